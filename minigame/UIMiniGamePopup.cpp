@@ -1,6 +1,5 @@
 #include "minigame/UIMiniGamePopup.h"
 
-#include <chrono>
 #include <utility>
 
 #include "app/animation/AnimationAssist.h"
@@ -9,7 +8,6 @@
 #include "controllers/ItemController.h"
 #include "controllers/MiniGameController.h"
 #include "controllers/RunningGame.h"
-#include "core/LogAssist.h"
 #include "core/SkarvoException.h"
 #include "core/Subscription.h"
 #include "data/CardgameHand.h"
@@ -412,18 +410,12 @@ void UIMiniGamePopup::OnChangeState(std::string_view stateStr) {
         SetDrawned();
     else if (stateStr == "Deal")
         State = States::Result;
-    LogAssist::Info(std::to_string(static_cast<int32_t>(State)));
 }
 
 void UIMiniGamePopup::OnOpenHandAnimationEvent(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(miniGameCards.size())) return;
     miniGameCards[static_cast<std::size_t>(index)]->SetDrawn();
     UISound::PlayPopEffect("UI_CardOpen");
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count() %
-                    1000;
-    LogAssist::Info("[" + std::to_string(ms) + "] index : " + std::to_string(index) + " called");
 }
 
 void UIMiniGamePopup::OnShuffleCard() {
@@ -627,7 +619,6 @@ bool UIMiniGamePopup::ConfirmReward() {
 }
 
 void UIMiniGamePopup::RefreshChips() {
-    LogAssist::Info("Called RefreshChips");
     MiniGameBetButton* bet = betButton.Get();
     const int32_t stake = bet != nullptr ? bet->DealChips() : 0;
     if (UIMiniGameRewardLeaflet* leaflet = rewardLeaflet.Get()) leaflet->SetBetting(stake);
@@ -636,7 +627,6 @@ void UIMiniGamePopup::RefreshChips() {
     if (UIMiniGameBetFx* fx = betFx.Get()) {
         const std::string trigger = "coinx" + std::to_string(stake < 1 ? 0 : stake);
         fx->SetTrigger(trigger);
-        if (stake >= 1) LogAssist::Info("** SetTrigger.(" + trigger + ")");
     }
 }
 
@@ -664,7 +654,6 @@ void UIMiniGamePopup::OnBuyChip() {
         if (hub == nullptr || !hub->CurrentUser()) return;
         auto& inventory = hub->CurrentUser()->Inventory();
         const int32_t price = inventory.GetChipPrice();
-        LogAssist::Info("PurchaseCash : " + std::to_string(price));
         if (inventory.Gold() < price)
             return Toast(Model::ToastTrait::NoResource, Localization::Translator::FindKey("$$Cash"));
         hub->Item().PurchaseChip();

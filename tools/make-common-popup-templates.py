@@ -56,8 +56,10 @@ def image(color, raycast=True):
 
 
 def text(value, size, alignment=4, color=WHITE):
+    # A text shrinks to fit its box (down to a size still read on a phone) rather than losing a line.
     return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": alignment,
-                                       "color": color, "raycastTarget": False}}
+                                       "color": color, "raycastTarget": False, "resizeTextForBestFit": True,
+                                       "resizeTextMinSize": min(size, 14), "resizeTextMaxSize": size}}
 
 
 def label(name, rect, size, alignment=4, color=WHITE, value=""):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the sample figures the screens place beside their content, the dungeon's world model and the
 marching troops' billboards: Skeleton_Prefab/{AdvisorFigure,Forge,Hero_Aldric}.prefab (the quest advisor
-beside the quest lists, the blacksmith in the forge, the speaker of the dialogues), each hero's figure in
+beside the quest lists, the blacksmith in the forge, the speaker of the dialogues, each a flat picture in a
+square frame, so that it is drawn as it is and not stretched), each hero's figure in
 the hall (Skeleton_Prefab/<the hero table's Skeleton>.prefab), Building_Prefab/world_building/Dungeon_world.prefab and
 character_prefab/troop_billboard/Troop_Human*_world_marching.prefab (the march's figure of each troop
 family, a board like the city parade's). The engine draws no skeleton, so a
@@ -43,13 +44,13 @@ def write(path, value):
         out.write("\n")
 
 
-write("Skeleton_Prefab/AdvisorFigure.prefab", figure("AdvisorFigure", "Hero_Aldric", [320, 420]))
-write("Skeleton_Prefab/Forge.prefab", figure("Forge", "Forge_Npc", [360, 420]))
-write("Skeleton_Prefab/Hero_Aldric.prefab", figure("Hero_Aldric", "Hero_Aldric", [320, 420]))
+write("Skeleton_Prefab/AdvisorFigure.prefab", figure("AdvisorFigure", "Hero_Aldric", [320, 320]))
+write("Skeleton_Prefab/Forge.prefab", figure("Forge", "Forge_Npc", [360, 360]))
+write("Skeleton_Prefab/Hero_Aldric.prefab", figure("Hero_Aldric", "Hero_Aldric", [320, 320]))
 # Each hero's figure in the hall's detail, by the hero table's skeleton name, in its portrait.
 with open(os.path.join(ROOT, "..", "tables", "Hero.json")) as heroes:
     for hero in json.load(heroes):
-        write("Skeleton_Prefab/%s.prefab" % hero["Skeleton"], figure(hero["Skeleton"], hero["Icon"], [320, 420]))
+        write("Skeleton_Prefab/%s.prefab" % hero["Skeleton"], figure(hero["Skeleton"], hero["Icon"], [320, 320]))
 write("Building_Prefab/world_building/Dungeon_world.prefab", dungeon())
 for family in ("Infantry", "Cavalry", "Gunner", "Mages"):
     name = "Troop_Human%s_world_marching" % family

@@ -66,6 +66,9 @@ CLIPS = [
     ("Sound/SoundEffect/Scene_Fire.wav", 0.5, 300.0),
     ("Sound/SoundEffect/Scene_AmbientRiver.wav", 0.5, 200.0),
     ("Sound/SoundEffect/Scene_AmbientWaterfall.wav", 0.5, 250.0),
+    # The forge's enhancement: a rising tone for a success, a falling one for a failure.
+    ("Sound/SoundEffect/UI_EnhanceSuccess.wav", 0.15, 1100.0),
+    ("Sound/SoundEffect/UI_EnhanceFail.wav", 0.15, 370.0),
 ]
 RATE = 8000
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the sample sprites: one PNG per sprite the sprite sheets under assets/sprites name, a simple shape
-in the sprite's colour with a short label, written to the sheet entry's "image" (a path relative to the
+in the sprite's colour with a short label (or, for the resources, currencies, items, portraits and the
+lord, the picture of tools/ui_pictures.py that says what it is), written to the sheet entry's "image" (a path relative to the
 sheets' folder; without one, <sheet>/<sprite>.png). The bundle builder packs them into the sheets' atlases at
 build time. Sprite names may differ only in case (the design has such pairs); their files may not, or a
 clone on a case-insensitive file system would lose one: such a sheet names a distinct "image" for one of
@@ -10,10 +11,14 @@ by that script and left alone here (the world's looks: tools/make-world-looks.py
 Usage: tools/make-sample-sprites.py [sprites dir]   (default: assets/sprites)
 """
 import json
+import os
 import pathlib
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ui_pictures  # noqa: E402
 
 SCRIPT = "tools/make-sample-sprites.py"
 
@@ -151,6 +156,9 @@ LOOKS = {
     "Icon_Check": ("square", ""),
     # The alliance help list's gauge and help-all button.
     "Gauge_Help": ("full", ""),
+    # The castle skins' frames.
+    "Skin_Frame_1": ("full", ""),
+    "Skin_Frame_2": ("full", ""),
     "Btn_Help": ("full", ""),
 }
 
@@ -248,9 +256,13 @@ def main():
                          f"(of {earlier[1]}) where case does not count; give one of them its own \"image\"")
             planned[image.lower()] = (image, sheet_file.name, sheet["cell"], sprite)
     for image, _, cell, sprite in planned.values():
-        shape, label = LOOKS.get(sprite["name"], ("disc", ""))
         out = root / image
         out.parent.mkdir(parents=True, exist_ok=True)
+        picture = ui_pictures.SPRITES.get(sprite["name"])
+        if picture is not None:
+            out.write_bytes(png(ui_pictures.draw(picture, cell, sprite["color"])))
+            continue
+        shape, label = LOOKS.get(sprite["name"], ("disc", ""))
         out.write_bytes(png(draw(cell, tuple(sprite["color"]), shape, label)))
 
 

@@ -152,8 +152,11 @@ def contents_connector():
 
 
 def finger():
-    return node("Finger", rect={"size": [120, 140], "pivot": [0.3, 1]}, children=[
-        node("Button", [image([1, 0.85, 0.2, 0.95]), {"type": "Button"}], rect={"fill": True})])
+    # A pointing hand (tools/make-hud-icons.py) whose raised finger's tip is the pivot, on the target.
+    hand = image([1, 1, 1, 1])
+    hand["fields"]["sprite"] = "UI_HUD/Finger_Hand"
+    return node("Finger", rect={"size": [120, 120], "pivot": [0.3, 1]}, children=[
+        node("Button", [hand, {"type": "Button"}], rect={"fill": True})])
 
 
 def intro_screen():

@@ -32,8 +32,10 @@ def image(color=WHITE, sprite=None, ray=False):
 
 
 def text(value="", size=28, color=WHITE, align=4):
+    # A text shrinks to fit its box (down to a size still read on a phone) rather than losing a line.
     return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color,
-                                       "raycastTarget": False}}
+                                       "raycastTarget": False, "resizeTextForBestFit": True,
+                                       "resizeTextMinSize": min(size, 14), "resizeTextMaxSize": size}}
 
 
 def label(name, value="", r=None, size=28, color=WHITE, align=4, active=True):

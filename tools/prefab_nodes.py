@@ -52,8 +52,10 @@ def img(color=None, sprite=None, hit=True):
 
 
 def text(t, size=36, align=4, color=None):
+    # A text shrinks to fit its box (down to a size still read on a phone) rather than losing a line.
     return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align, "color": color or WHITE,
-                                       "raycastTarget": False}}
+                                       "raycastTarget": False, "resizeTextForBestFit": True,
+                                       "resizeTextMinSize": min(size, 14), "resizeTextMaxSize": size}}
 
 
 def label(name, t, rect, size=36, align=4, color=None):

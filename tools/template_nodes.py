@@ -37,8 +37,10 @@ def image(color=WHITE, raycast=False, sprite=None):
 
 
 def text(value="", size=36, align=4, color=WHITE):
+    # A text shrinks to fit its box (down to a size still read on a phone) rather than losing a line.
     return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color,
-                                        "raycastTarget": False}}
+                                        "raycastTarget": False, "resizeTextForBestFit": True,
+                                        "resizeTextMinSize": min(size, 14), "resizeTextMaxSize": size}}
 
 
 def label(name, value="", r=None, size=36, align=4, color=WHITE, children=None, active=True):

@@ -308,12 +308,9 @@ CityScene::FunctionTableOf(int32_t contextID) {
     const auto context = Model::ContextList::Get(contextID);
     if (!context) return table;
     for (FunctionType type : context->Functions()) {
+        // A function the city does not handle is left out of the ring.
         FunctionAction handler = FunctionHandler(type);
-        if (!handler) {
-            LogAssist::Info("준비중~");
-            continue;
-        }
-        table.emplace_back(type, std::move(handler));
+        if (handler) table.emplace_back(type, std::move(handler));
     }
     return table;
 }

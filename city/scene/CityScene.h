@@ -359,7 +359,7 @@ public:
     FunctionAction FunctionHandler(Skarvo::Model::FunctionType type);
     // The touch camera's tap on a 3D object: the building on it (or on its parent), found or not.
     void OnClick3DObject(Motor::GameObject* touched);
-    // The handled functions of a context row in its slot order (the others are logged and left out).
+    // The handled functions of a context row in its slot order (the others are left out).
     std::vector<std::pair<Skarvo::Model::FunctionType, FunctionAction>> FunctionTableOf(int32_t contextID);
     // One function runs at once; two to six open the ring with that many buttons; none (or more than a
     // ring holds) plays the miss effect. False when nothing was offered.

@@ -200,6 +200,13 @@ void UIEquipItem::SetEquipItem(const EquipItem* data, Model::EquipmentSlot slot,
     if (data == nullptr || !data->EquipmentItem) {
         Show(vacantEquipment.Get(), true);
         Show(levelText.Get(), false);
+        // A vacant cell of no slot (the plain equipment inventory's) shows the blank picture, no slot's
+        // outline.
+        if (slot == Model::EquipmentSlot::None) {
+            iconName.clear();
+            if (Image* i = icon.Get()) i->SetImage(Image::Blank());
+            return;
+        }
         SetItem("01_Slot" + Model::ToString(slot));
         return;
     }

@@ -180,8 +180,8 @@ protected:
     fs::path shots;
 };
 
-// The finger's colour (tools/make-tutorial-prefabs.py) and the dialogue's white text.
-constexpr Rgb FingerGold{255, 217, 51};
+// The finger's colour (the pointing hand's skin, tools/ui_pictures.py) and the dialogue's white text.
+constexpr Rgb FingerSkin{246, 200, 160};
 constexpr Rgb White{255, 255, 255};
 
 TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsItsTutorialWhichIsDrawnAndPlayedToItsEnd) {
@@ -322,7 +322,7 @@ TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsItsTutorialWhichIsDrawn
                  y < std::min(picture.height, static_cast<int>(at.y) + 60); ++y)
                 for (int x = std::max(0, static_cast<int>(at.x) - 60);
                      x < std::min(picture.width, static_cast<int>(at.x) + 60); ++x)
-                    if (Near(picture.At(x, y), FingerGold, 40)) ++gold;
+                    if (Near(picture.At(x, y), FingerSkin, 40)) ++gold;
             EXPECT_GT(gold, 100) << "the finger is not drawn at (" << at.x << ", " << at.y << ")";
             Motor::Transform* profile = City() != nullptr && City()->MainLayer() != nullptr
                                             ? FindActive(City()->MainLayer()->transform(), "btn_User_Profile")

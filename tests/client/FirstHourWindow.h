@@ -67,6 +67,7 @@
 #include "model/user/UserResearchComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/client/LogLines.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -502,7 +503,8 @@ protected:
                     window = w;
                     logListener = Motor::Application::AddLogMessageListener(
                         [this](const std::string& text, const std::string&, Motor::LogType type) {
-                            if (type != Motor::LogType::Log) logged.push_back(text);
+                            if (type != Motor::LogType::Log || LeftoverDebugLine(text))
+                                logged.push_back(text);
                         });
                     frames.setup();
                 };

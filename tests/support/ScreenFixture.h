@@ -45,6 +45,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "tests/controllers/ControllerFixture.h"
@@ -184,6 +185,13 @@ protected:
                                                                                : path.substr(slash + 1));
     }
     // The centre of a node in screen pixels (origin at the bottom left).
+    // The sprite name the image at the path shows ("" for none, or no image there).
+    std::string SpriteAt(std::string_view path) const {
+        Motor::Transform* node = Node(path);
+        auto* image = node != nullptr ? node->gameObject()->GetComponent<Motor::Image>() : nullptr;
+        if (image == nullptr) ADD_FAILURE() << "no image at " << path;
+        return image != nullptr ? image->spriteName() : std::string();
+    }
     Motor::Vector2 CentreOf(std::string_view path) const {
         Motor::Transform* node = Node(path);
         if (node == nullptr) {

@@ -76,19 +76,19 @@ TEST_F(SampleBundlesTest, TheSampleContentLoadsByPath) {
     EXPECT_GE(LoadAll(), 10);
     Store()->PrepareSpriteAtlases();
     // UI_Alliance, UI_Alliance2, UI_Buff, UI_City4, UI_Content, UI_DivinePower, UI_Event, UI_Forge, UI_Frame,
-    // UI_Hero, UI_Icon, UI_Item, UI_Lord, UI_Mail, UI_Tavern, UI_WorldMenu, and the world's looks World_City,
-    // World_Ground, World_Map
-    EXPECT_EQ(Store()->SpriteAtlases().size(), 19u);
+    // UI_HUD, UI_Hero, UI_Icon, UI_Item, UI_Lord, UI_Mail, UI_Pictures, UI_Tavern, UI_WorldMenu, and the
+    // world's looks World_City, World_Ground, World_Map
+    EXPECT_EQ(Store()->SpriteAtlases().size(), 21u);
     for (auto type :
          {Tarnwick::Skarvo::Model::ResourceType::Food, Tarnwick::Skarvo::Model::ResourceType::Mana})
         EXPECT_TRUE(AssetAssist::LoadResourceIcon(type));
-    // The sample sprites are the pictures tools/make-sample-sprites.py drew: the food icon is a green
-    // square with a white "F" in its middle.
+    // The sample sprites are the pictures tools/make-sample-sprites.py drew: the food icon is an ear of
+    // wheat (tools/ui_pictures.py), its golden grains on a clear ground.
     const auto food = AssetAssist::LoadResourceIcon(Tarnwick::Skarvo::Model::ResourceType::Food);
     ASSERT_TRUE(food && food->texture());
     const int fx = static_cast<int>(food->rect().x), fy = static_cast<int>(food->rect().y);
-    EXPECT_EQ(food->texture()->GetPixel(fx + 13, fy + 11), 0xFFFFFFFFu);
-    EXPECT_EQ(food->texture()->GetPixel(fx + 8, fy + 16), 0x78C850FFu);
+    EXPECT_EQ(food->texture()->GetPixel(fx + 13, fy + 11), 0xEBC850FFu);
+    EXPECT_EQ(food->texture()->GetPixel(fx + 2, fy + 2) & 0xFFu, 0u);
     EXPECT_EQ(food->texture()->GetPixel(fx, fy) & 0xFFu, 0u) << "transparent outside the shape";
     EXPECT_TRUE(AssetAssist::LoadTierIcon(3));
     EXPECT_TRUE(AssetAssist::LoadLordProfileImage(false));

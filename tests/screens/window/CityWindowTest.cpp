@@ -1,6 +1,8 @@
 #include <cstdint>
+#include <string>
 
 #include "city/buildings/SlotModels.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
@@ -52,12 +54,15 @@ TEST_F(CityWindowTest, TheSampleCityStartsWithItsBuildingsUnderTheCityHud) {
         EXPECT_NE(node, nullptr) << path;
         return node != nullptr ? Motor::RectTransformUtility::WorldRect(*node).center() : Motor::Vector2();
     };
-    const Rgb food = PixelAt(at("Group_Top/Bar/resources/01_btn/Icon"));
-    EXPECT_TRUE(food.Near({120, 199, 79})) << "the food icon: " << food;
-    const Rgb gold = PixelAt(at("Group_Top/btn_SoulStone/Icon"));
-    EXPECT_TRUE(gold.Near({242, 191, 51})) << "the gold icon: " << gold;
-    const Rgb inventory = PixelAt(at("Group_Bottom/Group_Common/Group_Menu/02_btn/Icon_Node"));
-    EXPECT_TRUE(inventory.Near({153, 115, 77})) << "the inventory icon: " << inventory;
+    // The icons are pictures of their things (tools/make-hud-icons.py), drawn where the template places them.
+    auto sprite = [hud](const char* path) {
+        Motor::Transform* node = hud->transform()->Find(path);
+        auto* image = node != nullptr ? node->gameObject()->GetComponent<Motor::Image>() : nullptr;
+        return image != nullptr ? image->spriteName() : std::string();
+    };
+    EXPECT_EQ(sprite("Group_Top/Bar/resources/01_btn/Icon"), "UI_Icon/Icon_128_Food");
+    EXPECT_EQ(sprite("Group_Top/btn_SoulStone/Icon"), "UI_Icon/Zuvirurir_Icon");
+    EXPECT_EQ(sprite("Group_Bottom/Group_Common/Group_Menu/02_btn/Icon_Node"), "UI_HUD/Hud_Inventory");
 
     // A tap in the window reaches the city's HUD.
     int cash = 0;

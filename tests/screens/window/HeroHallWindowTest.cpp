@@ -41,8 +41,8 @@ TEST_F(HeroHallWindowTest, TheFirstRowShowsItsHerosPortrait) {
     ASSERT_FALSE(screen->Rows().empty());
     Motor::Transform* face = screen->Rows()[0]->Thumbnail()->transform()->Find("Hero_Face/Face_Img");
     ASSERT_NE(face, nullptr);
-    // The sample portrait of 1401001 is a disc in (200, 120, 80).
-    const Motor::Vector2 at = NodeCentre(face) + Motor::Vector2(0, 20) / 3.0f;
+    // The sample portrait of 1401001 is a bust in its hero's colour, (200, 120, 80), which fills its middle.
+    const Motor::Vector2 at = NodeCentre(face);
     EXPECT_TRUE(PixelAt(at).Near({200, 120, 80}, 16)) << "the portrait: " << PixelAt(at);
 }
 

@@ -31,15 +31,12 @@ TEST_F(HudCanvasWindowTest, TheCityHudIsDrawnWithItsBarsButtonsAndPackage) {
     EXPECT_NEAR(power.y, ScreenHeight - 20 - 45, 1.0f);
     const Rgb plate = PixelAt(power + Motor::Vector2(-150, 0));
     EXPECT_TRUE(plate.Near({115, 31, 31})) << "the battle-power plate: " << plate;
-    const Rgb food = PixelAt("Group_Top/Bar/resources/01_btn/Icon");
-    EXPECT_TRUE(food.Near({120, 199, 79})) << "the food icon: " << food;
-    const Rgb gold = PixelAt("Group_Top/btn_SoulStone/Icon");
-    EXPECT_TRUE(gold.Near({242, 191, 51})) << "the gold icon: " << gold;
+    // The icons are pictures of their things (tools/make-hud-icons.py): each names its own.
+    EXPECT_EQ(SpriteAt("Group_Top/Bar/resources/01_btn/Icon"), "UI_Icon/Icon_128_Food");
+    EXPECT_EQ(SpriteAt("Group_Top/btn_SoulStone/Icon"), "UI_Icon/Zuvirurir_Icon");
     // The bottom menu's inventory button and the chat channel selector above it.
-    const Rgb inventory = PixelAt("Group_Bottom/Group_Common/Group_Menu/02_btn/Icon_Node");
-    EXPECT_TRUE(inventory.Near({153, 115, 77})) << "the inventory icon: " << inventory;
-    const Rgb channel = PixelAt("Group_Bottom/Group_Common/Group_Chatting/Chat_Icon");
-    EXPECT_TRUE(channel.Near({77, 140, 217})) << "the chat channel: " << channel;
+    EXPECT_EQ(SpriteAt("Group_Bottom/Group_Common/Group_Menu/02_btn/Icon_Node"), "UI_HUD/Hud_Inventory");
+    EXPECT_EQ(SpriteAt("Group_Bottom/Group_Common/Group_Chatting/Chat_Icon"), "UI_HUD/Hud_Chat");
     // The package offer on the right, its icon white; the march alarm is hidden without alerts.
     const Rgb package = PixelAt("Group_Right/Group_Common/Group_Event/Icon_Node");
     EXPECT_TRUE(package.Near({255, 255, 255})) << "the package icon: " << package;

@@ -55,7 +55,7 @@ TEST_F(PlayerInfoWindowTest, TheCardIsDrawnWithItsPanelButtonsAndPortrait) {
     EXPECT_TRUE(block.Near({204, 64, 51}, 10)) << "block: " << block;
     EXPECT_TRUE(alliance.Near({51, 102, 204}, 10)) << "alliance: " << alliance;
     EXPECT_TRUE(chat.Near({51, 166, 77}, 10)) << "chat: " << chat;
-    // The report button on the panel, and the portrait of icon 1 (the sample art's disc in its colour).
+    // The report button on the panel, and the portrait of icon 1 (the sample art's bust in its colour).
     const std::string panel = "Player_Info_Content/World_Player_Info_Item(Clone)/";
     const Rgb report = PixelAt(CentreAt(popup, panel + "Btn_Report"));
     EXPECT_TRUE(report.Near({217, 153, 38}, 10)) << "report: " << report;

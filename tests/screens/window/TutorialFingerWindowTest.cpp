@@ -2,7 +2,9 @@
 // tutorial points, over the screen below.
 
 #include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/WindowScreenFixture.h"
 #include "tutorial/IntroTutorialEmcee.h"
 #include "tutorial/TutorialSteps.h"
@@ -14,6 +16,7 @@ class TutorialFingerWindowTest : public WindowScreenFixture {};
 
 TEST_F(TutorialFingerWindowTest, TheFingerShowsWhereTheTutorialPoints) {
     Client::RegisterTutorialSteps();
+    LoadSampleAtlas("spriteatlas.ui_hud");
     AddSampleTemplate(Client::TutorialEmcee::FingerPath);
     AddSampleTemplate(Client::IntroTutorialEmcee::AssetPath);
     auto* emcee = Open<Client::TutorialEmcee>(Client::IntroTutorialEmcee::AssetPath);
@@ -28,11 +31,14 @@ TEST_F(TutorialFingerWindowTest, TheFingerShowsWhereTheTutorialPoints) {
     auto* button = dynamic_cast<Motor::RectTransform*>(emcee->Finger()->Find("Button"));
     ASSERT_NE(button, nullptr);
     const Motor::Vector2 finger = Motor::RectTransformUtility::WorldRect(*button).center();
-    // The finger's yellow, 1 0.85 0.2, nearly opaque.
-    EXPECT_TRUE(PixelAt(finger).Near({255, 217, 51}, 24)) << "the finger: " << PixelAt(finger);
+    // The finger is a pointing hand (tools/ui_pictures.py), its palm's skin in its middle.
+    auto* hand = button->gameObject()->GetComponent<Motor::Image>();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->spriteName(), "UI_HUD/Finger_Hand");
+    EXPECT_TRUE(PixelAt(finger).Near({246, 200, 160}, 24)) << "the finger: " << PixelAt(finger);
     // Far from it, the screen below shows through the overlay (no finger colour).
     const Motor::Vector2 away = centre + Motor::Vector2(0, -250);
-    EXPECT_FALSE(PixelAt(away).Near({255, 217, 51}, 24)) << "away: " << PixelAt(away);
+    EXPECT_FALSE(PixelAt(away).Near({246, 200, 160}, 24)) << "away: " << PixelAt(away);
 }
 
 } // namespace

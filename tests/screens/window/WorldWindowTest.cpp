@@ -80,8 +80,8 @@ TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWo
     // Over the map, the world HUD's coordinate panel and search button.
     Client::UIWorldHUD* hud = world->WorldHUD();
     ASSERT_NE(hud, nullptr);
-    const Rgb panel = PixelAt(CentreOf("Group_Bottom/Group_World/World_Location/01_Btn"));
-    EXPECT_TRUE(panel.Near({77, 153, 217})) << "the coordinate search button: " << panel;
+    EXPECT_EQ(SpriteAt("Group_Bottom/Group_World/World_Location/01_Btn"), "UI_HUD/Hud_Search")
+        << "the coordinate search button shows the magnifier";
 }
 
 TEST_F(WorldWindowTest, ATapOnTheCastleDrawsItsMenuOverIt) {

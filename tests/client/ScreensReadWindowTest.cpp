@@ -1,0 +1,1050 @@
+// Every screen as a player reads it: a returning player's client in its own window under a private X
+// server (scripts/with-xvfb.sh), against the in-process local servers. The check taps every control the
+// HUD draws, in the city and on the world map, as a player would, and opens the city's buildings' screens
+// from their rings' functions; every screen that opens is held to the rules of a readable screen, read
+// from what the window draws (the canvases' draw list: texts laid out with the window's own font metrics,
+// images with their sprites, the controls a tap reaches):
+//   keys     no visible text is a key ("$$…", a key name), "Missing text" or a leftover placeholder;
+//   fit      every visible text fits its box: no line dropped, no word broken unless it alone is wider
+//            than the box, nothing run past the box;
+//   overlap  no two visible texts of a screen overlap;
+//   under    no visible text lies under an opaque image of the same screen;
+//   control  every visible tappable control shows a label or an icon;
+//   size     its tappable area is at least 44 x 44 design units (of 720 x 1280);
+//   sprite   every visible image that names a sprite has it;
+//   title    a popup's title is its own, not one of its buttons' words;
+//   full     a full screen (one that hides the main layer, or lays a backdrop over the whole window)
+//            hides what is under it;
+//   icons    no two of the HUD's buttons show the same icon.
+// Every screen the client declares must be opened, or named in the exceptions with the reason. The
+// places an exception lets through are listed beside the check (tests/client/screens-read-exceptions.txt).
+// The round's log holds no warning, error or leftover debug line either (the exceptions' "log" lines name
+// those not yet mended). The contact sheet (every screen's picture, the failing places framed in red) is
+// written to SKARVO_SCREENS_READ_SHEET (a folder); a passing run removes it unless
+// SKARVO_SCREENS_READ_KEEP=1.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scenes/BaseScreens.h"
+#include "app/scenes/LazyPopup.h"
+#include "app/scenes/SceneManager.h"
+#include "app/scenes/UILayer.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/SlotModel.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UIBuildingInfo.h"
+#include "city/screens/UIBuildingSkin.h"
+#include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/UICityInformationPopup.h"
+#include "city/screens/common/UIVaultPopup.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademySkillPopups.h"
+#include "city/screens/research/AcademySkillTreePopupMenu.h"
+#include "city/screens/troops/UITrainPopup.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopPodium.h"
+#include "client/ClientRun.h"
+#include "core/TypeName.h"
+#include "data/FunctionType.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/graphics/RenderBackend.h"
+#include "engine/input/KeyCode.h"
+#include "engine/sdl/ClientRun.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRendering.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "hud/HudScene.h"
+#include "hud/SceneScreens.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/widgets/UIPlayerInfoPopup.h"
+#include "tests/app/startup/StartupFixture.h"
+#include "tests/client/LogLines.h"
+#include "tests/client/WindowRun.h"
+#include "tools/localserver/LocalStoreCatalogue.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/UIManager.h"
+#include "ui/popups/UIRewardPopup.h"
+#include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/bookmarks/UIBookmarkSharePopup.h"
+#include "world/marches/MarchPopups.h"
+#include "world/marches/UIReinforcementsPopup.h"
+#include "world/marches/UITimerGauges.h"
+#include "world/scene/WorldScene.h"
+#include "world/search/UICoordinateSearchPopup.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A rectangle in the window's pixels (y grows downwards).
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+    float area() const { return std::max(0.0f, width()) * std::max(0.0f, height()); }
+    Box Intersect(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool Contains(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+constexpr const char* Rules[] = {"keys", "fit",    "overlap", "under", "control",
+                                 "size", "sprite", "title",   "full",  "icons"};
+
+struct Finding {
+    std::string rule;
+    std::string path; // the node's path under the screen's root
+    std::string what;
+    Box where;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// One screen as it was opened and read.
+struct ScreenRead {
+    std::string name;   // the screen's class (or the HUD's)
+    std::string opener; // how it was opened
+    Picture picture;
+    std::vector<Finding> failures;
+    std::vector<Finding> excused;
+    std::map<std::string, int> checked; // rule -> places read
+};
+
+// One exception: a screen ("*": any), a rule and a fragment of the node's path, with its reason.
+struct Exception {
+    std::string screen, rule, path, reason;
+    bool pending = false; // under "not yet mended"
+    mutable int used = 0;
+};
+
+std::string Trim(std::string s) {
+    const auto b = s.find_first_not_of(" \t");
+    const auto e = s.find_last_not_of(" \t");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+std::vector<Exception> ReadExceptions(const fs::path& file) {
+    std::vector<Exception> list;
+    std::ifstream in(file);
+    std::string line;
+    bool pending = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) {
+            pending = line.find("not yet mended") != std::string::npos;
+            continue;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::stringstream parts(line);
+        std::string cell;
+        while (std::getline(parts, cell, '|'))
+            cells.push_back(Trim(cell));
+        if (cells.size() < 4) continue;
+        list.push_back({cells[0], cells[1], cells[2], cells[3], pending});
+    }
+    return list;
+}
+
+std::string Utf8(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool Blank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000;
+}
+
+std::u32string Inked(const std::u32string& s) {
+    std::u32string out;
+    for (char32_t c : s)
+        if (!Blank(c)) out += c;
+    return out;
+}
+
+// A character of a word that a line must not be broken inside (Latin letters and digits; CJK text breaks
+// between any two characters).
+bool WordCharacter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+           (c >= 0xC0 && c < 0x250);
+}
+
+// What a visible text says that no player should read: a key, a missing text or a placeholder.
+std::string KeyFault(const Motor::Text& text) {
+    const std::string raw = text.text();
+    const std::string shown = Trim(Utf8(text.VisibleCharacters()));
+    if (raw.find("$$") != std::string::npos) return "shows a key's marker \"$$\"";
+    if (shown.find("Missing text") != std::string::npos) return "says \"Missing text\"";
+    static const std::regex placeholder(R"(\{[0-9]*\}|%[sd]|\bTODO\b|\?\?\?)");
+    if (std::regex_search(shown, placeholder)) return "shows a placeholder";
+    // A key name: words joined by underscores, or three capitalised words run together.
+    static const std::regex snake(R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$)");
+    static const std::regex camel(R"(^[A-Z][a-z]+[A-Z0-9][a-z0-9]*[A-Z][A-Za-z0-9]*$)");
+    static const std::regex pair(R"(^[A-Z][a-z]{2,}[A-Z][a-z]{2,}$)");
+    if (std::regex_match(shown, snake) || std::regex_match(shown, camel) || std::regex_match(shown, pair))
+        return "reads as a key name";
+    return {};
+}
+
+// The name of the sprite an image shows (a sprite set by code has no name on the image).
+std::string SpriteName(const Motor::Image& image) {
+    if (!image.spriteName().empty()) return image.spriteName();
+    return image.sprite() != nullptr && !image.sprite()->name().empty() ? image.sprite()->name()
+                                                                        : "(unnamed)";
+}
+
+std::string ClassName(const Motor::Object* object) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : typeid(*object).name();
+    std::free(demangled);
+    const auto cut = name.rfind("::");
+    return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
+// The path of a node under a root ("" for the root itself).
+std::string PathUnder(const Motor::Transform* root, const Motor::Transform* node) {
+    std::string path;
+    for (const Motor::Transform* t = node; t != nullptr && t != root; t = t->parent())
+        path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+bool Under(const Motor::Transform* root, const Motor::Transform* node) {
+    for (const Motor::Transform* t = node; t != nullptr; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
+
+class ScreensReadWindow : public StartupFixture {
+protected:
+    ScreensReadWindow() { returningPlayers = true; }
+
+    // The game server with the world's running events and the throne, and the stand-in store's catalogue,
+    // as the run command starts them (the round plays no chat: no channel server).
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        options.SampleEvents = true;
+        options.SampleThrone = true;
+    }
+    void TearDown() override {
+        StartupFixture::TearDown();
+        ::unsetenv("SKARVO_STANDIN_CATALOGUE");
+    }
+
+    static Client::HudScene* Hud() {
+        if (!Client::SceneManager::Verify()) return nullptr;
+        auto* scene = Client::SceneManager::Instance()->SceneCast<Client::HudScene>();
+        return scene != nullptr && scene->ReadyToHandler ? scene : nullptr;
+    }
+
+    // ---- what the window draws ----
+
+    // One drawn graphic: its command, its graphic and its place in the window.
+    struct Drawn {
+        std::size_t order = 0;
+        const Motor::DrawCommand* command = nullptr;
+        const Motor::Graphic* graphic = nullptr;
+        Box box;
+    };
+
+    Box ToWindow(const Motor::Rect& r) const {
+        const Motor::Vector2 a = window->ScreenToWindow(Motor::Vector2(r.xMin(), r.yMax()));
+        const Motor::Vector2 b = window->ScreenToWindow(Motor::Vector2(r.xMax(), r.yMin()));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    Box CommandBox(const Motor::DrawCommand& cmd) const {
+        if (cmd.kind == Motor::DrawCommand::Kind::Text) return ToWindow(cmd.rect);
+        if (cmd.vertices.empty()) return {};
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const auto& v : cmd.vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        return ToWindow(Motor::Rect::MinMaxRect(x0, y0, x1, y1));
+    }
+    // Window pixels per screen pixel.
+    float WindowScale() const {
+        const Motor::Vector2 a = window->ScreenToWindow(Motor::Vector2(0, 0));
+        const Motor::Vector2 b = window->ScreenToWindow(Motor::Vector2(100, 0));
+        return (b.x - a.x) / 100.0f;
+    }
+    // Design units (of the 720 x 1280 design) per window pixel.
+    float DesignPerWindowPixel() const {
+        return 720.0f / (static_cast<float>(Motor::Screen::width()) * WindowScale());
+    }
+
+    // The width a line of a text command takes in screen pixels, in the window's font.
+    static float LineWidth(const std::u32string& line, float pixels) {
+        float width = 0;
+        for (char32_t c : line)
+            width += Motor::FontMetrics::Current().Advance(c, pixels);
+        return width;
+    }
+
+    // The box the text's ink takes in the window: its lines placed by its alignment as the window draws
+    // them.
+    Box InkBox(const Drawn& d) const {
+        const Motor::DrawCommand& cmd = *d.command;
+        const float scale = WindowScale();
+        std::vector<std::u32string> lines{U""};
+        for (char32_t c : cmd.text)
+            if (c == U'\n')
+                lines.emplace_back();
+            else
+                lines.back().push_back(c);
+        const float lineHeight =
+            (cmd.lineHeight > 0 ? cmd.lineHeight : Motor::FontMetrics::Current().LineHeight(cmd.fontSize)) *
+            scale;
+        const int column = static_cast<int>(cmd.alignment) % 3, row = static_cast<int>(cmd.alignment) / 3;
+        const float block = lineHeight * static_cast<float>(lines.size());
+        const float top = row == 0   ? d.box.y0
+                          : row == 1 ? (d.box.y0 + d.box.y1 - block) * 0.5f
+                                     : d.box.y1 - block;
+        float widest = 0;
+        for (const auto& line : lines) {
+            std::u32string trimmed = line;
+            while (!trimmed.empty() && Blank(trimmed.back()))
+                trimmed.pop_back();
+            widest = std::max(widest, LineWidth(trimmed, cmd.fontSize) * scale);
+        }
+        const float left = column == 0   ? d.box.x0
+                           : column == 1 ? (d.box.x0 + d.box.x1 - widest) * 0.5f
+                                         : d.box.x1 - widest;
+        // The glyphs' ink sits inside the line's height: a line's leading is not ink.
+        const float lead = lineHeight * 0.15f;
+        Box ink{left, top + lead, left + widest, top + block - lead};
+        if (cmd.clipped) ink = ink.Intersect(ToWindow(cmd.clip));
+        return ink;
+    }
+
+    Picture Take() const {
+        Picture picture;
+        picture.width = window->width();
+        picture.height = window->height();
+        picture.rgba = window->ReadPixels(0, 0, picture.width, picture.height);
+        return picture;
+    }
+
+    // ---- the rules ----
+
+    void Fail(ScreenRead& read, const std::string& rule, const Motor::Transform* root,
+              const Motor::Transform* node, const std::string& what, Box where) const {
+        Finding finding{rule, PathUnder(root, node), what, where};
+        for (const Exception& e : exceptions)
+            if ((e.screen == "*" || e.screen == read.name) && e.rule == rule &&
+                (e.path == "*" || finding.path.find(e.path) != std::string::npos)) {
+                ++e.used;
+                read.excused.push_back(finding);
+                return;
+            }
+        read.failures.push_back(finding);
+    }
+
+    // Reads the screen drawn under `root` in the current frame.
+    ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
+                    bool hud) const {
+        ScreenRead read{name, opener, Take(), {}, {}, {}};
+        for (const char* rule : Rules)
+            read.checked[rule] = 0;
+        Motor::RenderFrame frame;
+        frame.screenWidth = Motor::Screen::width();
+        frame.screenHeight = Motor::Screen::height();
+        Motor::CanvasRendering::Build(frame);
+        std::vector<Drawn> all, own;
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const Motor::DrawCommand& cmd = frame.commands[i];
+            const auto* graphic = dynamic_cast<const Motor::Graphic*>(cmd.source);
+            if (graphic == nullptr) continue;
+            Drawn d{i, &cmd, graphic, CommandBox(cmd)};
+            if (d.box.area() <= 0.5f) continue;
+            const Box window{0, 0, static_cast<float>(read.picture.width),
+                             static_cast<float>(read.picture.height)};
+            if (d.box.Intersect(window).area() <= 0.5f) continue;
+            all.push_back(d);
+            if (Under(root, graphic->transform())) own.push_back(d);
+        }
+        const float design = DesignPerWindowPixel();
+
+        // The texts.
+        std::vector<std::pair<const Drawn*, Box>> inks;
+        for (const Drawn& d : own) {
+            const auto* text = dynamic_cast<const Motor::Text*>(d.graphic);
+            if (text == nullptr || d.command->color.a < 0.05f) continue;
+            const std::u32string visible = text->VisibleCharacters();
+            if (Inked(visible).empty()) continue;
+            const Motor::Transform* node = text->transform();
+            ++read.checked["keys"];
+            if (const std::string fault = KeyFault(*text); !fault.empty())
+                Fail(read, "keys", root, node, "\"" + text->text() + "\" " + fault, d.box);
+            ++read.checked["fit"];
+            const Motor::DrawCommand& cmd = *d.command;
+            const std::u32string drawn = Inked(cmd.text);
+            const std::string quoted = "\"" + Utf8(visible) + "\"";
+            if (drawn.size() < Inked(visible).size()) {
+                Fail(read, "fit", root, node, quoted + " loses a line in its box", d.box);
+            } else {
+                // A word of the text that no drawn line holds whole was broken, unless it alone is wider
+                // than the box.
+                std::vector<std::u32string> lines{U""};
+                for (char32_t c : cmd.text)
+                    if (c == U'\n')
+                        lines.emplace_back();
+                    else
+                        lines.back().push_back(c);
+                // A word may break only when it is wider than the box even at the smallest size a phone's
+                // text is read at (14 design units): a shorter one wants a smaller size or a wider box.
+                const Motor::RectTransform* box = text->rectTransform();
+                const float local =
+                    box != nullptr ? Motor::RectTransformUtility::LocalRect(*box).width : 0.0f;
+                const float smallest = local > 0 ? 14.0f * cmd.rect.width / local : cmd.fontSize;
+                std::u32string word;
+                std::string broken;
+                auto finish = [&] {
+                    if (word.size() >= 2 && std::all_of(word.begin(), word.end(), WordCharacter) &&
+                        std::none_of(
+                            lines.begin(), lines.end(),
+                            [&](const std::u32string& l) { return l.find(word) != std::u32string::npos; }) &&
+                        LineWidth(word, smallest) <= cmd.rect.width + 0.5f)
+                        broken = Utf8(word);
+                    word.clear();
+                };
+                for (char32_t c : visible) {
+                    if (WordCharacter(c))
+                        word += c;
+                    else
+                        finish();
+                }
+                finish();
+                if (!broken.empty())
+                    Fail(read, "fit", root, node, quoted + " breaks \"" + broken + "\"", d.box);
+                float widest = 0;
+                for (const auto& line : lines)
+                    widest = std::max(widest, LineWidth(line, cmd.fontSize));
+                const float lineHeight = cmd.lineHeight > 0
+                                             ? cmd.lineHeight
+                                             : Motor::FontMetrics::Current().LineHeight(cmd.fontSize);
+                if (text->horizontalOverflow == Motor::HorizontalWrapMode::Overflow &&
+                    widest > cmd.rect.width * 1.04f + 2.0f)
+                    Fail(read, "fit", root, node, quoted + " runs past its box's sides", d.box);
+                else if (text->verticalOverflow == Motor::VerticalWrapMode::Overflow &&
+                         lineHeight * static_cast<float>(lines.size()) > cmd.rect.height * 1.15f + 2.0f)
+                    Fail(read, "fit", root, node, quoted + " runs below its box", d.box);
+            }
+            inks.emplace_back(&d, InkBox(d));
+        }
+        // Overlapping texts, and texts under an opaque image of the same screen drawn after them.
+        for (std::size_t i = 0; i < inks.size(); ++i) {
+            const auto& [a, inkA] = inks[i];
+            ++read.checked["overlap"];
+            for (std::size_t j = i + 1; j < inks.size(); ++j) {
+                const auto& [b, inkB] = inks[j];
+                const Box both = inkA.Intersect(inkB);
+                if (both.width() > 2.0f && both.height() > 2.0f &&
+                    both.area() > 0.15f * std::min(inkA.area(), inkB.area()))
+                    Fail(read, "overlap", root, b->graphic->transform(),
+                         "overlaps " + PathUnder(root, a->graphic->transform()), both);
+            }
+            ++read.checked["under"];
+            for (const Drawn& d : own) {
+                const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                if (d.order <= a->order || image == nullptr || d.command->vertices.empty()) continue;
+                const bool opaque =
+                    std::all_of(d.command->vertices.begin(), d.command->vertices.end(),
+                                [](const Motor::DrawVertex& v) { return v.color.a >= 0.98f; });
+                if (!opaque || image->sprite() != nullptr) continue;
+                const Box hidden = inkA.Intersect(d.box);
+                if (hidden.width() > 1.0f && hidden.height() > 1.0f && hidden.area() > 0.3f * inkA.area()) {
+                    Fail(read, "under", root, a->graphic->transform(),
+                         "lies under " + PathUnder(root, image->transform()), hidden);
+                    break;
+                }
+            }
+        }
+        // The images' sprites.
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || image->spriteName().empty()) continue;
+            ++read.checked["sprite"];
+            if (image->sprite() == nullptr)
+                Fail(read, "sprite", root, image->transform(),
+                     "has no sprite \"" + image->spriteName() + "\"", d.box);
+        }
+        // The tappable controls.
+        const Box whole{0, 0, static_cast<float>(read.picture.width),
+                        static_cast<float>(read.picture.height)};
+        std::map<std::string, std::string> iconOwners;
+        for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
+            if (dynamic_cast<Motor::Button*>(selectable) == nullptr &&
+                dynamic_cast<Motor::Toggle*>(selectable) == nullptr)
+                continue;
+            if (!selectable->isActiveAndEnabled() || !selectable->IsInteractable()) continue;
+            const Motor::Transform* node = selectable->transform();
+            const Drawn* face = nullptr;
+            bool label = false;
+            std::string icon;
+            for (const Drawn& d : own) {
+                if (!Under(node, d.graphic->transform())) continue;
+                if (d.graphic->transform() == node && d.graphic->raycastTarget) face = &d;
+                if (const auto* text = dynamic_cast<const Motor::Text*>(d.graphic))
+                    label =
+                        label || (!Inked(text->VisibleCharacters()).empty() && d.command->color.a > 0.05f);
+                if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                    image != nullptr && image->sprite() != nullptr && icon.empty())
+                    icon = SpriteName(*image);
+            }
+            if (face == nullptr) continue; // not drawn, or not where a tap lands
+            // A backdrop that closes the screen on a tap is no control a player looks for.
+            if (face->box.Intersect(whole).area() >= 0.85f * whole.area()) continue;
+            // A button laid over a picture (an item's slot, a card) shows what its parent draws on it.
+            if (!label && icon.empty() && node->parent() != nullptr)
+                for (const Drawn& d : own) {
+                    if (!Under(node->parent(), d.graphic->transform()) ||
+                        d.box.Intersect(face->box).area() < 0.5f * d.box.area())
+                        continue;
+                    if (const auto* text = dynamic_cast<const Motor::Text*>(d.graphic))
+                        label = label || !Inked(text->VisibleCharacters()).empty();
+                    if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                        image != nullptr && image->sprite() != nullptr && icon.empty())
+                        icon = SpriteName(*image);
+                }
+            ++read.checked["control"];
+            if (!label && icon.empty())
+                Fail(read, "control", root, node, "shows neither a label nor an icon", face->box);
+            ++read.checked["size"];
+            const float w = face->box.width() * design, h = face->box.height() * design;
+            if (w < 43.5f || h < 43.5f) {
+                std::ostringstream size;
+                size << "taps on " << std::lround(w) << " x " << std::lround(h) << " design units";
+                Fail(read, "size", root, node, size.str(), face->box);
+            }
+            if (hud && !icon.empty()) {
+                ++read.checked["icons"];
+                const std::string path = PathUnder(root, node);
+                if (auto [at, fresh] = iconOwners.emplace(icon, path); !fresh)
+                    Fail(read, "icons", root, node, "shows the icon of " + at->second + " (" + icon + ")",
+                         face->box);
+            }
+        }
+        // A popup's title.
+        if (auto* popup = root->gameObject()->GetComponent<Client::CommonPopupBase>()) {
+            Client::Label* title = popup->TitleLabel();
+            const std::string said = title != nullptr ? Trim(title->Text().value_or("")) : "";
+            if (!said.empty() && title->gameObject()->activeInHierarchy()) {
+                ++read.checked["title"];
+                for (Client::LabelButton* button : {popup->NoButton(), popup->OkTextButton()}) {
+                    if (button == nullptr || !button->gameObject()->activeInHierarchy()) continue;
+                    for (auto* text : button->GetComponentsInChildren<Motor::Text>())
+                        if (Trim(text->text()) == said)
+                            Fail(read, "title", root, title->transform(),
+                                 "is titled \"" + said + "\", its button's word", {});
+                }
+            }
+        }
+        // A full screen hides what is under it: every point of the window where something of another
+        // screen is drawn before it is covered by an opaque graphic of its own.
+        bool full = !hud && Client::UIManager::Verify() &&
+                    Client::UIManager::Instance()->MainLayerHideRequest().Count() > 0 &&
+                    root->gameObject()->GetComponent<Client::CommonPopupBase>() == nullptr;
+        for (const Drawn& d : own)
+            if (!hud && d.box.Intersect(whole).area() >= 0.95f * whole.area() &&
+                !d.command->vertices.empty() && d.command->vertices.front().color.a >= 0.9f)
+                full = true;
+        if (full) {
+            ++read.checked["full"];
+            const std::size_t first = own.empty() ? 0 : own.front().order;
+            int seen = 0;
+            for (int gy = 1; gy < 16 && seen < 1; ++gy)
+                for (int gx = 1; gx < 9 && seen < 1; ++gx) {
+                    const float x = whole.width() * gx / 9.0f, y = whole.height() * gy / 16.0f;
+                    // The world's pictures (the city, the map) lie under every canvas, all over the window.
+                    const bool below =
+                        !frame.world.empty() || std::any_of(all.begin(), all.end(), [&](const Drawn& d) {
+                            return d.order < first && d.box.Contains(x, y) &&
+                                   !Under(root, d.graphic->transform());
+                        });
+                    if (!below) continue;
+                    const bool covered = std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
+                        return d.box.Contains(x, y) && !d.command->vertices.empty() &&
+                               d.command->kind == Motor::DrawCommand::Kind::Triangles &&
+                               std::all_of(d.command->vertices.begin(), d.command->vertices.end(),
+                                           [](const Motor::DrawVertex& v) { return v.color.a >= 0.98f; });
+                    });
+                    if (!covered) {
+                        ++seen;
+                        Fail(read, "full", root, root, "shows what is under it",
+                             {x - 8, y - 8, x + 8, y + 8});
+                    }
+                }
+        }
+        return read;
+    }
+
+    // ---- the contact sheet ----
+
+    static void Frame(Picture& p, const Box& b, int thickness) {
+        auto put = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
+            std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+            px[0] = 255, px[1] = 0, px[2] = 0, px[3] = 255;
+        };
+        const int x0 = static_cast<int>(b.x0), y0 = static_cast<int>(b.y0);
+        const int x1 = static_cast<int>(b.x1), y1 = static_cast<int>(b.y1);
+        for (int t = 0; t < thickness; ++t) {
+            for (int x = x0 - t; x <= x1 + t; ++x)
+                put(x, y0 - t), put(x, y1 + t);
+            for (int y = y0 - t; y <= y1 + t; ++y)
+                put(x0 - t, y), put(x1 + t, y);
+        }
+    }
+
+    void WriteSheet(const fs::path& folder) const {
+        fs::create_directories(folder);
+        constexpr int Columns = 8, Shrink = 2;
+        if (reads.empty()) return;
+        const int w = reads.front().picture.width / Shrink, h = reads.front().picture.height / Shrink;
+        const int rows = static_cast<int>((reads.size() + Columns - 1) / Columns);
+        Picture sheet{w * Columns, h * rows, {}};
+        sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 40);
+        for (std::size_t i = 0; i < reads.size(); ++i) {
+            Picture marked = reads[i].picture;
+            for (const Finding& f : reads[i].failures)
+                if (f.where.area() > 0) Frame(marked, f.where, 2);
+            std::ostringstream name;
+            name << (i < 9 ? "0" : "") << i + 1 << "-" << reads[i].name << ".png";
+            const auto png = Motor::Texture2D("shot", marked.width, marked.height, marked.rgba).EncodePng();
+            std::ofstream(folder / name.str(), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            const int ox = static_cast<int>(i % Columns) * w, oy = static_cast<int>(i / Columns) * h;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const std::size_t from =
+                        (static_cast<std::size_t>(std::min(y * Shrink, marked.height - 1)) * marked.width +
+                         std::min(x * Shrink, marked.width - 1)) *
+                        4;
+                    const std::size_t to = (static_cast<std::size_t>(oy + y) * sheet.width + ox + x) * 4;
+                    std::copy_n(&marked.rgba[from], 4, &sheet.rgba[to]);
+                }
+            // A thin dark line between the pictures.
+            for (int y = 0; y < h; ++y)
+                std::fill_n(&sheet.rgba[(static_cast<std::size_t>(oy + y) * sheet.width + ox) * 4], 4, 0);
+        }
+        const auto png = Motor::Texture2D("sheet", sheet.width, sheet.height, sheet.rgba).EncodePng();
+        std::ofstream(folder / "contact-sheet.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+    // ---- opening ----
+
+    // The screens shown now: every open screen under the current scene's layers and the UI manager's
+    // open popups.
+    static std::vector<Client::PopupMenuBase*> OpenScreens() {
+        std::vector<Client::PopupMenuBase*> open;
+        for (auto* screen : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
+            if (screen->IsOpen && screen->gameObject()->activeInHierarchy()) open.push_back(screen);
+        return open;
+    }
+
+    void TapAt(Motor::Vector2 screen) {
+        const Motor::Vector2 at = window->ScreenToWindow(screen);
+        window->Post({Motor::WindowEvent::Kind::MouseMove, at});
+        window->Post({Motor::WindowEvent::Kind::MouseDown, at});
+        window->Post({Motor::WindowEvent::Kind::MouseUp, at});
+    }
+    // A tap on a part of the control that nothing else covers; false when all of it is covered.
+    bool TapOnVisible(Motor::Transform* node) {
+        const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+        for (const float fy : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f})
+            for (const float fx : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
+                const Motor::Vector2 at(rect.x + rect.width * fx, rect.y + rect.height * fy);
+                const auto hits = Motor::EventSystem::RaycastAll(at);
+                if (hits.empty()) continue;
+                for (Motor::Transform* t = hits.front().gameObject->transform(); t != nullptr;
+                     t = t->parent())
+                    if (t == node) {
+                        TapAt(at);
+                        return true;
+                    }
+            }
+        return false;
+    }
+    void PressBack() {
+        const int escape = static_cast<int>(Motor::KeyCode::Escape);
+        window->Post({Motor::WindowEvent::Kind::KeyDown, {}, 0, 0.0f, escape});
+        window->Post({Motor::WindowEvent::Kind::KeyUp, {}, 0, 0.0f, escape});
+    }
+
+    // The HUD's tappable controls a player sees, by their paths under the HUD.
+    std::vector<std::string> HudControls(Client::UIBaseHUD& hud) const {
+        std::vector<std::string> paths;
+        for (auto* button : hud.GetComponentsInChildren<Motor::Button>())
+            if (button->isActiveAndEnabled() && button->IsInteractable())
+                paths.push_back(PathUnder(hud.transform(), button->transform()));
+        return paths;
+    }
+
+    std::vector<Exception> exceptions;
+    std::vector<ScreenRead> reads;
+    std::set<std::string> opened;    // the classes of the screens opened and read
+    std::vector<std::string> logged; // the round's warnings, errors and leftover debug lines
+    Motor::Application::ListenerId logListener = 0;
+    Motor::SdlWindow* window = nullptr;
+};
+
+// The screens the client declares: the HUD scenes' slots, the screens every scene defines, and the city's
+// and the world's own.
+std::vector<std::string> DeclaredScreens() {
+    std::vector<std::string> names;
+    for (const auto& entry : Client::HudScene::Slots())
+        names.emplace_back(entry.screen->popupType);
+    for (const Client::ScreenDeclaration* screen :
+         {&Client::UIBuildingInfo::Screen,          &Client::UIBuildingUpgrade::Screen,
+          &Client::UIBuildingConstruct::Screen,     &Client::UIBuildingSkin::Screen,
+          &Client::UICityInformationPopup::Screen,  &Client::UIVaultPopup::Screen,
+          &Client::AcademyPopupMenu::Screen,        &Client::AcademySkillTreePopupMenu::Screen,
+          &Client::UIPopupAcademyUpgrade::Screen,   &Client::UITrainPopup::Screen,
+          &Client::UITroopClinic::Screen,           &Client::UITroopPodium::Screen,
+          &Client::UIReinforcementsPopup::Screen,   &Client::MarchTroopInfoPopup::Screen,
+          &Client::UIMarchBuffPopup::Screen,        &Client::UIMarchScoutPopup::Screen,
+          &Client::UICoordinateSearchPopup::Screen, &Client::UIBookMarkListPopup::Screen,
+          &Client::UIBookMarkPopup::Screen,         &Client::UIBookmarkSharePopup::Screen})
+        names.emplace_back(screen->popupType);
+    for (const Client::ScreenDeclaration* screen :
+         {&Client::SceneScreens::LordHealthPopup, &Client::SceneScreens::UIBlacksmithPopup,
+          &Client::SceneScreens::HeroPopupMenu, &Client::SceneScreens::HeroDetailMenu,
+          &Client::SceneScreens::HeroNominationPopup, &Client::SceneScreens::HeroEquipGemPopup,
+          &Client::SceneScreens::JailPopup, &Client::SceneScreens::UIBarter, &Client::SceneScreens::UIAuction,
+          &Client::SceneScreens::UICashMembershipPopup, &Client::SceneScreens::UIMiniGamePopup,
+          &Client::SceneScreens::AttendancePopup, &Client::SceneScreens::EventPopup,
+          &Client::SceneScreens::UIResourcePopup, &Client::SceneScreens::UIVipFinderPopup,
+          &Client::BaseScreens::UIPurchasePopup})
+        names.emplace_back(screen->popupType);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
+    ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
+    exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
+    ASSERT_FALSE(exceptions.empty()) << "no exceptions read from " << SKARVO_SCREENS_READ_EXCEPTIONS;
+    const char* folder = std::getenv("SKARVO_SCREENS_READ_SHEET");
+    const fs::path sheet = folder != nullptr && *folder != '\0'
+                               ? fs::path(folder)
+                               : fs::temp_directory_path() / "skarvo-screens-read";
+    fs::remove_all(sheet);
+    const fs::path catalogue = root / "product-catalogue.json";
+    std::ofstream(catalogue) << Tools::LocalStoreCatalogue();
+    ::setenv("SKARVO_STANDIN_CATALOGUE", catalogue.c_str(), 1);
+    ResetProcess();
+    Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
+                                                std::to_string(distributor->Port()) + "}]");
+    const auto started = std::chrono::steady_clock::now();
+
+    // One opening: what a player does to open a screen, run once the client rests.
+    struct Opening {
+        std::string how;
+        std::function<bool()> open; // false: nothing to open it with now
+    };
+    enum class Stage { Entering, Next, Opened, Closing, ToWorld, Done } stage = Stage::Entering;
+    std::vector<Opening> queue;
+    std::size_t next = 0;
+    int frames = 0;
+    bool inWorld = false;
+    std::vector<Client::PopupMenuBase*> before;
+    std::vector<std::string> notes;
+    int backs = 0;
+
+    auto screenNow = [&]() -> Client::PopupMenuBase* {
+        Client::PopupMenuBase* top = nullptr;
+        int topOrder = -1000000;
+        for (Client::PopupMenuBase* screen : OpenScreens()) {
+            if (std::find(before.begin(), before.end(), screen) != before.end()) continue;
+            const auto* canvas = screen->gameObject()->GetComponent<Motor::Canvas>();
+            const int order = canvas != nullptr ? canvas->sortingOrder() : 0;
+            if (top == nullptr || order >= topOrder) top = screen, topOrder = order;
+        }
+        return top;
+    };
+    auto hudQueue = [&](Client::HudScene& scene) {
+        Client::UIBaseHUD* hud = scene.HUD();
+        if (hud == nullptr) return;
+        reads.push_back(Read(inWorld ? "WorldHUD" : "CityHUD", "the scene's HUD", hud->transform(), true));
+        for (const std::string& path : HudControls(*hud)) {
+            // The scene switch leaves the scene; it is the last step of the city's round.
+            if (path.find("btn_World") != std::string::npos) continue;
+            queue.push_back({"tap " + path, [this, path] {
+                                 auto* scene = Hud();
+                                 Client::UIBaseHUD* h = scene != nullptr ? scene->HUD() : nullptr;
+                                 Motor::Transform* node = h != nullptr ? h->transform()->Find(path) : nullptr;
+                                 return node != nullptr && node->gameObject()->activeInHierarchy() &&
+                                        TapOnVisible(node);
+                             }});
+        }
+    };
+    // The functions of the city's buildings' rings, each function once (its first building), as the
+    // ring's button runs it.
+    auto cityFunctions = [&](Client::CityScene& city) {
+        Client::SlotModels* slots = city.Slots();
+        if (slots == nullptr) return;
+        std::set<Model::FunctionType> seen;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr) continue;
+            for (const auto& entry : city.FunctionTableOf(model->ContextID())) {
+                const Model::FunctionType type = entry.first;
+                if (!seen.insert(type).second) continue;
+                const Motor::Ref<Client::BuildingModel> held(model);
+                queue.push_back({"the ring's " + Model::ToString(type) + " on " + model->gameObject()->name(),
+                                 [type, held] {
+                                     auto* c = dynamic_cast<Client::CityScene*>(Hud());
+                                     if (c == nullptr || !held) return false;
+                                     auto run = c->FunctionHandler(type);
+                                     if (!run) return false;
+                                     run(held.Get());
+                                     return true;
+                                 }});
+            }
+        }
+    };
+
+    auto probe = [&] {
+        ++frames;
+        if (Client::UIManager::Verify() && stage == Stage::Entering) {
+            // Start-up's download question: yes.
+            Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
+            if (popup != nullptr && popup->IsOpen && popup->FindChild("02_Confirm") != nullptr) {
+                popup->InvokeOkCallback();
+                return true;
+            }
+        }
+        Client::HudScene* scene = Hud();
+        if (stage == Stage::ToWorld && dynamic_cast<Client::WorldScene*>(scene) != nullptr)
+            inWorld = true, queue.clear(), next = 0, stage = Stage::Entering, frames = 0;
+        if (scene == nullptr || (inWorld != (dynamic_cast<Client::WorldScene*>(scene) != nullptr))) {
+            // A tap that left the scene ends the scene's round (the scene switch is its last step).
+            if (stage == Stage::Opened || stage == Stage::Closing) {
+                notes.push_back(queue[next].how + ": left the scene");
+                stage = inWorld ? Stage::Done : Stage::ToWorld, frames = 0;
+                return !inWorld;
+            }
+            return frames < 60 * 90;
+        }
+        switch (stage) {
+        case Stage::Entering:
+            // The day's attendance reward is put away as the player would.
+            for (auto* reward : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
+                if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
+            if (frames < 90) return true;
+            before = OpenScreens();
+            hudQueue(*scene);
+            if (auto* city = dynamic_cast<Client::CityScene*>(scene)) cityFunctions(*city);
+            stage = Stage::Next, frames = 0;
+            return true;
+        case Stage::Next:
+            if (frames < 20) return true;
+            if (next == queue.size()) {
+                stage = inWorld ? Stage::Done : Stage::ToWorld, frames = 0;
+                return !inWorld;
+            }
+            before = OpenScreens();
+            if (!queue[next].open()) {
+                notes.push_back(queue[next].how + ": nothing to tap");
+                ++next, frames = 0;
+                return true;
+            }
+            stage = Stage::Opened, frames = 0;
+            return true;
+        case Stage::Opened: {
+            if (frames < 45) return true;
+            Client::PopupMenuBase* screen = screenNow();
+            if (screen == nullptr) {
+                notes.push_back(queue[next].how + ": opened no screen");
+            } else {
+                // The binders' slots hold the screens a binder opens: the slot is read with its screen.
+                for (const auto& entry : Client::HudScene::Slots())
+                    if (entry.screen->kind == Client::HudScreenLoadKind::Bind)
+                        if (auto slot = scene->SlotOf(entry.screen->popupType);
+                            slot && slot->IsValueCreated())
+                            opened.emplace(entry.screen->popupType);
+                const std::string name = ClassName(screen);
+                if (!opened.count(name))
+                    reads.push_back(Read(name, queue[next].how, screen->transform(), false));
+                opened.insert(name);
+            }
+            stage = Stage::Closing, frames = 0, backs = 0;
+            return true;
+        }
+        case Stage::Closing:
+            if (frames < 15) return true;
+            if (screenNow() == nullptr) {
+                ++next, stage = Stage::Next, frames = 0;
+                return true;
+            }
+            if (++backs > 6) {
+                // A screen the back key does not close: closed as its own close button would.
+                for (auto* screen : OpenScreens())
+                    if (std::find(before.begin(), before.end(), screen) == before.end())
+                        screen->ClosePopupMenu();
+                notes.push_back(queue[next].how + ": the back key did not close it");
+                ++next, stage = Stage::Next, frames = 0;
+                return true;
+            }
+            PressBack();
+            frames = 0;
+            return true;
+        case Stage::ToWorld: {
+            Client::UIBaseHUD* hud = scene->HUD();
+            Motor::Transform* button =
+                hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/btn_World/btn") : nullptr;
+            if (button == nullptr || !TapOnVisible(button)) {
+                notes.push_back("no way to the world map");
+                stage = Stage::Done;
+                return false;
+            }
+            inWorld = true, queue.clear(), next = 0, stage = Stage::Entering, frames = 0;
+            return true;
+        }
+        case Stage::Done:
+            return false;
+        }
+        return false;
+    };
+    const int status = Client::RunClient(
+        {"--resources", SKARVO_BUILTIN_RESOURCES_DIR, "--keys", SKARVO_SAMPLE_ASSETS_DIR, "--content-origin",
+         contentServer->Origin(), "--timeout", "900"},
+        true, [&](const Client::ClientFrames& run) {
+            Motor::ClientRunOptions options = WindowRunOptions("Skarvo screens read");
+            options.setup = [&](Motor::SdlWindow* w) {
+                window = w;
+                logListener = Motor::Application::AddLogMessageListener(
+                    [this](const std::string& text, const std::string&, Motor::LogType type) {
+                        if (type != Motor::LogType::Log || LeftoverDebugLine(text)) logged.push_back(text);
+                    });
+                run.setup();
+            };
+            options.frame = [&] { return run.frame() && probe(); };
+            return Motor::ClientRun::Run(options);
+        });
+    Motor::Application::RemoveLogMessageListener(logListener);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(stage, Stage::Done) << "the run ended early (status " << status << ")";
+
+    // The report: every screen read, its rules, its failures.
+    std::ostringstream report;
+    std::size_t failing = 0;
+    report << reads.size() << " screens opened and read in " << std::lround(seconds) << " s\n";
+    for (const ScreenRead& read : reads) {
+        std::map<std::string, int> failed;
+        for (const Finding& f : read.failures)
+            ++failed[f.rule];
+        int passed = 0;
+        for (const char* rule : Rules)
+            passed += failed.count(rule) == 0;
+        report << "  " << read.name << " (" << read.opener << "): " << passed << "/" << std::size(Rules)
+               << " rules pass";
+        for (const char* rule : Rules)
+            report << " " << rule << "=" << read.checked.at(rule) << (failed.count(rule) ? "!" : "");
+        report << "\n";
+        for (const Finding& f : read.failures)
+            report << "    " << f.rule << ": " << f.path << ": " << f.what << "\n";
+        failing += !read.failures.empty();
+    }
+    // Every declared screen was opened, or is an exception with its reason.
+    std::vector<std::string> unopened;
+    for (const std::string& name : DeclaredScreens()) {
+        if (opened.count(name)) continue;
+        const bool excused = std::any_of(exceptions.begin(), exceptions.end(), [&](const Exception& e) {
+            return e.screen == name && e.rule == "opened" && (++e.used, true);
+        });
+        if (!excused) unopened.push_back(name);
+    }
+    for (const std::string& note : notes)
+        report << "  note: " << note << "\n";
+    for (const std::string& name : unopened)
+        report << "  not opened: " << name << "\n";
+    for (const Exception& e : exceptions)
+        if (e.used == 0)
+            report << "  exception no longer needed: " << e.screen << " | " << e.rule << " | " << e.path
+                   << "\n";
+    // The log of the round holds no warning, error or leftover debug line (but those excused).
+    std::vector<std::string> unexcused;
+    for (const std::string& line : logged) {
+        const bool excused = std::any_of(exceptions.begin(), exceptions.end(), [&](const Exception& e) {
+            return e.screen == "log" && line.find(e.path) != std::string::npos && (++e.used, true);
+        });
+        if (!excused) unexcused.push_back(line);
+    }
+    for (const std::string& line : unexcused)
+        report << "  log: " << line << "\n";
+    std::cout << report.str();
+    EXPECT_EQ(unexcused, std::vector<std::string>{}) << "warnings, errors and debug lines in the round's log";
+    EXPECT_EQ(failing, 0u) << "screens with failing places (contact sheet in " << sheet << ")";
+    EXPECT_EQ(unopened, std::vector<std::string>{}) << "declared screens the check did not open";
+
+    WriteSheet(sheet);
+    const char* keep = std::getenv("SKARVO_SCREENS_READ_KEEP");
+    if (!HasFailure() && (keep == nullptr || std::string_view(keep) != "1"))
+        fs::remove_all(sheet);
+    else
+        std::cout << "contact sheet: " << (sheet / "contact-sheet.png") << "\n";
+
+    Client::KvAccount::Release();
+    Client::FunnelManager::Release();
+    Motor::PlayerPrefs::Unload();
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

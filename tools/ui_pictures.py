@@ -1,0 +1,317 @@
+"""Flat pictures that say what a thing is: the HUD's buttons, the resources and currencies, the tutorial's
+finger, the lord and the heroes, drawn by code from a few shapes (discs, boxes, polygons, strokes) with a
+dark outline, smooth at their edges. The drawing is deterministic: the same name always gives the same
+pixels. Used by tools/make-sample-sprites.py (the sprites it draws by name) and tools/make-hud-icons.py.
+
+Coordinates are fractions of the picture (0..1), y downwards."""
+
+import math
+
+OUTLINE = (30, 24, 20)
+
+
+# ---- shapes: each a signed distance (negative inside) from a point, in picture fractions ----
+
+def disc(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) - r
+
+
+def box(x0, y0, x1, y1, radius=0.0):
+    cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 - radius, (y1 - y0) / 2 - radius
+
+    def d(x, y):
+        qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - radius
+    return d
+
+
+def stroke(x0, y0, x1, y1, width):
+    dx, dy = x1 - x0, y1 - y0
+    length = dx * dx + dy * dy or 1e-9
+
+    def d(x, y):
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length))
+        return math.hypot(x - x0 - t * dx, y - y0 - t * dy) - width / 2
+    return d
+
+
+def polygon(*points):
+    n = len(points)
+
+    def d(x, y):
+        best, inside = 1e9, False
+        for i in range(n):
+            ax, ay = points[i]
+            bx, by = points[(i + 1) % n]
+            ex, ey = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * ex + (y - ay) * ey) / ((ex * ex + ey * ey) or 1e-9)))
+            best = min(best, math.hypot(x - ax - t * ex, y - ay - t * ey))
+            if (ay > y) != (by > y) and x < ax + (y - ay) * ex / (ey or 1e-9):
+                inside = not inside
+        return -best if inside else best
+    return d
+
+
+def ring(cx, cy, r, width):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - width / 2
+
+
+def union(*shapes):
+    return lambda x, y: min(s(x, y) for s in shapes)
+
+
+def minus(shape, cut):
+    return lambda x, y: max(shape(x, y), -cut(x, y))
+
+
+def star(cx, cy, outer, inner, points=5):
+    pts = []
+    for i in range(points * 2):
+        a = -math.pi / 2 + i * math.pi / points
+        r = outer if i % 2 == 0 else inner
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return polygon(*pts)
+
+
+# ---- the pictures: layers of (shape, colour), drawn in order, each outlined ----
+
+GOLD, GOLD_DARK = (245, 196, 60), (190, 130, 30)
+PAPER, INK = (240, 226, 190), (110, 80, 50)
+SKIN = (246, 200, 160)
+
+
+def crown(y0, y1, color=GOLD):
+    return [(polygon((0.18, y1), (0.18, y0 + 0.12), (0.34, y0 + 0.3), (0.5, y0), (0.66, y0 + 0.3),
+                     (0.82, y0 + 0.12), (0.82, y1)), color),
+            (disc(0.5, y0 + 0.02, 0.05), (230, 60, 60))]
+
+
+def person(color, hat=None):
+    """A lord's or a hero's bust: a small head over broad shoulders in the figure's colour, which fills
+    the picture's middle."""
+    layers = [(box(0.12, 0.34, 0.88, 1.06, 0.22), color), (disc(0.5, 0.2, 0.13), SKIN),
+              (disc(0.45, 0.19, 0.02), OUTLINE), (disc(0.55, 0.19, 0.02), OUTLINE)]
+    if hat == "crown":
+        layers += [(polygon((0.36, 0.1), (0.36, 0.0), (0.43, 0.05), (0.5, 0.0), (0.57, 0.05), (0.64, 0.0),
+                            (0.64, 0.1)), GOLD)]
+    elif hat:
+        layers += [(box(0.37, 0.03, 0.63, 0.1, 0.03), hat)]
+    return layers
+
+
+PICTURES = {
+    # The HUD's menu, each its own thing.
+    "Hud_Quest": [(box(0.2, 0.12, 0.8, 0.88, 0.04), PAPER), (box(0.14, 0.08, 0.86, 0.18, 0.05), INK),
+                  (box(0.14, 0.82, 0.86, 0.92, 0.05), INK), (stroke(0.3, 0.36, 0.7, 0.36, 0.05), INK),
+                  (stroke(0.3, 0.5, 0.7, 0.5, 0.05), INK), (stroke(0.3, 0.64, 0.55, 0.64, 0.05), INK),
+                  (union(stroke(0.56, 0.66, 0.64, 0.76, 0.08), stroke(0.64, 0.76, 0.86, 0.5, 0.08)),
+                   (70, 170, 70))],
+    "Hud_Inventory": [(box(0.14, 0.3, 0.86, 0.9, 0.1), (150, 95, 50)),
+                      (ring(0.5, 0.3, 0.16, 0.07), (110, 70, 40)),
+                      (box(0.14, 0.3, 0.86, 0.55, 0.1), (180, 120, 65)),
+                      (box(0.42, 0.48, 0.58, 0.64, 0.03), GOLD)],
+    "Hud_Mail": [(box(0.1, 0.24, 0.9, 0.78, 0.04), (245, 245, 240)),
+                 (polygon((0.1, 0.26), (0.5, 0.56), (0.9, 0.26), (0.9, 0.34), (0.5, 0.64), (0.1, 0.34)),
+                  (200, 70, 60))],
+    "Hud_Ranking": [(polygon((0.24, 0.14), (0.76, 0.14), (0.7, 0.46), (0.3, 0.46)), GOLD),
+                    (disc(0.5, 0.42, 0.2), GOLD), (ring(0.22, 0.3, 0.1, 0.05), GOLD_DARK),
+                    (ring(0.78, 0.3, 0.1, 0.05), GOLD_DARK), (box(0.44, 0.6, 0.56, 0.76), GOLD_DARK),
+                    (box(0.28, 0.74, 0.72, 0.88, 0.03), (120, 80, 40)),
+                    (star(0.5, 0.36, 0.11, 0.05), (255, 250, 220))],
+    "Hud_Alliance": [(polygon((0.16, 0.14), (0.84, 0.14), (0.84, 0.5), (0.5, 0.9), (0.16, 0.5)),
+                      (60, 100, 200)),
+                     (polygon((0.5, 0.14), (0.84, 0.14), (0.84, 0.5), (0.5, 0.9)), (40, 70, 160)),
+                     (star(0.5, 0.44, 0.2, 0.09), (250, 230, 120))],
+    "Hud_World": [(disc(0.5, 0.5, 0.38), (60, 130, 220)),
+                  (polygon((0.26, 0.3), (0.44, 0.22), (0.5, 0.36), (0.4, 0.5), (0.3, 0.46)), (80, 180, 80)),
+                  (polygon((0.56, 0.48), (0.76, 0.44), (0.78, 0.62), (0.62, 0.78), (0.54, 0.64)),
+                   (80, 180, 80)),
+                  (ring(0.5, 0.5, 0.38, 0.04), (30, 70, 140))],
+    "Hud_City": [(box(0.14, 0.4, 0.86, 0.88), (170, 165, 160)), (box(0.1, 0.22, 0.32, 0.88), (150, 145, 140)),
+                 (box(0.68, 0.22, 0.9, 0.88), (150, 145, 140)),
+                 (polygon((0.06, 0.24), (0.21, 0.06), (0.36, 0.24)), (200, 70, 60)),
+                 (polygon((0.64, 0.24), (0.79, 0.06), (0.94, 0.24)), (200, 70, 60)),
+                 (box(0.4, 0.58, 0.6, 0.88, 0.1), (90, 60, 40))],
+    "Hud_Chat": [(box(0.1, 0.16, 0.9, 0.7, 0.14), (245, 245, 245)),
+                 (polygon((0.24, 0.64), (0.44, 0.66), (0.2, 0.88)), (245, 245, 245)),
+                 (disc(0.3, 0.43, 0.06), (90, 90, 100)), (disc(0.5, 0.43, 0.06), (90, 90, 100)),
+                 (disc(0.7, 0.43, 0.06), (90, 90, 100))],
+    "Hud_Event": [(box(0.12, 0.18, 0.88, 0.88, 0.06), (250, 250, 245)),
+                  (box(0.12, 0.18, 0.88, 0.38, 0.06), (210, 60, 60)),
+                  (stroke(0.32, 0.1, 0.32, 0.26, 0.07), (80, 80, 90)),
+                  (stroke(0.68, 0.1, 0.68, 0.26, 0.07), (80, 80, 90)),
+                  (star(0.5, 0.62, 0.2, 0.09), GOLD)],
+    "Hud_Shop": [(polygon((0.1, 0.22), (0.9, 0.22), (0.8, 0.62), (0.24, 0.62)), (90, 170, 90)),
+                 (stroke(0.02, 0.12, 0.14, 0.12, 0.06), (80, 80, 90)),
+                 (stroke(0.14, 0.12, 0.26, 0.7, 0.06), (80, 80, 90)),
+                 (stroke(0.26, 0.7, 0.8, 0.7, 0.06), (80, 80, 90)),
+                 (disc(0.32, 0.84, 0.08), (60, 60, 70)), (disc(0.72, 0.84, 0.08), (60, 60, 70))],
+    "Hud_Vip": crown(0.2, 0.7) + [(box(0.18, 0.7, 0.82, 0.82, 0.03), GOLD_DARK)],
+    "Hud_Bookmark": [(polygon((0.26, 0.08), (0.74, 0.08), (0.74, 0.92), (0.5, 0.7), (0.26, 0.92)),
+                      (210, 60, 70)),
+                     (star(0.5, 0.36, 0.15, 0.07), (250, 230, 140))],
+    "Hud_Search": [(ring(0.42, 0.42, 0.24, 0.09), (200, 200, 210)), (disc(0.42, 0.42, 0.2), (170, 210, 240)),
+                   (stroke(0.6, 0.6, 0.86, 0.86, 0.13), (120, 80, 50))],
+    "Hud_Build": [(stroke(0.28, 0.82, 0.62, 0.38, 0.1), (150, 100, 60)),
+                  (polygon((0.44, 0.24), (0.62, 0.08), (0.9, 0.36), (0.74, 0.52)), (170, 170, 180))],
+    # The second building queue: the gold hammer of the rented builder.
+    "Hud_BuildGold": [(stroke(0.28, 0.82, 0.62, 0.38, 0.1), (150, 100, 60)),
+                      (polygon((0.44, 0.24), (0.62, 0.08), (0.9, 0.36), (0.74, 0.52)), GOLD),
+                      (star(0.24, 0.26, 0.14, 0.06), GOLD)],
+    # The chapter's story quest: an open book.
+    "Hud_Chapter": [(polygon((0.08, 0.24), (0.5, 0.3), (0.5, 0.86), (0.08, 0.8)), PAPER),
+                    (polygon((0.92, 0.24), (0.5, 0.3), (0.5, 0.86), (0.92, 0.8)), (250, 240, 210)),
+                    (stroke(0.18, 0.42, 0.4, 0.45, 0.04), INK), (stroke(0.18, 0.56, 0.4, 0.59, 0.04), INK),
+                    (stroke(0.6, 0.45, 0.82, 0.42, 0.04), INK), (stroke(0.6, 0.59, 0.82, 0.56, 0.04), INK)],
+    # The finder of the next monster or site: a target's sight.
+    "Hud_Finder": [(ring(0.5, 0.5, 0.3, 0.08), (220, 70, 60)), (stroke(0.5, 0.06, 0.5, 0.3, 0.07), (220, 70, 60)),
+                   (stroke(0.5, 0.7, 0.5, 0.94, 0.07), (220, 70, 60)),
+                   (stroke(0.06, 0.5, 0.3, 0.5, 0.07), (220, 70, 60)),
+                   (stroke(0.7, 0.5, 0.94, 0.5, 0.07), (220, 70, 60)), (disc(0.5, 0.5, 0.08), (220, 70, 60))],
+    # The invitation to join an alliance: its shield with a plus.
+    "Hud_AllianceJoin": [(polygon((0.16, 0.14), (0.84, 0.14), (0.84, 0.5), (0.5, 0.9), (0.16, 0.5)),
+                          (60, 150, 100)),
+                         (union(stroke(0.5, 0.3, 0.5, 0.66, 0.12), stroke(0.32, 0.46, 0.68, 0.46, 0.12)),
+                          (255, 255, 255))],
+    "Hud_Compass": [(disc(0.5, 0.5, 0.4), (235, 225, 200)), (ring(0.5, 0.5, 0.4, 0.05), (120, 90, 50)),
+                    (polygon((0.5, 0.14), (0.6, 0.5), (0.4, 0.5)), (210, 60, 60)),
+                    (polygon((0.5, 0.86), (0.6, 0.5), (0.4, 0.5)), (90, 90, 100))],
+    "Hud_March": [(stroke(0.26, 0.1, 0.26, 0.92, 0.07), (110, 80, 50)),
+                  (polygon((0.3, 0.12), (0.86, 0.26), (0.3, 0.48)), (220, 70, 60))],
+    "Hud_Prison": [(box(0.14, 0.14, 0.86, 0.86, 0.06), (70, 70, 80)),
+                   (stroke(0.32, 0.16, 0.32, 0.84, 0.07), (190, 190, 200)),
+                   (stroke(0.5, 0.16, 0.5, 0.84, 0.07), (190, 190, 200)),
+                   (stroke(0.68, 0.16, 0.68, 0.84, 0.07), (190, 190, 200))],
+    "Hud_Throne": [(box(0.26, 0.1, 0.74, 0.6, 0.08), (170, 40, 60)), (box(0.2, 0.5, 0.8, 0.66, 0.04), GOLD),
+                   (box(0.22, 0.64, 0.32, 0.9), GOLD_DARK), (box(0.68, 0.64, 0.78, 0.9), GOLD_DARK)],
+    "Hud_Help": [(disc(0.5, 0.5, 0.4), (70, 160, 220)),
+                 (union(stroke(0.36, 0.36, 0.5, 0.24, 0.09), stroke(0.5, 0.24, 0.64, 0.36, 0.09),
+                        stroke(0.64, 0.36, 0.5, 0.52, 0.09), stroke(0.5, 0.52, 0.5, 0.6, 0.09)),
+                  (255, 255, 255)), (disc(0.5, 0.74, 0.055), (255, 255, 255))],
+    "Hud_Skill": [(disc(0.5, 0.5, 0.4), (110, 70, 170)),
+                  (polygon((0.56, 0.12), (0.3, 0.56), (0.48, 0.56), (0.42, 0.88), (0.7, 0.44), (0.52, 0.44)),
+                   (250, 220, 90))],
+    "Hud_Alarm": [(polygon((0.5, 0.1), (0.92, 0.86), (0.08, 0.86)), (230, 180, 40)),
+                  (stroke(0.5, 0.36, 0.5, 0.62, 0.09), (40, 30, 20)), (disc(0.5, 0.74, 0.05), (40, 30, 20))],
+    "Hud_Package": [(box(0.14, 0.34, 0.86, 0.88, 0.04), (200, 70, 70)),
+                    (box(0.1, 0.24, 0.9, 0.4, 0.04), (220, 90, 90)),
+                    (box(0.44, 0.24, 0.56, 0.88), GOLD),
+                    (union(disc(0.38, 0.18, 0.08), disc(0.62, 0.18, 0.08)), GOLD)],
+    # The lord: a crowned bust.
+    "Hud_Lord": person((60, 90, 170), "crown"),
+    # The tutorial's finger: a hand whose raised index finger's tip is the picture's point (30% across,
+    # at the top).
+    "Finger_Hand": [(box(0.2, 0.02, 0.4, 0.62, 0.1), SKIN), (box(0.16, 0.44, 0.84, 0.96, 0.18), SKIN),
+                    (box(0.4, 0.4, 0.58, 0.6, 0.09), SKIN), (box(0.56, 0.44, 0.72, 0.62, 0.08), SKIN),
+                    (box(0.7, 0.48, 0.84, 0.66, 0.07), SKIN),
+                    (box(0.04, 0.56, 0.24, 0.78, 0.1), SKIN)],
+    # The resources and currencies.
+    "Res_Food": [(stroke(0.5, 0.92, 0.5, 0.3, 0.06), (150, 120, 40))]
+    + [(disc(0.5 + dx, y, 0.09), (235, 200, 80)) for y in (0.22, 0.38, 0.54) for dx in (-0.1, 0.1)]
+    + [(disc(0.5, 0.12, 0.08), (235, 200, 80))],
+    "Res_Wood": [(box(0.1, 0.52, 0.9, 0.8, 0.14), (150, 95, 50)), (box(0.18, 0.24, 0.82, 0.52, 0.14),
+                                                                    (170, 110, 60)),
+                 (disc(0.82, 0.66, 0.12), (220, 180, 120)), (disc(0.76, 0.38, 0.12), (220, 180, 120))],
+    "Res_Iron": [(polygon((0.08, 0.76), (0.24, 0.44), (0.76, 0.44), (0.92, 0.76)), (150, 160, 175)),
+                 (polygon((0.24, 0.44), (0.34, 0.26), (0.66, 0.26), (0.76, 0.44)), (190, 200, 210))],
+    "Res_Mana": [(polygon((0.5, 0.06), (0.8, 0.4), (0.5, 0.94), (0.2, 0.4)), (90, 120, 230)),
+                 (polygon((0.5, 0.06), (0.8, 0.4), (0.5, 0.5)), (150, 180, 250))],
+    "Res_Gold": [(disc(0.5, 0.5, 0.4), GOLD), (ring(0.5, 0.5, 0.3, 0.05), GOLD_DARK),
+                 (box(0.44, 0.3, 0.56, 0.7, 0.04), GOLD_DARK)],
+    "Res_Gem": [(polygon((0.2, 0.36), (0.34, 0.16), (0.66, 0.16), (0.8, 0.36), (0.5, 0.88)), (220, 60, 150)),
+                (polygon((0.2, 0.36), (0.8, 0.36), (0.5, 0.88)), (180, 40, 120))],
+    # Items and troops.
+    "Item_Box": lambda color: [(box(0.14, 0.34, 0.86, 0.9, 0.05), color),
+                               (box(0.1, 0.16, 0.9, 0.34, 0.05), tuple(min(255, c + 30) for c in color)),
+                               (box(0.42, 0.22, 0.58, 0.4, 0.03), GOLD)],
+    "Item_Shield": [(polygon((0.16, 0.14), (0.84, 0.14), (0.84, 0.5), (0.5, 0.9), (0.16, 0.5)),
+                     (120, 170, 220)), (stroke(0.5, 0.2, 0.5, 0.8, 0.08), (240, 240, 250))],
+    "Item_Clock": [(disc(0.5, 0.54, 0.36), (245, 245, 240)), (ring(0.5, 0.54, 0.36, 0.07), (80, 150, 220)),
+                   (stroke(0.5, 0.54, 0.5, 0.32, 0.06), INK), (stroke(0.5, 0.54, 0.66, 0.62, 0.06), INK),
+                   (box(0.42, 0.08, 0.58, 0.18, 0.03), (80, 150, 220))],
+    "Item_Scroll": [(box(0.22, 0.14, 0.78, 0.86, 0.04), PAPER), (box(0.16, 0.1, 0.84, 0.2, 0.05), INK),
+                    (box(0.16, 0.8, 0.84, 0.9, 0.05), INK), (stroke(0.32, 0.4, 0.68, 0.4, 0.05), INK),
+                    (stroke(0.32, 0.56, 0.68, 0.56, 0.05), INK)],
+    "Item_Potion": [(disc(0.5, 0.62, 0.28), (200, 60, 200)), (box(0.4, 0.14, 0.6, 0.4, 0.03), (220, 220, 230)),
+                    (box(0.36, 0.08, 0.64, 0.16, 0.03), (140, 90, 50))],
+    "Item_Torch": [(stroke(0.5, 0.42, 0.5, 0.92, 0.12), (140, 90, 50)),
+                   (polygon((0.5, 0.06), (0.68, 0.32), (0.6, 0.46), (0.4, 0.46), (0.32, 0.32)), (250, 150, 40))],
+    "Troop_Infantry": [(stroke(0.22, 0.86, 0.78, 0.14, 0.08), (190, 190, 200)),
+                       (stroke(0.78, 0.86, 0.22, 0.14, 0.08), (190, 190, 200)),
+                       (box(0.16, 0.68, 0.4, 0.76, 0.03), (140, 90, 50)),
+                       (box(0.6, 0.68, 0.84, 0.76, 0.03), (140, 90, 50))],
+    "Troop_Cavalry": [(polygon((0.2, 0.9), (0.24, 0.4), (0.5, 0.12), (0.7, 0.2), (0.86, 0.5), (0.74, 0.56),
+                                (0.6, 0.42), (0.56, 0.9)), (150, 100, 60)), (disc(0.62, 0.26, 0.04), OUTLINE)],
+    "Troop_Archer": [(ring(0.3, 0.5, 0.4, 0.07), (140, 90, 50)), (stroke(0.2, 0.14, 0.2, 0.86, 0.03),
+                                                                  (230, 230, 230)),
+                     (stroke(0.2, 0.5, 0.88, 0.5, 0.05), (120, 120, 130)),
+                     (polygon((0.94, 0.5), (0.82, 0.42), (0.82, 0.58)), (120, 120, 130))],
+    "Troop_Mage": [(stroke(0.3, 0.92, 0.62, 0.3, 0.07), (140, 90, 50)), (star(0.66, 0.24, 0.2, 0.08),
+                                                                          (120, 200, 250))],
+    # The heroes' portraits.
+    "Hero_Red": person((180, 60, 60), (120, 40, 40)),
+    "Hero_Blue": person((60, 100, 190), (40, 60, 130)),
+    "Hero_Green": person((60, 150, 80), (40, 100, 50)),
+    "Hero_Purple": person((130, 70, 170), (90, 50, 120)),
+    # A hero's portrait in the hero's own colour (the sheet's colour of the sprite).
+    "Hero": lambda color: person(color, tuple(int(c * 0.6) for c in color)),
+    # The forge's and the level-up's figures.
+    "Figure_Smith": [(box(0.3, 0.5, 0.7, 0.94, 0.1), (120, 80, 50)), (disc(0.5, 0.36, 0.16), SKIN),
+                     (box(0.12, 0.78, 0.46, 0.92, 0.03), (80, 80, 90)),
+                     (stroke(0.66, 0.7, 0.86, 0.36, 0.06), (140, 90, 50)),
+                     (box(0.76, 0.26, 0.96, 0.4, 0.03), (170, 170, 180))],
+    "Figure_Herald": person((60, 120, 180), "crown") + [(star(0.84, 0.2, 0.12, 0.05), GOLD),
+                                                       (star(0.16, 0.3, 0.09, 0.04), GOLD)],
+}
+
+# The sprites of the sample sheets that show a picture above: sprite name -> picture.
+SPRITES = {
+    "Icon_128_Food": "Res_Food", "Icon_128_Wood": "Res_Wood", "Icon_128_Iron": "Res_Iron",
+    "Icon_128_Mana": "Res_Mana", "Icon_128_Gold": "Res_Gold", "Icon_Food": "Res_Food",
+    "Zuvirurir_Icon": "Res_Gem", "Spirit_Icon": "Res_Mana",
+    "Item_Box_Food": "Item_Box", "Item_Box_Wood": "Item_Box", "Item_Box_Gold": "Item_Box",
+    "Item_Shield_8h": "Item_Shield", "Item_BeginnerShield": "Item_Shield",
+    "Item_Speedup_5m": "Item_Clock", "Item_Speedup_1h": "Item_Clock", "Item_Speedup_Build": "Item_Clock",
+    "Item_Speedup_1m": "Item_Clock", "Item_Rename": "Item_Scroll", "Item_Rename_Free": "Item_Scroll",
+    "Item_ResetTalent": "Item_Potion", "Item_Zuvirurir": "Res_Gem", "Item_Spirit": "Res_Mana",
+    "Item_Torch": "Item_Torch", "Item_ReportSeal": "Item_Scroll",
+    "Portrait_01": "Hero", "Portrait_02": "Hero", "Portrait_03": "Hero", "Portrait_04": "Hero", "Profile_Male": "Hud_Lord", "Profile_Female": "Hero_Purple",
+    "Icon_Vip": "Hud_Vip", "img_02": "Hud_World", "img_02_2": "Hud_City",
+    "Hero_Aldric": "Hero", "Hero_Brenna": "Hero", "Hero_Corvin": "Hero", "Hero_Velkaran": "Hero", "Forge_Npc": "Figure_Smith",
+    "Icon_Attack": "Troop_Infantry", "Icon_Defense": "Item_Shield", "Icon_Wood": "Res_Wood",
+    "Skin_Icon_8800100": "Hud_City", "Skin_Icon_8800200": "Hud_Throne",
+    "Troop_Icon_HumanInfantry_T1": "Troop_Infantry", "Troop_Icon_HumanInfantry_T2": "Troop_Infantry",
+    "Troop_Icon_HumanCavalry_T1": "Troop_Cavalry", "Troop_Icon_HumanCavalry_T2": "Troop_Cavalry",
+    "Troop_Icon_HumanGunner_T1": "Troop_Archer", "Troop_Icon_HumanGunner_T2": "Troop_Archer",
+    "Troop_Icon_HumanMages_T1": "Troop_Mage", "Troop_Icon_HumanMages_T2": "Troop_Mage",
+}
+
+
+def draw(name, size, color=None):
+    """The picture's pixels, `size` rows of `size` RGBA tuples; a picture drawn in its thing's own colour
+    takes `color` (the sheet's colour of the sprite)."""
+    layers = PICTURES[name]
+    if callable(layers):
+        layers = layers(tuple(color or (200, 200, 200)))
+    edge = 1.0 / size
+    width = max(1.5 * edge, 0.035)
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    for shape, color in layers:
+        for row in range(size):
+            y = (row + 0.5) / size
+            line = pixels[row]
+            for col in range(size):
+                x = (col + 0.5) / size
+                d = shape(x, y)
+                if d > width + edge:
+                    continue
+                # The outline first, then the fill over it, each blended by its coverage.
+                for cover, c in ((min(1.0, max(0.0, (width - d) / edge + 0.5)), OUTLINE),
+                                 (min(1.0, max(0.0, -d / edge + 0.5)), color)):
+                    if cover <= 0:
+                        continue
+                    r, g, b, a = line[col]
+                    na = cover + a / 255.0 * (1 - cover)
+                    mix = lambda old, new: int(round((new * cover + old * (a / 255.0) * (1 - cover)) / na))
+                    line[col] = (mix(r, c[0]), mix(g, c[1]), mix(b, c[2]), int(round(na * 255)))
+    return pixels
