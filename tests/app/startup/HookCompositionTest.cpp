@@ -35,6 +35,7 @@
 #include "hud/HudScreenFactories.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/WorldOnboarding.h"
 #include "hud/widgets/PurchasePopup.h"
 #include "hud/widgets/ScenePopups.h"
 #include "model/user/User.h"
@@ -252,6 +253,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
          static_cast<bool>(Client::CityScene::StartUnlockCityBuildingTutorial())},
         {"CityScene::LordModelPreference", static_cast<bool>(Client::CityScene::LordModelPreference())},
         {"WorldScene::ChangeToCity", static_cast<bool>(Client::WorldScene::ChangeToCity())},
+        {"WorldOnboarding::LendCamera", static_cast<bool>(Client::WorldOnboarding::LendCamera())},
         {"TutorialWorldScene::ChangeToCity", static_cast<bool>(Client::TutorialWorldScene::ChangeToCity())},
         {"IntroCityLord::SpawnLord", static_cast<bool>(Client::IntroCityLord::SpawnLord())},
         {"AppVersion::Reader", static_cast<bool>(Client::AppVersion::Reader())},
