@@ -273,6 +273,10 @@ TEST_F(QuestScreensTest, AttendanceListsTheEventsTurnsAndTheNextEventsFinalRewar
         EXPECT_FALSE(rows[i]->Received()) << i;
         EXPECT_EQ(rows[i]->TimerShown(), i == 0) << i;
     }
+    // The first turn's countdown runs to the coming midnight: less than a day, never "1d ...".
+    const std::string left = Text(list->GetChild(0), "Bg/Group_Tag/Timer/Time_Text");
+    EXPECT_FALSE(left.empty());
+    EXPECT_EQ(left.find('d'), std::string::npos) << left;
     EXPECT_EQ(list->GetChild(6)->name(), "ActivityReward_List_02(Clone)") << "the last turn is large";
     // Each reward's icon shows its item's tooltip, the large last turn's too.
     for (const int turn : {1, 7}) {

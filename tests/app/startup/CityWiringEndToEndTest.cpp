@@ -26,6 +26,7 @@
 #include "data/BuildingFamily.h"
 #include "data/DataLoader.h"
 #include "data/FunctionType.h"
+#include "data/Item.h"
 #include "data/PlayerIcon.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -45,6 +46,7 @@
 #include "model/world/March.h"
 #include "net/connection/Routes.h"
 #include "shop/CashShop.h"
+#include "shop/RewardItems.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tutorial/ContentsTutorial.h"
 #include "ui/controls/Button.h"
@@ -330,6 +332,20 @@ TEST_F(CityWiringEndToEnd, OnTheWorldMapTheCashShopFollowsAPurchaseAndTutorialsU
     EXPECT_NE(shop->GoldLabel()->Text().value_or(""), gold);
     Client::SceneHelper::Payment::UpdatePopup();
     EXPECT_EQ(shop->GoldLabel()->Text().value_or(""), gold) << "the purchase's refresh re-lays the shop out";
+}
+
+// The day's attendance reward on entering lists its items in the shop's reward rows: each row bound to its
+// item, its icon showing that item's tooltip.
+TEST_F(CityWiringEndToEnd, TheRewardOnEnteringListsItsItemsInTheShopsRows) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    Client::UIRewardPopup* reward = nullptr;
+    for (auto* popup : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
+        if (popup->isActiveAndEnabled()) reward = popup;
+    ASSERT_NE(reward, nullptr) << "the attendance reward shows on entering";
+    const auto rows = reward->transform()->GetComponentsInChildren<Client::UIRewardListItem>(false);
+    ASSERT_FALSE(rows.empty()) << "the reward's rows are the shop's";
+    for (Client::UIRewardListItem* row : rows)
+        EXPECT_TRUE(Model::Item::Exist(row->GetID())) << row->GetID();
 }
 
 TEST_F(CityWiringEndToEnd, AFinishedJobHidesTheRingOnlyOverItsOwnBuilding) {

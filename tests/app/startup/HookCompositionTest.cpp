@@ -45,6 +45,7 @@
 #include "platform/LocalPushNotificationManager.h"
 #include "platform/LumoManager.h"
 #include "platform/PlatformServices.h"
+#include "shop/FinderPreferences.h"
 #include "shop/UIPurchasePopup.h"
 #include "social/reports/ReportReplay.h"
 #include "tests/app/startup/StartupFixture.h"
@@ -337,6 +338,22 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
 
 // A buy the server refuses because the alliance building it would speed up is done (4308) shows
 // "AllianceBuildingAlreadyDone"; its OK closes the purchase screen the buy came from.
+// A new account's login resets what the device kept for that player: the world finder's searches of that
+// id go, another player's stay.
+TEST_F(ReturningHookComposition, ANewAccountsResetClearsItsFinderSearches) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const int32_t id = Game()->CurrentUser()->ID();
+    auto document = Client::FinderPreferences::Load();
+    document->SaveKeyword(id, 0, 3, 5);
+    document->SaveKeyword(id + 1, 0, 1, 2);
+    ASSERT_TRUE(Game()->Hooks().ResetUserPreferences);
+    Game()->Hooks().ResetUserPreferences(id);
+    const auto reread = Client::FinderPreferences::Load();
+    ASSERT_EQ(reread->Searches.size(), 1u);
+    EXPECT_EQ(reread->Searches[0].UserID, id + 1);
+    Client::FinderPreferences::ResetUser(id + 1);
+}
+
 TEST_F(ReturningHookComposition, TheOkOfAnAlreadyDoneAllianceBuildingClosesThePurchaseScreen) {
     Launch(true, true, [] {
         Client::RegisterUIPopupTypes();
