@@ -88,7 +88,9 @@ void UIAllianceEditGroup::OnChangeValue(const std::string& text) {
                 Alliance()->CheckShortNameDuplicated(text, [this](bool taken) { OnCheck(taken); });
             break;
         case AllianceEditType::Notice:
+            // No server check follows for a notice: its mark is set here.
             Validation = AllianceHelper::ValidateNotice(text);
+            if (Validation == StringValidationResult::OK) SetButtons(true);
             break;
         }
     }

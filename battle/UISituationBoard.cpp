@@ -81,8 +81,13 @@ void UIUserItem::AddUnitCount(const std::string& userName, const std::string& ic
     if (Label* name = UserName.Get()) name->SetLabel(userName);
     CurrentTroopCount += count;
     if (Label* total = TroopCount.Get()) total->SetLabel(Grouped(CurrentTroopCount));
-    if (Label* where = Location.Get())
-        where->SetLabel(StringFormat::Format("({0}, {1})", {location.X, location.Y}));
+    // The replay knows no place for its players (the board is given none): the location row then stays
+    // hidden rather than reading "(-1, -1)".
+    if (Label* where = Location.Get()) {
+        const bool known = location != Model::World::Coordinate::Invalid();
+        if (Motor::Transform* row = where->transform()->parent()) row->gameObject()->SetActive(known);
+        if (known) where->SetLabel(StringFormat::Format("({0}, {1})", {location.X, location.Y}));
+    }
     if (element != nullptr) element->Inclease(count);
 }
 

@@ -9,9 +9,8 @@ SECTIONS
       .text._ZN10MonoObject5AwakeEv
       .text._ZN10MonoObject7DestroyEv
       .text._ZN10MonoObject9OnDestroyEv
-      .text._ZN10MonoObjectD2Ev
       .text._ZN11ModelAnchor17SetDefaultActionsE16ModelAnchorTrait
-      .text._ZN11ModelAnchorC2EP5Model
+      .text._ZN11ModelAnchorC2EPN8Tarnwick6Skarvo6Client6Scenes5ModelE
       .text._ZN11TouchAssist11InputEscapeEv
       .text._ZN11websocketpp10connectionINS_6config15asio_tls_clientEE10get_sharedEv
       .text._ZN11websocketpp10connectionINS_6config15asio_tls_clientEE10read_frameEv
@@ -100,7 +99,6 @@ SECTIONS
       .text._ZN12SoundManager9CycleWorkEPZNS_9CycleWorkEPN5Motor11AudioSourceEfiE58_ZN12SoundManager9CycleWorkEPN5Motor11AudioSourceEfi.Frame.actor
       .text._ZN12SoundManager9CycleWorkEPZNS_9CycleWorkEPN5Motor11AudioSourceEfiE58_ZN12SoundManager9CycleWorkEPN5Motor11AudioSourceEfi.Frame.destroy
       .text._ZN12SoundManagerD0Ev
-      .text._ZN12SoundManagerD2Ev
       .text._ZN12_GLOBAL__N_110FindByNameEPN5Motor9TransformESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN12_GLOBAL__N_15StartEP10MonoObjectN5Motor7RoutineE
       .text._ZN13SingletonMonoI12SoundManagerE8InstanceEv
@@ -115,6 +113,7 @@ SECTIONS
       .text._ZN13SingletonMonoIN8Tarnwick6Skarvo6Client16CityQueueManagerEE8InstanceEv
       .text._ZN13SingletonMonoIN8Tarnwick6Skarvo6Client18SimpleEventManagerEE8InstanceEv
       .text._ZN13SingletonMonoIN8Tarnwick6Skarvo6Client22ScoutReportPreferencesEE8InstanceEv
+      .text._ZN13SingletonMonoIN8Tarnwick6Skarvo6Client28LocalPushNotificationManagerEE8InstanceEv
       .text._ZN13SingletonMonoIN8Tarnwick6Skarvo6Client9UIManagerEE8InstanceEv
       .text._ZN13SingletonMonoIN8Tarnwick6Skarvo9SchedulerEE8InstanceEv
       .text._ZN14RequestCounter3GetEv
@@ -275,8 +274,8 @@ SECTIONS
       .text._ZN4asio9execution6detail17any_executor_base14target_type_exINS_10io_context19basic_executor_typeISaIvELm0EEEEERKSt9type_infov
       .text._ZN4asio9execution6detail17any_executor_base8query_fnINS_10io_context19basic_executor_typeISaIvELm0EEENS0_12context_as_tIRNS_17execution_contextEEEEEvPvPKvSE_
       .text._ZN4asio9execution6detail17any_executor_base9move_voidERS2_S3_
-      .text._ZN5Model20SetCurrentUserSourceESt8functionIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEE
       .text._ZN5Motor10BundleFile4OpenENS_12ReadOnlyFileE
+      .text._ZN5Motor10BundleFileD2Ev
       .text._ZN5Motor10GameObject10CreateWithENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb
       .text._ZN5Motor10GameObject12AddComponentI12SoundManagerJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10Controller14GameControllerEJEEEPT_DpOT0_
@@ -285,13 +284,16 @@ SECTIONS
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10SceneEaselEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10SlideImageEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10SlotModelsEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10TitleSceneEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10UIBlockingEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11AudioChaserEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11BezierCurveEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11CastleModelEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11ClinicModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11DataManagerEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11LabelButtonEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11LumoManagerEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11PodiumModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11QuestUIBindEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11RoamingPathEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11TouchCameraEJEEEPT_DpOT0_
@@ -315,6 +317,7 @@ SECTIONS
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15CityForestModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15CityNameTagItemEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15GuidanceTrackerEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15HallOfHeroModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15ResourceManagerEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15TroopReviewFlagEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client16CityQueueManagerEJEEEPT_DpOT0_
@@ -325,6 +328,7 @@ SECTIONS
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client16UIHUDThroneAlarmEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client16UIResourceButtonEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client17CameraMoveProcessEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client17CameraZoomProcessEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client17DownloadingScreenEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client17GuidanceProcessorEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client17ResourceSlotModelEJEEEPT_DpOT0_
@@ -348,10 +352,12 @@ SECTIONS
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client22DivinePowerSkillButtonEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client22ScoutReportPreferencesEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client22UIDirectionResourceBarEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client23ProductionBuildingModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client24DivinePowerSkillShortcutEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client25UIDirectionResourceButtonEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client27BurningForestDircetionModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client27ProductionModelMovementPathEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client28LocalPushNotificationManagerEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client30UICityBuildingModelContextMenuEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client36UIIncleaseBattlePowerAnimationHelperEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client3AppEJEEEPT_DpOT0_
@@ -373,7 +379,7 @@ SECTIONS
       .text._ZN5Motor10GameObject12AddComponentINS_5ImageEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentINS_6ButtonEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentINS_6CameraEJEEEPT_DpOT0_
-      .text._ZN5Motor10GameObject12AddComponentINS_6SliderEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentINS_8AnimatorEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject4FindESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor10GameObject6AttachESt10unique_ptrINS_9ComponentESt14default_deleteIS2_EE
       .text._ZN5Motor10GameObject6CreateENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
@@ -382,6 +388,13 @@ SECTIONS
       .text._ZN5Motor10GameObject9SetActiveEb
       .text._ZN5Motor10GameObjectC2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN5Motor10GameObjectD0Ev
+      .text._ZN5Motor10LevelLooks10SetEntriesESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN5Motor10LevelLooks4ShowEi
+      .text._ZN5Motor10LevelLooksD0Ev
+      .text._ZN5Motor10NodeLookup12FindOptionalERKNS_9TransformESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN5Motor10NodeLookup6MissedERKNS_9TransformESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN5Motor10NodeLookup8OptionalC2Ev
+      .text._ZN5Motor10NodeLookup8OptionalD2Ev
       .text._ZN5Motor10PrefabNodeC2ERKS0_
       .text._ZN5Motor10PrefabNodeD2Ev
       .text._ZN5Motor10Quaternion12LookRotationENS_7Vector3ES1_
@@ -397,6 +410,7 @@ SECTIONS
       .text._ZN5Motor11AssetBundle20LoadAllSpriteAtlasesEv
       .text._ZN5Motor11AssetBundle9LoadAssetINS_11SpriteAtlasEEESt10shared_ptrIKT_ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor11AssetBundle9LoadAssetINS_6PrefabEEESt10shared_ptrIKT_ESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN5Motor11AssetBundle9LoadAssetINS_9DataAssetEEESt10shared_ptrIKT_ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor11AssetBundle9LoadAssetINS_9TextAssetEEESt10shared_ptrIKT_ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor11AssetBundle9LoadAssetINS_9Texture2DEEESt10shared_ptrIKT_ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor11AssetBundleC2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS_10BundleFileE
@@ -413,7 +427,6 @@ SECTIONS
       .text._ZN5Motor11BundleCache13DefaultFolderB5cxx11Ev
       .text._ZN5Motor11BundleCache19RemoveOtherVersionsESt17basic_string_viewIcSt11char_traitsIcEERKNS_11ContentHashE
       .text._ZN5Motor11BundleCache3HasESt17basic_string_viewIcSt11char_traitsIcEERKNS_11ContentHashEm
-      .text._ZN5Motor11BundleCache4OpenESt17basic_string_viewIcSt11char_traitsIcEERKNS_11ContentHashEm
       .text._ZN5Motor11BundleCache6FolderB5cxx11Ev
       .text._ZN5Motor11BundleCache6PathOfB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEERKNS_11ContentHashE
       .text._ZN5Motor11BundleCache9FreeSpaceEv
@@ -450,8 +463,10 @@ SECTIONS
       .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client10IntroModelENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS_9FieldInfoESB_MT_T0_
       .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11IntroSpeachENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS_9FieldInfoESB_MT_T0_
       .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11IntroSpeachEfEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
+      .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11SpriteSheetEiEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11TouchCameraEfEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client13IntroCityLordENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS_9FieldInfoESB_MT_T0_
+      .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14BGMAudioSourceEfEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14IntroBGMPlayerENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS_9FieldInfoESB_MT_T0_
       .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14UISortingOrderEiEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client15IntroDialogueUIEiEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
@@ -474,13 +489,18 @@ SECTIONS
       .text._ZN5Motor12TypeRegistry5FieldINS_10InputFieldENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS_9FieldInfoES8_MT_T0_
       .text._ZN5Motor12TypeRegistry5FieldINS_10ScrollRectENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS_9FieldInfoES8_MT_T0_
       .text._ZN5Motor12TypeRegistry5FieldINS_10ScrollRectEbEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
+      .text._ZN5Motor12TypeRegistry5FieldINS_11AudioSourceEfEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldINS_11BoxColliderENS_7Vector3EEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldINS_11CanvasGroupEbEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldINS_11LayoutGroupEbEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldINS_11LayoutGroupEfEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldINS_12CanvasScalerEfEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldINS_13LayoutElementEfEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
+      .text._ZN5Motor12TypeRegistry5FieldINS_14SpriteRendererENS_7Vector2EEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
+      .text._ZN5Motor12TypeRegistry5FieldINS_4TextEbEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
+      .text._ZN5Motor12TypeRegistry5FieldINS_4TextEiEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry5FieldINS_6CameraEfEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
+      .text._ZN5Motor12TypeRegistry5FieldINS_8RendererEiEENS_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_T0_
       .text._ZN5Motor12TypeRegistry8RegisterI10InputFieldEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterI14UIAmountSliderEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client10IntroDelayEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
@@ -489,22 +509,27 @@ SECTIONS
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client10SlideImageEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client10UIBlockingEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client10UIIdentityEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
+      .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11AudioChaserEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11CameraEventEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11IntroSpeachEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11LabelButtonEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11LabelSliderEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11OnOffToggleEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11PressButtonEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
+      .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11SpriteSheetEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11TimerButtonEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11TouchCameraEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client12RewardScrollEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client12TutorialTimeEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client12WindowboxingEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client13IntroCityLordEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
+      .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14BGMAudioSourceEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14IntroBGMPlayerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14UICanvasObjectEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14UIClickTriggerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14UIEffectAssistEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
+      .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15AnimationAssistEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
+      .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15EffectAnimationEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15GuidanceTrackerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15IntroDialogueUIEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15IntroFindObjectEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
@@ -516,6 +541,7 @@ SECTIONS
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16TooltipPresenterEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16TutorialFindPathEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UIEffectGradientEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
+      .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UISkeletonAssistEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraMoveProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraZoomProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17PooledReuseScrollEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
@@ -537,6 +563,7 @@ SECTIONS
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client24TutorialPopupButtonClickEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client27IntroModelsAnimationControlEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client27TutorialWaitingSceneLoadingEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
+      .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client28MeshRendererToCanvasRendererEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client36TutorialCheckingTroopTraningCompleteEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client5ImageEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client5LabelEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
@@ -547,18 +574,26 @@ SECTIONS
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client8UILabelsEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client8UISwiperEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_10InputFieldEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
+      .text._ZN5Motor12TypeRegistry8RegisterINS_10LevelLooksEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_10ScrollRectEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
+      .text._ZN5Motor12TypeRegistry8RegisterINS_11AudioSourceEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_11BoxColliderEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_11CanvasGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_11EventSystemEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_11ToggleGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_12CanvasScalerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
+      .text._ZN5Motor12TypeRegistry8RegisterINS_12MeshRendererEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
+      .text._ZN5Motor12TypeRegistry8RegisterINS_13AudioListenerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_13LayoutElementEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
+      .text._ZN5Motor12TypeRegistry8RegisterINS_14ParticleSystemEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
+      .text._ZN5Motor12TypeRegistry8RegisterINS_14SpriteRendererEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_15GridLayoutGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_17ContentSizeFitterEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
+      .text._ZN5Motor12TypeRegistry8RegisterINS_17SkeletonAnimationEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_19VerticalLayoutGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_21HorizontalLayoutGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_21StandaloneInputModuleEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
+      .text._ZN5Motor12TypeRegistry8RegisterINS_22ParticleSystemRendererEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_4MaskEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_4TextEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_5ImageEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
@@ -566,9 +601,11 @@ SECTIONS
       .text._ZN5Motor12TypeRegistry8RegisterINS_6CanvasEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_6SliderEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12TypeRegistry8RegisterINS_6ToggleEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
+      .text._ZN5Motor12TypeRegistry8RegisterINS_8AnimatorEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISA_EE
       .text._ZN5Motor12WindowModule6OpenerB5cxx11Ev
       .text._ZN5Motor12_GLOBAL__N_110ClearRootsEPKi
       .text._ZN5Motor12_GLOBAL__N_110CountNodesERKNS_10PrefabNodeE
+      .text._ZN5Motor12_GLOBAL__N_110FileSource2AtEmm
       .text._ZN5Motor12_GLOBAL__N_110FindActiveEPKNS_9TransformESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor12_GLOBAL__N_110FindRecordESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor12_GLOBAL__N_110ReadLockedERNS0_5StoreERSt3mapINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt7variantIJS9_ifEESt4lessIvESaISt4pairIKS9_SB_EEERb.constprop.0
@@ -580,32 +617,40 @@ SECTIONS
       .text._ZN5Motor12_GLOBAL__N_112FolderLockedERNS0_5StoreE
       .text._ZN5Motor12_GLOBAL__N_112OpenVerifiedESt17basic_string_viewIcSt11char_traitsIcEERKNS_11ContentHashEmb
       .text._ZN5Motor12_GLOBAL__N_112ToFieldValueERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEE
+      .text._ZN5Motor12_GLOBAL__N_113AddComponentsERKNS_10PrefabNodeERNS_10GameObjectERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN5Motor12_GLOBAL__N_113GraphicFieldsINS_4TextEEESt6vectorINS_9FieldInfoESaIS4_EES6_
       .text._ZN5Motor12_GLOBAL__N_113ResourceStateD2Ev
       .text._ZN5Motor12_GLOBAL__N_115WriteTempSyncedERKNSt10filesystem7__cxx114pathESt17basic_string_viewIcSt11char_traitsIcEERS3_
       .text._ZN5Motor12_GLOBAL__N_119RequireOutsideFrameEPKc
+      .text._ZN5Motor12_GLOBAL__N_11LEv
       .text._ZN5Motor12_GLOBAL__N_11QEv
+      .text._ZN5Motor12_GLOBAL__N_11REv
       .text._ZN5Motor12_GLOBAL__N_11SEv
       .text._ZN5Motor12_GLOBAL__N_11SEv.part.0
       .text._ZN5Motor12_GLOBAL__N_11TEv
       .text._ZN5Motor12_GLOBAL__N_127WorldOffsetOfMovedOnlyChainEPKNS_9TransformERNS_7Vector3E.constprop.0
       .text._ZN5Motor12_GLOBAL__N_14FindESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN5Motor12_GLOBAL__N_14FlagERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEEPKcb
+      .text._ZN5Motor12_GLOBAL__N_14TextERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEEPKc
       .text._ZN5Motor12_GLOBAL__N_15ApplyERKSt6vectorINS0_6ChangeESaIS2_EERSt3mapINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt7variantIJSD_ifEESt4lessIvESaISt4pairIKSD_SF_EEE
       .text._ZN5Motor12_GLOBAL__N_15BuildERKNS_10PrefabNodeEPNS_9TransformERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb
-      .text._ZN5Motor12_GLOBAL__N_15LowerESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN5Motor12_GLOBAL__N_15StateD2Ev
       .text._ZN5Motor12_GLOBAL__N_16ChangeD2Ev
       .text._ZN5Motor12_GLOBAL__N_16DecodeESt17basic_string_viewIcSt11char_traitsIcEERSt3mapINSt7__cxx1112basic_stringIcS3_SaIcEEESt7variantIJS9_ifEESt4lessIvESaISt4pairIKS9_SB_EEE
       .text._ZN5Motor12_GLOBAL__N_16EncodeERKSt3mapINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt7variantIJS7_ifEESt4lessIvESaISt4pairIKS7_S9_EEE
+      .text._ZN5Motor12_GLOBAL__N_16NumberERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEEPKcf
       .text._ZN5Motor12_GLOBAL__N_16ReaderINS0_10FileSourceEE4UintEmPKc.constprop.2
       .text._ZN5Motor12_GLOBAL__N_16RecordERNS0_5StoreENS0_6ChangeE
       .text._ZN5Motor12_GLOBAL__N_16ScenesEv
+      .text._ZN5Motor12_GLOBAL__N_17ArrayOfERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEEPKcRPSG_RSB_.constprop.0
       .text._ZN5Motor12_GLOBAL__N_18FileLockC2ERKNSt10filesystem7__cxx114pathE
+      .text._ZN5Motor12_GLOBAL__N_18GuiStateD2Ev
       .text._ZN5Motor12_GLOBAL__N_18ReadFileERKNSt10filesystem7__cxx114pathE
       .text._ZN5Motor12_GLOBAL__N_18ReadNodeERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEERNS_10PrefabNodeEiRm
       .text._ZN5Motor12_GLOBAL__N_18ReadNodeERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEERNS_10PrefabNodeEiRm.constprop.1
       .text._ZN5Motor12_GLOBAL__N_18ReadPairERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEEPKcNS_7Vector2E
       .text._ZN5Motor12_GLOBAL__N_18ReadRectERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEE
+      .text._ZN5Motor12_GLOBAL__N_19ReadFloatERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS2_14adl_serializerES5_IhSaIhEEEERKSB_
+      .text._ZN5Motor13AnimationClip8AddEventENS_14AnimationEventE
       .text._ZN5Motor13AudioListener8OnEnableEv
       .text._ZN5Motor13AudioListener9OnDisableEv
       .text._ZN5Motor13AudioListenerD0Ev
@@ -615,7 +660,11 @@ SECTIONS
       .text._ZN5Motor14NativeMessages4SendENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES6_S6_
       .text._ZN5Motor14NativeMessages5ClearEv
       .text._ZN5Motor14NativeMessages7DeliverEv
-      .text._ZN5Motor14RenderSettings5ResetEv
+      .text._ZN5Motor14ParticleSystemD0Ev
+      .text._ZN5Motor14SpriteRenderer15SetSpriteByNameENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN5Motor14SpriteRendererC2ERKS0_
+      .text._ZN5Motor14SpriteRendererD0Ev
+      .text._ZN5Motor14SpriteRendererD2Ev
       .text._ZN5Motor15NativeInterface10CallStaticESt17basic_string_viewIcSt11char_traitsIcEES4_RKSt6vectorINS_11NativeValueESaIS6_EE
       .text._ZN5Motor15NativeInterface11IsAvailableEv
       .text._ZN5Motor15NativeInterface13RegisterClassERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrINS_11NativeClassEE
@@ -629,14 +678,20 @@ SECTIONS
       .text._ZN5Motor16ClientRunOptions13FromArgumentsERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS7_EEPS7_
       .text._ZN5Motor16ClientRunOptionsD2Ev
       .text._ZN5Motor16NullAudioBackend7OnEventERKNS_10AudioEventE
+      .text._ZN5Motor18AnimatorController10TransitionD2Ev
+      .text._ZN5Motor18AnimatorController5StateD2Ev
+      .text._ZN5Motor18AnimatorController8FromJsonESt4spanIKhLm18446744073709551615EENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPS9_
       .text._ZN5Motor19VerticalLayoutGroupD0Ev
       .text._ZN5Motor20RectTransformUtility12LocalToWorldERKNS_9TransformENS_7Vector3E
       .text._ZN5Motor20RectTransformUtility13PivotInParentERKNS_13RectTransformE
       .text._ZN5Motor20RectTransformUtility9LocalRectERKNS_13RectTransformE
       .text._ZN5Motor20RectTransformUtility9WorldRectERKNS_13RectTransformE
+      .text._ZN5Motor20RegisterAnimatorTypeEv
+      .text._ZN5Motor21RegisterGraphicsTypesEv
       .text._ZN5Motor21StandaloneInputModule6UpdateEv
       .text._ZN5Motor21StandaloneInputModule9OnDisableEv
       .text._ZN5Motor21StandaloneInputModuleD0Ev
+      .text._ZN5Motor22RegisterLevelLooksTypeEv
       .text._ZN5Motor3GUI5ResetEv
       .text._ZN5Motor3GUI7RunPassEv
       .text._ZN5Motor3RefI10MonoObjectEC2EPS1_
@@ -663,10 +718,10 @@ SECTIONS
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client22ScoutReportPreferencesEED2Ev
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client28LocalPushNotificationManagerEED2Ev
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client3AppEED2Ev
+      .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client5SceneEEC2EPS4_
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client6CensorEED2Ev
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client9CitySceneEEC2EPS4_
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client9SlotModelEEC2EPS4_
-      .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client9UIBaseHUDEEC2EPS4_
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client9UIManagerEED2Ev
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo9SchedulerEED2Ev
       .text._ZN5Motor3RefINS_10GameObjectEEC2EPS1_
@@ -683,16 +738,15 @@ SECTIONS
       .text._ZN5Motor4Time4timeEv
       .text._ZN5Motor4Time5ResetEv
       .text._ZN5Motor4Time9deltaTimeEv
-      .text._ZN5Motor5Debug10LogWarningESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor5Debug13SetLogEnabledEb
       .text._ZN5Motor5Debug3LogESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor5Debug5WriteENS_7LogTypeESt17basic_string_viewIcSt11char_traitsIcEES5_
+      .text._ZN5Motor5Image13ResolveSpriteESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor5Image13SetFillAmountEf
       .text._ZN5Motor5Image15SetSpriteByNameENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN5Motor5Image17SetSpriteResolverESt8functionIFSt10shared_ptrIKNS_6SpriteEESt17basic_string_viewIcSt11char_traitsIcEEEE
       .text._ZN5Motor5Image9SetSpriteESt10shared_ptrIKNS_6SpriteEE
       .text._ZN5Motor5ImageD0Ev
-      .text._ZN5Motor5Input16GetMouseButtonUpEi
       .text._ZN5Motor5Input18GetMouseButtonDownEi
       .text._ZN5Motor5Input5ResetEv
       .text._ZN5Motor5Input8EndFrameEv
@@ -713,13 +767,10 @@ SECTIONS
       .text._ZN5Motor6Prefab9FromBytesESt4spanIKhLm18446744073709551615EENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN5Motor6PrefabC2ENS_10PrefabNodeENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN5Motor6Screen13SetResolutionEii
-      .text._ZN5Motor6Screen5ResetEv
       .text._ZN5Motor6Screen5widthEv
       .text._ZN5Motor6Screen6heightEv
       .text._ZN5Motor6Shader4FindESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor6Slider10UpdateFillEv
-      .text._ZN5Motor6Slider11SetMaxValueEf
-      .text._ZN5Motor6Slider11SetMinValueEf
       .text._ZN5Motor6Slider21SetValueWithoutNotifyEf
       .text._ZN5Motor6Slider3SetEfb
       .text._ZN5Motor6Slider8SetValueEf
@@ -736,6 +787,14 @@ SECTIONS
       .text._ZN5Motor7Runtime4TickEf
       .text._ZN5Motor7Runtime5ResetEv
       .text._ZN5Motor7WavFile5ParseESt4spanIKhLm18446744073709551615EEPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN5Motor8Animator10SetTriggerESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN5Motor8Animator12ResetTriggerESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN5Motor8Animator17SetControllerTextESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN5Motor8Animator5EnterERKNS_18AnimatorController5StateE
+      .text._ZN5Motor8Animator6RebindEv
+      .text._ZN5Motor8Animator9OnDisableEv
+      .text._ZN5Motor8AnimatorD0Ev
+      .text._ZN5Motor8Internal11DecodeAssetINS_9DataAssetEEESt10shared_ptrIKT_ESt4spanIKhLm18446744073709551615EERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt8functionIFS3_IKNS_9Texture2DEESt17basic_string_viewIcSD_EEE.isra.0
       .text._ZN5Motor8Internal11DecodeAssetINS_9TextAssetEEESt10shared_ptrIKT_ESt4spanIKhLm18446744073709551615EERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt8functionIFS3_IKNS_9Texture2DEESt17basic_string_viewIcSD_EEE.isra.0
       .text._ZN5Motor8Internal11DecodeAssetINS_9Texture2DEEESt10shared_ptrIKT_ESt4spanIKhLm18446744073709551615EERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt8functionIFS3_IKS2_ESt17basic_string_viewIcSD_EEE.isra.0
       .text._ZN5Motor8Internal11ResetScenesEv
@@ -770,13 +829,13 @@ SECTIONS
       .text._ZN5Motor8Internal6Engine9RunStartsEv
       .text._ZN5Motor8Internal7CloneAsINS_11BoxColliderEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal7CloneAsINS_13RectTransformEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
+      .text._ZN5Motor8Internal7CloneAsINS_14SpriteRendererEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal7CloneAsINS_4TextEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal7CloneAsINS_5ImageEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal7CloneAsINS_6ButtonEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal7CloneAsINS_9TransformEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal8FolderOfB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor8Internal8WaitSpecD2Ev
-      .text._ZN5Motor8TypeInfoC2EOS0_
       .text._ZN5Motor8TypeInfoD2Ev
       .text._ZN5Motor9Behaviour10LateUpdateEv
       .text._ZN5Motor9Behaviour10SetEnabledEb
@@ -797,6 +856,8 @@ SECTIONS
       .text._ZN5Motor9ComponentC2ERKS0_
       .text._ZN5Motor9ComponentC2Ev
       .text._ZN5Motor9ComponentD2Ev
+      .text._ZN5Motor9DataAsset9FromBytesESt4spanIKhLm18446744073709551615EENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN5Motor9FieldInfoC2EOS0_
       .text._ZN5Motor9FieldInfoC2ERKS0_
       .text._ZN5Motor9FieldInfoD2Ev
       .text._ZN5Motor9FrameLoop3RunERKNS0_7OptionsERKSt8functionIFbvEE
@@ -829,23 +890,18 @@ SECTIONS
       .text._ZN7TextKey7FindKeyB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN7TextKey8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN7TextKey9AfterReadEv
-      .text._ZN8Tarnwick6Skarvo10DictionaryINS0_5Model13ModifierTraitESt10shared_ptrIKNS2_8CityBuffEESt4hashIS3_ESt8equal_toIS3_EE9InsertNewEmRKS3_OS7_
+      .text._ZN7httplib7RequestD2Ev
+      .text._ZN7httplib8ResponseD2Ev
       .text._ZN8Tarnwick6Skarvo10DictionaryINS0_6Client11TriggerTypeENS0_4ListINS0_8DelegateIFvRKSt6vectorISt3anySaIS7_EEEEEEESt4hashIS3_ESt8equal_toIS3_EE9InsertNewEmRKS3_OSE_
       .text._ZN8Tarnwick6Skarvo10DictionaryINS0_6Client11TriggerTypeENS0_4ListINS0_8DelegateIFvRKSt6vectorISt3anySaIS7_EEEEEEESt4hashIS3_ESt8equal_toIS3_EED2Ev
       .text._ZN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS0_6Client9PriceInfoESt4hashIS7_ESt8equal_toIS7_EE9InsertNewEmRKS7_OS9_
-      .text._ZN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_St4hashIS7_ESt8equal_toIS7_EE9InsertNewEmRKS7_OS7_
-      .text._ZN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIK7TextKeyESt4hashIS7_ESt8equal_toIS7_EE9InsertNewEmRKS7_OSB_
-      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_16SortedDictionaryIiS2_IKNS0_5Model11AchievementEESt4lessIiEEEESt4hashIiESt8equal_toIiEE9InsertNewEmRKiOSC_
-      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_5Model11DivinePowerEESt4hashIiESt8equal_toIiEE9InsertNewEmRKiOS6_
-      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_5Model16DivinePowerSkillEESt4hashIiESt8equal_toIiEE9InsertNewEmRKiOS6_
-      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_5Model20DivinePowerSkillTierEESt4hashIiESt8equal_toIiEE9InsertNewEmRKiOS6_
-      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_5Model22AllianceFlagPresetMarkEESt4hashIiESt8equal_toIiEE9InsertNewEmRKiOS6_
-      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_5Model23AllianceFlagPresetColorEESt4hashIiESt8equal_toIiEE9InsertNewEmRKiOS6_
-      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_5Model23AllianceFlagPresetShapeEESt4hashIiESt8equal_toIiEE9InsertNewEmRKiOS6_
-      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS0_16SortedDictionaryIiS2_IKNS0_5Model11AchievementEESt4lessIiEEEESt4hashIiESt8equal_toIiEE9InsertNewEmRKiOSB_
+      .text._ZN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIKNS0_5Model10MagicValueEESt4hashIS7_ESt8equal_toIS7_EE6RehashEm
+      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_5Model11DivinePowerEESt4hashIiESt8equal_toIiEE3AddERKiS6_
+      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_5Model16DivinePowerSkillEESt4hashIiESt8equal_toIiEE3AddERKiS6_
+      .text._ZN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrIKNS0_5Model20DivinePowerSkillTierEESt4hashIiESt8equal_toIiEE3AddERKiS6_
       .text._ZN8Tarnwick6Skarvo10DictionaryIiiSt4hashIiESt8equal_toIiEE14EnsureCapacityEi
+      .text._ZN8Tarnwick6Skarvo10DictionaryIiiSt4hashIiESt8equal_toIiEE3AddERKii
       .text._ZN8Tarnwick6Skarvo10DictionaryIiiSt4hashIiESt8equal_toIiEE9InsertNewEmRKiOi
-      .text._ZN8Tarnwick6Skarvo10DictionaryIilSt4hashIiESt8equal_toIiEE9InsertNewEmRKiOl
       .text._ZN8Tarnwick6Skarvo10MathHelper10MulDivCeilEiii
       .text._ZN8Tarnwick6Skarvo10MathHelper6MulDivEiii
       .text._ZN8Tarnwick6Skarvo10TakenTicks5ClearEv
@@ -873,6 +929,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo12EventHandlerINS0_9EventArgsIJSt10shared_ptrINS0_6Client11QuestFactorEEEEEE3AddENS0_8DelegateIFvPvRS7_EEE
       .text._ZN8Tarnwick6Skarvo12EventHandlerINS0_9EventArgsIJSt10shared_ptrINS0_6Client11QuestFactorEEEEEE6RemoveERKNS0_8DelegateIFvPvRS7_EEE
       .text._ZN8Tarnwick6Skarvo12EventHandlerINS0_9EventArgsIJSt10shared_ptrINS0_6Client11QuestFactorEEEEEE9SubscribeENS0_8DelegateIFvPvRS7_EEE
+      .text._ZN8Tarnwick6Skarvo12EventHandlerINS0_9EventArgsIJSt10shared_ptrINS0_6Client14QuestTipFactorEEEEEE3AddENS0_8DelegateIFvPvRS7_EEE
       .text._ZN8Tarnwick6Skarvo12EventHandlerINS0_9EventArgsIJbEEEE3AddENS0_8DelegateIFvPvRS3_EEE
       .text._ZN8Tarnwick6Skarvo12EventHandlerINS0_9EventArgsIJbN5Motor7Vector3EEEEE3AddENS0_8DelegateIFvPvRS5_EEE
       .text._ZN8Tarnwick6Skarvo12EventHandlerINS0_9EventArgsIJbN5Motor7Vector3EEEEE6RemoveERKNS0_8DelegateIFvPvRS5_EEE
@@ -908,18 +965,19 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo15NumberFormatter12AppendDoubleERNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEdSt17basic_string_viewIcS5_E
       .text._ZN8Tarnwick6Skarvo15NumberFormatter12AppendSignedERNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEliSt17basic_string_viewIcS5_E
       .text._ZN8Tarnwick6Skarvo15NumberFormatter12AppendSingleERNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfSt17basic_string_viewIcS5_E
-      .text._ZN8Tarnwick6Skarvo15SubscriptionSetpLENS0_12SubscriptionE.isra.0
-      .text._ZN8Tarnwick6Skarvo16SortedDictionaryINS0_5Model13ModifierTraitESt10shared_ptrINS2_14ModifierSharesEENS2_21ModifierTraitComparerEE3AddERKS3_S6_
+      .text._ZN8Tarnwick6Skarvo15SubscriptionSet5ClearEv
+      .text._ZN8Tarnwick6Skarvo15SubscriptionSetC2Ev
+      .text._ZN8Tarnwick6Skarvo15SubscriptionSetD2Ev
+      .text._ZN8Tarnwick6Skarvo15SubscriptionSetpLENS0_12SubscriptionE
+      .text._ZN8Tarnwick6Skarvo16SortedDictionaryINS0_5Model13ModifierTraitESt10shared_ptrINS2_14ModifierSharesEENS2_21ModifierTraitComparerEE8InsertAtEmRKS3_OS6_
       .text._ZN8Tarnwick6Skarvo16SortedDictionaryINS0_5Model13ModifierTraitESt6vectorISt10shared_ptrIKNS2_4ItemEESaIS8_EENS2_21ModifierTraitComparerEE8InsertAtEmRKS3_OSA_
       .text._ZN8Tarnwick6Skarvo16SortedDictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIKNS0_5Model3IAPEESt4lessIS7_EED2Ev
+      .text._ZN8Tarnwick6Skarvo16SortedDictionaryIiiSt4lessIiEE3SetERKii
       .text._ZN8Tarnwick6Skarvo3Net10ValueCodecINS0_5Model4GoldEE4ReadES4_RNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net10ValueCodecINS0_5Model5World10CoordinateEE4ReadES5_RNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReader10BeginScopeEv
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReader10ReadStringB5cxx11Ev
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReader12ReadZigZag64Ev
-      .text._ZN8Tarnwick6Skarvo3Net11ProtoReader13EnterContractEPKc
-      .text._ZN8Tarnwick6Skarvo3Net11ProtoReader13ReadInt32SlowEv
-      .text._ZN8Tarnwick6Skarvo3Net11ProtoReader13ReadInt64SlowEv
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReader14BeginLongScopeEv
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReader14ReadLongVarintEv
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReader15ReadFieldHeaderEv
@@ -928,13 +986,14 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReader8ReadBoolEv
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReader9ReadInt32Ev
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReaderC2ESt4spanIKhLm18446744073709551615EE
-      .text._ZN8Tarnwick6Skarvo3Net11ProtoWriter11WriteVarintEm
+      .text._ZN8Tarnwick6Skarvo3Net11ProtoWriter15WriteLongVarintEPhm
       .text._ZN8Tarnwick6Skarvo3Net11ProtoWriter4GrowEm
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model10GameStatesEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model10ServerInfoEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model11LoginResultEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model11SimpleQueueEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model12PusherConfigEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model13MissionStatusEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14LoginParameterEE5WriteERKS4_RNS1_11ProtoWriterE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14UserComponents16UserVipComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14UserComponents17UserArmyComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
@@ -969,12 +1028,21 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model15GatheringReportEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model16PaymentParameterEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model17CompetitionStatusEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model22UserProductionBuildingEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model4HeroEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model4UserEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model5Mails18UnreadMailCategoryEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model5World6ThroneEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model8ResourceEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReader3GetERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt8functionIFbPKcmEERKSB_IFvmEE
+      .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReader4SendERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESA_PKSt6vectorISt4pairIS8_S8_ESaISD_EERKSt8functionIFbPKcmEERKSI_IFvmEE
+      .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReader4StopEv
+      .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReader7GetTextERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERS8_
+      .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReaderC2ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS2_6LimitsE
+      .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReaderC2ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiNS2_6LimitsE
+      .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReaderD2Ev
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model10GameStatesEEEvRNS1_11ProtoReaderERT_
-      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model11SimpleQueueEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model11LoginResultEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model13MissionStatusEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model14UserComponents16UserVipComponentEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model14UserComponents17UserArmyComponentEEEvRNS1_11ProtoReaderERT_
@@ -1001,14 +1069,19 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model15GatheringReportEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model16PaymentParameterEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model17CompetitionStatusEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model4HeroEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model5Mails18UnreadMailCategoryEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model8ResourceEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec11ReadElementISt10shared_ptrINS0_5Model13MissionStatusEEEET_RNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net5Codec11ReadElementISt10shared_ptrINS0_5Model17CompetitionStatusEEEET_RNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net5Codec12WriteElementISt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEEEvRNS1_11ProtoWriterEiRKT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_10DictionaryINS0_5Model14GameStatisticsElSt4hashIS6_ESt8equal_toIS6_EEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_10DictionaryIilSt4hashIiESt8equal_toIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryINS0_5Model13ModifierTraitESt10shared_ptrINS5_11SimpleQueueEENS5_21ModifierTraitComparerEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiNS0_8DateTimeESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiSt10shared_ptrINS0_5Model15GatheringReportEESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiSt10shared_ptrINS0_5Model22UserProductionBuildingEESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiSt10shared_ptrINS0_5Model4HeroEESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiiSt4lessIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec18ReadListOccurrenceINS0_4ListIiEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec18ReadListOccurrenceISt6vectorISt10shared_ptrINS0_5Model13MissionStatusEESaIS8_EEEEvRNS1_11ProtoReaderERT_
@@ -1018,6 +1091,9 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo3Net8WireTime12_GLOBAL__N_18ReadSpanERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net8WireTime12_GLOBAL__N_19WriteSpanElRNS1_11ProtoWriterE
       .text._ZN8Tarnwick6Skarvo3Net8WireTime13WriteDateTimeENS0_8DateTimeERNS1_11ProtoWriterE
+      .text._ZN8Tarnwick6Skarvo3Net9ReadArena4TakeEm
+      .text._ZN8Tarnwick6Skarvo3Net9ReadArena8NewChunkEm
+      .text._ZN8Tarnwick6Skarvo3Net9ReadArenaD2Ev
       .text._ZN8Tarnwick6Skarvo5Model10BarterItem8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model10CastleSkin8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model10DailyQuest15GetProperFamilyEi
@@ -1025,8 +1101,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model10DailyQuest9GetFamilyEi
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_10HeroFamilyEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_10PlayerIconEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_11AchievementEE3SetIZNS3_7InstallESt6vectorISt10shared_ptrIS3_ESaIS8_EEEUlRKS3_E_EEvSA_OT_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_11CompetitionEE3SetIZNS3_8LoadRowsESt6vectorISt10shared_ptrIS3_ESaIS8_EEEUlRKS3_E1_EEvSA_OT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_11ContextListEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_11RankingDataEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_12AbilityTraitEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
@@ -1039,39 +1113,33 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_12VipLevelDataEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_14BuildingFamilyEE3SetIZNS1_8Building8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISG_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_14CardgameRewardEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_14DungeonMonsterEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_14EquipmentValueEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_14GemRestoreCostEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_15AllianceContentEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_15EquipmentRecipeEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_16AllianceResearchEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_16CastleSkinFamilyEE3SetIZNS1_10CastleSkin8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISG_EEOT_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_16DailyQuestFamilyEE3SetIZNS1_10DailyQuest8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISG_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_16EquipmentQualityEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_16PremadeEquipmentEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_16PushNotificationEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_18CharacterModelDataEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_18LordSettingContentEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_21VipConsecutiveRewardsEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_22AllianceBuildingFamilyEE3SetIZNS1_16AllianceBuilding8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISG_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_22ExecutionMessagePresetEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_3IAPEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_4ItemEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_5GachaEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E0_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_5GachaEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_5ToastEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_5TroopEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E0_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_6TalentEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E0_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_7DungeonEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_7MissionEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_7MonsterEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_7PackageEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_8BuildingEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E1_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_8DialogueEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_8GuidanceEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
+      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_8GuidanceEED2Ev
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_8HellGateEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_8ModifierEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_8ResearchEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E0_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_9EquipmentEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_9HappeningEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model10DataHolderINS1_9SkillDataEE3SetIZNS3_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS3_E_EEvSt6vectorISt10shared_ptrIS3_ESaISF_EEOT_.constprop.0
@@ -1079,84 +1147,84 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model10DataLoader11SetInstanceESt10shared_ptrINS1_11IDataLoaderEE
       .text._ZN8Tarnwick6Skarvo5Model10DataLoader7RequireEv
       .text._ZN8Tarnwick6Skarvo5Model10FamilyRows6GatherINS1_10CastleSkinES4_ZNS4_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKSt10shared_ptrIS4_EE0_EEvRKSt8optionalISt6vectorIS9_IKT_ESaISI_EEERKNS2_5OwnerES8_RSF_IS9_IT0_ESaISS_EEOT1_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10FamilyRows6GatherINS1_10DailyQuestES4_ZNS4_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKSt10shared_ptrIS4_EE0_EEvRKSt8optionalISt6vectorIS9_IKT_ESaISI_EEERKNS2_5OwnerES8_RSF_IS9_IT0_ESaISS_EEOT1_.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model10FamilyRows6GatherINS1_16AllianceBuildingES4_ZNS4_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKSt10shared_ptrIS4_EE0_EEvRKSt8optionalISt6vectorIS9_IKT_ESaISI_EEERKNS2_5OwnerES8_RSF_IS9_IT0_ESaISS_EEOT1_.constprop.0
+      .text._ZN8Tarnwick6Skarvo5Model10HeroFamily3GetEi
       .text._ZN8Tarnwick6Skarvo5Model10HeroFamily6HolderEv
       .text._ZN8Tarnwick6Skarvo5Model10HeroFamily8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo5Model10HeroHelper13GetGemAbilityINS0_16SortedDictionaryIiSt10shared_ptrINS1_3GemEESt4lessIiEEEEEiRKT_NS1_13SkillCategoryE
+      .text._ZN8Tarnwick6Skarvo5Model10HeroHelper13IsSkillOpenedEiii
       .text._ZN8Tarnwick6Skarvo5Model10MagicValue3GetESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model10MagicValue8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model10Membership8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model10PlayerIcon15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10PlayerIcon8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model10RecordTypeD2Ev
       .text._ZN8Tarnwick6Skarvo5Model10ServerInfo11GetEndPointERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEi
       .text._ZN8Tarnwick6Skarvo5Model10ServerInfo8EndPointEv
       .text._ZN8Tarnwick6Skarvo5Model10TableArena6Memory7ReleaseEv
       .text._ZN8Tarnwick6Skarvo5Model10TableArena6Memory8AllocateEm
-      .text._ZN8Tarnwick6Skarvo5Model10TableArenaC2Ev
-      .text._ZN8Tarnwick6Skarvo5Model10TableArenaD2Ev
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS0_10DictionaryIiiSt4hashIiESt8equal_toIiEEEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS0_16SortedDictionaryIiiSt4lessIiEEEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10CastleSkinEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10DailyQuestEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10EnemyTroopEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10LevelValueEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10TalentTierEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_11GachaBundleEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_11PointRewardEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_11VipModifierEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12DialogueStepEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12HeroRankDataEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12PrerequisiteEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12ResearchTierEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12SkillUpgradeEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_13AbilityDetailEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_13EquipmentInfoEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_13MissionRewardEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_14CityLevelLimitEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_14GuidanceTargetEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_14ResearchFamilyEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_15HappeningRewardEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16AllianceBuildingEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16AllianceResearchEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16CompetitionPhaseEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16DivinePowerSkillEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16ExecutionMessageEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16MembershipRewardEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_18HeroReviveCostDataEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_19DivinePowerSubSkillEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_19ThroneTitleModifierEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_20AllianceResearchTierEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_20CompetitionConditionEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_20DivinePowerSkillTierEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_21AttendanceEventRewardEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22AllianceFlagPresetMarkEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22AllianceResearchFamilyEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22BuildingInfoDescKeySetEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22CompetitionBasicRewardEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22ContentGuideDataDetailEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22DailyQuestFamilyRewardEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_23AllianceFlagPresetColorEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_23AllianceFlagPresetShapeEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_24AllianceResearchModifierEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_24CompetitionRankingRewardEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_4CostEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_5QuestEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_5TroopEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_6RewardEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_6TalentEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_8BuildingEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_8ResearchEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_8ResourceEEESt10shared_ptrIT_ERKNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadFieldsI7TextKeyEEvRNS1_12BinaryReaderERT_
+      .text._ZN8Tarnwick6Skarvo5Model10TableArena9StoreTextESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS0_10DictionaryIiiSt4hashIiESt8equal_toIiEEEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS0_16SortedDictionaryIiiSt4lessIiEEEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10CastleSkinEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10DailyQuestEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10EnemyTroopEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10LevelValueEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_10TalentTierEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_11GachaBundleEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_11PointRewardEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_11VipModifierEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12DialogueStepEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12HeroRankDataEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12PrerequisiteEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12ResearchTierEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_12SkillUpgradeEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_13AbilityDetailEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_13EquipmentInfoEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_13MissionRewardEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_14CityLevelLimitEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_14GuidanceTargetEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_14ResearchFamilyEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_15HappeningRewardEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_15MarchQueueEntryEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16AllianceBuildingEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16AllianceResearchEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16CompetitionPhaseEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16DivinePowerSkillEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16ExecutionMessageEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_16MembershipRewardEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_18HeroReviveCostDataEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_19DivinePowerSubSkillEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_19ThroneTitleModifierEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_20AllianceResearchTierEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_20CompetitionConditionEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_20DivinePowerSkillTierEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_21AttendanceEventRewardEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22AllianceFlagPresetMarkEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22AllianceResearchFamilyEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22BuildingInfoDescKeySetEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22CompetitionBasicRewardEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22ContentGuideDataDetailEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_22DailyQuestFamilyRewardEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_23AllianceFlagPresetColorEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_23AllianceFlagPresetShapeEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_24AllianceResearchModifierEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_24CompetitionRankingRewardEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_5QuestEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_5TroopEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_6TalentEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_8BuildingEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_8ResearchEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeNestedINS1_8ResourceEJEEESt10shared_ptrIT_ERKNS1_12BinaryReaderEDpOT0_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeUnreadINS1_11TroopFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderEb
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeUnreadINS1_4CostEEESt10shared_ptrIT_ERNS1_12BinaryReaderEb
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10MakeUnreadINS1_6RewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderEb
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadFieldsINS1_5QuestEEEvRNS1_12BinaryReaderERT_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordI7TextKeyEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_10BarterItemEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_10CastleSkinEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_10DailyQuestEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_10HeroFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_10MagicValueEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_10MembershipEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_10PlayerIconEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_10TalentTierEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_10TileFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_11AchievementEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
@@ -1166,11 +1234,10 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_11GachaBundleEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_11PointRewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_11RankingDataEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_11SpecialDealEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_11ThroneTitleEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_11TroopFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_11VipModifierEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12AbilityTraitEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12AllianceFlagEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12BuildingSlotEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12CardgameHandEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12ChapterQuestEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
@@ -1180,27 +1247,33 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12NationalFlagEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12PrerequisiteEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12ResearchTierEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12SkillUpgradeEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_12VipLevelDataEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_13AbilityDetailEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_13HeroLevelDataEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_13EquipmentInfoEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_13MissionRewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_14BuildingFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_14CityLevelLimitEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_14DungeonMonsterEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_14EquipmentValueEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_14ResearchFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_14TalentCategoryEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_15AllianceContentEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_15AttendanceEventEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_15EquipmentRecipeEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_15HappeningRewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_15MarchQueueEntryEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16AllianceBuildingEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16AllianceResearchEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16BuildingInfoDescEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16CastleSkinFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16CompetitionPhaseEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16ContentGuideDataEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16DailyQuestFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16DivinePowerSkillEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16EquipmentQualityEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16ExecutionMessageEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16MarchQueueFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16MembershipRewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16PushNotificationEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_16ResearchCategoryEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_18AllianceFlagPresetEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_18CharacterModelDataEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_18HeroReviveCostDataEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
@@ -1210,14 +1283,15 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_20AllianceResearchTierEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_20CompetitionConditionEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_20DivinePowerSkillTierEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_21AttendanceEventRewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_22AllianceBuildingFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_22AllianceFlagPresetMarkEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_22AllianceResearchFamilyEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_22CompetitionBasicRewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_22ContentGuideDataDetailEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_22DailyQuestFamilyRewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_22ExecutionMessagePresetEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_23AllianceFlagPresetColorEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_23AllianceFlagPresetShapeEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_24AllianceResearchCategoryEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_24AllianceResearchModifierEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_24CompetitionRankingRewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_3IAPEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_4CostEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
@@ -1225,7 +1299,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_5GachaEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_5ToastEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_5TroopEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_6PlayerEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_6RewardEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_6TalentEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_7DungeonEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
@@ -1245,18 +1318,16 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_9SkillDataEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec10ReadRecordINS1_9SoundDataEEESt10shared_ptrIT_ERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldINS1_14TranslatedTextEE4ReadERNS1_12BinaryReaderERS4_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldINS1_9TableTextEE4ReadERNS1_12BinaryReaderERS4_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt10shared_ptrIKNS1_12PrerequisiteEEE4ReadERNS1_12BinaryReaderERS7_
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt10shared_ptrINS1_14GuidanceTargetEEE4ReadERNS1_12BinaryReaderERS6_
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_10EnemyTroopEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_10LevelValueEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_12SkillUpgradeEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_13EquipmentInfoEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_13MissionRewardEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_14CityLevelLimitEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_15HappeningRewardEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_21AttendanceEventRewardEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_22BuildingInfoDescKeySetEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_23AllianceFlagPresetColorEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_24AllianceResearchModifierEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_22DailyQuestFamilyRewardEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrIKNS1_5QuestEESaIS8_EEE12ReadElementsERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorISt10shared_ptrINS1_16ExecutionMessageEESaIS7_EEE12ReadElementsERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt6vectorIiSaIiEEE12ReadElementsERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt8optionalISt6vectorISt10shared_ptrIKNS1_24CompetitionRankingRewardEESaIS9_EEEE4ReadERNS1_12BinaryReaderERSC_
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec5FieldISt8optionalISt6vectorIfSaIfEEEE4ReadERNS1_12BinaryReaderERS8_
       .text._ZN8Tarnwick6Skarvo5Model10TableCodec8MapCodecINS0_16SortedDictionaryIiiSt4lessIiEEEE9ReadPairsERNS1_12BinaryReaderERS7_
@@ -1270,7 +1341,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model11Achievement8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model11Competition8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model11Competition8LoadRowsESt6vectorISt10shared_ptrIS2_ESaIS5_EE
-      .text._ZN8Tarnwick6Skarvo5Model11ContextList15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model11ContextList8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model11ContextList9AfterReadEv
       .text._ZN8Tarnwick6Skarvo5Model11DivinePower8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
@@ -1279,46 +1349,44 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model11QuestHelper22GetAccumulatedProgressERKNS1_4UserENS1_9GoalTraitEi
       .text._ZN8Tarnwick6Skarvo5Model11RankingData15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model11RankingData8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model11SpecialDeal15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model11SpecialDeal8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model11ThroneTitle8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model11TroopFamily15DeserializeFromERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model12AbilityTrait15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model12AbilityTrait8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12AllianceFlag8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12BinaryReader10ReadSingleEv
-      .text._ZN8Tarnwick6Skarvo5Model12BinaryReader10ReadStringB5cxx11Ev
       .text._ZN8Tarnwick6Skarvo5Model12BinaryReader7NestingC2ERS2_
+      .text._ZN8Tarnwick6Skarvo5Model12BinaryReader8ReadTextEv
       .text._ZN8Tarnwick6Skarvo5Model12BinaryReader9ReadCountEmPKc
       .text._ZN8Tarnwick6Skarvo5Model12BinaryReader9ReadInt32Ev
       .text._ZN8Tarnwick6Skarvo5Model12BinaryReader9ReadInt64Ev
       .text._ZN8Tarnwick6Skarvo5Model12BuildingSlot12DefaultSlotsEv
       .text._ZN8Tarnwick6Skarvo5Model12BuildingSlot16FindByBuildingIDEi
       .text._ZN8Tarnwick6Skarvo5Model12BuildingSlot8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model12CardgameHand15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model12CardgameHand8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12ChapterQuest19ReplaceDescriptionsERKSt8functionIFSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEERKNS1_5QuestEEE
       .text._ZN8Tarnwick6Skarvo5Model12ChapterQuest7InstallESt6vectorISt10shared_ptrIS2_ESaIS5_EE
       .text._ZN8Tarnwick6Skarvo5Model12ChapterQuest8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12CityProperty8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12DialogueStep9AfterReadEv
-      .text._ZN8Tarnwick6Skarvo5Model12NationalFlag15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model12NationalFlag8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model12TeamIconData15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model12TeamIconData8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12VipLevelData16GetTotalBuffListEi
       .text._ZN8Tarnwick6Skarvo5Model12VipLevelData3GetEi
       .text._ZN8Tarnwick6Skarvo5Model12VipLevelData6HolderEv
       .text._ZN8Tarnwick6Skarvo5Model12VipLevelData8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_110MergeTurnsERKNS1_15AttendanceEventE
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_110TrainTroopERKNS1_4UserEi
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_111NeverAbsentERKNS1_14TranslatedTextE
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_112ByFamilySlotEv
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_112SanitizeUtf8ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_113BuildingCountERKNS1_4UserEi
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_113RegularGroupsD2Ev
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_113ResolverSetupD2Ev
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_113StartResearchERKNS1_4UserEi
-      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_113ThroughFamilyINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMNS1_14BuildingFamilyEKFRKS9_vEEET_RKNS1_8BuildingET0_.constprop.0
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_113ThroughFamilyINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMNS1_14BuildingFamilyEKFNS1_8TextViewEvEEET_RKNS1_8BuildingET0_.constprop.0
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115PopUpTimeHolderEv
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115SilentTrailSink11UserLevelUpERNS1_4UserEii
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115SilentTrailSink24UserStackakbleItemChangeEPKNS1_8ResourceERS5_b
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115SilentTrailSinkD2Ev
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115UpgradeBuildingERKNS1_4UserEi
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_116CurrentMaxLevelsEv
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_116TranslateTrimmedERKNS1_14TranslatedTextE
@@ -1327,16 +1395,12 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_14FindESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_15StateD2Ev
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_15TableD2Ev
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_16LoadedD2Ev
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_17CurrentEv
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_17FamilysEv
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_17IndexesD2Ev
-      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_17RequireINS1_16DivinePowerSkillEEERKSt6vectorISt10shared_ptrIKT_ESaIS9_EERKSt8optionalISB_ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKc.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_17RequireINS1_19DivinePowerSubSkillEEERKSt6vectorISt10shared_ptrIKT_ESaIS9_EERKSt8optionalISB_ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKc.constprop.0
-      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_17RequireINS1_20DivinePowerSkillTierEEERKSt6vectorISt10shared_ptrIKT_ESaIS9_EERKSt8optionalISB_ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKc.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_18FamilyOfENS1_13TroopCategoryE
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_19CollectedERKNS1_4UserEi
-      .text._ZN8Tarnwick6Skarvo5Model13AbstractQuestINS1_11AchievementEE8WithDescERKS3_St8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE
-      .text._ZN8Tarnwick6Skarvo5Model13AbstractQuestINS1_5QuestEE8WithDescERKS3_St8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE
       .text._ZN8Tarnwick6Skarvo5Model13HeroLevelData8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model13RegisterTableI7TextKeyEEvRNS1_13TableRegistryE
       .text._ZN8Tarnwick6Skarvo5Model13RegisterTableINS1_10BarterItemEEEvRNS1_13TableRegistryE
@@ -1404,8 +1468,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model13TableRegistry8RegisterENS1_11LoadingTypeE
       .text._ZN8Tarnwick6Skarvo5Model13TableRegistry8StandardEv
       .text._ZN8Tarnwick6Skarvo5Model13TableRegistryD2Ev
+      .text._ZN8Tarnwick6Skarvo5Model13UserTrailSink6ReportEv
       .text._ZN8Tarnwick6Skarvo5Model14BuildingFamily15DeserializeFromERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model14CardgameReward15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model14CardgameReward8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model14DungeonMonster8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model14EquipmentValue6HolderEv
@@ -1453,6 +1517,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model14MakeRecordTypeINS1_16ContentGuideDataEEENS1_10RecordTypeEv
       .text._ZN8Tarnwick6Skarvo5Model14MakeRecordTypeINS1_16DailyQuestFamilyEEENS1_10RecordTypeEv
       .text._ZN8Tarnwick6Skarvo5Model14MakeRecordTypeINS1_16EquipmentQualityEEENS1_10RecordTypeEv
+      .text._ZN8Tarnwick6Skarvo5Model14MakeRecordTypeINS1_16MarchQueueFamilyEEENS1_10RecordTypeEv
       .text._ZN8Tarnwick6Skarvo5Model14MakeRecordTypeINS1_16PremadeEquipmentEEENS1_10RecordTypeEv
       .text._ZN8Tarnwick6Skarvo5Model14MakeRecordTypeINS1_16PushNotificationEEENS1_10RecordTypeEv
       .text._ZN8Tarnwick6Skarvo5Model14MakeRecordTypeINS1_16ResearchCategoryEEENS1_10RecordTypeEv
@@ -1484,8 +1549,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model14MakeRecordTypeINS1_9SkillDataEEENS1_10RecordTypeEv
       .text._ZN8Tarnwick6Skarvo5Model14MakeRecordTypeINS1_9SoundDataEEENS1_10RecordTypeEv
       .text._ZN8Tarnwick6Skarvo5Model14ModifierShares3SetEii
-      .text._ZN8Tarnwick6Skarvo5Model14TalentCategory15DeserializeFromERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model14TranslatedText7FromKeyESt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE
+      .text._ZN8Tarnwick6Skarvo5Model14TranslatedText4ReadERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents12_GLOBAL__N_110ClassRatesEv
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents12_GLOBAL__N_112RequireTroopEi
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents12_GLOBAL__N_18AllSlotsEv
@@ -1509,6 +1573,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents18UserQuestComponent5SetupEv
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents18UserWorldComponentC2Ev
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent11UpdateValueENS1_13ModifierTraitEii
+      .text._ZN8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent12BeforeUpdateENS1_13ModifierTraitE.part.0
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent12FindOrCreateENS1_13ModifierTraitE
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent17UpdateThroneTitleEi
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents19UserTalentComponent5SetupEv
@@ -1524,7 +1589,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents22UserInventoryComponent7AddItemEii
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents23UserAttendanceComponent5CheckEv
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents23UserStatisticsComponent11SetMaxPowerEil
-      .text._ZN8Tarnwick6Skarvo5Model14UserComponents23UserStatisticsComponent6SetMaxEil.part.0
+      .text._ZN8Tarnwick6Skarvo5Model14UserComponents23UserStatisticsComponent24SetMaxProductionResourceENS1_12ResourceTypeEl
+      .text._ZN8Tarnwick6Skarvo5Model14UserComponents23UserStatisticsComponent7ConvertENS1_14GameStatisticsENS1_12ResourceTypeE
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents23UserStatisticsComponent7ConvertENS1_14GameStatisticsEi
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents24UserCompetitionComponentC2ERNS1_4UserE
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents24UserDivinePowerComponentC2ERNS1_4UserE
@@ -1535,49 +1601,42 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model15EquipmentRecipe8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model15EquipmentRecipe9AfterReadEv
       .text._ZN8Tarnwick6Skarvo5Model15EquipmentRecipeC2Ev
+      .text._ZN8Tarnwick6Skarvo5Model15MarchQueueTable8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16AllianceBuilding8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16AllianceResearch8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16BuildingInfoDesc8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16CastleSkinFamily15DeserializeFromERNS1_12BinaryReaderE
+      .text._ZN8Tarnwick6Skarvo5Model16ContentGuideData15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model16ContentGuideData8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16ContentGuideData8LoadDataESt6vectorISt10shared_ptrIS2_ESaIS5_EE
-      .text._ZN8Tarnwick6Skarvo5Model16DailyQuestFamily15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model16EquipmentQuality6HolderEv
       .text._ZN8Tarnwick6Skarvo5Model16EquipmentQuality8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16PremadeEquipment8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16PushNotification3GetESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16PushNotification8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model16ResearchCategory15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model18AllianceFlagPreset8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model18CharacterModelData8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model18LordSettingContent15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model18LordSettingContent8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model18RegisterDataTablesERNS1_13TableRegistryE
-      .text._ZN8Tarnwick6Skarvo5Model18UserTrailCollector10CollectingEv
-      .text._ZN8Tarnwick6Skarvo5Model18UserTrailCollector11UserAddItemERNS1_4UserEii
-      .text._ZN8Tarnwick6Skarvo5Model18UserTrailCollector14UserVIPLevelUpERNS1_4UserEiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
-      .text._ZN8Tarnwick6Skarvo5Model18UserTrailCollector14UserVIPPoinGetERNS1_4UserEii
-      .text._ZN8Tarnwick6Skarvo5Model18UserTrailCollector15UserLoginRewardERNS1_4UserEi
-      .text._ZN8Tarnwick6Skarvo5Model18UserTrailCollector17UserVIPActivationERNS1_4UserENS0_8TimeSpanENS0_8DateTimeERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
-      .text._ZN8Tarnwick6Skarvo5Model18UserTrailCollector24UserStackakbleItemChangeEPKNS1_8ResourceERS4_b
       .text._ZN8Tarnwick6Skarvo5Model19WorldMapRestriction14SetAssetSourceESt8functionIFSt8optionalISt6vectorIhSaIhEEESt17basic_string_viewIcSt11char_traitsIcEEEE
       .text._ZN8Tarnwick6Skarvo5Model19WorldMapRestriction4LoadESt4spanIKhLm18446744073709551615EE
       .text._ZN8Tarnwick6Skarvo5Model19WorldMapRestriction8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model21VipConsecutiveRewards3GetEi
       .text._ZN8Tarnwick6Skarvo5Model21VipConsecutiveRewards6HolderEv
       .text._ZN8Tarnwick6Skarvo5Model21VipConsecutiveRewards8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model22AllianceBuildingFamily15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model22ExecutionMessagePreset8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo5Model22UserProductionBuilding14RefreshFactorsERKNS1_8BuildingE
+      .text._ZN8Tarnwick6Skarvo5Model22UserProductionBuilding14RefreshFactorsEv
+      .text._ZN8Tarnwick6Skarvo5Model22UserProductionBuilding5SetupERNS1_4UserEi
+      .text._ZN8Tarnwick6Skarvo5Model22UserProductionBuildingC2Ev
       .text._ZN8Tarnwick6Skarvo5Model24AllianceResearchCategory15DeserializeFromERNS1_12BinaryReaderE
-      .text._ZN8Tarnwick6Skarvo5Model3IAP15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model3IAP8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model3Net10BodyReader18ReadLengthPrefixedEv
       .text._ZN8Tarnwick6Skarvo5Model3Net10NetRequest11AddCompleteESt8functionIFvRS3_RKSt3anyEE
       .text._ZN8Tarnwick6Skarvo5Model3Net10NetRequest11ApplyResultESt3any
       .text._ZN8Tarnwick6Skarvo5Model3Net10NetRequest14SetRequestTimeENS0_8DateTimeE
       .text._ZN8Tarnwick6Skarvo5Model3Net10NetRequest6InvokeEv
+      .text._ZN8Tarnwick6Skarvo5Model3Net10NetRequest8AddApplyESt8functionIFvRS3_RKSt3anyEE
       .text._ZN8Tarnwick6Skarvo5Model3Net10NetRequestC2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt8functionIFSt3anySt4spanIKhLm18446744073709551615EEEE
-      .text._ZN8Tarnwick6Skarvo5Model3Net10WriteValueINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEEvRKT_RNS0_3Net11ProtoWriterE
       .text._ZN8Tarnwick6Skarvo5Model3Net11FrameReader10ReadHeaderESt4spanIKhLm18446744073709551615EE
       .text._ZN8Tarnwick6Skarvo5Model3Net11FrameReader12NextSequenceEi
       .text._ZN8Tarnwick6Skarvo5Model3Net11FrameReader13ReadHandshakeESt4spanIKhLm18446744073709551615EE
@@ -1606,6 +1665,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model3Net12Communicator8RegisterESt17basic_string_viewIcSt11char_traitsIcEENS2_13NoticeHandlerE
       .text._ZN8Tarnwick6Skarvo5Model3Net12CommunicatorC2ESt4spanIKhLm18446744073709551615EE
       .text._ZN8Tarnwick6Skarvo5Model3Net12CommunicatorD2Ev
+      .text._ZN8Tarnwick6Skarvo5Model3Net12RequestScope3AddERKSt10shared_ptrINS2_10NetRequestEE
+      .text._ZN8Tarnwick6Skarvo5Model3Net12RequestScope5LetGoEv
       .text._ZN8Tarnwick6Skarvo5Model3Net12_GLOBAL__N_15LowerESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model3Net13NoticeHandlerC2ERKS3_
       .text._ZN8Tarnwick6Skarvo5Model3Net13NoticeHandlerD2Ev
@@ -1629,9 +1690,11 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model3Net8CiphererD2Ev
       .text._ZN8Tarnwick6Skarvo5Model3Net8TopLevelISt10shared_ptrINS1_11LoginResultEEvE4ReadESt4spanIKhLm18446744073709551615EE
       .text._ZN8Tarnwick6Skarvo5Model3Net8TopLevelISt6vectorISt10shared_ptrINS1_5Mails18UnreadMailCategoryEESaIS8_EEvE4ReadESt4spanIKhLm18446744073709551615EE
+      .text._ZN8Tarnwick6Skarvo5Model4Cost9AfterReadEv
       .text._ZN8Tarnwick6Skarvo5Model4CostC2Ev
       .text._ZN8Tarnwick6Skarvo5Model4Gold7DepositEii
       .text._ZN8Tarnwick6Skarvo5Model4Gzip10DecompressESt4spanIKhLm18446744073709551615EEm
+      .text._ZN8Tarnwick6Skarvo5Model4HeroC2Ev
       .text._ZN8Tarnwick6Skarvo5Model4Item11GetCurrencyENS1_17ItemCurrencyTraitE
       .text._ZN8Tarnwick6Skarvo5Model4Item18GetAllCurrencyItemEv
       .text._ZN8Tarnwick6Skarvo5Model4Item8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
@@ -1645,7 +1708,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model5Quest19ReplaceDescriptionsERKSt8functionIFSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEERKS2_EE
       .text._ZN8Tarnwick6Skarvo5Model5Quest7InstallESt6vectorISt10shared_ptrIS2_ESaIS5_EE
       .text._ZN8Tarnwick6Skarvo5Model5Quest8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model5Toast15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model5Toast8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model5Troop4FindENS1_13TroopCategoryEi
       .text._ZN8Tarnwick6Skarvo5Model5Troop6GetAllENS1_13TroopCategoryE
@@ -1653,9 +1715,11 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model5World11MarchHolderC2Ev
       .text._ZN8Tarnwick6Skarvo5Model5World6ThroneC2Ev
       .text._ZN8Tarnwick6Skarvo5Model5World8WorldMapC2Ev
+      .text._ZN8Tarnwick6Skarvo5Model6Detail12EnumToStringINS1_21GuidanceScenarioTraitEEENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKNS0_10EnumMemberIT_EELm18446744073709551615EESD_
       .text._ZN8Tarnwick6Skarvo5Model6Player7MaxDataEv
       .text._ZN8Tarnwick6Skarvo5Model6Player8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model6Reward5EmptyEv
+      .text._ZN8Tarnwick6Skarvo5Model6Reward9AfterReadEv
       .text._ZN8Tarnwick6Skarvo5Model6RewardC2Ev
       .text._ZN8Tarnwick6Skarvo5Model6Talent3GetENS1_13ModifierTraitE
       .text._ZN8Tarnwick6Skarvo5Model6Talent8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
@@ -1670,9 +1734,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model7Catalog22RegisterMilitaryTablesERNS1_13TableRegistryE
       .text._ZN8Tarnwick6Skarvo5Model7Catalog23RegisterEquipmentTablesERNS1_13TableRegistryE
       .text._ZN8Tarnwick6Skarvo5Model7Catalog26RegisterPresentationTablesERNS1_13TableRegistryE
-      .text._ZN8Tarnwick6Skarvo5Model7Dungeon15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model7Dungeon8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model7Mission15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model7Mission8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model7Monster8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model7Package8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
@@ -1682,36 +1744,42 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model8CityBuff8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model8DataList3AddESt17basic_string_viewIcSt11char_traitsIcEES6_S6_
       .text._ZN8Tarnwick6Skarvo5Model8DataListD2Ev
-      .text._ZN8Tarnwick6Skarvo5Model8Dialogue15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model8Dialogue8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_11AchievementEE4SlotEv
+      .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_12ChapterQuestEE4SlotEv
+      .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_18CharacterModelDataEE4SlotEv
+      .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_4ItemEE4SlotEv
+      .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_5TroopEE4SlotEv
       .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_8BuildingEE4SlotEv
+      .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_8GuidanceEE4SlotEv
+      .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_8ResearchEE4SlotEv
       .text._ZN8Tarnwick6Skarvo5Model8Guidance12BuildGoalMapEv
       .text._ZN8Tarnwick6Skarvo5Model8Guidance14MatchGoalTraitENS1_21GuidanceScenarioTraitE
       .text._ZN8Tarnwick6Skarvo5Model8Guidance8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model8Guidance9AfterReadEv
-      .text._ZN8Tarnwick6Skarvo5Model8HellGate15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model8HellGate8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model8Modifier15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model8Modifier8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model8Research8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model8Resource10DiscountedEii
+      .text._ZN8Tarnwick6Skarvo5Model8Resource5StoreERii
       .text._ZN8Tarnwick6Skarvo5Model8Resource8IncreaseERKS2_
       .text._ZN8Tarnwick6Skarvo5Model8ToStringB5cxx11ENS1_10TrailEventE
-      .text._ZN8Tarnwick6Skarvo5Model8ToStringB5cxx11ENS1_21GuidanceScenarioTraitE
       .text._ZN8Tarnwick6Skarvo5Model8ToStringB5cxx11ENS1_9ItemTraitE
-      .text._ZN8Tarnwick6Skarvo5Model9Equipment15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model9Equipment6HolderEv
       .text._ZN8Tarnwick6Skarvo5Model9Equipment8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model9GoldTrail9DepositedEiiii
       .text._ZN8Tarnwick6Skarvo5Model9Happening8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo5Model9SkillData3GetEi
       .text._ZN8Tarnwick6Skarvo5Model9SkillData6HolderEv
       .text._ZN8Tarnwick6Skarvo5Model9SkillData8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo5Model9SoundData15DeserializeFromERNS1_12BinaryReaderE
       .text._ZN8Tarnwick6Skarvo5Model9SoundData8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model9TableFile11ReadContentESt17basic_string_viewIcSt11char_traitsIcEESt4spanIKhLm18446744073709551615EERNS1_10ITableRowsE
+      .text._ZN8Tarnwick6Skarvo5Model9TableFile11ReadContentESt17basic_string_viewIcSt11char_traitsIcEESt6vectorIhSaIhEERNS1_10ITableRowsE
       .text._ZN8Tarnwick6Skarvo5Model9TableFile7InflateESt17basic_string_viewIcSt11char_traitsIcEESt4spanIKhLm18446744073709551615EE
       .text._ZN8Tarnwick6Skarvo5Model9TableJson12RowsFromJsonINS0_6Client13ConfigManager10ServerInfoEEESt6vectorISt10shared_ptrIT_ESaISA_EERKN8nlohmann16json_abi_v3_11_210basic_jsonINSE_11ordered_mapES7_NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNSE_14adl_serializerES7_IhSaIhEEEENS2_5NamesE
       .text._ZN8Tarnwick6Skarvo5Model9TableJson12RowsFromJsonINS0_6Client16AssetPackageInfoEEESt6vectorISt10shared_ptrIT_ESaIS9_EERKN8nlohmann16json_abi_v3_11_210basic_jsonINSD_11ordered_mapES6_NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNSD_14adl_serializerES6_IhSaIhEEEENS2_5NamesE
+      .text._ZN8Tarnwick6Skarvo5Model9TableJson12_GLOBAL__N_110CheckedDom3PutEN8nlohmann16json_abi_v3_11_210basic_jsonINS6_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS6_14adl_serializerES9_IhSaIhEEEE
+      .text._ZN8Tarnwick6Skarvo5Model9TableJson12_GLOBAL__N_110CheckedDom3keyERNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo5Model9TableJson14FindFirstArrayESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model9TableJson14RecordFromJsonINS0_6Client13ConfigManager10ServerInfoEEEvRKN8nlohmann16json_abi_v3_11_210basic_jsonINS8_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS8_14adl_serializerESB_IhSaIhEEEERT_NS2_5NamesE
       .text._ZN8Tarnwick6Skarvo5Model9TableJson14RecordFromJsonINS0_6Client16AssetPackageInfoEEEvRKN8nlohmann16json_abi_v3_11_210basic_jsonINS7_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS7_14adl_serializerESA_IhSaIhEEEERT_NS2_5NamesE
@@ -1763,6 +1831,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_16ContentGuideDataEE4ReadERNS1_12BinaryReaderEi
       .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_16DailyQuestFamilyEE4ReadERNS1_12BinaryReaderEi
       .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_16EquipmentQualityEE4ReadERNS1_12BinaryReaderEi
+      .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_16MarchQueueFamilyEE4ReadERNS1_12BinaryReaderEi
       .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_16PremadeEquipmentEE4ReadERNS1_12BinaryReaderEi
       .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_16PushNotificationEE4ReadERNS1_12BinaryReaderEi
       .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_16ResearchCategoryEE4ReadERNS1_12BinaryReaderEi
@@ -1792,11 +1861,16 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_9HappeningEE4ReadERNS1_12BinaryReaderEi
       .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_9SkillDataEE4ReadERNS1_12BinaryReaderEi
       .text._ZN8Tarnwick6Skarvo5Model9TableRowsINS1_9SoundDataEE4ReadERNS1_12BinaryReaderEi
+      .text._ZN8Tarnwick6Skarvo5Model9TableText3OwnESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo5Model9TableText4FreeEv.isra.0
+      .text._ZN8Tarnwick6Skarvo5Model9TableTextD2Ev
       .text._ZN8Tarnwick6Skarvo5Utf1610DecodeNextESt17basic_string_viewIcSt11char_traitsIcEERm
+      .text._ZN8Tarnwick6Skarvo6Client10Controller11RunningGameEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110FirstArrayERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110HttpLookup4StepEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110HttpLookupD0Ev
       .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110JsonStringERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_14GameEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_16DigitsERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERmmb
       .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_18FractionERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERm
       .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_18GzipInts4FillEv
@@ -1810,7 +1884,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10Controller13NetController8RegisterESt17basic_string_viewIcSt11char_traitsIcEENS0_5Model3Net13NoticeHandlerE
       .text._ZN8Tarnwick6Skarvo6Client10Controller13NetControllerC2ERNS2_15MainThreadQueueERNS2_9GameHooksESt8functionIFSt6vectorIhSaIhEEvEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller13NetControllerD2Ev
-      .text._ZN8Tarnwick6Skarvo6Client10Controller13PackageFactorC2Ei
       .text._ZN8Tarnwick6Skarvo6Client10Controller13ParseDateTimeERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller13ParseTimeSpanERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller14BuffControllerC2ERNS2_14GameControllerE
@@ -1839,6 +1912,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10Controller14ItemController16GetNewItemsCountEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller14ItemController8CountNewEPKNS0_5Model9ItemTraitE
       .text._ZN8Tarnwick6Skarvo6Client10Controller14ItemController9LoadPrefsEv
+      .text._ZN8Tarnwick6Skarvo6Client10Controller14ItemControllerC2ERNS2_14GameControllerE
+      .text._ZN8Tarnwick6Skarvo6Client10Controller14ItemControllerD2Ev
       .text._ZN8Tarnwick6Skarvo6Client10Controller14JailControllerC2ERNS2_14GameControllerE
       .text._ZN8Tarnwick6Skarvo6Client10Controller14LordControllerC2ERNS2_14GameControllerE
       .text._ZN8Tarnwick6Skarvo6Client10Controller14MailController25UpdateCategroyUnreadCountESt8functionIFvvEE
@@ -1857,6 +1932,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10Controller15PackagesManager17GetSellTimePeriodEiNS0_8DateTimeEb
       .text._ZN8Tarnwick6Skarvo6Client10Controller15PackagesManager20CheckSimilarPackagesEi
       .text._ZN8Tarnwick6Skarvo6Client10Controller15PackagesManager4LoadERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN8Tarnwick6Skarvo6Client10Controller15PackagesManager6IsOkayEi
       .text._ZN8Tarnwick6Skarvo6Client10Controller15PackagesManager8DownloadD2Ev
       .text._ZN8Tarnwick6Skarvo6Client10Controller15PackagesManager8InstanceEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller15PackagesManagerD2Ev
@@ -1889,12 +1965,10 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10Controller18MiniGameChipsEventC2ESt10shared_ptrIKNS0_5Model8BuildingEESt8functionIFvbEES9_IFPNS5_4UserEvEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller18MiniGameChipsEventD2Ev
       .text._ZN8Tarnwick6Skarvo6Client10Controller18TalentQueueManager7InstallERNS2_14LordControllerE
-      .text._ZN8Tarnwick6Skarvo6Client10Controller19HappeningController19SetInitialTimeToNowEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller20AttendanceController5CheckEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller20CityBuffQueueManager10StartQueueENS0_5Model13ModifierTraitE
       .text._ZN8Tarnwick6Skarvo6Client10Controller20CityBuffQueueManager7InstallERNS2_14GameControllerE
       .text._ZN8Tarnwick6Skarvo6Client10Controller20CityBuffQueueManagerD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client10Controller20InventoryPreferences3GetEi
       .text._ZN8Tarnwick6Skarvo6Client10Controller20InventoryPreferences4LoadEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller20InventoryPreferences8FromJsonESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller21CompetitionController19ScheduleCompetitionERiSt8functionIFvvEENS0_8DateTimeE
@@ -1916,6 +1990,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire10OnCompleteISt6vectorISt10shared_ptrINS0_5Model5Mails18UnreadMailCategoryEESaISA_EEEEvRKS6_INS7_3Net10NetRequestEESt8functionIFvT_EE
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire10OnCompleteISt6vectorIhSaIhEEEEvRKSt10shared_ptrINS0_5Model3Net10NetRequestEESt8functionIFvT_EE
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire4SendIvJEJEEEvRNS2_13NetControllerERKNS0_5Model3Net5RouteIFT_DpT0_EEEDpOT1_
+      .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire6CallerIJEEESt8functionIFvDpT_EERKSt10shared_ptrINS0_5Model3Net10NetRequestEES9_
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire7RequestISt6vectorISt10shared_ptrINS0_5Model5Mails18UnreadMailCategoryEESaISA_EEJEJEEENS7_3Net12TypedRequestIT_EERNS2_13NetControllerERKNSD_5RouteIFSF_DpT0_EEEDpOT1_
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire7RequestISt6vectorIhSaIhEEJEJEEENS0_5Model3Net12TypedRequestIT_EERNS2_13NetControllerERKNS9_5RouteIFSB_DpT0_EEEDpOT1_
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire8RegisterIJEEEvRNS2_13NetControllerERKNS0_5Model3Net6NoticeIJDpT_EEENSt13type_identityISt8functionIFvSB_EEE4typeE.isra.0
@@ -1979,8 +2054,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire8RegisterIJlSt10shared_ptrINS0_5Model5World19WarRallyParticipantEEEEEvRNS2_13NetControllerESt17basic_string_viewIcSt11char_traitsIcEENSt13type_identityISt8functionIFvDpT_EEE4typeE
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire8RegisterIJliEEEvRNS2_13NetControllerESt17basic_string_viewIcSt11char_traitsIcEENSt13type_identityISt8functionIFvDpT_EEE4typeE
       .text._ZN8Tarnwick6Skarvo6Client10Controller9ReadItems4FindEi
-      .text._ZN8Tarnwick6Skarvo6Client10Controller9ReadItems5IsNewEi
-      .text._ZN8Tarnwick6Skarvo6Client10Controller9ReadItems6GainedEi
       .text._ZN8Tarnwick6Skarvo6Client10DeviceInfo7CurrentEv
       .text._ZN8Tarnwick6Skarvo6Client10DeviceInfoD2Ev
       .text._ZN8Tarnwick6Skarvo6Client10DialogueUI8RegisterERNS1_18HudScreenFactoriesE
@@ -1991,6 +2064,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10SceneEaselD0Ev
       .text._ZN8Tarnwick6Skarvo6Client10SlideImageD0Ev
       .text._ZN8Tarnwick6Skarvo6Client10SlotModels16SetSummaryActionESt8functionIFvPNS1_9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEES3_IFvS5_EE
+      .text._ZN8Tarnwick6Skarvo6Client10SlotModels5AliveINS1_9SlotModelEEESt6vectorIPT_SaIS7_EERKS5_IN5Motor3RefIS6_EESaISC_EE
       .text._ZN8Tarnwick6Skarvo6Client10SlotModels5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client10SlotModels7DestroyEv
       .text._ZN8Tarnwick6Skarvo6Client10SlotModels8AttachToEPN5Motor9TransformE
@@ -1998,6 +2072,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10SlotModels8MakeSlotINS1_16DefaultSlotModelEEEPT_PN5Motor9TransformESt10shared_ptrIKNS0_5Model12BuildingSlotEE
       .text._ZN8Tarnwick6Skarvo6Client10SlotModels8MakeSlotINS1_17ResourceSlotModelEEEPT_PN5Motor9TransformESt10shared_ptrIKNS0_5Model12BuildingSlotEE
       .text._ZN8Tarnwick6Skarvo6Client10SlotModelsD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client10SoundTypes8RegisterEv
       .text._ZN8Tarnwick6Skarvo6Client10TitleScene10ShowStatusEv
       .text._ZN8Tarnwick6Skarvo6Client10TitleScene13StartSequenceEPZNS2_13StartSequenceEvE61_ZN8Tarnwick6Skarvo6Client10TitleScene13StartSequenceEv.Frame.actor
       .text._ZN8Tarnwick6Skarvo6Client10TitleScene13StartSequenceEPZNS2_13StartSequenceEvE61_ZN8Tarnwick6Skarvo6Client10TitleScene13StartSequenceEv.Frame.destroy
@@ -2016,8 +2091,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10WebRequest12IsAllowedUrlERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPS8_
       .text._ZN8Tarnwick6Skarvo6Client10WebRequest14IsLoopbackHostERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client10WebRequest3GetENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS2_7OptionsE
-      .text._ZN8Tarnwick6Skarvo6Client10WebRequest3RunEv
       .text._ZN8Tarnwick6Skarvo6Client10WebRequest8DownloadENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENSt10filesystem7__cxx114pathENS2_7OptionsE
+      .text._ZN8Tarnwick6Skarvo6Client10WebRequest8ExchangeEv
       .text._ZN8Tarnwick6Skarvo6Client10WebRequestC2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES8_St6vectorISt4pairIS8_S8_ESaISB_EENS2_7OptionsENSt10filesystem7__cxx114pathE
       .text._ZN8Tarnwick6Skarvo6Client10WebRequestD2Ev
       .text._ZN8Tarnwick6Skarvo6Client10WorldScene12ChangeToCityEv
@@ -2027,6 +2102,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist11InstantiateESt17basic_string_viewIcSt11char_traitsIcEEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist11InstantiateINS1_18EmptyBuildingModelEEEPT_St17basic_string_viewIcSt11char_traitsIcEEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist12LoadItemIconEi
+      .text._ZN8Tarnwick6Skarvo6Client11AssetAssist12SetLocalizerESt8functionIFvPN5Motor9TransformEEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist13LoadAudioClipESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist14CreateInstanceENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist14CreateInstanceINS1_11CastleModelEEEPT_NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPN5Motor9TransformE
@@ -2037,14 +2113,13 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist20LoadScriptableObjectESt17basic_string_viewIcSt11char_traitsIcEES6_
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist26SetPlaceholderInstantiatorESt8functionIFbPN5Motor9TransformEEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist27MoveGameObjectToActiveSceneEPN5Motor10GameObjectE
+      .text._ZN8Tarnwick6Skarvo6Client11AssetAssist8LoadIconESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist8LocalizeEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client11AssetHolderIN5Motor6PrefabEE3GetESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetHolderIN5Motor6PrefabEE4LoadESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetHolderIN5Motor6SpriteEE3GetESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo6Client11AssetHolderIN5Motor9AudioClipEE3GetESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetHolderIN5Motor9DataAssetEE3GetESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetHolderIN5Motor9DataAssetEE4LoadESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo6Client11AssetHolderIN5Motor9TextAssetEE3GetESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetHolderIN5Motor9TextAssetEE4LoadESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AudioChaser10LateUpdateEv
       .text._ZN8Tarnwick6Skarvo6Client11AudioChaserD0Ev
@@ -2058,7 +2133,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client11CastleModel7NewLookERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client11CastleModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client11CityForests4LoadEPN5Motor9TransformEii
-      .text._ZN8Tarnwick6Skarvo6Client11CityForests5OfferEii
+      .text._ZN8Tarnwick6Skarvo6Client11ClinicModel5AwakeEv
+      .text._ZN8Tarnwick6Skarvo6Client11ClinicModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client11DataManager11LoadAllDataEv
       .text._ZN8Tarnwick6Skarvo6Client11DataManager16LoadLocalizationEv
       .text._ZN8Tarnwick6Skarvo6Client11DataManager23SetQuestTextTranslationESt8functionIFvvEE
@@ -2068,25 +2144,26 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client11LabelButton10ButtonTextEv.part.0
       .text._ZN8Tarnwick6Skarvo6Client11LabelButton7SetTextESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11LabelButtonD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client11LumoManager10ShowBannerERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client11LumoManager15ShowStartBannerEv
       .text._ZN8Tarnwick6Skarvo6Client11LumoManager22BillingRequestProductsEv
       .text._ZN8Tarnwick6Skarvo6Client11LumoManager5EnterEv
+      .text._ZN8Tarnwick6Skarvo6Client11LumoManager6BannerEv
       .text._ZN8Tarnwick6Skarvo6Client11LumoManager6UpdateEv
       .text._ZN8Tarnwick6Skarvo6Client11LumoManagerD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client11LumoManagerD2Ev
       .text._ZN8Tarnwick6Skarvo6Client11MotorLogger5WriteENS0_8LogLevelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client11MotorLoggerD2Ev
+      .text._ZN8Tarnwick6Skarvo6Client11PodiumModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client11QuestUIBind19MakeRewardableEventESt8functionIFviibEE
       .text._ZN8Tarnwick6Skarvo6Client11QuestUIBind22SubscribeCompleteQuestESt8functionIFvvEE
       .text._ZN8Tarnwick6Skarvo6Client11QuestUIBind4LoadEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client11QuestUIBindD0Ev
       .text._ZN8Tarnwick6Skarvo6Client11RoamingPath4PathEv
       .text._ZN8Tarnwick6Skarvo6Client11RoamingPathD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client11SceneHelper3FanINS1_10Controller22IContentControlHandlerEZNS2_7Content14UpdateResourceEvEUlRS5_E_EEvOT0_.isra.0
+      .text._ZN8Tarnwick6Skarvo6Client11SceneHelper3FanINS1_10Controller22IContentControlHandlerEZNS2_7Content14UpdateResourceEvEUlRS5_E_EEvOT0_.constprop.0
       .text._ZN8Tarnwick6Skarvo6Client11TouchCamera5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client11TouchCamera8OnEnableEv
       .text._ZN8Tarnwick6Skarvo6Client11TouchCameraD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client11TouchCameraD2Ev
       .text._ZN8Tarnwick6Skarvo6Client11UIHappening4LoadEPN5Motor9TransformEPNS1_9UICityHUDE
       .text._ZN8Tarnwick6Skarvo6Client12AcademyModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client12BarrackModelD0Ev
@@ -2111,8 +2188,11 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client12StartupHooksD2Ev
       .text._ZN8Tarnwick6Skarvo6Client12StartupHooksaSEOS2_.isra.0
       .text._ZN8Tarnwick6Skarvo6Client12UIMonoObject16FindNamedObjectsESt17basic_string_viewIcSt11char_traitsIcEEPN5Motor9TransformE
+      .text._ZN8Tarnwick6Skarvo6Client12UIMonoObject4BindINS1_5ImageEN5Motor5ImageEZNS2_9FindImageIS4_EEPT_St17basic_string_viewIcSt11char_traitsIcEEPNS5_9TransformEEUlRS4_PS6_E_EES9_SF_T1_.constprop.0
+      .text._ZN8Tarnwick6Skarvo6Client12UIMonoObject4BindINS1_5LabelEN5Motor4TextEZNS2_9FindLabelIS4_EEPT_St17basic_string_viewIcSt11char_traitsIcEEPNS5_9TransformEEUlRS4_PS6_E_EES9_SF_T1_.constprop.0
       .text._ZN8Tarnwick6Skarvo6Client12UIMonoObject4BindINS1_5LabelEN5Motor4TextEZNS2_9FindLabelIS4_EEPT_St17basic_string_viewIcSt11char_traitsIcEEPNS5_9TransformEEUlRS4_PS6_E_EES9_SF_T1_.isra.0
       .text._ZN8Tarnwick6Skarvo6Client12UIMonoObject4BindINS1_6ButtonEN5Motor6ButtonEZNS2_10FindButtonIS4_EEPT_St17basic_string_viewIcSt11char_traitsIcEEPNS5_9TransformEEUlRS4_PS6_E_EES9_SF_T1_.constprop.0
+      .text._ZN8Tarnwick6Skarvo6Client12UIMonoObject4BindINS1_6ButtonEN5Motor6ButtonEZNS2_10FindButtonIS4_EEPT_St17basic_string_viewIcSt11char_traitsIcEEPNS5_9TransformEEUlRS4_PS6_E_EES9_SF_T1_.isra.0
       .text._ZN8Tarnwick6Skarvo6Client12UIMonoObject7DestroyEv
       .text._ZN8Tarnwick6Skarvo6Client12UIMonoObject8BlockingINS1_10UIBlockingEEEPT_v
       .text._ZN8Tarnwick6Skarvo6Client12UIMonoObjectD2Ev
@@ -2126,26 +2206,28 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_111MakeDefaultEv
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_111ReplaceSizeESt17basic_string_viewIcSt11char_traitsIcEEl
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_111SplitAnswerERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_111StillLockedEiRKNS0_5Model4UserE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_112CurrentSceneEv
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_112FindAnywhereEPN5Motor9TransformESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_112ParametersOfENS0_5Model9GoalTraitEii
+      .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_112TranslateRowINS0_5Model11AchievementEEENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKT_
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_112TranslateRowINS0_5Model5QuestEEENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKT_
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_113RouteGuidanceERNS0_12EventHandlerINS0_9EventArgsIJNS0_5Model9GoalTraitEiEEEEEPNS1_8HudSceneE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_114FetchCatalogueENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERNS1_10Controller15PackagesManager8DownloadE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_114FetchCatalogueEPZNS2_14FetchCatalogueENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERNS1_10Controller15PackagesManager8DownloadEE159_ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_114FetchCatalogueENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERNS1_10Controller15PackagesManager8DownloadE.Frame.actor
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_114FetchCatalogueEPZNS2_14FetchCatalogueENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERNS1_10Controller15PackagesManager8DownloadEE159_ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_114FetchCatalogueENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERNS1_10Controller15PackagesManager8DownloadE.Frame.destroy
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_115KeepSafeAddressERNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKc
+      .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_115LoadingProgressEf
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_116LoadShopPackagesEPZNS2_16LoadShopPackagesEvE66_ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_116LoadShopPackagesEv.Frame.actor
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_116LoadShopPackagesEPZNS2_16LoadShopPackagesEvE66_ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_116LoadShopPackagesEv.Frame.destroy
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_117WriteMemoryReportERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_11HEv
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_11HEv.part.0
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_124FileNameWithoutExtensionESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_13HubEv.part.0
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_14GameEv
+      .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_14TextERKSt10shared_ptrINS1_7KvAJson10JSONObjectEESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_15HooksD2Ev
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_15LaterEP10MonoObjectfRNS1_13BuildingModelESt8functionIFvS6_EE
-      .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_15LowerESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_15ParseERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt17basic_string_viewIcS6_E
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_15PopupERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESA_SA_SA_St8functionIFvvEESD_b
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_15StateEv
@@ -2157,6 +2239,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_17SourcesD2Ev
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18LordHurtERKNS0_5Model4UserE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18ParseUrlERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERNS2_9ParsedUrlEPS8_.constprop.0
+      .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18ResultOfERKNS1_8KvResultE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_19ChildTextINS1_8UILabelsEN5Motor4TextEEENS5_9FieldInfoENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMT_NS1_7UICacheIT0_EE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_19MakeLayerEPKcPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_19SetStatusENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
@@ -2190,6 +2273,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client13BundlePatcher17WorkingDevPatcherEPZNS2_17WorkingDevPatcherEvE68_ZN8Tarnwick6Skarvo6Client13BundlePatcher17WorkingDevPatcherEv.Frame.destroy
       .text._ZN8Tarnwick6Skarvo6Client13BundlePatcher17WorkingDevPatcherEv
       .text._ZN8Tarnwick6Skarvo6Client13BundlePatcher19DownloadAssetBundleEPZNS2_19DownloadAssetBundleEiSt10shared_ptrIKSt6vectorINS2_10BundleHashESaIS5_EEEiS3_IS4_IbSaIbEEEE139_ZN8Tarnwick6Skarvo6Client13BundlePatcher19DownloadAssetBundleEiSt10shared_ptrIKSt6vectorINS2_10BundleHashESaIS5_EEEiS3_IS4_IbSaIbEEE.Frame.actor
+      .text._ZN8Tarnwick6Skarvo6Client13BundlePatcher19DownloadAssetBundleEPZNS2_19DownloadAssetBundleEiSt10shared_ptrIKSt6vectorINS2_10BundleHashESaIS5_EEEiS3_IS4_IbSaIbEEEE139_ZN8Tarnwick6Skarvo6Client13BundlePatcher19DownloadAssetBundleEiSt10shared_ptrIKSt6vectorINS2_10BundleHashESaIS5_EEEiS3_IS4_IbSaIbEEE.Frame.actor.constprop.0
       .text._ZN8Tarnwick6Skarvo6Client13BundlePatcher19DownloadAssetBundleEPZNS2_19DownloadAssetBundleEiSt10shared_ptrIKSt6vectorINS2_10BundleHashESaIS5_EEEiS3_IS4_IbSaIbEEEE139_ZN8Tarnwick6Skarvo6Client13BundlePatcher19DownloadAssetBundleEiSt10shared_ptrIKSt6vectorINS2_10BundleHashESaIS5_EEEiS3_IS4_IbSaIbEEE.Frame.destroy
       .text._ZN8Tarnwick6Skarvo6Client13BundlePatcher19DownloadAssetBundleEiSt10shared_ptrIKSt6vectorINS2_10BundleHashESaIS5_EEEiS3_IS4_IbSaIbEEE
       .text._ZN8Tarnwick6Skarvo6Client13BundlePatcher20BuildPatchVersionUriEv
@@ -2210,8 +2294,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client13BundleRequestD2Ev
       .text._ZN8Tarnwick6Skarvo6Client13CameraProcess5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client13CityCraftJobs8RegisterESt8functionIFSt10unique_ptrINS1_13ICityJobStepsESt14default_deleteIS5_EEiSt8optionalISt6vectorINS0_5Model13CraftMaterialESaISC_EEEEES3_IFS8_iEE
-      .text._ZN8Tarnwick6Skarvo6Client13CityShowRules13LordRewardDueERKNS0_5Model4UserE
-      .text._ZN8Tarnwick6Skarvo6Client13CityShowRules17CastleShowPendingERKNS0_5Model4UserE
       .text._ZN8Tarnwick6Skarvo6Client13CitySlotModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client13ConfigManager10LoadConfigEPZNS2_10LoadConfigEvE61_ZN8Tarnwick6Skarvo6Client13ConfigManager10LoadConfigEv.Frame.actor
       .text._ZN8Tarnwick6Skarvo6Client13ConfigManager10LoadConfigEPZNS2_10LoadConfigEvE61_ZN8Tarnwick6Skarvo6Client13ConfigManager10LoadConfigEv.Frame.destroy
@@ -2230,7 +2312,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client13CultureNumber16DecimalSeparatorEv
       .text._ZN8Tarnwick6Skarvo6Client13CultureNumber6FormatB5cxx11EdSt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client13CultureNumber6FormatB5cxx11ElSt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo6Client13CultureNumber8LocalizeENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client13FunnelManager10SendFunnelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client13FunnelManager10SendFunnelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt8optionalIS8_E
       .text._ZN8Tarnwick6Skarvo6Client13FunnelManager8InstanceEv
@@ -2243,17 +2324,19 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client13LoadingScreenD0Ev
       .text._ZN8Tarnwick6Skarvo6Client13MailBoxUIBind8RegisterERNS1_18HudScreenFactoriesE
       .text._ZN8Tarnwick6Skarvo6Client13NameTagSystem4BindEv
-      .text._ZN8Tarnwick6Skarvo6Client13NameTagSystem8CreationERNS1_9CitySceneE
       .text._ZN8Tarnwick6Skarvo6Client13NameTagSystemC2ERNS1_9CitySceneE
       .text._ZN8Tarnwick6Skarvo6Client13NameTagSystemD2Ev
       .text._ZN8Tarnwick6Skarvo6Client13PrefsAssistor19AddUserResetHandlerENS2_10ResetOrderESt8functionIFvlEE
+      .text._ZN8Tarnwick6Skarvo6Client13PrefsAssistor22RemoveUserResetHandlerEl
       .text._ZN8Tarnwick6Skarvo6Client13PrefsAssistor3KeyB5cxx11ENS1_5PrefsERKNS0_9FormatArgE
       .text._ZN8Tarnwick6Skarvo6Client13PrefsAssistor4ReadB5cxx11ENS1_5PrefsERKNS0_9FormatArgESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client13PrefsAssistor4ReadB5cxx11ENS1_5PrefsESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo6Client13PrefsAssistor4ReadIbEEbNS1_5PrefsET_
       .text._ZN8Tarnwick6Skarvo6Client13PrefsAssistor4SaveEv
       .text._ZN8Tarnwick6Skarvo6Client13PrefsAssistor5WriteENS1_5PrefsESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client13PrefsAssistor9ParseBoolESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client13SceneServices7CurrentEv
+      .text._ZN8Tarnwick6Skarvo6Client13SceneServices7CurrentEv.part.0
       .text._ZN8Tarnwick6Skarvo6Client13SceneServicesD2Ev
       .text._ZN8Tarnwick6Skarvo6Client13SceneServicesaSEOS2_.isra.0
       .text._ZN8Tarnwick6Skarvo6Client13ScreenOpeners7CurrentEv
@@ -2261,8 +2344,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client13ScreenOpenersD2Ev
       .text._ZN8Tarnwick6Skarvo6Client13SocialScreens12InstallHooksERNS1_10Controller14GameControllerE
       .text._ZN8Tarnwick6Skarvo6Client13SocialScreens8RegisterERNS1_18HudScreenFactoriesERNS1_13ScreenOpenersE
-      .text._ZN8Tarnwick6Skarvo6Client13TutorialEmcee15DestroyTutorialEPS2_
       .text._ZN8Tarnwick6Skarvo6Client13UICityNameTagD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client13UIContextMenu4HideEb
       .text._ZN8Tarnwick6Skarvo6Client13UIContextMenu5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client13UIResourceBarINS1_25UIDirectionResourceButtonEE5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client13UIUserProfile12SetThumbnailEi
@@ -2275,8 +2358,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client13UIUserProfileD0Ev
       .text._ZN8Tarnwick6Skarvo6Client14AllianceUIBind8RegisterERNS1_13ScreenOpenersE
       .text._ZN8Tarnwick6Skarvo6Client14AllianceUIBind8RegisterERNS1_18HudScreenFactoriesE
-      .text._ZN8Tarnwick6Skarvo6Client14BGMAudioSource12TurnedVolumeEb
-      .text._ZN8Tarnwick6Skarvo6Client14BGMAudioSource4PlayERKNS1_9SoundClipE
+      .text._ZN8Tarnwick6Skarvo6Client14AnimationTypes8RegisterEv
       .text._ZN8Tarnwick6Skarvo6Client14BGMAudioSource4PlayEiRKNS1_9SoundClipE
       .text._ZN8Tarnwick6Skarvo6Client14BGMAudioSource5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client14BGMAudioSource6UpdateEv
@@ -2288,6 +2370,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors22AttachGatherReportIconEv
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors23CheckDailyMissionBubbleEb
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors28RefreshEmptyNominationBubbleEv
+      .text._ZN8Tarnwick6Skarvo6Client14CityCollectors6SlotOfENS1_16CityBuildingKindERi
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectorsC2ERNS1_14ICityQueueSiteERNS1_15BubbleIndicatorE
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectorsD2Ev
       .text._ZN8Tarnwick6Skarvo6Client14CityQueueHooksD0Ev
@@ -2296,7 +2379,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client14GuidanceFinger5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client14GuidanceFinger9FindPartsEv
       .text._ZN8Tarnwick6Skarvo6Client14GuidanceFingerD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client14GuidanceTarget7GetNameB5cxx11ENS1_19GuidanceTargetTraitEi
       .text._ZN8Tarnwick6Skarvo6Client14KvArgumentText3AddERKSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEESt17basic_string_viewIcS7_E
       .text._ZN8Tarnwick6Skarvo6Client14KvArgumentText5QuoteB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client14KvArgumentText8AddArrayERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS9_EE
@@ -2325,16 +2407,20 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client14VersionChecker8GoToNextEv
       .text._ZN8Tarnwick6Skarvo6Client14VersionCheckerC2ESt8functionIFvvEE
       .text._ZN8Tarnwick6Skarvo6Client15AnimationAssist10SetTriggerESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo6Client15AnimationAssist11RegistEventESt17basic_string_viewIcSt11char_traitsIcEEfSt8functionIFvvEE
+      .text._ZN8Tarnwick6Skarvo6Client15AnimationAssist12GetActionKeyB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEEf
+      .text._ZN8Tarnwick6Skarvo6Client15AnimationAssist12ResetTriggerESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client15AnimationAssist16RegisterEndEventESt17basic_string_viewIcSt11char_traitsIcEESt8functionIFvvEE
       .text._ZN8Tarnwick6Skarvo6Client15AnimationAssist5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client15AnimationAssistD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client15AnimationAssistD2Ev
       .text._ZN8Tarnwick6Skarvo6Client15AudioClipHolder4LoadESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator12SortSiblingsEP5Model
-      .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator13AttachHoldingESt10shared_ptrIKN5Motor6SpriteEEP5ModelSt8functionIFvvEES3_IKNS0_5Model9CityQueueEE
+      .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator12SortSiblingsEPNS1_6Scenes5ModelE
+      .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator13AttachHoldingESt10shared_ptrIKN5Motor6SpriteEEPNS1_6Scenes5ModelESt8functionIFvvEES3_IKNS0_5Model9CityQueueEE
+      .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator16AttachFunctionalESt10shared_ptrIKN5Motor6SpriteEEPNS1_6Scenes5ModelESt8functionIFvvEES3_IKNS0_5Model9CityQueueEE
+      .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator17DetachImmediatelyERKNS1_9BubbleKeyE
       .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator20UpdateAnchorPositionEPNS1_8UIBubbleE
       .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator5AwakeEv
-      .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator6AttachESt10shared_ptrIKN5Motor6SpriteEEP5ModelNS1_11BubbleTypesESt8functionIFvvEES3_IKNS0_5Model9CityQueueEE
+      .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicator6AttachESt10shared_ptrIKN5Motor6SpriteEEPNS1_6Scenes5ModelENS1_11BubbleTypesESt8functionIFvvEES3_IKNS0_5Model9CityQueueEE
       .text._ZN8Tarnwick6Skarvo6Client15BubbleIndicatorD0Ev
       .text._ZN8Tarnwick6Skarvo6Client15CityForestModel10InitializeESt10shared_ptrIKNS0_5Model12CityPropertyEESt8functionIFvPS2_EE
       .text._ZN8Tarnwick6Skarvo6Client15CityForestModel10ShowForestEv
@@ -2347,6 +2433,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client15CityQueueAccess7InstallEPNS1_16ICityQueueAccessE
       .text._ZN8Tarnwick6Skarvo6Client15GuidanceTracker8RegisterEv
       .text._ZN8Tarnwick6Skarvo6Client15GuidanceTrackerD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client15HallOfHeroModel15InitializeQueueEv
+      .text._ZN8Tarnwick6Skarvo6Client15HallOfHeroModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client15LordHealthPopup18HideBuildingCameraEv
       .text._ZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEv
       .text._ZN8Tarnwick6Skarvo6Client15ResourceManager13ReleaseAssetsEv
@@ -2375,8 +2463,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client16ClientDataLoader4LoadESt17basic_string_viewIcSt11char_traitsIcEERNS0_5Model10ITableRowsE
       .text._ZN8Tarnwick6Skarvo6Client16ClientDataLoader8LoadJsonINS1_13ConfigManager10ServerInfoEEESt6vectorISt10shared_ptrIT_ESaIS9_EESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client16ClientDataLoader8LoadJsonINS1_16AssetPackageInfoEEESt6vectorISt10shared_ptrIT_ESaIS8_EESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo6Client16ClientDataLoader9ReadAssetESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZN8Tarnwick6Skarvo6Client16DefaultSlotModel15SetBuildingSlotESt10shared_ptrIKNS0_5Model12BuildingSlotEE
       .text._ZN8Tarnwick6Skarvo6Client16DefaultSlotModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client16IntroPreferences16ConnectUserResetEv
       .text._ZN8Tarnwick6Skarvo6Client16PlatformServices11CurrentUserEv
@@ -2387,12 +2473,10 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client16PlatformServices7InstallENS2_5HooksE
       .text._ZN8Tarnwick6Skarvo6Client16PlatformServices8SettingsD2Ev
       .text._ZN8Tarnwick6Skarvo6Client16PlatformServices8settingsEv
-      .text._ZN8Tarnwick6Skarvo6Client16RegisterHeroJobsEv
       .text._ZN8Tarnwick6Skarvo6Client16ResolutionAssist11SetupCameraEPN5Motor6CameraE
       .text._ZN8Tarnwick6Skarvo6Client16ResolutionAssist11SetupCameraEPN5Motor6CameraE.part.0
       .text._ZN8Tarnwick6Skarvo6Client16ResolutionAssist19SetApplicationFrameEPNS1_12WindowboxingE
       .text._ZN8Tarnwick6Skarvo6Client16ResolutionAssist21SetResolutionProperlyEv
-      .text._ZN8Tarnwick6Skarvo6Client16UIHUDBattlePower17UpdateBattlePowerEv
       .text._ZN8Tarnwick6Skarvo6Client16UIHUDBattlePower4ShowEi
       .text._ZN8Tarnwick6Skarvo6Client16UIHUDBattlePower5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client16UIHUDBattlePowerC2Ev
@@ -2403,12 +2487,12 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client16UIHUDChatChannelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client16UIHUDResourceBar14UpdateResourceERKNS0_5Model8ResourceEbb
       .text._ZN8Tarnwick6Skarvo6Client16UIHUDResourceBar14UpdateResourceEv
+      .text._ZN8Tarnwick6Skarvo6Client16UIHUDResourceBar4ShowENS0_5Model12ResourceTypeEl
       .text._ZN8Tarnwick6Skarvo6Client16UIHUDResourceBar5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client16UIHUDResourceBarD0Ev
       .text._ZN8Tarnwick6Skarvo6Client16UIHUDThroneAlarmD0Ev
       .text._ZN8Tarnwick6Skarvo6Client16UIRandomDialogue12IntervalTimeEv
       .text._ZN8Tarnwick6Skarvo6Client16UIResourceButton5AwakeEv
-      .text._ZN8Tarnwick6Skarvo6Client16UIResourceButton7SetTextESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client16UIResourceButtonD0Ev
       .text._ZN8Tarnwick6Skarvo6Client17AssetPackageInfos3AddESt10shared_ptrIKNS1_16AssetPackageInfoEE
       .text._ZN8Tarnwick6Skarvo6Client17CameraMoveProcessD0Ev
@@ -2422,6 +2506,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client17DownloadingScreen19SetDownloadProgressESt17basic_string_viewIcSt11char_traitsIcEEfl
       .text._ZN8Tarnwick6Skarvo6Client17DownloadingScreen5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client17DownloadingScreenD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client17FinderPreferences16ConnectUserResetEv
       .text._ZN8Tarnwick6Skarvo6Client17GuidanceProcessor21SetHudGuidanceTrackerEPNS1_15GuidanceTrackerE
       .text._ZN8Tarnwick6Skarvo6Client17GuidanceProcessor5SetupEPNS1_8HudSceneE
       .text._ZN8Tarnwick6Skarvo6Client17GuidanceProcessor8RegisterERNS1_18HudScreenFactoriesE
@@ -2437,6 +2522,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client17UIEffectGrayScaleD0Ev
       .text._ZN8Tarnwick6Skarvo6Client17UIHappeningCanvas5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client17UIHappeningCanvasD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client17UIMarchScoutPopup12ReportSourceEv
       .text._ZN8Tarnwick6Skarvo6Client17VelkaranDirection5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client17VelkaranDirectionD0Ev
       .text._ZN8Tarnwick6Skarvo6Client17VelkaranPathModelD0Ev
@@ -2449,7 +2535,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources24InitializeRandomDialogueEv
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResourcesD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client18CitySceneResourcesD2Ev
       .text._ZN8Tarnwick6Skarvo6Client18EmptyBuildingModel20SetEmptyBuildingSlotERNS1_9SlotModelE
       .text._ZN8Tarnwick6Skarvo6Client18EmptyBuildingModel5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client18EmptyBuildingModelD0Ev
@@ -2459,6 +2544,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client18HudScreenFactories5ClearEv
       .text._ZN8Tarnwick6Skarvo6Client18HudScreenFactories6CreateERKNS1_13HudScreenLoadE
       .text._ZN8Tarnwick6Skarvo6Client18HudScreenFactories7CurrentEv
+      .text._ZN8Tarnwick6Skarvo6Client18HudScreenFactories8RegisterESt16initializer_listINS2_15DeclaredFactoryEE
       .text._ZN8Tarnwick6Skarvo6Client18HudScreenFactories8RegisterESt17basic_string_viewIcSt11char_traitsIcEESt8functionIFPN5Motor9ComponentERKNS1_13HudScreenLoadEEE
       .text._ZN8Tarnwick6Skarvo6Client18HudScreenFactoriesD2Ev
       .text._ZN8Tarnwick6Skarvo6Client18IntroTutorialEmcee15DestroyTutorialEv
@@ -2468,6 +2554,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client18IntroductionHelper9UninstallEv
       .text._ZN8Tarnwick6Skarvo6Client18QueueBuildingModel16SetSummaryActionESt8functionIFvPNS1_9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEES3_IFvS5_EE
       .text._ZN8Tarnwick6Skarvo6Client18QueueBuildingModelC2Ev
+      .text._ZN8Tarnwick6Skarvo6Client18QueueBuildingModelD2Ev
       .text._ZN8Tarnwick6Skarvo6Client18SimpleEventManager11InsertEventESt10shared_ptrINS1_18ISimpleExpireEventEE
       .text._ZN8Tarnwick6Skarvo6Client18SimpleEventManagerD0Ev
       .text._ZN8Tarnwick6Skarvo6Client18TutorialWorldScene12ChangeToCityEv
@@ -2476,7 +2563,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client18UIHUDThroneManagerD0Ev
       .text._ZN8Tarnwick6Skarvo6Client19AlliancePreferences20ConnectSceneServicesEv
       .text._ZN8Tarnwick6Skarvo6Client19CityBuildingScreens8RegisterERNS1_18HudScreenFactoriesE
-      .text._ZN8Tarnwick6Skarvo6Client19ClientWiringOptionsC2ERKS2_
+      .text._ZN8Tarnwick6Skarvo6Client19ClientWiringOptionsD2Ev
       .text._ZN8Tarnwick6Skarvo6Client19HappeningSiteModels17SetGlobalInstanceEv
       .text._ZN8Tarnwick6Skarvo6Client19HappeningSiteModels24CreateHappeningSiteModelEiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client19HappeningSiteModels5AwakeEv
@@ -2486,14 +2573,12 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client19KvAccountGameObject14ReceiveMessageESt17basic_string_viewIcSt11char_traitsIcEERKNSt7__cxx1112basic_stringIcS5_SaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client19KvAccountGameObject8OnResultERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client19KvAccountGameObjectD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client19KvAccountGameObjectD2Ev
       .text._ZN8Tarnwick6Skarvo6Client19RegisterHeroScreensEv
       .text._ZN8Tarnwick6Skarvo6Client19RegisterIntroPhasesEv
       .text._ZN8Tarnwick6Skarvo6Client19RegisterLordScreensERNS1_18HudScreenFactoriesE
       .text._ZN8Tarnwick6Skarvo6Client19RegisterShopScreensEv
       .text._ZN8Tarnwick6Skarvo6Client20BezierCurveFollowing5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client20BezierCurveFollowingD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client20BezierCurveFollowingD2Ev
       .text._ZN8Tarnwick6Skarvo6Client20CityEnvironmemtLight13PlaySyncLigntEv
       .text._ZN8Tarnwick6Skarvo6Client20CityEnvironmemtLightC2Ev
       .text._ZN8Tarnwick6Skarvo6Client20KvAccountSnsListener17StoreAccountEmailERKNS1_7KvAJson9JSONValueE
@@ -2513,7 +2598,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client20UIPrefabInstantiator8InstanceEv
       .text._ZN8Tarnwick6Skarvo6Client20UIPrefabInstantiator9OnDestroyEv
       .text._ZN8Tarnwick6Skarvo6Client20UIPrefabInstantiatorD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client20UIPrefabInstantiatorD2Ev
       .text._ZN8Tarnwick6Skarvo6Client20UserModelPreferences7ModelIDEv
       .text._ZN8Tarnwick6Skarvo6Client20UserModelPreferencesD0Ev
       .text._ZN8Tarnwick6Skarvo6Client21AssetBundleStatusDesc11GetLoadDescEf
@@ -2522,7 +2606,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client21AssetBundleStatusDescC2EOS2_
       .text._ZN8Tarnwick6Skarvo6Client21AssetBundleStatusDescD2Ev
       .text._ZN8Tarnwick6Skarvo6Client21HeroCollectorEffectUI12OpenDialogueEv
-      .text._ZN8Tarnwick6Skarvo6Client21NotificationHasWonderC2ESt8functionIFbvEES3_IFivEE
       .text._ZN8Tarnwick6Skarvo6Client21NotificationHasWonderD2Ev
       .text._ZN8Tarnwick6Skarvo6Client21RegisterThroneScreensEv
       .text._ZN8Tarnwick6Skarvo6Client21RegisterTutorialStepsEv
@@ -2533,7 +2616,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client21UICanvasBuildingGauge5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client21UICanvasBuildingGaugeD0Ev
       .text._ZN8Tarnwick6Skarvo6Client22AllianceBattleLogPopup8RegisterERNS1_13ScreenOpenersE
-      .text._ZN8Tarnwick6Skarvo6Client22ConstructibleSlotModel15SetBuildingSlotESt10shared_ptrIKNS0_5Model12BuildingSlotEE
       .text._ZN8Tarnwick6Skarvo6Client22DivinePowerSkillButton10SetupEmptyEv
       .text._ZN8Tarnwick6Skarvo6Client22DivinePowerSkillButton4BindEv
       .text._ZN8Tarnwick6Skarvo6Client22DivinePowerSkillButton5AwakeEv
@@ -2545,11 +2627,16 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client22KvAccountEnterListener8OnResultERKNS1_8KvResultE
       .text._ZN8Tarnwick6Skarvo6Client22KvAccountEnterListenerD1Ev
       .text._ZN8Tarnwick6Skarvo6Client22LevelUpLordFxComponent24StartLordLevelUpTutorialEv
+      .text._ZN8Tarnwick6Skarvo6Client22PlatformLoginParameterD2Ev
       .text._ZN8Tarnwick6Skarvo6Client22RegisterUIControlTypesEv
       .text._ZN8Tarnwick6Skarvo6Client22ScoutReportPreferences4LoadEi
       .text._ZN8Tarnwick6Skarvo6Client22ScoutReportPreferencesD0Ev
       .text._ZN8Tarnwick6Skarvo6Client22UIDirectionResourceBarD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client23KvAccountBannerListener4ShowERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN8Tarnwick6Skarvo6Client23KvAccountBannerListenerD1Ev
+      .text._ZN8Tarnwick6Skarvo6Client23ProductionBuildingModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client23RegisterMiniGameScreensEv
+      .text._ZN8Tarnwick6Skarvo6Client23UIWorldModelContextMenu13LastScoutTimeEv
       .text._ZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueEmpty3EndERNS1_13BuildingModelE
       .text._ZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueEmpty5StartERNS1_13BuildingModelE
       .text._ZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueEmpty7ExecuteERNS1_13BuildingModelE
@@ -2565,7 +2652,10 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client24KvAccountBillingListenerC1Ev
       .text._ZN8Tarnwick6Skarvo6Client24KvAccountBillingListenerD1Ev
       .text._ZN8Tarnwick6Skarvo6Client24MaterialAnimationManager20ConnectSceneServicesEv
+      .text._ZN8Tarnwick6Skarvo6Client24MaterialAnimationManager6UpdateEv
       .text._ZN8Tarnwick6Skarvo6Client24RegisterLordStatusPopupsERNS1_18HudScreenFactoriesE
+      .text._ZN8Tarnwick6Skarvo6Client25ContentsTutorialConnector12ParseFactorsESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo6Client25ContentsTutorialConnector4InitEPNS1_11TouchCameraE
       .text._ZN8Tarnwick6Skarvo6Client25ContentsTutorialConnector6CreateEPNS1_11TouchCameraE
       .text._ZN8Tarnwick6Skarvo6Client25RegisterJailGemExtractionEv
       .text._ZN8Tarnwick6Skarvo6Client25UIDirectionResourceButton5AwakeEv
@@ -2576,8 +2666,12 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client27DisconnectContentsTutorialsEv
       .text._ZN8Tarnwick6Skarvo6Client27ProductionModelMovementPath5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client27ProductionModelMovementPathD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client27ProductionModelMovementPathD2Ev
       .text._ZN8Tarnwick6Skarvo6Client27RegisterWorldFeatureScreensEv
+      .text._ZN8Tarnwick6Skarvo6Client28LocalPushNotificationManager10InitializeEv
+      .text._ZN8Tarnwick6Skarvo6Client28LocalPushNotificationManager13SendLocalPushEiNS0_8DateTimeERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESB_NS0_5Model17SettingGroupTraitE
+      .text._ZN8Tarnwick6Skarvo6Client28LocalPushNotificationManagerD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client2UI12_GLOBAL__N_17LookupsD2Ev
+      .text._ZN8Tarnwick6Skarvo6Client2UI8UIHelper18SetAllianceLookupsESt8functionIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiS4_IFvRKSA_EEEESG_
       .text._ZN8Tarnwick6Skarvo6Client30UICityBuildingModelContextMenu14RegisterButtonEPN5Motor9TransformEi
       .text._ZN8Tarnwick6Skarvo6Client30UICityBuildingModelContextMenu5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client30UICityBuildingModelContextMenu5ClearEv
@@ -2600,6 +2694,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client3App7ExecuteEv
       .text._ZN8Tarnwick6Skarvo6Client3App8InstanceEv
       .text._ZN8Tarnwick6Skarvo6Client3AppD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client5Easel11CoverScreenEv
       .text._ZN8Tarnwick6Skarvo6Client5Easel4FillEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client5Easel5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client5EaselD0Ev
@@ -2618,6 +2713,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client5Scene19LoadSceneAssetAsyncENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb
       .text._ZN8Tarnwick6Skarvo6Client5Scene19LoadSceneAssetAsyncEPZNS2_19LoadSceneAssetAsyncENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEbE113_ZN8Tarnwick6Skarvo6Client5Scene19LoadSceneAssetAsyncENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb.Frame.actor
       .text._ZN8Tarnwick6Skarvo6Client5Scene19LoadSceneAssetAsyncEPZNS2_19LoadSceneAssetAsyncENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEbE113_ZN8Tarnwick6Skarvo6Client5Scene19LoadSceneAssetAsyncENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb.Frame.destroy
+      .text._ZN8Tarnwick6Skarvo6Client5Scene19SetActiveSceneAssetESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client5Scene4ExitEv
       .text._ZN8Tarnwick6Skarvo6Client5Scene5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client5Scene5StartEv
@@ -2636,8 +2732,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client6ButtonD0Ev
       .text._ZN8Tarnwick6Skarvo6Client6ConfigC2Ev
       .text._ZN8Tarnwick6Skarvo6Client6ConfigD2Ev
-      .text._ZN8Tarnwick6Skarvo6Client6Detail14LogFailedAssetENS1_10AssetTraitESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client6NameOfB5cxx11ENS1_8KvLocaleE
+      .text._ZN8Tarnwick6Skarvo6Client6Scenes5Model20SetCurrentUserSourceESt8functionIFSt10shared_ptrINS0_5Model4UserEEvEE
       .text._ZN8Tarnwick6Skarvo6Client6Slider10MGUISliderEv
       .text._ZN8Tarnwick6Skarvo6Client6Slider16SetMGUIComponentEPN5Motor6SliderE
       .text._ZN8Tarnwick6Skarvo6Client6Slider5RaiseEf
@@ -2650,12 +2746,12 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client7Channel12_GLOBAL__N_118WebSocketTransportIN11websocketpp6config15asio_tls_clientEE4PostESt8functionIFvvEE
       .text._ZN8Tarnwick6Skarvo6Client7Channel12_GLOBAL__N_118WebSocketTransportIN11websocketpp6config15asio_tls_clientEE4StopEv
       .text._ZN8Tarnwick6Skarvo6Client7Channel12_GLOBAL__N_118WebSocketTransportIN11websocketpp6config15asio_tls_clientEED0Ev
+      .text._ZN8Tarnwick6Skarvo6Client7Channel12_GLOBAL__N_17GuardedIZZNS2_13ChannelClientC4ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS5_7OptionsEENKUlRKSB_E0_clESE_EUlvE_EEvPKcOT_.constprop.0
       .text._ZN8Tarnwick6Skarvo6Client7Channel12_GLOBAL__N_19TextFieldERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEEPKc
       .text._ZN8Tarnwick6Skarvo6Client7Channel13ChannelClient14OnStateChangedESt8functionIFvNS2_15ConnectionStateEEE
       .text._ZN8Tarnwick6Skarvo6Client7Channel13ChannelClient4Impl9OnMessageERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client7Channel13ChannelClient7ConnectEv
       .text._ZN8Tarnwick6Skarvo6Client7Channel13ChannelClient7OnErrorESt8functionIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESC_EE
-      .text._ZN8Tarnwick6Skarvo6Client7Channel13ChannelClient7OptionsD2Ev
       .text._ZN8Tarnwick6Skarvo6Client7Channel13ChannelClientC2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS3_7OptionsE
       .text._ZN8Tarnwick6Skarvo6Client7Channel13ChannelClientD2Ev
       .text._ZN8Tarnwick6Skarvo6Client7Channel13MakeTransportENS2_9Transport8HandlersEbNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESA_
@@ -2669,35 +2765,39 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client7KvAJson8FromJsonERKN8nlohmann16json_abi_v3_11_210basic_jsonINS4_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS4_14adl_serializerES7_IhSaIhEEEE
       .text._ZN8Tarnwick6Skarvo6Client7KvAJson8ObjectOfERKNS2_9JSONValueE
       .text._ZN8Tarnwick6Skarvo6Client7KvAJson9ParseTextB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo6Client7StandIn12_GLOBAL__N_110TextMemberERKN8nlohmann16json_abi_v3_11_210basic_jsonINS5_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEEPKcSE_
       .text._ZN8Tarnwick6Skarvo6Client7StandIn12_GLOBAL__N_13ArgERKN8nlohmann16json_abi_v3_11_210basic_jsonINS5_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEEm
       .text._ZN8Tarnwick6Skarvo6Client7StandIn12_GLOBAL__N_18ArgsTextERKSt6vectorIN5Motor11NativeValueESaIS6_EE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn12_GLOBAL__N_19ParseArgsERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn12_GLOBAL__N_19RandomHexEm.constprop.0
-      .text._ZN8Tarnwick6Skarvo6Client7StandIn13StandInRecord10AddAdsCallENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
-      .text._ZN8Tarnwick6Skarvo6Client7StandIn13StandInRecord12AddCrashCallENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN8Tarnwick6Skarvo6Client7StandIn13StandInRecord10NativeCallD2Ev
       .text._ZN8Tarnwick6Skarvo6Client7StandIn13StandInRecord7AddCallENS3_10NativeCallE
+      .text._ZN8Tarnwick6Skarvo6Client7StandIn13StandInRecord7AddPageENS3_4PageE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn13StandInRecord9AddFunnelENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn14ActivityObjectC2ESt10shared_ptrINS2_13StandInRecordEE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn14AdsPluginClass10CallStaticESt17basic_string_viewIcSt11char_traitsIcEERKSt6vectorIN5Motor11NativeValueESaISA_EE
-      .text._ZN8Tarnwick6Skarvo6Client7StandIn14AdsPluginClassC2ESt10shared_ptrINS2_13StandInRecordEE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn14KvAccountClass9ConstructERKSt6vectorIN5Motor11NativeValueESaIS6_EE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn14KvAccountClassC2ESt10shared_ptrINS2_15StandInSettingsEES4_INS2_13StandInRecordEE
-      .text._ZN8Tarnwick6Skarvo6Client7StandIn14RecordingClassC2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrINS2_13StandInRecordEE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn15StandInPlatform7InstallENS2_15StandInSettingsE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn15StandInPlatform9UninstallEv
       .text._ZN8Tarnwick6Skarvo6Client7StandIn15StandInSettings15FromEnvironmentEv
+      .text._ZN8Tarnwick6Skarvo6Client7StandIn15StandInSettingsC2ERKS3_
       .text._ZN8Tarnwick6Skarvo6Client7StandIn15StandInSettingsD2Ev
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16CrashlyticsClass10CallStaticESt17basic_string_viewIcSt11char_traitsIcEERKSt6vectorIN5Motor11NativeValueESaISA_EE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16CrashlyticsClassC2ESt10shared_ptrINS2_13StandInRecordEE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn11AccountFileB5cxx11Ev
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn11SaveAccountERKNS3_7AccountE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn12AnswerResultEiiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESB_SB_
+      .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn12ParseAccountESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn14EnsureSignedInEb
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn15RequestProductsERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESB_
+      .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn17CatalogueProductsESt17basic_string_viewIcSt11char_traitsIcEERKSt6vectorINSt7__cxx1112basic_stringIcS6_SaIcEEESaISC_EE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn4CallESt17basic_string_viewIcSt11char_traitsIcEERKSt6vectorIN5Motor11NativeValueESaISA_EE
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn6AnswerERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESB_SB_
+      .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn7AccountC2EOS4_
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn7AccountD2Ev
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn7ExecuteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESB_SB_
+      .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn8ShowPageERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESB_RKSt8optionalIS9_E
       .text._ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandInC2ESt10shared_ptrINS2_15StandInSettingsEES4_INS2_13StandInRecordEE
       .text._ZN8Tarnwick6Skarvo6Client7UICacheIN5Motor10GameObjectEEaSEPS4_.isra.0
       .text._ZN8Tarnwick6Skarvo6Client7UICacheINS1_5LabelEEaSEPS3_.isra.0
@@ -2723,7 +2823,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client8CityLord9IdleStateEPZNS2_9IdleStateEvE53_ZN8Tarnwick6Skarvo6Client8CityLord9IdleStateEv.Frame.destroy
       .text._ZN8Tarnwick6Skarvo6Client8CityLord9IdleStateEv
       .text._ZN8Tarnwick6Skarvo6Client8CityLordD0Ev
-      .text._ZN8Tarnwick6Skarvo6Client8CityLordD2Ev
       .text._ZN8Tarnwick6Skarvo6Client8HudScene10UpdatedVIPEv
       .text._ZN8Tarnwick6Skarvo6Client8HudScene12BindHUDHooksERNS1_9UIBaseHUDE
       .text._ZN8Tarnwick6Skarvo6Client8HudScene13HudUpdatedVIPEv
@@ -2734,6 +2833,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client8HudScene13StartSequenceEv
       .text._ZN8Tarnwick6Skarvo6Client8HudScene14InitializeLazyEv
       .text._ZN8Tarnwick6Skarvo6Client8HudScene15HudSetVipActionEv
+      .text._ZN8Tarnwick6Skarvo6Client8HudScene17EnterRequestScopeEv.part.0
       .text._ZN8Tarnwick6Skarvo6Client8HudScene18HudRefreshAllianceEi
       .text._ZN8Tarnwick6Skarvo6Client8HudScene18RecommendedPackageEv
       .text._ZN8Tarnwick6Skarvo6Client8HudScene19HudSetRankingActionEv
@@ -2751,22 +2851,19 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client8ToStringB5cxx11ENS1_13ResourceTraitE
       .text._ZN8Tarnwick6Skarvo6Client8ToStringB5cxx11ENS1_5PrefsE
       .text._ZN8Tarnwick6Skarvo6Client8UIBubble12UpdateSliderEv
-      .text._ZN8Tarnwick6Skarvo6Client8UIBubble4BindEP5ModelNS1_11BubbleTypesESt10shared_ptrIKN5Motor6SpriteEESt8functionIFvvEES6_IKNS0_5Model9CityQueueEE
+      .text._ZN8Tarnwick6Skarvo6Client8UIBubble4BindEPNS1_6Scenes5ModelENS1_11BubbleTypesESt10shared_ptrIKN5Motor6SpriteEESt8functionIFvvEES7_IKNS0_5Model9CityQueueEE
       .text._ZN8Tarnwick6Skarvo6Client8UIBubble5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client8UIBubble8OnEnableEv
       .text._ZN8Tarnwick6Skarvo6Client8UIBubbleD0Ev
       .text._ZN8Tarnwick6Skarvo6Client9AppParams11DefaultArgsEv
       .text._ZN8Tarnwick6Skarvo6Client9AppParams13ContentOriginB5cxx11Ev
       .text._ZN8Tarnwick6Skarvo6Client9AppParams16SetContentOriginERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
-      .text._ZN8Tarnwick6Skarvo6Client9AppParams21GetMobilePlatformArgsEv
-      .text._ZN8Tarnwick6Skarvo6Client9AppParams6UpdateERKS2_
       .text._ZN8Tarnwick6Skarvo6Client9CityScene10LateUpdateEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene10LoadCameraEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene10SetupSoundEv.part.0
       .text._ZN8Tarnwick6Skarvo6Client9CityScene12LordHpEffectEPZNS2_12LordHpEffectEvE58_ZN8Tarnwick6Skarvo6Client9CityScene12LordHpEffectEv.Frame.actor
       .text._ZN8Tarnwick6Skarvo6Client9CityScene12LordHpEffectEPZNS2_12LordHpEffectEvE58_ZN8Tarnwick6Skarvo6Client9CityScene12LordHpEffectEv.Frame.destroy
       .text._ZN8Tarnwick6Skarvo6Client9CityScene12LordHpEffectEv
-      .text._ZN8Tarnwick6Skarvo6Client9CityScene12PopupFieldOfESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client9CityScene13ChangeToWorldEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene13SetupCityLifeEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene13StartSequenceEPZNS2_13StartSequenceEvE59_ZN8Tarnwick6Skarvo6Client9CityScene13StartSequenceEv.Frame.actor
@@ -2775,6 +2872,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client9CityScene14InitializeLazyEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene14LogLoadingTimeEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene14SetLordTriggerEi
+      .text._ZN8Tarnwick6Skarvo6Client9CityScene14WorldStartTileEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene15FindBuildingKeyENS1_16CityBuildingKindE
       .text._ZN8Tarnwick6Skarvo6Client9CityScene15OnLoadCollectorEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene16SetAllBuildingFxEv
@@ -2785,6 +2883,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client9CityScene17OfferForestBubbleEPNS1_15CityForestModelE
       .text._ZN8Tarnwick6Skarvo6Client9CityScene17QueueLevelUpShowsEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene17SetupSimpleEventsEv
+      .text._ZN8Tarnwick6Skarvo6Client9CityScene18FormationOrganizerEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene18ShowBanishedNoticeEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene19LordModelPreferenceEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene19RandomDialogProcessEPZNS2_19RandomDialogProcessEvE65_ZN8Tarnwick6Skarvo6Client9CityScene19RandomDialogProcessEv.Frame.actor
@@ -2795,6 +2894,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client9CityScene20SetupQuestRewardableEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene20UpdateEmpassyCollectEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene21SetupMembershipBubbleEv
+      .text._ZN8Tarnwick6Skarvo6Client9CityScene22InstallControllerHooksEb
       .text._ZN8Tarnwick6Skarvo6Client9CityScene25UpdateAllianceSupportListEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene31StartUnlockCityBuildingTutorialEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene5AwakeEv
@@ -2807,6 +2907,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client9CitySceneD2Ev
       .text._ZN8Tarnwick6Skarvo6Client9KvAccount10SendFunnelERKSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE
       .text._ZN8Tarnwick6Skarvo6Client9KvAccount10SendFunnelERKSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEESC_
+      .text._ZN8Tarnwick6Skarvo6Client9KvAccount10ShowBannerERKSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEESt10shared_ptrINS1_17IKvBannerListenerEE
       .text._ZN8Tarnwick6Skarvo6Client9KvAccount11GetUserInfoESt10shared_ptrINS1_11IKvListenerEE
       .text._ZN8Tarnwick6Skarvo6Client9KvAccount11setListenerESt10shared_ptrINS1_15IKvListenerTypeEERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client9KvAccount14generateCallIdB5cxx11Ev
@@ -2825,30 +2926,29 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client9PriceInfo6DeriveERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERS8_Rd
       .text._ZN8Tarnwick6Skarvo6Client9PriceInfoC2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEElS8_
       .text._ZN8Tarnwick6Skarvo6Client9QuestText13TranslateDataEv
-      .text._ZN8Tarnwick6Skarvo6Client9QuestText7InstallEv
       .text._ZN8Tarnwick6Skarvo6Client9QuestUserEv
       .text._ZN8Tarnwick6Skarvo6Client9RunClientERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS8_EEbRKSt8functionIFiRKNS1_12ClientFramesEEE
       .text._ZN8Tarnwick6Skarvo6Client9SlotModel15InitializeQueueEv
       .text._ZN8Tarnwick6Skarvo6Client9SlotModel19UpdateBuildingModelEv
       .text._ZN8Tarnwick6Skarvo6Client9SlotModel21SetConstructionActionESt8functionIFvPS2_RKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEES3_IFvS4_EE
       .text._ZN8Tarnwick6Skarvo6Client9SlotModel7DestroyEv
+      .text._ZN8Tarnwick6Skarvo6Client9SlotModelC2Ev
+      .text._ZN8Tarnwick6Skarvo6Client9SlotModelD2Ev
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD10SetPackageESt8optionalINS1_13PackageFactorEE
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD10UpdateCashEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD10UpdatedVIPEv
-      .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD11CurrentUserEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD11UpdateAlertEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD12BindTopGroupEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD12RefreshQuestEi
-      .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD12ReleaseAlertEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD13BindLeftGroupEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD13SetAlertCountEi
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindRightGroupEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD15BindBottomGroupEv
-      .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD15RefreshAllianceEi
-      .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD16RefreshInventoryEv
+      .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD17UpdateActingPointEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD17UpdateUserProfileEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD19CheckBailIconActiveEv
+      .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD21UpdateExperiencePointEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD22RefreshLastMessageTypeENS0_5Model8Chatting16ChatChannelTraitE
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD27SetUsableDivinePowerTextNumEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD33SetActiveDivinePowerSkillShortcutEb
@@ -2862,7 +2962,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client9UICityHUD16BindQueueButtonsEv
       .text._ZN8Tarnwick6Skarvo6Client9UICityHUD5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client9UICityHUD7BindTipEv
-      .text._ZN8Tarnwick6Skarvo6Client9UICityHUD7ShowTipESt10shared_ptrINS1_11QuestFactorEE
+      .text._ZN8Tarnwick6Skarvo6Client9UICityHUD7ShowTipESt10shared_ptrINS1_14QuestTipFactorEE
       .text._ZN8Tarnwick6Skarvo6Client9UICityHUDD0Ev
       .text._ZN8Tarnwick6Skarvo6Client9UIManager10InitializeEv
       .text._ZN8Tarnwick6Skarvo6Client9UIManager10LoadSharedINS1_13LoadingScreenEEEPT_RN5Motor3RefIS5_EERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb
@@ -2888,15 +2988,17 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Logger11SetInstanceESt10shared_ptrINS0_7ILoggerEE
       .text._ZN8Tarnwick6Skarvo6Logger3LogENS0_8LogLevelESt17basic_string_viewIcSt11char_traitsIcEESt4spanIKNS0_9FormatArgELm18446744073709551615EE
       .text._ZN8Tarnwick6Skarvo6Logger8InstanceEv
+      .text._ZN8Tarnwick6Skarvo7LogMaskB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo8DateTime11DaysInMonthEii
       .text._ZN8Tarnwick6Skarvo8DateTimeC2Eiii
       .text._ZN8Tarnwick6Skarvo8DateTimeC2El
+      .text._ZN8Tarnwick6Skarvo8LogQuoteB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEEm
       .text._ZN8Tarnwick6Skarvo8MiniGame12FiveCardDraw6DealerC2Ev
       .text._ZN8Tarnwick6Skarvo8TimeSpan11FromSecondsEl
       .text._ZN8Tarnwick6Skarvo8TimeSpan8FromDaysEl
       .text._ZN8Tarnwick6Skarvo9EventArgsIJEED2Ev
       .text._ZN8Tarnwick6Skarvo9SafeEventIJEE9SubscribeESt8functionIFvvEE
-      .text._ZN8Tarnwick6Skarvo9SafeEventIJP5ModelEE3AddESt8functionIFvS3_EE.isra.0
+      .text._ZN8Tarnwick6Skarvo9SafeEventIJPNS0_6Client6Scenes5ModelEEE3AddESt8functionIFvS5_EE.isra.0
       .text._ZN8Tarnwick6Skarvo9SafeEventIJSt10shared_ptrINS0_5Model8Chatting11ChatMessageEEEE9SubscribeESt8functionIFvS6_EE
       .text._ZN8Tarnwick6Skarvo9Scheduler15SetUserAndStartESt10shared_ptrINS0_11IModelClockEE
       .text._ZN8Tarnwick6Skarvo9Scheduler17ClearUserAndClearEv
@@ -2907,29 +3009,31 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo9Scheduler8FreeSlotEj
       .text._ZN8Tarnwick6Skarvo9Scheduler9CheckHeapEv
       .text._ZN8Tarnwick6Skarvo9SchedulerD0Ev
-      .text._ZN8Tarnwick6Skarvo9SchedulerD2Ev
       .text._ZN8Tarnwick6SkarvoplENS0_8TimeSpanES1_
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE10json_value7destroyENS0_6detail7value_tE
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE10json_valueC2ENS0_6detail7value_tE
-      .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE3endEv
-      .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE5beginEv
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE5parseIRKS9_EESD_OT_St8functionIFbiNS0_6detail13parse_event_tERSD_EEbb
-      .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE5parseIS9_EESD_OT_St8functionIFbiNS0_6detail13parse_event_tERSD_EEbb
+      .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE5parseIRSt17basic_string_viewIcS7_EEESD_OT_St8functionIFbiNS0_6detail13parse_event_tERSD_EEbb
+      .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE9push_backERKSD_
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE9push_backESt16initializer_listINS0_6detail8json_refISD_EEE.constprop.0
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEC2ERKSD_
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEC2ESt16initializer_listINS0_6detail8json_refISD_EEEbNSF_7value_tE
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEC2ESt16initializer_listINS0_6detail8json_refISD_EEEbNSF_7value_tE.constprop.0
+      .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEixES9_
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEixEm
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEixIKcEERSD_PT_
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE10json_value7destroyENS0_6detail7value_tE
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE10json_valueC2ENS0_6detail7value_tE
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE5parseIRSt17basic_string_viewIcS7_EEESD_OT_St8functionIFbiNS0_6detail13parse_event_tERSD_EEbb
-      .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEC2ERKSD_
+      .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEC2ESt16initializer_listINS0_6detail8json_refISD_EEEbNSF_7value_tE
+      .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEED2Ev
       .text._ZN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEixIKcEERSD_PT_
       .text._ZN8nlohmann16json_abi_v3_11_211ordered_mapINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS0_10basic_jsonIS1_St6vectorS7_blmdSaNS0_14adl_serializerES9_IhSaIhEEEESt4lessIvESaISt4pairIKS7_SD_EEEixERSH_
       .text._ZN8nlohmann16json_abi_v3_11_26detail10serializerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12dump_escapedERKSB_b
       .text._ZN8nlohmann16json_abi_v3_11_26detail10serializerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12dump_integerImLi0EEEvT_
       .text._ZN8nlohmann16json_abi_v3_11_26detail10serializerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE4dumpERKSF_bbjj
+      .text._ZN8nlohmann16json_abi_v3_11_26detail10serializerINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12dump_escapedERKSB_b
+      .text._ZN8nlohmann16json_abi_v3_11_26detail10serializerINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE4dumpERKSF_bbjj
       .text._ZN8nlohmann16json_abi_v3_11_26detail19json_sax_dom_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE11start_arrayEm
       .text._ZN8nlohmann16json_abi_v3_11_26detail19json_sax_dom_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12handle_valueIRSB_EEPSF_OT_.isra.0
       .text._ZN8nlohmann16json_abi_v3_11_26detail19json_sax_dom_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12handle_valueIRbEEPSF_OT_.isra.0
@@ -2938,8 +3042,10 @@ SECTIONS
       .text._ZN8nlohmann16json_abi_v3_11_26detail19json_sax_dom_parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE11start_arrayEm
       .text._ZN8nlohmann16json_abi_v3_11_26detail19json_sax_dom_parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12handle_valueIRbEEPSF_OT_.isra.0
       .text._ZN8nlohmann16json_abi_v3_11_26detail19json_sax_dom_parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12start_objectEm
+      .text._ZN8nlohmann16json_abi_v3_11_26detail20external_constructorILNS1_7value_tE3EE9constructINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES8_IhSaIhEEEEA10_cLi0EEEvRT_RKT0_
+      .text._ZN8nlohmann16json_abi_v3_11_26detail20external_constructorILNS1_7value_tE3EE9constructINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES8_IhSaIhEEEEA15_cLi0EEEvRT_RKT0_
+      .text._ZN8nlohmann16json_abi_v3_11_26detail20external_constructorILNS1_7value_tE3EE9constructINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES8_IhSaIhEEEEEEvRT_ONSJ_8string_tE
       .text._ZN8nlohmann16json_abi_v3_11_26detail20external_constructorILNS1_7value_tE3EE9constructINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES8_IhSaIhEEEEEEvRT_RKNSJ_8string_tE.constprop.0
-      .text._ZN8nlohmann16json_abi_v3_11_26detail20external_constructorILNS1_7value_tE3EE9constructINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES8_IhSaIhEEEEEEvRT_RKNSJ_8string_tE
       .text._ZN8nlohmann16json_abi_v3_11_26detail20get_arithmetic_valueINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEElLi0EEEvRKT_RT0_
       .text._ZN8nlohmann16json_abi_v3_11_26detail20get_arithmetic_valueINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEmLi0EEEvRKT_RT0_
       .text._ZN8nlohmann16json_abi_v3_11_26detail20get_arithmetic_valueINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEdLi0EEEvRKT_RT0_
@@ -2948,22 +3054,6 @@ SECTIONS
       .text._ZN8nlohmann16json_abi_v3_11_26detail21output_string_adapterIcNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE15write_characterEc
       .text._ZN8nlohmann16json_abi_v3_11_26detail21output_string_adapterIcNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE16write_charactersEPKcm
       .text._ZN8nlohmann16json_abi_v3_11_26detail21output_string_adapterIcNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEED2Ev
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE10end_objectEv
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE11start_arrayEm
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12handle_valueINS1_7value_tEEESt4pairIbPSF_EOT_b
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12handle_valueIRbEESt4pairIbPSF_EOT_b.isra.0
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12start_objectEm
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE3keyERSB_
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE9end_arrayEv
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE10end_objectEv
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12handle_valueINS1_7value_tEEESt4pairIbPSF_EOT_b
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE12handle_valueIRbEESt4pairIbPSF_EOT_b.isra.0
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE3keyERSB_
-      .text._ZN8nlohmann16json_abi_v3_11_26detail28json_sax_dom_callback_parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEE9end_arrayEv
-      .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_20input_stream_adapterEE11scan_numberEv
-      .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_20input_stream_adapterEE11scan_stringEv
-      .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_20input_stream_adapterEE3getEv
-      .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_20input_stream_adapterEE4scanEv
       .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIN9__gnu_cxx17__normal_iteratorIPKcSB_EEEEE11scan_numberEv
       .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIN9__gnu_cxx17__normal_iteratorIPKcSB_EEEEE11scan_stringEv
       .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIN9__gnu_cxx17__normal_iteratorIPKcSB_EEEEE3getEv
@@ -2985,22 +3075,19 @@ SECTIONS
       .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE18next_byte_in_rangeESt16initializer_listIiE
       .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE3getEv
       .text._ZN8nlohmann16json_abi_v3_11_26detail5lexerINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE4scanEv
-      .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_20input_stream_adapterEE18sax_parse_internalINS1_19json_sax_dom_parserISF_EEEEbPT_
-      .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_20input_stream_adapterEE5parseEbRSF_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIN9__gnu_cxx17__normal_iteratorIPKcSB_EEEEE18sax_parse_internalINS1_19json_sax_dom_parserISF_EEEEbPT_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIN9__gnu_cxx17__normal_iteratorIPKcSB_EEEEE5parseEbRSF_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE18sax_parse_internalINS1_19json_sax_dom_parserISF_EEEEbPT_
-      .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE18sax_parse_internalINS1_28json_sax_dom_callback_parserISF_EEEEbPT_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE5parseEbRSF_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIN9__gnu_cxx17__normal_iteratorIPKcSB_EEEEE18sax_parse_internalINS1_19json_sax_dom_parserISF_EEEEbPT_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIN9__gnu_cxx17__normal_iteratorIPKcSB_EEEEE5parseEbRSF_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIN9__gnu_cxx17__normal_iteratorIPKhSt4spanISJ_Lm18446744073709551615EEEEEEE18sax_parse_internalINS1_19json_sax_dom_parserISF_EEEEbPT_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIN9__gnu_cxx17__normal_iteratorIPKhSt4spanISJ_Lm18446744073709551615EEEEEEE5parseEbRSF_
+      .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE18sax_parse_internalIN5Motor12_GLOBAL__N_113DepthBoundDomEEEbPT_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE18sax_parse_internalINS1_19json_sax_dom_parserISF_EEEEbPT_
-      .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE18sax_parse_internalINS1_28json_sax_dom_callback_parserISF_EEEEbPT_
       .text._ZN8nlohmann16json_abi_v3_11_26detail6parserINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEENS1_22iterator_input_adapterIPKcEEE5parseEbRSF_
+      .text._ZN8nlohmann16json_abi_v3_11_26detail9dtoa_impl6grisu2IdEEvPcRiS5_T_
       .text._ZN8nlohmann16json_abi_v3_11_26detail9from_jsonINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEEEvRKT_RNSG_9boolean_tE
-      .text._ZN8nlohmann16json_abi_v3_11_26detail9from_jsonINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEfLi0EEEvRKT_RT0_
       .text._ZN8nlohmann16json_abi_v3_11_26detail9from_jsonINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEiLi0EEEvRKT_RT0_
       .text._ZN8nlohmann16json_abi_v3_11_26detail9iter_implIKNS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEEppEv.isra.0
       .text._ZN9BaseTimer4PlayEv
@@ -3025,12 +3112,8 @@ SECTIONS
       .text._ZNK4asio10io_context19basic_executor_typeISaIvELm0EE7executeINS_6detail7binder0IZN8Tarnwick6Skarvo5Model3Net12Communicator4Impl5QueueESt10shared_ptrIKSt6vectorIhSaIhEEEEUlvE_EEEEvOT_
       .text._ZNK4asio3ssl6detail6engine14map_error_codeERSt10error_code
       .text._ZNK4asio3ssl6detail8write_opINS_6detail16prepared_buffersINS_12const_bufferELm64EEEEclERNS1_6engineERSt10error_codeRm
-      .text._ZNK5Model11CurrentUserEv
-      .text._ZNK5Model17GetAnchorPositionE16ModelAnchorTrait
-      .text._ZNK5Model23RenderingModelTransformEv
       .text._ZNK5Motor10BundleFile3GetESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK5Motor10GameObject11sceneHandleEv
-      .text._ZNK5Motor10GameObject12GetComponentINS_6ButtonEEEPT_v
       .text._ZNK5Motor10GameObject13GetComponentsINS_16IMessageReceiverEEEvRSt6vectorIPT_SaIS5_EE
       .text._ZNK5Motor10GameObject17CollectInChildrenIN8Tarnwick6Skarvo6Client13PopupMenuBaseEEEvRSt6vectorIPT_SaIS8_EEb.part.0
       .text._ZNK5Motor10GameObject17CollectInChildrenIN8Tarnwick6Skarvo6Client17ObjectRoamingPathEEEvRSt6vectorIPT_SaIS8_EEb.part.0
@@ -3041,6 +3124,7 @@ SECTIONS
       .text._ZNK5Motor10GameObject22GetComponentInChildrenIN8Tarnwick6Skarvo6Client17VelkaranDirectionEEEPT_b
       .text._ZNK5Motor10GameObject22GetComponentInChildrenIN8Tarnwick6Skarvo6Client20TroopReviewDirectionEEEPT_b
       .text._ZNK5Motor10GameObject22GetComponentInChildrenIN8Tarnwick6Skarvo6Client22DivinePowerSkillButtonEEEPT_b
+      .text._ZNK5Motor10GameObject22GetComponentInChildrenINS_10LevelLooksEEEPT_b
       .text._ZNK5Motor10GameObject22GetComponentInChildrenINS_4TextEEEPT_b
       .text._ZNK5Motor10GameObject22GetComponentInChildrenINS_8AnimatorEEEPT_b
       .text._ZNK5Motor11AssetBundle7ResolveB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
@@ -3052,16 +3136,17 @@ SECTIONS
       .text._ZNK5Motor11SpriteAtlas9GetSpriteESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK5Motor12ReadOnlyFile6ReadAtEmSt4spanIhLm18446744073709551615EE
       .text._ZNK5Motor17NullRenderBackend11wantsFramesEv
+      .text._ZNK5Motor18AnimatorController8FindClipESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZNK5Motor18AnimatorController9FindStateESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client10SceneEaselEE7CheckedEv
       .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client11RoamingPathEE7CheckedEv
-      .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client13UIUserProfileEE7CheckedEv
       .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client15AnimationAssistEE7CheckedEv
       .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client16UIHUDChatChannelEE7CheckedEv
       .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client16UIHUDResourceBarEE7CheckedEv
-      .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client16UIHUDThroneAlarmEE7CheckedEv
       .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client16UIResourceButtonEE7CheckedEv
       .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client18UIHUDThroneManagerEE7CheckedEv
-      .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client24DivinePowerSkillShortcutEE7CheckedEv
+      .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client36UIIncleaseBattlePowerAnimationHelperEE7CheckedEv
+      .text._ZNK5Motor3RefIN8Tarnwick6Skarvo6Client7UILayerEE7CheckedEv
       .text._ZNK5Motor3RefINS_10GameObjectEE7CheckedEv
       .text._ZNK5Motor3RefINS_9TransformEE7CheckedEv
       .text._ZNK5Motor5Scene18GetRootGameObjectsEv
@@ -3080,11 +3165,13 @@ SECTIONS
       .text._ZNK5Motor7Routine12promise_type15await_transformENS_17WaitForEndOfFrameE
       .text._ZNK5Motor7Routine12promise_type15await_transformESt10shared_ptrINS_14AsyncOperationEE
       .text._ZNK5Motor7WavFile6DecodeESt4spanIKhLm18446744073709551615EE
+      .text._ZNK5Motor8Animator5clipsEv
       .text._ZNK5Motor8TypeInfo9FindFieldESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK5Motor9Behaviour18isActiveAndEnabledEv
       .text._ZNK5Motor9Component4nameB5cxx11Ev
       .text._ZNK5Motor9Component5CloneEv
       .text._ZNK5Motor9Component9transformEv
+      .text._ZNK5Motor9DataAsset3GetB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK5Motor9Matrix4x416MultiplyPoint3x4ENS_7Vector3E
       .text._ZNK5Motor9Transform10lossyScaleEv
       .text._ZNK5Motor9Transform18localToWorldMatrixEv
@@ -3093,21 +3180,30 @@ SECTIONS
       .text._ZNK5Motor9Transform8GetChildEi
       .text._ZNK5Motor9Transform8positionEv
       .text._ZNK5Motor9Transform8rotationEv
+      .text._ZNK8Tarnwick6Skarvo10DictionaryIiiSt4hashIiESt8equal_toIiEE9FindIndexERKim
       .text._ZNK8Tarnwick6Skarvo10TakenTicks9FirstFreeEl
-      .text._ZNK8Tarnwick6Skarvo12Localization14LocalComponent6TextOfB5cxx11ENS1_12LanguageCodeE
+      .text._ZNK8Tarnwick6Skarvo12Localization14LocalComponent6TextOfENS1_12LanguageCodeE
+      .text._ZNK8Tarnwick6Skarvo16SortedDictionaryIiiSt4lessIiEE6TryGetERKi
+      .text._ZNK8Tarnwick6Skarvo3Net11ProtoReader13NarrowToInt32Em
       .text._ZNK8Tarnwick6Skarvo3Net11ProtoReader23CountLengthDelimitedRunEv
+      .text._ZNK8Tarnwick6Skarvo3Net11ProtoReader23CountLengthDelimitedRunEv.part.0
       .text._ZNK8Tarnwick6Skarvo4LazyIN5Motor3RefINS2_9ComponentEEEE7ComputeEv
+      .text._ZNK8Tarnwick6Skarvo5Model10DataHolderINS1_10DailyQuestEE3GetEi
+      .text._ZNK8Tarnwick6Skarvo5Model10DataHolderINS1_4ItemEE3GetEi
       .text._ZNK8Tarnwick6Skarvo5Model10DataHolderINS1_8BuildingEE3GetEi
       .text._ZNK8Tarnwick6Skarvo5Model11Competition6PhasesEv
+      .text._ZNK8Tarnwick6Skarvo5Model12BinaryReader9StoreTextESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo5Model13MissionStatus13IsProgressingEv
       .text._ZNK8Tarnwick6Skarvo5Model13MissionStatus7MissionEv
       .text._ZNK8Tarnwick6Skarvo5Model13TableRegistry7LoadAllERKNS1_8DataListE
       .text._ZNK8Tarnwick6Skarvo5Model13TableRegistry7MissingERKNS1_8DataListE
-      .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily10PrefabNameB5cxx11Ev
+      .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily10PrefabNameEv
       .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily12SlotCategoryEv
       .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily15UnlockCityLevelEv
-      .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily4NameB5cxx11Ev
+      .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily4NameEv
       .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily5TraitEv
+      .text._ZNK8Tarnwick6Skarvo5Model14ModifierShares3GetEi
+      .text._ZNK8Tarnwick6Skarvo5Model14UserComponents16UserVipComponent15IsAvailableBuffENS1_13ModifierTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents16UserVipComponent8GetValueENS1_13ModifierTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents16UserVipComponent8IsActiveEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserArmyComponent13GetTroopCountEi
@@ -3116,13 +3212,14 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserBuffComponent7GetRateENS1_13ModifierTraitENS0_8DateTimeE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserBuffComponent8IsActiveENS1_13ModifierTraitENS0_8DateTimeE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent11CastleLevelEv
+      .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent11GetBuildingEi
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent13GetTotalCountEi
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent14GetUpgradeCostERKNS1_8BuildingE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent15GetBuildingCostERKSt10shared_ptrIKNS1_4CostEE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent15GetCurrentLevelEi
-      .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent17CastleBuildingKeyEv.part.0
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent21ConstructionQueueFullEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent5PowerEv
+      .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserHeroComponent16IsNominationHeroEi
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserHeroComponent17SummonedEventHeroEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserHeroComponent24GetNominateModifireValueENS1_13ModifierTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserHeroComponent5PowerEv
@@ -3140,11 +3237,11 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents18UserWorldComponent5PowerEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent11statusValueENS1_13ModifierTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent13GetFinalValueENS1_13ModifierTraitESt8optionalIiE
+      .text._ZNK8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent26GetResourceProductionValueENS1_13ModifierTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent4ItemENS1_13ModifierTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent5OwnerEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents19UserStatusComponent7GetRateENS1_13ModifierTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents19UserTalentComponent16FindDecidingBuffENS1_13ModifierTraitEPi
-      .text._ZNK8Tarnwick6Skarvo5Model14UserComponents19UserTalentComponent7GetRateENS1_13ModifierTraitENS0_8DateTimeE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents20UserGeneralComponent14CurrentStaminaEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents20UserGeneralComponent17GetRewardLevelSetEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents20UserGeneralComponent5MaxHPEv
@@ -3156,6 +3253,7 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents22UserEquipmentComponent19CurrentEquipmentSetEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents22UserEquipmentComponent21GetTotalModifierValueENS1_13ModifierTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents22UserEquipmentComponent5PowerEv
+      .text._ZNK8Tarnwick6Skarvo5Model14UserComponents22UserInventoryComponent13CheckIncreaseERKNS1_8ResourceE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents22UserInventoryComponent14GetSubCurrencyENS1_17ItemCurrencyTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents22UserInventoryComponent15CheckItemChangeEii
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents22UserInventoryComponent9AvailableERKNS0_24ReadOnlySortedDictionaryIiiSt4lessIiEEE
@@ -3172,11 +3270,16 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model17CompetitionStatus11CompetitionEv
       .text._ZNK8Tarnwick6Skarvo5Model17CompetitionStatus12CurrentPhaseEv
       .text._ZNK8Tarnwick6Skarvo5Model17CompetitionStatus8FinishedEv
+      .text._ZNK8Tarnwick6Skarvo5Model22UserProductionBuilding5OwnerEv
       .text._ZNK8Tarnwick6Skarvo5Model3Net8Cipherer6KeySetEv
       .text._ZNK8Tarnwick6Skarvo5Model3Net8Cipherer9PublicKey7EncryptESt4spanIKhLm18446744073709551615EE
       .text._ZNK8Tarnwick6Skarvo5Model4Cost5CloneEv
       .text._ZNK8Tarnwick6Skarvo5Model4Cost9AsReducedEi
       .text._ZNK8Tarnwick6Skarvo5Model4Gold5TotalEv
+      .text._ZNK8Tarnwick6Skarvo5Model4Hero11BattlePowerEv
+      .text._ZNK8Tarnwick6Skarvo5Model4Hero14CanBeNominatedEv
+      .text._ZNK8Tarnwick6Skarvo5Model4Hero6FamilyEv
+      .text._ZNK8Tarnwick6Skarvo5Model4Hero6StatusEv
       .text._ZNK8Tarnwick6Skarvo5Model4User10TotalPowerEv
       .text._ZNK8Tarnwick6Skarvo5Model4User4TimeEv
       .text._ZNK8Tarnwick6Skarvo5Model5Troop8CategoryEv
@@ -3224,7 +3327,6 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_14DungeonMonsterEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_14EquipmentValueEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_14GemRestoreCostEE9HasReaderEv
-      .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_14TalentCategoryEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_15AllianceContentEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_15AttendanceEventEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_15EquipmentRecipeEE9HasReaderEv
@@ -3233,6 +3335,7 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_16ContentGuideDataEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_16DailyQuestFamilyEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_16EquipmentQualityEE9HasReaderEv
+      .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_16MarchQueueFamilyEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_16PremadeEquipmentEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_16PushNotificationEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_16ResearchCategoryEE9HasReaderEv
@@ -3262,11 +3365,9 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_9HappeningEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_9SkillDataEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_9SoundDataEE9HasReaderEv
+      .text._ZNK8Tarnwick6Skarvo5Model9TableText6DecodeEv.isra.0
       .text._ZNK8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110HttpLookup7FailureEv
-      .text._ZNK8Tarnwick6Skarvo6Client10Controller13NetController8LoginKeyB5cxx11Ev
-      .text._ZNK8Tarnwick6Skarvo6Client10Controller13PackageFactor6IsOkayEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller13PackageFactor7EndTimeEv
-      .text._ZNK8Tarnwick6Skarvo6Client10Controller13PackageFactor7HasIconEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller13PackageFactor8IconNameB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo6Client10Controller14GameController12LoggedInUserEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller15PackagesManager12LastPurchaseEi
@@ -3278,8 +3379,12 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo6Client10Controller15WorldController15ValidAlertCountEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller16ThroneController13GetStateTraitEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller16ThroneController17CurrentUserIsKingEv
+      .text._ZNK8Tarnwick6Skarvo6Client10Controller18MiniGameChipsEvent13CheckPlayableEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller20InventoryPreferences4SaveEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller20InventoryPreferences6ToJsonB5cxx11Ev
+      .text._ZNK8Tarnwick6Skarvo6Client10SlotModels13FindSlotModelINS1_15HallOfHeroModelEEEPNS1_9SlotModelEv
+      .text._ZNK8Tarnwick6Skarvo6Client10SlotModels18FindSlotModelByKeyEi
+      .text._ZNK8Tarnwick6Skarvo6Client10SlotModels21GetBuildingModelByKeyEi
       .text._ZNK8Tarnwick6Skarvo6Client10SlotModels3AllEv
       .text._ZNK8Tarnwick6Skarvo6Client10SlotModelsixEi
       .text._ZNK8Tarnwick6Skarvo6Client10WebRequest16downloadProgressEv
@@ -3288,9 +3393,7 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo6Client10WebRequest6resultEv
       .text._ZNK8Tarnwick6Skarvo6Client11CastleModel23RenderingModelTransformEv
       .text._ZNK8Tarnwick6Skarvo6Client11CityForests13FirstOpenableEii
-      .text._ZNK8Tarnwick6Skarvo6Client11TouchCamera14CameraPositionEv
       .text._ZNK8Tarnwick6Skarvo6Client11TouchCamera22GetScaleSimpleEquationEff
-      .text._ZNK8Tarnwick6Skarvo6Client12PlayerFactor10CurrentExpEv
       .text._ZNK8Tarnwick6Skarvo6Client12PlayerFactor13CurrentMaxExpEv
       .text._ZNK8Tarnwick6Skarvo6Client12PlayerFactor4dataEv
       .text._ZNK8Tarnwick6Skarvo6Client12SceneManager11FindHandlerINS1_10Controller22IContentControlHandlerEEESt6vectorIPT_SaIS8_EEPNS1_5SceneE.isra.0
@@ -3299,35 +3402,36 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo6Client13BuildingModel11IsUpgradingEv
       .text._ZNK8Tarnwick6Skarvo6Client13BuildingModel8BuildingEv
       .text._ZNK8Tarnwick6Skarvo6Client13BundlePatcher23CheckCachedAssetBundlesEv
-      .text._ZNK8Tarnwick6Skarvo6Client13BundleRequest16downloadProgressEv
       .text._ZNK8Tarnwick6Skarvo6Client13ScreenOpeners3HasESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo6Client14KvArgumentText8ToStringB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo6Client15AnimationAssist14EqualStateNameESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo6Client15AnimationAssist16GetAnimationClipESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZNK8Tarnwick6Skarvo6Client15BubbleIndicator17IndicatingBubblesEP5Modelb
+      .text._ZNK8Tarnwick6Skarvo6Client15BubbleIndicator17IndicatingBubblesEPNS1_6Scenes5ModelEb
       .text._ZNK8Tarnwick6Skarvo6Client15BubbleIndicator4FindERKNS1_9BubbleKeyE
       .text._ZNK8Tarnwick6Skarvo6Client15ResourceManager15FindAssetBundleESt17basic_string_viewIcSt11char_traitsIcEE
-      .text._ZNK8Tarnwick6Skarvo6Client15ResourceManager16FindPrefabHolderESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo6Client15TroopReviewFlag12GetBillboardEi
       .text._ZNK8Tarnwick6Skarvo6Client16AssetPackageInfo13GetBundleNameB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo6Client16AssetPackageInfo6PrefixB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo6Client16CityQueueManager6GetJobEi
       .text._ZNK8Tarnwick6Skarvo6Client16UIHUDChatChannel11CheckNewTagENS0_5Model8Chatting16ChatChannelTraitE
-      .text._ZNK8Tarnwick6Skarvo6Client17AssetPackageInfos14FirstOrDefaultEv
-      .text._ZNK8Tarnwick6Skarvo6Client17AssetPackageInfos4FindESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZNK8Tarnwick6Skarvo6Client17CameraZoomProcess8DistanceEv
       .text._ZNK8Tarnwick6Skarvo6Client18HudScreenFactories3HasESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo6Client18QueueBuildingModel10IsQueueingEv
+      .text._ZNK8Tarnwick6Skarvo6Client18QueueBuildingModel3JobEv
       .text._ZNK8Tarnwick6Skarvo6Client20UserModelPreferences5KnownEi
       .text._ZNK8Tarnwick6Skarvo6Client21AssetBundleStatusDesc10GetMessageB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo6Client22ScoutReportPreferences8CountKeyB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo6Client22ScoutReportPreferences9ReadCountEv
+      .text._ZNK8Tarnwick6Skarvo6Client6Scenes5Model11CurrentUserEv
+      .text._ZNK8Tarnwick6Skarvo6Client6Scenes5Model17GetAnchorPositionE16ModelAnchorTrait
+      .text._ZNK8Tarnwick6Skarvo6Client6Scenes5Model23RenderingModelTransformEv
       .text._ZNK8Tarnwick6Skarvo6Client7Channel13ChannelClient4Impl3UrlB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo6Client7KvAJson10JSONObject12getJSONArrayESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo6Client7KvAJson10JSONObject13getJSONObjectESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo6Client7KvAJson10JSONObject4FindESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo6Client7KvAJson9JSONArray13getJSONObjectEi
+      .text._ZNK8Tarnwick6Skarvo6Client7KvAJson9JSONArray2AtEi
       .text._ZNK8Tarnwick6Skarvo6Client7KvAJson9JSONValue4TextB5cxx11Ev
-      .text._ZNK8Tarnwick6Skarvo6Client7KvAJson9JSONValue7AsArrayEv
       .text._ZNK8Tarnwick6Skarvo6Client7KvAJson9JSONValue8AsObjectEv
       .text._ZNK8Tarnwick6Skarvo6Client7KvAJson9JSONValue9AsIntegerEv
       .text._ZNK8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn11LoadAccountEv
@@ -3342,7 +3446,6 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo6Client9SlotModel14GetModelAnchorEv
       .text._ZNK8Tarnwick6Skarvo6Client9SlotModel16HasBuildingModelEv
       .text._ZNK8Tarnwick6Skarvo6Client9SlotModel17CurrentBuildingIDEv
-      .text._ZNK8Tarnwick6Skarvo6Client9SoundClip4ClipEv
       .text._ZNK8Tarnwick6Skarvo6Client9UIManager12CurrentEaselEv
       .text._ZNK8Tarnwick6Skarvo6Client9UIManager23GetWorldToScreenPostionEN5Motor7Vector3ENS3_7Vector2E
       .text._ZNK8Tarnwick6Skarvo8DateTime7AddDaysEl
@@ -3352,13 +3455,10 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo8DelegateIFvPvRNS0_9EventArgsIJEEEEE14FunctionObjectIZNS0_6Client13LoadingScreen5AwakeEvEUlS2_S5_E_E6InvokeES2_S5_
       .text._ZNK8Tarnwick6Skarvo8DelegateIFvRKSt6vectorISt3anySaIS3_EEEE11BoundMethodIMNS0_6Client9UIBaseHUDEFvS7_EE6SameAsERKNS9_4ImplE
       .text._ZNK8Tarnwick6Skarvo9FormatArg8AppendToERNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt17basic_string_viewIcS5_E
-      .text._ZNK8Tarnwick6Skarvo9SafeEventIJEE5RaiseEv
       .text._ZNK8Tarnwick6Skarvo9Scheduler9ClientNowEv
+      .text._ZNK8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE4cendEv
       .text._ZNK8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE4dumpEicbNS0_6detail15error_handler_tE
       .text._ZNK8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE4sizeEv
-      .text._ZNK8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE5valueIS9_RA5_KcS9_Li0EEET1_OT0_OT_
-      .text._ZNK8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE5valueIS9_RA8_KcS9_Li0EEET1_OT0_OT_
-      .text._ZNK8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE5valueIiRA10_KciLi0EEET1_OT0_OT_
       .text._ZNK8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEE8get_implIS9_Li0EEET_NS0_6detail12priority_tagILj0EEE.isra.0
       .text._ZNK8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEixEm
       .text._ZNK8nlohmann16json_abi_v3_11_210basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES3_IhSaIhEEEixIKcEERKSD_PT_
@@ -3383,7 +3483,11 @@ SECTIONS
       .text._ZNK8nlohmann16json_abi_v3_11_26detail9iter_implIKNS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEEptEv
       .text._ZNK8nlohmann16json_abi_v3_11_26detail9iter_implINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEEdeEv
       .text._ZNK8nlohmann16json_abi_v3_11_26detail9iter_implINS0_10basic_jsonINS0_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEEeqISG_LDnEEEbRKT_
+      .text._ZNK8nlohmann16json_abi_v3_11_26detail9iter_implINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEEeqISG_LDnEEEbRKT_
+      .text._ZNK8nlohmann16json_abi_v3_11_26detail9iter_implINS0_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS0_14adl_serializerES5_IhSaIhEEEEEptEv
       .text._ZNKSt10_HashtableINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN8Tarnwick6Skarvo6Client15IKvListenerTypeEEESaISE_ENSt8__detail10_Select1stESt8equal_toIS5_ESt4hashIS5_ENSG_18_Mod_range_hashingENSG_20_Default_ranged_hashENSG_20_Prime_rehash_policyENSG_17_Hashtable_traitsILb1ELb0ELb1EEEE4findERS7_
+      .text._ZNKSt10filesystem7__cxx114path8filenameEv
+      .text._ZNKSt14default_deleteIN8Tarnwick6Skarvo5Model12_GLOBAL__N_15StateEEclEPS4_.part.0
       .text._ZNKSt17basic_string_viewIcSt11char_traitsIcEE11starts_withEPKc
       .text._ZNKSt17basic_string_viewIcSt11char_traitsIcEE7compareES2_
       .text._ZNKSt5ctypeIcE9do_narrowEcc
@@ -3395,18 +3499,23 @@ SECTIONS
       .text._ZNSt10_HashtableINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N8Tarnwick6Skarvo5Model3Net13NoticeHandlerEESaISD_ENSt8__detail10_Select1stESt8equal_toIS5_ESt4hashIS5_ENSF_18_Mod_range_hashingENSF_20_Default_ranged_hashENSF_20_Prime_rehash_policyENSF_17_Hashtable_traitsILb1ELb0ELb1EEEED2Ev
       .text._ZNSt10_HashtableINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN8Tarnwick6Skarvo6Client15IKvListenerTypeEEESaISE_ENSt8__detail10_Select1stESt8equal_toIS5_ESt4hashIS5_ENSG_18_Mod_range_hashingENSG_20_Default_ranged_hashENSG_20_Prime_rehash_policyENSG_17_Hashtable_traitsILb1ELb0ELb1EEEE9_M_rehashEmRKm
       .text._ZNSt10_HashtableIiiSaIiENSt8__detail9_IdentityESt8equal_toIiESt4hashIiENS1_18_Mod_range_hashingENS1_20_Default_ranged_hashENS1_20_Prime_rehash_policyENS1_17_Hashtable_traitsILb0ELb1ELb1EEEE9_M_rehashEmRKm
+      .text._ZNSt10filesystem7__cxx114pathC2EONSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS1_6formatE
       .text._ZNSt10filesystem7__cxx114pathC2ERKS1_
+      .text._ZNSt10filesystem7__cxx114pathC2IA7_cS1_EERKT_NS1_6formatE
       .text._ZNSt10filesystem7__cxx114pathC2IPKcS1_EERKT_NS1_6formatE
       .text._ZNSt10filesystem7__cxx114pathD2Ev
+      .text._ZNSt10filesystem7__cxx114pathaSEOS1_.isra.0
       .text._ZNSt10shared_ptrIKN8Tarnwick6Skarvo5Model6PlayerEED2Ev
       .text._ZNSt10shared_ptrIKN8Tarnwick6Skarvo5Model6RewardEED2Ev
       .text._ZNSt10shared_ptrIKSt3mapINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES_IKN8Tarnwick6Skarvo5Model16ContentGuideDataEESt4lessIvESaISt4pairIKS6_SC_EEEED2Ev
       .text._ZNSt10shared_ptrIN4asio3ssl6detail17openssl_init_base7do_initEED2Ev
+      .text._ZNSt10shared_ptrIN5Motor12NativeObjectEED2Ev
       .text._ZNSt10shared_ptrIN5Motor13IAudioBackendEED2Ev
       .text._ZNSt10shared_ptrIN5Motor14IRenderBackendEED2Ev
       .text._ZNSt10shared_ptrIN5Motor8MaterialEED2Ev
       .text._ZNSt10shared_ptrIN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES_IKNS1_5Model16BuildingInfoDescEESt4hashIS8_ESt8equal_toIS8_EEEED2Ev
       .text._ZNSt10shared_ptrIN8Tarnwick6Skarvo10DictionaryIiS_IKNS1_16SortedDictionaryIiS_IKNS1_5Model11AchievementEESt4lessIiEEEESt4hashIiESt8equal_toIiEEEED2Ev
+      .text._ZNSt10shared_ptrIN8Tarnwick6Skarvo4LazyIiEEED2Ev
       .text._ZNSt10shared_ptrIN8Tarnwick6Skarvo4ListIS_IKNS1_5Model5QuestEEEEED2Ev
       .text._ZNSt10shared_ptrIN8Tarnwick6Skarvo5Model10DataHolderINS2_10BarterItemEEEED2Ev
       .text._ZNSt10shared_ptrIN8Tarnwick6Skarvo5Model10DataHolderINS2_10DailyQuestEEEED2Ev
@@ -3479,6 +3588,7 @@ SECTIONS
       .text._ZNSt10unique_ptrIN8Tarnwick6Skarvo4LazyIS_INS1_6Client24MaterialAnimationManagerESt14default_deleteIS4_EEEES5_IS8_EED2Ev
       .text._ZNSt10unique_ptrIN8Tarnwick6Skarvo5Model12_GLOBAL__N_15StateESt14default_deleteIS4_EED2Ev
       .text._ZNSt10unique_ptrIN8Tarnwick6Skarvo5Model12_GLOBAL__N_17IndexesESt14default_deleteIS4_EED2Ev
+      .text._ZNSt10unique_ptrIN8Tarnwick6Skarvo6Client10WebRequestESt14default_deleteIS3_EED2Ev
       .text._ZNSt10unique_ptrIN8Tarnwick6Skarvo6Client13BundleRequestESt14default_deleteIS3_EED2Ev
       .text._ZNSt10unique_ptrIN8Tarnwick6Skarvo6Client13FunnelManagerESt14default_deleteIS3_EED2Ev
       .text._ZNSt10unique_ptrIN8Tarnwick6Skarvo6Client25ContentsTutorialConnectorESt14default_deleteIS3_EED2Ev
@@ -3494,10 +3604,20 @@ SECTIONS
       .text._ZNSt11_Tuple_implILm1EJSt10shared_ptrIN11websocketpp9transport4asio10connectionINS1_6config15asio_tls_client16transport_configEEEES0_IN4asio20basic_waitable_timerINSt6chrono3_V212steady_clockENSA_11wait_traitsISE_EENSA_15any_io_executorEEEESt8functionIFvRKSt10error_codeEESt12_PlaceholderILi1EEEED2Ev
       .text._ZNSt11_Tuple_implILm1EJSt10shared_ptrIN4asio20basic_waitable_timerINSt6chrono3_V212steady_clockENS1_11wait_traitsIS5_EENS1_15any_io_executorEEEESt8functionIFvRKSt10error_codeEESt12_PlaceholderILi1EEEED2Ev
       .text._ZNSt11__copy_moveILb1ELb0ESt26random_access_iterator_tagE8__copy_mIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model16CompetitionPhaseEESA_EET0_T_SC_SB_
+      .text._ZNSt11__copy_moveILb1ELb0ESt26random_access_iterator_tagE8__copy_mIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model16MembershipRewardEESA_EET0_T_SC_SB_
       .text._ZNSt11__copy_moveILb1ELb0ESt26random_access_iterator_tagE8__copy_mIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model5QuestEESA_EET0_T_SC_SB_
+      .text._ZNSt11__copy_moveILb1ELb0ESt26random_access_iterator_tagE8__copy_mIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model5TroopEESA_EET0_T_SC_SB_
+      .text._ZNSt11__copy_moveILb1ELb0ESt26random_access_iterator_tagE8__copy_mIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model7MonsterEESA_EET0_T_SC_SB_
       .text._ZNSt12__weak_countILN9__gnu_cxx12_Lock_policyE2EEC2ERKS2_
       .text._ZNSt13random_deviceC2Ev
       .text._ZNSt14__shared_countILN9__gnu_cxx12_Lock_policyE2EEC2ERKS2_
+      .text._ZNSt14__shared_countILN9__gnu_cxx12_Lock_policyE2EEC2ERKSt12__weak_countILS1_2EE
+      .text._ZNSt14__shared_countILN9__gnu_cxx12_Lock_policyE2EEC2IN8Tarnwick6Skarvo10DictionaryIiNS5_8DateTimeESt4hashIiESt8equal_toIiEEESaIvEJEEERPT_St20_Sp_alloc_shared_tagIT0_EDpOT1_
+      .text._ZNSt14__shared_countILN9__gnu_cxx12_Lock_policyE2EEC2IN8Tarnwick6Skarvo10DictionaryIiiSt4hashIiESt8equal_toIiEEESaIvEJEEERPT_St20_Sp_alloc_shared_tagIT0_EDpOT1_
+      .text._ZNSt14__shared_countILN9__gnu_cxx12_Lock_policyE2EEC2IN8Tarnwick6Skarvo10DictionaryIilSt4hashIiESt8equal_toIiEEESaIvEJEEERPT_St20_Sp_alloc_shared_tagIT0_EDpOT1_
+      .text._ZNSt14__shared_countILN9__gnu_cxx12_Lock_policyE2EEC2IN8Tarnwick6Skarvo16SortedDictionaryIiNS5_8DateTimeESt4lessIiEEESaIvEJEEERPT_St20_Sp_alloc_shared_tagIT0_EDpOT1_.constprop.0
+      .text._ZNSt14__shared_countILN9__gnu_cxx12_Lock_policyE2EEC2IN8Tarnwick6Skarvo5Model10DataHolderINS6_14DungeonMonsterEEESaIvEJEEERPT_St20_Sp_alloc_shared_tagIT0_EDpOT1_
+      .text._ZNSt14__shared_countILN9__gnu_cxx12_Lock_policyE2EEC2IN8Tarnwick6Skarvo5Model10DataHolderINS6_8ResearchEEESaIvEJEEERPT_St20_Sp_alloc_shared_tagIT0_EDpOT1_
       .text._ZNSt14__shared_countILN9__gnu_cxx12_Lock_policyE2EEaSERKS2_.isra.0
       .text._ZNSt15_Sp_counted_ptrIPN11websocketpp14message_buffer5alloc15con_msg_managerINS1_7messageIS3_EEEELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt15_Sp_counted_ptrIPN11websocketpp14message_buffer5alloc15con_msg_managerINS1_7messageIS3_EEEELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
@@ -3521,14 +3641,12 @@ SECTIONS
       .text._ZNSt15_Sp_counted_ptrIPN4asio3ssl6streamINS0_19basic_stream_socketINS0_2ip3tcpENS0_15any_io_executorEEEEELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt15_Sp_counted_ptrIPN5Motor9Texture2DELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt15_Sp_counted_ptrIPN5Motor9Texture2DELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt15_Sp_counted_ptrIPN8Tarnwick6Skarvo6Client10WebRequestELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt15_Sp_counted_ptrIPN8Tarnwick6Skarvo6Client10WebRequestELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt15_Sp_counted_ptrIPSt6vectorIN4asio2ip20basic_resolver_entryINS2_3tcpEEESaIS5_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt15_Sp_counted_ptrIPSt6vectorIN4asio2ip20basic_resolver_entryINS2_3tcpEEESaIS5_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt16_Sp_counted_baseILN9__gnu_cxx12_Lock_policyE2EE10_M_releaseEv
       .text._ZNSt16_Sp_counted_baseILN9__gnu_cxx12_Lock_policyE2EE15_M_weak_releaseEv
       .text._ZNSt16_Sp_counted_baseILN9__gnu_cxx12_Lock_policyE2EE24_M_release_last_use_coldEv
-      .text._ZNSt16allocator_traitsISaISt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJEEEEE14FunctionObjectIZNS2_6Client9UIBaseHUD15BindBottomGroupEvEUlS4_S7_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EEEE8allocateERSJ_m.constprop.0.isra.0
+      .text._ZNSt16allocator_traitsISaISt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJEEEEE14FunctionObjectIZNS2_6Client8HudScene12BindHUDHooksERNSB_9UIBaseHUDEEUlS4_S7_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EEEE8allocateERSL_m.constprop.0.isra.0
       .text._ZNSt17_Function_handlerIFN5Motor3RefINS0_9ComponentEEEvEZN8Tarnwick6Skarvo6Client9LazyPopupC4ESt8functionIFPS2_vEEEUlvE_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFN5Motor3RefINS0_9ComponentEEEvEZN8Tarnwick6Skarvo6Client9LazyPopupC4ESt8functionIFPS2_vEEEUlvE_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFN5Motor7RoutineEN8Tarnwick6Skarvo6Client14CityOnboardingEEZNS4_18IntroductionHelper7InstallEvEUlS5_E_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
@@ -3542,9 +3660,9 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFN5Motor7Vector3EvEZN11ModelAnchor17SetDefaultActionsE16ModelAnchorTraitEUlvE0_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFN5Motor7Vector3EvEZN11ModelAnchor17SetDefaultActionsE16ModelAnchorTraitEUlvE1_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFN5Motor7Vector3EvEZN11ModelAnchor17SetDefaultActionsE16ModelAnchorTraitEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFN8Tarnwick6Skarvo6Client10AppVersionEvEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlvE21_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFN8Tarnwick6Skarvo6Client10AppVersionEvEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlvE24_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFN8Tarnwick6Skarvo6Client9PriceInfoERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZNS2_10Controller17PaymentControllerC4ERNSD_14GameControllerEEUlSB_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKS5_EZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSB_19ClientWiringOptionsEEUlS7_E33_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKS5_EZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSB_19ClientWiringOptionsEEUlS7_E36_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeI7TextKeyEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSD_12Localization14LocalComponentEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_10BarterItemEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
@@ -3586,6 +3704,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_16ContentGuideDataEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_16DailyQuestFamilyEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_16EquipmentQualityEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_16MarchQueueFamilyEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_16PremadeEquipmentEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_16PushNotificationEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_16ResearchCategoryEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
@@ -3616,54 +3735,69 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_9HappeningEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_9SkillDataEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4spanIKhLm18446744073709551615EESt17basic_string_viewIcS3_EEZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSE_9SoundDataEEENSE_10RecordTypeEvEUlS8_SA_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiSt8functionIFvRKS5_EEEZN8Tarnwick6Skarvo6Client8HudScene12BindHUDHooksERNSE_9UIBaseHUDEEUliSA_E11_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiSt8functionIFvRKS5_EEEZZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSE_19ClientWiringOptionsEENKUlMNSE_19AlliancePreferencesEFS5_iSA_EE19_clESJ_EUliSA_E_E10_M_managerERSt9_Any_dataRKSN_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor6CameraEvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS6_19ClientWiringOptionsEEUlvE13_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor6CameraEvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS6_19ClientWiringOptionsEEUlvE13_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEPS9_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_10DialogueUI8RegisterERNS5_18HudScreenFactoriesEEUlS8_E_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_11ForgeUIBind8RegisterEvEUlS8_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_12_GLOBAL__N_18WithGameINS5_21UIAllianceMemberPopupEEENS5_18HudScreenFactories15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_12_GLOBAL__N_18WithGameINS5_22UIAllianceLeafletPopupEEENS5_18HudScreenFactories15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_12_GLOBAL__N_18WithGameINS5_27UIAllianceRelationshipPopupEEENS5_18HudScreenFactories15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_13MailBoxUIBind8RegisterERNS5_18HudScreenFactoriesEEUlS8_E_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_14AllianceUIBind8RegisterERNS5_18HudScreenFactoriesEEUlS8_E0_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_14AllianceUIBind8RegisterERNS5_18HudScreenFactoriesEEUlS8_E1_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_14AllianceUIBind8RegisterERNS5_18HudScreenFactoriesEEUlS8_E_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_15UIChatPopupMenu8RegisterERNS5_18HudScreenFactoriesEEUlS8_E_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_17GuidanceProcessor8RegisterERNS5_18HudScreenFactoriesEEUlS8_E_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_17GuidanceProcessor8RegisterERNS5_18HudScreenFactoriesEEUlS8_E_E9_M_invokeERKSt9_Any_dataS8_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_17UIBlacksmithPopup8RegisterEvEUlS8_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_15LordHealthPopupEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_15UIMiniGamePopupEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_16RequestBailPopupEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_17UIPlayerInfoPopupEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_18UIRankingPopupMenuEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_10EventPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_12UITrainPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_12UIVaultPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_13UITroopClinicEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_13UITroopPodiumEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_14UIBuildingInfoEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_14UIBuildingSkinEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_15AttendancePopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_15LordHealthPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_15UIMiniGamePopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_15UIPopupTeamIconEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_15UIResourcePopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_16AcademyPopupMenuEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_16RequestBailPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_16UIRandomDialogueEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_17UIBuildingUpgradeEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_17UIPlayerInfoPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_18UIEmbassyPopupmenuEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_18UIRankingPopupMenuEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_19UIBuildingConstructEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_20UICastleLevelUpPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_21UIPopupAcademyUpgradeEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_22UICityInformationPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_25AcademySkillTreePopupMenuEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_25UIThroneTitleLeafletPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_29UIAllianceBuildingPreparationEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_7Marches21UIMarchTroopOrganizerEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8DeclaredINS5_9JailPopupEEENSA_15DeclaredFactoryERKNS5_17ScreenDeclarationEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_20UIAbilityDetailPopupEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_25UIThroneTitleLeafletPopupEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_28UIDivinePowerLearnSkillPopupEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_9JailPopupEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18HudScreenFactories8RegisterINS5_31UIDivinePowerLearnSubSkillPopupEEEvSt17basic_string_viewIcSt11char_traitsIcEEEUlS8_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_18UICraftResultPopup8RegisterEvEUlS8_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_12UITrainPopupEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_12UIVaultPopupEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_13UITroopClinicEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_13UITroopPodiumEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_14UIBuildingInfoEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_15UIResourcePopupEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_16AcademyPopupMenuEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_17UIBuildingUpgradeEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_18UIEmbassyPopupmenuEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_19UIBuildingConstructEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_21UIPopupAcademyUpgradeEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_22UICityInformationPopupEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19CityBuildingScreens12_GLOBAL__N_17PopupOfINS5_25AcademySkillTreePopupMenuEEESt8functionIS9_EvEUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterHeroScreensEvEUlS8_E0_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterHeroScreensEvEUlS8_E_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterLordScreensERNS5_18HudScreenFactoriesEEUlS8_E_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E0_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E10_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E11_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E12_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E13_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E14_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E1_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E2_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E3_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E4_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E8_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E5_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_19RegisterShopScreensEvEUlS8_E9_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_20RegisterEventScreensEvEUlS8_E0_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERKN8Tarnwick6Skarvo6Client13HudScreenLoadEEZNS5_20RegisterEventScreensEvEUlS8_E_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
@@ -3682,12 +3816,14 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client10SlideImageEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client10UIBlockingEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client10UIIdentityEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11AudioChaserEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11CameraEventEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11IntroSpeachEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11LabelButtonEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11LabelSliderEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11OnOffToggleEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11PressButtonEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11SpriteSheetEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11TimerButtonEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11TouchCameraEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client11TouchCameraEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
@@ -3696,10 +3832,13 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client12WindowboxingEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client12WindowboxingEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client13IntroCityLordEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14BGMAudioSourceEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14IntroBGMPlayerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14UICanvasObjectEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14UIClickTriggerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client14UIEffectAssistEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15AnimationAssistEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15EffectAnimationEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15GuidanceTrackerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15GuidanceTrackerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client15IntroDialogueUIEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
@@ -3712,6 +3851,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16TooltipPresenterEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16TutorialFindPathEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UIEffectGradientEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UISkeletonAssistEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraMoveProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraMoveProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraZoomProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
@@ -3736,6 +3876,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client24TutorialPopupButtonClickEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client27IntroModelsAnimationControlEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client27TutorialWaitingSceneLoadingEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client28MeshRendererToCanvasRendererEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client36TutorialCheckingTroopTraningCompleteEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client5ImageEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client5LabelEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
@@ -3746,20 +3887,31 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client8UILabelsEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client8UISwiperEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_10InputFieldEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_10LevelLooksEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_10LevelLooksEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_10ScrollRectEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_11AudioSourceEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_11BoxColliderEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_11BoxColliderEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_11CanvasGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_11EventSystemEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_11ToggleGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_12CanvasScalerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_12MeshRendererEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_13AudioListenerEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_13LayoutElementEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_14ParticleSystemEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_14ParticleSystemEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_14SpriteRendererEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_14SpriteRendererEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_15GridLayoutGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_17ContentSizeFitterEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_17SkeletonAnimationEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_19VerticalLayoutGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_19VerticalLayoutGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_21HorizontalLayoutGroupEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_21StandaloneInputModuleEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_22ParticleSystemRendererEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_4MaskEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_4TextEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_4TextEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
@@ -3772,6 +3924,8 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_6SliderEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_6SliderEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_6ToggleEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_8AnimatorEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterINS0_8AnimatorEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISG_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZZNS0_12_GLOBAL__N_15TypesEvENKUlvE_clEvEUlS4_E_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZZNS0_12_GLOBAL__N_15TypesEvENKUlvE_clEvEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentESt17basic_string_viewIcSt11char_traitsIcEES6_PNS0_9TransformEEZN8Tarnwick6Skarvo6Client18HudScreenFactories20ConnectSceneServicesEvEUlS6_S6_S8_E_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
@@ -3786,12 +3940,13 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client10Controller13NetControllerEvEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlvE1_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client10Controller21DistributorControllerEvEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlvE2_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client10Controller21DistributorControllerEvEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlvE2_E9_M_invokeERKSt9_Any_data
-      .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client20DivinePowerAnimationEiPN5Motor9TransformEEZNS2_8HudScene12BindHUDHooksERNS2_9UIBaseHUDEEUliS7_E14_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client20DivinePowerAnimationEiPN5Motor9TransformEEZNS2_8HudScene12BindHUDHooksERNS2_9UIBaseHUDEEUliS7_E15_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor6SpriteEESt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client11AssetAssist18InstallDataSourcesEvEUlS8_E1_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor6SpriteEESt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client11AssetAssist18InstallDataSourcesEvEUlS8_E1_E9_M_invokeERKSt9_Any_dataOS8_
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor9Texture2DEESt17basic_string_viewIcSt11char_traitsIcEEEZNS1_11AssetBundle9LoadAssetINS1_11SpriteAtlasEEES0_IKT_ES8_EUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor9Texture2DEESt17basic_string_viewIcSt11char_traitsIcEEEZNS1_11AssetBundle9LoadAssetINS1_11SpriteAtlasEEES0_IKT_ES8_EUlS8_E_E9_M_invokeERKSt9_Any_dataOS8_
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor9Texture2DEESt17basic_string_viewIcSt11char_traitsIcEEEZNS1_11AssetBundle9LoadAssetINS1_6PrefabEEES0_IKT_ES8_EUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor9Texture2DEESt17basic_string_viewIcSt11char_traitsIcEEEZNS1_11AssetBundle9LoadAssetINS1_9DataAssetEEES0_IKT_ES8_EUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor9Texture2DEESt17basic_string_viewIcSt11char_traitsIcEEEZNS1_11AssetBundle9LoadAssetINS1_9TextAssetEEES0_IKT_ES8_EUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor9Texture2DEESt17basic_string_viewIcSt11char_traitsIcEEEZNS1_11AssetBundle9LoadAssetIS2_EES0_IKT_ES8_EUlS8_E_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor9Texture2DEESt17basic_string_viewIcSt11char_traitsIcEEEZNS1_9Resources4LoadINS1_6PrefabEEES0_IKT_ES8_EUlS8_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
@@ -3801,6 +3956,8 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEZNS2_6Client10Controller14GameController10InitializeEvEUlvE1_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEZNS2_6Client12ClientWiring7InstallENS7_19ClientWiringOptionsEEUlvE15_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEZNS2_6Client12ClientWiring7InstallENS7_19ClientWiringOptionsEEUlvE15_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEZNS2_6Client12ClientWiring7InstallENS7_19ClientWiringOptionsEEUlvE37_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEZNS2_6Client12ClientWiring7InstallENS7_19ClientWiringOptionsEEUlvE37_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFSt10unique_ptrIN5Motor13IClientWindowESt14default_deleteIS2_EERKNS1_16SdlWindowOptionsEPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZNS1_12WindowModule6OpenerB5cxx11EvEUlS8_SF_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10unique_ptrIN8Tarnwick6Skarvo6Client13ICityJobStepsESt14default_deleteIS4_EENS3_11HeroJobKindEiEPS9_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10unique_ptrIN8Tarnwick6Skarvo6Client13ICityJobStepsESt14default_deleteIS4_EEiEZNS3_17RegisterCraftJobsEvEUliE0_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
@@ -3898,6 +4055,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFSt6vectorIhSaIhEESt17basic_string_viewIcSt11char_traitsIcEES6_EZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSA_16ContentGuideDataEEENSA_10RecordTypeEvEUlS6_S6_E0_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt6vectorIhSaIhEESt17basic_string_viewIcSt11char_traitsIcEES6_EZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSA_16DailyQuestFamilyEEENSA_10RecordTypeEvEUlS6_S6_E0_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt6vectorIhSaIhEESt17basic_string_viewIcSt11char_traitsIcEES6_EZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSA_16EquipmentQualityEEENSA_10RecordTypeEvEUlS6_S6_E0_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt6vectorIhSaIhEESt17basic_string_viewIcSt11char_traitsIcEES6_EZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSA_16MarchQueueFamilyEEENSA_10RecordTypeEvEUlS6_S6_E0_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt6vectorIhSaIhEESt17basic_string_viewIcSt11char_traitsIcEES6_EZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSA_16PremadeEquipmentEEENSA_10RecordTypeEvEUlS6_S6_E0_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt6vectorIhSaIhEESt17basic_string_viewIcSt11char_traitsIcEES6_EZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSA_16PushNotificationEEENSA_10RecordTypeEvEUlS6_S6_E0_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt6vectorIhSaIhEESt17basic_string_viewIcSt11char_traitsIcEES6_EZN8Tarnwick6Skarvo5Model14MakeRecordTypeINSA_16ResearchCategoryEEENSA_10RecordTypeEvEUlS6_S6_E0_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
@@ -3947,12 +4105,15 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11IntroSpeachES7_EENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11IntroSpeachEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11IntroSpeachEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11SpriteSheetEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11SpriteSheetEiEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11TouchCameraENSC_5ColorEEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11TouchCameraEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11TouchCameraEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client12TutorialTimeEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client13IntroCityLordES7_EENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client13IntroCityLordEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14BGMAudioSourceEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14IntroBGMPlayerES7_EENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14IntroBGMPlayerEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14LoopScrollRectISt10shared_ptrINSL_16RewardScrollDataEEEES7_EENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSX_St18_Manager_operation
@@ -3999,6 +4160,8 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_10InputFieldEiEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_10ScrollRectES7_EENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_10ScrollRectEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_11AudioSourceEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_11AudioSourceEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_11BoxColliderENSC_7Vector3EEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_11BoxColliderEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_11CanvasGroupEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
@@ -4011,8 +4174,14 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_12CanvasScalerEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_13LayoutElementEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_13LayoutElementEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_14SpriteRendererENSC_5ColorEEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_14SpriteRendererENSC_7Vector2EEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_14SpriteRendererEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_14SpriteRendererEiEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_17SkeletonAnimationEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_4MaskEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_4TextEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_4TextEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_4TextEiEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_6CameraEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_6CameraEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
@@ -4023,41 +4192,53 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_6ToggleES7_EENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_7GraphicENSC_5ColorEEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_7GraphicEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_8AnimatorEfEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_8RendererEbEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12TypeRegistry5FieldINSC_8RendererEiEENSC_9FieldInfoES7_MT_T0_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSQ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_10InputFieldEbZNSH_12InteractableISJ_EENSC_9FieldInfoEvEUlRKSJ_E_ZNSK_ISJ_EESL_vEUlRSJ_bE0_EESL_S7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_12CanvasScalerEiZNSC_15RegisterUITypesEvEUlRKSJ_E3_ZNSC_15RegisterUITypesEvEUlRSJ_iE4_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEfZNSC_15RegisterUITypesEvEUlRKSJ_E24_ZNSC_15RegisterUITypesEvEUlRSJ_fE25_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEfZNSC_15RegisterUITypesEvEUlRKSJ_E26_ZNSC_15RegisterUITypesEvEUlRSJ_fE27_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEfZNSC_15RegisterUITypesEvEUlRKSJ_E28_ZNSC_15RegisterUITypesEvEUlRSJ_fE29_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEfZNSC_15RegisterUITypesEvEUlRKSJ_E30_ZNSC_15RegisterUITypesEvEUlRSJ_fE31_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEfZNSC_15RegisterUITypesEvEUlRKSJ_E32_ZNSC_15RegisterUITypesEvEUlRSJ_fE33_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEiZNSC_15RegisterUITypesEvEUlRKSJ_E24_ZNSC_15RegisterUITypesEvEUlRSJ_iE25_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEiZNSC_15RegisterUITypesEvEUlRKSJ_E22_ZNSC_15RegisterUITypesEvEUlRSJ_iE23_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEiZNSC_15RegisterUITypesEvEUlRKSJ_E32_ZNSC_15RegisterUITypesEvEUlRSJ_iE33_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEiZNSC_15RegisterUITypesEvEUlRKSJ_E34_ZNSC_15RegisterUITypesEvEUlRSJ_iE35_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_15GridLayoutGroupEiZNSC_15RegisterUITypesEvEUlRKSJ_E36_ZNSC_15RegisterUITypesEvEUlRSJ_iE37_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_19VerticalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E23_clISJ_EEDaSL_EUlRKSJ_E1_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE2_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_19VerticalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E23_clISJ_EEDaSL_EUlRKSJ_E3_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE4_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_19VerticalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E23_clISJ_EEDaSL_EUlRKSJ_E5_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE6_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_19VerticalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E23_clISJ_EEDaSL_EUlRKSJ_E_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE0_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_21HorizontalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E23_clISJ_EEDaSL_EUlRKSJ_E1_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE2_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_21HorizontalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E23_clISJ_EEDaSL_EUlRKSJ_E3_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE4_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_21HorizontalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E23_clISJ_EEDaSL_EUlRKSJ_E5_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE6_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_21HorizontalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E23_clISJ_EEDaSL_EUlRKSJ_E_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE0_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_19VerticalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E21_clISJ_EEDaSL_EUlRKSJ_E1_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE2_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_19VerticalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E21_clISJ_EEDaSL_EUlRKSJ_E3_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE4_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_19VerticalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E21_clISJ_EEDaSL_EUlRKSJ_E5_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE6_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_19VerticalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E21_clISJ_EEDaSL_EUlRKSJ_E_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE0_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_21HorizontalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E21_clISJ_EEDaSL_EUlRKSJ_E1_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE2_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_21HorizontalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E21_clISJ_EEDaSL_EUlRKSJ_E3_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE4_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_21HorizontalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E21_clISJ_EEDaSL_EUlRKSJ_E5_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE6_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_21HorizontalLayoutGroupEiZZNSC_15RegisterUITypesEvENKUlPT_E21_clISJ_EEDaSL_EUlRKSJ_E_ZZNSC_15RegisterUITypesEvENKSN_ISJ_EEDaSL_EUlRSJ_iE0_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_4TextES7_ZNSC_15RegisterUITypesEvEUlRKSJ_E5_ZNSC_15RegisterUITypesEvEUlRSJ_RKS7_E6_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSW_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_4TextEiZNSC_15RegisterUITypesEvEUlRKSJ_E7_ZNSC_15RegisterUITypesEvEUlRSJ_iE8_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_5ImageES7_ZNSC_15RegisterUITypesEvEUlRKSJ_E13_ZNSC_15RegisterUITypesEvEUlRSJ_S7_E14_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_5ImageEfZNSC_15RegisterUITypesEvEUlRKSJ_E11_ZNSC_15RegisterUITypesEvEUlRSJ_fE12_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_5ImageEiZNSC_15RegisterUITypesEvEUlRKSJ_E9_ZNSC_15RegisterUITypesEvEUlRSJ_iE10_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_5ImageES7_ZNSC_15RegisterUITypesEvEUlRKSJ_E11_ZNSC_15RegisterUITypesEvEUlRSJ_S7_E12_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_5ImageEfZNSC_15RegisterUITypesEvEUlRKSJ_E9_ZNSC_15RegisterUITypesEvEUlRSJ_fE10_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_5ImageEiZNSC_15RegisterUITypesEvEUlRKSJ_E7_ZNSC_15RegisterUITypesEvEUlRSJ_iE8_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6ButtonEbZNSH_12InteractableISJ_EENSC_9FieldInfoEvEUlRKSJ_E_ZNSK_ISJ_EESL_vEUlRSJ_bE0_EESL_S7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6CanvasEiZNSC_15RegisterUITypesEvEUlRKSJ_E1_ZNSC_15RegisterUITypesEvEUlRSJ_iE2_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6CanvasEiZNSC_15RegisterUITypesEvEUlRKSJ_E_ZNSC_15RegisterUITypesEvEUlRSJ_iE0_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6SliderEbZNSH_12InteractableISJ_EENSC_9FieldInfoEvEUlRKSJ_E_ZNSK_ISJ_EESL_vEUlRSJ_bE0_EESL_S7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6SliderEfZNSC_15RegisterUITypesEvEUlRKSJ_E15_ZNSC_15RegisterUITypesEvEUlRSJ_fE16_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6SliderEfZNSC_15RegisterUITypesEvEUlRKSJ_E17_ZNSC_15RegisterUITypesEvEUlRSJ_fE18_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6SliderEfZNSC_15RegisterUITypesEvEUlRKSJ_E19_ZNSC_15RegisterUITypesEvEUlRSJ_fE20_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6SliderEfZNSC_15RegisterUITypesEvEUlRKSJ_E21_ZNSC_15RegisterUITypesEvEUlRSJ_fE22_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6ToggleEbZNSC_15RegisterUITypesEvEUlRKSJ_E15_ZNSC_15RegisterUITypesEvEUlRSJ_bE16_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6ToggleEbZNSC_15RegisterUITypesEvEUlRKSJ_E13_ZNSC_15RegisterUITypesEvEUlRSJ_bE14_EENSC_9FieldInfoES7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_18PropertyINSC_6ToggleEbZNSH_12InteractableISJ_EENSC_9FieldInfoEvEUlRKSJ_E_ZNSK_ISJ_EESL_vEUlRSJ_bE0_EESL_S7_T1_T2_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZZNSC_15RegisterUITypesEvENKUlMNSC_17ContentSizeFitterENSH_7FitModeES7_E38_clESJ_S7_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSN_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_19EnumFieldINSC_4TextENSC_10TextAnchorEEENSC_9FieldInfoES7_MT_T0_St16initializer_listISt17basic_string_viewIcS5_EEEUlSF_E0_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_19EnumFieldINSC_4TextENSC_16VerticalWrapModeEEENSC_9FieldInfoES7_MT_T0_St16initializer_listISt17basic_string_viewIcS5_EEEUlSF_E0_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_12_GLOBAL__N_19EnumFieldINSC_4TextENSC_18HorizontalWrapModeEEENSC_9FieldInfoES7_MT_T0_St16initializer_listISt17basic_string_viewIcS5_EEEUlSF_E0_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_20RegisterAnimatorTypeEvEUlSF_E0_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_21RegisterGraphicsTypesEvEUlSF_E0_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_21RegisterGraphicsTypesEvEUlSF_E2_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZNSC_22RegisterLevelLooksTypeEvEUlSF_E0_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEERKN5Motor9ComponentEEZZNSC_15RegisterUITypesEvENKUlMNSC_17ContentSizeFitterENSH_7FitModeES7_E36_clESJ_S7_EUlSF_E0_E10_M_managerERSt9_Any_dataRKSN_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt8functionIFvvEEvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS6_10Controller14GameControllerEEUlvE19_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt8optionalIN8Tarnwick6Skarvo5Model13HandRankTraitEERKSt6vectorINS2_8MiniGame12FiveCardDraw4CardESaIS9_EEEZNS2_6Client10Controller14ChatControllerC4ERNSG_14GameControllerEEUlSD_E_E10_M_managerERSt9_Any_dataRKSM_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt8optionalIN8Tarnwick6Skarvo6Client13PackageFactorEEvEZNS3_12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt8optionalIN8Tarnwick6Skarvo6Client13PackageFactorEEvEZNS3_12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFSt8optionalIN8Tarnwick6Skarvo6Client17UIMarchScoutPopup6ReportEENS2_5Model5World10CoordinateEEZNS3_12_GLOBAL__N_120RegisterScoutRecordsEvEUlS9_E_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt8optionalIN8Tarnwick6Skarvo8DateTimeEENS2_5Model5World10CoordinateEEZNS2_6Client12_GLOBAL__N_120RegisterScoutRecordsEvEUlS7_E0_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEERKN8Tarnwick6Skarvo5Model11AchievementEEZNS9_6Client9QuestText13TranslateDataEvEUlSD_E0_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEERKN8Tarnwick6Skarvo5Model11AchievementEEZNS9_6Client9QuestText13TranslateDataEvEUlSD_E0_E9_M_invokeERKSt9_Any_dataSD_
       .text._ZNSt17_Function_handlerIFSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEERKN8Tarnwick6Skarvo5Model5QuestEEZNS9_6Client9QuestText13TranslateDataEvEUlSD_E1_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
@@ -4073,12 +4254,16 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFSt8optionalISt6vectorIhSaIhEEESt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client11DataManager4InitEvEUlS8_E_E9_M_invokeERKSt9_Any_dataOS8_
       .text._ZNSt17_Function_handlerIFSt8optionalISt8functionIFvN5Motor5SceneEEEESt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEvEUlSA_E0_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt8optionalISt8functionIFvN5Motor5SceneEEEESt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEvEUlSA_E0_E9_M_invokeERKSt9_Any_dataOSA_
-      .text._ZNSt17_Function_handlerIFbPKcmEZN8Tarnwick6Skarvo6Client10WebRequest3RunEvEUlS1_mE0_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbPKcmEZN8Tarnwick6Skarvo6Client10WebRequest3RunEvEUlS1_mE0_E9_M_invokeERKSt9_Any_dataOS1_Om
+      .text._ZNSt17_Function_handlerIFbPKcmEZN8Tarnwick6Skarvo3Net17BoundedHttpReader7GetTextERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERSC_EUlS1_mE_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbPKcmEZN8Tarnwick6Skarvo3Net17BoundedHttpReader7GetTextERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERSC_EUlS1_mE_E9_M_invokeERKSt9_Any_dataOS1_Om
+      .text._ZNSt17_Function_handlerIFbPKcmEZN8Tarnwick6Skarvo6Client10WebRequest8ExchangeEvEUlS1_mE_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbPKcmEZN8Tarnwick6Skarvo6Client10WebRequest8ExchangeEvEUlS1_mE_E9_M_invokeERKSt9_Any_dataOS1_Om
+      .text._ZNSt17_Function_handlerIFbPKcmmmEZN8Tarnwick6Skarvo3Net17BoundedHttpReader4SendERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESE_PKSt6vectorISt4pairISC_SC_ESaISH_EERKSt8functionIFbS1_mEERKSM_IFvmEEEUlS1_mmmE1_E10_M_managerERSt9_Any_dataRKSX_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbPKcmmmEZN8Tarnwick6Skarvo3Net17BoundedHttpReader4SendERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESE_PKSt6vectorISt4pairISC_SC_ESaISH_EERKSt8functionIFbS1_mEERKSM_IFvmEEEUlS1_mmmE1_E9_M_invokeERKSt9_Any_dataOS1_OmS11_S11_
       .text._ZNSt17_Function_handlerIFbPN5Motor9ComponentEEZN8Tarnwick6Skarvo6Client9UIManager20ConnectSceneServicesEvEUlS2_E6_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbPN5Motor9TransformEEZN8Tarnwick6Skarvo6Client20UIPrefabInstantiator24InstallPlaceholderSearchEvEUlS2_E_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRKN7httplib8ResponseEEZN8Tarnwick6Skarvo6Client10WebRequest3RunEvEUlS3_E_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRKN7httplib8ResponseEEZN8Tarnwick6Skarvo6Client10WebRequest3RunEvEUlS3_E_E9_M_invokeERKSt9_Any_dataS3_
+      .text._ZNSt17_Function_handlerIFbRKN7httplib8ResponseEEZN8Tarnwick6Skarvo3Net17BoundedHttpReader4SendERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESG_PKSt6vectorISt4pairISE_SE_ESaISJ_EERKSt8functionIFbPKcmEERKSO_IFvmEEEUlS3_E0_E10_M_managerERSt9_Any_dataRKS11_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRKN7httplib8ResponseEEZN8Tarnwick6Skarvo3Net17BoundedHttpReader4SendERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESG_PKSt6vectorISt4pairISE_SE_ESaISJ_EERKSt8functionIFbPKcmEERKSO_IFvmEEEUlS3_E0_E9_M_invokeERKSt9_Any_dataS3_
       .text._ZNSt17_Function_handlerIFbRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_iSt8functionIFvS7_EEEZN8Tarnwick6Skarvo6Client10Controller17PaymentControllerC4ERNSF_14GameControllerEEUlS7_S7_iSA_E0_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_112ButtonFieldsINSK_11LabelButtonEEESB_INS0_9FieldInfoESaISO_EEvEUlS2_SG_E_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_112ButtonFieldsINSK_11PressButtonEEESB_INS0_9FieldInfoESaISO_EEvEUlS2_SG_E_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
@@ -4098,12 +4283,15 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11IntroSpeachESA_EENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11IntroSpeachEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11IntroSpeachEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11SpriteSheetEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11SpriteSheetEiEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11TouchCameraENS0_5ColorEEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11TouchCameraEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client11TouchCameraEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client12TutorialTimeEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client13IntroCityLordESA_EENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client13IntroCityLordEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14BGMAudioSourceEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14IntroBGMPlayerESA_EENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14IntroBGMPlayerEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSU_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldIN8Tarnwick6Skarvo6Client14LoopScrollRectISt10shared_ptrINSM_16RewardScrollDataEEEESA_EENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
@@ -4154,6 +4342,8 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_10InputFieldEiEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_10ScrollRectESA_EENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_10ScrollRectEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_11AudioSourceEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_11AudioSourceEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_11BoxColliderENS0_7Vector3EEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSS_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_11BoxColliderENS0_7Vector3EEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_11BoxColliderEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
@@ -4168,8 +4358,16 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_12CanvasScalerEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_13LayoutElementEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_13LayoutElementEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_14SpriteRendererENS0_5ColorEEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSS_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_14SpriteRendererENS0_7Vector2EEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSS_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_14SpriteRendererENS0_7Vector2EEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_14SpriteRendererEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_14SpriteRendererEiEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_17SkeletonAnimationEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_4MaskEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_4TextEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_4TextEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_4TextEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_4TextEiEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_4TextEiEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_6CameraEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
@@ -4184,46 +4382,60 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_7GraphicENS0_5ColorEEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_7GraphicEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_7GraphicEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_8AnimatorEfEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_8RendererEbEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_8RendererEiEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12TypeRegistry5FieldINS0_8RendererEiEENS0_9FieldInfoESA_MT_T0_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_10InputFieldEbZNSI_12InteractableISK_EENS0_9FieldInfoEvEUlRKSK_E_ZNSL_ISK_EESM_vEUlRSK_bE0_EESM_SA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSW_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_12CanvasScalerEiZNS0_15RegisterUITypesEvEUlRKSK_E3_ZNS0_15RegisterUITypesEvEUlRSK_iE4_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEfZNS0_15RegisterUITypesEvEUlRKSK_E24_ZNS0_15RegisterUITypesEvEUlRSK_fE25_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEfZNS0_15RegisterUITypesEvEUlRKSK_E26_ZNS0_15RegisterUITypesEvEUlRSK_fE27_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEfZNS0_15RegisterUITypesEvEUlRKSK_E28_ZNS0_15RegisterUITypesEvEUlRSK_fE29_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEfZNS0_15RegisterUITypesEvEUlRKSK_E30_ZNS0_15RegisterUITypesEvEUlRSK_fE31_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEfZNS0_15RegisterUITypesEvEUlRKSK_E32_ZNS0_15RegisterUITypesEvEUlRSK_fE33_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEiZNS0_15RegisterUITypesEvEUlRKSK_E24_ZNS0_15RegisterUITypesEvEUlRSK_iE25_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEiZNS0_15RegisterUITypesEvEUlRKSK_E22_ZNS0_15RegisterUITypesEvEUlRSK_iE23_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEiZNS0_15RegisterUITypesEvEUlRKSK_E32_ZNS0_15RegisterUITypesEvEUlRSK_iE33_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEiZNS0_15RegisterUITypesEvEUlRKSK_E34_ZNS0_15RegisterUITypesEvEUlRSK_iE35_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_15GridLayoutGroupEiZNS0_15RegisterUITypesEvEUlRKSK_E36_ZNS0_15RegisterUITypesEvEUlRSK_iE37_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_19VerticalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E23_clISK_EEDaSM_EUlRKSK_E1_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE2_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_19VerticalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E23_clISK_EEDaSM_EUlRKSK_E3_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE4_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_19VerticalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E23_clISK_EEDaSM_EUlRKSK_E5_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE6_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_19VerticalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E23_clISK_EEDaSM_EUlRKSK_E_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE0_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_21HorizontalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E23_clISK_EEDaSM_EUlRKSK_E1_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE2_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_21HorizontalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E23_clISK_EEDaSM_EUlRKSK_E3_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE4_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_21HorizontalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E23_clISK_EEDaSM_EUlRKSK_E5_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE6_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_21HorizontalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E23_clISK_EEDaSM_EUlRKSK_E_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE0_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_19VerticalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E21_clISK_EEDaSM_EUlRKSK_E1_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE2_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_19VerticalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E21_clISK_EEDaSM_EUlRKSK_E3_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE4_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_19VerticalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E21_clISK_EEDaSM_EUlRKSK_E5_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE6_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_19VerticalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E21_clISK_EEDaSM_EUlRKSK_E_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE0_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_21HorizontalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E21_clISK_EEDaSM_EUlRKSK_E1_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE2_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_21HorizontalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E21_clISK_EEDaSM_EUlRKSK_E3_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE4_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_21HorizontalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E21_clISK_EEDaSM_EUlRKSK_E5_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE6_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_21HorizontalLayoutGroupEiZZNS0_15RegisterUITypesEvENKUlPT_E21_clISK_EEDaSM_EUlRKSK_E_ZZNS0_15RegisterUITypesEvENKSO_ISK_EEDaSM_EUlRSK_iE0_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSZ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_4TextESA_ZNS0_15RegisterUITypesEvEUlRKSK_E5_ZNS0_15RegisterUITypesEvEUlRSK_RKSA_E6_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSX_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_4TextESA_ZNS0_15RegisterUITypesEvEUlRKSK_E5_ZNS0_15RegisterUITypesEvEUlRSK_RKSA_E6_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_4TextEiZNS0_15RegisterUITypesEvEUlRKSK_E7_ZNS0_15RegisterUITypesEvEUlRSK_iE8_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_4TextEiZNS0_15RegisterUITypesEvEUlRKSK_E7_ZNS0_15RegisterUITypesEvEUlRSK_iE8_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageESA_ZNS0_15RegisterUITypesEvEUlRKSK_E13_ZNS0_15RegisterUITypesEvEUlRSK_SA_E14_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageESA_ZNS0_15RegisterUITypesEvEUlRKSK_E13_ZNS0_15RegisterUITypesEvEUlRSK_SA_E14_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageEfZNS0_15RegisterUITypesEvEUlRKSK_E11_ZNS0_15RegisterUITypesEvEUlRSK_fE12_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageEfZNS0_15RegisterUITypesEvEUlRKSK_E11_ZNS0_15RegisterUITypesEvEUlRSK_fE12_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageEiZNS0_15RegisterUITypesEvEUlRKSK_E9_ZNS0_15RegisterUITypesEvEUlRSK_iE10_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageEiZNS0_15RegisterUITypesEvEUlRKSK_E9_ZNS0_15RegisterUITypesEvEUlRSK_iE10_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageESA_ZNS0_15RegisterUITypesEvEUlRKSK_E11_ZNS0_15RegisterUITypesEvEUlRSK_SA_E12_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageESA_ZNS0_15RegisterUITypesEvEUlRKSK_E11_ZNS0_15RegisterUITypesEvEUlRSK_SA_E12_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageEfZNS0_15RegisterUITypesEvEUlRKSK_E9_ZNS0_15RegisterUITypesEvEUlRSK_fE10_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageEfZNS0_15RegisterUITypesEvEUlRKSK_E9_ZNS0_15RegisterUITypesEvEUlRSK_fE10_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageEiZNS0_15RegisterUITypesEvEUlRKSK_E7_ZNS0_15RegisterUITypesEvEUlRSK_iE8_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_5ImageEiZNS0_15RegisterUITypesEvEUlRKSK_E7_ZNS0_15RegisterUITypesEvEUlRSK_iE8_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6ButtonEbZNSI_12InteractableISK_EENS0_9FieldInfoEvEUlRKSK_E_ZNSL_ISK_EESM_vEUlRSK_bE0_EESM_SA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSW_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6CanvasEiZNS0_15RegisterUITypesEvEUlRKSK_E1_ZNS0_15RegisterUITypesEvEUlRSK_iE2_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6CanvasEiZNS0_15RegisterUITypesEvEUlRKSK_E_ZNS0_15RegisterUITypesEvEUlRSK_iE0_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6CanvasEiZNS0_15RegisterUITypesEvEUlRKSK_E_ZNS0_15RegisterUITypesEvEUlRSK_iE0_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6SliderEbZNSI_12InteractableISK_EENS0_9FieldInfoEvEUlRKSK_E_ZNSL_ISK_EESM_vEUlRSK_bE0_EESM_SA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSW_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6SliderEfZNS0_15RegisterUITypesEvEUlRKSK_E15_ZNS0_15RegisterUITypesEvEUlRSK_fE16_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6SliderEfZNS0_15RegisterUITypesEvEUlRKSK_E15_ZNS0_15RegisterUITypesEvEUlRSK_fE16_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6SliderEfZNS0_15RegisterUITypesEvEUlRKSK_E17_ZNS0_15RegisterUITypesEvEUlRSK_fE18_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6SliderEfZNS0_15RegisterUITypesEvEUlRKSK_E17_ZNS0_15RegisterUITypesEvEUlRSK_fE18_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6SliderEfZNS0_15RegisterUITypesEvEUlRKSK_E19_ZNS0_15RegisterUITypesEvEUlRSK_fE20_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6SliderEfZNS0_15RegisterUITypesEvEUlRKSK_E19_ZNS0_15RegisterUITypesEvEUlRSK_fE20_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6SliderEfZNS0_15RegisterUITypesEvEUlRKSK_E21_ZNS0_15RegisterUITypesEvEUlRSK_fE22_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6ToggleEbZNS0_15RegisterUITypesEvEUlRKSK_E15_ZNS0_15RegisterUITypesEvEUlRSK_bE16_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6ToggleEbZNS0_15RegisterUITypesEvEUlRKSK_E13_ZNS0_15RegisterUITypesEvEUlRSK_bE14_EENS0_9FieldInfoESA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_18PropertyINS0_6ToggleEbZNSI_12InteractableISK_EENS0_9FieldInfoEvEUlRKSK_E_ZNSL_ISK_EESM_vEUlRSK_bE0_EESM_SA_T1_T2_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSW_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZZNS0_15RegisterUITypesEvENKUlMNS0_17ContentSizeFitterENSI_7FitModeESA_E38_clESK_SA_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_19EnumFieldINS0_4TextENS0_10TextAnchorEEENS0_9FieldInfoESA_MT_T0_St16initializer_listISt17basic_string_viewIcS8_EEEUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSW_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_19EnumFieldINS0_4TextENS0_10TextAnchorEEENS0_9FieldInfoESA_MT_T0_St16initializer_listISt17basic_string_viewIcS8_EEEUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_19EnumFieldINS0_4TextENS0_16VerticalWrapModeEEENS0_9FieldInfoESA_MT_T0_St16initializer_listISt17basic_string_viewIcS8_EEEUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSW_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_12_GLOBAL__N_19EnumFieldINS0_4TextENS0_18HorizontalWrapModeEEENS0_9FieldInfoESA_MT_T0_St16initializer_listISt17basic_string_viewIcS8_EEEUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSW_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_20RegisterAnimatorTypeEvEUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_20RegisterAnimatorTypeEvEUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_21RegisterGraphicsTypesEvEUlS2_SG_E1_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_21RegisterGraphicsTypesEvEUlS2_SG_E1_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_21RegisterGraphicsTypesEvEUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_21RegisterGraphicsTypesEvEUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_22RegisterLevelLooksTypeEvEUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZNS0_22RegisterLevelLooksTypeEvEUlS2_SG_E_E9_M_invokeERKSt9_Any_dataS2_SG_
+      .text._ZNSt17_Function_handlerIFbRN5Motor9ComponentERKSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEEEZZNS0_15RegisterUITypesEvENKUlMNS0_17ContentSizeFitterENSI_7FitModeESA_E36_clESK_SA_EUlS2_SG_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client14ContentGuideUI14ConnectUIHooksEvEUlS3_E1_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client14ContentGuideUI14ConnectUIHooksEvEUlS3_E_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbcENSt8__detail11_AnyMatcherINSt7__cxx1112regex_traitsIcEELb1ELb0ELb0EEEE10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
@@ -4233,13 +4445,10 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFbcENSt8__detail15_BracketMatcherINSt7__cxx1112regex_traitsIcEELb0ELb0EEEE10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbcENSt8__detail15_BracketMatcherINSt7__cxx1112regex_traitsIcEELb0ELb0EEEE9_M_invokeERKSt9_Any_dataOc
       .text._ZNSt17_Function_handlerIFbiEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUliE17_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbiN8nlohmann16json_abi_v3_11_26detail13parse_event_tERNS1_10basic_jsonINS1_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS1_14adl_serializerES6_IhSaIhEEEEEZN8Tarnwick6Skarvo5Model9TableJson5ParseB5cxx11ESt17basic_string_viewIcSA_EiEUliS3_SH_E_E10_M_managerERSt9_Any_dataRKSR_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbiN8nlohmann16json_abi_v3_11_26detail13parse_event_tERNS1_10basic_jsonINS1_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS1_14adl_serializerES6_IhSaIhEEEEEZN8Tarnwick6Skarvo5Model9TableJson5ParseB5cxx11ESt17basic_string_viewIcSA_EiEUliS3_SH_E_E9_M_invokeERKSt9_Any_dataOiOS3_SH_
-      .text._ZNSt17_Function_handlerIFbiN8nlohmann16json_abi_v3_11_26detail13parse_event_tERNS1_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS1_14adl_serializerES6_IhSaIhEEEEEZN5Motor6Prefab5ParseESt17basic_string_viewIcSA_ESC_EUliS3_SH_E_E10_M_managerERSt9_Any_dataRKSP_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFbiN8nlohmann16json_abi_v3_11_26detail13parse_event_tERNS1_10basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS1_14adl_serializerES6_IhSaIhEEEEEZN5Motor6Prefab5ParseESt17basic_string_viewIcSA_ESC_EUliS3_SH_E_E9_M_invokeERKSt9_Any_dataOiOS3_SH_
       .text._ZNSt17_Function_handlerIFbvEZN5Motor9ClientRun3RunERKNS1_16ClientRunOptionsERKSt8functionIFSt10unique_ptrINS1_13IClientWindowESt14default_deleteIS8_EERKNS1_16SdlWindowOptionsEPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEEEUlvE_E10_M_managerERSt9_Any_dataRKSS_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbvEZN5Motor9ClientRun3RunERKNS1_16ClientRunOptionsERKSt8functionIFSt10unique_ptrINS1_13IClientWindowESt14default_deleteIS8_EERKNS1_16SdlWindowOptionsEPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEEEUlvE_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFbvEZN8Tarnwick6Skarvo6Client10Controller17PaymentControllerC4ERNS4_14GameControllerEEUlvE3_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFbvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE18_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE3_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFbvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE3_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFbvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
@@ -4258,9 +4467,11 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFiRKN8Tarnwick6Skarvo6Client12ClientFramesEEZ4mainEUlS5_E_E9_M_invokeERKSt9_Any_dataS5_
       .text._ZNSt17_Function_handlerIFivEPS0_E10_M_managerERSt9_Any_dataRKS3_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFivEZN12SoundManager10InitializeEvEUlvE_E10_M_managerERSt9_Any_dataRKS4_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFivEZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115UnreadPopUpTimeEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFivEZN8Tarnwick6Skarvo5Model14UserComponents17UserCityComponentC4EvEUlvE_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFivEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE20_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFivEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE20_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFivEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE23_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFivEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE23_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFivEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE40_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFlvEZN8Tarnwick6Skarvo6Client9CityScene9UpdateTipEvEUlvE0_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvN5Motor5SceneEEZZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEvENKUlSt17basic_string_viewIcSt11char_traitsIcEEE0_clESA_EUlS1_E_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvN5Motor5SceneEEZZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEvENKUlSt17basic_string_viewIcSt11char_traitsIcEEE0_clESA_EUlS1_E_E9_M_invokeERKSt9_Any_dataOS1_
@@ -4275,6 +4486,8 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvN8Tarnwick6Skarvo5Model24AllianceResearchProgressEEZNS1_6Client10Controller26AllianceResearchControllerC4ERNS6_14GameControllerEEUlRKS3_E_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvN8Tarnwick6Skarvo5Model5World10CoordinateEEZNS1_6Client10Controller15WorldControllerC4ERNS7_14GameControllerEEUlS4_E10_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvN8Tarnwick6Skarvo5Model5World10CoordinateEEZNS1_6Client10Controller15WorldControllerC4ERNS7_14GameControllerEEUlS4_E11_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvN8Tarnwick6Skarvo5Model5World10CoordinateEEZNS1_6Client12ClientWiring7InstallENS6_19ClientWiringOptionsEEUlS4_E21_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvN8Tarnwick6Skarvo5Model5World10CoordinateEEZNS1_6Client9CityScene22InstallControllerHooksEbEUlS4_E0_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvN8Tarnwick6Skarvo5Model5World10CoordinateENS1_8DateTimeEEZNS1_6Client10Controller15WorldControllerC4ERNS8_14GameControllerEEUlS4_S5_E17_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvN8Tarnwick6Skarvo5Model5World10CoordinateESt10shared_ptrINS3_4TileEEEZNS1_6Client10Controller15WorldControllerC4ERNSA_14GameControllerEEUlS4_T_E3_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvN8Tarnwick6Skarvo5Model5World10CoordinateEilNS1_8DateTimeEEZNS1_6Client13SocialScreens12InstallHooksERNS7_10Controller14GameControllerEEUlS4_ilS5_E0_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
@@ -4290,20 +4503,21 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvN8Tarnwick6Skarvo8DateTimeESt10shared_ptrINS1_5Model13AuctionStatusEEiEZNS1_6Client10Controller17AuctionControllerC4ERNS9_14GameControllerEEUlS2_T_iE_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvNSt15__exception_ptr13exception_ptrEEZN8Tarnwick6Skarvo6Client10Controller13NetController4HookERNS4_5Model3Net12CommunicatorEmEUlS1_E5_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_EZN8Tarnwick6Skarvo6Client10Controller15AdminControllerC4ERNSA_14GameControllerEEUlRKS5_SF_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvP5ModelEZN8Tarnwick6Skarvo6Client18QueueBuildingModel16SetSummaryActionESt8functionIFvPNS5_9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEES7_IFvS9_EEEUlS1_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvP5ModelEZN8Tarnwick6Skarvo6Client9SlotModel21SetConstructionActionESt8functionIFvPS6_RKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEES7_IFvS8_EEEUlS1_E_E10_M_managerERSt9_Any_dataRKSN_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN5Motor10GameObjectEEZN8Tarnwick6Skarvo6Client9CityScene10LoadCameraEvEUlS2_E0_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN5Motor10GameObjectEEZN8Tarnwick6Skarvo6Client9CityScene10LoadCameraEvEUlS2_E1_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvPN5Motor9ComponentEEZN8Tarnwick6Skarvo6Client19RegisterShopScreensEvEUlS2_E14_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvPN5Motor9ComponentEEZN8Tarnwick6Skarvo6Client19RegisterShopScreensEvEUlS2_E15_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN5Motor9SdlWindowEEZZ4mainENKUlRKN8Tarnwick6Skarvo6Client12ClientFramesEE_clES9_EUlS2_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN5Motor9SdlWindowEEZZ4mainENKUlRKN8Tarnwick6Skarvo6Client12ClientFramesEE_clES9_EUlS2_E_E9_M_invokeERKSt9_Any_dataOS2_
       .text._ZNSt17_Function_handlerIFvPN5Motor9TransformEEPS3_E10_M_managerERSt9_Any_dataRKS6_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvPN5Motor9TransformEEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS6_19ClientWiringOptionsEEUlS2_E25_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvPN5Motor9TransformEEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS6_19ClientWiringOptionsEEUlS2_E28_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvPN5Motor9TransformEEZN8Tarnwick6Skarvo6Client9UIManager10InitializeEvEUlS2_E0_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvPN5Motor9TransformEEZN8Tarnwick6Skarvo6Client9UIManager10InitializeEvEUlS2_E0_E9_M_invokeERKSt9_Any_dataOS2_
       .text._ZNSt17_Function_handlerIFvPN5Motor9TransformERKSt10shared_ptrIKN8Tarnwick6Skarvo5Model13EquipmentItemEEEZNS5_6Client20RegisterForgeScreensEvEUlS2_SB_E_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN5Motor9TransformERKSt10shared_ptrIKN8Tarnwick6Skarvo5Model5World14HeroAppearanceEEEZNS5_6Client19RegisterHeroScreensEvEUlS2_SC_E1_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN5Motor9TransformEiiiEPS3_E10_M_managerERSt9_Any_dataRKS6_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN5Motor9TransformEiiibEPS3_E10_M_managerERSt9_Any_dataRKS6_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client11TouchCameraEEZNS2_18IntroductionHelper7InstallEvEUlS4_E0_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client11TouchCameraEEZNS2_18IntroductionHelper7InstallEvEUlS4_E1_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client11TouchCameraEEZNS2_9UIManager20ConnectSceneServicesEvEUlS4_E5_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client11TouchCameraEEZNS2_9UIManager20ConnectSceneServicesEvEUlS4_E5_E9_M_invokeERKSt9_Any_dataOS4_
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client15CityForestModelEEZNS2_11CityForests4LoadEPN5Motor9TransformEiiEUlS4_E_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
@@ -4311,16 +4525,20 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client15CityForestModelEEZNS2_9CityScene13SetupCityLifeEvEUlS4_E1_E9_M_invokeERKSt9_Any_dataOS4_
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client15CityForestModelEEZNS2_9CityScene13SetupCityLifeEvEUlS4_E2_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client17UISliderPopupBaseERKSt10shared_ptrIKNS1_5Model4ItemEEEZNKS2_12_GLOBAL__N_1L16leafletInstalledMUlvE_clEvEUlS4_SB_E_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client6Scenes5ModelEEZNS2_18QueueBuildingModel16SetSummaryActionESt8functionIFvPNS2_9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEES8_IFvSA_EEEUlS5_E_E10_M_managerERSt9_Any_dataRKSP_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client6Scenes5ModelEEZNS2_9SlotModel21SetConstructionActionESt8functionIFvPS7_RKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEES8_IFvS9_EEEUlS5_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client9SlotModelEEZNS2_9CityScene5SlotsEvEUlS4_E0_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZNS2_9CityScene5SlotsEvEUlS4_SC_E_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo5Model3Net11FrameReader6AnswerEEZNS3_12Communicator4Impl10MakeReaderEvEUlS7_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo5Model3Net11FrameReader6AnswerEEZNS3_12Communicator4Impl10MakeReaderEvEUlS7_E_E9_M_invokeERKSt9_Any_dataS7_
       .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo6Client17MarchTroopDetailsEEZNS2_12_GLOBAL__N_120RegisterMarchDetailsEvEUlS5_E0_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo6Client22PlatformLoginParameterEEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlS5_E28_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo6Client22PlatformLoginParameterEEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlS5_E28_E9_M_invokeERKSt9_Any_dataS5_
+      .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo6Client22PlatformLoginParameterEEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlS5_E31_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo6Client22PlatformLoginParameterEEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlS5_E31_E9_M_invokeERKSt9_Any_dataS5_
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEPS8_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_117RegisterVipFinderEvEUlS7_E_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_120RegisterBattleReplayEvEUlS7_E_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_125RegisterScoutReportOpenerEvEUlS7_E_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNSB_10Controller14GameControllerEEUlS7_E15_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNSB_10Controller14GameControllerEEUlS7_E7_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNSB_10Controller14GameControllerEEUlS7_E7_E9_M_invokeERKSt9_Any_dataS7_
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNSB_10Controller14GameControllerEEUlS7_E8_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
@@ -4331,20 +4549,23 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client14AllianceUIBind8RegisterERNSB_13ScreenOpenersEEUlS7_E1_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client14AllianceUIBind8RegisterERNSB_13ScreenOpenersEEUlS7_E_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client15UIChatBlockMenu8RegisterERNSB_13ScreenOpenersEEUlS7_E_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client19RegisterShopScreensEvEUlS7_E5_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client19RegisterShopScreensEvEUlS7_E6_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client19RegisterShopScreensEvEUlS7_E7_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client19RegisterShopScreensEvEUlS7_E8_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client22AllianceBattleLogPopup8RegisterERNSB_13ScreenOpenersEEUlS7_E_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client25RegisterJailGemExtractionEvEUlS7_E_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client7Channel13ChannelClientC4ES5_NSD_7OptionsEEUlS7_E0_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client7Channel13ChannelClientC4ES5_NSD_7OptionsEEUlS7_E0_E9_M_invokeERKSt9_Any_dataS7_
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client7Channel13ChannelClientC4ES5_NSD_7OptionsEEUlS7_E1_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client7Channel13ChannelClientC4ES5_NSD_7OptionsEEUlS7_E2_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_EZN8Tarnwick6Skarvo6Client10Controller14ChatController7ConnectEvEUlS7_S7_E1_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_EZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSB_19ClientWiringOptionsEEUlS7_S7_E39_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_N5Motor7LogTypeEEZN8Tarnwick6Skarvo6Client3App5ReadyEvEUlS7_S7_S9_E_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_N5Motor7LogTypeEEZN8Tarnwick6Skarvo6Client3App5ReadyEvEUlS7_S7_S9_E_E9_M_invokeERKSt9_Any_dataS7_S7_OS9_
+      .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_N8Tarnwick6Skarvo5Model11AccountTypeEEZNS9_6Client12ClientWiring7InstallENSD_19ClientWiringOptionsEEUlS7_S7_SB_E38_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_S7_S7_St8functionIFvvEESA_bEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSE_19ClientWiringOptionsEEUlS7_S7_S7_S7_SA_SA_bE8_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_S7_S7_St8functionIFvvEESA_bEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSE_19ClientWiringOptionsEEUlS7_S7_S7_S7_SA_SA_bE8_E9_M_invokeERKSt9_Any_dataS7_S7_S7_S7_OSA_SM_Ob
-      .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_S7_S7_St8functionIFvvEEbEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSE_19ClientWiringOptionsEEUlS7_S7_S7_S7_SA_bE32_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_S7_S7_St8functionIFvvEEbEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSE_19ClientWiringOptionsEEUlS7_S7_S7_S7_SA_bE35_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_St8functionIFvvEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNSE_10Controller14GameControllerEEUlS7_S7_SA_E12_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEdS7_EZN8Tarnwick6Skarvo6Client10Controller17PaymentControllerC4ERNSC_14GameControllerEEUlS7_dS7_E2_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt10error_codeESt5_BindIFMN11websocketpp10connectionINS5_6config15asio_tls_clientEEEFvS2_EPS9_St12_PlaceholderILi1EEEEE10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
@@ -4364,12 +4585,13 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvRKSt10error_codemESt5_BindIFMN11websocketpp10connectionINS5_6config15asio_tls_clientEEEFvS2_mEPS9_St12_PlaceholderILi1EESD_ILi2EEEEE9_M_invokeERKSt9_Any_dataS2_Om
       .text._ZNSt17_Function_handlerIFvRKSt10error_codemESt5_BindIFMN11websocketpp10connectionINS5_6config15asio_tls_clientEEEFvS2_mESt10shared_ptrIS9_ESt12_PlaceholderILi1EESE_ILi2EEEEE10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt10error_codemESt5_BindIFMN11websocketpp10connectionINS5_6config15asio_tls_clientEEEFvS2_mESt10shared_ptrIS9_ESt12_PlaceholderILi1EESE_ILi2EEEEE9_M_invokeERKSt9_Any_dataS2_Om
-      .text._ZNSt17_Function_handlerIFvRKSt10shared_ptrIKN8Tarnwick6Skarvo5Model4ItemEEiSt8functionIFvvEEEZNS2_6Client19RegisterShopScreensEvEUlS8_iSB_E_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKSt10shared_ptrIKN8Tarnwick6Skarvo5Model4ItemEEiSt8functionIFvvEEEZNS2_6Client19RegisterShopScreensEvEUlS8_iSB_E0_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEEZNS2_6Client10Controller14GameController10InitializeEvEUlS7_E5_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEEZNS2_6Client10Controller14GameController10InitializeEvEUlS7_E5_E9_M_invokeERKSt9_Any_dataS7_
       .text._ZNSt17_Function_handlerIFvRKSt10shared_ptrIN8Tarnwick6Skarvo5Model9CityQueueEEiEZNS2_6Client12_GLOBAL__N_18WireGameERNS9_10Controller14GameControllerEEUlS7_iE1_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt10shared_ptrISt8functionIFvvEEEEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSA_19ClientWiringOptionsEEUlS6_E11_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt10shared_ptrISt8functionIFvvEEEEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSA_19ClientWiringOptionsEEUlS6_E12_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKSt10shared_ptrIvEEZN8Tarnwick6Skarvo6Client9CityScene22InstallControllerHooksEbEUlS3_E_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt6vectorISt3anySaIS1_EEEZN8Tarnwick6Skarvo6Client10Controller4Wire8RegisterIJEEEvRNSA_13NetControllerESt17basic_string_viewIcSt11char_traitsIcEENSt13type_identityISt8functionIFvDpT_EEE4typeEEUlS5_E_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt6vectorISt3anySaIS1_EEEZN8Tarnwick6Skarvo6Client10Controller4Wire8RegisterIJNS8_5Model24AllianceResearchProgressEEEEvRNSA_13NetControllerESt17basic_string_viewIcSt11char_traitsIcEENSt13type_identityISt8functionIFvDpT_EEE4typeEEUlS5_E_E10_M_managerERSt9_Any_dataRKSV_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt6vectorISt3anySaIS1_EEEZN8Tarnwick6Skarvo6Client10Controller4Wire8RegisterIJNS8_5Model5World10CoordinateEEEEvRNSA_13NetControllerESt17basic_string_viewIcSt11char_traitsIcEENSt13type_identityISt8functionIFvDpT_EEE4typeEEUlS5_E_E10_M_managerERSt9_Any_dataRKSW_St18_Manager_operation
@@ -4421,7 +4643,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvRKSt6vectorISt3anySaIS1_EEEZN8Tarnwick6Skarvo6Client10Controller4Wire8RegisterIJlSt10shared_ptrINS8_5Model5World14MarchExtraDataEEEEEvRNSA_13NetControllerESt17basic_string_viewIcSt11char_traitsIcEENSt13type_identityISt8functionIFvDpT_EEE4typeEEUlS5_E_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt6vectorISt3anySaIS1_EEEZN8Tarnwick6Skarvo6Client10Controller4Wire8RegisterIJlSt10shared_ptrINS8_5Model5World19WarRallyParticipantEEEEEvRNSA_13NetControllerESt17basic_string_viewIcSt11char_traitsIcEENSt13type_identityISt8functionIFvDpT_EEE4typeEEUlS5_E_E10_M_managerERSt9_Any_dataRKSY_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKSt6vectorISt3anySaIS1_EEEZN8Tarnwick6Skarvo6Client10Controller4Wire8RegisterIJliEEEvRNSA_13NetControllerESt17basic_string_viewIcSt11char_traitsIcEENSt13type_identityISt8functionIFvDpT_EEE4typeEEUlS5_E_E10_M_managerERSt9_Any_dataRKST_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvRKSt6vectorIiSaIiEEiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSG_19ClientWiringOptionsEEUlS4_iSC_E22_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvRKSt6vectorIiSaIiEEiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENSG_19ClientWiringOptionsEEUlS4_iSC_E25_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRN8Tarnwick6Skarvo3Net11ProtoWriterEEZNS1_5Model3Net3ArgINS1_8DateTimeEEENS7_11NetArgumentET_EUlS4_E_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRN8Tarnwick6Skarvo3Net11ProtoWriterEEZNS1_5Model3Net3ArgINS1_8DateTimeEEENS7_11NetArgumentET_EUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFvRN8Tarnwick6Skarvo3Net11ProtoWriterEEZNS1_5Model3Net3ArgINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS7_11NetArgumentET_EUlS4_E_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
@@ -4439,6 +4661,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvRN8Tarnwick6Skarvo6Client10Controller13NetControllerEEZZNS4_4HookERNS1_5Model3Net12CommunicatorEmENKUlSt10shared_ptrINS8_10NetRequestEEE3_clESD_EUlS5_E_E9_M_invokeERKSt9_Any_dataS5_
       .text._ZNSt17_Function_handlerIFvRN8Tarnwick6Skarvo6Client10Controller13NetControllerEEZZNS4_4HookERNS1_5Model3Net12CommunicatorEmENKUlvE0_clEvEUlS5_E_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRN8Tarnwick6Skarvo6Client10Controller13NetControllerEEZZNS4_4HookERNS1_5Model3Net12CommunicatorEmENKUlvE0_clEvEUlS5_E_E9_M_invokeERKSt9_Any_dataS5_
+      .text._ZNSt17_Function_handlerIFvRN8Tarnwick6Skarvo6Client12RewardScrollEEZNS2_19RegisterShopScreensEvEUlS4_E_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRN8Tarnwick6Skarvo6Client13BuildingModelEEZNS2_24CityBuildingFxQueueEmpty7ExecuteES4_EUlS4_E_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvSt10shared_ptrIN8Tarnwick6Skarvo5Model10MarchAlertEEEZNS2_6Client10Controller15WorldControllerC4ERNS8_14GameControllerEEUlT_E6_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvSt10shared_ptrIN8Tarnwick6Skarvo5Model11LoginResultEEEZNS2_6Client12_GLOBAL__N_18WireGameERNS7_10Controller14GameControllerEEUlS5_E3_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
@@ -4550,6 +4773,8 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_15AttendanceEventEEENS7_11LoadingTypeEvEUlS3_E_E9_M_invokeERKSt9_Any_dataOS3_
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_15EquipmentRecipeEEENS7_11LoadingTypeEvEUlS3_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_15EquipmentRecipeEEENS7_11LoadingTypeEvEUlS3_E_E9_M_invokeERKSt9_Any_dataOS3_
+      .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_15MarchQueueTableEEENS7_11LoadingTypeEvEUlS3_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_15MarchQueueTableEEENS7_11LoadingTypeEvEUlS3_E_E9_M_invokeERKSt9_Any_dataOS3_
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_16AllianceBuildingEEENS7_11LoadingTypeEvEUlS3_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_16AllianceBuildingEEENS7_11LoadingTypeEvEUlS3_E_E9_M_invokeERKSt9_Any_dataOS3_
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_16AllianceResearchEEENS7_11LoadingTypeEvEUlS3_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
@@ -4620,7 +4845,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_9SkillDataEEENS7_11LoadingTypeEvEUlS3_E_E9_M_invokeERKSt9_Any_dataOS3_
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_9SoundDataEEENS7_11LoadingTypeEvEUlS3_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo5Model15MakeLoadingTypeINS7_9SoundDataEEENS7_11LoadingTypeEvEUlS3_E_E9_M_invokeERKSt9_Any_dataOS3_
-      .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS7_19ClientWiringOptionsEEUlS3_E26_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS7_19ClientWiringOptionsEEUlS3_E29_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client14ContentGuideUI14ConnectUIHooksEvEUlS3_E0_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvSt17basic_string_viewIcSt11char_traitsIcEESt8functionIFvvEEEZN8Tarnwick6Skarvo6Client14ContentGuideUI14ConnectUIHooksEvEUlS3_S6_E2_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvSt4spanIKhLm18446744073709551615EEiEZN8Tarnwick6Skarvo5Model3Net12Communicator4Impl10MakeReaderEvEUlS2_iE0_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
@@ -4644,8 +4869,8 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvSt8weak_ptrIvESt10shared_ptrIN11websocketpp14message_buffer7messageINS4_5alloc15con_msg_managerEEEEEZN8Tarnwick6Skarvo6Client7Channel12_GLOBAL__N_118WebSocketTransportINS3_6config15asio_tls_clientEEC4ENSE_9Transport8HandlersENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESR_EUlS1_S9_E0_E9_M_invokeERKSt9_Any_dataOS1_OS9_
       .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client10Controller14GameController10InitializeEvEUlbE_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client10Controller14GameController10InitializeEvEUlbE_E9_M_invokeERKSt9_Any_dataOb
-      .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlbE18_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlbE31_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlbE20_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlbE34_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client9CityScene19SetupMiniGameBubbleEvEUlbE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client9CityScene19SetupMiniGameBubbleEvEUlbE_E9_M_invokeERKSt9_Any_dataOb
       .text._ZNSt17_Function_handlerIFvfEZN8Tarnwick6Skarvo6Client6Slider16SetMGUIComponentEPN5Motor6SliderEEUlfE_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
@@ -4676,10 +4901,11 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFviN8Tarnwick6Skarvo5Model5World10CoordinateENS1_8DateTimeEEZNS1_6Client10Controller27AllianceTerritoryControllerC4ERNS8_14GameControllerEEUliS4_S5_E1_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFviN8Tarnwick6Skarvo5Model5World10CoordinateElNS1_8DateTimeEEZNS1_6Client10Controller14MailControllerC4ERNS8_14GameControllerEEUliS4_lS5_E0_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFviN8Tarnwick6Skarvo8DateTimeEEZNS1_6Client10Controller27AllianceTerritoryControllerC4ERNS5_14GameControllerEEUliS2_E2_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFviPN5Motor9TransformESt10shared_ptrIKN8Tarnwick6Skarvo5Model6RewardEEEZNS5_6Client8HudScene12BindHUDHooksERNSB_9UIBaseHUDEEUliS2_S9_E15_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFviPN5Motor9TransformESt10shared_ptrIKN8Tarnwick6Skarvo5Model6RewardEEEZNS5_6Client8HudScene12BindHUDHooksERNSB_9UIBaseHUDEEUliS2_S9_E16_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFviRKSt10shared_ptrIKN8Tarnwick6Skarvo5Model9SkillDataEEPN5Motor9TransformEEPSC_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFviSt6vectorISt4pairIiiESaIS2_EEEZN8Tarnwick6Skarvo6Client10Controller18AllianceController15RegisterNoticesEvEUliRKS4_E16_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFviSt8functionIFvbSt10shared_ptrIKN8Tarnwick6Skarvo5Model6RewardEEEEEZNS3_6Client8HudScene12BindHUDHooksERNSB_9UIBaseHUDEEUliS9_E13_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFviSt8functionIFvbSt10shared_ptrIKN8Tarnwick6Skarvo5Model6RewardEEEEEZNS3_6Client8HudScene12BindHUDHooksERNSB_9UIBaseHUDEEUliS9_E14_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFviSt8functionIFviiEEEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_123RegisterFormationEditorEvEUliS2_E_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFviiEZN8Tarnwick6Skarvo6Client10Controller18AllianceController15RegisterNoticesEvEUliiE15_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFviiEZN8Tarnwick6Skarvo6Client10Controller27AllianceTerritoryControllerC4ERNS4_14GameControllerEEUliiE0_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFviiEZN8Tarnwick6Skarvo6Client10Controller27AllianceTerritoryControllerC4ERNS4_14GameControllerEEUliiE5_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
@@ -4689,6 +4915,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFviiiEZN8Tarnwick6Skarvo6Client10Controller15WorldControllerC4ERNS4_14GameControllerEEUliiiE16_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFviiiEZN8Tarnwick6Skarvo6Client10Controller27AllianceTerritoryControllerC4ERNS4_14GameControllerEEUliiiE_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvlEZN8Tarnwick6Skarvo6Client10Controller14GameController10InitializeEvEUllE3_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvlEZN8Tarnwick6Skarvo6Client10Controller14ItemControllerC4ERNS4_14GameControllerEEUllE_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvlEZN8Tarnwick6Skarvo6Client10Controller15WorldControllerC4ERNS4_14GameControllerEEUllE15_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvlEZN8Tarnwick6Skarvo6Client10Controller15WorldControllerC4ERNS4_14GameControllerEEUllE7_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvlEZN8Tarnwick6Skarvo6Client10Controller18AllianceController15RegisterNoticesEvEUllE12_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
@@ -4696,17 +4923,21 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvlEZN8Tarnwick6Skarvo6Client13SocialScreens12InstallHooksERNS3_10Controller14GameControllerEEUllE_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvlEZN8Tarnwick6Skarvo6Client13SocialScreens12InstallHooksERNS3_10Controller14GameControllerEEUllE_E9_M_invokeERKSt9_Any_dataOl
       .text._ZNSt17_Function_handlerIFvlEZN8Tarnwick6Skarvo6Client16IntroPreferences16ConnectUserResetEvEUllE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvlEZN8Tarnwick6Skarvo6Client17FinderPreferences16ConnectUserResetEvEUllE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvlN8Tarnwick6Skarvo8DateTimeENS1_5Model5World11MarchStatusEEZNS1_6Client12_GLOBAL__N_120RegisterMarchDetailsEvEUllS2_S5_E1_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvlSt10shared_ptrIN8Tarnwick6Skarvo5Model5World14MarchExtraDataEEEZNS2_6Client10Controller15WorldControllerC4ERNS9_14GameControllerEEUllT_E8_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvlSt10shared_ptrIN8Tarnwick6Skarvo5Model5World19WarRallyParticipantEEEZNS2_6Client10Controller18AllianceController15RegisterNoticesEvEUllRKS6_E9_E10_M_managerERSt9_Any_dataRKSF_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvliEZN8Tarnwick6Skarvo6Client10Controller14JailControllerC4ERNS4_14GameControllerEEUlliE0_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvliEZN8Tarnwick6Skarvo6Client10Controller18AllianceController15RegisterNoticesEvEUlliE10_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvmEZN8Tarnwick6Skarvo6Client10WebRequest8ExchangeEvEUlmE0_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvmEZN8Tarnwick6Skarvo6Client10WebRequest8ExchangeEvEUlmE0_E9_M_invokeERKSt9_Any_dataOm
       .text._ZNSt17_Function_handlerIFvvEPS0_E10_M_managerERSt9_Any_dataRKS3_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvESt5_BindIFMN11websocketpp10connectionINS2_6config15asio_tls_clientEEEFvvESt10shared_ptrIS6_EEEE10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN12SoundManager20ConnectSceneServicesEvEUlvE_E10_M_managerERSt9_Any_dataRKS4_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN12SoundManager20ConnectSceneServicesEvEUlvE_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN12_GLOBAL__N_15StartEP10MonoObjectN5Motor7RoutineEEUlvE0_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN12_GLOBAL__N_15StartEP10MonoObjectN5Motor7RoutineEEUlvE0_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFvvEZN5Motor10WhileAliveIZN8Tarnwick6Skarvo6Client10Controller20AttendanceController5CheckEvEUlvE_EEDaRKNS1_8LifetimeET_EUlDpOT_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo12EventHandlerINS2_9EventArgsIJEEEE9SubscribeENS2_8DelegateIFvPvRS5_EEEEUlvE0_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo12EventHandlerINS2_9EventArgsIJEEEE9SubscribeENS2_8DelegateIFvPvRS5_EEEEUlvE0_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo12EventHandlerINS2_9EventArgsIJNS2_5Model12ResourceTypeEEEEE9SubscribeENS2_8DelegateIFvPvRS7_EEEEUlvE0_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
@@ -4742,21 +4973,21 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller18AllianceController15RegisterNoticesEvEUlvE0_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller18AllianceController15RegisterNoticesEvEUlvE5_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller18TalentQueueManager7InstallERNS4_14LordControllerEEUlvE1_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller20AttendanceController5CheckEvEUlvE_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller20CityBuffQueueManager10StartQueueENS2_5Model13ModifierTraitEEUlvE_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller21CompetitionController24UpdateRegularCompetitionEvEUlvE_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller21DivinePowerController5ApplyEvEUlvE_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller21DivinePowerController5ApplyEvEUlvE_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller4Wire6CallerIJEEESt8functionIFvDpT_EERKSt10shared_ptrINS2_5Model3Net10NetRequestEESB_EUlvE_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10TitleScene13StartSequenceEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10TitleScene13StartSequenceEvEUlvE_E9_M_invokeERKSt9_Any_data
-      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE19_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE23_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE24_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE24_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE22_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE26_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE27_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE27_E9_M_invokeERKSt9_Any_data
-      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE29_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE30_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE30_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE32_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE33_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE4_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE5_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS3_19ClientWiringOptionsEEUlvE6_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
@@ -4768,12 +4999,19 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE10_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE10_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE11_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE13_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE14_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE16_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE17_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE18_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE4_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE4_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE5_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE6_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client14CityCollectors22AttachGatherReportIconEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client15BubbleIndicator16AttachFunctionalESt10shared_ptrIKN5Motor6SpriteEEPNS3_6Scenes5ModelESt8functionIS0_ES5_IKNS2_5Model9CityQueueEEEUlvE_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client15CityForestModel10ShowForestEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client18IntroductionHelper7InstallEvEUlvE1_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client18IntroductionHelper7InstallEvEUlvE2_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client19AlliancePreferences20ConnectSceneServicesEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client19AlliancePreferences20ConnectSceneServicesEvEUlvE_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client21UIBuildingQueueButton5AwakeEvEUlvE1_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
@@ -4796,8 +5034,8 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client7Channel13ChannelClientC4ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS5_7OptionsEEUlvE_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client7Channel13ChannelClientD4EvEUlvE_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client7Channel13ChannelClientD4EvEUlvE_E9_M_invokeERKSt9_Any_data
-      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client8HudScene12BindHUDHooksERNS3_9UIBaseHUDEEUlvE11_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client8HudScene12BindHUDHooksERNS3_9UIBaseHUDEEUlvE12_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client8HudScene12BindHUDHooksERNS3_9UIBaseHUDEEUlvE13_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9CityScene10LoadCameraEvEUlvE2_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9CityScene10LoadCameraEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9CityScene9OnLoadHUDEvEUlvE2_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
@@ -4955,6 +5193,7 @@ SECTIONS
       .text._ZNSt19_Sp_counted_deleterIPvN4asio6detail10socket_ops12noop_deleterESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt19_Sp_counted_deleterIPvN4asio6detail10socket_ops12noop_deleterESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt22_Optional_payload_baseIN8Tarnwick6Skarvo6Client21AssetBundleStatusDescEE14_M_move_assignEOS4_
+      .text._ZNSt22_Optional_payload_baseINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE14_M_move_assignEOS6_
       .text._ZNSt22_Optional_payload_baseINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE8_M_resetEv.part.0
       .text._ZNSt23_Sp_counted_ptr_inplaceIKN5Motor12ReadOnlyFileESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIKN5Motor12ReadOnlyFileESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
@@ -4974,8 +5213,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIKSt6vectorIN8Tarnwick6Skarvo6Client13BundlePatcher10BundleHashESaIS5_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIKSt6vectorIhSaIhEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIKSt6vectorIhSaIhEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIKSt8functionIFvP5ModelEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIKSt8functionIFvP5ModelEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIKSt8functionIFvPN8Tarnwick6Skarvo6Client6Scenes5ModelEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIKSt8functionIFvPN8Tarnwick6Skarvo6Client6Scenes5ModelEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIKSt8functionIFvSt10shared_ptrIN8Tarnwick6Skarvo5Model8Chatting11ChatMessageEEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIKSt8functionIFvSt10shared_ptrIN8Tarnwick6Skarvo5Model8Chatting11ChatMessageEEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIKSt8functionIFvvEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5000,12 +5239,16 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor12AudioSamplesESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor12_GLOBAL__N_18ListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor12_GLOBAL__N_18ListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor13AnimationClipESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor13AnimationClipESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor14AsyncOperationESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor14AsyncOperationESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor16NullAudioBackendESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor16NullAudioBackendESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor17NullRenderBackendESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor17NullRenderBackendESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor18AnimatorControllerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor18AnimatorControllerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor6SpriteESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor6SpriteESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor8Internal11RoutineTaskESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5014,6 +5257,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor8Internal9LifeTokenESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor8MaterialESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor8MaterialESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor9DataAssetESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor9DataAssetESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor9TextAssetESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor9TextAssetESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryINS1_5Model14GameStatisticsElSt4hashIS4_ESt8equal_toIS4_EEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5080,14 +5325,14 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model19CompetitionProgressEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model22UserProductionBuildingEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model22UserProductionBuildingEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model3GemEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model3GemEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model4HeroEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model4HeroEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model5World15ThroneConquerorEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model5World15ThroneConquerorEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model9CityQueueEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model9CityQueueEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_6Client10Controller11ShopPackageEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_6Client10Controller11ShopPackageEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIibSt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIibSt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiiSt4lessIiEEENS1_5Model10TableArena15NestedAllocatorIS5_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5106,6 +5351,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIlSt10shared_ptrINS1_5Model7CaptiveEESt4lessIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIlSt10shared_ptrINS1_6Client10Controller8AutoHuntEESt4lessIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIlSt10shared_ptrINS1_6Client10Controller8AutoHuntEESt4lessIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4LazyIiEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4LazyIiEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINS1_8MiniGame12FiveCardDraw4CardEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINS1_8MiniGame12FiveCardDraw4CardEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListISt10shared_ptrIKNS1_5Model5QuestEEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5252,8 +5499,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10DataHolderINS2_9SoundDataEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10EnemyTroopENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10EnemyTroopENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10GameStatesESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10GameStatesESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10GameStatesENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10GameStatesENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10LevelValueENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10LevelValueENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10ServerInfoESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5266,10 +5513,12 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11AchievementESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11GachaBundleENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11GachaBundleENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11LoginResultESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11LoginResultESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11LoginResultENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11LoginResultENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11PointRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11PointRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11SimpleQueueENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11SimpleQueueENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11SimpleQueueESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11SimpleQueueESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11VipModifierENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5284,8 +5533,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12PrerequisiteENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12PrerequisiteESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12PrerequisiteESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12PusherConfigESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12PusherConfigESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12PusherConfigENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12PusherConfigENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12ResearchTierENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12ResearchTierENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12SkillUpgradeENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5296,8 +5545,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13EquipmentInfoENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13MissionRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13MissionRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13MissionStatusESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13MissionStatusESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13MissionStatusENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13MissionStatusENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14CityLevelLimitENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14CityLevelLimitENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14GuidanceTargetENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5370,10 +5619,12 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14UserComponents24UserDivinePowerComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14UserComponents27UserTroopFormationComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14UserComponents27UserTroopFormationComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15GatheringReportESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15GatheringReportESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15GatheringReportENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15GatheringReportENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15HappeningRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15HappeningRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15MarchQueueEntryENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15MarchQueueEntryENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16AllianceBuildingENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16AllianceBuildingENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16AllianceResearchENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5390,10 +5641,10 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16ExecutionMessageENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16MembershipRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16MembershipRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16PaymentParameterESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16PaymentParameterESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17CompetitionStatusESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17CompetitionStatusESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16PaymentParameterENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16PaymentParameterENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17CompetitionStatusENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17CompetitionStatusENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18HeroReviveCostDataENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18HeroReviveCostDataENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model19DivinePowerSubSkillENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5422,6 +5673,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model22DailyQuestFamilyRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model22DailyQuestFamilyRewardESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model22DailyQuestFamilyRewardESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model22UserProductionBuildingENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model22UserProductionBuildingENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model23AllianceFlagPresetColorENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model23AllianceFlagPresetColorENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model23AllianceFlagPresetShapeENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5434,12 +5687,16 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model3Net10NetRequestESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model3Net12Communicator4ImplESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model3Net12Communicator4ImplESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model3Net12RequestScopeESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model3Net12RequestScopeESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4CostENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4CostENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4CostESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4CostESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4UserESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4UserESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4HeroENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4HeroENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4UserENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4UserENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5GachaESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5GachaESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5Mails18UnreadMailCategoryESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5450,8 +5707,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5QuestESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5TroopENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5TroopENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5World6ThroneESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5World6ThroneESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5World6ThroneENS1_3Net14ArenaAllocatorIS4_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model5World6ThroneENS1_3Net14ArenaAllocatorIS4_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model6RewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model6RewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model6RewardESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5474,20 +5731,14 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller11ShopPackageESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller18MiniGameChipsEventESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller18MiniGameChipsEventESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller20InventoryPreferencesESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller20InventoryPreferencesESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10RetryTimerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10RetryTimerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10WebRequest5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10WebRequest5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client11MotorLoggerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client11MotorLoggerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client11QuestFactorESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client11QuestFactorESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client13ConfigManager10ServerInfoESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client13ConfigManager10ServerInfoESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client15CityLordTriggerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client15CityLordTriggerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client14QuestTipFactorESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client14QuestTipFactorESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client16AssetPackageInfoESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client16AssetPackageInfoESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client16ClientDataLoaderESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5498,6 +5749,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client21NotificationHasWonderESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client22KvAccountEnterListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client22KvAccountEnterListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client23KvAccountBannerListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client23KvAccountBannerListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client24KvAccountBillingListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client24KvAccountBillingListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client7Channel13ChannelClient4ImplESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5634,12 +5887,12 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UICityHUD16BindQueueButtonsEvEUlS3_S6_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UICityHUD7BindTipEvEUlS3_S6_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UICityHUD7BindTipEvEUlS3_S6_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E0_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E0_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E1_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E1_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E2_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E2_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E3_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E3_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZNS1_6Client9UIManager10InitializeEvEUlS3_S6_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJEEEEE14FunctionObjectIZZNS1_6Client9UIBaseHUD12BindTopGroupEvENKUlSt17basic_string_viewIcSt11char_traitsIcEERNSA_7UICacheIN5Motor10GameObjectEEERNSG_INSA_6ButtonEEERNSG_INSA_5LabelEEEE_clESF_SK_SN_SQ_EUlS3_S6_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5660,8 +5913,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJSt10shared_ptrINS1_6Client11QuestFactorEEEEEEE14FunctionObjectIZNS1_12EventHandlerIS9_E9SubscribeESC_EUlS3_SA_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJSt10shared_ptrINS1_6Client11QuestFactorEEEEEEE14FunctionObjectIZNS6_11QuestUIBind22SubscribeCompleteQuestESt8functionIFvvEEEUlS3_SA_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJSt10shared_ptrINS1_6Client11QuestFactorEEEEEEE14FunctionObjectIZNS6_11QuestUIBind22SubscribeCompleteQuestESt8functionIFvvEEEUlS3_SA_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJSt10shared_ptrINS1_6Client11QuestFactorEEEEEEE14FunctionObjectIZNS6_9CityScene9OnLoadHUDEvEUlS3_SA_E1_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJSt10shared_ptrINS1_6Client11QuestFactorEEEEEEE14FunctionObjectIZNS6_9CityScene9OnLoadHUDEvEUlS3_SA_E1_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJSt10shared_ptrINS1_6Client14QuestTipFactorEEEEEEE14FunctionObjectIZNS6_9CityScene9OnLoadHUDEvEUlS3_SA_E1_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJSt10shared_ptrINS1_6Client14QuestTipFactorEEEEEEE14FunctionObjectIZNS6_9CityScene9OnLoadHUDEvEUlS3_SA_E1_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJbEEEEE14FunctionObjectIZNS1_6Client9UIBaseHUD15BindBottomGroupEvEUlS3_S6_E8_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJbEEEEE14FunctionObjectIZNS1_6Client9UIBaseHUD15BindBottomGroupEvEUlS3_S6_E8_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8DelegateIFvPvRNS1_9EventArgsIJbN5Motor7Vector3EEEEEE14FunctionObjectIZNS1_12EventHandlerIS7_E9SubscribeESA_EUlS3_S8_E_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5680,10 +5933,10 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo8MiniGame12FiveCardDraw6DealerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJP5ModelEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJP5ModelEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJPNS1_6Client10Controller18AllianceControllerERKNS1_9EventArgsIJEEEEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJPNS1_6Client10Controller18AllianceControllerERKNS1_9EventArgsIJEEEEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJPNS1_6Client6Scenes5ModelEEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJPNS1_6Client6Scenes5ModelEEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJRKSt10shared_ptrINS1_5Model17AllianceMarchInfoEEEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJRKSt10shared_ptrINS1_5Model17AllianceMarchInfoEEEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo9SafeEventIJRKSt10shared_ptrINS1_5Model5World8WarRallyEEEE5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5738,6 +5991,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceISt6vectorIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJSt10shared_ptrINS2_5Model9CityQueueEEEEEEEESaISD_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceISt6vectorIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJSt10shared_ptrINS2_6Client11QuestFactorEEEEEEEESaISD_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceISt6vectorIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJSt10shared_ptrINS2_6Client11QuestFactorEEEEEEEESaISD_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceISt6vectorIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJSt10shared_ptrINS2_6Client14QuestTipFactorEEEEEEEESaISD_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceISt6vectorIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJSt10shared_ptrINS2_6Client14QuestTipFactorEEEEEEEESaISD_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceISt6vectorIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJbEEEEEESaIS9_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceISt6vectorIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJbEEEEEESaIS9_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceISt6vectorIN8Tarnwick6Skarvo8DelegateIFvPvRNS2_9EventArgsIJbN5Motor7Vector3EEEEEEESaISB_EESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5771,6 +6026,7 @@ SECTIONS
       .text._ZNSt3setIN5Motor7KeyCodeESt4lessIS1_ESaIS1_EED2Ev
       .text._ZNSt4pairINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEN8Tarnwick6Skarvo5Model3Net13NoticeHandlerEEC2IRKS5_RSA_EEOT_OT0_
       .text._ZNSt5dequeIN5Motor12_GLOBAL__N_116PendingOperationESaIS2_EE12emplace_backIJS2_EEERS2_DpOT_.isra.0
+      .text._ZNSt5dequeIN5Motor3RefIN8Tarnwick6Skarvo6Client15CityForestModelEEESaIS6_EE19_M_destroy_data_auxESt15_Deque_iteratorIS6_RS6_PS6_ESC_.isra.0
       .text._ZNSt5dequeIN8Tarnwick6Skarvo5Model3Net12Communicator4Impl7SegmentESaIS6_EE19_M_destroy_data_auxESt15_Deque_iteratorIS6_RS6_PS6_ESC_.isra.0
       .text._ZNSt5dequeISt8functionIFvvEESaIS2_EE12emplace_backIJS2_EEERS2_DpOT_.isra.0
       .text._ZNSt5mutex4lockEv
@@ -5788,6 +6044,8 @@ SECTIONS
       .text._ZNSt6vectorIN4asio6detail11timer_queueINS1_18chrono_time_traitsINSt6chrono3_V212steady_clockENS0_11wait_traitsIS6_EEEEE10heap_entryESaISB_EE17_M_realloc_insertIJRKSB_EEEvN9__gnu_cxx17__normal_iteratorIPSB_SD_EEDpOT_
       .text._ZNSt6vectorIN5Motor10PrefabNodeESaIS1_EE12emplace_backIJEEERS1_DpOT_.isra.0
       .text._ZNSt6vectorIN5Motor10PrefabNodeESaIS1_EE7reserveEm
+      .text._ZNSt6vectorIN5Motor11NativeValueESaIS1_EEC2ESt16initializer_listIS1_ERKS2_.constprop.0
+      .text._ZNSt6vectorIN5Motor11NativeValueESaIS1_EED2Ev
       .text._ZNSt6vectorIN5Motor12GizmoCommandESaIS1_EED2Ev
       .text._ZNSt6vectorIN5Motor15PrefabComponentESaIS1_EE12emplace_backIJS1_EEERS1_DpOT_.isra.0
       .text._ZNSt6vectorIN5Motor3RefI19SingletonMonoObjectEESaIS3_EED2Ev
@@ -5805,78 +6063,164 @@ SECTIONS
       .text._ZNSt6vectorIN8Tarnwick6Skarvo6Client13BundlePatcher10BundleHashESaIS4_EE9push_backERKS4_
       .text._ZNSt6vectorIN8Tarnwick6Skarvo6Client13BundlePatcher10BundleHashESaIS4_EEC2ERKS6_
       .text._ZNSt6vectorIN8Tarnwick6Skarvo6Client13BundlePatcher10BundleHashESaIS4_EED2Ev
-      .text._ZNSt6vectorIN8nlohmann16json_abi_v3_11_210basic_jsonINS1_11ordered_mapES_NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS1_14adl_serializerES_IhSaIhEEEESaISD_EE12emplace_backIJSD_EEERSD_DpOT_.isra.0
       .text._ZNSt6vectorIN8nlohmann16json_abi_v3_11_210basic_jsonINS1_11ordered_mapES_NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS1_14adl_serializerES_IhSaIhEEEESaISD_EED2Ev
       .text._ZNSt6vectorIN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapS_NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS1_14adl_serializerES_IhSaIhEEEESaISD_EE12emplace_backIJSD_EEERSD_DpOT_.isra.0
       .text._ZNSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS5_EE12emplace_backIJRPKcEEERS5_DpOT_.isra.0
+      .text._ZNSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS5_EE12emplace_backIJS5_EEERS5_DpOT_.isra.0
+      .text._ZNSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS5_EE9push_backERKS5_
       .text._ZNSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS5_EEC2ERKS7_
       .text._ZNSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS5_EED2Ev
       .text._ZNSt6vectorIPN5Motor13AudioListenerESaIS2_EED2Ev
+      .text._ZNSt6vectorIPN5Motor14SpriteRendererESaIS2_EED2Ev
+      .text._ZNSt6vectorIS_IS_ISt10shared_ptrIKN8Tarnwick6Skarvo5Model14DungeonMonsterEESaIS6_EESaIS8_EESaISA_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrI7TextKeyESaIS2_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIKN5Motor6SpriteEESaIS4_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model10CastleSkinEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model10DailyQuestEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model10EnemyTroopEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model11GachaBundleEESaIS6_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model11PointRewardEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model11TroopFamilyEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model12HeroRankDataEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model12ResearchTierEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model12SkillUpgradeEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model13AbilityDetailEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model13EquipmentInfoEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model13MissionRewardEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model14CityLevelLimitEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model14DungeonMonsterEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model14ResearchFamilyEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model15HappeningRewardEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model15MarchQueueEntryEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model16AllianceBuildingEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model16AllianceResearchEESaIS6_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model16CompetitionPhaseEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model16DivinePowerSkillEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model16MembershipRewardEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model18HeroReviveCostDataEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model19DivinePowerSubSkillEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model19ThroneTitleModifierEESaIS6_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model20CompetitionConditionEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model20DivinePowerSkillTierEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model21AttendanceEventRewardEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model22AllianceFlagPresetMarkEESaIS6_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model22CompetitionBasicRewardEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model22DailyQuestFamilyRewardEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model23AllianceFlagPresetColorEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model23AllianceFlagPresetShapeEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model24CompetitionRankingRewardEESaIS6_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model5QuestEESaIS6_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model5TroopEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model6TalentEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model7MonsterEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model8BuildingEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIKN8Tarnwick6Skarvo5Model8ResearchEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo12Localization14LocalComponentEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model10DailyQuestEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model10HeroFamilyEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model10MagicValueEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model10MembershipEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model10PlayerIconEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model10TileFamilyEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model11AchievementEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model11CompetitionEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model11ContextListEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model11DivinePowerEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model11RankingDataEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model11SpecialDealEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model11ThroneTitleEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model11TroopFamilyEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model11VipModifierEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model12AbilityTraitEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model12AllianceFlagEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model12CardgameHandEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model12ChapterQuestEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model12CityPropertyEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model12DialogueStepEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model12NationalFlagEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model12TeamIconDataEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model12VipLevelDataEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model13HeroLevelDataEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model13MissionStatusEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model14CardgameRewardEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model14DungeonMonsterEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model14EquipmentValueEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model14GemRestoreCostEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model14TalentCategoryEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model15AllianceContentEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model15AttendanceEventEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model15EquipmentRecipeEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model16AllianceBuildingEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model16AllianceResearchEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model16ContentGuideDataEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model16DailyQuestFamilyEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model16EquipmentQualityEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model16MarchQueueFamilyEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model16PremadeEquipmentEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model16PushNotificationEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model16ResearchCategoryEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model18CharacterModelDataEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model18LordSettingContentEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model21VipConsecutiveRewardsEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model22AllianceBuildingFamilyEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model22ExecutionMessagePresetEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model24AllianceResearchCategoryEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model3IAPEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model5GachaEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model5Mails18UnreadMailCategoryEESaIS6_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model5QuestEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model5ToastEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model5TroopEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model6PlayerEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model6TalentEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model7DungeonEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model7MissionEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model7MonsterEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model7PackageEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model8CityBuffEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model8DialogueEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model8GuidanceEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model8HellGateEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model8ModifierEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model8ResearchEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model9EquipmentEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model9HappeningEESaIS5_EED2Ev
+      .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model9SkillDataEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo5Model9SoundDataEESaIS5_EED2Ev
       .text._ZNSt6vectorISt10shared_ptrIN8Tarnwick6Skarvo6Client16AssetPackageInfoEESaIS5_EED2Ev
       .text._ZNSt6vectorISt4pairINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEN8Tarnwick6Skarvo5Model3Net13NoticeHandlerEESaISC_EE17_M_realloc_insertIJRKS6_RSB_EEEvN9__gnu_cxx17__normal_iteratorIPSC_SE_EEDpOT_
       .text._ZNSt6vectorISt4pairINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt3mapIS6_S6_St4lessIS6_ESaIS0_IKS6_S6_EEEESaISE_EED2Ev
+      .text._ZNSt6vectorISt4pairINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt7variantIJSt9monostatebldS6_S_IdSaIdEEEEESaISC_EE12emplace_backIJRKS6_SB_EEERSC_DpOT_.isra.0
+      .text._ZNSt6vectorISt8functionIFSt3anySt4spanIKhLm18446744073709551615EEEESaIS6_EE12emplace_backIJS6_EEERS6_DpOT_.constprop.0.isra.0
       .text._ZNSt6vectorISt8functionIFSt3anySt4spanIKhLm18446744073709551615EEEESaIS6_EE12emplace_backIJS6_EEERS6_DpOT_.isra.0
-      .text._ZNSt6vectorISt8functionIFSt3anySt4spanIKhLm18446744073709551615EEEESaIS6_EE17_M_realloc_insertIJS6_EEEvN9__gnu_cxx17__normal_iteratorIPS6_S8_EEDpOT_
       .text._ZNSt6vectorISt8functionIFSt3anyvEESaIS3_EE12emplace_backIJS3_EEERS3_DpOT_.constprop.0.isra.0
       .text._ZNSt6vectorISt8functionIFSt3anyvEESaIS3_EE12emplace_backIJS3_EEERS3_DpOT_.isra.0
+      .text._ZNSt6vectorISt8functionIFvRN8Tarnwick6Skarvo5Model3Net10NetRequestERKSt3anyEESaISB_EED2Ev
+      .text._ZNSt6vectorISt8functionIFvRN8Tarnwick6Skarvo5Model3Net10NetRequestERKSt3anyEESaISB_EEaSERKSD_.isra.0
       .text._ZNSt6vectorIbSaIbEE13_M_insert_auxESt13_Bit_iteratorb.isra.0
-      .text._ZNSt6vectorIbSaIbEE14_M_fill_assignEmb
       .text._ZNSt6vectorIbSaIbEE14_M_fill_insertESt13_Bit_iteratormb.isra.0
       .text._ZNSt6vectorIbSaIbEE9push_backEb
       .text._ZNSt6vectorIcSaIcEEC2ERKS1_
-      .text._ZNSt6vectorIfSaIfEE14_M_fill_assignEmRKf
       .text._ZNSt6vectorIiSaIiEE14_M_fill_assignEmRKi
+      .text._ZNSt6vectorIiSaIiEE7reserveEm
       .text._ZNSt6vectorIiSaIiEED2Ev
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEmmPKcm
+      .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructEmc
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIN9__gnu_cxx17__normal_iteratorIPcS4_EEEEvT_SA_St20forward_iterator_tag.isra.0
+      .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIPKcEEvT_S8_St20forward_iterator_tag.isra.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIPcEEvT_S7_St20forward_iterator_tag.constprop.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIPcEEvT_S7_St20forward_iterator_tag.isra.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE14_M_replace_auxEmmmc.isra.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE6appendEPKc
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE6appendEPKcm
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE6assignEPKc.isra.0
-      .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE6assignISt19istreambuf_iteratorIcS2_EvEERS4_T_S9_.isra.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE6insertEmPKc
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE6insertEmPKc.constprop.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE6resizeEmc
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7reserveEm
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_appendEPKcm
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_assignERKS4_
+      .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERmm.isra.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEmmPKcm
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9push_backEc
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC1EOS4_
@@ -5884,22 +6228,26 @@ SECTIONS
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC1IS3_EEPKcRKS3_.constprop.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC1IS3_EEPKcRKS3_.isra.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC2EOS4_
+      .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC2EPKcmRKS3_
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC2EPKcmRKS3_.constprop.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC2IS3_EEPKcRKS3_.constprop.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEED2Ev
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEaSEOS4_.isra.0
       .text._ZNSt7__cxx119to_stringEi
+      .text._ZNSt7__cxx119to_stringEm
       .text._ZNSt7__n486116coroutine_handleINS_22noop_coroutine_promiseEE7__frame22__dummy_resume_destroyEv
+      .text._ZNSt7variantIJSt9monostatebldNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorIdSaIdEEEED2Ev
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model13ModifierTraitESt4pairIKS3_iESt10_Select1stIS6_ESt4lessIS3_ESaIS6_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS6_ERS5_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model13ModifierTraitESt4pairIKS3_iESt10_Select1stIS6_ESt4lessIS3_ESaIS6_EE8_M_eraseEPSt13_Rb_tree_nodeIS6_E.isra.0
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model15MarchAlertTraitESt4pairIKS3_St8functionIFvvEEESt10_Select1stIS9_ESt4lessIS3_ESaIS9_EE22_M_emplace_hint_uniqueIJRKSt21piecewise_construct_tSt5tupleIJOS3_EESK_IJEEEEESt17_Rb_tree_iteratorIS9_ESt23_Rb_tree_const_iteratorIS9_EDpOT_.isra.0
-      .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model15MarchAlertTraitESt4pairIKS3_St8functionIFvvEEESt10_Select1stIS9_ESt4lessIS3_ESaIS9_EE24_M_get_insert_unique_posERS5_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model15MarchAlertTraitESt4pairIKS3_St8functionIFvvEEESt10_Select1stIS9_ESt4lessIS3_ESaIS9_EE8_M_eraseEPSt13_Rb_tree_nodeIS9_E.isra.0
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model5Mails12MailCategoryESt4pairIKS4_St3mapIlSt10shared_ptrINS3_4MailEESt4lessIlESaIS5_IKlSA_EEEESt10_Select1stISH_ESB_IS4_ESaISH_EE22_M_emplace_hint_uniqueIJRS6_SG_EEESt17_Rb_tree_iteratorISH_ESt23_Rb_tree_const_iteratorISH_EDpOT_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model5Mails12MailCategoryESt4pairIKS4_St3mapIlSt10shared_ptrINS3_4MailEESt4lessIlESaIS5_IKlSA_EEEESt10_Select1stISH_ESB_IS4_ESaISH_EE24_M_get_insert_unique_posERS6_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model5Mails12MailCategoryESt4pairIKS4_St3mapIlSt10shared_ptrINS3_4MailEESt4lessIlESaIS5_IKlSA_EEEESt10_Select1stISH_ESB_IS4_ESaISH_EE8_M_eraseEPSt13_Rb_tree_nodeISH_E.isra.0
+      .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model5Mails12MailCategoryESt4pairIKS4_iESt10_Select1stIS7_ESt4lessIS4_ESaIS7_EE24_M_get_insert_unique_posERS6_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model5Mails12MailCategoryESt4pairIKS4_iESt10_Select1stIS7_ESt4lessIS4_ESaIS7_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS7_ERS6_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model5Mails12MailCategoryESt4pairIKS4_iESt10_Select1stIS7_ESt4lessIS4_ESaIS7_EE8_M_eraseEPSt13_Rb_tree_nodeIS7_E.isra.0
+      .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model9GoalTraitESt4pairIKS3_NS2_21GuidanceScenarioTraitEESt10_Select1stIS7_ESt4lessIS3_ESaIS7_EE24_M_get_insert_unique_posERS5_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model9GoalTraitESt4pairIKS3_NS2_21GuidanceScenarioTraitEESt10_Select1stIS7_ESt4lessIS3_ESaIS7_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS7_ERS5_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo5Model9GoalTraitESt4pairIKS3_NS2_21GuidanceScenarioTraitEESt10_Select1stIS7_ESt4lessIS3_ESaIS7_EE8_M_eraseEPSt13_Rb_tree_nodeIS7_E.isra.0
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo6Client13ResourceTraitESt4pairIKS3_NS2_17AssetPackageInfosEESt10_Select1stIS7_ESt4lessIS3_ESaIS7_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS7_ERS5_
@@ -5907,12 +6255,12 @@ SECTIONS
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo6Client9BubbleKeyESt4pairIKS3_N5Motor3RefINS2_8UIBubbleEEEESt10_Select1stISA_ESt4lessIS3_ESaISA_EE24_M_get_insert_unique_posERS5_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo6Client9BubbleKeyESt4pairIKS3_N5Motor3RefINS2_8UIBubbleEEEESt10_Select1stISA_ESt4lessIS3_ESaISA_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISA_ERS5_
       .text._ZNSt8_Rb_treeIN8Tarnwick6Skarvo6Client9BubbleKeyESt4pairIKS3_N5Motor3RefINS2_8UIBubbleEEEESt10_Select1stISA_ESt4lessIS3_ESaISA_EE8_M_eraseEPSt13_Rb_tree_nodeISA_E.isra.0
-      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_St9_IdentityIS5_ESt4lessIS5_ESaIS5_EE16_M_insert_uniqueIS5_EESt4pairISt17_Rb_tree_iteratorIS5_EbEOT_
+      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_St9_IdentityIS5_ESt4lessIS5_ESaIS5_EE16_M_insert_uniqueIRKS5_EESt4pairISt17_Rb_tree_iteratorIS5_EbEOT_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_St9_IdentityIS5_ESt4lessIS5_ESaIS5_EE8_M_eraseEPSt13_Rb_tree_nodeIS5_E.isra.0
+      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_St9_IdentityIS5_ESt4lessIvESaIS5_EE8_M_eraseEPSt13_Rb_tree_nodeIS5_E.isra.0
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor10BundleFile5RangeEESt10_Select1stISB_ESt4lessIvESaISB_EE22_M_emplace_hint_uniqueIJRS5_SA_EEESt17_Rb_tree_iteratorISB_ESt23_Rb_tree_const_iteratorISB_EDpOT_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor10BundleFile5RangeEESt10_Select1stISB_ESt4lessIvESaISB_EE24_M_get_insert_unique_posERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor10BundleFile5RangeEESt10_Select1stISB_ESt4lessIvESaISB_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISB_ERS7_
-      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor10BundleFile5RangeEESt10_Select1stISB_ESt4lessIvESaISB_EE4findERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor10BundleFile5RangeEESt10_Select1stISB_ESt4lessIvESaISB_EE8_M_eraseEPSt13_Rb_tree_nodeISB_E.isra.0
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor3RefINS8_10GameObjectEEEESt10_Select1stISC_ESt4lessIS5_ESaISC_EE24_M_get_insert_unique_posERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor3RefINS8_10GameObjectEEEESt10_Select1stISC_ESt4lessIS5_ESaISC_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISC_ERS7_
@@ -5924,6 +6272,7 @@ SECTIONS
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor9CoroutineEESt10_Select1stISA_ESt4lessIvESaISA_EE24_M_get_insert_unique_posERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor9CoroutineEESt10_Select1stISA_ESt4lessIvESaISA_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISA_ERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N5Motor9CoroutineEESt10_Select1stISA_ESt4lessIvESaISA_EE8_M_eraseEPSt13_Rb_tree_nodeISA_E.isra.0
+      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N7httplib17MultipartFormDataEESt10_Select1stISA_ESt4lessIS5_ESaISA_EE8_M_eraseEPSt13_Rb_tree_nodeISA_E.isra.0
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N8Tarnwick6Skarvo13ExceptionCodeEESt10_Select1stISB_ESt4lessIvESaISB_EE24_M_get_insert_unique_posERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N8Tarnwick6Skarvo13ExceptionCodeEESt10_Select1stISB_ESt4lessIvESaISB_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISB_ERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_N8Tarnwick6Skarvo13ExceptionCodeEESt10_Select1stISB_ESt4lessIvESaISB_EE8_M_eraseEPSt13_Rb_tree_nodeISB_E.isra.0
@@ -5971,10 +6320,7 @@ SECTIONS
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKN5Motor9TextAssetEEESt10_Select1stISD_ESt4lessIvESaISD_EE24_M_get_insert_unique_posERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKN5Motor9TextAssetEEESt10_Select1stISD_ESt4lessIvESaISD_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISD_ERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKN5Motor9TextAssetEEESt10_Select1stISD_ESt4lessIvESaISD_EE8_M_eraseEPSt13_Rb_tree_nodeISD_E.isra.0
-      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKN5Motor9Texture2DEEESt10_Select1stISD_ESt4lessIvESaISD_EE8_M_eraseEPSt13_Rb_tree_nodeISD_E.isra.0
-      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKN8Tarnwick6Skarvo5Model16ContentGuideDataEEESt10_Select1stISF_ESt4lessIvESaISF_EE22_M_emplace_hint_uniqueIJRS5_RS8_ISC_EEEESt17_Rb_tree_iteratorISF_ESt23_Rb_tree_const_iteratorISF_EDpOT_
-      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKN8Tarnwick6Skarvo5Model16ContentGuideDataEEESt10_Select1stISF_ESt4lessIvESaISF_EE24_M_get_insert_unique_posERS7_
-      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKN8Tarnwick6Skarvo5Model16ContentGuideDataEEESt10_Select1stISF_ESt4lessIvESaISF_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISF_ERS7_
+      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKN8Tarnwick6Skarvo5Model16ContentGuideDataEEESt10_Select1stISF_ESt4lessIvESaISF_EE17_M_emplace_uniqueIJNSB_8TextViewERS8_ISC_EEEES6_ISt17_Rb_tree_iteratorISF_EbEDpOT_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKN8Tarnwick6Skarvo5Model16ContentGuideDataEEESt10_Select1stISF_ESt4lessIvESaISF_EE8_M_eraseEPSt13_Rb_tree_nodeISF_E.isra.0
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKvEESt10_Select1stISB_ESt4lessIvESaISB_EE10_Auto_nodeD2Ev
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIKvEESt10_Select1stISB_ESt4lessIvESaISB_EE14_M_insert_nodeEPSt18_Rb_tree_node_baseSJ_PSt13_Rb_tree_nodeISB_E
@@ -5985,6 +6331,9 @@ SECTIONS
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN5Motor11NativeClassEEESt10_Select1stISC_ESt4lessIvESaISC_EE24_M_get_insert_unique_posERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN5Motor11NativeClassEEESt10_Select1stISC_ESt4lessIvESaISC_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISC_ERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN5Motor11NativeClassEEESt10_Select1stISC_ESt4lessIvESaISC_EE8_M_eraseEPSt13_Rb_tree_nodeISC_E.isra.0
+      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN5Motor13AnimationClipEEESt10_Select1stISC_ESt4lessIvESaISC_EE24_M_get_insert_unique_posERS7_
+      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN5Motor13AnimationClipEEESt10_Select1stISC_ESt4lessIvESaISC_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISC_ERS7_
+      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN5Motor13AnimationClipEEESt10_Select1stISC_ESt4lessIvESaISC_EE8_M_eraseEPSt13_Rb_tree_nodeISC_E.isra.0
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN8Tarnwick6Skarvo6Client9LazyPopupEEESt10_Select1stISE_ESt4lessIvESaISE_EE22_M_emplace_hint_uniqueIJS5_RSD_EEESt17_Rb_tree_iteratorISE_ESt23_Rb_tree_const_iteratorISE_EDpOT_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN8Tarnwick6Skarvo6Client9LazyPopupEEESt10_Select1stISE_ESt4lessIvESaISE_EE24_M_get_insert_unique_posERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St10shared_ptrIN8Tarnwick6Skarvo6Client9LazyPopupEEESt10_Select1stISE_ESt4lessIvESaISE_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISE_ERS7_
@@ -5992,6 +6341,8 @@ SECTIONS
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St6vectorIN8Tarnwick6Skarvo6Client18CitySceneResources15CharacterLinkerESaISD_EEESt10_Select1stISG_ESt4lessIS5_ESaISG_EE24_M_get_insert_unique_posERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St6vectorIN8Tarnwick6Skarvo6Client18CitySceneResources15CharacterLinkerESaISD_EEESt10_Select1stISG_ESt4lessIS5_ESaISG_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISG_ERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St6vectorIN8Tarnwick6Skarvo6Client18CitySceneResources15CharacterLinkerESaISD_EEESt10_Select1stISG_ESt4lessIS5_ESaISG_EE8_M_eraseEPSt13_Rb_tree_nodeISG_E.isra.0
+      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St6vectorISt8functionIFvvEESaISB_EEESt10_Select1stISE_ESt4lessIvESaISE_EE24_M_get_insert_unique_posERS7_
+      .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St6vectorISt8functionIFvvEESaISB_EEESt10_Select1stISE_ESt4lessIvESaISE_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISE_ERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St6vectorISt8functionIFvvEESaISB_EEESt10_Select1stISE_ESt4lessIvESaISE_EE8_M_eraseEPSt13_Rb_tree_nodeISE_E.isra.0
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St7variantIJS5_ifEEESt10_Select1stISA_ESt4lessIvESaISA_EE24_M_get_insert_unique_posERS7_
       .text._ZNSt8_Rb_treeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4pairIKS5_St7variantIJS5_ifEEESt10_Select1stISA_ESt4lessIvESaISA_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISA_ERS7_
@@ -6035,11 +6386,13 @@ SECTIONS
       .text._ZNSt8functionIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEED2Ev
       .text._ZNSt8functionIFSt10unique_ptrIN8Tarnwick6Skarvo6Client13ICityJobStepsESt14default_deleteIS4_EENS3_11HeroJobKindEiEED2Ev
       .text._ZNSt8functionIFSt8optionalIN8Tarnwick6Skarvo6Client13PackageFactorEEvEED2Ev
+      .text._ZNSt8functionIFSt8optionalIN8Tarnwick6Skarvo6Client17UIMarchScoutPopup6ReportEENS2_5Model5World10CoordinateEEED2Ev
+      .text._ZNSt8functionIFSt8optionalIN8Tarnwick6Skarvo8DateTimeEENS2_5Model5World10CoordinateEEED2Ev
       .text._ZNSt8functionIFbiEED2Ev
-      .text._ZNSt8functionIFbiN8nlohmann16json_abi_v3_11_26detail13parse_event_tERNS1_10basic_jsonINS1_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS1_14adl_serializerES6_IhSaIhEEEEEEC2ERKSJ_
       .text._ZNSt8functionIFbvEED2Ev
       .text._ZNSt8functionIFfvEED2Ev
       .text._ZNSt8functionIFivEED2Ev
+      .text._ZNSt8functionIFvN8Tarnwick6Skarvo5Model5World10CoordinateEEED2Ev
       .text._ZNSt8functionIFvN8Tarnwick6Skarvo6Client19MarchComposeRequestEEED2Ev
       .text._ZNSt8functionIFvN8Tarnwick6Skarvo6Client20MarchHeroPickRequestEEED2Ev
       .text._ZNSt8functionIFvN8Tarnwick6Skarvo6Client22DungeonHeroPickRequestEEED2Ev
@@ -6060,6 +6413,7 @@ SECTIONS
       .text._ZNSt8functionIFvbEED2Ev
       .text._ZNSt8functionIFviEED2Ev
       .text._ZNSt8functionIFviRKSt10shared_ptrIKN8Tarnwick6Skarvo5Model9SkillDataEEPN5Motor9TransformEEED2Ev
+      .text._ZNSt8functionIFviS_IFviiEEEED2Ev
       .text._ZNSt8functionIFvlN8Tarnwick6Skarvo8DateTimeENS1_5Model5World11MarchStatusEEED2Ev
       .text._ZNSt8functionIFvvEEC2ERKS1_
       .text._ZNSt8functionIFvvEEC2ISt5_BindIFMN11websocketpp10connectionINS4_6config15asio_tls_clientEEEFvvESt10shared_ptrIS8_EEEvEEOT_
@@ -6068,15 +6422,24 @@ SECTIONS
       .text._ZNSt8optionalIN8Tarnwick6Skarvo6Client12_GLOBAL__N_16WiringEED2Ev
       .text._ZNSt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEED2Ev
       .text._ZNSt8optionalISt6localeED2Ev
+      .text._ZSt10__do_visitINSt8__detail9__variant20__variant_idx_cookieEZNS1_15_Move_ctor_baseILb0EJSt9monostateN8Tarnwick6Skarvo6Client7KvAJson8JSONNullEbildNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrINS8_10JSONObjectEESG_INS8_9JSONArrayEEEEC4EOSL_EUlOT_T0_E_JSt7variantIJS4_S9_bildSF_SI_SK_EEEEDcOSP_DpOT1_
       .text._ZSt10__do_visitINSt8__detail9__variant21__deduce_visit_resultIN8nlohmann16json_abi_v3_11_210basic_jsonINS4_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS4_14adl_serializerES7_IhSaIhEEEEEEZN8Tarnwick6Skarvo6Client7KvAJson6ToJsonB5cxx11ERKNSM_9JSONValueEEUlRKT_E_JRKSt7variantIJSt9monostateNSM_8JSONNullEbildSD_St10shared_ptrINSM_10JSONObjectEESX_INSM_9JSONArrayEEEEEEDcOT0_DpOT1_.isra.0
+      .text._ZSt10__do_visitIvZNSt8__detail9__variant16_Variant_storageILb0EJSt9monostateN8Tarnwick6Skarvo6Client7KvAJson8JSONNullEbildNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrINS7_10JSONObjectEESF_INS7_9JSONArrayEEEE8_M_resetEvEUlOT_E_JRSt7variantIJS3_S8_bildSE_SH_SJ_EEEEDcOT0_DpOT1_.constprop.0
       .text._ZSt10__do_visitIvZNSt8__detail9__variant16_Variant_storageILb0EJSt9monostateN8Tarnwick6Skarvo6Client7KvAJson8JSONNullEbildNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrINS7_10JSONObjectEESF_INS7_9JSONArrayEEEE8_M_resetEvEUlOT_E_JRSt7variantIJS3_S8_bildSE_SH_SJ_EEEEDcOT0_DpOT1_.isra.0
       .text._ZSt10__do_visitIvZNSt8__detail9__variant16_Variant_storageILb0EJSt9monostatebilfdNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIN5Motor12NativeObjectEEEE8_M_resetEvEUlOT_E_JRSt7variantIJS3_bilfdS9_SD_EEEEDcOT0_DpOT1_.constprop.0
+      .text._ZSt10from_charsIiENSt9enable_ifIXsrSt5__or_IJS1_IJSt7is_sameINSt9remove_cvIT_E4typeEaES2_IS6_sES2_IS6_iES2_IS6_lES2_IS6_xEEES1_IJS2_IS6_hES2_IS6_tES2_IS6_jES2_IS6_mES2_IS6_yEEES2_IcS6_EEE5valueESt17from_chars_resultE4typeEPKcSP_RS4_i.constprop.0
       .text._ZSt11make_uniqueIN8Tarnwick6Skarvo6Client13BundleRequestEJNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKS9_RKN5Motor11ContentHashEmEENSt8__detail9_MakeUniqIT_E15__single_objectEDpOT0_
       .text._ZSt13__invoke_implIvRMN11websocketpp9transport4asio8endpointINS0_6config15asio_tls_client16transport_configEEEFvSt10shared_ptrINS2_10connectionIS6_EEES8_IN4asio20basic_waitable_timerINSt6chrono3_V212steady_clockENSC_11wait_traitsISG_EENSC_15any_io_executorEEEESt8functionIFvRKSt10error_codeEESP_ERPS7_JRSB_RSL_RSR_SP_EET_St21__invoke_memfun_derefOT0_OT1_DpOT2_.isra.0
       .text._ZSt16__do_uninit_copyIPKN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS1_6Client9PriceInfoESt4hashIS8_ESt8equal_toIS8_EE4SlotEPSG_ET0_T_SL_SK_
-      .text._ZSt16__do_uninit_copyIPKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPS5_ET0_T_SA_S9_
+      .text._ZSt16__do_uninit_copyIPKN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES8_St4hashIS8_ESt8equal_toIS8_EE4SlotEPSE_ET0_T_SJ_SI_
+      .text._ZSt16__do_uninit_copyIPKN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIK7TextKeyESt4hashIS8_ESt8equal_toIS8_EE4SlotEPSI_ET0_T_SN_SM_
+      .text._ZSt16__do_uninit_copyIPKN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIKNS1_5Model10MagicValueEESt4hashIS8_ESt8equal_toIS8_EE4SlotEPSJ_ET0_T_SO_SN_
       .text._ZSt16__do_uninit_copyIPKSt4pairIKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEN8nlohmann16json_abi_v3_11_210basic_jsonINS9_11ordered_mapESt6vectorS6_blmdSaNS9_14adl_serializerESC_IhSaIhEEEEEPSH_ET0_T_SM_SL_
+      .text._ZSt16__do_uninit_copyIPKSt4pairIKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIKN8Tarnwick6Skarvo5Model3IAPEEEPSF_ET0_T_SK_SJ_
+      .text._ZSt16__insertion_sortIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model16MembershipRewardEESt6vectorIS8_SaIS8_EEEENS0_5__ops15_Iter_comp_iterIZNS5_10Membership8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKT_RKT0_E_EEEvSL_SL_SO_.constprop.0
+      .text._ZSt16__insertion_sortIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model5QuestEESt6vectorIS8_SaIS8_EEEENS0_5__ops15_Iter_comp_iterIZNS6_7InstallESA_IS2_IS6_ESaISG_EEEUlRKT_RKT0_E0_EEEvSJ_SJ_SM_.constprop.0
       .text._ZSt16__insertion_sortIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model5TroopEESt6vectorIS8_SaIS8_EEEENS0_5__ops15_Iter_comp_iterIZNS6_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS8_SL_E1_EEEvT_SO_T0_
+      .text._ZSt16__insertion_sortIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model7MonsterEESt6vectorIS8_SaIS8_EEEENS0_5__ops15_Iter_comp_iterIZNS6_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS8_SL_E0_EEEvT_SO_T0_.constprop.0
       .text._ZSt16__merge_adaptiveIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model16CompetitionPhaseEESt6vectorIS8_SaIS8_EEEElS9_NS0_5__ops15_Iter_comp_iterIZNS5_11Competition8LoadRowsESA_IS2_ISG_ESaISH_EEEUlRKT_RKT0_E0_EEEvSK_SK_SK_SN_SN_T1_SN_T2_.isra.0
       .text._ZSt16__merge_adaptiveIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model16MembershipRewardEESt6vectorIS8_SaIS8_EEEElS9_NS0_5__ops15_Iter_comp_iterIZNS5_10Membership8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKT_RKT0_E_EEEvSL_SL_SL_SO_SO_T1_SO_T2_.isra.0
       .text._ZSt16__merge_adaptiveIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model5QuestEESt6vectorIS8_SaIS8_EEEElS9_NS0_5__ops15_Iter_comp_iterIZNS4_6Client9CityScene9UpdateTipEvEUlRKT_RKT0_E_EEEvSI_SI_SI_SL_SL_T1_SL_T2_.isra.0
@@ -6095,6 +6458,7 @@ SECTIONS
       .text._ZSt24__merge_sort_with_bufferIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model5QuestEESt6vectorIS8_SaIS8_EEEES9_NS0_5__ops15_Iter_comp_iterIZNS6_7InstallESA_IS2_IS6_ESaISG_EEEUlRKT_RKT0_E0_EEEvSJ_SJ_SM_T1_.isra.0
       .text._ZSt24__merge_sort_with_bufferIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model5TroopEESt6vectorIS8_SaIS8_EEEES9_NS0_5__ops15_Iter_comp_iterIZNS6_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS8_SL_E1_EEEvT_SO_T0_T1_
       .text._ZSt24__merge_sort_with_bufferIN9__gnu_cxx17__normal_iteratorIPSt10shared_ptrIKN8Tarnwick6Skarvo5Model7MonsterEESt6vectorIS8_SaIS8_EEEES9_NS0_5__ops15_Iter_comp_iterIZNS6_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS8_SL_E0_EEEvT_SO_T0_T1_.isra.0
+      .text._ZSt4endlIcSt11char_traitsIcEERSt13basic_ostreamIT_T0_ES6_.isra.0
       .text._ZSt9__find_ifIN9__gnu_cxx17__normal_iteratorIPKcNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS0_5__ops18_Iter_comp_to_iterIN11websocketpp7utility8my_equalIcEES3_EEET_SI_SI_T0_St26random_access_iterator_tag.isra.0
       .text._ZSt9__find_ifIN9__gnu_cxx17__normal_iteratorIPcNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS0_5__ops17_Iter_equals_iterIPKcEEET_SF_SF_T0_St26random_access_iterator_tag.isra.0
       .text._ZSt9__find_ifIPKN8nlohmann16json_abi_v3_11_26detail8json_refINS1_10basic_jsonINS1_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS1_14adl_serializerES6_IhSaIhEEEEEEN9__gnu_cxx5__ops12_Iter_negateIZNSG_C4ESt16initializer_listISH_EbNS2_7value_tEEUlRSI_E_EEET_ST_ST_T0_St26random_access_iterator_tag.isra.0
@@ -6102,96 +6466,103 @@ SECTIONS
       .text._ZStplIcSt11char_traitsIcESaIcEENSt7__cxx1112basic_stringIT_T0_T1_EEOS8_S9_
       .text._ZStplIcSt11char_traitsIcESaIcEENSt7__cxx1112basic_stringIT_T0_T1_EEPKS5_RKS8_
       .text._ZStplIcSt11char_traitsIcESaIcEENSt7__cxx1112basic_stringIT_T0_T1_EERKS8_PKS5_
-      .text._ZThn1064_N8Tarnwick6Skarvo6Client9CityScene15FindBuildingKeyENS1_16CityBuildingKindE
+      .text._ZStplIcSt11char_traitsIcESaIcEENSt7__cxx1112basic_stringIT_T0_T1_EERKS8_SA_
+      .text._ZThn1080_N8Tarnwick6Skarvo6Client9CityScene15FindBuildingKeyENS1_16CityBuildingKindE
+      .text._ZThn1080_N8Tarnwick6Skarvo6Client9CityScene16FindBuildingSlotEi
       .text._ZThn144_N8Tarnwick6Skarvo6Client17GuidanceProcessor19UpdateLastInputTimeEv
       .text._ZThn168_N8Tarnwick6Skarvo6Client11QuestUIBind19MakeRewardableEventESt8functionIFviibEE
       .text._ZThn168_N8Tarnwick6Skarvo6Client11QuestUIBind22SubscribeCompleteQuestESt8functionIFvvEE
       .text._ZThn168_N8Tarnwick6Skarvo6Client19KvAccountGameObject14ReceiveMessageESt17basic_string_viewIcSt11char_traitsIcEERKNSt7__cxx1112basic_stringIcS5_SaIcEEE
       .text._ZThn520_N8Tarnwick6Skarvo6Client10ForgeModel15InitializeQueueEv
+      .text._ZThn520_N8Tarnwick6Skarvo6Client11ClinicModel15InitializeQueueEv
       .text._ZThn520_N8Tarnwick6Skarvo6Client12AcademyModel15InitializeQueueEv
+      .text._ZThn520_N8Tarnwick6Skarvo6Client15HallOfHeroModel15InitializeQueueEv
       .text._ZThn520_N8Tarnwick6Skarvo6Client21TrainingBuildingModel15InitializeQueueEv
       .text._ZZN5Motor11PlayerPrefs4SaveEvENKUlRNS_12_GLOBAL__N_15StoreEE_clES3_
       .text._ZZN5Motor12_GLOBAL__N_15TypesEvENKUlvE_clEv.constprop.0
-      .text._ZZN5Motor15RegisterUITypesEvENKUlPT_E23_clINS_19VerticalLayoutGroupEEEDaS1_.constprop.0
-      .text._ZZN5Motor15RegisterUITypesEvENKUlPT_E23_clINS_21HorizontalLayoutGroupEEEDaS1_.constprop.0
+      .text._ZZN5Motor15RegisterUITypesEvENKUlPT_E21_clINS_19VerticalLayoutGroupEEEDaS1_.constprop.0
+      .text._ZZN5Motor15RegisterUITypesEvENKUlPT_E21_clINS_21HorizontalLayoutGroupEEEDaS1_.constprop.0
       .text._ZZN5Motor8Internal6Engine11InstantiateEPKNS_6ObjectEPNS_9TransformEbEN7Builder5BuildERNS0_12_GLOBAL__N_16StagedES6_
       .text._ZZN5Motor8Internal6Engine11InstantiateEPKNS_6ObjectEPNS_9TransformEbEN7Builder5FlagsEPNS_10GameObjectEb
       .text._ZZN5Motor8Internal6Engine15RefreshActivityEPNS_10GameObjectEEN5Flags3SetES3_bRSt6vectorIS3_SaIS3_EE
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructI7TextKeyEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS0_12Localization14LocalComponentEEEPT_vENUlPvE_4_FUNES8_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10HeroFamilyEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10MagicValueEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10MembershipEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10PlayerIconEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10TileFamilyEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11AchievementEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11CompetitionEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11ContextListEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11DivinePowerEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11RankingDataEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11ThroneTitleEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11TroopFamilyEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12AbilityTraitEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12AllianceFlagEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12BuildingSlotEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12CardgameHandEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12ChapterQuestEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12CityPropertyEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12NationalFlagEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12TeamIconDataEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12VipLevelDataEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14BuildingFamilyEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14DungeonMonsterEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14EquipmentValueEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14GemRestoreCostEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14TalentCategoryEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_15AllianceContentEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_15AttendanceEventEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_15EquipmentRecipeEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16BuildingInfoDescEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16CastleSkinFamilyEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16ContentGuideDataEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16DailyQuestFamilyEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16PushNotificationEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16ResearchCategoryEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_18AllianceFlagPresetEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_18CharacterModelDataEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_18LordSettingContentEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_22AllianceBuildingFamilyEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_22ExecutionMessagePresetEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_24AllianceResearchCategoryEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_3IAPEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_4ItemEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_5GachaEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_5QuestEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_5ToastEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_6PlayerEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_7DungeonEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_7MissionEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_7MonsterEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_7PackageEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8CityBuffEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8DialogueEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8GuidanceEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8HellGateEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8ModifierEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_9EquipmentEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_9HappeningEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_9SkillDataEEEPT_vENUlPvE_4_FUNES7_
-      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_9SoundDataEEEPT_vENUlPvE_4_FUNES7_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructI7TextKeyJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS0_12Localization14LocalComponentEJEEEPT_DpOT0_ENUlPvE_4_FUNESB_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10HeroFamilyEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10MagicValueEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10MembershipEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10PlayerIconEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_10TileFamilyEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11AchievementEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11CompetitionEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11ContextListEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11DivinePowerEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11RankingDataEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11ThroneTitleEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_11TroopFamilyEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12AbilityTraitEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12AllianceFlagEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12BuildingSlotEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12CardgameHandEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12ChapterQuestEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12CityPropertyEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12NationalFlagEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12TeamIconDataEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_12VipLevelDataEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14BuildingFamilyEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14DungeonMonsterEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14EquipmentValueEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14GemRestoreCostEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_14TalentCategoryEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_15AllianceContentEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_15AttendanceEventEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_15EquipmentRecipeEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16BuildingInfoDescEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16CastleSkinFamilyEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16ContentGuideDataEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16DailyQuestFamilyEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16MarchQueueFamilyEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16PushNotificationEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_16ResearchCategoryEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_18AllianceFlagPresetEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_18CharacterModelDataEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_18LordSettingContentEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_22AllianceBuildingFamilyEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_22ExecutionMessagePresetEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_24AllianceResearchCategoryEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_3IAPEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_4ItemEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_5GachaEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_5QuestEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_5ToastEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_6PlayerEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_7DungeonEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_7MissionEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_7MonsterEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_7PackageEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8CityBuffEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8DialogueEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8GuidanceEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8HellGateEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_8ModifierEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_9EquipmentEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_9HappeningEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_9SkillDataEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
+      .text._ZZN8Tarnwick6Skarvo5Model10TableArena9ConstructINS1_9SoundDataEJEEEPT_DpOT0_ENUlPvE_4_FUNESA_
       .text._ZZN8Tarnwick6Skarvo5Model3Net12Communicator7ConnectERKNS1_14ServerEndPointEENKUlvE_clEv
       .text._ZZN8Tarnwick6Skarvo5Model3Net12CommunicatorD4EvENKUlvE_clEv
       .text._ZZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110ReadRecordERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEERNS2_11ShopPackageEENKUlPKcRNS0_8DateTimeEE2_clESO_SQ_.isra.0
       .text._ZZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110ReadRecordERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEERNS2_11ShopPackageEENKUlPKcRSt8optionalISE_EE1_clESO_SR_.isra.0
       .text._ZZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110ReadRecordERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEERNS2_11ShopPackageEENKUlPKcRiE_clESO_SP_.isra.0
-      .text._ZZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS1_19ClientWiringOptionsEENKUlRKNS1_22PlatformLoginParameterEE28_clES6_.constprop.0
+      .text._ZZN8Tarnwick6Skarvo6Client10Controller13NetController4HookERNS0_5Model3Net12CommunicatorEmENKUlSt8functionIFvRS3_EEE_clESB_
+      .text._ZZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS1_19ClientWiringOptionsEENKUlRKNS1_22PlatformLoginParameterEE31_clES6_.constprop.0
       .text._ZZN8Tarnwick6Skarvo6Client13BundlePatcher9CheckWifiEvENKUlNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE_clES8_
+      .text._ZZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEvENKUlNS1_13ResourceTraitEE_clES3_.isra.0
       .text._ZZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEvENKUlSt17basic_string_viewIcSt11char_traitsIcEEE0_clES6_
-      .text._ZZN8Tarnwick6Skarvo6Client19RegisterIntroPhasesEvENKUlPT_St6vectorIN5Motor9FieldInfoESaIS6_EEE1_clINS1_19IntroAnimationModelEEEDaS3_S8_.constprop.0.isra.0
+      .text._ZZN8Tarnwick6Skarvo6Client19RegisterIntroPhasesEvENKUlPT_St6vectorIN5Motor9FieldInfoESaIS6_EEE1_clINS1_10IntroModelEEEDaS3_S8_.constprop.0.isra.0
       .text._ZZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueEmpty11DelaySourceEvENKUlvE_clEv.constprop.0
       .text._ZZN8Tarnwick6Skarvo6Client5Scene6CreateINS1_10TitleSceneEEEPT_iENUlRN5Motor10GameObjectEE_4_FUNES9_
       .text._ZZN8Tarnwick6Skarvo6Client5Scene6CreateINS1_9CitySceneEEEPT_iENUlRN5Motor10GameObjectEE_4_FUNES9_
-      .text._ZZN8Tarnwick6Skarvo6Client7KvAJson6ToJsonB5cxx11ERKNS2_9JSONValueEENKUlRKT_E_clISt10shared_ptrINS2_10JSONObjectEEEEN8nlohmann16json_abi_v3_11_210basic_jsonINSF_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNSF_14adl_serializerESI_IhSaIhEEEES8_.constprop.0
+      .text._ZZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandIn17CatalogueProductsESt17basic_string_viewIcSt11char_traitsIcEERKSt6vectorINSt7__cxx1112basic_stringIcS6_SaIcEEESaISC_EEENKUlRKN8nlohmann16json_abi_v3_11_210basic_jsonINSI_11ordered_mapES8_SC_blmdSaNSI_14adl_serializerES8_IhSaIhEEEEPKcRKSC_E_clESQ_SS_SU_.constprop.0
       .text._ZZN8Tarnwick6Skarvo6Client9CityScene13SetupCityLifeEvENKUlPKcE0_clES4_.isra.0
       .text._ZZN8Tarnwick6Skarvo6Client9RunClientERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS8_EEbRKSt8functionIFiRKNS1_12ClientFramesEEEENKUlvE2_clEv.isra.0
       .text._ZZN8Tarnwick6Skarvo6Client9SceneType2OfINS1_10TitleSceneEEES2_vENUliE_4_FUNEi
@@ -6202,422 +6573,174 @@ SECTIONS
       .text._ZZZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEvENKUlSt17basic_string_viewIcSt11char_traitsIcEEE0_clES6_ENKUlN5Motor5SceneEE_clES9_.constprop.0
       .text.asio_detail_posix_thread_function
       .text.startup._GLOBAL__sub_I_OnStopSignal
-      .text.startup._GLOBAL__sub_I__ZN10InputField14MGUIInputFieldEv
-      .text.startup._GLOBAL__sub_I__ZN11TouchAssist12IsMultiTouchEv
-      .text.startup._GLOBAL__sub_I__ZN12SoundManager20ConnectSceneServicesEv
-      .text.startup._GLOBAL__sub_I__ZN14RequestCounter3GetEv
-      .text.startup._GLOBAL__sub_I__ZN14UIAmountSlider5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN16SingletonManager15InsertSingletonEP19SingletonMonoObject
-      .text.startup._GLOBAL__sub_I__ZN5Motor21StandaloneInputModule6UpdateEv
-      .text.startup._GLOBAL__sub_I__ZN5Motor3GUI4skinEv
-      .text.startup._GLOBAL__sub_I__ZN5Motor5Input8GetTouchEi
-      .text.startup._GLOBAL__sub_I__ZN5Motor8Internal5StateEv
-      .text.startup._GLOBAL__sub_I__ZN5Motor9FrameLoop4WakeEv
+      .text.startup._GLOBAL__sub_I__ZN10AlarmTimerC2Eb
+      .text.startup._GLOBAL__sub_I__ZN10DayChanger6UpdateEv
+      .text.startup._GLOBAL__sub_I__ZN5Motor10Quaternion9AngleAxisEfNS_7Vector3E
+      .text.startup._GLOBAL__sub_I__ZN5Motor11ContentHash2OfESt4spanIKhLm18446744073709551615EE
+      .text.startup._GLOBAL__sub_I__ZN5Motor20RectTransformUtility4SizeERKNS_13RectTransformE
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo10MathHelper7DivCeilEii
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo3Net16SkarvoSerializer16WriteMailContentERKNS0_5Model5Mails11MailContentERNS1_11ProtoWriterE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo5Model3Net12CommunicatorC2ESt4spanIKhLm18446744073709551615EE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo5Model3Net8Cipherer11HeaderBytesEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo5Model5World8WorldMapC2Ev
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10BandOfRankERKSt6vectorISt10shared_ptrIKNS0_5Model24CompetitionRankingRewardEESaIS7_EEi
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10CommonIcon5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller13NetControllerC2ERNS2_15MainThreadQueueERNS2_9GameHooksESt8functionIFSt6vectorIhSaIhEEvEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller13ParseTimeSpanERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller14BuffControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller14ChatControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller14GameController9ConfigureENS3_5SetupE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller14HeroControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller14JailControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller14LordControllerC2ERNS2_14GameControllerE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller14MailControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller14RankControllerC2ERNS2_14GameControllerE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller15AdminControllerC2ERNS2_14GameControllerE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller15WorldControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller16MembershipFactorC2Ei
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller16SearchController8FindUserERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt8functionIFvSt10shared_ptrINS0_5Model14UserAppearanceEEEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller16ThroneControllerC2ERNS2_14GameControllerE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller17AccountControllerC2ERNS2_13NetControllerERNS2_9GameHooksE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller17AuctionControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller17MissionControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller18AllianceControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller18MiniGameChipsEventC2ESt10shared_ptrIKNS0_5Model8BuildingEESt8functionIFvbEES9_IFPNS5_4UserEvEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller20CityBuffQueueManager7InstallERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller20TalentQueueProcessorC2EiSt10shared_ptrINS0_5Model11SimpleQueueEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller21CompetitionControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller21DistributorControllerC2ERNS2_13NetControllerENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiSB_
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller21DivinePowerControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller25AllianceSupportControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller26AllianceResearchControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller27AllianceDiplomacyControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller27AllianceTerritoryControllerC2ERNS2_14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10IntroPhase5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10ItemFactorC2Ei
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10SceneEasel5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10SlotModels8InstanceEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10TitleScene5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10UIWorldHUD5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10WebRequest14IsLoopbackHostERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10WordFilterC2ESt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS9_EESB_
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10WorldScene13MarchComposerEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10WorldScene14TroopInfoPopupEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10WorldScene14UpdateResourceEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10WorldScene19InstallContextMenusEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10WorldSceneC2Ev
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11AssetAssist12SetLocalizerESt8functionIFvPN5Motor9TransformEEE
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11AudioChaser6AttachEPN5Motor9TransformE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11CameraEvent5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11CameraTypes8RegisterEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11DataManager15ClientDataFilesEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11ForgeUIBind4LoadEPN5Motor9TransformE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11FxDirection12EffectPathOfB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11LabelButton10ButtonTextEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11LabelSlider5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11LumoManager6EndingEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11OnOffToggle16SetMGUIComponentEPN5Motor6ToggleE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11ReplayModel19HitFxMagicValueKeysE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11ResourceTax2OfEii
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11TimerButton5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11TouchCamera5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11TroopsModel18GetTroopPrefabNameB5cxx11ENS0_5Model13TroopCategoryEi
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client11UIModelMark11CanvasPointEN5Motor7Vector3E
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12CityHeroJobs8RegisterESt8functionIFSt10unique_ptrINS1_13ICityJobStepsESt14default_deleteIS5_EENS1_11HeroJobKindEiEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12ClientWiring7InstallENS1_19ClientWiringOptionsE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12FillCostRowsEPN5Motor9TransformERKSt10shared_ptrIKNS0_5Model4CostEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12GuidanceShotC2ERKNS0_5Model14GuidanceTargetERKNS1_12GuidanceHintEPKNS3_4UserE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12JailListItem10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12MakeChatViewESt17basic_string_viewIcSt11char_traitsIcEERN5Motor10GameObjectE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12RewardScroll8LoadIconESt17basic_string_viewIcSt11char_traitsIcEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12SceneManager10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12ToastMessage5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12TriangleWaveEff
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12UIBasicPopup14LoadComponentsEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12UIQuestPopup5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12UIRewardIcon4BindEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12UITimerGauge12FindControlsEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client12UITrainPopup5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13BuildingModel10PrefabPathB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13BundlePatcher11ParseHashesESt17basic_string_viewIcSt11char_traitsIcEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13CameraProcess5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13CityForgeSiteC2EPNS1_10ForgeModelE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13CityShowRules18ExtraEffectSecondsEff
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13ConfigManager11IsPlainHostESt17basic_string_viewIcSt11char_traitsIcEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13FullPopupBase5AwakeEv
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13CityCraftJobs8RegisterESt8functionIFSt10unique_ptrINS1_13ICityJobStepsESt14default_deleteIS5_EEiSt8optionalISt6vectorINS0_5Model13CraftMaterialESaISC_EEEEES3_IFS8_iEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13FunnelManager8InstanceEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13HeroPopupMenu9StatusKeyERKNS0_5Model4HeroE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13HeroThumbnail19TimeLabelGreenColorE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13LoadingScreen5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13MailBoxUIBind4LoadEPN5Motor9TransformERNS1_10Controller14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13MinimapMarker5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13PopupMenuBase5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13SemiPopupBase5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13SocialScreens8RegisterERNS1_18HudScreenFactoriesERNS1_13ScreenOpenersE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13TrainingRules15OpeningCategoryENS0_5Model10TroopTraitE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13TutorialEmcee12FingerFunnelB5cxx11Eii
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13UIContextMenu5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13UIEmbassyItem5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13UIRewardPopup14LoadComponentsEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13UITooltipMenu4InitESt17basic_string_viewIcSt11char_traitsIcEES6_St8functionIFvvEES9_N5Motor7Vector3E
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13UITroopClinic5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13UIVipListItem10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client13VelkaranModel5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14AcademyUpgrade8EvaluateERKNS1_14ResearchFactorESt10shared_ptrINS1_16ICityQueueHelperEENS0_8DelegateIFvPvRNS0_9EventArgsIJEEEEEESt8functionIFvvEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14AllianceUIBind16TerritorySummaryEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14AllianceUIBind4LoadEPN5Motor9TransformERNS1_10Controller14GameControllerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14BGMAudioSource5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14BuildingCamera8InstanceEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14CityBuffFactorC2ESt10shared_ptrIKNS0_5Model8CityBuffEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14CityCollectorsC2ERNS1_14ICityQueueSiteERNS1_15BubbleIndicatorE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14CityQueueHooks14CastleAdsEventEi
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14ContentGuideUI14ConnectUIHooksEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14GuidanceFinger5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14LoadingSpinner5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14ResearchFactorC2Ei
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14SkillPopupBase5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14UIBattleReplay13TooltipOpenerEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14UIBuildingInfo4HelpEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14UIInstantPopup14LoadComponentsEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client14VersionChecker7VersionC2ESt17basic_string_viewIcSt11char_traitsIcEE
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15AnimationAssist5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15BubbleIndicator5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15ChooseHeroSkillERKNS0_5Model5World9BattleLog11HeroArrivalEbb
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15CityNameTagItem12SetSlotModelEPNS1_9SlotModelE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15CityQueueAccess7CurrentEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15CommonPopupBase5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15HallOfHeroModel15InitializeQueueEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15HeroSkillSetter5AwakeEv
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15DummyMarchGuide5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15JailGemListItem10InitializeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15LordHealthPopup18HideBuildingCameraEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15LordSettingItem5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15ResourceManager25SetScrollCellPoolReleaserESt8functionIFvvEE
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15MinimapGeometry27ConvertToMinimapWorldVectorENS0_5Model5World10CoordinateEf
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15UIBookMarkPopup13BookmarkLimitERKNS0_5Model4UserE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15UIChatPopupMenu8RegisterERNS1_18HudScreenFactoriesE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15UIInventoryItem5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15UIMiniGamePopup23UIMiniGameRewardLeaflet5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15UIResourcePopup5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client15UITroopHeroItem5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16BuildingMenuBase16InstallPopupMenuEPNS1_13BuildingModelE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16CityQueueManager10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16LordModelUpdater10MakeModelsEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16ResolutionAssist19SetApplicationFrameEPNS1_12WindowboxingE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16SkillFxDirection14SetReplayModelEPNS1_11ReplayModelE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16TutorialFindPath11GetRootNameB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16ClientDataLoader18SetAssetDataSourceESt8functionIFSt8optionalISt6vectorIhSaIhEEESt17basic_string_viewIcSt11char_traitsIcEEEE
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16ThronePopupParts11WarOfThroneEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIBarterListItem15DiscountTextKeyB5cxx11Ei
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIDungeonMonster13LoadComponentEPN5Motor9TransformE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIFlyingItemText5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIInputTextPopup8ValidateERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiDi
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIMailItemFactorC2ElSt8functionIFvRKSt10shared_ptrINS0_5Model5Mails4MailEEEES3_IFvvEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIResourceButton5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIServerListItem10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UISkeletonAssist5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UISliderListItem10InitializeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIThroneGiftItem5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UserProfileImage5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16WorldLocationKeyENS0_5Model5World10CoordinateE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16WorldTileRefresh4HookEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17BattleReplayScene9ReplayLogEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17CameraMoveProcess9TouchDownEb
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17CameraZoomProcess5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17DivinePowerUsedFx5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17GuidanceProcessor8RegisterERNS1_18HudScreenFactoriesE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17InstallShopPopupsERNS1_9UIManagerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17ItemListPopupBase17DecorateUseSliderEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17LordInfoPopupMenu7DestroyEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17NewsTickerMessage10SplitLinesB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17ObjectRoamingPathC2Ev
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17PreparationFactorC2ENS0_5Model12ResourceTypeEiiii
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17TroopsMemberModel5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17UIAuctionListItem10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17UISliderPopupBase6AmountEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17UITextSliderPopup10LoadSliderEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17UIThroneIndicator5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17UIWorldIndicators5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18AbilityTabItemData11SetSelectedEb
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18AllianceGiftFactorC2EiSt10shared_ptrINS0_5Model12AllianceGiftEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18CityBuildingEffect3GetENS1_13BuildingModel7FxTypesE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18CityQueueProcessor11CurrentUserEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18CitySceneResources15CharacterLinker6AppearEb
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18DialogueSkeletonUI5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18HappeningSiteModel14LoadComponentsEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18HellGateRewardItem10InitializeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18HeroDetailListItem14LoadComponentsEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18HudScreenFactories7CurrentEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18IntroTutorialEmcee8InstanceEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18IntroductionHelper7InstallEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18MailRewardListItem7OnEnterERKSt10shared_ptrINS1_16RewardScrollDataEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18MarchTroopInfoItem10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18NormalMonsterModel5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18PopupItemBuyFactorC2ESt10shared_ptrIKNS0_5Model5PopupEESt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEESF_iiiSt8functionIFvPvRNS0_9EventArgsIJPNS1_15CommonPopupBaseEEEEEESG_IFvvEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18PopupShortenFactorC2ESt10shared_ptrIKNS0_5Model5PopupEESt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEESF_iiiP5ModelSt8functionIFvPvRNS0_9EventArgsIJPNS1_15CommonPopupBaseEEEEEESI_IFvvEEb
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18RemainingWholeDaysENS0_8DateTimeES2_
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18ShowPlayerPortraitEPN5Motor9TransformEi
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18SimpleEventManager11InsertEventESt10shared_ptrINS1_18ISimpleExpireEventEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18TalentTierListDataC2ERKNS1_16TalentTierFactorERKNS1_20TalentCategoryFactorESt8functionIFvRKNS1_12TalentFactorEEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18TutorialWorldScene19DefaultTilePositionEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18UIAllianceBuilding5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18UIAllianceFlagMenu10InitializeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18UIBookMarkListItem10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18UICraftResultPopup12QualityRates4BindEi
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18UIMaterialListItem5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18UIPopupItemLeaflet5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client18UITimeShortenPopup10LoadSliderEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19AlliancePreferences10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19ChatPrivateListItem10InitializeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19CityBuildingScreens8RegisterERNS1_18HudScreenFactoriesE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19HudSceneFxComponentD2Ev
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19RegisterHeroScreensEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19UIAllianceBankPopup5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19UIAllianceEditGroup5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19UIBuildingGaugeIcon5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19UIConstructTextDesc5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client19UIConstructionState5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20AllianceConfirmation7MessageESt17basic_string_viewIcSt11char_traitsIcEERKNSt7__cxx1112basic_stringIcS5_SaIcEEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20AllianceUIBindHelper16SupportableCountERNS1_10Controller14GameControllerE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20CityEnvironmemtLightC2Ev
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20DivinePowerSkillIcon5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20InstantiateTileAssetERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPN5Motor9TransformE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20KvAccountSnsListener17StoreAccountEmailERKNS1_7KvAJson9JSONValueE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20LordPortraitListItem5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20RegisterEventScreensEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20RegisterUIPopupTypesEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20ReportRewardListItem7OnEnterERKSt10shared_ptrINS1_15ReportRewardRowEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20UIAllianceFlagPreset5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20UIBookmarkSharePopup5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20UIPrefabInstantiator12InstanceNameB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20UIReinforceInventory13OpenInventoryEi
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20UIResourceAmountItem5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20UITroopFormationIcon5AwakeEv
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client20UIAppointThroneTitle5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client21AllianceBattleLogDataC2ERKNS0_5Model17AllianceBattleLogE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client21HeroCollectorEffectUI12OpenDialogueEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client21MarchMarkerBillboaderC2ERKS2_
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client21NotificationHasWonderC2ESt8functionIFbvEES3_IFivEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client21RegisterWidgetScreensERNS1_18HudScreenFactoriesE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client21UIAllianceRequirement5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client21UIBuildingQueueButton5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client21UISwipingToSlideImage5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22AccountDescriptionItem5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22AllianceGroupMarchInfoC2ERKSt10shared_ptrINS0_5Model17AllianceMarchInfoEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22AllianceResearchFactorC2Ei
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22BattlePowerUpdateEvent12UpdateExpireEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22BuildingPassiveRecordsERKNS0_5Model8BuildingEPS4_
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22DivinePowerSkillButton5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22ForgeInventoryItemDataC2ESt6vectorINS1_9EquipItemESaIS4_EE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22KvAccountEnterListener5EnterEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22RegisterUIControlTypesEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22TroopReviewBillBoarder5AwakeEv
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22ScoutReportPreferences8MaxSlotsE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22UIActiveTalentListItem5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client22UIAllianceBuildingMenu5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23AcademySkillPopupFactorC2ESt10shared_ptrINS1_14ResearchFactorEEPNS1_12AcademyModelENS0_8DelegateIFvPvRNS0_9EventArgsIJbEEEEEESE_NS8_IFvS9_RNSA_IJEEEEEESt8functionIFvvEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23HeroAbstractCommonPopup5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23KvAccountBannerListener4ShowERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23ProductionBuildingModel6RateOfEi
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23RegisterMiniGameScreensEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23UICityInfoTroopListItem5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23UICollectDirectionModel5AwakeEv
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23UIAllianceFlagEditPopup5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23UICoordinateSearchPopup5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23UITroopOrganizationItem5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23UIVaultSubResourcesItem5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client23UIWorldModelContextMenu9AssetPathB5cxx11Ei
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client24AllianceMemberInfoFactorC2ERKSt10shared_ptrINS0_5Model23AllianceMemberParameterEESt8functionIFvS8_EE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client24KvAccountBillingListenerC2Ev
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client24MaterialAnimationManager20ConnectSceneServicesEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client24UIAcademyCategoryTabItem5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client24UIReinforcementsListDataC2ESt10shared_ptrINS0_5Model17AllianceMarchInfoEEPNS1_21UIReinforcementsPopupE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client24UIWorldWarRepresentative4FindEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client25AcademySkillTreePopupMenu5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client25AttendanceItemTooltipDesc7SetItemERKNS0_5Model21AttendanceEventRewardE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client25ContentsTutorialConnector12ParseFactorsESt17basic_string_viewIcSt11char_traitsIcEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client25HeroNominationSkillSetter5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client25InstallWorldFeaturePopupsERNS1_10WorldSceneE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client25ResearchCompleteAnimation5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client25UIDirectionResourceButton5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client25UIHeroExecutionStateBoard5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client25UITroopInformationElement6LoadUIEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client26ConstructionQueueProcessorC2ESt10shared_ptrINS0_5Model9CityQueueEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client26KvAccountBaseplateListener10ShowNoticeERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client26PVPBattleInformationFactorC2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiiiNS0_5Model5World10CoordinateEiiiiiiiiii
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client26UIAlertInformationListItem13GetTitleTypesENS0_5Model15MarchAlertTraitE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client26UIBuildingSkinSelectButton5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client26UIRequirementConditionItem5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client27BurningForestDircetionModel17BurningEffectPoolEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client27MarchLineIndicatorAnimation15UpdateAnimationEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client27UIAllianceManageGridElement5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client27UIMonsterHuntRewardListItem10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client28LocalPushNotificationManager3NowEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client28UIDivinePowerLearnSkillPopupC2Ev
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client29AllianceResearchRechargeOffer7CurrentEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client29AllianceSupportScrollListData3GetERKNS0_5Model15AllianceSupportE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client29DivinePowerEquipSkillListItem10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client29KvAccountEndingBannerListener4ShowEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client29ProductionModelMovementFactor5StartEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client29UIAllianceAddonTraitExtention13GetAddonTraitEi
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client29UIVipFinderWorldObjectElement4FindEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client30UICityBuildingModelContextMenu9AssetPathB5cxx11Ei
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client31UIAllianceElitePlantationFactor7StateOfEPKNS0_5Model5World11TileDetails25ElitePlantationTileDetailE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client32AllianceBattleMemberListTimeItem4FindEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client32AllianceDiplomacyTraitExtensions15GetTitleTextKeyENS0_5Model22AllianceDiplomacyTraitE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client32ConstructionMaterialListItemData22CreateResourceMaterialENS0_5Model12ResourceTypeEi
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client34PopupAllianceBuildingShortenFactorC2ESt10shared_ptrIKNS0_5Model5PopupEESt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEESF_iiiSt8functionIFvPvRNS0_9EventArgsIJPNS1_15CommonPopupBaseEEEEEESG_IFvvEEb
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client3App8InstanceEv
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client5Easel5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client5Forge4ShowEPN5Motor9TransformEb
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client5Image5BlankEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client5Label8MguiTextEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client5Scene8CreateOnESt17basic_string_viewIcSt11char_traitsIcEEiNS1_9SceneTypeEPFPS2_RN5Motor10GameObjectEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client6Button9SetActionENS0_8DelegateIFvPvRNS0_9EventArgsIJEEEEEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client6ConfigC2Ev
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client6Detail13LiveAnimationEPN5Motor10GameObjectE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client6Detail17CurrentScenePopupESt17basic_string_viewIcSt11char_traitsIcEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client6HeroUI3HubEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client6Slider10MGUISliderEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client6Toggle8UIToggleEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7Channel13MakeTransportENS2_9Transport8HandlersEbNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESA_
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7EventUi4ShowEPN5Motor10GameObjectEb
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7GemSlot15DamagedGemColorE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7Marches23UITroopOrganizationItem10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7Marches9MarchUserEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7Ranking10ShownValueENS0_5Model12RankingTraitEi
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7StandIn14KvAccountClassC2ESt10shared_ptrINS2_15StandInSettingsEES4_INS2_13StandInRecordEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7StandIn15StandInPlatform7InstallENS2_15StandInSettingsE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7StandIn16KvAccountStandInC2ESt10shared_ptrINS2_15StandInSettingsEES4_INS2_13StandInRecordEE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7UIIntro5AwakeEv
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client7Tooltip6AttachEPNS1_15ITooltipContentENS1_19TooltipContentTypesE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client8CityLord11TriggerNameENS2_13DragonTriggerE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client8Dropdown4FindEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client8HudScene5SlotsEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client8HudSceneC2Ev
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client8ThroneUI9PrivilegeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client8ToStringB5cxx11ENS1_15MarchButtonTypeE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client8UIBubble5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9AppParams11DefaultArgsEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9CityScene11RebuildSlotEPNS1_9SlotModelEi
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9CityScene13OnSpeedUpCashEi
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9CityScene31StartUnlockCityBuildingTutorialEv
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client8ToStringB5cxx11ENS1_5PrefsE
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client8UILabels9SetLabelsERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt8optionalIS8_ESE_
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9CityScene6PopupsEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9FeatureUI4ShowEPN5Motor9ComponentEb
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9KvAccount8InstanceEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9PointBoxXEii
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9QuestText9TranslateB5cxx11ERKNS0_5Model5QuestE
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9RunClientERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS8_EEbRKSt8functionIFiRKNS1_12ClientFramesEEE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9SlotModelC2ERKS2_
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9TileModel5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9UIBaseHUD11CurrentUserEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9UICityHUD5AwakeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9UIManager10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller14ItemController4UserEv
+      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo5Model14UserComponents17UserSkinComponent11CastleLevelEv
+      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo5Model5World14TileBattleInfo22GetEstimatedTroopCountEbNS0_8DateTimeE
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller14SkinController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller15QuestController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller15StudyController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller16BarterController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller16WakeupController4UserEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller18MiniGameController4UserEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller18TrainingController4UserEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller19EquipmentController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller19HappeningController4UserEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller19TreatmentController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller20AttendanceController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller20PreferenceController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller22ConstructionController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller24TroopFormationController4UserEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10RewardItem4ItemEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10WorldScene18EditBuildingSystem8BuildingEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client11CastleModel18ActiveCastleSkinIDEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client11TroopFactor19AvailablePercentageEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client12PlayerFactor4dataEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client12TalentFactor2IDEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client14AbstractMailUI4GameEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client14ChattingFactor4TextB5cxx11Ev
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client15UIPurchasePopup12PurchaseDesc4BindESt10shared_ptrIKN5Motor6SpriteEERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEii
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client16MailBoxPopupMenu4GameEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client16TooltipPresenter10GetTooltipEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client18HeroQueueProcessor12GetCityQueueEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client18TutorialWorldModel2IDEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client19AllianceCreatePopup4GameEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client19UIBuildingConstruct15UIPreviewButton10ActiveSelfEb
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client20BezierCurveFollowing8Follower20GetArrivePointActionEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client20DetailReportUserData5LevelEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client20UserModelPreferences5KnownEi
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client21AllianceBuildingModel4NameB5cxx11Ev
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client22AllianceListItemFactor10AllianceIDEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client22ScoutReportPreferences14PreferenceItem8ToStringB5cxx11Ev
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client22UIAllianceLeafletPopup4GameEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client23ItemCraftQueueProcessor12GetCityQueueEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client25UIAllianceSimpleListPopup4GameEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client26UIPVPBattleReportPopupMenu4NodeERKNS1_7UICacheIN5Motor9TransformEEE
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client27UIAllianceRelationshipPopup4GameEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client28NonDemolishableQueueBuilding25GetDemolitionQueueingNameB5cxx11Ev
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client31AllianceMemberInformationFactor10IsKickableEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client31UIAllianceApprovalScrollElement4GameEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client31UIAllianceLandingPageItemFactor5ClickEv
+      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client8KvCSInfo19CustomerServiceTextB5cxx11Ev
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client9CityScene5ToastENS0_5Model10ToastTraitERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEi
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client9SoundClip4ClipEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo9Scheduler9ClientNowEv
       .text.startup._GLOBAL__sub_I_main
+      .text.startup._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIPKcEEvT_S8_St20forward_iterator_tag.isra.0
       .text.startup._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC1IS3_EEPKcRKS3_.constprop.0
       .text.startup._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC1IS3_EEPKcRKS3_.isra.0
       .text.startup.main
       .text.unlikely._ZNSt22_Optional_payload_baseINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE8_M_resetEv.part.0
-      .text.unlikely._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIPcEEvT_S7_St20forward_iterator_tag.isra.0
+      .text.unlikely._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIPKcEEvT_S8_St20forward_iterator_tag.isra.0
+      .text.unlikely._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE6assignEPKc.isra.0
       .text.unlikely._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE6insertEmPKc.constprop.0
-      .text.unlikely._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC1IS3_EEPKcRKS3_.constprop.0
-      .text.unlikely._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC1IS3_EEPKcRKS3_.isra.0
-      .text.unlikely._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC2EPKcmRKS3_.constprop.0
       .text.unlikely._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC2IS3_EEPKcRKS3_.constprop.0
       .text.unlikely._ZSt10__do_visitIvZNSt8__detail9__variant16_Variant_storageILb0EJSt9monostateN8Tarnwick6Skarvo6Client7KvAJson8JSONNullEbildNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrINS7_10JSONObjectEESF_INS7_9JSONArrayEEEE8_M_resetEvEUlOT_E_JRSt7variantIJS3_S8_bildSE_SH_SJ_EEEEDcOT0_DpOT1_.isra.0
-      .text.unlikely._ZSt10__do_visitIvZNSt8__detail9__variant16_Variant_storageILb0EJSt9monostatebilfdNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIN5Motor12NativeObjectEEEE8_M_resetEvEUlOT_E_JRSt7variantIJS3_bilfdS9_SD_EEEEDcOT0_DpOT1_.constprop.0
     )
     *(.text.unlikely .text.*_unlikely .text.unlikely.*)
     *(.text.exit .text.exit.*)

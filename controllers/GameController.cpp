@@ -295,6 +295,12 @@ const Presentation Table[] = {
     {WorldMarchHardLimit, Shown::Toast, ToastTrait::WorldMarchLimitHard},
     {WorldFaildMoveCityOnBattle, Shown::Toast, ToastTrait::NoTeleportInBattle},
     {BattleReplayExpired, Shown::Toast, ToastTrait::ReplyExpired},
+    // A claim the server does not count done (or already took) tells so; it ends nothing.
+    {QuestInvalidDailyReward, Shown::Toast, ToastTrait::NoRewardAvailable},
+    {QuestInvalidBoxReward, Shown::Toast, ToastTrait::NoRewardAvailable},
+    {QuestNotCompleted, Shown::Toast, ToastTrait::NoRewardAvailable},
+    {QuestAlreadyCompleted, Shown::Toast, ToastTrait::NoRewardAvailable},
+    {QuestNothingRewardable, Shown::Toast, ToastTrait::NoRewardAvailable},
 };
 } // namespace
 

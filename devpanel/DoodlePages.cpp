@@ -206,7 +206,8 @@ BuildingDoodleContent::BuildingDoodleContent() : Content(DoodleUI::ContentTrait:
 void BuildingDoodleContent::UpgradeBuilding(int32_t key) {
     const auto user = User();
     const auto building = user->City().GetBuilding(key);
-    if (!building || !building->CanUpgrade()) return;
+    // A building at its last level has no level to take (the city's rule refuses it): nothing is sent.
+    if (!building || !building->NextBuilding()) return;
     const int32_t castleLevel = building->Level();
     const bool castle = building->FamilyID() == castleID;
     LevelUp(key);
@@ -215,7 +216,7 @@ void BuildingDoodleContent::UpgradeBuilding(int32_t key) {
     for (const int32_t other : buildingKeys) {
         if (other == key) continue;
         const auto row = user->City().GetBuilding(other);
-        if (row && row->Level() <= castleLevel && row->CanUpgrade()) LevelUp(other);
+        if (row && row->Level() <= castleLevel && row->NextBuilding()) LevelUp(other);
     }
 }
 

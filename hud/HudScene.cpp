@@ -416,7 +416,9 @@ void HudScene::LeaveAlliance(std::int32_t) {
 void HudScene::OnCompleteItemCraft(void* sender, EventArgs<>& e) {
     auto* args = dynamic_cast<EventArgs<std::int32_t, bool>*>(&e);
     if (args == nullptr) return;
-    const EquipmentResult result{args->First(), args->Second()};
+    EquipmentResult result{args->First(), args->Second()};
+    if (const auto* reinforced = dynamic_cast<const ReinforceResultArgs*>(&e))
+        result.PreviousQuality = reinforced->PreviousQuality;
     std::function<void()> completed;
     auto* forge = CreatedScreenOf<HudScreens::IForgeUIBind>(ForgeUI);
     if (forge != nullptr && forge->IsReinforcePopup(sender)) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/EventArgs.h"
 #include "core/Subscription.h"
 #include "core/scene/ISimpleExpireEvent.h"
 #include "data/EquipmentSlot.h"
@@ -49,6 +50,17 @@ public:
 struct EquipmentResult {
     std::int32_t EquipmentID = 0;
     bool Succeeded = false;
+    // A reinforcement's quality before it (the result may be higher, the same or lower); 0 for a craft.
+    std::int32_t PreviousQuality = 0;
+};
+
+// A finished reinforcement as the reinforce screen raises it: the craft's arguments (the item's id, false)
+// and the quality the item had before.
+class ReinforceResultArgs : public EventArgs<std::int32_t, bool> {
+public:
+    ReinforceResultArgs(std::int32_t equipmentID, std::int32_t previousQuality)
+        : EventArgs(equipmentID, false), PreviousQuality(previousQuality) {}
+    std::int32_t PreviousQuality = 0;
 };
 
 // The items of a reward: (item id, count).

@@ -69,6 +69,7 @@ public:
 
     Button* BidButton() const { return bidButton.Get(); }
     bool BidGreyed() const { return greyed; }
+    Label* BidTypeLabel() const { return bidTypeLabel.Get(); }
 
 private:
     enum class Clock { None, Remain, Closed };

@@ -118,6 +118,7 @@ void UIBarterListItem::Initialize() {
 
 void UIBarterListItem::OnEnter(const UIBarterItemFactorPtr& data) {
     payable = false;
+    bought = false;
     if (!data || !data->BarterItem) return;
     const auto& offer = *data->BarterItem;
     const auto key = DiscountTextKey(offer.Rank());
@@ -136,7 +137,7 @@ void UIBarterListItem::OnEnter(const UIBarterItemFactorPtr& data) {
 }
 
 void UIBarterListItem::OnClickTrade() {
-    if (!Data || !Data->BarterItem || !UIManager::Verify()) return;
+    if (!Data || !Data->BarterItem || bought || !UIManager::Verify()) return;
     UIManager& ui = *UIManager::Instance();
     const auto offer = Data->BarterItem;
     if (!IsPayable(offer.get())) {
@@ -153,11 +154,20 @@ void UIBarterListItem::OnClickTrade() {
     const int32_t index = Data->Index;
     const bool gold = item && item->ModifierTrait() == Model::ModifierTrait::AddGoldValue;
     auto effect = Data->depositCashEffect;
+    Motor::Ref<UIBarterListItem> self(this);
     ui.CreateBasicPopup("TradingItemBuyOne", std::nullopt, message, 0, nullptr,
-                        [index, gold, effect](void*, EventArgs<CommonPopupBase*>&) {
+                        [index, gold, effect, self](void*, EventArgs<CommonPopupBase*>&) {
                             ItemScreensGame().Barter().Buy(index);
+                            // Bought: greyed until the server's next offer takes the row's place.
+                            if (UIBarterListItem* row = self.Get()) row->MarkBought();
                             if (gold && effect) effect();
                         });
+}
+
+void UIBarterListItem::MarkBought() {
+    bought = true;
+    payable = false;
+    if (Button* trade = Trade.Get()) trade->SetIsGrayScaled(true);
 }
 
 Motor::Transform* UIBarterListItem::GetAnchorTransform() {
@@ -275,7 +285,9 @@ void UIBarter::UpdateResource() {
     if (UIHUDResourceBar* bar = ResourceBar.Get()) bar->UpdateResource();
     Model::User* user = ItemScreensUser();
     if (user == nullptr) return;
-    if (UIResourceButton* gold = CashButton.Get()) gold->SetText(std::to_string(user->Inventory().Gold()));
+    // With separators, as at opening and on the HUD.
+    if (UIResourceButton* gold = CashButton.Get())
+        gold->SetText(UITextExtension::AsCommaString(user->Inventory().Gold()));
     Set(MedalAmountText.Get(),
         UITextExtension::AsOmittedString(user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Medal)));
 }

@@ -65,6 +65,10 @@ public:
     int32_t GetID() override;
 
     bool Payable() const { return payable; }
+    // Bought and waiting for the server's next offer: the row no longer offers itself.
+    bool Bought() const { return bought; }
+    void MarkBought();
+    Button* TradeButton() const { return Trade.Get(); }
 
 private:
     UICache<Image> RankIndicator;
@@ -76,6 +80,7 @@ private:
     UICache<Label> Amount, ActualAmount;
     UICache<Button> Trade;
     bool payable = false;
+    bool bought = false;
 };
 
 class UIBarter : public FullPopupBase, public HudScreens::IBarterPopup {

@@ -26,6 +26,7 @@
 #include "ui/controls/Toggle.h"
 #include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/TooltipPresenter.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UISliderPopupBase.h"
 
@@ -77,6 +78,15 @@ void UIInventoryItem::Init() {
         if (Button* button = icon->GetButton())
             button->SetAction([this](void*, EventArgs<>&) { OnClicked(); });
     SetEmptySlot();
+}
+
+void UIInventoryItem::SetEnableTooltip(bool enable) {
+    Init();
+    enableTooltip = enable;
+    Button* button = icon != nullptr ? icon->GetButton() : nullptr;
+    if (button == nullptr) return;
+    if (auto* presenter = button->gameObject()->GetComponent<TooltipPresenter>())
+        presenter->SetEnabled(enable);
 }
 
 void UIInventoryItem::OnClicked() {

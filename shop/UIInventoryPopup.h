@@ -72,7 +72,8 @@ public:
     void SetClickedAction(std::function<void(int32_t itemID)> action) { clickedAction = std::move(action); }
     void SetSelection(bool selected);
     bool EnableTooltip() const { return enableTooltip; }
-    void SetEnableTooltip(bool enable) { enableTooltip = enable; }
+    // Also switches the presenter the slot template carries on the icon's button.
+    void SetEnableTooltip(bool enable);
     int32_t CachedItemID() const { return cacheItemID; }
     CommonIcon* Icon() const { return icon; }
 

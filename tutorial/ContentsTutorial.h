@@ -55,6 +55,8 @@ public:
     const std::vector<ContentsTutorialFactor>& ActiveUnlockBuildings() const {
         return activationUnlockCityFactors;
     }
+    // The camera the tutorials it starts run with: the camera of the scene that created it.
+    TouchCamera* GetCamera() const { return Camera.Get(); }
 
 private:
     std::vector<ContentsTutorialFactor> activationLordLevelUpFactors;

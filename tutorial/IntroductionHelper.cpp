@@ -10,6 +10,7 @@
 #include "engine/Waits.h"
 #include "hud/HudScene.h"
 #include "hud/TutorialStage.h"
+#include "hud/WorldOnboarding.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "platform/FunnelManager.h"
@@ -40,6 +41,8 @@ void IntroductionHelper::Install() {
     RegisterTutorialSteps();
     RegisterIntroPhases();
     CityOnboarding::Start() = [](CityOnboarding city) { return Start(std::move(city)); };
+    // The world map's content tutorials run with the map's camera.
+    WorldOnboarding::LendCamera() = [](TouchCamera* camera) { ContentsTutorialConnector::Create(camera); };
     // The tutorial's world lends the running tutorial its camera and ends its wait for the scene.
     TutorialStage::LendCamera() = [](TouchCamera* camera) {
         if (IntroTutorialEmcee* emcee = IntroTutorialEmcee::Instance()) emcee->SetTouch3DCamera(camera);
@@ -52,6 +55,7 @@ void IntroductionHelper::Install() {
 
 void IntroductionHelper::Uninstall() {
     CityOnboarding::Start() = nullptr;
+    WorldOnboarding::LendCamera() = nullptr;
     TutorialStage::LendCamera() = nullptr;
     TutorialStage::Loaded() = nullptr;
     IntroTutorialEmcee::DestroyTutorial();

@@ -240,7 +240,8 @@ void UIAllianceAddonMenu::UpdateMenu() {
         return;
     }
     if (const BuildingRowPtr missing = GetPrrequisiteBuilding(next)) {
-        SetText(preconditionDesc.Get(), UITextExtension::AsLevelText(missing->Level()) + missing->Name());
+        SetText(preconditionDesc.Get(),
+                UITextExtension::AsLevelText(missing->Level()) + " " + missing->Name());
         Show(construction.Get(), false);
         Show(constructionSlider.Get(), false);
         Show(preconditionDesc.Get(), true);

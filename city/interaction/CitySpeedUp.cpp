@@ -220,8 +220,8 @@ void CityScene::FinishFree(SlotModel* slot) {
         return;
     }
     CityQueueManager::Instance()->ShortenQueue(slot->BuildingKey());
-    BuildingModel* model = slot->UpdateBuildingModel();
-    Toast(Model::ToastTrait::BuildingBuild, model != nullptr ? model->Name() : std::string());
+    // The job's completion toasts "has been built" (ConstructionController::Complete): not again here.
+    slot->UpdateBuildingModel();
 }
 
 void CityScene::OnClickFreeConstruction(int32_t buildingKey) {

@@ -81,6 +81,7 @@
 #include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -666,7 +667,10 @@ void CityScene::SetupMembershipBubble() {
             class BubbleIndicator* indicator = scene != nullptr ? scene->Bubbles() : nullptr;
             if (indicator == nullptr || slot == nullptr) return;
             if (!rewardable) return indicator->DetachImmediately({slot, BubbleTypes::Notify});
-            if (indicator->Find({slot, BubbleTypes::Notify}) != nullptr) return;
+            // A hidden bubble stays in the indicator: only a shown one is left as it is.
+            if (const UIBubble* shown = indicator->Find({slot, BubbleTypes::Notify});
+                shown != nullptr && !shown->IsHide())
+                return;
             // A notice: a tap on the vault still opens the vault.
             indicator->AttachNotify(AssetAssist::LoadIcon("Icon_128_Membership"), slot, [self] {
                 if (CityScene* live = self.Get())

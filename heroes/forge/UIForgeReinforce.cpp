@@ -329,16 +329,19 @@ void UIReinforcePopup::OnClickReinfoce() {
     }
     if (game == nullptr) return;
     Motor::Ref<UIReinforcePopup> self(this);
-    game->Equipment().Reinforce(targetEquipmentID, MaterialIDs(), [self](std::optional<std::int32_t> id) {
-        if (UIReinforcePopup* live = self.Get(); live != nullptr && id) live->OnCompleteEnchant(*id);
-    });
+    const std::int32_t before = targetItem ? targetItem->Quality() : 0;
+    game->Equipment().Reinforce(targetEquipmentID, MaterialIDs(),
+                                [self, before](std::optional<std::int32_t> id) {
+                                    if (UIReinforcePopup* live = self.Get(); live != nullptr && id)
+                                        live->OnCompleteEnchant(*id, before);
+                                });
 }
 
-void UIReinforcePopup::OnCompleteEnchant(std::int32_t equipmentID) {
+void UIReinforcePopup::OnCompleteEnchant(std::int32_t equipmentID, std::int32_t previousQuality) {
     targetEquipmentID = equipmentID;
-    const EquipmentResult result{equipmentID, false};
+    const EquipmentResult result{equipmentID, false, previousQuality};
     if (OnResultEnchant) {
-        EventArgs<std::int32_t, bool> args(equipmentID, false);
+        ReinforceResultArgs args(equipmentID, previousQuality);
         OnResultEnchant(this, args);
     }
     UpdateItem(&result);

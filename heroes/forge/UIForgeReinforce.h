@@ -110,7 +110,8 @@ private:
     void UpdateAbility();
     void SetQualityRateStart(std::int32_t start);
     void CheckedCondition(std::int32_t cost);
-    void OnCompleteEnchant(std::int32_t equipmentID);
+    // `previousQuality`: the item's quality before the reinforcement.
+    void OnCompleteEnchant(std::int32_t equipmentID, std::int32_t previousQuality);
     std::vector<std::int32_t> MaterialIDs() const;
 
     UICache<UIReinforceInventory> inventory;

@@ -7,6 +7,7 @@
 #include "core/LogAssist.h"
 #include "data/EquipmentRecipe.h"
 #include "data/Modifier.h"
+#include "data/TextKey.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
@@ -108,6 +109,8 @@ void UICraftResultPopup::Awake() {
         for (const char* edge : {"T", "B", "L", "R"})
             qualityEffects.images.push_back(FindImage(edge, frame));
     textContent = FindChild("Text_Content");
+    titleLabel = FindLabel("Group/01_Title", transform());
+    if (Label* title = titleLabel.Get()) craftTitle = title->Text().value_or(std::string());
     if (Button* close = FindButton("btn_Close"))
         close->SetAction([this](void*, EventArgs<>&) { CloseMenu(); });
     Motor::Transform* buttons = FindChild("04_Btn");
@@ -149,6 +152,7 @@ void UICraftResultPopup::OpenItemResult(const EquipmentResult& result, std::func
     auto recipe = Model::EquipmentRecipe::Get(item->Recipe());
     equipmentSlot = recipe ? recipe->Slot() : Model::EquipmentSlot::None;
     if (Label* name = nameLabel.Get()) name->SetLabel(Forge::LevelAndName(*item));
+    if (Label* title = titleLabel.Get()) title->SetLabel(Title(result.PreviousQuality, itemQuality));
     if (UIEquipItem* cell = targetEquipment.Get()) {
         EquipItem data(item, nullptr);
         cell->SetEquipItem(&data, equipmentSlot, true);
@@ -180,6 +184,14 @@ void UICraftResultPopup::OpenItemResult(const EquipmentResult& result, std::func
     // The sample template has no animation to call the phases at its marks.
     SecondEffectPhase();
     ThirdEffectPhase();
+}
+
+std::string UICraftResultPopup::Title(std::int32_t previousQuality, std::int32_t quality) const {
+    // A reinforcement may raise the quality, keep it or lower it: the title says which.
+    if (previousQuality <= 0) return craftTitle;
+    if (quality > previousQuality) return TextKey::Get(QualityRoseKey);
+    if (quality == previousQuality) return TextKey::Get(QualityKeptKey);
+    return TextKey::Get(QualityFellKey);
 }
 
 void UICraftResultPopup::SetQualityRateStart(std::int32_t startQuality) {

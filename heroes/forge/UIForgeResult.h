@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     static constexpr const char* RowPath = "UI_Prefabs/Forge/Equip_Complete_Text_Item";
     static constexpr float RevealStart = 0.1f;
     static constexpr float RevealStep = 0.3f;
+    // The title of a reinforcement's result by what became of the quality; a craft keeps the template's.
+    static constexpr const char* QualityRoseKey = "ReinforceQualityRose";
+    static constexpr const char* QualityKeptKey = "ReinforceQualityKept";
+    static constexpr const char* QualityFellKey = "ReinforceQualityFell";
 
     // One quality bar.
     struct QualityRates {
@@ -85,6 +90,7 @@ public:
     std::int32_t ItemID() const { return itemID; }
     Model::EquipmentSlot EquipmentSlot() const { return equipmentSlot; }
     Label* NameLabel() const { return nameLabel.Get(); }
+    Label* TitleLabel() const { return titleLabel.Get(); }
     UIEquipItem* TargetEquipment() const { return targetEquipment.Get(); }
     const std::vector<QualityRates>& Bars() const { return qualityRates; }
     const QualityEffects& Frame() const { return qualityEffects; }
@@ -96,7 +102,11 @@ public:
     bool Revealing() const { return revealing; }
 
 private:
+    std::string Title(std::int32_t previousQuality, std::int32_t quality) const;
+
     UICache<Label> nameLabel;
+    UICache<Label> titleLabel;
+    std::string craftTitle;
     UICache<UIEquipItem> targetEquipment;
     std::function<void()> onClickClose;
     std::function<void(Model::EquipmentSlot, std::int32_t)> onItemEquipment;

@@ -229,8 +229,12 @@ void LordSystemPopup::Awake() {
         Toggle* toggle = list != nullptr ? FindToggle("Toggle", list) : nullptr;
         toggles[static_cast<std::size_t>(t)] = toggle;
         if (toggle == nullptr) continue;
+        // The switch's mark fades out when off, but not the word on it: the word follows the state.
+        stateLabels[static_cast<std::size_t>(t)] = FindLabel("Toggle/On/Label", list);
         const auto trait = static_cast<UserPreferenceTrait>(t);
-        Subscribe(toggle->OnValueChanged, [this, trait](void*, EventArgs<bool>& args) {
+        const auto index = static_cast<std::size_t>(t);
+        Subscribe(toggle->OnValueChanged, [this, trait, index](void*, EventArgs<bool>& args) {
+            ShowState(index, args.Value());
             if (!applying) OnValueChanged(trait, args.Value());
         });
     }
@@ -240,9 +244,16 @@ void LordSystemPopup::Setup() {
     OpenPopupMenu();
     applying = true;
     for (int t = 0; t < 3; ++t)
-        if (Toggle* toggle = toggles[static_cast<std::size_t>(t)].Get())
-            toggle->SetIsOn(PrefsAssistor::Read(PrefsOf(static_cast<UserPreferenceTrait>(t)), true));
+        if (Toggle* toggle = toggles[static_cast<std::size_t>(t)].Get()) {
+            const bool isOn = PrefsAssistor::Read(PrefsOf(static_cast<UserPreferenceTrait>(t)), true);
+            toggle->SetIsOn(isOn);
+            ShowState(static_cast<std::size_t>(t), isOn);
+        }
     applying = false;
+}
+
+void LordSystemPopup::ShowState(std::size_t index, bool isOn) {
+    if (Label* label = stateLabels[index].Get()) label->SetLabel(isOn ? "ON" : "OFF");
 }
 
 void LordSystemPopup::OnValueChanged(UserPreferenceTrait trait, bool isOn) {

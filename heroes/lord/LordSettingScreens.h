@@ -112,9 +112,16 @@ public:
     Toggle* SwitchOf(UserPreferenceTrait trait) const {
         return toggles[static_cast<std::size_t>(trait)].Get();
     }
+    // The word on the switch ("On/Label"): "ON" or "OFF" as the switch stands.
+    Label* StateOf(UserPreferenceTrait trait) const {
+        return stateLabels[static_cast<std::size_t>(trait)].Get();
+    }
 
 private:
+    void ShowState(std::size_t index, bool isOn);
+
     std::array<UICache<Toggle>, 3> toggles;
+    std::array<UICache<Label>, 3> stateLabels;
     bool applying = false;
 };
 

@@ -81,7 +81,16 @@ int64_t StartConstruction(const User& user, int32_t key) {
 }
 int64_t StartResearch(const User& user, int32_t key) {
     const int32_t researchClass = key / 100 % 100000;
-    return Counter(user, GameStatistics::StartResearch, researchClass);
+    if (researchClass != 0) return Counter(user, GameStatistics::StartResearch, researchClass);
+    // No research class is 0: key 0 asks for any research, the highest level started in any class.
+    int64_t highest = 0;
+    for (const auto& [item, value] : user.Statistics().GetValues()) {
+        const int32_t number = ToKey(item);
+        if (number > ToKey(GameStatistics::StartResearch) &&
+            number < ToKey(GameStatistics::StartResearchReservation))
+            highest = std::max(highest, value);
+    }
+    return highest;
 }
 int64_t StartHuntMonsterID(const User& user, int32_t key) {
     const auto monster = Monster::Get(key);

@@ -283,6 +283,19 @@ TEST_F(CityHudTest, ACollectFliesOneFourOrEightIconsByTheStoresShare) {
     EXPECT_EQ(flying(), before) << "no such resource";
 }
 
+// The collected amount floats up and goes: the harvest number does not stay on screen.
+TEST_F(CityHudTest, TheCollectedAmountLeavesTheScreen) {
+    auto* origin = Motor::GameObject::Create("Farm")->transform();
+    Motor::Transform* link = hud->DirectionResourceBar()->Food()->FlyingTextParent();
+    ASSERT_NE(link, nullptr);
+    const int standing = link->childCount();
+    hud->CollectResource(static_cast<int32_t>(Model::ResourceType::Food), 223, 1000, origin);
+    ASSERT_EQ(link->childCount(), standing + 1) << "the amount shows";
+    for (int i = 0; i < 30 * 4; ++i)
+        Frame();
+    EXPECT_EQ(link->childCount(), standing) << "and leaves";
+}
+
 TEST_F(CityHudTest, TheIconsArriveAndEachPulsesTheIcon) {
     auto* origin = Motor::GameObject::Create("Farm")->transform();
     Client::UIDirectionResourceButton* wood = hud->DirectionResourceBar()->Wood();

@@ -4,6 +4,7 @@
 // HUD's queue button, the gauges, the name tags, the building camera, the production boost and the small
 // widgets. Refusals show their toast and send nothing.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -548,7 +549,11 @@ TEST_F(CityInteractionTest, TheQueueButtonOnlyMovesTheCameraOutsideTheFreeTimeAn
     front->Clear();
     city->CityHud_ConstructionQueueClick(nullptr, queue);
     EXPECT_EQ(Requests().To(Routes::Construction::Shorten).size(), 1u);
-    EXPECT_TRUE(Toasted(ToastTrait::BuildingBuild));
+    Pass(2);
+    Pass(2);
+    const auto built = std::count_if(toasts.begin(), toasts.end(),
+                                     [](const auto& t) { return t.trait == ToastTrait::BuildingBuild; });
+    EXPECT_EQ(built, 1) << "one \"has been built\" for one building";
 }
 
 TEST_F(CityInteractionTest, AFreeFinishIsNeverOfferedOnASlotWithoutABuilding) {

@@ -42,6 +42,13 @@ TEST_F(CityMembershipBubbleTest, TheBubbleOffersAMembershipUntilOneRuns) {
     Frame();
     bubble = MembershipBubble();
     EXPECT_TRUE(bubble == nullptr || bubble->IsHide()) << "a running membership takes the bubble away";
+
+    // The week runs out within the same visit: the hidden bubble comes back with the offer.
+    Pass(8 * 24 * 3600);
+    Frame();
+    bubble = MembershipBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->IsHide()) << "the membership ended: the offer is back";
 }
 
 } // namespace

@@ -9,12 +9,16 @@
 
 #include "controllers/CompetitionController.h"
 #include "controllers/MissionController.h"
+#include "controllers/QuestController.h"
 #include "controllers/RankController.h"
 #include "core/Subscription.h"
 #include "data/RankingTrait.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/RankingEntity.h"
 #include "model/user/CompetitionStatus.h"
+#include "model/user/User.h"
+#include "model/user/UserQuestComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -65,6 +69,25 @@ TEST_F(EventLoopbackTest, TheSampleCompetitionRanksAndTheRankingsAnswerByValue) 
     EXPECT_EQ(listed, 6u) << "five sample rankers and the player";
     EXPECT_EQ(*mine, 5) << "a fresh player's power comes last";
     EXPECT_EQ(errors, 0);
+}
+
+// A claim the client counts done but the server refuses (its copy never saw the research start) is told
+// as a toast; it opens no error popup, whose OK would restart the game.
+TEST_F(EventLoopbackTest, AClaimTheServerRefusesIsAToastNotTheRestartPopup) {
+    constexpr int32_t StartAResearch = 2000006;
+    std::vector<Model::ToastTrait> toasts;
+    int popups = 0;
+    hub->Presenter().ShowToast = [&](Model::ToastTrait trait, const std::string&, const std::string&,
+                                     int32_t) { toasts.push_back(trait); };
+    hub->Presenter().CreateErrorPopup = [&](const std::string&, const std::string&, auto) { ++popups; };
+    auto& quests = hub->CurrentUser()->Quest();
+    ASSERT_NE(quests.MainQuests().TryGet(StartAResearch), nullptr) << "open for a new player";
+    hub->CurrentUser()->Statistics().StartResearch(101100, 1);
+    ASSERT_EQ(quests.GetMainProgress(StartAResearch), 1);
+    hub->Quest().CompleteMain(StartAResearch);
+    ASSERT_TRUE(RunUntil([&] { return !toasts.empty() || popups > 0; }));
+    EXPECT_EQ(popups, 0);
+    EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::NoRewardAvailable});
 }
 
 } // namespace

@@ -266,6 +266,15 @@ TEST_F(DoodleUITest, TheCastleTakesEveryBuildingAtItsLevelOrLowerUpWithIt) {
     const auto* page = dynamic_cast<const Client::DevPanel::BuildingDoodleContent*>(
         panel->Contents()[panel->TabIndex()].get());
     ASSERT_NE(nullptr, page);
+    // One building already at its last level, under the castle's: it stays, and nothing is refused for it.
+    int32_t topped = 0;
+    for (int32_t key : page->BuildingKeys())
+        if (key != castleKey && topped == 0) {
+            while (hasNext(key) && city.GetBuilding(key)->Level() < castleLevel)
+                city.Upgrade(key);
+            if (!hasNext(key)) topped = key;
+        }
+    ASSERT_NE(topped, 0) << "no building of the sample city tops out under the castle";
     for (int32_t key : page->BuildingKeys())
         if (key != castleKey) {
             const int32_t level = city.GetBuilding(key)->Level();
@@ -273,7 +282,7 @@ TEST_F(DoodleUITest, TheCastleTakesEveryBuildingAtItsLevelOrLowerUpWithIt) {
             levels.push_back(level);
         }
     const auto castle = city.GetBuilding(castleKey);
-    ASSERT_TRUE(Press(castle->Name() + " Lv." + std::to_string(castleLevel)));
+    ASSERT_NO_THROW(ASSERT_TRUE(Press(castle->Name() + " Lv." + std::to_string(castleLevel))));
     EXPECT_EQ(castleLevel + 1, city.GetBuilding(castleKey)->Level());
     std::size_t raised = 1;
     for (std::size_t i = 0; i < before.size(); ++i) {

@@ -177,8 +177,14 @@ TEST_F(AllianceScreensTest, TheTextFieldValidatesEveryChangeAndAsksTheServerOnly
     UIAllianceEditGroup& notice = *create->NoticeField();
     Type(notice, "the frog pond");
     EXPECT_EQ(notice.Validation, StringValidationResult::InvalidWord);
+    EXPECT_TRUE(notice.NoIcon()->activeSelf());
     notice.Clear();
     EXPECT_EQ(notice.Validation, StringValidationResult::OK);
+    // A fitting notice is marked as such: the red mark goes (no server check is asked for a notice).
+    Type(notice, "Welcome all");
+    EXPECT_EQ(notice.Validation, StringValidationResult::OK);
+    EXPECT_TRUE(notice.OkIcon()->activeSelf());
+    EXPECT_FALSE(notice.NoIcon()->activeSelf());
 }
 
 TEST_F(AllianceScreensTest, FoundingNeedsValidFieldsAndTheWholePrice) {

@@ -271,6 +271,8 @@ TEST_F(AllianceTerritoryScreensTest, TheAddonMenuShowsItsStateAndTheCapitalItsDu
     ASSERT_NE(bank, nullptr);
     EXPECT_TRUE(Shown(bank->PreconditonDesc()));
     EXPECT_NE(TextOf(bank->PreconditonDesc()).find("Lv.2"), std::string::npos);
+    EXPECT_EQ(TextOf(bank->PreconditonDesc()).rfind("Lv.2 ", 0), 0u)
+        << "the level stands apart from the name";
 
     // Standing capital: the gate collects, then builds (disabled for an elder); at the top, the green max.
     StandingCapital(3);

@@ -293,6 +293,9 @@ TEST_F(BattleReplayTest, TheBoardCountsPlacementsAndLosses) {
     board->AddedUnitCount(true, 101, "Aldric", "Icon", InfantryT1, 3000, "");
     Client::UIUserItem* row = board->Item(true)->userItems.at(101).Get();
     EXPECT_EQ(row->CurrentTroopCount, 8000);
+    ASSERT_NE(row->Location.Get(), nullptr);
+    EXPECT_FALSE(row->Location.Get()->transform()->parent()->gameObject()->activeSelf())
+        << "no place is known for a replay's player: no \"(-1, -1)\"";
     EXPECT_EQ(row->troopInformations.at(InfantryT1).Get()->LerpCount, 8000);
     for (int i = 0; i < 60; ++i)
         Frame();

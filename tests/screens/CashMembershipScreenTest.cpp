@@ -198,6 +198,7 @@ TEST_F(CashMembershipScreenTest, ADealBoughtThisRotationIsRefusedAndAFreshOneIsB
     OpenSpecialTab();
     const auto cells = Cells();
     ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(ItemScreens::IconTooltipContent(cells[0]->transform()), cells[0]) << "the deal's item tooltip";
     EXPECT_FALSE(Grey(cells[0]->BuyButton()));
     EXPECT_TRUE(Grey(cells[1]->BuyButton())) << "bought in this rotation";
     shown.toasts.clear();

@@ -314,6 +314,28 @@ TEST_F(EventScreensTest, TheOwnPlaceInTheDetailsComesFromTheListOrTheModel) {
     }
 }
 
+// The lord-level ranking is ranked by experience and shows the level it reaches: 350 is level 3 (level 3
+// from 300, level 4 from 600), not 350.
+TEST_F(EventScreensTest, TheLordLevelRankingShowsLevelsNotExperience) {
+    auto* menu = UI().LoadPopupUI<Client::UIRankingDetailsMenu>(
+        Client::UIRankingDetailsMenu::AssetPath, CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(menu, nullptr);
+    menu->Setup(RankingTrait::LordLevel);
+    Client::Controller::RankController::TopList list;
+    for (const int32_t exp : {350, 99}) {
+        auto entity = std::make_shared<Model::RankingEntity>(200 + exp, RankingTrait::LordLevel, exp);
+        entity->SetUserAppearance(std::make_shared<Model::UserAppearance>());
+        list.push_back(entity);
+    }
+    Requests().Notice(Notices::Rank::ReceivedTopListAndMyRanking, list, int32_t{1});
+    Frame();
+    ASSERT_EQ(menu->Rows().size(), 2u);
+    EXPECT_EQ(TextAt(menu->Rows()[0]->transform(), "Bg/BattlePoint_Text"), "3");
+    EXPECT_EQ(TextAt(menu->Rows()[1]->transform(), "Bg/BattlePoint_Text"), "1");
+    const std::string mine = TextAt(menu->transform(), "Bar/Group_Text/Text_02");
+    EXPECT_EQ(mine.substr(mine.rfind(' ') + 1), "1") << "the player's own entry, as a level";
+}
+
 // An alliance ranking's rows show each alliance's own flag once its record is stored.
 TEST_F(EventScreensTest, AllianceRowsShowTheAlliancesFlag) {
     auto* menu = UI().LoadPopupUI<Client::UIRankingDetailsMenu>(

@@ -10,6 +10,7 @@
 
 #include "data/EquipmentRecipe.h"
 #include "data/Item.h"
+#include "data/TextKey.h"
 #include "data/ToastTrait.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -364,6 +365,28 @@ TEST_F(ForgeResultTest, ACraftOffersToEquipAndAnEnchantOnlyOK) {
     EXPECT_EQ(closes, 1);
 }
 
+// A reinforcement may lower the quality: its result's title says what became of it; a craft's is the
+// template's own.
+TEST_F(ForgeResultTest, AReinforcementsTitleSaysWhetherTheQualityRoseStayedOrFell) {
+    Own(13, WeaponL1, 3);
+    popup->OpenItemResult({13, true}, nullptr);
+    const std::string craft = Text(popup->TitleLabel());
+    EXPECT_FALSE(craft.empty());
+    struct Case {
+        std::int32_t before;
+        const char* key;
+    };
+    for (const Case c :
+         {Case{2, UICraftResultPopup::QualityRoseKey}, Case{3, UICraftResultPopup::QualityKeptKey},
+          Case{4, UICraftResultPopup::QualityFellKey}}) {
+        popup->OpenItemResult({13, false, c.before}, nullptr);
+        EXPECT_EQ(Text(popup->TitleLabel()), TextKey::Get(c.key)) << "from quality " << c.before << " to 3";
+        EXPECT_NE(Text(popup->TitleLabel()), craft) << c.before;
+    }
+    popup->OpenItemResult({13, true}, nullptr);
+    EXPECT_EQ(Text(popup->TitleLabel()), craft) << "a craft again";
+}
+
 TEST_F(ForgeResultTest, AnUnknownItemLeavesThePreviousResultOnScreen) {
     Own(12, WeaponL5, 3, {WeaponMaterial, HelmetMaterial});
     popup->OpenItemResult({12, true}, nullptr);
@@ -468,6 +491,8 @@ protected:
         hub->SetResultEnchant([this](void* sender, EventArgs<>& e) {
             auto* args = dynamic_cast<EventArgs<std::int32_t, bool>*>(&e);
             if (args != nullptr) results.emplace_back(sender, args->First());
+            if (auto* reinforced = dynamic_cast<Client::ReinforceResultArgs*>(&e))
+                previousQualities.push_back(reinforced->PreviousQuality);
         });
         popup = hub->ReinforcePopup();
         ASSERT_NE(popup, nullptr);
@@ -481,6 +506,7 @@ protected:
     ForgeUIBind* hub = nullptr;
     UIReinforcePopup* popup = nullptr;
     std::vector<std::pair<void*, std::int32_t>> results;
+    std::vector<std::int32_t> previousQualities;
 };
 
 TEST_F(ForgeReinforceTest, AQualityOneItemShowsGradesOneToThreeAndReinforcesWithItsMaterials) {
@@ -542,6 +568,8 @@ TEST_F(ForgeReinforceTest, AQualityOneItemShowsGradesOneToThreeAndReinforcesWith
     EXPECT_EQ(results[0].first, popup);
     EXPECT_TRUE(hub->IsReinforcePopup(results[0].first));
     EXPECT_EQ(results[0].second, 20);
+    EXPECT_EQ(previousQualities, std::vector<std::int32_t>{1})
+        << "the result knows the quality it started from";
     EXPECT_EQ(popup->TargetItem()->Quality(), 2);
     EXPECT_TRUE(popup->Materials().empty());
     EXPECT_EQ(popup->QualityRates()[0].quality, 1);

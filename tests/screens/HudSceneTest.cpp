@@ -572,9 +572,11 @@ class TestCraftResultPopup : public Client::PopupMenuBase, public Client::HudScr
 public:
     void OpenItemResult(const Client::EquipmentResult& result, std::function<void()> completed) override {
         results.push_back(result.EquipmentID);
+        previousQualities.push_back(result.PreviousQuality);
         completions.push_back(std::move(completed));
     }
     std::vector<std::int32_t> results;
+    std::vector<std::int32_t> previousQualities;
     std::vector<std::function<void()>> completions;
 };
 
@@ -592,11 +594,12 @@ TEST_F(HudSceneTest, AFinishedCraftShowsItsResultAndAReinforceRefreshesTheForgeW
 
     EventArgs<std::int32_t, bool> crafted(41, true);
     hud->OnCompleteItemCraft(nullptr, crafted); // the equipment controller's craft
-    EventArgs<std::int32_t, bool> reinforced(42, true);
+    Client::ReinforceResultArgs reinforced(42, 4);
     hud->OnCompleteItemCraft(&forge->reinforce, reinforced);
     auto* popup = dynamic_cast<TestCraftResultPopup*>(hud->CraftResultPopup->CreatedValue());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->results, (std::vector<std::int32_t>{41, 42}));
+    EXPECT_EQ(popup->previousQualities, (std::vector<std::int32_t>{0, 4})) << "the reinforcement's start";
     ASSERT_EQ(popup->completions.size(), 2u);
     EXPECT_FALSE(popup->completions[0]) << "a craft outside the reinforce screen has no completion";
     ASSERT_TRUE(popup->completions[1]);

@@ -115,6 +115,11 @@ TEST_F(InventoryScreenTest, TheGridListsHeldItemsFourARowGoldBoxesFirst) {
 TEST_F(InventoryScreenTest, TappingASlotOpensItsDetailAndTheUseButtonConfirmsAndUses) {
     InventoryListItem* row = FirstRow();
     ASSERT_NE(row, nullptr);
+    // The grid's slots open their detail, not the tooltip their template carries.
+    const auto presenters = row->transform()->GetComponentsInChildren<Client::TooltipPresenter>(true);
+    EXPECT_EQ(presenters.size(), 4u) << "one on each slot's icon";
+    for (auto* presenter : presenters)
+        EXPECT_FALSE(presenter->enabled()) << presenter->gameObject()->name();
     TapIn(row, "ItemGroup/Item1");
     ASSERT_TRUE(row->Data->Foldout());
     EXPECT_EQ(row->Data->TailIndex, 0);

@@ -25,6 +25,7 @@
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserJailComponent.h"
 #include "net/connection/Routes.h"
+#include "shop/CashShop.h"
 #include "shop/ItemCells.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
@@ -316,6 +317,8 @@ TEST_F(ItemPopupsScreenTest, TheDailyPickShowsTheOfferInItsCurrency) {
     EXPECT_EQ(TextOf(goods->NameLabel()), "");
     goods->UpdateGoods(9001);
     EXPECT_EQ(goods->GetID(), FoodCrate);
+    EXPECT_EQ(ItemScreens::IconTooltipContent(goods->transform()), goods)
+        << "a tap on the icon shows the offer";
     EXPECT_EQ(TextOf(goods->OriginalCash()), "12,000");
     EXPECT_EQ(TextOf(goods->DiscountCash()), Client::UITextExtension::AsCommaString(offer->ActualAmount()));
     for (Client::Image* icon : {goods->OriginalCurrencyIcon(), goods->DiscountCurrencyIcon()}) {
@@ -323,6 +326,25 @@ TEST_F(ItemPopupsScreenTest, TheDailyPickShowsTheOfferInItsCurrency) {
         ASSERT_TRUE(icon->MGUIImage()->sprite());
         EXPECT_EQ(icon->MGUIImage()->sprite()->name(), "Icon_medal") << "a medal offer shows medals on both";
     }
+}
+
+// The shop's rows and the cash shop's benefit rows: a tap on the item icon shows that item's tooltip.
+TEST_F(ItemPopupsScreenTest, AShopRowsIconShowsItsItemsTooltip) {
+    AddSampleTemplate(Client::UICashDescriptionItem::Path);
+    auto* shopRow = Open<Client::ShopListItem>(Client::ShopListItem::Path);
+    ASSERT_NE(shopRow, nullptr);
+    shopRow->Bind(std::make_shared<Client::ShopListItemData>(FoodCrate));
+    Client::ITooltipContent* content = ItemScreens::IconTooltipContent(shopRow->transform());
+    EXPECT_EQ(content, shopRow);
+    EXPECT_EQ(content != nullptr ? content->GetID() : 0, FoodCrate);
+
+    auto* benefit = Open<Client::UICashDescriptionItem>(Client::UICashDescriptionItem::Path);
+    ASSERT_NE(benefit, nullptr);
+    benefit->OnEnter(Client::CashDescriptionData::CreateItemData(Model::Item::Get(Flour), "3",
+                                                                 Client::StringColor::Invalid));
+    content = ItemScreens::IconTooltipContent(benefit->transform());
+    EXPECT_EQ(content, benefit);
+    EXPECT_EQ(content != nullptr ? content->GetID() : 0, Flour);
 }
 
 TEST_F(ItemPopupsScreenTest, TheItemTooltipNamesTheItemOrFallsBackToTheContentsOwnPair) {

@@ -20,10 +20,23 @@
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TableFixture.h"
 #include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/ITooltipContent.h"
+#include "ui/popups/TooltipPresenter.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UITextSliderPopup.h"
 
 namespace Tarnwick::Skarvo::Testing::ItemScreens {
+
+// What a tap on the item icon under `row` shows: the one item-tooltip presenter the icon's template
+// carries, asked for its content; null (with a failure) when the icon carries none.
+inline Client::ITooltipContent* IconTooltipContent(Motor::Transform* row) {
+    if (row == nullptr) return nullptr;
+    const auto presenters = row->GetComponentsInChildren<Client::TooltipPresenter>(true);
+    EXPECT_EQ(presenters.size(), 1u) << "one tooltip presenter on the icon under " << row->name();
+    if (presenters.empty()) return nullptr;
+    EXPECT_EQ(presenters[0]->ContentType, Client::TooltipContentTypes::Item);
+    return presenters[0]->TooltipContent();
+}
 
 inline std::shared_ptr<Model::Item> MakeItem(int32_t id, Model::ItemTrait trait,
                                              Model::ModifierTrait modifier, int32_t value, int32_t usable,

@@ -113,8 +113,12 @@ TEST_F(LordScreensTest, SwitchingMusicOffStoresItAndMutesAtOnce) {
     ASSERT_NE(system, nullptr);
     ASSERT_NE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM), nullptr);
     EXPECT_TRUE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->IsOn()) << "on by default";
+    ASSERT_NE(system->StateOf(LordSystemPopup::UserPreferenceTrait::BGM), nullptr);
+    EXPECT_EQ(system->StateOf(LordSystemPopup::UserPreferenceTrait::BGM)->Text(), "ON");
     system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->UIToggle()->SetIsOn(false);
     EXPECT_FALSE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->IsOn());
+    EXPECT_EQ(system->StateOf(LordSystemPopup::UserPreferenceTrait::BGM)->Text(), "OFF")
+        << "the greyed switch no longer reads ON";
     Frame();
     EXPECT_EQ(PrefsAssistor::Read(Prefs::BGM, "absent"), "False");
     EXPECT_EQ(sound->BGMVolume(), 0.0f);
@@ -123,6 +127,8 @@ TEST_F(LordScreensTest, SwitchingMusicOffStoresItAndMutesAtOnce) {
     system->ClosePopupMenu();
     system->Setup();
     EXPECT_FALSE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->IsOn());
+    EXPECT_EQ(system->StateOf(LordSystemPopup::UserPreferenceTrait::BGM)->Text(), "OFF");
+    EXPECT_EQ(system->StateOf(LordSystemPopup::UserPreferenceTrait::SoundEffect)->Text(), "ON");
     EXPECT_TRUE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::SoundEffect)->IsOn());
 }
 

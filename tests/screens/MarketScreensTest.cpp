@@ -16,6 +16,7 @@
 #include "data/VipLevelData.h"
 #include "data/VipModifier.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "hud/UIHUDWidgets.h"
 #include "hud/UIUserProfile.h"
 #include "model/common/SimpleQueue.h"
@@ -295,6 +296,8 @@ TEST_F(AuctionScreenTest, TheOwnHighestBidGreysTheButtonWhichThenDoesNothing) {
     UIAuctionListItem* other = Row(4);
     ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->BidGreyed());
+    // The running price is named in words, not by its text key.
+    EXPECT_EQ(TextOf(other->BidTypeLabel()), "Current bid");
 }
 
 TEST_F(AuctionScreenTest, AnOutbidPushInARecordTabLeavesTheListAndTheAuctionTabFetchesAgain) {
@@ -417,6 +420,12 @@ TEST_F(BarterScreenTest, TheDiscountTagFollowsTheRank) {
                          ->GetComponent<Client::Label>()),
               "140")
         << "200 less 30%";
+    // The tag says its sale in words, not by its text key.
+    EXPECT_EQ(TextOf(discounted->transform()
+                         ->Find("Group_Content/Tag_Bg/Sale_Text")
+                         ->gameObject()
+                         ->GetComponent<Client::Label>()),
+              "Huge sale!");
 }
 
 TEST_F(BarterScreenTest, TheLastFreeTicketShowsOnlyTheFreeButtonThenGoldAtTenAndAHundredFromTheTenth) {
@@ -484,6 +493,12 @@ TEST_F(BarterScreenTest, AGoldOfferPlaysTheGoldEffectOnTheAnswerNotBefore) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Arg<int32_t>(0), 0);
     EXPECT_EQ(barter->GoldEffectPlays(), 0) << "nothing is bought until the server says so";
+    // Bought: the row no longer offers itself while the next offer is on its way.
+    EXPECT_TRUE(row->Bought());
+    EXPECT_FALSE(row->Payable());
+    EXPECT_TRUE(row->TradeButton()->IsGrayScaled());
+    row->OnClickTrade();
+    EXPECT_EQ(Requests().To(Routes::Barter::Buy).size(), 1u) << "a bought row buys nothing again";
     Requests().Reply(sent[0], std::any(int32_t{2}));
     Frame();
     // The city hands the controller's answer to the open screen.
@@ -494,12 +509,39 @@ TEST_F(BarterScreenTest, AGoldOfferPlaysTheGoldEffectOnTheAnswerNotBefore) {
     EXPECT_EQ(barter->GoldEffectPlays(), 1) << "once per purchase";
 }
 
-TEST_F(BarterScreenTest, TheGoldButtonShowsSeparatorsAtOpeningAndPlainDigitsAfterARefresh) {
+TEST_F(BarterScreenTest, TheGoldButtonShowsSeparatorsAtOpeningAndAfterARefresh) {
     SetGold(12345);
     Open({1});
     EXPECT_EQ(barter->GoldButton()->Text().value_or(""), "12,345");
     barter->OnUpdatedResource();
-    EXPECT_EQ(barter->GoldButton()->Text().value_or(""), "12345");
+    EXPECT_EQ(barter->GoldButton()->Text().value_or(""), "12,345");
+}
+
+// The gold of every screen's top bar is drawn whole: a large balance with its separators fits on one line.
+TEST_F(BarterScreenTest, TheGoldOfEveryTopBarFitsWithItsSeparators) {
+    struct Case {
+        const char* path;
+        const char* node;
+    };
+    for (const Case c : {Case{"UI_Prefabs/HUD/HUD_Town", "Group_Top/btn_SoulStone/Text"},
+                         Case{"UI_Prefabs/Common/Resource_Gain", "Group_Top/btn_SoulStone/Text_Node/Text"},
+                         Case{"UI_Prefabs/CashShop/Popup_CashShop", "Group_Top/btn_Gold/Text"},
+                         Case{"UI_Prefabs/CashShop/CashShop", "Group_Top/btn_Gold/Text"},
+                         Case{"UI_Prefabs/Commerce/Commerce_Auction", "Group_Top/btn_Gold/Text_Node/Text"},
+                         Case{"UI_Prefabs/Commerce/Commerce_Trade", "Group_Top/btn_Gold/Text"},
+                         Case{"UI_Prefabs/Inventory/Inventory", "Group_Top/btn_Gold/Text_Node/Text"}}) {
+        AddSampleTemplate(c.path);
+        Motor::GameObject* root = Load(c.path);
+        ASSERT_NE(root, nullptr) << c.path;
+        Motor::Transform* node = root->transform()->Find(c.node);
+        ASSERT_NE(node, nullptr) << c.path << " " << c.node;
+        auto* text = node->gameObject()->GetComponent<Motor::Text>();
+        ASSERT_NE(text, nullptr) << c.path;
+        text->SetText("200,000,028");
+        const Motor::TextLayout& layout = text->Layout();
+        EXPECT_EQ(layout.lines.size(), 1u) << c.path;
+        EXPECT_EQ(layout.Joined(), U"200,000,028") << c.path << ": clipped";
+    }
 }
 
 // ---- the VIP finder ----

@@ -30,6 +30,7 @@
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/ItemScreens.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
@@ -272,7 +273,21 @@ TEST_F(QuestScreensTest, AttendanceListsTheEventsTurnsAndTheNextEventsFinalRewar
         EXPECT_FALSE(rows[i]->Received()) << i;
         EXPECT_EQ(rows[i]->TimerShown(), i == 0) << i;
     }
+    // The first turn's countdown runs to the coming midnight: less than a day, never "1d ...".
+    const std::string left = Text(list->GetChild(0), "Bg/Group_Tag/Timer/Time_Text");
+    EXPECT_FALSE(left.empty());
+    EXPECT_EQ(left.find('d'), std::string::npos) << left;
     EXPECT_EQ(list->GetChild(6)->name(), "ActivityReward_List_02(Clone)") << "the last turn is large";
+    // Each reward's icon shows its item's tooltip, the large last turn's too.
+    for (const int turn : {1, 7}) {
+        const auto descs =
+            list->GetChild(turn - 1)->GetComponentsInChildren<Client::AttendanceItemTooltipDesc>(true);
+        ASSERT_FALSE(descs.empty()) << turn;
+        Client::ITooltipContent* content = ItemScreens::IconTooltipContent(descs[0]->transform());
+        EXPECT_EQ(content, descs[0]) << turn;
+        EXPECT_EQ(content != nullptr ? content->GetID() : 0, event->GetRewardItems(turn)[0]->ItemID())
+            << turn;
+    }
     EXPECT_EQ(Text(list->GetChild(7), "Bg/Group_Tag/Text"), TextKey::Get("NextFinalReward"));
 }
 

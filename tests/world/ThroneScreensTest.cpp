@@ -20,6 +20,7 @@
 #include "data/NationalFlag.h"
 #include "data/ThroneTitle.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -537,6 +538,13 @@ TEST_F(ThroneScreensTest, TheQueueShowsFourAndAnApplicantIntoAReplaceableTitleTa
     state.queuedUserIds->RemoveAt(4);
     applies->Open(Model::ThroneTitle::Get(Builder));
     ASSERT_EQ(applies->Rows().size(), 1u);
+    // The applicant's row offers to refuse or accept him, in words.
+    const auto shownRows =
+        applies->transform()->GetComponentsInChildren<Client::ThroneAppliedListItem>(false);
+    ASSERT_EQ(shownRows.size(), 1u);
+    Motor::Transform* accept = shownRows[0]->transform()->Find("Bg/Group_Btn/Btn2/Text");
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->gameObject()->GetComponent<Motor::Text>()->text(), "Accept");
     EXPECT_THROW(applies->Enqueue(Player(806, "P")), SkarvoException);
     EXPECT_TRUE(Requests().Calls().empty());
     EXPECT_TRUE(state.AppliedUserIds().ContainsKey(806));

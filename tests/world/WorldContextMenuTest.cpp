@@ -570,6 +570,9 @@ TEST_F(WorldContextMenuTest, WithoutAnItemATeleportNeedsMoreGoldThanItsCost) {
         ASSERT_NE(world->TeleportPreview(), nullptr);
         ASSERT_NE(Open(), nullptr);
         EXPECT_EQ(Open()->ItemCount(0)->Text(), "2,000") << "the gold cost";
+        // The price is painted as the confirm judges it: red while the confirm would refuse.
+        EXPECT_EQ(Open()->ItemCount(0)->GetColor().g, more == 0 ? 0.0f : 1.0f)
+            << "gold of the cost + " << more;
         world->TeleportPreview()->Location = Coordinate(520, 520);
         world->TeleportPreview()->IsBuildable = true;
         PressButton(0); // "TeleportCityConfirm"

@@ -115,9 +115,14 @@ TEST_F(WorldFeaturePopupsTest, AMonsterIsHuntableUpToOneLevelAboveTheHighestKill
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(Player().World().GetKilledMonsterMaxLevel(), 0);
 
-    popup->Show(Site<Client::NormalMonsterModel>(Coordinate(10, 10), LevelOneMonster));
+    auto* goblin = Site<Client::NormalMonsterModel>(Coordinate(10, 10), LevelOneMonster);
+    popup->Show(goblin);
     EXPECT_TRUE(popup->IsOpen);
     EXPECT_TRUE(popup->IsHuntable());
+    // The troop screen takes the object's name: the monster's own, as its popup shows it.
+    ASSERT_TRUE(Model::Monster::Get(goblin->MonsterID()));
+    EXPECT_EQ(goblin->Name(), std::string(Model::Monster::Get(goblin->MonsterID())->Name()));
+    EXPECT_EQ(Node("Title/Text")->gameObject()->GetComponent<Motor::Text>()->text(), goblin->Name());
     EXPECT_TRUE(Active(Node("Group_Btn/Btn_Attack")->gameObject()->GetComponent<Motor::Button>()));
     EXPECT_FALSE(Node("Group_Btn/Btn_Search")->gameObject()->activeSelf());
     EXPECT_TRUE(Node("AutoHunt/Off")->gameObject()->activeSelf());

@@ -349,6 +349,8 @@ TEST(SampleWorldAreasTest, TheCastlesAreaHoldsTheCastleItsNeighboursAndTheSites)
     const DateTime now = TimeHelper::UtcNow();
     EXPECT_EQ(LocalWorldAreas::Neighbour(owner, false)->GetCastleLevel(now), 3);
     EXPECT_EQ(LocalWorldAreas::Neighbour(owner, true)->GetCastleLevel(now), 4);
+    // A lord of some level: the scout popup over his castle reads his lord level ("Lv.0" is no lord's).
+    EXPECT_GE(LocalWorldAreas::Neighbour(owner, false)->LordLevel(), 1);
     auto other = LocalWorldAreas::Area(0, 1, &owner, castle);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->Whole()->Count(), 3);

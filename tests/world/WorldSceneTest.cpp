@@ -17,6 +17,8 @@
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
@@ -228,6 +230,18 @@ TEST_F(WorldSceneTest, TheCoordinateSearchKeepsTheTileOnTheMapAndMovesTheView) {
     ASSERT_TRUE(search->gameObject()->activeSelf());
     ASSERT_NE(search->X(), nullptr);
     ASSERT_NE(search->Y(), nullptr);
+    // Drawn as a search, not a blank white box: a dark panel whose buttons say what they do.
+    const Motor::Transform* panel = search->transform()->Find("Group/Pupup_Bg");
+    ASSERT_NE(panel, nullptr);
+    const auto* panelImage = panel->gameObject()->GetComponent<Motor::Image>();
+    ASSERT_NE(panelImage, nullptr);
+    EXPECT_NE(panelImage->color, Motor::Color::white);
+    for (const char* caption : {"03_Btn/01_Cancel/Text", "03_Btn/02_Confirm/Text", "Title"}) {
+        const Motor::Transform* node = panel->Find(caption);
+        const auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        ASSERT_NE(text, nullptr) << caption;
+        EXPECT_FALSE(text->text().empty()) << caption;
+    }
 
     search->X()->SetText("1500");
     search->Y()->SetText("-4");

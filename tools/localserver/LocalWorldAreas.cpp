@@ -57,6 +57,7 @@ std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::U
     neighbour->userID = NeighbourID;
     neighbour->name = "Ostvik";
     neighbour->castleLevel = 3;
+    neighbour->lordLevel = 6;
     // No upgrade runs: a finish time of 0 would count as an upgrade already done and show one level more.
     neighbour->castleUpgradeFinishTime = Model::UserAppearance::NoUpgrade;
     if (allied && owner.allianceID != 0) {

@@ -245,7 +245,8 @@ void UIWorldModelContextMenu::SetTeleportCityConfirm(Image* icon, Label* count, 
             if (auto sprite = AssetAssist::LoadGoldIcon()) icon->SetImage(sprite);
         if (count != nullptr) {
             count->SetLabel(UITextExtension::AsCommaString(cost));
-            const bool short_ = user == nullptr || user->Inventory().Gold() < cost;
+            // The confirm refuses a balance equal to the price (ConfirmTeleportCity): red there too.
+            const bool short_ = user == nullptr || user->Inventory().Gold() <= cost;
             count->SetColor(short_ ? Motor::Color(1.0f, 0.0f, 0.0f, 1.0f)
                                    : Motor::Color(1.0f, 1.0f, 1.0f, 1.0f));
         }

@@ -10,6 +10,7 @@
 #include "controllers/ThroneController.h"
 #include "core/TimeHelper.h"
 #include "data/HellGate.h"
+#include "data/Monster.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
@@ -98,6 +99,13 @@ void NormalMonsterModel::InitializeTile(Coordinate coordinate, TilePtr tileData)
 int32_t NormalMonsterModel::MonsterID() const {
     auto family = tile ? tile->Family() : nullptr;
     return family ? family->MonsterID() : 0;
+}
+
+const std::string& NormalMonsterModel::Name() const {
+    const auto monster = Skarvo::Model::Monster::Get(MonsterID());
+    if (!monster) return TileModel::Name();
+    monsterName = std::string(monster->Name());
+    return monsterName;
 }
 
 void NormalMonsterModel::FillRoaming() {

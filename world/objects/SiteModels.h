@@ -47,6 +47,8 @@ public:
     void LateUpdate() override;
 
     int32_t MonsterID() const;
+    // The monster's own name (its popup's), not the tile family's.
+    const std::string& Name() const override;
     // The tiles of the footprint, row by row: the places the monster may walk to.
     const std::vector<Coordinate>& RoamingCoordinates() const { return rommingCoordinates; }
     void SetRoamingTargetPosition();
@@ -74,6 +76,7 @@ private:
     void Fire(const std::string& trigger);
 
     std::vector<Coordinate> rommingCoordinates;
+    mutable std::string monsterName;
     Motor::Vector3 roamingTargetPosition;
     BaseTimer idleTimer;
     float idleRate = 0.0f;

@@ -33,6 +33,7 @@
 #include "hud/HudScreens.h"
 #include "hud/MarketScreens.h"
 #include "hud/SceneScreens.h"
+#include "hud/WorldOnboarding.h"
 #include "model/user/User.h"
 #include "model/user/UserAchievementComponent.h"
 #include "model/user/UserAllianceComponent.h"
@@ -194,6 +195,8 @@ void WorldScene::LoadCamera() {
     };
     // 3D sounds of the map are heard from the camera.
     if (auto& attach = SceneServices::Current().AttachAudioListener) attach(camera->transform());
+    // The content tutorials still ahead of the player, with the map's camera.
+    if (auto& lend = WorldOnboarding::LendCamera()) lend(camera);
 }
 
 void WorldScene::MoveCameraTo(Coordinate tile) {

@@ -21,6 +21,7 @@
 
 #include "app/scenes/handlers/IContentControlHandler.h"
 #include "app/scenes/handlers/IMarchHandler.h"
+#include "app/scenes/handlers/IPaymentHandler.h"
 #include "app/scenes/handlers/ITileModelHandler.h"
 #include "controllers/AllianceTerritoryController.h"
 #include "core/DateTime.h"
@@ -87,7 +88,8 @@ class WorldScene : public HudScene,
                    public Controller::IContentControlHandler,
                    public Controller::IMarchHandler,
                    public Controller::ITileModelHandler,
-                   public Controller::IAllianceTerritoryHandler {
+                   public Controller::IAllianceTerritoryHandler,
+                   public Controller::IPaymentHandler {
 public:
     using Coordinate = Skarvo::Model::World::Coordinate;
 
@@ -274,6 +276,8 @@ public:
     void UpdateUnion() override;
     void UpdatePackage() override;
     void UpdateCityBuff() override;
+    // IPaymentHandler: a purchase re-lays out the open cash shop.
+    void UpdatePopup() override;
     void ChangedChatChannel(Skarvo::Model::Chatting::ChatChannelTrait trait) override {
         HudScene::ChangedChatChannel(trait);
     }

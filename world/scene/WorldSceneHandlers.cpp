@@ -89,6 +89,11 @@ void WorldScene::UpdatePackage() {
         shop->UpdateLayout();
 }
 
+void WorldScene::UpdatePopup() {
+    if (auto* shop = dynamic_cast<HudScreens::IUpdateLayout*>(OpenedPopup(CashShopPopup)))
+        shop->UpdateLayout();
+}
+
 void WorldScene::UpdateCityBuff() {
     if (auto* buffs = dynamic_cast<HudScreens::IUpdateLayout*>(OpenedPopup(CityBuffPopup)))
         buffs->UpdateLayout();

@@ -5,11 +5,15 @@
 
 #include "app/animation/AnimationAssist.h"
 #include "app/assets/AssetAssist.h"
+#include "app/scenes/Scene.h"
+#include "app/scenes/SceneManager.h"
 #include "core/MathHelper.h"
 #include "data/MagicValue.h"
 #include "engine/GameObject.h"
 #include "engine/NodeLookup.h"
 #include "engine/RectTransform.h"
+#include "engine/Routine.h"
+#include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -35,6 +39,11 @@ Motor::Vector3 OnUnitSphere() {
         const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
         if (length > 1e-6f) return Motor::Vector3(v.x / length, v.y / length, v.z / length);
     }
+}
+
+Motor::Routine DestroyAfter(float seconds, Motor::Ref<Motor::GameObject> target) {
+    co_await Motor::WaitForSeconds(seconds);
+    if (Motor::GameObject* live = target.Get()) Motor::Object::Destroy(live);
 }
 
 } // namespace
@@ -82,12 +91,18 @@ void UIDirectionResourceButton::FlyingTextAnimationStart(int32_t amount, int32_t
                                                          const Motor::Component* collectModel) {
     if (Motor::GameObject* text = FlyingTextFxTemplate(); text != nullptr && FlyingTextParent() != nullptr) {
         Motor::GameObject* clone = Motor::Object::Instantiate(text, FlyingTextParent());
-        clone->GetOrAddComponent<AnimationAssist>();
+        auto* animation = clone->GetOrAddComponent<AnimationAssist>();
         clone->SetActive(true);
         if (auto* label = clone->GetComponentInChildren<Motor::Text>(true)) {
             label->gameObject()->SetActive(true);
             label->SetText(UITextExtension::AsCommaString(amount));
         }
+        // The amount leaves with its clip's end (or after a moment without one): it never stays on screen.
+        const auto clip = animation->GetCurrentAnimationClip();
+        const float seconds = clip && clip->length > 0.0f ? clip->length : FlyingTextSeconds;
+        Scene* scene = SceneManager::Verify() ? SceneManager::Instance()->CurrentScene() : nullptr;
+        if (scene != nullptr)
+            scene->StartCoroutine(DestroyAfter(seconds, Motor::Ref<Motor::GameObject>(clone)));
     }
     FlyingIconDirectionStart(FlyingIconCount(amount, maxAmount), collectModel);
 }

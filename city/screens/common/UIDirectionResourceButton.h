@@ -27,6 +27,8 @@ class UIDirectionResourceButton : public UIResourceButton {
 public:
     static constexpr const char* TrailAssetPath = "UI_Prefabs/00_Effect/UI_Particle_Tail";
     static constexpr const char* FlyingHolderName = "(FlyingResourceIconDirection)";
+    // How long the collected amount floats when its template has no clip to end it.
+    static constexpr float FlyingTextSeconds = 1.5f;
 
     UIDirectionResourceButton() = default;
     // What it found belongs to the instance: a copy finds its own.

@@ -28,6 +28,7 @@
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
 #include "data/FunctionType.h"
+#include "data/Item.h"
 #include "data/PlayerIcon.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -48,11 +49,15 @@
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "net/connection/Routes.h"
+#include "shop/CashShop.h"
+#include "shop/RewardItems.h"
 #include "tools/localserver/LocalRouteValues.h"
+#include "tutorial/ContentsTutorial.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TimerButton.h"
+#include "ui/effects/UITextExtension.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/ToastMessage.h"
 #include "ui/popups/UIManager.h"
@@ -360,6 +365,51 @@ TEST_F(CityWiringEndToEnd, ACoordinateLinkOpensTheWorldAtItsTile) {
     const Motor::Vector3 expected = Client::TileModel::ConvertTileIndexToWorldPosition(link.X, link.Y);
     EXPECT_NEAR(camera->CameraPosition().x, expected.x, 1.0f);
     EXPECT_NEAR(camera->CameraPosition().z, expected.z, 1.0f);
+}
+
+// On the world map: a purchase's refresh reaches the open cash shop, and a content tutorial started there
+// runs with the map's camera.
+TEST_F(CityWiringEndToEnd, OnTheWorldMapTheCashShopFollowsAPurchaseAndTutorialsUseTheMapsCamera) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto& change = Client::CityScene::ChangeToWorld();
+    ASSERT_TRUE(change);
+    change(false);
+    Client::WorldScene* world = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+        return world != nullptr && world->ReadyToHandler;
+    }));
+    const Client::ContentsTutorialConnector* connector = Client::ContentsTutorialConnector::Instance();
+    ASSERT_NE(connector, nullptr);
+    ASSERT_NE(world->Camera.Get(), nullptr);
+    EXPECT_EQ(connector->GetCamera(), world->Camera.Get()) << "the map's camera, not the city's";
+
+    world->OpenCashPopup();
+    Client::UICashShopPopup* shop = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        shop = OpenScreen<Client::UICashShopPopup>(world->CashShopPopup);
+        return shop != nullptr && shop->gameObject()->activeSelf();
+    }));
+    ASSERT_NE(shop->GoldLabel(), nullptr);
+    Player().Inventory().DepositGold(1234, 0);
+    const std::string gold = Client::UITextExtension::AsCommaString(Player().Inventory().Gold());
+    EXPECT_NE(shop->GoldLabel()->Text().value_or(""), gold);
+    Client::SceneHelper::Payment::UpdatePopup();
+    EXPECT_EQ(shop->GoldLabel()->Text().value_or(""), gold) << "the purchase's refresh re-lays the shop out";
+}
+
+// The day's attendance reward on entering lists its items in the shop's reward rows: each row bound to its
+// item, its icon showing that item's tooltip.
+TEST_F(CityWiringEndToEnd, TheRewardOnEnteringListsItsItemsInTheShopsRows) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    Client::UIRewardPopup* reward = nullptr;
+    for (auto* popup : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
+        if (popup->isActiveAndEnabled()) reward = popup;
+    ASSERT_NE(reward, nullptr) << "the attendance reward shows on entering";
+    const auto rows = reward->transform()->GetComponentsInChildren<Client::UIRewardListItem>(false);
+    ASSERT_FALSE(rows.empty()) << "the reward's rows are the shop's";
+    for (Client::UIRewardListItem* row : rows)
+        EXPECT_TRUE(Model::Item::Exist(row->GetID())) << row->GetID();
 }
 
 TEST_F(CityWiringEndToEnd, AFinishedJobHidesTheRingOnlyOverItsOwnBuilding) {

@@ -36,6 +36,7 @@
 #include "hud/HudScreenFactories.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/WorldOnboarding.h"
 #include "hud/widgets/PurchasePopup.h"
 #include "hud/widgets/ScenePopups.h"
 #include "model/user/User.h"
@@ -46,6 +47,7 @@
 #include "platform/LumoManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/VxCrashLogHandler.h"
+#include "shop/FinderPreferences.h"
 #include "shop/UIPurchasePopup.h"
 #include "social/reports/ReportReplay.h"
 #include "tests/app/startup/StartupFixture.h"
@@ -254,6 +256,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
          static_cast<bool>(Client::CityScene::StartUnlockCityBuildingTutorial())},
         {"CityScene::LordModelPreference", static_cast<bool>(Client::CityScene::LordModelPreference())},
         {"WorldScene::ChangeToCity", static_cast<bool>(Client::WorldScene::ChangeToCity())},
+        {"WorldOnboarding::LendCamera", static_cast<bool>(Client::WorldOnboarding::LendCamera())},
         {"TutorialWorldScene::ChangeToCity", static_cast<bool>(Client::TutorialWorldScene::ChangeToCity())},
         {"IntroCityLord::SpawnLord", static_cast<bool>(Client::IntroCityLord::SpawnLord())},
         {"AppVersion::Reader", static_cast<bool>(Client::AppVersion::Reader())},
@@ -337,6 +340,22 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
 
 // A buy the server refuses because the alliance building it would speed up is done (4308) shows
 // "AllianceBuildingAlreadyDone"; its OK closes the purchase screen the buy came from.
+// A new account's login resets what the device kept for that player: the world finder's searches of that
+// id go, another player's stay.
+TEST_F(ReturningHookComposition, ANewAccountsResetClearsItsFinderSearches) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const int32_t id = Game()->CurrentUser()->ID();
+    auto document = Client::FinderPreferences::Load();
+    document->SaveKeyword(id, 0, 3, 5);
+    document->SaveKeyword(id + 1, 0, 1, 2);
+    ASSERT_TRUE(Game()->Hooks().ResetUserPreferences);
+    Game()->Hooks().ResetUserPreferences(id);
+    const auto reread = Client::FinderPreferences::Load();
+    ASSERT_EQ(reread->Searches.size(), 1u);
+    EXPECT_EQ(reread->Searches[0].UserID, id + 1);
+    Client::FinderPreferences::ResetUser(id + 1);
+}
+
 TEST_F(ReturningHookComposition, TheOkOfAnAlreadyDoneAllianceBuildingClosesThePurchaseScreen) {
     Launch(true, true, [] {
         Client::RegisterUIPopupTypes();

@@ -152,6 +152,17 @@ TEST(QuestHelperTest, ResearchLevelsAreMeasuredLive) {
     EXPECT_EQ(QuestHelper::GetResearch(*user, 101203), 0);
 }
 
+// The main quest "Start a research" has key 0: any research started counts, whichever class it is.
+TEST(QuestHelperTest, StartResearchWithKeyZeroCountsAnyResearchStarted) {
+    auto user = Testing::UserBuilder().Build();
+    EXPECT_EQ(QuestHelper::GetAccumulatedProgress(*user, GoalTrait::StartResearch, 0), 0);
+    user->Statistics().Increase(GameStatistics::StartResearchReservation, 7);
+    user->Statistics().StartResearch(101100, 1);
+    user->Statistics().StartResearch(301200, 2);
+    EXPECT_EQ(QuestHelper::GetAccumulatedProgress(*user, GoalTrait::StartResearch, 0), 2);
+    EXPECT_EQ(QuestHelper::GetAccumulatedProgress(*user, GoalTrait::StartResearch, 101100), 1);
+}
+
 std::shared_ptr<Hero> MakeHero(int32_t familyID, int32_t level, int32_t rank) {
     auto hero = std::make_shared<Hero>();
     hero->SetFamilyID(familyID);
