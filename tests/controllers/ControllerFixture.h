@@ -130,6 +130,7 @@ private:
 // What the UI would have shown.
 struct Shown {
     std::vector<std::pair<Model::ToastTrait, std::string>> toasts;
+    std::vector<int32_t> toastNumbers; // the number each toast carries, in the same order
     std::vector<std::string> popups;
     std::vector<std::string> warnings;
     std::vector<std::pair<std::string, std::string>> errors; // popup id, message
@@ -154,8 +155,10 @@ protected:
         game->SetTaskScheduler(&scheduler);
         front = std::make_unique<RecordingFront>(*game);
         auto& p = game->Presenter();
-        p.ShowToast = [this](Model::ToastTrait kind, const std::string& target, const std::string&, int32_t) {
+        p.ShowToast = [this](Model::ToastTrait kind, const std::string& target, const std::string&,
+                             int32_t number) {
             shown.toasts.emplace_back(kind, target);
+            shown.toastNumbers.push_back(number);
         };
         p.CreateBasicPopup = [this](const std::string& id, std::function<void()> ok) {
             shown.popups.push_back(id);
