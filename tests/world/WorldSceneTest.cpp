@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/scene/Bridge.h"
+#include "core/scene/PrefsAssistor.h"
 #include "data/Guidance.h"
 #include "engine/Behaviour.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScreenFactories.h"
@@ -449,6 +452,35 @@ TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
         EXPECT_EQ(line->GetPosition(1), Motor::Vector3(corners[1].X, corners[1].Y, corners[1].Z));
         EXPECT_EQ(line->startColor, WorldScene::TerritoryLineColor("World_prefab/AllianceTerritoryNeutral"));
     }
+}
+
+// The lord's world-layer switch: castles, capitals and flags stand with tall click boxes while it is on
+// (never written counts as on) and flat ones once the settings write it off and ask the map to refresh.
+TEST_F(WorldSceneTest, TheWorldLayerSwitchSetsTheClickBoxesOfCastlesCapitalsAndFlags) {
+    Client::PrefsAssistor::Delete(Client::Prefs::WorldLayer);
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    const Coordinate capital(302, 418), flag(309, 420);
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+    whole->Add(Marker(capital, 5600101, 41));
+    whole->Add(Marker(flag, 5600701, 41));
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    auto height = [&](Coordinate at) {
+        Client::TileModel* shown = world->GetWorldModel()->GetShowingTile(at);
+        auto* box = shown != nullptr ? shown->gameObject()->GetComponent<Motor::BoxCollider>() : nullptr;
+        return box != nullptr ? box->size.y : -1.0f;
+    };
+    for (const Coordinate at : {castle, capital, flag})
+        EXPECT_FLOAT_EQ(height(at), 1.5f) << at.ToString();
+    // What the lord's settings do when the switch goes off.
+    Client::PrefsAssistor::Write(Client::Prefs::WorldLayer, false);
+    Client::SceneHelper::TileModel::RefreshUserCastleModelCollider();
+    for (const Coordinate at : {castle, capital, flag})
+        EXPECT_FLOAT_EQ(height(at), 0.1f) << at.ToString();
+    Client::PrefsAssistor::Delete(Client::Prefs::WorldLayer);
 }
 
 // A guidance running at a step of its own choosing, pointing at a named target, with a world-object hint.

@@ -43,6 +43,7 @@ void AllianceBuildingModel::InitializeTile(Coordinate coordinate, TilePtr tileDa
     const auto* detail = TerritoryOf(tileData);
     building = detail != nullptr ? Skarvo::Model::AllianceBuilding::Get(detail->BuildingID()) : nullptr;
     TileModel::InitializeTile(coordinate, tileData);
+    RefreshBoxCollider();
     ProcessSmokeFX(detail != nullptr && detail->Durability() < MaxDurability());
 }
 

@@ -31,6 +31,8 @@ public:
     // The context menu a tap opens, by whether the tile's alliance is the player's.
     virtual int32_t ContextMenuID(int32_t currentAllianceID) const = 0;
     void ProcessSmokeFX(bool isOn);
+    // The click box's height by the world-layer setting.
+    void RefreshBoxCollider() { ApplyWorldLayerCollider(); }
 
     const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& Building() const { return building; }
     int32_t MaxDurability() const;
