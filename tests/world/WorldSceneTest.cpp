@@ -74,6 +74,14 @@ protected:
         Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
         Hub().Update();
     }
+    // The first object of that name under the node, depth first.
+    static Motor::Transform* Deep(Motor::Transform* node, const std::string& name) {
+        if (node == nullptr) return nullptr;
+        if (node->gameObject()->name() == name) return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = Deep(node->GetChild(i), name)) return found;
+        return nullptr;
+    }
     std::optional<std::string> LocationText(WorldScene& world) {
         Client::Label* label = world.WorldHUD() != nullptr ? world.WorldHUD()->LocationLabel() : nullptr;
         return label != nullptr ? label->Text() : std::nullopt;
@@ -130,6 +138,12 @@ TEST_F(WorldSceneTest, TheWorldOpensOverTheCastleAndShowsTheObjectsOfItsArea) {
     EXPECT_EQ(LocationText(*world), "X:300 Y:420");
     // The castle is on screen: no compass.
     EXPECT_FALSE(world->WorldHUD()->IsCompassActive());
+    // The start refreshes the alliance badge: no alliance screen exists yet, so it counts none.
+    Motor::Transform* alliance = Deep(world->WorldHUD()->transform(), "05_btn");
+    Motor::Transform* badge = alliance != nullptr ? alliance->Find("New/Text") : nullptr;
+    auto* count = badge != nullptr ? badge->gameObject()->GetComponent<Client::Label>() : nullptr;
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->Text(), "0");
 
     SendArea();
     for (int i = 0; i < 3; ++i)

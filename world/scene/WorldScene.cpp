@@ -128,6 +128,7 @@ Motor::Routine WorldScene::StartSequence() {
         game->World().SetWorldCenter(castle.X, castle.Y);
     }
     UpdateWorldModel();
+    UpdateAllianceSupportList();
     if (user != nullptr && worldHUD.Get() != nullptr && worldHUD->HasMarchQueueList())
         for (const auto& [id, march] : user->World().Marches())
             worldHUD->UpdateMarch(id);
