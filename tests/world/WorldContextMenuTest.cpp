@@ -2,6 +2,7 @@
 // cast open the row of the tapped object, the menu shows the row's functions and the information group,
 // the handlers refuse with a toast and send nothing, and a teleport is paid only when the server moves the
 // city.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@
 #include "data/TileFamily.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/ScreenOpeners.h"
@@ -821,6 +824,49 @@ TEST_F(WorldContextMenuTest, AnAllianceBuildingsPlacementReplacesACastleMove) {
     // Another kind through the capital's request changes nothing.
     world->OnPutDownAllianceBuildingCapital(Model::AllianceBuilding::Get(5600201));
     EXPECT_EQ(world->TeleportPreview()->TargetModelID, Model::AllianceBuilding::FlagFamilyID() + 1);
+}
+
+// The frame over a tapped tile is a flat square the map camera draws, pulsing in its own colour.
+TEST_F(WorldContextMenuTest, TheSelectionFrameIsAFlatSquareDrawnInItsPulsingColour) {
+    Send({});
+    const Coordinate ground(castle.X + 3, castle.Y + 3);
+    TapGround(ground);
+    Frame();
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    Motor::SpriteRenderer* square = frame->Renderer();
+    ASSERT_NE(square, nullptr);
+    EXPECT_TRUE(square->DrawnBy(*world->Camera->CachedCamera()));
+    EXPECT_EQ(square->facing, Motor::SpriteRenderer::Facing::Lying);
+    const Motor::Color drawn = square->material()->color;
+    EXPECT_EQ(Motor::Color(drawn.r, drawn.g, drawn.b, 1.0f), Motor::Color::white);
+    EXPECT_GE(drawn.a, 0.3f);
+    EXPECT_LE(drawn.a, 0.55f);
+    const auto corners = square->WorldCorners(*world->Camera->CachedCamera());
+    const Motor::Vector3 centre =
+        Client::TileModel::ConvertTileIndexToWorldCenterPosition(ground.X, ground.Y, 1);
+    EXPECT_NEAR((corners[0].x + corners[2].x) / 2.0f, centre.x, 0.01f);
+    EXPECT_NEAR(std::fabs(corners[2].x - corners[0].x), 1.0f, 0.01f) << "one tile wide";
+}
+
+TEST_F(WorldContextMenuTest, TheMovePreviewTintsItsImagesTowardsRedWhereItCannotStand) {
+    Send({});
+    TapTile(castle, 2);
+    PressButton(2); // "TeleportCity"
+    Client::PutDownModel* preview = world->TeleportPreview();
+    ASSERT_NE(preview, nullptr) << world->OpenedContextID();
+    ASSERT_FALSE(preview->Renderers().empty());
+    preview->IsBuildable = false;
+    Frame();
+    const Motor::Color tint = preview->Tint(Motor::Time::realtimeSinceStartup());
+    for (const auto& held : preview->Renderers()) {
+        Motor::SpriteRenderer* image = held.Get();
+        ASSERT_NE(image, nullptr);
+        const Motor::Color c = image->material()->color;
+        EXPECT_NEAR(c.r, tint.r, 0.05f);
+        EXPECT_NEAR(c.g, tint.g, 0.05f);
+        EXPECT_NEAR(c.g, c.b, 0.001f) << "red: green and blue fall alike";
+        EXPECT_GE(c.r, c.g);
+    }
 }
 
 TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromTheirMenus) {
