@@ -6,6 +6,7 @@
 #include "data/ModifierTrait.h"
 #include "data/TeamIconData.h"
 #include "engine/GameObject.h"
+#include "hud/ContentIcons.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceWorldComponent.h"
@@ -75,6 +76,28 @@ TEST_F(MarchPopupsTest, TroopInformationShowsOwnerTotalHeroesAndRowsInTroopOrder
     popup->Setup("NWD", "Sigrid", {hero, hero}, {{4010101, 1}});
     EXPECT_EQ(popup->AllianceLabel()->Text().value_or(""), "[NWD]");
     EXPECT_TRUE(popup->HeroSlotParent()->activeSelf());
+    // Each slot shows its hero's portrait at the level and rank the march carries.
+    struct Portrait {
+        Motor::Transform* node;
+        int32_t family, level, rank;
+    };
+    std::vector<Portrait> portraits;
+    Client::ContentIcons::Current().HeroThumbnail = [&](Motor::Transform* node, int32_t family, int32_t level,
+                                                        int32_t rank, bool) {
+        portraits.push_back({node, family, level, rank});
+    };
+    auto other = std::make_shared<Model::World::HeroAppearance>();
+    other->familyID = 1401002;
+    other->level = 12;
+    other->rank = 3;
+    popup->Setup("NWD", "Sigrid", {hero, other}, {{4010101, 1}});
+    Client::ContentIcons::Current() = Client::ContentIcons{};
+    ASSERT_EQ(portraits.size(), 2u);
+    EXPECT_EQ(portraits[1].family, 1401002);
+    EXPECT_EQ(portraits[1].level, 12);
+    EXPECT_EQ(portraits[1].rank, 3);
+    EXPECT_EQ(portraits[1].node->gameObject()->name(), "Slot2");
+    EXPECT_EQ(portraits[0].node->gameObject()->name(), "Slot1");
     popup->Setup("NWD", "Sigrid", {hero}, {{4010101, 1}});
     EXPECT_EQ(popup->ShownHeroes(), (std::vector<int32_t>{1401001, 0, 0})); // no stale second hero
     popup->OnCompleteMarchTroopInfo(nullptr);                               // logged, unchanged

@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "hud/ContentIcons.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceWorldComponent.h"
@@ -140,6 +141,9 @@ void MarchTroopInfoPopup::ShowHeroes(const Heroes& heroes) {
         slot->gameObject()->SetActive(true);
         shownHeroes[k] = heroes[k]->FamilyID();
         if (Motor::Transform* lock = slot->Find("Lock")) lock->gameObject()->SetActive(false);
+        // The hero's portrait, as the hero screens draw it, at the level and rank the march carries.
+        if (auto& portrait = ContentIcons::Current().HeroThumbnail)
+            portrait(slot, heroes[k]->FamilyID(), heroes[k]->Level(), heroes[k]->Rank(), false);
     }
 }
 
