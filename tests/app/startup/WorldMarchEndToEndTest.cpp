@@ -32,8 +32,10 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/MarchComposing.h"
+#include "hud/UIUserProfile.h"
 #include "hud/widgets/ScenePopups.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/alliance/Alliance.h"
@@ -280,6 +282,12 @@ TEST_F(WorldMarchEndToEnd, ScoutConfirmsInTheScoutPopupAndSendsAScoutWithoutACom
     ASSERT_NE(scout, nullptr);
     ASSERT_TRUE(scout->IsOpen);
     EXPECT_EQ(scout->UserName()->Text(), "Ostvik");
+    // The neighbour's portrait, by the lord icon the map gives.
+    ASSERT_NE(scout->Portrait(), nullptr);
+    Motor::Transform* face = scout->Portrait()->transform()->Find("Photo_mask/Face_Img");
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->gameObject()->GetComponent<Motor::Image>(), nullptr);
+    EXPECT_NE(face->gameObject()->GetComponent<Motor::Image>()->sprite(), nullptr);
     TapOn(FindActive(scout->transform(), "02_Confirm"));
     RunFor(0.5f);
     EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::ScoutUser, at));
