@@ -15,6 +15,7 @@
 #include "data/Guidance.h"
 #include "engine/Behaviour.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "hud/GuidanceGoal.h"
@@ -42,6 +43,7 @@
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
+#include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/UserCastleModel.h"
 #include "world/objects/WorldModelTags.h"
 #include "world/objects/WorldWarMarks.h"
@@ -495,6 +497,51 @@ TEST_F(WorldSceneTest, TheWorldLayerSwitchSetsTheClickBoxesOfCastlesCapitalsAndF
     for (const Coordinate at : {castle, capital, flag})
         EXPECT_FLOAT_EQ(height(at), 0.1f) << at.ToString();
     Client::PrefsAssistor::Delete(Client::Prefs::WorldLayer);
+}
+
+// The flags of one alliance draw with one pair of materials, another alliance's with its own; a capital or
+// flag is found by its site key; leaving the map drops the pairs.
+TEST_F(WorldSceneTest, FlagsShareTheirAlliancesMaterialsAndSitesAreFoundByTheirKey) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    const Coordinate first(309, 420), second(312, 423), other(296, 424);
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+    int32_t key = 0;
+    for (const auto& [at, alliance] : {std::pair{first, 41}, std::pair{second, 41}, std::pair{other, 42}}) {
+        auto flag = Marker(at, 5600701, alliance);
+        flag->Territory()->SetSiteKey(++key);
+        whole->Add(flag);
+    }
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    Client::WorldModel* model = world->GetWorldModel();
+    auto flagAt = [&](Coordinate at) {
+        return dynamic_cast<Client::AllianceFlagModel*>(model->GetShowingTile(at));
+    };
+    for (const Coordinate at : {first, second, other}) {
+        ASSERT_NE(flagAt(at), nullptr) << at.ToString();
+        ASSERT_NE(flagAt(at)->ShapeRenderer(), nullptr);
+        ASSERT_NE(flagAt(at)->MarkRenderer(), nullptr);
+    }
+    EXPECT_EQ(model->FlagMaterialCount(), 2u);
+    EXPECT_NE(flagAt(first)->ShapeRenderer()->sharedMaterial(), nullptr);
+    EXPECT_EQ(flagAt(first)->ShapeRenderer()->sharedMaterial(),
+              flagAt(second)->ShapeRenderer()->sharedMaterial());
+    EXPECT_EQ(flagAt(first)->MarkRenderer()->sharedMaterial(),
+              flagAt(second)->MarkRenderer()->sharedMaterial());
+    EXPECT_NE(flagAt(first)->ShapeRenderer()->sharedMaterial(),
+              flagAt(other)->ShapeRenderer()->sharedMaterial());
+    EXPECT_NE(flagAt(first)->ShapeRenderer()->sharedMaterial(),
+              flagAt(first)->MarkRenderer()->sharedMaterial());
+
+    EXPECT_EQ(model->GetAllianceBuildingModelBySiteKey(2), flagAt(second));
+    EXPECT_EQ(model->GetAllianceBuildingModelBySiteKey(3), flagAt(other));
+    EXPECT_EQ(model->GetAllianceBuildingModelBySiteKey(9), nullptr);
+
+    world->Exit();
+    EXPECT_EQ(model->FlagMaterialCount(), 0u);
 }
 
 // A guidance running at a step of its own choosing, pointing at a named target, with a world-object hint.

@@ -15,6 +15,7 @@
 #include "data/WorldMapRestriction.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "hud/fx/FxDirection.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
@@ -329,6 +330,12 @@ void WorldModel::CreateTileModel(Coordinate coordinate, const TilePtr& tile, Mot
         // Asked before the object takes the new record: a hit in battle plays an explosion.
         if (site->Tile() && site->NeedExplosion(detail->Durability()) && explosionPool)
             explosionPool->RunExplosion(site->Position());
+        // Every flag of an alliance draws with the alliance's one pair of materials.
+        if (auto* flag = dynamic_cast<AllianceFlagModel*>(site)) {
+            const FlagMaterials& pair = GetFlagMaterial(detail->AllianceID(), *flag);
+            if (Motor::SpriteRenderer* shape = flag->ShapeRenderer()) shape->SetSharedMaterial(pair.Shape);
+            if (Motor::SpriteRenderer* mark = flag->MarkRenderer()) mark->SetSharedMaterial(pair.Mark);
+        }
         model = site;
         break;
     }
@@ -520,6 +527,31 @@ void WorldModel::UpdateReservedTilesMaskTexture() {
     if (!pixels.empty()) {
         texture = std::make_shared<Motor::Texture2D>("ReservedTilesMask", side, side, std::move(pixels));
     }
+}
+
+// ---- alliance buildings ----
+
+const WorldModel::FlagMaterials& WorldModel::GetFlagMaterial(int32_t allianceID,
+                                                             AllianceFlagModel& flagModel) {
+    auto found = flagMaterials.find(allianceID);
+    if (found != flagMaterials.end()) return found->second;
+    auto copy = [](Motor::SpriteRenderer* image) {
+        const std::shared_ptr<Motor::Material>& current =
+            image != nullptr ? image->sharedMaterial() : nullptr;
+        return current ? std::make_shared<Motor::Material>(*current) : std::make_shared<Motor::Material>();
+    };
+    FlagMaterials pair{copy(flagModel.ShapeRenderer()), copy(flagModel.MarkRenderer())};
+    return flagMaterials.emplace(allianceID, std::move(pair)).first->second;
+}
+
+AllianceBuildingModel* WorldModel::GetAllianceBuildingModelBySiteKey(int32_t siteKey) const {
+    for (const auto& [key, held] : tileModels) {
+        auto* building = dynamic_cast<AllianceBuildingModel*>(held.Get());
+        if (building == nullptr || !building->Tile()) continue;
+        const auto& detail = building->Tile()->Territory();
+        if (detail && detail->SiteKey() == siteKey) return building;
+    }
+    return nullptr;
 }
 
 // ---- placement ----

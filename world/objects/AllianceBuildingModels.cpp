@@ -105,6 +105,16 @@ void AllianceFlagModel::InitializeTile(Coordinate coordinate, TilePtr tileData) 
         }
 }
 
+Motor::SpriteRenderer* AllianceFlagModel::ShapeRenderer() const {
+    Motor::Transform* art = transform()->Find("Art");
+    return art != nullptr ? art->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
+}
+
+Motor::SpriteRenderer* AllianceFlagModel::MarkRenderer() const {
+    Motor::Transform* mark = transform()->Find("Art/Mark");
+    return mark != nullptr ? mark->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
+}
+
 bool AllianceFlagModel::CheckChangedAsset(const TilePtr& next) {
     const auto* current = TerritoryOf(tile);
     const auto* incoming = TerritoryOf(next);

@@ -8,6 +8,10 @@
 #include "world/model/TileModel.h"
 #include "world/territory/AllianceArea.h"
 
+namespace Motor {
+class SpriteRenderer;
+}
+
 namespace Tarnwick::Skarvo::Model {
 class AllianceBuilding;
 }
@@ -79,6 +83,9 @@ public:
     // colour preset's tint, its child "Art/Mark" the mark preset's sprite (a model without them keeps its
     // own look).
     void InitializeTile(Coordinate coordinate, TilePtr tileData) override;
+    // The images of the flag's shape ("Art") and mark ("Art/Mark"); null in a model without them.
+    Motor::SpriteRenderer* ShapeRenderer() const;
+    Motor::SpriteRenderer* MarkRenderer() const;
 };
 
 } // namespace Tarnwick::Skarvo::Client
