@@ -544,6 +544,45 @@ TEST_F(WorldSceneTest, FlagsShareTheirAlliancesMaterialsAndSitesAreFoundByTheirK
     EXPECT_EQ(model->FlagMaterialCount(), 0u);
 }
 
+// A capital carries the add-on buildings of its record, lowest id first; a new record without one of them
+// leaves only the others.
+TEST_F(WorldSceneTest, ACapitalCarriesTheAddOnsOfItsRecord) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    const Coordinate at(302, 418);
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    auto send = [&](Model::World::TileDetails::TerritoryMarkerTileDetail::AddonMap addons, int32_t version) {
+        auto whole = std::make_shared<AreaHistory::TileList>();
+        whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+        auto capital = Marker(at, 5600101, 41);
+        capital->Territory()->SetAddons(std::move(addons));
+        whole->Add(capital);
+        Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, version, whole));
+        for (int i = 0; i < 10; ++i)
+            Frame();
+        return dynamic_cast<Client::AllianceCapitalModel*>(world->GetWorldModel()->GetShowingTile(at));
+    };
+    auto names = [](const Client::AllianceCapitalModel& capital) {
+        std::vector<std::string> shown;
+        for (const auto& held : capital.Addons())
+            if (Motor::Transform* addon = held.Get()) {
+                EXPECT_EQ(addon->parent(), capital.transform());
+                shown.push_back(addon->gameObject()->name());
+            }
+        return shown;
+    };
+    Model::World::TileDetails::TerritoryMarkerTileDetail::AddonMap both;
+    both.Add(5600801, 1);
+    both.Add(5600201, 1);
+    Client::AllianceCapitalModel* capital = send(both, 1);
+    ASSERT_NE(capital, nullptr);
+    EXPECT_EQ(names(*capital), (std::vector<std::string>{"Alliance_Storehouse_1(Clone)", "Alliance_Bank_1(Clone)"}));
+    Model::World::TileDetails::TerritoryMarkerTileDetail::AddonMap one;
+    one.Add(5600201, 1);
+    capital = send(one, 2);
+    ASSERT_NE(capital, nullptr);
+    EXPECT_EQ(names(*capital), std::vector<std::string>{"Alliance_Storehouse_1(Clone)"});
+}
+
 // A guidance running at a step of its own choosing, pointing at a named target, with a world-object hint.
 class StandInGuidance : public Motor::Behaviour, public Client::HudScreens::IGuidanceProcessor {
 public:

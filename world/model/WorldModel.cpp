@@ -330,6 +330,17 @@ void WorldModel::CreateTileModel(Coordinate coordinate, const TilePtr& tile, Mot
         // Asked before the object takes the new record: a hit in battle plays an explosion.
         if (site->Tile() && site->NeedExplosion(detail->Durability()) && explosionPool)
             explosionPool->RunExplosion(site->Position());
+        // A capital carries its add-on buildings, as the record has them now, in the order of their ids.
+        if (auto* capital = dynamic_cast<AllianceCapitalModel*>(site)) {
+            capital->ClearAddons();
+            for (const auto& [addonID, level] : detail->Addons()) {
+                const auto addon = Skarvo::Model::AllianceBuilding::Get(addonID, level);
+                if (!addon) continue;
+                const std::string addonPath = TileModel::GetFullPath(addon->ModelName(), tile->Trait());
+                if (Motor::Transform* made = InstantiateTileAsset(addonPath, capital->transform()))
+                    capital->AddAddon(made);
+            }
+        }
         // Every flag of an alliance draws with the alliance's one pair of materials.
         if (auto* flag = dynamic_cast<AllianceFlagModel*>(site)) {
             const FlagMaterials& pair = GetFlagMaterial(detail->AllianceID(), *flag);

@@ -105,6 +105,19 @@ void AllianceFlagModel::InitializeTile(Coordinate coordinate, TilePtr tileData) 
         }
 }
 
+void AllianceCapitalModel::ClearAddons() {
+    for (auto& held : addons)
+        if (Motor::Transform* addon = held.Get()) {
+            addon->SetParent(nullptr, false);
+            Motor::Object::Destroy(addon->gameObject());
+        }
+    addons.clear();
+}
+
+void AllianceCapitalModel::AddAddon(Motor::Transform* addon) {
+    if (addon != nullptr) addons.emplace_back(addon);
+}
+
 Motor::SpriteRenderer* AllianceFlagModel::ShapeRenderer() const {
     Motor::Transform* art = transform()->Find("Art");
     return art != nullptr ? art->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;

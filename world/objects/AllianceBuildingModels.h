@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "world/model/TileModel.h"
@@ -10,7 +11,8 @@
 
 namespace Motor {
 class SpriteRenderer;
-}
+class Transform;
+} // namespace Motor
 
 namespace Tarnwick::Skarvo::Model {
 class AllianceBuilding;
@@ -65,6 +67,13 @@ public:
     int32_t Level() const override;
     std::string FxSmokeName() const override { return "Smoke_Capital"; }
     int32_t ContextMenuID(int32_t currentAllianceID) const override;
+    // The add-on buildings standing on the capital: each binding replaces those of the one before.
+    void ClearAddons();
+    void AddAddon(Motor::Transform* addon);
+    const std::vector<Motor::Ref<Motor::Transform>>& Addons() const { return addons; }
+
+private:
+    std::vector<Motor::Ref<Motor::Transform>> addons;
 };
 
 class AllianceFlagModel : public AllianceBuildingModel {
