@@ -12,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "hud/ContentIcons.h"
 #include "hud/MarchHeroPicking.h"
 #include "model/user/Hero.h"
 #include "model/user/TroopFormation.h"
@@ -398,6 +399,32 @@ TEST_F(MarchComposerTest, AnEmptySlotOpensTheRegisteredPickerAndTakesItsHero) {
     EXPECT_LE(composer->TroopsAttendant().TotalTroopCount(), before);
     EXPECT_LE(composer->TroopsAttendant().TotalTroopCount(),
               composer->TroopsAttendant().TotalTroopCapacity());
+}
+
+// A seated hero shows its portrait at its level and rank in the seat.
+TEST_F(MarchComposerTest, ASeatShowsItsHerosPortraitAtItsLevelAndRank) {
+    struct Portrait {
+        Motor::Transform* node;
+        int32_t family, level, rank;
+    };
+    std::vector<Portrait> shown;
+    Client::ContentIcons::Current().HeroThumbnail = [&](Motor::Transform* node, int32_t family, int32_t level,
+                                                        int32_t rank, bool) {
+        shown.push_back({node, family, level, rank});
+    };
+    User().Army().AddTroops(InfantryT1, 300);
+    auto hero = AddHero(Cedric, 1, 2);
+    hero->SetLevel(7);
+    OpenMarch();
+    composer->HerosAttendant().SetHero(0, hero);
+    Client::ContentIcons::Current() = Client::ContentIcons{};
+    auto* seat = composer->HerosAttendant().TroopHeroItems[0].Get();
+    ASSERT_NE(seat, nullptr);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().family, Cedric);
+    EXPECT_EQ(shown.back().level, 7);
+    EXPECT_EQ(shown.back().rank, 2);
+    EXPECT_EQ(shown.back().node->parent(), seat->transform()) << "on the seat's hero part";
 }
 
 TEST_F(MarchComposerTest, AFilledSlotOffersReleaseAndChangeInItsMenu) {
