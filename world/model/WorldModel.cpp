@@ -14,7 +14,10 @@
 #include "data/CityProperty.h"
 #include "data/WorldMapRestriction.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/graphics/Shader.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "hud/fx/FxDirection.h"
 #include "model/common/UserAppearance.h"
@@ -110,10 +113,29 @@ void WorldModel::Awake() {
     Motor::GameObject* pool = Motor::GameObject::Create("[TileModelExplosionFXPool]");
     pool->transform()->SetParent(transform(), false);
     explosionPool = pool->AddComponent<TileModelExplosionFXPool>();
+    // The ground over the whole map, one texel a tile, a hair above the ground.
+    Motor::GameObject* plane = Motor::GameObject::Create("[Ground]");
+    plane->transform()->SetParent(transform(), false);
+    plane->transform()->SetLocalPosition(Motor::Vector3(0.0f, 0.001f, 0.0f));
+    auto* image = plane->AddComponent<Motor::SpriteRenderer>();
+    image->facing = Motor::SpriteRenderer::Facing::Lying;
+    image->size = Motor::Vector2(static_cast<float>(MapSize), static_cast<float>(MapSize));
+    image->pivot = Motor::Vector2(0.5f, 0.5f);
+    image->SetSharedMaterial(std::make_shared<Motor::Material>(Motor::Shader::Find("Custom/WorldTile")));
+    image->enabled = false;
+    ground = image;
     UpdateReservedTilesMaskTexture();
 }
 
-void WorldModel::LateUpdate() {}
+float WorldModel::GroundPulseAlpha(float seconds) {
+    return TriangleWave(seconds, 4.0f) * 0.25f + 0.3f;
+}
+
+void WorldModel::LateUpdate() {
+    if (Motor::SpriteRenderer* image = ground.Get(); image != nullptr && image->enabled)
+        if (const auto& material = image->material())
+            material->color.a = GroundPulseAlpha(Motor::Time::realtimeSinceStartup());
+}
 
 DateTime WorldModel::Now() const {
     return sources.Now ? sources.Now() : DateTime();
@@ -538,6 +560,25 @@ void WorldModel::UpdateReservedTilesMaskTexture() {
     if (!pixels.empty()) {
         texture = std::make_shared<Motor::Texture2D>("ReservedTilesMask", side, side, std::move(pixels));
     }
+    // What the ground draws: the restricted tiles shaded, the others clear. The image's bottom row is the
+    // map's first row of tiles.
+    Motor::SpriteRenderer* image = ground.Get();
+    if (image == nullptr) return;
+    image->enabled = count > 0;
+    if (count == 0) return;
+    std::vector<std::uint8_t> shade(std::size_t{side} * side * 4, 0);
+    for (const auto& reserved : Skarvo::Model::WorldMapRestriction::WholeList()) {
+        const std::size_t at = (static_cast<std::size_t>(side - 1 - reserved.y) * side + reserved.x) * 4;
+        shade[at] = 0x30;
+        shade[at + 1] = 0x18;
+        shade[at + 2] = 0x18;
+        shade[at + 3] = 0x90;
+    }
+    auto overlay = std::make_shared<Motor::Texture2D>("ReservedTilesGround", side, side, std::move(shade));
+    image->SetSprite(std::make_shared<Motor::Sprite>(
+        "ReservedTilesGround", overlay,
+        Motor::Rect(0.0f, 0.0f, static_cast<float>(side), static_cast<float>(side))));
+    if (const auto& material = image->material()) material->SetTexture("_MaskTex", texture);
 }
 
 // ---- alliance buildings ----

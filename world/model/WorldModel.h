@@ -28,6 +28,7 @@
 #include "engine/Texture2D.h"
 #include "engine/Vector3.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "model/world/Coordinate.h"
 #include "world/model/TileModel.h"
 
@@ -138,6 +139,11 @@ public:
     const std::shared_ptr<Motor::Texture2D>& ReservedTilesTexture() const { return texture; }
     // Tiles painted by the last update of the overlay.
     std::size_t ReservedTileCount() const { return reservedTileCount; }
+    // The ground image over the whole map that shows the restricted tiles, pulsing; drawn only while some
+    // tile is restricted.
+    Motor::SpriteRenderer* Ground() const { return ground.Get(); }
+    // The ground's pulse at a time: its alpha between 0.3 and 1.3 over 8 s.
+    static float GroundPulseAlpha(float seconds);
 
     // ---- placement ----
     // The landing effect of a moved castle: three seconds over the new place.
@@ -191,6 +197,7 @@ private:
     Motor::Ref<TileModelExplosionFXPool> explosionPool;
     std::shared_ptr<Motor::Texture2D> texture;
     std::size_t reservedTileCount = 0;
+    Motor::Ref<Motor::SpriteRenderer> ground;
     std::map<int32_t, FlagMaterials> flagMaterials;
 };
 
