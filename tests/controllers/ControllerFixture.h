@@ -131,6 +131,7 @@ private:
 struct Shown {
     std::vector<std::pair<Model::ToastTrait, std::string>> toasts;
     std::vector<std::string> toastActions; // each toast's action text, in the same order
+    std::vector<int32_t> toastNumbers; // the number each toast carries, in the same order
     std::vector<std::string> popups;
     std::vector<std::string> warnings;
     std::vector<std::pair<std::string, std::string>> errors; // popup id, message
@@ -156,9 +157,10 @@ protected:
         front = std::make_unique<RecordingFront>(*game);
         auto& p = game->Presenter();
         p.ShowToast = [this](Model::ToastTrait kind, const std::string& target, const std::string& action,
-                             int32_t) {
+                             int32_t number) {
             shown.toasts.emplace_back(kind, target);
             shown.toastActions.push_back(action);
+            shown.toastNumbers.push_back(number);
         };
         p.CreateBasicPopup = [this](const std::string& id, std::function<void()> ok) {
             shown.popups.push_back(id);

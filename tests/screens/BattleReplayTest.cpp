@@ -231,6 +231,22 @@ TEST_F(BattleReplayTest, ThePowerGaugeShowsTheDefendersShare) {
     EXPECT_FLOAT_EQ(hud->powerRate, 0.25f);
     hud->SetBattlePowerGauge(0, 0);
     EXPECT_FLOAT_EQ(hud->powerRate, 1.0f);
+
+    // In a hunt the monster's side weighs its power by the share of its health left, in place of its count.
+    BattleReplayScene* hunt = Play(Log({}));
+    hunt->UpdateParticipants(*Turn({1, {Side(5'000'001, std::nullopt, false, {Place(Wolf, 500, {5, 3})})}}),
+                             false);
+    hunt->UpdateParticipants(*Turn({1, {Side(101, "Aldric", true, {Place(InfantryT1, 100, {5, 8})})}}),
+                             false);
+    ASSERT_GT(hunt->MonsterPower, 0);
+    Client::UIBattleReplay* huntHud = hunt->HUD.Get();
+    ASSERT_NE(huntHud, nullptr);
+    for (const int32_t left : {500, 250}) {
+        hunt->Models[0].Get()->TroopsCount = left;
+        hunt->UpdateCampPower();
+        const float defense = static_cast<float>(hunt->MonsterPower) * (static_cast<float>(left) / 500.0f);
+        EXPECT_NEAR(huntHud->powerRate, defense / (100.0f + defense), 1e-3) << left;
+    }
 }
 
 TEST_F(BattleReplayTest, TheSpeedButtonCyclesAndTheClockRunsInRealTime) {

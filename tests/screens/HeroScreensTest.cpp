@@ -316,7 +316,7 @@ TEST_F(HeroScreensTest, FeedingOffersEveryHeldPotionWithTheHeroGaugeAndFeedsTheC
         AddSampleTemplate(path);
     User().Inventory().AddItem(BigPotion, 1);
     User().Inventory().AddItem(SmallPotion, 4);
-    Own(Aldric);
+    Own(Aldric, HeroStatus::Normal, 10); // far from the next level: the feeding shows the experience
     auto* detail = OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
     ASSERT_NE(detail, nullptr);
     detail->OpenPopup(Aldric);
@@ -342,6 +342,9 @@ TEST_F(HeroScreensTest, FeedingOffersEveryHeldPotionWithTheHeroGaugeAndFeedsTheC
     EXPECT_EQ(fed[0].Arg<int32_t>(0), Aldric);
     EXPECT_EQ(fed[0].Arg<int32_t>(1), SmallPotion);
     EXPECT_EQ(fed[0].Arg<int32_t>(2), amount);
+    ASSERT_FALSE(Presented().toasts.empty());
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::HeroXpUp);
+    EXPECT_EQ(Presented().toastNumbers.back(), 50 * amount) << "the experience of every potion fed";
 }
 
 TEST_F(HeroScreensTest, ALockedSkillOpensThePopupWithTheRankThatOpensIt) {
@@ -463,6 +466,21 @@ TEST_F(HeroScreensTest, TheCouncilSeatsOpenBelowTheUnlockValueAndTheLevelWalkEnd
     EXPECT_FALSE(seats[0]->PlusShown());
 }
 
+// Heroes alike in leadership, rank and level: the higher family id comes first.
+TEST_F(HeroScreensTest, ThePickerBreaksATieByTheHigherFamily) {
+    constexpr int32_t Twin = Aldric + 900;
+    auto twin = std::make_shared<Model::HeroFamily>(*Model::HeroFamily::Get(Aldric));
+    FieldOf<int32_t>(*twin, "ID") = Twin;
+    tables.Extend<Model::HeroFamily>("Hero", {twin});
+    Own(Aldric, HeroStatus::Normal, 5, 2);
+    Own(Twin, HeroStatus::Normal, 5, 2);
+    const auto sorted = Client::UIPopupTroopHero::SortedHeroes(false);
+    ASSERT_EQ(sorted.size(), 2u);
+    ASSERT_EQ(sorted[0]->Leadership(), sorted[1]->Leadership());
+    EXPECT_EQ(sorted[0]->FamilyID(), Twin);
+    EXPECT_EQ(sorted[1]->FamilyID(), Aldric);
+}
+
 TEST_F(HeroScreensTest, TheMarchSeatsOpenByCapacityAndThePickerSortsAndNeedsAChoice) {
     User().Status().UpdateValue(Model::ModifierTrait::CapacityMarchHeroValue, 1, 0);
     EXPECT_EQ(Client::UITroopHeroItem::GetOpenHeroSlotCount(), 1);
@@ -470,14 +488,8 @@ TEST_F(HeroScreensTest, TheMarchSeatsOpenByCapacityAndThePickerSortsAndNeedsACho
     Own(Aldric, HeroStatus::Normal, 5, 2);
     Own(Brenna, HeroStatus::Normal, 5, 2);
     Own(Corvin, HeroStatus::Marching, 9, 3);
-    auto equalLeadership = [&] {
-        return User().Hero().Get(Aldric)->Leadership() == User().Hero().Get(Brenna)->Leadership();
-    };
     auto sorted = Client::UIPopupTroopHero::SortedHeroes(false);
     ASSERT_EQ(sorted.size(), 2u) << "marching heroes are left out";
-    if (equalLeadership()) {
-        EXPECT_EQ(sorted[0]->FamilyID(), Brenna) << "the higher family id first";
-    }
     EXPECT_EQ(Client::UIPopupTroopHero::SortedHeroes(true).size(), 3u);
 
     auto* picker = OpenPopup<Client::UIPopupTroopHero>(Client::UIPopupTroopHero::AssetPath);

@@ -1,5 +1,8 @@
 // The jail and the bail lists: which captives are listed and counted, the execution wait, the gem caption,
 // the bail cost, and the bail list cache with its reuse, its distrust of stored values and its bound.
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "data/MagicValue.h"
 #include "data/TextKey.h"
 #include "engine/GameObject.h"
+#include "hud/ContentIcons.h"
 #include "hud/UIUserProfile.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/Captive.h"
@@ -21,6 +25,7 @@
 #include "ui/controls/Dropdown.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/UIHelper.h"
 #include "world/features/JailPopups.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -154,6 +159,58 @@ TEST_F(JailScreensTest, TheBailListIsReusedForThirtyMinutesThenAskedAgain) {
     Player().SetNow(Clock());
     popup->OpenPopupMenu();
     EXPECT_EQ(Requests().To(Routes::Jail::RequestBailList).size(), 1u);
+}
+
+// A bail row names the lord's alliance by its tag, shows a star per rank of the hero and its thumbnail.
+TEST_F(JailScreensTest, ABailRowShowsTheLordsAllianceTagTheHerosStarsAndThumbnail) {
+    Client::UI::UIHelper::SetAllianceLookups(
+        [](int32_t id, std::function<void(const std::string&)>) { return id == 41 ? "RVN" : ""; }, nullptr);
+    std::vector<int32_t> thumbnails;
+    Client::ContentIcons::Current().HeroThumbnail = [&](Motor::Transform* node, int32_t family, int32_t,
+                                                        int32_t, bool) {
+        if (node != nullptr && node->gameObject()->name() == "Hero_Thumbnail") thumbnails.push_back(family);
+    };
+    // Another lord's jail, its list as cached.
+    constexpr int32_t Jailer = 5150;
+    auto allied = Entry(Jailer, 7010001);
+    allied->AllianceID = 41;
+    auto loner = Entry(Jailer, 7010002);
+    loner->Hero->SetRank(4);
+    for (const auto& entry : {allied, loner})
+        entry->Hero->SetAvailableTime(DateTime(Clock().Ticks() + 3600 * Second)); // held an hour more
+    BailListCache::Delete(Jailer);
+    BailListCache::Write(Jailer, Clock(), {allied, loner}, Player().ID());
+    AddSampleTemplate(Client::StrangerJailListPopup::AssetPath);
+    auto* popup = UI().LoadUI<Client::StrangerJailListPopup>(Client::StrangerJailListPopup::AssetPath,
+                                                             CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(popup, nullptr);
+    popup->OpenPopupMenu(Jailer);
+    Frame();
+    BailListCache::Delete(Jailer);
+    std::map<int32_t, Client::RequestBailListItem*> rows;
+    for (auto* row : popup->GetComponentsInChildren<Client::RequestBailListItem>(true))
+        if (row->Data && row->Data->Info) rows[row->Data->Info->HeroFamilyID] = row;
+    Client::UI::UIHelper::SetAllianceLookups(nullptr, nullptr);
+    Client::ContentIcons::Current() = Client::ContentIcons{};
+    ASSERT_EQ(rows.size(), 2u);
+    auto text = [](Client::RequestBailListItem* row, const std::string& path) {
+        Motor::Transform* node = row->transform()->Find(path);
+        auto* label = node != nullptr ? node->gameObject()->GetComponent<Client::Label>() : nullptr;
+        return label != nullptr ? label->Text().value_or("") : std::string("(none)");
+    };
+    EXPECT_EQ(text(rows[7010001], "GuildName"), "[RVN]");
+    EXPECT_EQ(text(rows[7010002], "GuildName"), "") << "a lord without an alliance";
+    auto stars = [](Client::RequestBailListItem* row) {
+        int shown = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (Motor::Transform* star = row->transform()->Find("Group_Box/img_" + std::to_string(i)))
+                shown += star->gameObject()->activeSelf() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(stars(rows[7010001]), 2);
+    EXPECT_EQ(stars(rows[7010002]), 4);
+    EXPECT_EQ(std::count(thumbnails.begin(), thumbnails.end(), 7010002), 1);
+    EXPECT_EQ(std::count(thumbnails.begin(), thumbnails.end(), 7010001), 1);
 }
 
 TEST_F(JailScreensTest, UnreadableCachedValuesAreDeletedAndFetchedAgain) {

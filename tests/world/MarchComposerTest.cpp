@@ -6,9 +6,13 @@
 
 #include "controllers/GameController.h"
 #include "data/ModifierTrait.h"
+#include "data/Translator.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "hud/ContentIcons.h"
 #include "hud/MarchHeroPicking.h"
 #include "model/user/Hero.h"
 #include "model/user/TroopFormation.h"
@@ -22,12 +26,15 @@
 #include "model/world/MarchParameter.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/LabelButton.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UITooltipMenu.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/marches/UITrooptopTowButtons.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -394,8 +401,34 @@ TEST_F(MarchComposerTest, AnEmptySlotOpensTheRegisteredPickerAndTakesItsHero) {
               composer->TroopsAttendant().TotalTroopCapacity());
 }
 
+// A seated hero shows its portrait at its level and rank in the seat.
+TEST_F(MarchComposerTest, ASeatShowsItsHerosPortraitAtItsLevelAndRank) {
+    struct Portrait {
+        Motor::Transform* node;
+        int32_t family, level, rank;
+    };
+    std::vector<Portrait> shown;
+    Client::ContentIcons::Current().HeroThumbnail = [&](Motor::Transform* node, int32_t family, int32_t level,
+                                                        int32_t rank, bool) {
+        shown.push_back({node, family, level, rank});
+    };
+    User().Army().AddTroops(InfantryT1, 300);
+    auto hero = AddHero(Cedric, 1, 2);
+    hero->SetLevel(7);
+    OpenMarch();
+    composer->HerosAttendant().SetHero(0, hero);
+    Client::ContentIcons::Current() = Client::ContentIcons{};
+    auto* seat = composer->HerosAttendant().TroopHeroItems[0].Get();
+    ASSERT_NE(seat, nullptr);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().family, Cedric);
+    EXPECT_EQ(shown.back().level, 7);
+    EXPECT_EQ(shown.back().rank, 2);
+    EXPECT_EQ(shown.back().node->parent(), seat->transform()) << "on the seat's hero part";
+}
+
 TEST_F(MarchComposerTest, AFilledSlotOffersReleaseAndChangeInItsMenu) {
-    AddSampleTemplate(Client::UITooltipMenu::AssetPath);
+    AddSampleTemplate(Client::UITrooptopTowButtons::AssetPath);
     User().Army().AddTroops(InfantryT1, 300);
     AddHero(Aldric, 1, 1);
     auto other = AddHero(Cedric, 1, 2);
@@ -407,18 +440,38 @@ TEST_F(MarchComposerTest, AFilledSlotOffersReleaseAndChangeInItsMenu) {
     composer->HerosAttendant().SetHero(0, User().Hero().Get(Aldric));
     auto* slot = composer->HerosAttendant().TroopHeroItems[0].Get();
     ASSERT_NE(slot, nullptr);
+    // A slot right of the composer's middle: the menu leans left.
+    slot->transform()->SetPosition(composer->transform()->position() + Motor::Vector3(300.0f, -40.0f, 0.0f));
     slot->Tap();
-    Client::UITooltipMenu* menu = composer->HeroMenu();
+    Client::UITrooptopTowButtons* menu = composer->HeroMenu();
     ASSERT_NE(menu, nullptr) << "a filled slot asks first";
+    ASSERT_TRUE(menu->gameObject()->activeSelf());
+    EXPECT_EQ(menu->TargetTrans(), slot->transform());
+    EXPECT_EQ(menu->LeftButton()->ButtonText()->Text().value_or(""), Localization::Translator::Get("$$해제"));
+    EXPECT_EQ(menu->UICanvas()->sortingOrder(), composer->UICanvas()->sortingOrder() + 1);
+    // Beside the slot towards the composer's middle, its tail on the slot's side.
+    const Motor::Vector3 offset = slot->transform()->position() - composer->transform()->position();
+    const float side = -1.0f;
+    const Motor::Vector2 body = menu->Mover()->sizeDelta();
+    const Motor::Vector2 own = dynamic_cast<Motor::RectTransform*>(slot->transform())->sizeDelta();
+    const Motor::Vector3 at = menu->Mover()->localPosition();
+    EXPECT_NEAR(at.x, offset.x + side * (body.x * 0.5f - own.x * 0.5f), 0.01f);
+    EXPECT_NEAR(at.y, offset.y - own.y * 0.5f, 0.01f);
+    Client::Image* tail = menu->TailUp()->gameObject()->activeSelf() ? menu->TailUp() : menu->TailDown();
+    EXPECT_NE(menu->TailUp()->gameObject()->activeSelf(), menu->TailDown()->gameObject()->activeSelf());
+    EXPECT_NEAR(tail->transform()->localPosition().x, -side * body.x * 0.3f, 0.01f);
+    EXPECT_NEAR(tail->transform()->localPosition().y, body.y * 0.55f, 0.01f);
     EXPECT_EQ(slot->Hero(), User().Hero().Get(Aldric));
-    menu->OnClickRightBtn(); // change
+
+    menu->RightButton()->OnClick(); // change
     EXPECT_EQ(slot->Hero(), other);
-    Frame();
-    EXPECT_EQ(composer->HeroMenu(), nullptr) << "the menu goes with its choice";
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "the menu hides with its choice";
     slot->Tap();
-    ASSERT_NE(composer->HeroMenu(), nullptr);
-    composer->HeroMenu()->OnClickLeftBtn(); // release
+    EXPECT_EQ(composer->HeroMenu(), menu) << "the one menu, reused";
+    ASSERT_TRUE(menu->gameObject()->activeSelf());
+    menu->LeftButton()->OnClick(); // release
     EXPECT_EQ(slot->Hero(), nullptr);
+    EXPECT_FALSE(menu->gameObject()->activeSelf());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "data/ModifierTrait.h"
 #include "data/TeamIconData.h"
 #include "engine/GameObject.h"
+#include "hud/ContentIcons.h"
+#include "hud/UIUserProfile.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceWorldComponent.h"
@@ -19,6 +21,7 @@
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/UIHelper.h"
 #include "world/marches/MarchPopups.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -75,6 +78,28 @@ TEST_F(MarchPopupsTest, TroopInformationShowsOwnerTotalHeroesAndRowsInTroopOrder
     popup->Setup("NWD", "Sigrid", {hero, hero}, {{4010101, 1}});
     EXPECT_EQ(popup->AllianceLabel()->Text().value_or(""), "[NWD]");
     EXPECT_TRUE(popup->HeroSlotParent()->activeSelf());
+    // Each slot shows its hero's portrait at the level and rank the march carries.
+    struct Portrait {
+        Motor::Transform* node;
+        int32_t family, level, rank;
+    };
+    std::vector<Portrait> portraits;
+    Client::ContentIcons::Current().HeroThumbnail = [&](Motor::Transform* node, int32_t family, int32_t level,
+                                                        int32_t rank, bool) {
+        portraits.push_back({node, family, level, rank});
+    };
+    auto other = std::make_shared<Model::World::HeroAppearance>();
+    other->familyID = 1401002;
+    other->level = 12;
+    other->rank = 3;
+    popup->Setup("NWD", "Sigrid", {hero, other}, {{4010101, 1}});
+    Client::ContentIcons::Current() = Client::ContentIcons{};
+    ASSERT_EQ(portraits.size(), 2u);
+    EXPECT_EQ(portraits[1].family, 1401002);
+    EXPECT_EQ(portraits[1].level, 12);
+    EXPECT_EQ(portraits[1].rank, 3);
+    EXPECT_EQ(portraits[1].node->gameObject()->name(), "Slot2");
+    EXPECT_EQ(portraits[0].node->gameObject()->name(), "Slot1");
     popup->Setup("NWD", "Sigrid", {hero}, {{4010101, 1}});
     EXPECT_EQ(popup->ShownHeroes(), (std::vector<int32_t>{1401001, 0, 0})); // no stale second hero
     popup->OnCompleteMarchTroopInfo(nullptr);                               // logged, unchanged
@@ -164,7 +189,33 @@ TEST_F(MarchPopupsTest, ScoutShowsARecentReportUntilItsHourEnds) {
     EXPECT_EQ(Requests().To(Routes::World::BeginMarch).size(), 1u);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     UIMarchScoutPopup::ReportSource() = nullptr;
+}
 
+// A player target shows its own alliance tag (never the one of the target before) and its portrait; an
+// alliance building shows neither.
+TEST_F(MarchPopupsTest, ScoutNamesEachPlayersAllianceAndShowsTheirPortrait) {
+    Client::UI::UIHelper::SetAllianceLookups(
+        [](int32_t id, std::function<void(const std::string&)>) { return id == 41 ? "RVN" : ""; }, nullptr);
+    auto* popup = Popup<UIMarchScoutPopup>(UIMarchScoutPopup::AssetPath);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Portrait(), nullptr);
+    auto allied = std::make_shared<Model::UserAppearance>();
+    allied->name = "Morwen";
+    allied->allianceID = 41;
+    allied->lordIconIndex = 1;
+    popup->Setup(allied, Coordinate(40, 50), nullptr);
+    EXPECT_EQ(popup->AllianceLabel()->Text().value_or(""), "[RVN]");
+    EXPECT_TRUE(popup->Portrait()->gameObject()->activeSelf());
+    auto loner = std::make_shared<Model::UserAppearance>();
+    loner->name = "Ilse";
+    popup->Setup(loner, Coordinate(41, 50), nullptr);
+    EXPECT_EQ(popup->AllianceLabel()->Text().value_or("?"), "");
+    popup->Setup(9, Coordinate(1, 2), nullptr);
+    EXPECT_FALSE(popup->Portrait()->gameObject()->activeSelf());
+    Client::UI::UIHelper::SetAllianceLookups(nullptr, nullptr);
+}
+
+TEST(ScoutModifierLineTest, TheLineBreaksTheTotalDownBySourceUnlessCommonHoldsIt) {
     EXPECT_EQ(UIMarchScoutPopup::ModifierLine("Atk", true, 125, 50, 25, 50, 0),
               "Atk12.5% (Research5%, City buffs2.5%, Talent5%, Common0%)");
     EXPECT_EQ(UIMarchScoutPopup::ModifierLine("Atk", false, 120, 0, 0, 0, 10), "Atk12");

@@ -3,13 +3,19 @@
 #include <cmath>
 #include <memory>
 
+#include "app/animation/AnimationAssist.h"
+#include "app/animation/AnimationTypes.h"
 #include "app/animation/MaterialAnimationManager.h"
+#include "app/assets/AssetAssist.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
 #include "engine/physics/BoxCollider.h"
 #include "model/world/MarchAppearance.h"
+#include "tests/support/SampleContent.h"
 #include "tests/support/ScreenFixture.h"
 #include "world/marches/MarchAppearanceModel.h"
 #include "world/marches/MarchFigures.h"
@@ -253,6 +259,29 @@ TEST_F(MarchFiguresTest, RowsFollowTheTroopCountsAndKindsContinueTheDepth) {
     ASSERT_NE(golem, nullptr);
     golem->gameObject()->SetActive(true);
     EXPECT_NE(golem->Animator(), nullptr);
+}
+
+// A march's dragon is the sample dragon model with its animator: it walks once it shows.
+TEST_F(MarchFiguresTest, ADragonWalksOnceItShows) {
+    Client::AnimationTypes::Register();
+    SampleContent::AddTemplateBundles({"UI_Prefabs", "character_prefab"});
+    Client::AssetAssist::InstallDataSources();
+    SampleContent::AddFolder(SampleContentDir(), "character_prefab");
+    auto dragons = Record(MarchTrait::AttackUser, MarchStatus::Marching);
+    dragons->EvenInfantryCount = 0;
+    dragons->DragonCount = 3;
+    figures->SetFlagModels(dragons);
+    ASSERT_EQ(figures->Markers().size(), 1u);
+    auto* dragon = figures->Markers()[0]->gameObject()->GetComponent<Client::MarchMarkerModel>();
+    ASSERT_NE(dragon, nullptr);
+    ASSERT_NE(dragon->Animator(), nullptr);
+    ASSERT_NE(dragon->Animator()->AnimatorComponent(), nullptr) << "the sample dragon has its animator";
+    figures->UpdateVisible({0, 0, 0}, {0, 0, 10});
+    figures->SetPosition({0, 0, 3});
+    figures->RevealNext();
+    ASSERT_TRUE(dragon->gameObject()->activeSelf());
+    Motor::Runtime::Tick(0.02f);
+    EXPECT_EQ(dragon->Animator()->AnimatorComponent()->currentStateName(), "Dragon_Move");
 }
 
 TEST_F(MarchFiguresTest, FiguresAppearOneAFrameOnceHalfAUnitAway) {

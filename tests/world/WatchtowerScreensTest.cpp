@@ -3,15 +3,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "controllers/WorldController.h"
 #include "data/ModifierTrait.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "hud/ContentIcons.h"
 #include "model/records/MarchAlert.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/HeroAppearance.h"
 #include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
 #include "net/connection/Routes.h"
@@ -166,6 +171,49 @@ TEST_F(WatchtowerScreensTest, TheDetailClosesWhenItsAlertHasGoneAndIgnoringThere
 
     detail->Open(99);
     EXPECT_FALSE(detail->IsOpen) << "an alert that is gone closes the detail";
+}
+
+// The hero section lists each hero of the alert on a hero row (the hero screens' own), as the alert reveals
+// it: family, level and rank; a second alert replaces the rows.
+TEST_F(WatchtowerScreensTest, TheDetailShowsEachHeroOnAHeroRow) {
+    struct Row {
+        Motor::Transform* parent;
+        int32_t family, level, rank;
+    };
+    std::vector<Row> rows;
+    Client::ContentIcons::Current().HeroRow =
+        [&](Motor::Transform* parent, const std::shared_ptr<const Model::World::HeroAppearance>& hero) {
+            rows.push_back({parent, hero->FamilyID(), hero->Level(), hero->Rank()});
+            Motor::GameObject::Create("Row")->transform()->SetParent(parent, false);
+        };
+    auto withHeroes = Alert(6, MarchAlertTrait::Attack, 60);
+    for (const auto& [family, level, rank] : {std::tuple{1401001, 7, 2}, std::tuple{1401002, 12, 3}}) {
+        auto hero = std::make_shared<Model::Hero>(family, 1, 1, 0, nullptr);
+        hero->SetLevel(level);
+        hero->SetRank(rank);
+        withHeroes->Heroes()->Add(family, hero);
+    }
+    auto withOne = Alert(7, MarchAlertTrait::Attack, 60);
+    withOne->Heroes()->Add(1401003, std::make_shared<Model::Hero>(1401003, 4, 1, 0, nullptr));
+    Hub().World().AddAlert({withHeroes, withOne});
+    auto* detail = UI().LoadUI<UIWatchtowerDetailPopup>(UIWatchtowerDetailPopup::AssetPath,
+                                                        CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(detail, nullptr);
+    Player().SetNow(Clock());
+    detail->Open(6);
+    ASSERT_NE(detail->HeroList(), nullptr);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].parent, detail->HeroList());
+    EXPECT_EQ(rows[1].family, 1401002);
+    EXPECT_EQ(rows[1].level, 12);
+    EXPECT_EQ(rows[1].rank, 3);
+    EXPECT_TRUE(detail->HeroInfoGroup()->gameObject()->activeSelf());
+    detail->Open(7);
+    Frame();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].family, 1401003);
+    EXPECT_EQ(detail->HeroList()->childCount(), 1) << "the first alert's rows are gone";
+    Client::ContentIcons::Current() = Client::ContentIcons{};
 }
 
 TEST_F(WatchtowerScreensTest, AnIncomingRallysParticipantsShowLevelAndPortraitAndTheTapMovesTheSelection) {

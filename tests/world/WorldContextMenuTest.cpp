@@ -2,6 +2,7 @@
 // cast open the row of the tapped object, the menu shows the row's functions and the information group,
 // the handlers refuse with a toast and send nothing, and a teleport is paid only when the server moves the
 // city.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@
 #include "data/TileFamily.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/ScreenOpeners.h"
@@ -33,17 +36,20 @@
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
+#include "model/user/Hero.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
+#include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
@@ -59,6 +65,7 @@
 #include "ui/controls/Toggle.h"
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/DungeonPopups.h"
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
@@ -68,6 +75,7 @@
 #include "world/model/PutDownModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
+#include "world/objects/SiteModels.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -440,6 +448,18 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
 // The rally from the castle's menu opens the composer leading a rally, its room the player's rally troops,
 // and its confirmation declares the rally with the chosen waiting time.
 TEST_F(WorldContextMenuTest, ARallyOnACastleIsLedInTheComposerAndDeclared) {
+    // Without an obelisk the rally is refused.
+    JoinAlliance(70);
+    const Coordinate target(castle.X + 4, castle.Y + 1);
+    Send({Castle(target, 4242, 5)});
+    TapTile(target, 2);
+    ASSERT_EQ(world->OpenedContextID(), 1320003);
+    ASSERT_NE(Open(), nullptr);
+    Open()->OnClickedMenu(3); // "Rally"
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::RallyLocked});
+    EXPECT_EQ(Composed(), std::nullopt);
+    CloseMenu();
+
     // An obelisk the player's castle has unlocked (the sample city has none).
     std::vector<std::shared_ptr<Model::BuildingFamily>> extra;
     for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building")) {
@@ -462,10 +482,7 @@ TEST_F(WorldContextMenuTest, ARallyOnACastleIsLedInTheComposerAndDeclared) {
     }
     tables.Extend<Model::BuildingFamily, Model::Building>("Building", extra);
     ASSERT_TRUE(User().City().Unlocked(Model::BuildingTrait::HolyObelisk));
-    JoinAlliance(70);
     User().Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 60);
-    const Coordinate target(castle.X + 4, castle.Y + 1);
-    Send({Castle(target, 4242, 5)});
     TapTile(target, 2);
     ASSERT_EQ(world->OpenedContextID(), 1320003);
     Requests().Clear();
@@ -508,6 +525,34 @@ TEST_F(WorldContextMenuTest, GatheringChecksTheKindAndMarchesAlreadyOnTheirWay) 
     world->OnClickGather(world->GetWorldModel()->GetShowingTile(farm));
     EXPECT_EQ(Toasts(), (std::vector<ToastTrait>{ToastTrait::LockedIron, ToastTrait::NoAddMarching}));
     EXPECT_EQ(Composed(), std::nullopt);
+}
+
+// An elite site in the own territory is gathered through the composer; gone idle while the troops were
+// chosen, its confirmation sends nothing.
+TEST_F(WorldContextMenuTest, AnEliteSiteGoneIdleWhileTheTroopsWereChosenTakesNone) {
+    JoinAlliance(70);
+    const Coordinate flagAt(castle.X + 4, castle.Y + 12), at(castle.X + 5, castle.Y + 12);
+    SampleWorld::LowestRandom random;
+    Send({SampleWorld::Marker(flagAt, Model::AllianceBuilding::FlagFamilyID() + 1, 70),
+          Model::World::Tile::CreateFixed(EliteFarm, at, Clock(), random)});
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    auto* elite = dynamic_cast<Client::EliteResourceModel*>(world->GetWorldModel()->GetShowingTile(at));
+    ASSERT_NE(elite, nullptr);
+    ASSERT_FALSE(elite->IsIdle());
+    User().Hero().Add(std::make_shared<Model::Hero>(1401001, 1, 1, 0, &User())); // a hero to lead the troops
+    Requests().Clear();
+    world->OnClickGather(elite);
+    ASSERT_EQ(Composed(), MarchTrait::Gathering) << ::testing::PrintToString(Toasts());
+    // The site's reset passes meanwhile: it is recovering.
+    elite->Detail()->SetUpdateTime(Clock().AddSeconds(-90));
+    ASSERT_TRUE(elite->IsIdle());
+    Client::Marches::UIMarchTroopOrganizer* composer = world->MarchComposer();
+    Frame();
+    Frame();
+    composer->OnClickConfirm(composer);
+    EXPECT_EQ(Toasts().back(), ToastTrait::ElitePlantationRecovering);
+    EXPECT_TRUE(Requests().To(Routes::World::BeginMarch).empty());
 }
 
 TEST_F(WorldContextMenuTest, ATeleportIsPaidWhenTheServerMovesTheCity) {
@@ -782,6 +827,49 @@ TEST_F(WorldContextMenuTest, AnAllianceBuildingsPlacementReplacesACastleMove) {
     // Another kind through the capital's request changes nothing.
     world->OnPutDownAllianceBuildingCapital(Model::AllianceBuilding::Get(5600201));
     EXPECT_EQ(world->TeleportPreview()->TargetModelID, Model::AllianceBuilding::FlagFamilyID() + 1);
+}
+
+// The frame over a tapped tile is a flat square the map camera draws, pulsing in its own colour.
+TEST_F(WorldContextMenuTest, TheSelectionFrameIsAFlatSquareDrawnInItsPulsingColour) {
+    Send({});
+    const Coordinate ground(castle.X + 3, castle.Y + 3);
+    TapGround(ground);
+    Frame();
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    Motor::SpriteRenderer* square = frame->Renderer();
+    ASSERT_NE(square, nullptr);
+    EXPECT_TRUE(square->DrawnBy(*world->Camera->CachedCamera()));
+    EXPECT_EQ(square->facing, Motor::SpriteRenderer::Facing::Lying);
+    const Motor::Color drawn = square->material()->color;
+    EXPECT_EQ(Motor::Color(drawn.r, drawn.g, drawn.b, 1.0f), Motor::Color::white);
+    EXPECT_GE(drawn.a, 0.3f);
+    EXPECT_LE(drawn.a, 0.55f);
+    const auto corners = square->WorldCorners(*world->Camera->CachedCamera());
+    const Motor::Vector3 centre =
+        Client::TileModel::ConvertTileIndexToWorldCenterPosition(ground.X, ground.Y, 1);
+    EXPECT_NEAR((corners[0].x + corners[2].x) / 2.0f, centre.x, 0.01f);
+    EXPECT_NEAR(std::fabs(corners[2].x - corners[0].x), 1.0f, 0.01f) << "one tile wide";
+}
+
+TEST_F(WorldContextMenuTest, TheMovePreviewTintsItsImagesTowardsRedWhereItCannotStand) {
+    Send({});
+    TapTile(castle, 2);
+    PressButton(2); // "TeleportCity"
+    Client::PutDownModel* preview = world->TeleportPreview();
+    ASSERT_NE(preview, nullptr) << world->OpenedContextID();
+    ASSERT_FALSE(preview->Renderers().empty());
+    preview->IsBuildable = false;
+    Frame();
+    const Motor::Color tint = preview->Tint(Motor::Time::realtimeSinceStartup());
+    for (const auto& held : preview->Renderers()) {
+        Motor::SpriteRenderer* image = held.Get();
+        ASSERT_NE(image, nullptr);
+        const Motor::Color c = image->material()->color;
+        EXPECT_NEAR(c.r, tint.r, 0.05f);
+        EXPECT_NEAR(c.g, tint.g, 0.05f);
+        EXPECT_NEAR(c.g, c.b, 0.001f) << "red: green and blue fall alike";
+        EXPECT_GE(c.r, c.g);
+    }
 }
 
 TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromTheirMenus) {
@@ -1196,6 +1284,29 @@ TEST_F(WorldContextMenuTest, CastlesCarryTheRallyBubbleOfTheirLeaderAndTheJailBu
     ASSERT_TRUE(shown(leader, Client::BubbleTypes::HoldingFirst));
     world->RemoveRallyIcon(rally);
     EXPECT_FALSE(shown(leader, Client::BubbleTypes::HoldingFirst));
+}
+
+// The server's word that an expedition turned back closes its open popup.
+TEST_F(WorldContextMenuTest, AnEndedExpeditionClosesItsPopup) {
+    SampleContent::AddFolder(SampleContentDir(), "UI_Prefabs/Dungeon");
+    auto march = ReportedMarch(User().ID(), 5, 100, Clock().AddHours(2));
+    march->SetTrait(MarchTrait::Dungeon);
+    march->SetDestination(Coordinate(castle.X + 3, castle.Y));
+    march->SetStatus(MarchStatus::Exploring);
+    User().World().UpdateMarch(march);
+    ASSERT_TRUE(world->OpenDungeonExpedition);
+    world->OpenDungeonExpedition(march->ID(), nullptr);
+    Frame();
+    auto* popup = Motor::Object::FindObjectOfType<Client::DungeonExpeditionPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen);
+    auto back = ReportedMarch(User().ID(), 5, 100, Clock().AddHours(2));
+    back->SetTrait(MarchTrait::Dungeon);
+    back->SetDestination(march->Destination());
+    back->SetStatus(MarchStatus::Withdrawing);
+    Requests().Notice(Notices::World::UpdateMarch, back);
+    Frame();
+    EXPECT_FALSE(popup->IsOpen);
 }
 
 TEST_F(WorldContextMenuTest, AMarchTheServerReportsJoinsTheMarchListOnTheMap) {

@@ -334,6 +334,8 @@ TEST_F(WorldModelTest, TheOverlayPaintsEveryRestrictedTileAndAnEmptyMaskPaintsNo
     model->UpdateReservedTilesMaskTexture();
     EXPECT_EQ(model->ReservedTileCount(), 0u);
     EXPECT_EQ(model->ReservedTilesTexture(), nullptr);
+    ASSERT_NE(model->Ground(), nullptr);
+    EXPECT_FALSE(model->Ground()->enabled) << "no restricted tile: the ground draws nothing";
 
     std::vector<uint8_t> mask(Model::WorldMapRestriction::ByteCount, 0);
     mask[0] = 0x80;   // (0, 0)
@@ -347,6 +349,24 @@ TEST_F(WorldModelTest, TheOverlayPaintsEveryRestrictedTileAndAnEmptyMaskPaintsNo
     EXPECT_EQ(texture->GetPixel(0, 0) & 0xFFu, 0u);
     EXPECT_EQ(texture->GetPixel(7, 1) & 0xFFu, 0u);
     EXPECT_EQ(texture->GetPixel(1, 0) & 0xFFu, 0xFFu);
+    // The ground draws the restricted tiles shaded over the whole map, its bottom row the first row of
+    // tiles, and pulses.
+    Motor::SpriteRenderer* ground = model->Ground();
+    ASSERT_TRUE(ground->enabled);
+    EXPECT_EQ(ground->facing, Motor::SpriteRenderer::Facing::Lying);
+    EXPECT_EQ(ground->size, Motor::Vector2(1200.0f, 1200.0f));
+    ASSERT_NE(ground->sprite(), nullptr);
+    const auto& shade = ground->sprite()->texture();
+    ASSERT_NE(shade, nullptr);
+    EXPECT_NE(shade->GetPixel(0, 1199) & 0xFFu, 0u) << "tile (0, 0)";
+    EXPECT_NE(shade->GetPixel(7, 1198) & 0xFFu, 0u) << "tile (7, 1)";
+    EXPECT_EQ(shade->GetPixel(1, 1199) & 0xFFu, 0u) << "tile (1, 0) is free";
+    EXPECT_EQ(ground->material()->GetTexture("_MaskTex"), texture);
+    model->LateUpdate();
+    EXPECT_GE(ground->material()->color.a, 0.3f);
+    EXPECT_LE(ground->material()->color.a, 1.3f);
+    EXPECT_FLOAT_EQ(Client::WorldModel::GroundPulseAlpha(4.0f), 1.3f);
+    EXPECT_FLOAT_EQ(Client::WorldModel::GroundPulseAlpha(8.0f), 0.3f);
 
     // A restricted tile blocks a footprint on it.
     auto* object = Motor::GameObject::Create("Preview");

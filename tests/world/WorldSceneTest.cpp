@@ -8,14 +8,18 @@
 
 #include "app/assets/FixedObjectLoader.h"
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/scene/Bridge.h"
+#include "core/scene/PrefsAssistor.h"
 #include "data/Guidance.h"
 #include "engine/Behaviour.h"
 #include "engine/Prefab.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -44,6 +48,7 @@
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
+#include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/UserCastleModel.h"
 #include "world/objects/WorldModelTags.h"
 #include "world/objects/WorldWarMarks.h"
@@ -75,6 +80,14 @@ protected:
         const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
         Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
         Hub().Update();
+    }
+    // The first object of that name under the node, depth first.
+    static Motor::Transform* Deep(Motor::Transform* node, const std::string& name) {
+        if (node == nullptr) return nullptr;
+        if (node->gameObject()->name() == name) return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = Deep(node->GetChild(i), name)) return found;
+        return nullptr;
     }
     std::optional<std::string> LocationText(WorldScene& world) {
         Client::Label* label = world.WorldHUD() != nullptr ? world.WorldHUD()->LocationLabel() : nullptr;
@@ -132,6 +145,12 @@ TEST_F(WorldSceneTest, TheWorldOpensOverTheCastleAndShowsTheObjectsOfItsArea) {
     EXPECT_EQ(LocationText(*world), "X:300 Y:420");
     // The castle is on screen: no compass.
     EXPECT_FALSE(world->WorldHUD()->IsCompassActive());
+    // The start refreshes the alliance badge: no alliance screen exists yet, so it counts none.
+    Motor::Transform* alliance = Deep(world->WorldHUD()->transform(), "05_btn");
+    Motor::Transform* badge = alliance != nullptr ? alliance->Find("New/Text") : nullptr;
+    auto* count = badge != nullptr ? badge->gameObject()->GetComponent<Client::Label>() : nullptr;
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->Text(), "0");
 
     SendArea();
     for (int i = 0; i < 3; ++i)
@@ -487,6 +506,119 @@ TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
     EXPECT_EQ(material->name, WorldScene::TerritoryDotMaterialPath);
     EXPECT_FLOAT_EQ(material->mainTextureOffset().x, dotted.TextureOffsetX);
     EXPECT_EQ(lines[0]->sharedMaterial(), nullptr);
+}
+
+// The lord's world-layer switch: castles, capitals and flags stand with tall click boxes while it is on
+// (never written counts as on) and flat ones once the settings write it off and ask the map to refresh.
+TEST_F(WorldSceneTest, TheWorldLayerSwitchSetsTheClickBoxesOfCastlesCapitalsAndFlags) {
+    Client::PrefsAssistor::Delete(Client::Prefs::WorldLayer);
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    const Coordinate capital(302, 418), flag(309, 420);
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+    whole->Add(Marker(capital, 5600101, 41));
+    whole->Add(Marker(flag, 5600701, 41));
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    auto height = [&](Coordinate at) {
+        Client::TileModel* shown = world->GetWorldModel()->GetShowingTile(at);
+        auto* box = shown != nullptr ? shown->gameObject()->GetComponent<Motor::BoxCollider>() : nullptr;
+        return box != nullptr ? box->size.y : -1.0f;
+    };
+    for (const Coordinate at : {castle, capital, flag})
+        EXPECT_FLOAT_EQ(height(at), 1.5f) << at.ToString();
+    // What the lord's settings do when the switch goes off.
+    Client::PrefsAssistor::Write(Client::Prefs::WorldLayer, false);
+    Client::SceneHelper::TileModel::RefreshUserCastleModelCollider();
+    for (const Coordinate at : {castle, capital, flag})
+        EXPECT_FLOAT_EQ(height(at), 0.1f) << at.ToString();
+    Client::PrefsAssistor::Delete(Client::Prefs::WorldLayer);
+}
+
+// The flags of one alliance draw with one pair of materials, another alliance's with its own; a capital or
+// flag is found by its site key; leaving the map drops the pairs.
+TEST_F(WorldSceneTest, FlagsShareTheirAlliancesMaterialsAndSitesAreFoundByTheirKey) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    const Coordinate first(309, 420), second(312, 423), other(296, 424);
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+    int32_t key = 0;
+    for (const auto& [at, alliance] : {std::pair{first, 41}, std::pair{second, 41}, std::pair{other, 42}}) {
+        auto flag = Marker(at, 5600701, alliance);
+        flag->Territory()->SetSiteKey(++key);
+        whole->Add(flag);
+    }
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    Client::WorldModel* model = world->GetWorldModel();
+    auto flagAt = [&](Coordinate at) {
+        return dynamic_cast<Client::AllianceFlagModel*>(model->GetShowingTile(at));
+    };
+    for (const Coordinate at : {first, second, other}) {
+        ASSERT_NE(flagAt(at), nullptr) << at.ToString();
+        ASSERT_NE(flagAt(at)->ShapeRenderer(), nullptr);
+        ASSERT_NE(flagAt(at)->MarkRenderer(), nullptr);
+    }
+    EXPECT_EQ(model->FlagMaterialCount(), 2u);
+    EXPECT_NE(flagAt(first)->ShapeRenderer()->sharedMaterial(), nullptr);
+    EXPECT_EQ(flagAt(first)->ShapeRenderer()->sharedMaterial(),
+              flagAt(second)->ShapeRenderer()->sharedMaterial());
+    EXPECT_EQ(flagAt(first)->MarkRenderer()->sharedMaterial(),
+              flagAt(second)->MarkRenderer()->sharedMaterial());
+    EXPECT_NE(flagAt(first)->ShapeRenderer()->sharedMaterial(),
+              flagAt(other)->ShapeRenderer()->sharedMaterial());
+    EXPECT_NE(flagAt(first)->ShapeRenderer()->sharedMaterial(),
+              flagAt(first)->MarkRenderer()->sharedMaterial());
+
+    EXPECT_EQ(model->GetAllianceBuildingModelBySiteKey(2), flagAt(second));
+    EXPECT_EQ(model->GetAllianceBuildingModelBySiteKey(3), flagAt(other));
+    EXPECT_EQ(model->GetAllianceBuildingModelBySiteKey(9), nullptr);
+
+    world->Exit();
+    EXPECT_EQ(model->FlagMaterialCount(), 0u);
+}
+
+// A capital carries the add-on buildings of its record, lowest id first; a new record without one of them
+// leaves only the others.
+TEST_F(WorldSceneTest, ACapitalCarriesTheAddOnsOfItsRecord) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    const Coordinate at(302, 418);
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    auto send = [&](Model::World::TileDetails::TerritoryMarkerTileDetail::AddonMap addons, int32_t version) {
+        auto whole = std::make_shared<AreaHistory::TileList>();
+        whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+        auto capital = Marker(at, 5600101, 41);
+        capital->Territory()->SetAddons(std::move(addons));
+        whole->Add(capital);
+        Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, version, whole));
+        for (int i = 0; i < 10; ++i)
+            Frame();
+        return dynamic_cast<Client::AllianceCapitalModel*>(world->GetWorldModel()->GetShowingTile(at));
+    };
+    auto names = [](const Client::AllianceCapitalModel& capital) {
+        std::vector<std::string> shown;
+        for (const auto& held : capital.Addons())
+            if (Motor::Transform* addon = held.Get()) {
+                EXPECT_EQ(addon->parent(), capital.transform());
+                shown.push_back(addon->gameObject()->name());
+            }
+        return shown;
+    };
+    Model::World::TileDetails::TerritoryMarkerTileDetail::AddonMap both;
+    both.Add(5600801, 1);
+    both.Add(5600201, 1);
+    Client::AllianceCapitalModel* capital = send(both, 1);
+    ASSERT_NE(capital, nullptr);
+    EXPECT_EQ(names(*capital), (std::vector<std::string>{"Alliance_Storehouse_1(Clone)", "Alliance_Bank_1(Clone)"}));
+    Model::World::TileDetails::TerritoryMarkerTileDetail::AddonMap one;
+    one.Add(5600201, 1);
+    capital = send(one, 2);
+    ASSERT_NE(capital, nullptr);
+    EXPECT_EQ(names(*capital), std::vector<std::string>{"Alliance_Storehouse_1(Clone)"});
 }
 
 // A guidance running at a step of its own choosing, pointing at a named target, with a world-object hint.

@@ -56,6 +56,7 @@ std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::U
     auto neighbour = std::make_shared<Model::UserAppearance>();
     neighbour->userID = NeighbourID;
     neighbour->name = "Ostvik";
+    neighbour->lordIconIndex = 2; // a sample portrait
     neighbour->castleLevel = 3;
     neighbour->lordLevel = 6;
     // No upgrade runs: a finish time of 0 would count as an upgrade already done and show one level more.

@@ -27,6 +27,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "hud/ContentIcons.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/UIUserProfile.h"
 #include "model/common/Gem.h"
@@ -46,6 +47,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
 #include "ui/effects/Censor.h"
+#include "ui/effects/UIHelper.h"
 #include "ui/effects/UISkeletonScale.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
@@ -773,9 +775,16 @@ void RequestBailListItem::OnEnter(const BailRowPtr& row) {
                     !(user != nullptr && hero && user->Hero().Get(hero->FamilyID())));
     SetText(userLevel.Get(), "Lv." + std::to_string(info.CastleLevel));
     SetText(userName.Get(), info.Name.value_or(""));
+    UI::UIHelper::ApplyAllianceShortNameToLabel(info.AllianceID, guildName.Get(), "", "");
     SetText(location.Get(), std::to_string(info.CityLocation.X) + "." + std::to_string(info.CityLocation.Y));
     SetText(heroName.Get(), hero ? hero->Name() : std::string());
     SetText(heroLevel.Get(), "Lv." + std::to_string(hero ? hero->Level() : 0));
+    // One star per rank, and the hero's thumbnail as the hero screens draw it.
+    if (Motor::Transform* stars = FindChild("Group_Box", transform()))
+        for (int32_t i = 1; i <= 5; ++i)
+            FeatureUI::Show(FindChild("img_" + std::to_string(i), stars), hero && hero->Rank() >= i);
+    if (auto& portrait = ContentIcons::Current().HeroThumbnail; portrait && hero)
+        portrait(FindChild("Hero_Thumbnail", transform()), hero->FamilyID(), 0, 0, false);
     SetText(cost.Get(), std::to_string(BailCost()));
     FeatureUI::Show(requestBailButton.Get(), user != nullptr && info.OwnerID == user->ID());
     counting = true;

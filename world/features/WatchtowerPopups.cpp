@@ -14,6 +14,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "hud/ContentIcons.h"
 #include "hud/HudScene.h"
 #include "hud/UIUserProfile.h"
 #include "model/user/Hero.h"
@@ -304,7 +305,7 @@ void UIWatchtowerDetailPopup::Awake() {
     if (Motor::Transform* section = heroInfoGroup.Get()) {
         heroLockGroup = FindChild("Lock", section);
         heroLockLabel = FindLabel("Lock/Text", section);
-        heroText = FindLabel("List", section);
+        heroRowParent = FindChild("List", section);
     }
     if (Motor::Transform* rally = FindChild("Rally", root)) {
         rallyGroup = rally;
@@ -353,11 +354,18 @@ void UIWatchtowerDetailPopup::Refresh() {
         if (alert->Troops())
             for (const auto& [id, count] : *alert->Troops())
                 list.emplace_back(id, count);
-        std::vector<std::string> names;
+        HeroRows shown;
         if (alert->Heroes())
             for (const auto& [family, hero] : *alert->Heroes())
-                if (hero) names.push_back(hero->Name() + " Lv." + std::to_string(hero->Level()));
-        BindAllTroops(list, names);
+                if (hero) {
+                    // The hero as the alert reveals it: its family, level and rank.
+                    auto seen = std::make_shared<Model::World::HeroAppearance>();
+                    seen->familyID = hero->FamilyID();
+                    seen->level = hero->Level();
+                    seen->rank = hero->Rank();
+                    shown.push_back(std::move(seen));
+                }
+        BindAllTroops(list, shown);
     }
 }
 
@@ -400,17 +408,14 @@ void UIWatchtowerDetailPopup::BindParticipant(
     std::vector<std::pair<int32_t, int32_t>> list;
     for (const auto& [id, count] : participant->Troops())
         list.emplace_back(id, count);
-    std::vector<std::string> names;
-    for (const auto& [key, hero] : participant->Heroes()) {
-        if (!hero) continue;
-        const auto family = Model::HeroFamily::Get(hero->FamilyID());
-        names.push_back((family ? family->Name() : std::string()) + " Lv." + std::to_string(hero->Level()));
-    }
-    BindAllTroops(list, names);
+    HeroRows shown;
+    for (const auto& [key, hero] : participant->Heroes())
+        if (hero) shown.push_back(hero);
+    BindAllTroops(list, shown);
 }
 
 void UIWatchtowerDetailPopup::BindAllTroops(const std::vector<std::pair<int32_t, int32_t>>& troopRows,
-                                            const std::vector<std::string>& heroList) {
+                                            const HeroRows& heroList) {
     const Model::User* user = Controller::SignedInUser();
     const int32_t level =
         user != nullptr ? user->City().GetCurrentLevel(Model::BuildingTrait::Watchtower) : 0;
@@ -434,13 +439,25 @@ void UIWatchtowerDetailPopup::BindAllTroops(const std::vector<std::pair<int32_t,
         FeatureUI::Show(heroLockGroup.Get(), true);
         SetText(heroLockLabel.Get(), Translator::Get("$$Lv.{0} 감시탑이 필요합니다.", {heroLevel}));
     } else {
-        FeatureUI::Show(heroInfoGroup.Get(), !heroList.empty());
-        FeatureUI::Show(heroLockGroup.Get(), false);
-        heroes = heroList;
-        std::string text;
-        for (const auto& name : heroes)
-            text += (text.empty() ? "" : "\n") + name;
-        SetText(heroText.Get(), text);
+        BindHero(heroList);
+    }
+}
+
+void UIWatchtowerDetailPopup::BindHero(const HeroRows& heroList) {
+    FeatureUI::Show(heroInfoGroup.Get(), !heroList.empty());
+    FeatureUI::Show(heroLockGroup.Get(), false);
+    heroes.clear();
+    Motor::Transform* list = heroRowParent.Get();
+    if (list != nullptr)
+        for (int i = list->childCount() - 1; i >= 0; --i)
+            Motor::Object::Destroy(list->GetChild(i)->gameObject());
+    // Each hero on a hero row of the hero screens: thumbnail with level and rank, and its skills.
+    auto& row = ContentIcons::Current().HeroRow;
+    for (const auto& hero : heroList) {
+        if (!hero) continue;
+        const auto family = Model::HeroFamily::Get(hero->FamilyID());
+        heroes.push_back((family ? family->Name() : std::string()) + " Lv." + std::to_string(hero->Level()));
+        if (row && list != nullptr) row(list, hero);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "world/features/FeatureRows.h"
 
 namespace Tarnwick::Skarvo::Model::World {
+class HeroAppearance;
 class WarRally;
 class WarRallyParticipant;
 } // namespace Tarnwick::Skarvo::Model::World
@@ -156,22 +157,26 @@ public:
     int64_t MarchID() const { return marchID; }
     UIAlertInformationListItem* Header() const { return alertInformation.Get(); }
     const std::vector<FeatureTroopRowPtr>& Troops() const { return *troops; }
+    // The heroes shown, as "Name Lv.N", one per row under the hero list.
     const std::vector<std::string>& Heroes() const { return heroes; }
+    Motor::Transform* HeroList() const { return heroRowParent.Get(); }
     const std::vector<RallyPlayerRowPtr>& Participants() const { return *participants; }
     Label* TroopLockLabel() const { return troopLockLabel.Get(); }
     Label* HeroLockLabel() const { return heroLockLabel.Get(); }
     Motor::Transform* HeroInfoGroup() const { return heroInfoGroup.Get(); }
 
 private:
-    void BindAllTroops(const std::vector<std::pair<int32_t, int32_t>>& troopRows,
-                       const std::vector<std::string>& heroList);
+    using HeroRows = std::vector<std::shared_ptr<const Model::World::HeroAppearance>>;
+    void BindAllTroops(const std::vector<std::pair<int32_t, int32_t>>& troopRows, const HeroRows& heroList);
+    void BindHero(const HeroRows& heroList);
     void BindRallyParticipants(const Model::World::WarRally& rally);
     void BindParticipant(const std::shared_ptr<Model::World::WarRallyParticipant>& participant);
 
     int64_t marchID = 0;
     Motor::Ref<UIAlertInformationListItem> alertInformation;
     Motor::Ref<Motor::Transform> troopLockGroup, heroInfoGroup, heroLockGroup, rallyGroup;
-    UICache<Label> troopLockLabel, heroLockLabel, heroText;
+    UICache<Label> troopLockLabel, heroLockLabel;
+    Motor::Ref<Motor::Transform> heroRowParent;
     UICache<LoopScrollRect<FeatureTroopRowPtr>> troopList;
     UICache<LoopScrollRect<RallyPlayerRowPtr>> rallyPlayerList;
     std::shared_ptr<std::vector<FeatureTroopRowPtr>> troops =

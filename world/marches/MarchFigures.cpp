@@ -220,6 +220,11 @@ void MarchingSpriteAnimation::Advance(float deltaTime) {
 
 // ---- MarchMarkerModel ----
 
+void MarchMarkerModel::Awake() {
+    MonoObject::Awake();
+    animationAssist = gameObject()->GetOrAddComponent<AnimationAssist>();
+}
+
 void MarchMarkerModel::Initialize(float scaleFactor) {
     transform()->SetLocalScale(transform()->localScale() *
                                (std::clamp(scaleFactor, 0.5f, 4.0f) * markerScale));
@@ -235,7 +240,9 @@ void MarchMarkerModel::Attack(Vector3 attack, Vector3 target) {
 
 void MarchMarkerModel::SetActive(bool active) {
     gameObject()->SetActive(active);
-    if (active) lastTrigger = isAttack ? "Attack" : "Move";
+    if (!active) return;
+    lastTrigger = isAttack ? "Attack" : "Move";
+    if (AnimationAssist* assist = animationAssist.Get()) assist->SetTrigger(lastTrigger);
 }
 
 void MarchMarkerModel::LateUpdate() {

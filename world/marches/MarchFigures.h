@@ -134,15 +134,19 @@ public:
     MarchMarkerModel() = default;
     MarchMarkerModel(const MarchMarkerModel& other) : MonoObject(other) {}
 
+    // Attaches the animation assistant that plays the model's walk and attack.
+    void Awake() override;
     void Initialize(float scaleFactor);
     void Attack(Motor::Vector3 attackPosition, Motor::Vector3 targetPosition);
     void SetActive(bool active) override;
     void LateUpdate() override;
     bool IsAttack() const { return isAttack; }
+    AnimationAssist* Animator() const { return animationAssist.Get(); }
     // "Attack" or "Move": the trigger the last show set.
     const std::string& LastTrigger() const { return lastTrigger; }
 
 private:
+    Motor::Ref<AnimationAssist> animationAssist;
     bool isAttack = false;
     Motor::Vector3 attackPosition;
     Motor::Vector3 targetPosition;

@@ -13,6 +13,7 @@
 #include "data/TroopCategory.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "hud/ContentIcons.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -294,6 +295,9 @@ void UITroopHeroItem::Refresh() {
     if (auto* node = lockMark.Get()) node->SetActive(hero == nullptr && !open);
     if (Motor::Transform* node = nameLabel.Get())
         if (Label* label = FindLabel(node)) label->SetLabel(hero ? hero->Name() : std::string());
+    // The seated hero's portrait at its level and rank, as the hero screens draw it.
+    if (auto& show = ContentIcons::Current().HeroThumbnail; show && hero && portrait.Get() != nullptr)
+        show(portrait->transform(), hero->FamilyID(), hero->Level(), hero->Rank(), false);
 }
 
 void UITroopHeroItem::Init(std::shared_ptr<Model::Hero> value, int32_t index) {

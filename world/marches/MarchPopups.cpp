@@ -20,6 +20,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "hud/ContentIcons.h"
+#include "hud/UIUserProfile.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceWorldComponent.h"
@@ -140,6 +142,9 @@ void MarchTroopInfoPopup::ShowHeroes(const Heroes& heroes) {
         slot->gameObject()->SetActive(true);
         shownHeroes[k] = heroes[k]->FamilyID();
         if (Motor::Transform* lock = slot->Find("Lock")) lock->gameObject()->SetActive(false);
+        // The hero's portrait, as the hero screens draw it, at the level and rank the march carries.
+        if (auto& portrait = ContentIcons::Current().HeroThumbnail)
+            portrait(slot, heroes[k]->FamilyID(), heroes[k]->Level(), heroes[k]->Rank(), false);
     }
 }
 
@@ -364,6 +369,8 @@ void UIMarchScoutPopup::Awake() {
     }
     if (Motor::Transform* group = FindChild("Group_Search", root))
         coordinateLabel = FindLabel("Text_Location", group);
+    if (Motor::Transform* face = FindChild("UserProfileImage", transform()))
+        portrait = face->gameObject()->GetOrAddComponent<UserProfileImage>();
     descriptionLabel = FindLabel("Text", root);
     if (Motor::Transform* node = FindChild("02_Confirm", root)) {
         time = FindLabel("timer/Text", node);
@@ -417,10 +424,14 @@ void UIMarchScoutPopup::UpdateLayout(DateTime now) {
     const bool player = userAppearance != nullptr;
     if (Label* l = userLevel.Get()) l->gameObject()->SetActive(player);
     if (Label* l = allianceNameLabel.Get()) l->gameObject()->SetActive(player);
+    Show(portrait.Get() != nullptr ? portrait->gameObject() : nullptr, player);
     if (player) {
         if (Label* l = userLevel.Get())
             l->SetLabel(Translator::Get("$$Lv.{0}", {FormatArg(userAppearance->LordLevel())}));
         if (Label* l = userName.Get()) l->SetLabel(userAppearance->Name().value_or(""));
+        UI::UIHelper::ApplyAllianceShortNameToLabel(userAppearance->AllianceID(), allianceNameLabel.Get(), "",
+                                                    "");
+        if (UserProfileImage* face = portrait.Get()) face->Setup(userAppearance->LordIconIndex());
     } else if (allianceID != 0) {
         // An alliance building: its alliance's "[tag]name", once known.
         UI::UIHelper::ApplyAllianceNameAndShortNameToLabel(allianceID, userName.Get());

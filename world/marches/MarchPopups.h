@@ -41,6 +41,7 @@ namespace Tarnwick::Skarvo::Client {
 class Button;
 class Image;
 class Label;
+class UserProfileImage;
 
 // ---- troop information ----
 
@@ -208,6 +209,8 @@ public:
     Label* UserName() const { return userName.Get(); }
     Label* UserLevel() const { return userLevel.Get(); }
     Label* CoordinateLabel() const { return coordinateLabel.Get(); }
+    Label* AllianceLabel() const { return allianceNameLabel.Get(); }
+    UserProfileImage* Portrait() const { return portrait.Get(); }
     int64_t MailID() const { return mailID; }
 
     // "{name}{total}{unit}" or the sources' breakdown, as the scout report lists a modifier.
@@ -222,6 +225,7 @@ private:
     UICache<Label> userLevel, allianceNameLabel, userName, coordinateLabel, time, recentTime,
         descriptionLabel;
     Motor::Ref<Motor::GameObject> recentButton, subCloseButton;
+    Motor::Ref<UserProfileImage> portrait;
     int64_t mailID = -1;
     DateTime recentEndTime = DateTime::MinValue;
     DateTime sendTime = DateTime::MinValue;

@@ -22,6 +22,7 @@
 #include "data/Translator.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/WhileAlive.h"
 #include "engine/ui/Canvas.h"
@@ -51,8 +52,8 @@
 #include "ui/controls/Toggle.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
-#include "ui/popups/UITooltipMenu.h"
 #include "world/marches/MarchPopups.h"
+#include "world/marches/UITrooptopTowButtons.h"
 #include "world/model/TileModel.h"
 #include "world/objects/SiteModels.h"
 
@@ -613,34 +614,51 @@ void UIMarchTroopOrganizer::OpenHeroPicker(UITroopHeroItem*, std::vector<int32_t
 }
 
 void UIMarchTroopOrganizer::OpenHeroMenu(UITroopHeroItem* slot) {
-    // The slot menu's two choices: release ("$$해제") and change ("$$변경"). Without the menu's template a
-    // tap on a filled slot releases the hero.
-    UITooltipMenu* menu = nullptr;
-    if (UIManager::Verify() && slot != nullptr)
-        menu = UIManager::Instance()->LoadUI<UITooltipMenu>(UITooltipMenu::AssetPath, transform()->parent());
+    if (slot == nullptr) return;
+    UITrooptopTowButtons* menu = heroMenu.Get();
+    if (menu == nullptr && UIManager::Verify()) {
+        menu = UIManager::Instance()->LoadUI<UITrooptopTowButtons>(UITrooptopTowButtons::AssetPath,
+                                                                   transform()->parent());
+        if (menu != nullptr) {
+            // Left releases the slot's hero, right changes it; the tapped slot comes back as the sender.
+            Motor::Ref<UIMarchTroopOrganizer> self(this);
+            menu->ClickLeftButton = [self](void* sender, EventArgs<>&) {
+                if (UIMarchTroopOrganizer* composer = self.Get())
+                    composer->heroes->OnClickHeroTrooptipCancel(static_cast<UITroopHeroItem*>(sender));
+            };
+            menu->ClickRightButton = [self](void* sender, EventArgs<>&) {
+                if (UIMarchTroopOrganizer* composer = self.Get())
+                    composer->heroes->OnClickHeroTooltipConfirm(static_cast<UITroopHeroItem*>(sender));
+            };
+            menu->Close();
+            heroMenu = menu;
+        }
+    }
+    // Without the menu's template a tap on a filled slot releases the hero.
     if (menu == nullptr) {
         heroes->OnClickHeroTrooptipCancel(slot);
         return;
     }
-    // One above the composer.
-    if (Motor::Canvas* canvas = menu->UICanvas()) {
-        const Motor::Canvas* own = UICanvas();
-        canvas->SetSortingOrder((own != nullptr ? own->sortingOrder() : 0) + 1);
-    }
-    Motor::Ref<UIMarchTroopOrganizer> self(this);
-    Motor::Ref<UITroopHeroItem> held(slot);
-    menu->Init(
-        Translator::Get("$$해제"), Translator::Get("$$변경"),
-        [self, held] {
-            if (UIMarchTroopOrganizer* composer = self.Get(); composer != nullptr && held.Get() != nullptr)
-                composer->heroes->OnClickHeroTrooptipCancel(held.Get());
-        },
-        [self, held] {
-            if (UIMarchTroopOrganizer* composer = self.Get(); composer != nullptr && held.Get() != nullptr)
-                composer->heroes->OnClickHeroTooltipConfirm(held.Get());
-        },
-        slot->transform()->position());
-    heroMenu = menu;
+    const Motor::Vector3 start = HeroMenuStart(*menu, *slot);
+    const Motor::Vector2 body = menu->Mover() != nullptr ? menu->Mover()->sizeDelta() : Motor::Vector2();
+    const Motor::Vector3 offset = slot->transform()->position() - transform()->position();
+    const float side = offset.x > 0.0f ? -1.0f : (offset.x < 0.0f ? 1.0f : 0.0f);
+    const Motor::Canvas* own = UICanvas();
+    menu->Open(Translator::Get("$$해제"), Translator::Get("$$변경"), slot, nullptr, start, slot->transform(),
+               Motor::Vector3(-side * body.x * 0.3f, body.y * 0.55f, 0.0f),
+               own != nullptr ? own->sortingOrder() : 0);
+}
+
+Motor::Vector3 UIMarchTroopOrganizer::HeroMenuStart(const UITrooptopTowButtons& menu,
+                                                    const UITroopHeroItem& slot) const {
+    // Beside the slot, towards the composer's middle, its top at the slot's bottom.
+    const Motor::Vector3 offset = slot.transform()->position() - transform()->position();
+    const float side = offset.x > 0.0f ? -1.0f : (offset.x < 0.0f ? 1.0f : 0.0f);
+    const Motor::Vector2 body = menu.Mover() != nullptr ? menu.Mover()->sizeDelta() : Motor::Vector2();
+    const auto* rect = dynamic_cast<const Motor::RectTransform*>(slot.transform());
+    const Motor::Vector2 own = rect != nullptr ? rect->sizeDelta() : Motor::Vector2();
+    return Motor::Vector3(offset.x + side * (body.x * 0.5f - own.x * 0.5f), offset.y - own.y * 0.5f,
+                          offset.z);
 }
 
 void UIMarchTroopOrganizer::ChangeQuickBtn(bool quick) {

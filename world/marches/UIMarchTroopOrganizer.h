@@ -42,7 +42,7 @@ class Slider;
 class Toggle;
 class TileModel;
 class HellGateModel;
-class UITooltipMenu;
+class UITrooptopTowButtons;
 } // namespace Tarnwick::Skarvo::Client
 
 namespace Tarnwick::Skarvo::Client::Marches {
@@ -200,7 +200,10 @@ public:
     // ---- what tests and the HUD read ----
     UITroopsOrganizationAttendant& TroopsAttendant() { return *troops; }
     UIHeroOrganizationAttendant& HerosAttendant() { return *heroes; }
-    UITooltipMenu* HeroMenu() const { return heroMenu.Get(); }
+    // The filled slot's two-button menu (release, change), made on first use and kept.
+    UITrooptopTowButtons* HeroMenu() const { return heroMenu.Get(); }
+    // Where the menu's body goes for a slot: offset by the slot's place from the composer's.
+    Motor::Vector3 HeroMenuStart(const UITrooptopTowButtons& menu, const UITroopHeroItem& slot) const;
     Model::World::MarchTrait CurrentMarchTrait() const { return currentMarchTrait; }
     Model::World::Coordinate CurrentSelectedCoordinate() const { return currentSelectedCoordinate; }
     int32_t CurrentTileFamilyID() const { return currentTileFamilyID; }
@@ -232,7 +235,7 @@ private:
     std::unique_ptr<UITroopsOrganizationAttendant> troops;
     std::unique_ptr<UIHeroOrganizationAttendant> heroes;
     // The two-button menu of a filled hero slot while it is shown.
-    Motor::Ref<UITooltipMenu> heroMenu;
+    Motor::Ref<UITrooptopTowButtons> heroMenu;
     UICache<TroopRowScroll> scroll;
     std::shared_ptr<std::vector<TroopRowPtr>> scrollData = std::make_shared<std::vector<TroopRowPtr>>();
     UICache<Slider> slider;

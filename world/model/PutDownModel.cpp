@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
 #include "world/model/TileModel.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -45,7 +47,21 @@ Motor::Color PutDownModel::Tint(float seconds) const {
                         white.b + (base.b * 0.5f - white.b) * k, white.a + (base.a * 0.5f - white.a) * k);
 }
 
+void PutDownModel::Awake() {
+    renderers.clear();
+    for (Motor::SpriteRenderer* image : GetComponentsInChildren<Motor::SpriteRenderer>(true))
+        renderers.emplace_back(image);
+}
+
 void PutDownModel::LateUpdate() {
+    const Motor::Color tint = Tint(Motor::Time::realtimeSinceStartup());
+    for (auto& held : renderers)
+        if (Motor::SpriteRenderer* image = held.Get()) {
+            // An image without a material of its own gets one, so the tint stays on this preview.
+            if (image->sharedMaterial() == nullptr)
+                image->SetSharedMaterial(std::make_shared<Motor::Material>());
+            image->material()->color = tint;
+        }
     MoveUpdate.Invoke(this, EventArgs<>::Empty);
 }
 
@@ -66,14 +82,33 @@ void SelectedTileModel::SetPosition(Skarvo::Model::World::Coordinate location, i
 
 void SelectedTileModel::SetScale(float width, float height) {
     transform()->SetLocalScale(Motor::Vector3(width, 1.0f, height));
+    // The frame's texture repeats once per tile.
+    if (Motor::SpriteRenderer* image = renderer.Get())
+        if (image->material() != nullptr)
+            image->material()->SetMainTextureScale(Motor::Vector2(width, height));
 }
 
 Motor::Vector3 SelectedTileModel::Scale() const {
     return transform()->localScale();
 }
 
+void SelectedTileModel::Awake() {
+    auto* image = gameObject()->GetOrAddComponent<Motor::SpriteRenderer>();
+    image->facing = Motor::SpriteRenderer::Facing::Lying;
+    image->size = Motor::Vector2(1.0f, 1.0f);
+    image->pivot = Motor::Vector2(0.5f, 0.5f);
+    // Above the ground plane and the territory areas, under the standing objects.
+    image->sortingOrder = 1;
+    auto material = std::make_shared<Motor::Material>(Motor::Shader::Find("Custom/WorldTile"));
+    material->color = color;
+    image->SetSharedMaterial(std::move(material));
+    renderer = image;
+}
+
 void SelectedTileModel::SetColor(Motor::Color value) {
     color = value;
+    if (Motor::SpriteRenderer* image = renderer.Get())
+        if (image->material() != nullptr) image->material()->color = value;
 }
 
 float SelectedTileModel::PulseAlpha(float seconds) {
@@ -82,6 +117,8 @@ float SelectedTileModel::PulseAlpha(float seconds) {
 
 void SelectedTileModel::LateUpdate() {
     color.a = PulseAlpha(Motor::Time::realtimeSinceStartup());
+    if (Motor::SpriteRenderer* image = renderer.Get())
+        if (image->material() != nullptr) image->material()->color = color;
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "app/scenes/Model.h"
 #include "core/EventHandler.h"
 #include "engine/Color.h"
+#include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -33,7 +36,13 @@ public:
     void CheckBuildable();
     // The tint of this frame: white toward half the base colour by the triangle wave.
     Motor::Color Tint(float seconds) const;
+    // Collects the images under the preview, which the tint colours every frame.
+    void Awake() override;
     void LateUpdate() override;
+    const std::vector<Motor::Ref<Motor::SpriteRenderer>>& Renderers() const { return renderers; }
+
+private:
+    std::vector<Motor::Ref<Motor::SpriteRenderer>> renderers;
 };
 
 class SelectedTileModel : public Client::Scenes::Model {
@@ -53,12 +62,16 @@ public:
     Motor::Vector3 Scale() const;
     // The pulse of this frame: the colour's alpha between 0.3 and 0.55 over 2 s.
     static float PulseAlpha(float seconds);
+    // Lays the square on the ground: a flat image of one tile, in its own material.
+    void Awake() override;
     void LateUpdate() override;
+    Motor::SpriteRenderer* Renderer() const { return renderer.Get(); }
 
     Skarvo::Model::World::Coordinate Location;
 
 private:
     Motor::Color color{0.0f, 0.0f, 0.0f, 0.0f};
+    Motor::Ref<Motor::SpriteRenderer> renderer;
 };
 
 // The triangle wave rising from 0 to length in `length` seconds and falling back in the next.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/assets/AssetAssist.h"
+#include "core/scene/PrefsAssistor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Waits.h"
@@ -221,6 +222,15 @@ void TileModelExplosionFXPool::RunExplosion(Motor::Vector3 worldPostion) {
     if (made == nullptr) return;
     pool.emplace_back(made);
     made->Run(worldPostion);
+}
+
+float TileModel::WorldLayerColliderHeight() {
+    return PrefsAssistor::Read(Prefs::WorldLayer, true) ? 1.5f : 0.1f;
+}
+
+void TileModel::ApplyWorldLayerCollider() {
+    if (auto* collider = gameObject()->GetComponent<Motor::BoxCollider>())
+        collider->size.y = WorldLayerColliderHeight();
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -90,8 +90,14 @@ public:
     static int32_t ConvertTileIndexY(float worldPos) { return ConvertTileIndexX(worldPos); }
     // The asset path of a tile kind's asset name.
     static std::string GetFullPath(const std::string& assetName, Skarvo::Model::TileTrait trait);
+    // The click box height of castles, capitals and flags: 1.5 with the lord's world-layer setting on
+    // (never written counts as on), else 0.1.
+    static float WorldLayerColliderHeight();
 
 protected:
+    // Keeps the width and depth of the object's box and sets its height by the world-layer setting.
+    void ApplyWorldLayerCollider();
+
     TilePtr tile;
     Coordinate location;
     Motor::Ref<Motor::Transform> hudBottomObject;

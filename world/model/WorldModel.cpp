@@ -14,7 +14,11 @@
 #include "data/CityProperty.h"
 #include "data/WorldMapRestriction.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "hud/fx/FxDirection.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
@@ -109,10 +113,29 @@ void WorldModel::Awake() {
     Motor::GameObject* pool = Motor::GameObject::Create("[TileModelExplosionFXPool]");
     pool->transform()->SetParent(transform(), false);
     explosionPool = pool->AddComponent<TileModelExplosionFXPool>();
+    // The ground over the whole map, one texel a tile, a hair above the ground.
+    Motor::GameObject* plane = Motor::GameObject::Create("[Ground]");
+    plane->transform()->SetParent(transform(), false);
+    plane->transform()->SetLocalPosition(Motor::Vector3(0.0f, 0.001f, 0.0f));
+    auto* image = plane->AddComponent<Motor::SpriteRenderer>();
+    image->facing = Motor::SpriteRenderer::Facing::Lying;
+    image->size = Motor::Vector2(static_cast<float>(MapSize), static_cast<float>(MapSize));
+    image->pivot = Motor::Vector2(0.5f, 0.5f);
+    image->SetSharedMaterial(std::make_shared<Motor::Material>(Motor::Shader::Find("Custom/WorldTile")));
+    image->enabled = false;
+    ground = image;
     UpdateReservedTilesMaskTexture();
 }
 
-void WorldModel::LateUpdate() {}
+float WorldModel::GroundPulseAlpha(float seconds) {
+    return TriangleWave(seconds, 4.0f) * 0.25f + 0.3f;
+}
+
+void WorldModel::LateUpdate() {
+    if (Motor::SpriteRenderer* image = ground.Get(); image != nullptr && image->enabled)
+        if (const auto& material = image->material())
+            material->color.a = GroundPulseAlpha(Motor::Time::realtimeSinceStartup());
+}
 
 DateTime WorldModel::Now() const {
     return sources.Now ? sources.Now() : DateTime();
@@ -329,6 +352,23 @@ void WorldModel::CreateTileModel(Coordinate coordinate, const TilePtr& tile, Mot
         // Asked before the object takes the new record: a hit in battle plays an explosion.
         if (site->Tile() && site->NeedExplosion(detail->Durability()) && explosionPool)
             explosionPool->RunExplosion(site->Position());
+        // A capital carries its add-on buildings, as the record has them now, in the order of their ids.
+        if (auto* capital = dynamic_cast<AllianceCapitalModel*>(site)) {
+            capital->ClearAddons();
+            for (const auto& [addonID, level] : detail->Addons()) {
+                const auto addon = Skarvo::Model::AllianceBuilding::Get(addonID, level);
+                if (!addon) continue;
+                const std::string addonPath = TileModel::GetFullPath(addon->ModelName(), tile->Trait());
+                if (Motor::Transform* made = InstantiateTileAsset(addonPath, capital->transform()))
+                    capital->AddAddon(made);
+            }
+        }
+        // Every flag of an alliance draws with the alliance's one pair of materials.
+        if (auto* flag = dynamic_cast<AllianceFlagModel*>(site)) {
+            const FlagMaterials& pair = GetFlagMaterial(detail->AllianceID(), *flag);
+            if (Motor::SpriteRenderer* shape = flag->ShapeRenderer()) shape->SetSharedMaterial(pair.Shape);
+            if (Motor::SpriteRenderer* mark = flag->MarkRenderer()) mark->SetSharedMaterial(pair.Mark);
+        }
         model = site;
         break;
     }
@@ -520,6 +560,50 @@ void WorldModel::UpdateReservedTilesMaskTexture() {
     if (!pixels.empty()) {
         texture = std::make_shared<Motor::Texture2D>("ReservedTilesMask", side, side, std::move(pixels));
     }
+    // What the ground draws: the restricted tiles shaded, the others clear. The image's bottom row is the
+    // map's first row of tiles.
+    Motor::SpriteRenderer* image = ground.Get();
+    if (image == nullptr) return;
+    image->enabled = count > 0;
+    if (count == 0) return;
+    std::vector<std::uint8_t> shade(std::size_t{side} * side * 4, 0);
+    for (const auto& reserved : Skarvo::Model::WorldMapRestriction::WholeList()) {
+        const std::size_t at = (static_cast<std::size_t>(side - 1 - reserved.y) * side + reserved.x) * 4;
+        shade[at] = 0x30;
+        shade[at + 1] = 0x18;
+        shade[at + 2] = 0x18;
+        shade[at + 3] = 0x90;
+    }
+    auto overlay = std::make_shared<Motor::Texture2D>("ReservedTilesGround", side, side, std::move(shade));
+    image->SetSprite(std::make_shared<Motor::Sprite>(
+        "ReservedTilesGround", overlay,
+        Motor::Rect(0.0f, 0.0f, static_cast<float>(side), static_cast<float>(side))));
+    if (const auto& material = image->material()) material->SetTexture("_MaskTex", texture);
+}
+
+// ---- alliance buildings ----
+
+const WorldModel::FlagMaterials& WorldModel::GetFlagMaterial(int32_t allianceID,
+                                                             AllianceFlagModel& flagModel) {
+    auto found = flagMaterials.find(allianceID);
+    if (found != flagMaterials.end()) return found->second;
+    auto copy = [](Motor::SpriteRenderer* image) {
+        const std::shared_ptr<Motor::Material>& current =
+            image != nullptr ? image->sharedMaterial() : nullptr;
+        return current ? std::make_shared<Motor::Material>(*current) : std::make_shared<Motor::Material>();
+    };
+    FlagMaterials pair{copy(flagModel.ShapeRenderer()), copy(flagModel.MarkRenderer())};
+    return flagMaterials.emplace(allianceID, std::move(pair)).first->second;
+}
+
+AllianceBuildingModel* WorldModel::GetAllianceBuildingModelBySiteKey(int32_t siteKey) const {
+    for (const auto& [key, held] : tileModels) {
+        auto* building = dynamic_cast<AllianceBuildingModel*>(held.Get());
+        if (building == nullptr || !building->Tile()) continue;
+        const auto& detail = building->Tile()->Territory();
+        if (detail && detail->SiteKey() == siteKey) return building;
+    }
+    return nullptr;
 }
 
 // ---- placement ----

@@ -27,6 +27,8 @@
 #include "engine/Ref.h"
 #include "engine/Texture2D.h"
 #include "engine/Vector3.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "model/world/Coordinate.h"
 #include "world/model/TileModel.h"
 
@@ -38,6 +40,8 @@ class WorldMap;
 
 namespace Tarnwick::Skarvo::Client {
 
+class AllianceBuildingModel;
+class AllianceFlagModel;
 class MarchAppearanceModel;
 class PutDownModel;
 
@@ -135,11 +139,29 @@ public:
     const std::shared_ptr<Motor::Texture2D>& ReservedTilesTexture() const { return texture; }
     // Tiles painted by the last update of the overlay.
     std::size_t ReservedTileCount() const { return reservedTileCount; }
+    // The ground image over the whole map that shows the restricted tiles, pulsing; drawn only while some
+    // tile is restricted.
+    Motor::SpriteRenderer* Ground() const { return ground.Get(); }
+    // The ground's pulse at a time: its alpha between 0.3 and 1.3 over 8 s.
+    static float GroundPulseAlpha(float seconds);
 
     // ---- placement ----
     // The landing effect of a moved castle: three seconds over the new place.
     void MoveCityDirection(Coordinate targetCoordinate);
-    void ClearFlagMaterials() {}
+
+    // ---- alliance buildings ----
+    // The shape and mark materials every flag of an alliance shares.
+    struct FlagMaterials {
+        std::shared_ptr<Motor::Material> Shape;
+        std::shared_ptr<Motor::Material> Mark;
+    };
+    // The alliance's pair; the first request copies the flag's own shape and mark materials.
+    const FlagMaterials& GetFlagMaterial(int32_t allianceID, AllianceFlagModel& flagModel);
+    // Drops every alliance's pair (the scene does as it is left).
+    void ClearFlagMaterials() { flagMaterials.clear(); }
+    std::size_t FlagMaterialCount() const { return flagMaterials.size(); }
+    // The first shown capital or flag whose territory detail has that site key; null when none.
+    AllianceBuildingModel* GetAllianceBuildingModelBySiteKey(int32_t siteKey) const;
 
     static int64_t KeyOf(Coordinate location) { return static_cast<int64_t>(location.ToInt()); }
 
@@ -175,6 +197,8 @@ private:
     Motor::Ref<TileModelExplosionFXPool> explosionPool;
     std::shared_ptr<Motor::Texture2D> texture;
     std::size_t reservedTileCount = 0;
+    Motor::Ref<Motor::SpriteRenderer> ground;
+    std::map<int32_t, FlagMaterials> flagMaterials;
 };
 
 // ---- templates ----

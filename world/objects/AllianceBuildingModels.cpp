@@ -43,6 +43,7 @@ void AllianceBuildingModel::InitializeTile(Coordinate coordinate, TilePtr tileDa
     const auto* detail = TerritoryOf(tileData);
     building = detail != nullptr ? Skarvo::Model::AllianceBuilding::Get(detail->BuildingID()) : nullptr;
     TileModel::InitializeTile(coordinate, tileData);
+    RefreshBoxCollider();
     ProcessSmokeFX(detail != nullptr && detail->Durability() < MaxDurability());
 }
 
@@ -102,6 +103,29 @@ void AllianceFlagModel::InitializeTile(Coordinate coordinate, TilePtr tileData) 
             mark->gameObject()->SetActive(sprite != nullptr);
             if (sprite) image->SetSprite(std::move(sprite));
         }
+}
+
+void AllianceCapitalModel::ClearAddons() {
+    for (auto& held : addons)
+        if (Motor::Transform* addon = held.Get()) {
+            addon->SetParent(nullptr, false);
+            Motor::Object::Destroy(addon->gameObject());
+        }
+    addons.clear();
+}
+
+void AllianceCapitalModel::AddAddon(Motor::Transform* addon) {
+    if (addon != nullptr) addons.emplace_back(addon);
+}
+
+Motor::SpriteRenderer* AllianceFlagModel::ShapeRenderer() const {
+    Motor::Transform* art = transform()->Find("Art");
+    return art != nullptr ? art->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
+}
+
+Motor::SpriteRenderer* AllianceFlagModel::MarkRenderer() const {
+    Motor::Transform* mark = transform()->Find("Art/Mark");
+    return mark != nullptr ? mark->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
 }
 
 bool AllianceFlagModel::CheckChangedAsset(const TilePtr& next) {

@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "world/model/TileModel.h"
 #include "world/territory/AllianceArea.h"
+
+namespace Motor {
+class SpriteRenderer;
+class Transform;
+} // namespace Motor
 
 namespace Tarnwick::Skarvo::Model {
 class AllianceBuilding;
@@ -31,6 +37,8 @@ public:
     // The context menu a tap opens, by whether the tile's alliance is the player's.
     virtual int32_t ContextMenuID(int32_t currentAllianceID) const = 0;
     void ProcessSmokeFX(bool isOn);
+    // The click box's height by the world-layer setting.
+    void RefreshBoxCollider() { ApplyWorldLayerCollider(); }
 
     const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& Building() const { return building; }
     int32_t MaxDurability() const;
@@ -59,6 +67,13 @@ public:
     int32_t Level() const override;
     std::string FxSmokeName() const override { return "Smoke_Capital"; }
     int32_t ContextMenuID(int32_t currentAllianceID) const override;
+    // The add-on buildings standing on the capital: each binding replaces those of the one before.
+    void ClearAddons();
+    void AddAddon(Motor::Transform* addon);
+    const std::vector<Motor::Ref<Motor::Transform>>& Addons() const { return addons; }
+
+private:
+    std::vector<Motor::Ref<Motor::Transform>> addons;
 };
 
 class AllianceFlagModel : public AllianceBuildingModel {
@@ -77,6 +92,9 @@ public:
     // colour preset's tint, its child "Art/Mark" the mark preset's sprite (a model without them keeps its
     // own look).
     void InitializeTile(Coordinate coordinate, TilePtr tileData) override;
+    // The images of the flag's shape ("Art") and mark ("Art/Mark"); null in a model without them.
+    Motor::SpriteRenderer* ShapeRenderer() const;
+    Motor::SpriteRenderer* MarkRenderer() const;
 };
 
 } // namespace Tarnwick::Skarvo::Client

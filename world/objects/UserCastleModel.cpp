@@ -8,7 +8,6 @@
 #include "core/TimeHelper.h"
 #include "data/CityProperty.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Waits.h"
 #include "engine/physics/BoxCollider.h"
 #include "model/alliance/Alliance.h"
@@ -89,10 +88,7 @@ void UserCastleModel::SetCastleName(const std::string& allianceShortName, const 
 }
 
 void UserCastleModel::RefreshBoxCollider() {
-    auto* collider = gameObject()->GetComponent<Motor::BoxCollider>();
-    if (collider == nullptr) return;
-    const bool layer = Motor::PlayerPrefs::GetInt("Prefs_WorldLayer", 1) != 0;
-    collider->size.y = layer ? 1.5f : 0.1f;
+    ApplyWorldLayerCollider();
 }
 
 bool UserCastleModel::OwnerIsKing() const {

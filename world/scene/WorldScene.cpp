@@ -133,6 +133,7 @@ Motor::Routine WorldScene::StartSequence() {
     // The map's fixed decoration comes one object a frame while the map goes on.
     if (auto* loader = Motor::Object::FindObjectOfType<FixedObjectLoader>())
         StartCoroutine(loader->LoadPrefabs());
+    UpdateAllianceSupportList();
     if (user != nullptr && worldHUD.Get() != nullptr && worldHUD->HasMarchQueueList())
         for (const auto& [id, march] : user->World().Marches())
             worldHUD->UpdateMarch(id);

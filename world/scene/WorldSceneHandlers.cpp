@@ -232,7 +232,10 @@ void WorldScene::RefreshTileModel(const std::shared_ptr<const Skarvo::Model::Wor
 void WorldScene::RefreshUserCastleModelCollider() {
     if (WorldModel* model = worldModel.Get())
         model->ForeachModels([](TileModel& shown) {
-            if (auto* castle = dynamic_cast<UserCastleModel*>(&shown)) castle->RefreshBoxCollider();
+            if (auto* castle = dynamic_cast<UserCastleModel*>(&shown))
+                castle->RefreshBoxCollider();
+            else if (auto* building = dynamic_cast<AllianceBuildingModel*>(&shown))
+                building->RefreshBoxCollider();
         });
 }
 

@@ -22,6 +22,7 @@
 #include "city/screens/troops/UITroopOrganizationItem.h"
 #include "city/screens/troops/UITroopPodium.h"
 #include "controllers/WorldController.h"
+#include "data/AllianceBuilding.h"
 #include "data/Building.h"
 #include "data/BuildingFamily.h"
 #include "data/DataLoader.h"
@@ -63,6 +64,7 @@
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIRewardPopup.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/scene/WorldScene.h"
 
@@ -453,6 +455,22 @@ TEST_F(CityWiringEndToEnd, AFinishedCityMoveShowsTheCityOnTheWorldMap) {
         return world != nullptr && world->ReadyToHandler;
     })) << "the city hands the move to the world map";
     EXPECT_EQ(Player().World().CityLocation(), moved);
+    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+    EXPECT_TRUE(world->PlayingMovedUserCastle()) << "the map plays the castle's move";
+}
+
+// The territory screen's flag placement, asked in the city, goes on over the castle on the map.
+TEST_F(CityWiringEndToEnd, AFlagPlacementAskedInTheCityOpensItsPreviewOnTheMap) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    City()->PutDownAllianceBuildingFlag();
+    ASSERT_TRUE(RunUntil([&] {
+        auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+        return world != nullptr && world->ReadyToHandler;
+    }));
+    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+    Client::PutDownModel* preview = world->TeleportPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->TargetModelID, Model::AllianceBuilding::FlagFamilyID() + 1);
 }
 
 TEST_F(CityWiringEndToEnd, TheCastlesSkinFunctionOpensTheSkinScreenAndItsActivationReachesTheServer) {

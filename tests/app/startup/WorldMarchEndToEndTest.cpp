@@ -32,14 +32,17 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/MarchComposing.h"
+#include "hud/UIUserProfile.h"
 #include "hud/widgets/ScenePopups.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/common/SimpleQueue.h"
+#include "model/records/MarchAlert.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
@@ -68,6 +71,7 @@
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
+#include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
@@ -278,6 +282,12 @@ TEST_F(WorldMarchEndToEnd, ScoutConfirmsInTheScoutPopupAndSendsAScoutWithoutACom
     ASSERT_NE(scout, nullptr);
     ASSERT_TRUE(scout->IsOpen);
     EXPECT_EQ(scout->UserName()->Text(), "Ostvik");
+    // The neighbour's portrait, by the lord icon the map gives.
+    ASSERT_NE(scout->Portrait(), nullptr);
+    Motor::Transform* face = scout->Portrait()->transform()->Find("Photo_mask/Face_Img");
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->gameObject()->GetComponent<Motor::Image>(), nullptr);
+    EXPECT_NE(face->gameObject()->GetComponent<Motor::Image>()->sprite(), nullptr);
     TapOn(FindActive(scout->transform(), "02_Confirm"));
     RunFor(0.5f);
     EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::ScoutUser, at));
@@ -302,6 +312,29 @@ TEST_F(WorldMarchEndToEnd, GatherOpensTheComposerFilledByTheSitesLoadAndMarches)
     Confirm(*composer);
     EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::Gathering, at));
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// An attack announced while the map shows raises the map HUD's alarm with its count.
+TEST_F(WorldMarchEndToEnd, AnAttackAnnouncedOnTheMapRaisesTheMapHudsAlarm) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    Client::UIWorldHUD* hud = world->WorldHUD();
+    ASSERT_TRUE(hud != nullptr && hud->GroupAlarm() != nullptr && hud->AlertCount() != nullptr);
+    EXPECT_FALSE(hud->GroupAlarm()->activeSelf());
+    auto alert = std::make_shared<Model::MarchAlert>();
+    alert->MarchID = 555002;
+    alert->Trait = Model::MarchAlertTrait::Attack;
+    alert->Name = "Ostvik";
+    alert->Origin = Coordinate(114, 111);
+    alert->Destination = Player().World().CityLocation();
+    alert->UpdateTime = TimeHelper::Now();
+    alert->EndTime = TimeHelper::Now().AddMinutes(5);
+    gameServer->PushNoticeTo(Player().ID(), Notices::World::AlertIncomingMarch,
+                             {Tools::RouteValues::Body(alert)});
+    ASSERT_TRUE(RunUntil([&] { return Game()->World().ValidAlertCount() == 1; }, std::chrono::seconds(5)));
+    RunFor(0.1f);
+    EXPECT_TRUE(hud->GroupAlarm()->activeSelf());
+    EXPECT_EQ(hud->AlertCount()->Text().value_or(""), "1");
 }
 
 // A hunt from the monster popup's attack button: the hunting composer, and a march whose answer registers
