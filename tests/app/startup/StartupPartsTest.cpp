@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "app/assets/AssetAssist.h"
@@ -22,6 +23,7 @@
 #include "app/startup/VersionChecker.h"
 #include "app/startup/WWWHelper.h"
 #include "app/startup/WebRequest.h"
+#include "client/ClientRun.h"
 #include "engine/BundleCache.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -83,6 +85,14 @@ TEST_F(StartupParts, VersionsCompareByNumbers) {
             << c.left << " vs " << c.right;
     EXPECT_TRUE(Version("1.2.3") < Version("1.2.4"));
     EXPECT_TRUE(Version("2.0") == Version("2.0.0"));
+}
+
+TEST_F(StartupParts, OnlyAHeadlessLaunchOrAnAskedTimeoutIsBounded) {
+    // In a window the player may leave the download question open as long as they like.
+    EXPECT_EQ(Client::LaunchBound(std::nullopt, true), std::nullopt);
+    EXPECT_EQ(Client::LaunchBound(std::nullopt, false), Client::HeadlessLaunchBound);
+    EXPECT_EQ(Client::LaunchBound(60.0, true), 60.0);
+    EXPECT_EQ(Client::LaunchBound(30.0, false), 30.0);
 }
 
 TEST_F(StartupParts, ConfigurationReadsTheFirstObjectOverTheDefaults) {
