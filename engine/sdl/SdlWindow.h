@@ -45,9 +45,9 @@ struct WindowEvent {
 // its shape, with black bars where the window's shape differs. Main thread only; one window at a time.
 //
 // Input: the left mouse button is also touch 0 (so the touch code and the event system see a finger),
-// real touches are touches 1 and up, the wheel is Input::mouseScrollDelta (the pinch of a desktop), the
-// mapped keys (escape, return, space, backspace, tab) are Input's keys, typed text (the desktop's text
-// input, and a backspace as "\b") is Input::inputString, and closing the window calls
+// real touches are touches 1 and up, the wheel is Input::mouseScrollDelta (the pinch of a desktop: a notch is
+// Input::kWheelNotch), the mapped keys (escape, return, space, backspace, tab) are Input's keys, typed text
+// (the desktop's text input, and a backspace as "\b") is Input::inputString, and closing the window calls
 // Application::Quit. A press and release within one frame reach the game over two frames, so neither
 // edge is lost.
 class SdlWindow final : public IRenderBackend {
