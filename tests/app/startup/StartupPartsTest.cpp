@@ -30,6 +30,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITypes.h"
@@ -622,9 +623,12 @@ TEST_F(StartupParts, VersionCheckDecisions) {
     {
         VersionRun run("1.2.3", "1.0.0");
         run.server->SetFault("version_info", {200, "1.2.3", 2});
-        run.Run(500);
+        const double start = Motor::Time::realtimeSinceStartupAsDouble();
+        run.Run(1000);
         EXPECT_EQ(run.server->Count("version_info"), 3) << "a file of one line is fetched again";
         EXPECT_EQ(run.nexts, 1);
+        EXPECT_GE(Motor::Time::realtimeSinceStartupAsDouble() - start, 2.0)
+            << "each time after the pause of a failed fetch";
     }
 }
 
