@@ -6,6 +6,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,9 +46,15 @@ void WriteMemoryReport(const std::string& path) {
 
 } // namespace
 
+std::optional<double> LaunchBound(std::optional<double> asked, bool window) {
+    if (asked) return asked;
+    if (window) return std::nullopt;
+    return HeadlessLaunchBound;
+}
+
 int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive) {
     std::string resources = "assets/Resources", keys = "assets", origin, chatEndpoint, chatCertificate;
-    double timeout = 120.0;
+    std::optional<double> askedTimeout;
     int64_t replayBattle = 0;
     bool traceFrames = false;
     std::string memoryReport;
@@ -70,11 +77,12 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
             chatCertificate = value;
         else if (option == "--timeout") {
             char* end = nullptr;
-            timeout = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0' || !(timeout > 0)) {
+            const double seconds = std::strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(seconds > 0)) {
                 std::cerr << "--timeout takes a number of seconds above 0\n";
                 return 2;
             }
+            askedTimeout = seconds;
         } else if (option == "--trace-frames") {
             if (value != "on" && value != "off") {
                 std::cerr << "--trace-frames takes on or off\n";
@@ -121,11 +129,16 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
             return 2;
         }
     }
+    const std::optional<double> bound = LaunchBound(askedTimeout, stayAfterLogin);
     Motor::Resources::SetFolder(resources);
     // Every step of the launch in the log, from the first (the configuration may narrow it later).
     LogAssist::ChangeConsoleLog();
 
     const auto launch = std::chrono::steady_clock::now();
+    const auto pastBound = [&] {
+        return bound &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count() > *bound;
+    };
     bool loggedIn = false;
     int frames = 0;
     options.keyFolder = keys;
@@ -213,9 +226,8 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
             }
             // Headless, a replay run ends with the replay (or when the server had no log for it).
             if (!stayAfterLogin && replayEnded) return false;
-            if (!stayAfterLogin && !replayShown &&
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count() > timeout) {
-                std::cerr << "skarvo: no replay within " << timeout << " s\n";
+            if (!stayAfterLogin && !replayShown && pastBound()) {
+                std::cerr << "skarvo: no replay within " << *bound << " s\n";
                 timedOut = true;
                 return false;
             }
@@ -223,9 +235,8 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
         }
         // Headless, the run ends once the player stands in the city.
         if (inCity && !stayAfterLogin) return false;
-        if (!inCity &&
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count() > timeout) {
-            std::cerr << "skarvo: " << (loggedIn ? "not in the city" : "no login") << " within " << timeout
+        if (!inCity && pastBound()) {
+            std::cerr << "skarvo: " << (loggedIn ? "not in the city" : "no login") << " within " << *bound
                       << " s\n";
             timedOut = true;
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct ClientFrames {
     // Runs the frame loop (with setup and frame) until it ends; returns its exit code.
     using Driver = std::function<int(const ClientFrames&)>;
 };
+
+// How long the launch may take to reach the city (seconds) before the run gives up: --timeout when given;
+// headless, where nobody answers a question the start-up asks, HeadlessLaunchBound; in a window, no bound
+// (the player in front of it answers the download question when they like and closes the window to end).
+inline constexpr double HeadlessLaunchBound = 120.0;
+std::optional<double> LaunchBound(std::optional<double> asked, bool window);
 
 // The client's main job: launch, the start-up chain up to the login. Headless it ends a few frames after the
 // login; in a window it runs until the window is closed.

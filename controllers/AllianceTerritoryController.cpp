@@ -328,6 +328,8 @@ void AllianceTerritoryController::DepositResourceToBank(const Model::Resource& r
     if (status.GetFinalValue(Model::ModifierTrait::CapacityAllianceBankValue, 0) <
         int64_t{member.SavingResource().TotalWeight()} + weight)
         Fail(ExceptionCode::AllianceBuildingDepositResourceFull);
+    // The stock must cover it before the server is asked.
+    member.CheckDepositSavingResource(resource);
     Wire::Send(game.Net(), Routes::Territory::DepositResourceToBank, resource.Clone());
     member.DepositSavingResource(resource);
     RefreshTerritoryUI();
@@ -337,6 +339,7 @@ void AllianceTerritoryController::WithdrawResourceToBank(const Model::Resource& 
     auto& member = User().Alliance();
     if (!member.SavingResource().Available(resource))
         Fail(ExceptionCode::AllianceBuildingInsufficientSavingResource);
+    member.CheckWithdrawSavingResource(resource);
     Wire::Send(game.Net(), Routes::Territory::WithdrawResourceToBank, resource.Clone());
     member.WithdrawSavingResource(resource);
     RefreshTerritoryUI();

@@ -1,5 +1,6 @@
 #include "controllers/PaymentController.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,7 @@
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPaymentComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "platform/LumoManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/VxAds.h"
@@ -469,9 +471,11 @@ void PaymentController::PurchaseSpecialDeal(int32_t dealID, Callback callback) {
             const auto item = deal ? Model::Item::Get(deal->ItemID()) : nullptr;
             if (!item) return;
             auto& user = *game.CurrentUser();
-            // The server has taken the gold: its answer stands even when the
-            // local gold fell below the price meanwhile.
-            user.Inventory().PayGold(price, true, true);
+            // The server has taken the gold: its answer stands even when the local gold fell below the
+            // price meanwhile, which then goes to 0, never below (the spending counts the whole price).
+            const int32_t held = std::max(0, user.Inventory().Gold());
+            user.Inventory().PayGold(std::min(price, held), true, false);
+            user.Statistics().Increase(Model::GameStatistics::UsedGold, price);
             user.Payment().PurchaseSpecialDeal(dealID, endTime);
             user.Inventory().AddItem(item->ID(), deal->ItemCount());
             if (game.Presenter().ShowToast)

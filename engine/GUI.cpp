@@ -15,7 +15,7 @@ namespace {
 // Above every canvas order.
 constexpr int kSortingOrder = 1 << 20;
 constexpr int kDefaultFontSize = 14;
-constexpr float kWheelStep = 40.0f;
+constexpr float kWheelStep = 40.0f; // per notch
 
 struct Frame {
     Vector2 origin{}; // top left of the frame's content on the screen
@@ -226,7 +226,7 @@ Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRec
     const float maxX = std::max(0.0f, viewRect.width - r.width);
     Vector2 scroll = scrollPosition;
     if (s.wheel != 0.0f && r.Contains(s.mouse) && Top().clip.Contains(s.mouse)) {
-        scroll.y -= s.wheel * kWheelStep;
+        scroll.y -= s.wheel / Input::kWheelNotch * kWheelStep;
         s.wheel = 0.0f;
     }
     scroll.x = std::clamp(scroll.x, 0.0f, maxX);

@@ -24,8 +24,10 @@ public:
     static inline std::vector<Touch> touches{};
     // Mouse position in screen pixels (z = 0).
     static inline Vector3 mousePosition{};
-    // Wheel movement of this frame (y: vertical scroll).
+    // Wheel movement of this frame (y: vertical scroll), read as the spread of a pinch: a window feeds one
+    // notch of a mouse wheel as kWheelNotch.
     static inline Vector2 mouseScrollDelta{};
+    static constexpr float kWheelNotch = 80.0f;
 
     static constexpr int kMouseButtons = 3;
     // Button held, went down this frame, went up this frame.

@@ -299,6 +299,22 @@ template <class T> T* EventPopup::Child(UICache<T>& slot, const char* path) {
     return made;
 }
 
+CompetitionPopup* EventPopup::Competition() {
+    return Child(competitionPopup, CompetitionPopup::AssetPath);
+}
+CompetitionPhasePopup* EventPopup::Phase() {
+    return Child(phasePopup, CompetitionPhasePopup::AssetPath);
+}
+CompetitionRewardPopup* EventPopup::RankingReward() {
+    return Child(rankingRewardPopup, CompetitionRewardPopup::AssetPath);
+}
+CompetitionRankingPopup* EventPopup::PrevRanking() {
+    return Child(prevRankingPopup, CompetitionRankingPopup::AssetPath);
+}
+MissionPopup* EventPopup::Mission() {
+    return Child(missionPopup, MissionPopup::AssetPath);
+}
+
 void EventPopup::Awake() {
     FullPopupBase::Awake();
     scrollContent = FindChild("Content");

@@ -163,15 +163,13 @@ public:
         return competitionItems;
     }
     const std::vector<Motor::Ref<EventPopupMissionItem>>& MissionItems() const { return missionItems; }
-    CompetitionPopup* Competition() { return Child(competitionPopup, CompetitionPopup::AssetPath); }
-    CompetitionPhasePopup* Phase() { return Child(phasePopup, CompetitionPhasePopup::AssetPath); }
-    CompetitionRewardPopup* RankingReward() {
-        return Child(rankingRewardPopup, CompetitionRewardPopup::AssetPath);
-    }
-    CompetitionRankingPopup* PrevRanking() {
-        return Child(prevRankingPopup, CompetitionRankingPopup::AssetPath);
-    }
-    MissionPopup* Mission() { return Child(missionPopup, MissionPopup::AssetPath); }
+    // The screens it opens, made on first use (defined beside Child, so that no build needs Child's
+    // instances from another library).
+    CompetitionPopup* Competition();
+    CompetitionPhasePopup* Phase();
+    CompetitionRewardPopup* RankingReward();
+    CompetitionRankingPopup* PrevRanking();
+    MissionPopup* Mission();
 
 private:
     template <class T> T* Child(UICache<T>& slot, const char* path);

@@ -188,8 +188,8 @@ Motor::Routine HudSceneFxComponent::Zoom(float distance) {
 
 // ---- the lord level-up show ----
 
-std::function<void()>& LevelUpLordFxComponent::StartLordLevelUpTutorial() {
-    static std::function<void()> start;
+std::function<void(std::int32_t)>& LevelUpLordFxComponent::StartLordLevelUpTutorial() {
+    static std::function<void(std::int32_t)> start;
     return start;
 }
 
@@ -216,14 +216,16 @@ Motor::Routine LevelUpLordFxComponent::Execute() {
         owner->ShowLordLevelUpPopup({});
     } else {
         Motor::Ref<HudScene> where = owner;
+        // The reward moves the last rewarded level up to the level: the lesson looks at the levels between.
+        const std::int32_t previousRewarded = user->General().LastRewardedLevel();
         Controller::GameController::Instance()->Lord().RewardLevelup(
-            [reply, where](const Controller::LordController::RewardList& rewards) {
+            [reply, where, previousRewarded](const Controller::LordController::RewardList& rewards) {
                 // An answer after the show gave up on it changes the inventory (the controller's part) but
                 // shows nothing.
                 if (!reply->waiting) return;
                 reply->waiting = false;
                 if (HudScene* scene = where.Get()) scene->ShowLordLevelUpPopup(rewards);
-                if (auto& tutorial = StartLordLevelUpTutorial()) tutorial();
+                if (auto& tutorial = StartLordLevelUpTutorial()) tutorial(previousRewarded);
             });
         // The wait is bounded on the game clock, which runs with real time.
         const std::int64_t until =

@@ -99,9 +99,9 @@ public:
     Motor::Routine Execute() override;
     Motor::Routine End() override;
 
-    // The tutorial's start of its lord level-up lesson after a reward arrived (installed by the tutorial;
-    // none: nothing).
-    static std::function<void()>& StartLordLevelUpTutorial();
+    // The tutorial's start of its lord level-up lesson after a reward arrived, given the level rewarded
+    // before it (installed by the tutorial; none: nothing).
+    static std::function<void(std::int32_t previousRewardedLevel)>& StartLordLevelUpTutorial();
 };
 
 // The queue of one scene's shows.

@@ -189,26 +189,27 @@ void UIItemTooltip::Awake() {
 }
 
 bool UIItemTooltip::BindContent() {
-    if (Content == nullptr) return false;
+    ITooltipContent* content = Content();
+    if (content == nullptr) return false;
     auto show = [this](const std::string& title, const std::string& desc) {
         if (Label* t = titleLabel.Get()) t->SetLabel(title);
         if (Label* d = descLabel.Get()) d->SetLabel(desc);
     };
     switch (ContentType) {
     case TooltipContentTypes::EquipmentItem: {
-        const auto recipe = Model::EquipmentRecipe::Get(Content->GetID());
+        const auto recipe = Model::EquipmentRecipe::Get(content->GetID());
         if (!recipe) return false;
         show(recipe->Name(), recipe->Desc());
         return true;
     }
     case TooltipContentTypes::Item: {
-        const auto item = Model::Item::Get(Content->GetID());
+        const auto item = Model::Item::Get(content->GetID());
         if (item && item->Trait() != Model::ItemTrait::PremadeEquipment) {
             show(item->Name(), item->Desc());
             return true;
         }
         if (item && SetupPremadeEquipmentTooltip(*item)) return true;
-        const auto [title, desc] = Content->GetNameDescTuple();
+        const auto [title, desc] = content->GetNameDescTuple();
         if (title || desc) {
             show(title.value_or(""), desc.value_or(""));
             return true;

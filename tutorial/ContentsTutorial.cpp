@@ -114,16 +114,17 @@ bool ContentsTutorialConnector::CheckTutorials() const {
     return false;
 }
 
-void ContentsTutorialConnector::StartLordLevelUpTutorial() {
-    if (ContentsTutorialConnector* connector = Instance()) connector->ShowLordLevelUp();
+void ContentsTutorialConnector::StartLordLevelUpTutorial(std::int32_t previousRewardedLevel) {
+    if (ContentsTutorialConnector* connector = Instance()) connector->ShowLordLevelUp(previousRewardedLevel);
 }
 
-void ContentsTutorialConnector::ShowLordLevelUp() {
+void ContentsTutorialConnector::ShowLordLevelUp(std::int32_t previousRewardedLevel) {
     if (!HasTutorial()) return;
     const Model::User* user = Player();
     if (user == nullptr) return;
+    const std::int32_t reached = user->General().Level();
     for (const auto& factor : activationLordLevelUpFactors)
-        if (factor.condition > user->General().LastRewardedLevel()) {
+        if (factor.condition > previousRewardedLevel && factor.condition <= reached) {
             ContentsTutorialEmcee::Start(factor.tutorialPrefabName, Camera.Get());
             return;
         }
@@ -189,8 +190,8 @@ void ContentsTutorialEmcee::Complete() {
 // ---- connections ----
 
 void ConnectContentsTutorials() {
-    LevelUpLordFxComponent::StartLordLevelUpTutorial() = [] {
-        ContentsTutorialConnector::StartLordLevelUpTutorial();
+    LevelUpLordFxComponent::StartLordLevelUpTutorial() = [](std::int32_t previousRewardedLevel) {
+        ContentsTutorialConnector::StartLordLevelUpTutorial(previousRewardedLevel);
     };
 }
 

@@ -42,8 +42,10 @@ public:
         return !activationLordLevelUpFactors.empty() || !activationUnlockCityFactors.empty();
     }
     bool CheckTutorials() const;
-    static void StartLordLevelUpTutorial();
-    void ShowLordLevelUp();
+    // After the lord's level-up reward: the first entry above the level rewarded before it and at most the
+    // level reached starts.
+    static void StartLordLevelUpTutorial(std::int32_t previousRewardedLevel);
+    void ShowLordLevelUp(std::int32_t previousRewardedLevel);
     static bool StartUnlockCityBuildingTutorial(std::int32_t unlockBuildingID);
     bool ShowUnlockCityBuilding(std::int32_t unlockBuildingID);
 

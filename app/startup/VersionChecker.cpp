@@ -115,6 +115,10 @@ Motor::Routine VersionChecker::Check() {
             } else {
                 GoToNext();
             }
+        } else {
+            // A file without both versions is fetched again after the same pause as a failed fetch.
+            LogAssist::Warning("The version file holds fewer than two lines");
+            co_await Motor::WaitForSecondsRealtime(1.0f);
         }
     }
     request.reset();

@@ -1150,7 +1150,8 @@ struct SdlWindow::State {
         }
         case SDL_MOUSEWHEEL: {
             const float y = e.wheel.preciseY != 0.0f ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
-            Input::mouseScrollDelta.y += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y;
+            Input::mouseScrollDelta.y +=
+                (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y) * Input::kWheelNotch;
             break;
         }
         case SDL_FINGERDOWN:

@@ -45,11 +45,12 @@ struct WindowEvent {
 // its shape, with black bars where the window's shape differs. Main thread only; one window at a time.
 //
 // Input: the left mouse button is also touch 0 (so the touch code and the event system see a finger),
-// real touches are touches 1 and up, the wheel is Input::mouseScrollDelta (the pinch of a desktop), the
-// mapped keys (escape, return, space, backspace, tab) are Input's keys, typed text (the desktop's text
-// input, and a backspace as "\b") is Input::inputString, closing the window calls Application::NotifyQuit
-// (once) and Application::Quit, and minimising and restoring it Application::NotifyPause(true / false). A
-// press and release within one frame reach the game over two frames, so neither edge is lost.
+// real touches are touches 1 and up, the wheel is Input::mouseScrollDelta (the pinch of a desktop: a notch is
+// Input::kWheelNotch), the mapped keys (escape, return, space, backspace, tab) are Input's keys, typed text
+// (the desktop's text input, and a backspace as "") is Input::inputString, closing the window calls
+// Application::NotifyQuit (once) and Application::Quit, and minimising and restoring it
+// Application::NotifyPause(true / false). A press and release within one frame reach the game over two
+// frames, so neither edge is lost.
 class SdlWindow final : public IRenderBackend {
 public:
     // A display to open a window on is present (an X or Wayland display is named).

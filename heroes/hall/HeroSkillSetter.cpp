@@ -187,13 +187,14 @@ void UIHeroSkillTooltip::Awake() {
 }
 
 bool UIHeroSkillTooltip::BindContent() {
-    if (Content == nullptr) return false;
-    const std::int32_t id = Content->GetID();
+    ITooltipContent* content = Content();
+    if (content == nullptr) return false;
+    const std::int32_t id = content->GetID();
     bool known = false;
     for (const auto& skill : Model::SkillData::All())
         if (skill && skill->ID() == id) known = true;
     if (!known) return false;
-    auto [name, description] = Content->GetNameDescTuple();
+    auto [name, description] = content->GetNameDescTuple();
     if (Label* title = titleLabel.Get()) title->SetLabel(name.value_or(std::string()));
     if (Label* desc = descLabel.Get()) desc->SetLabel(description.value_or(std::string()));
     return true;
@@ -202,7 +203,7 @@ bool UIHeroSkillTooltip::BindContent() {
 void UIHeroSkillTooltip::SetLocation() {
     HeroUI::Show(downTail.Get(), true);
     HeroUI::Show(upTail.Get(), false);
-    Motor::Transform* anchor = Content != nullptr ? Content->GetAnchorTransform() : nullptr;
+    Motor::Transform* anchor = Content() != nullptr ? Content()->GetAnchorTransform() : nullptr;
     Motor::RectTransform* panel = TooltipPanel.Get();
     if (anchor == nullptr || panel == nullptr) return;
     const Motor::Vector3 at = anchor->position();

@@ -214,10 +214,22 @@ void RequireNoNegativePart(const Model::Resource& resource) {
 
 } // namespace
 
-void UserAllianceComponent::DepositSavingResource(const Model::Resource& resource) {
+void UserAllianceComponent::CheckDepositSavingResource(const Model::Resource& resource) const {
     RequireNoNegativePart(resource);
+    if (!GetUser().Inventory().Available(resource))
+        throw SkarvoException(ExceptionCode::GeneralInsufficientResource);
+}
+
+void UserAllianceComponent::CheckWithdrawSavingResource(const Model::Resource& resource) const {
+    RequireNoNegativePart(resource);
+    if (!savingResource.Available(resource))
+        throw SkarvoException(ExceptionCode::GeneralInsufficientResource);
+    GetUser().Inventory().CheckIncrease(resource);
+}
+
+void UserAllianceComponent::DepositSavingResource(const Model::Resource& resource) {
+    CheckDepositSavingResource(resource);
     auto& inventory = GetUser().Inventory();
-    if (!inventory.Available(resource)) throw SkarvoException(ExceptionCode::GeneralInsufficientResource);
     // The inventory checks every part before it takes any, so a refusal leaves both sides as they were.
     inventory.DecreaseResource(resource);
     savingResource.Increase(resource);
@@ -226,9 +238,7 @@ void UserAllianceComponent::DepositSavingResource(const Model::Resource& resourc
 }
 
 void UserAllianceComponent::WithdrawSavingResource(const Model::Resource& resource) {
-    RequireNoNegativePart(resource);
-    if (!savingResource.Available(resource))
-        throw SkarvoException(ExceptionCode::GeneralInsufficientResource);
+    CheckWithdrawSavingResource(resource);
     GetUser().Inventory().IncreaseResource(resource);
     savingResource.Decrease(resource);
 }

@@ -99,6 +99,9 @@ public:
     // daily and bank capacity limits are the caller's.
     void DepositSavingResource(const Model::Resource& resource);
     void WithdrawSavingResource(const Model::Resource& resource);
+    // Their checks alone, for a caller that asks the server first: they throw as the moves do.
+    void CheckDepositSavingResource(const Model::Resource& resource) const;
+    void CheckWithdrawSavingResource(const Model::Resource& resource) const;
     ResourceType CapitalRepairCostType() const { return capitalRepairCostType; }
     void SetCapitalRepairCostType(ResourceType value) { capitalRepairCostType = value; }
     ResourceType FlagRepairCostType() const { return flagRepairCostType; }

@@ -98,6 +98,9 @@ public:
     bool Available(const std::shared_ptr<const Model::Resource>& required) const {
         return resource.Available(required);
     }
+    // Throw 1004 when adding or subtracting `amount` would leave a held amount below 0.
+    void CheckIncrease(const Model::Resource& amount) const;
+    void CheckDecrease(const Model::Resource& amount) const;
     // False with item none when resources are short; false with the lowest missing item's row otherwise.
     bool TryAvailable(const Model::Cost& cost, std::shared_ptr<const Model::Item>& item) const;
     bool TryAvailableItem(const Model::Cost& cost, std::shared_ptr<const Model::Item>& item) const;
@@ -201,9 +204,6 @@ private:
     static std::shared_ptr<const Model::Item> FindCurrency(ItemCurrencyTrait trait);
     // Throws what AddItem(itemID, count) would throw, changing nothing.
     void CheckItemChange(int32_t itemID, int32_t count) const;
-    // Throw 1004 when adding or subtracting `amount` would leave a held amount below 0.
-    void CheckIncrease(const Model::Resource& amount) const;
-    void CheckDecrease(const Model::Resource& amount) const;
     void AddWildGrowth(std::vector<std::pair<ResourceType, int32_t>>& grants, ModifierTrait trait,
                        int32_t rate) const;
     std::shared_ptr<Model::Reward>

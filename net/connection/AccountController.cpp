@@ -29,10 +29,18 @@ AccountController::AccountController(NetController& net, GameHooks& hooks) : net
 void AccountController::Validate(const std::string& kvsn, const std::string& kvToken,
                                  std::function<void()> callback) {
     auto request = net.Request(Routes::Account::Validate, kvsn, kvToken);
-    request->AddComplete([callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
-        const auto* valid = std::any_cast<bool>(&result);
-        if (valid && *valid && callback) callback();
-    });
+    request->AddComplete(
+        [this, callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
+            const auto* valid = std::any_cast<bool>(&result);
+            if (valid && *valid) {
+                if (callback) callback();
+                return;
+            }
+            // The server refused the platform account: the player is told, and the error popup's close
+            // starts the road again.
+            if (hooks.ProcessClientException)
+                hooks.ProcessClientException(ExceptionCode::GeneralInvalidKvsnOrKvToken);
+        });
 }
 
 void AccountController::Login(const std::shared_ptr<Model::LoginParameter>& loginParameter) {

@@ -32,7 +32,8 @@ class AccountController {
 public:
     AccountController(NetController& net, GameHooks& hooks);
 
-    // "account/Validate": a true answer calls `callback`, a false one ends the login road.
+    // "account/Validate": a true answer calls `callback`; a false one ends the login road and is presented
+    // as the error GeneralInvalidKvsnOrKvToken (its popup's close restarts, which tries again).
     void Validate(const std::string& kvsn, const std::string& kvToken, std::function<void()> callback);
     // "account/Login" with the whole parameter; the reply goes to ProcessLogin.
     void Login(const std::shared_ptr<Model::LoginParameter>& loginParameter);

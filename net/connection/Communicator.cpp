@@ -85,8 +85,10 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
     std::map<int32_t, Waiting> requests;
     // When the last whole frame (or the handshake answer) arrived; guarded by requestMutex.
     SteadyClock::time_point lastFrame{};
-    // Notice table: filled before Connect, then only read by the receive thread.
-    std::unordered_map<std::string, NoticeHandler> callbacks;
+    // Notice table, guarded by callbackMutex: filled before Connect and read by the receive thread, and a
+    // registration may still come while it runs.
+    std::mutex callbackMutex;
+    std::unordered_map<std::string, std::shared_ptr<const NoticeHandler>> callbacks;
 
     // Receive state (io thread only).
     uint8_t readBuffer[ReadBufferSize];
@@ -351,8 +353,13 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
             return;
         }
         if (!name || name->empty()) return;
-        const auto handler = callbacks.find(Lower(*name));
-        if (handler == callbacks.end()) {
+        std::shared_ptr<const NoticeHandler> handler;
+        {
+            std::lock_guard lock(callbackMutex);
+            if (const auto found = callbacks.find(Lower(*name)); found != callbacks.end())
+                handler = found->second;
+        }
+        if (!handler) {
             // A server can send these without end: a short quote, and only so many lines.
             if (!noticeWarnings) return;
             if (const auto held = noticeWarnings->Pass())
@@ -361,16 +368,15 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
             return;
         }
         std::vector<std::any> args;
-        args.reserve(handler->second.parameters.size());
-        for (std::size_t i = 0; i < handler->second.parameters.size(); ++i) {
+        args.reserve(handler->parameters.size());
+        for (std::size_t i = 0; i < handler->parameters.size(); ++i) {
             const auto presence = reader.ReadByte();
             if (presence && *presence != 0 && !reader.AtEnd())
-                args.push_back(handler->second.parameters[i](reader.ReadLengthPrefixed()));
+                args.push_back(handler->parameters[i](reader.ReadLengthPrefixed()));
             else
-                args.push_back(handler->second.absent[i]());
+                args.push_back(handler->absent[i]());
         }
-        Raise(events.NoticeReceive,
-              std::make_shared<NetNotice>(*name, handler->second.invoke, std::move(args)));
+        Raise(events.NoticeReceive, std::make_shared<NetNotice>(*name, handler->invoke, std::move(args)));
     }
 
     // Any thread.
@@ -593,7 +599,9 @@ void Communicator::Send(std::string_view route, const std::shared_ptr<NetRequest
 }
 
 void Communicator::Register(std::string_view callName, NoticeHandler callFunc) {
-    impl->callbacks[Lower(callName)] = std::move(callFunc);
+    auto handler = std::make_shared<const NoticeHandler>(std::move(callFunc));
+    std::lock_guard lock(impl->callbackMutex);
+    impl->callbacks[Lower(callName)] = std::move(handler);
 }
 
 void Communicator::ProcessPacket(std::span<const uint8_t> body, int32_t responseSequence) {

@@ -92,7 +92,8 @@ public:
     void Send(std::string_view route, const NetArguments& args);
     // Enters the request in the table under the frame's sequence number, then queues the frame.
     void Send(std::string_view route, const std::shared_ptr<NetRequest>& request, const NetArguments& args);
-    // Keyed by the lower-cased name; a later registration replaces an earlier one. Register before Connect.
+    // Keyed by the lower-cased name; a later registration replaces an earlier one. Any thread, also while
+    // connected (the receive thread then takes the new handler from the next notice on).
     void Register(std::string_view callName, NoticeHandler callFunc);
 
     // The next sequence number after `last`: last + 1, or 1 when that is below 1.

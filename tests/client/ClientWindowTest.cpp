@@ -3,6 +3,8 @@
 // queue answers the UI manager's popup, as a player's tap would.
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +43,11 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
 
     enum class Step { WaitingForThePopup, Clicked, LoggedIn } step = Step::WaitingForThePopup;
     std::string aimed;
+    // How the question was drawn: its OK in the middle of its panel, and the panel of one colour where
+    // nothing of it stands (nothing of the screen behind showing through, at the middle and near its edge).
+    int shownFrames = 0;
+    float okOffCentre = -1.0f;
+    std::uint32_t panelMiddle = 0, panelSide = 0;
     int servedAtClick = -1;
     bool onTheButton = false;
     std::chrono::steady_clock::time_point clickedAt;
@@ -54,6 +61,18 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
             if (popup == nullptr || !popup->IsOpen) return true;
             Motor::Transform* confirm = popup->FindChild("02_Confirm");
             if (confirm == nullptr || !confirm->gameObject()->activeInHierarchy()) return true;
+            if (++shownFrames < 5) return true; // drawn and presented first
+            if (auto* panel = dynamic_cast<Motor::RectTransform*>(popup->FindChild("Bg"))) {
+                const Motor::Rect bg = Motor::RectTransformUtility::WorldRect(*panel);
+                const Motor::Rect ok =
+                    Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(confirm));
+                okOffCentre = std::abs((ok.x + ok.width / 2) - (bg.x + bg.width / 2));
+                const Motor::Vector2 centre =
+                    window->ScreenToWindow({bg.x + bg.width / 2, bg.y + bg.height / 2});
+                const Motor::Vector2 side = window->ScreenToWindow({bg.x + 6, bg.y + bg.height / 2});
+                panelMiddle = window->ReadPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+                panelSide = window->ReadPixel(static_cast<int>(side.x), static_cast<int>(side.y));
+            }
             // Templates carry no layout: the popup stands at its root's place, which goes to the middle of
             // the screen here so that the button lies well inside the window.
             popup->transform()->SetPosition(Motor::Vector3(180, 320, 0));
@@ -100,6 +119,9 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
     Motor::PlayerPrefs::Unload();
 
     ASSERT_NE(step, Step::WaitingForThePopup) << "no download popup in the window";
+    EXPECT_GE(okOffCentre, 0.0f) << "no panel";
+    EXPECT_LT(okOffCentre, 1.0f) << "a lone OK stands in the middle";
+    EXPECT_EQ(panelMiddle, panelSide) << std::hex << "the panel's middle shows something behind it";
     EXPECT_EQ(servedAtClick, 0) << "nothing is downloaded before the answer";
     EXPECT_TRUE(onTheButton) << aimed;
     EXPECT_EQ(step, Step::LoggedIn) << "the click did not answer the popup: " << aimed;

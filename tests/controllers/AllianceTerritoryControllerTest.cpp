@@ -213,6 +213,39 @@ TEST_F(AllianceTerritoryTest, RefusedActionsSendNothingAndChangeNothing) {
          "past today's limit"},
         {ExceptionCode::AllianceBuildingInsufficientSavingResource, AllianceMemberGrade::Intern,
          [&] { Controller().WithdrawResourceToBank(Model::Resource(1, 0, 0, 0)); }, 0, "nothing saved"},
+        {ExceptionCode::GeneralInsufficientResource, AllianceMemberGrade::Intern,
+         [&] {
+             // Within today's limit and the bank's room, but more than the stock holds.
+             const int32_t food = Inv().Resource().food;
+             Inv().Resource().food = 1;
+             try {
+                 Controller().DepositResourceToBank(Model::Resource(2, 0, 0, 0));
+             } catch (...) {
+                 Inv().Resource().food = food;
+                 throw;
+             }
+             Inv().Resource().food = food;
+         },
+         0, "a deposit the stock does not cover"},
+        {ExceptionCode::GeneralInsufficientResource, AllianceMemberGrade::Intern,
+         [&] {
+             // Saved, but the stock cannot take it back.
+             const int32_t food = Inv().Resource().food, saved = user->Alliance().SavingResource().food;
+             Inv().Resource().food = INT32_MAX;
+             user->Alliance().SavingResource().food = 5;
+             const auto restore = [&] {
+                 Inv().Resource().food = food;
+                 user->Alliance().SavingResource().food = saved;
+             };
+             try {
+                 Controller().WithdrawResourceToBank(Model::Resource(5, 0, 0, 0));
+             } catch (...) {
+                 restore();
+                 throw;
+             }
+             restore();
+         },
+         0, "a withdrawal past the stock's bound"},
     };
     for (const auto& c : cases) {
         SetGrade(c.grade);

@@ -18,6 +18,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPaymentComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "platform/PlatformServices.h"
 #include "tests/controllers/ControllerFixture.h"
 
@@ -236,12 +237,14 @@ TEST_F(PaymentTest, ASpecialDealIsSentOnceAndTheServersAnswerStandsWhateverTheGo
     game->Payment().PurchaseSpecialDeal(5001, [&] { ++answered; });
     ASSERT_EQ(1u, front->To(Routes::Payment::PurchaseSpecialDeal).size());
 
-    // Gold spent elsewhere before the answer leaves less than the price.
+    // Gold spent elsewhere before the answer leaves less than the price: the answer takes what is left.
     user->Inventory().PayGold(user->Inventory().Gold() - (price - 1), false, false);
+    const int64_t spent = user->Statistics().Get(Model::GameStatistics::UsedGold);
     front->Reply(front->Last(), std::any(parameter->SpecialDealEndTime));
     Frame();
     EXPECT_EQ(1, answered);
-    EXPECT_EQ(-1, user->Inventory().Gold());
+    EXPECT_EQ(0, user->Inventory().Gold()) << "never below 0";
+    EXPECT_EQ(spent + price, user->Statistics().Get(Model::GameStatistics::UsedGold));
     EXPECT_EQ(held + deal->ItemCount(), user->Inventory().GetItemCount(deal->ItemID()));
     EXPECT_TRUE(user->Payment().PurchasedSpecialDeal(5001, parameter->SpecialDealEndTime));
 

@@ -123,6 +123,8 @@ TEST_F(TimeHelperTest, EstimateTimeWorkedNumbers) {
     EXPECT_EQ(TimeHelper::EstimateTime(3'600, 3'600, 0), TimeSpan::FromHours(1));
     EXPECT_EQ(TimeHelper::EstimateTime(1, 3'600, 0), TimeSpan::FromSeconds(1));
     EXPECT_EQ(TimeHelper::EstimateTime(1, 7, 0), TimeSpan(51'429 * TimeSpan::TicksPerCentisecond));
+    // Both divisions round up: 360,000,000 / 359,999 is just over 1,000 centiseconds before the factor.
+    EXPECT_EQ(TimeHelper::EstimateTime(1, 359'999, 0), TimeSpan(2 * TimeSpan::TicksPerCentisecond));
     EXPECT_EQ(TimeHelper::EstimateTime(3'600, 3'600, 1'000), TimeSpan::FromMinutes(30));
     EXPECT_EQ(TimeHelper::EstimateTime(0, 3'600, 0), TimeSpan::Zero);
     // Never reached, or too long to represent.

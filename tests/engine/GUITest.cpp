@@ -80,7 +80,7 @@ TEST_F(GUITest, GroupsOffsetAndClipAndAScrollViewHidesWhatIsScrolledAway) {
     // The wheel over the view scrolls it, never past the content's end.
     Input::mouseUp[0] = false;
     Input::mousePosition = Vector3(150, 800.0f - 150, 0);
-    Input::mouseScrollDelta = Vector2(0, -100);
+    Input::mouseScrollDelta = Vector2(0, -100 * Input::kWheelNotch);
     GUI::RunPass();
     EXPECT_FLOAT_EQ(800.0f, scroll.y);
     Input::mouseScrollDelta = Vector2(0, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "tests/screens/WidgetFixture.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
@@ -48,6 +49,25 @@ TEST_F(CommonPopupsSampleTest, TheBasicPopupShowsItsTextsAndClosesOnConfirm) {
     Tap("02_Confirm");
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
+}
+
+// Without its cancel button the OK stands midway between the two buttons' places; with it, at its own.
+TEST_F(CommonPopupsSampleTest, ALoneOkStandsInTheMiddle) {
+    const auto x = [](Client::CommonPopupBase* popup, const char* name) {
+        return static_cast<Motor::RectTransform*>(popup->FindChild(name))->anchoredPosition().x;
+    };
+    Client::CommonPopupBase* lone = UI().CreateUnmanagedBasicPopup(
+        std::string("Warning"), std::string("Go?"), "OK", std::string(), nullptr, nullptr, nullptr, true);
+    ASSERT_NE(lone, nullptr);
+    EXPECT_FALSE(lone->NoButton()->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(x(lone, "02_Confirm"), 0.0f);
+    Tap("02_Confirm");
+    Client::CommonPopupBase* both = UI().CreateUnmanagedBasicPopup(
+        std::string("Warning"), std::string("Go?"), "OK", std::string("No"), nullptr, nullptr, nullptr, true);
+    ASSERT_EQ(both, lone) << "the same cached popup";
+    EXPECT_TRUE(both->NoButton()->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(x(both, "02_Confirm"), 200.0f);
+    EXPECT_FLOAT_EQ(x(both, "01_Cancel"), -200.0f);
 }
 
 TEST_F(CommonPopupsSampleTest, TheAmountSliderPopupBindsItsPickerAndCountsFromOne) {

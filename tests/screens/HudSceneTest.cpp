@@ -119,6 +119,7 @@ protected:
         ASSERT_TRUE(hud->ReadyToHandler);
     }
     void TearDown() override {
+        Client::LevelUpLordFxComponent::StartLordLevelUpTutorial() = nullptr;
         HudScreenFactories::Current().Clear();
         Client::SceneServices::Current().LoadPopupUI = nullptr;
         ScreenFixture::TearDown();
@@ -277,6 +278,11 @@ TEST_F(HudSceneTest, ProfileUpdatesFireTheLevelUpTriggers) {
 
 TEST_F(HudSceneTest, TwoLordLevelUpsUnderARewardPopupGiveOneShowAfterItCloses) {
     Record("UILordLevelUpPopup");
+    std::vector<int32_t> lessons;
+    Client::LevelUpLordFxComponent::StartLordLevelUpTutorial() = [&](int32_t previousRewarded) {
+        lessons.push_back(previousRewarded);
+    };
+    const int32_t rewardedBefore = user->General().LastRewardedLevel();
     auto* rewardObject = Motor::GameObject::Create("RewardPopup");
     rewardObject->AddComponent<Client::UIRewardPopup>();
     GainTwoLevels();
@@ -299,6 +305,7 @@ TEST_F(HudSceneTest, TwoLordLevelUpsUnderARewardPopupGiveOneShowAfterItCloses) {
     EXPECT_EQ(LordPopup()->binds.size(), 1u);
     EXPECT_EQ(UIBlocks(), 0) << "the popup is shown: the UI takes taps again";
     EXPECT_EQ(user->General().LastRewardedLevel(), 7);
+    EXPECT_EQ(lessons, std::vector<int32_t>{rewardedBefore}) << "the lesson hears the level rewarded before";
     // The show lasts while the popup is open; closing it brings the HUD back and ends the show.
     Frames(5);
     EXPECT_TRUE(hud->fx->ProcessingEffect());

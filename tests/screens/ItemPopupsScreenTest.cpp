@@ -14,9 +14,11 @@
 #include "app/assets/ResourceManager.h"
 #include "app/scenes/SceneServices.h"
 #include "core/TimeSpan.h"
+#include "core/scene/MonoObject.h"
 #include "data/BarterItem.h"
 #include "data/Resource.h"
 #include "engine/AssetBundle.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/ScreenOpeners.h"
@@ -274,7 +276,7 @@ namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 // A tooltip content with a pair of its own.
-struct OwnPair : Client::ITooltipContent {
+struct OwnPair : ::MonoObject, Client::ITooltipContent {
     int32_t id = 0;
     std::pair<std::optional<std::string>, std::optional<std::string>> pair;
     std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
@@ -356,9 +358,9 @@ TEST_F(ItemPopupsScreenTest, TheItemTooltipNamesTheItemOrFallsBackToTheContentsO
             "," + ItemScreens::At("Bg", 0.5f, 0.5f, 400, 200, 0, 0, R"({"type": "Image"})") + "]}");
     auto* tooltip = dynamic_cast<Client::UIItemTooltip*>(UI().ItemTooltip());
     ASSERT_NE(tooltip, nullptr) << "the item screens registered the tooltip type";
-    OwnPair content;
+    OwnPair& content = *Motor::GameObject::Create("Cell")->AddComponent<OwnPair>();
     content.id = FoodCrate;
-    tooltip->Content = &content;
+    tooltip->SetContent(&content);
     tooltip->ContentType = Client::TooltipContentTypes::Item;
     EXPECT_TRUE(tooltip->BindContent());
     EXPECT_EQ(TextOf(tooltip->TitleLabel()), Model::Item::Get(FoodCrate)->Name());
@@ -370,7 +372,7 @@ TEST_F(ItemPopupsScreenTest, TheItemTooltipNamesTheItemOrFallsBackToTheContentsO
     EXPECT_EQ(TextOf(tooltip->DescLabel()), "Holds things");
     tooltip->ContentType = Client::TooltipContentTypes::HeroSkill;
     EXPECT_FALSE(tooltip->BindContent());
-    tooltip->Content = nullptr;
+    tooltip->SetContent(nullptr);
 }
 
 // The castle skin screen (the city) opens these by name with the selected family (the sample skin item's

@@ -2,8 +2,14 @@
 
 #include <string>
 
+#include "data/Building.h"
+#include "data/BuildingFamily.h"
+
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "tests/support/ModelTesting.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "tutorial/ContentsTutorial.h"
 #include "tutorial/TutorialSteps.h"
@@ -27,7 +33,8 @@ protected:
         if (HasFatalFailure()) return;
         RegisterTutorialSteps();
         AddSampleTemplate(TutorialEmcee::FingerPath);
-        for (const char* name : {"Lesson_Lord5", "Lesson_Lord9", "Lesson_Forge"})
+        for (const char* name :
+             {"Lesson_Lord2", "Lesson_Lord5", "Lesson_Lord9", "Lesson_Port", "Lesson_Academy"})
             AddTemplate(std::string(ContentsTutorialEmcee::PathFormat) + name, Lesson(name));
     }
     void TearDown() override {
@@ -61,7 +68,8 @@ TEST_F(ContentsTutorialTest, OnlyTheFirstLordLevelAheadStartsAndItEndsItself) {
     connector.Init(nullptr);
     EXPECT_EQ(connector.ActiveLordLevelUps().size(), 2u);
     ASSERT_TRUE(connector.HasTutorial());
-    connector.ShowLordLevelUp();
+    Hub().CurrentUser()->General().SetLevel(9);
+    connector.ShowLordLevelUp(4);
     EXPECT_TRUE(Playing().find("Lesson_Lord5") != std::string::npos) << Playing();
     EXPECT_TRUE(ContentsTutorialEmcee::IsPlaying());
     // Its last phase passed: it is gone and nothing plays.
@@ -71,7 +79,57 @@ TEST_F(ContentsTutorialTest, OnlyTheFirstLordLevelAheadStartsAndItEndsItself) {
 
     // A building without an entry starts nothing.
     EXPECT_FALSE(connector.ShowUnlockCityBuilding(1234));
+    EXPECT_EQ(ContentsTutorialEmcee::Instance(), nullptr);
     EXPECT_FALSE(ContentsTutorialConnector::StartUnlockCityBuildingTutorial(1234)) << "no connector loaded";
+}
+
+// A building unlocked starts the lesson of its own entry.
+TEST_F(ContentsTutorialTest, AnUnlockedBuildingStartsItsOwnEntry) {
+    constexpr int32_t TradingPort = 1010301, Academy = 1101301;
+    // The sample buildings, for this test only (the tables are put back while the loader is there).
+    struct SampleLoader {
+        SampleLoader() {
+            Model::DataLoader::SetInstance(
+                std::make_shared<Testing::FolderDataLoader>(SKARVO_SAMPLE_ASSETS_DIR));
+        }
+        ~SampleLoader() { Model::DataLoader::SetInstance(nullptr); }
+    } loader;
+    Testing::ScopedTables tables;
+    tables.Extend<Model::BuildingFamily, Model::Building>("Building", {});
+    Hub().CurrentUser()->City().SetEffectCastleLevel(0);
+    ContentsTutorialConnector connector;
+    connector.unlockBuildings = {{TradingPort, "Lesson_Port"}, {Academy, "Lesson_Academy"}};
+    connector.Init(nullptr);
+    ASSERT_EQ(connector.ActiveUnlockBuildings().size(), 2u) << "both still locked";
+    EXPECT_TRUE(connector.ShowUnlockCityBuilding(Academy));
+    EXPECT_TRUE(Playing().find("Lesson_Academy") != std::string::npos) << Playing();
+}
+
+// The lesson of a level-up is the first entry above the level rewarded before it and at most the level
+// reached: one passed earlier, or one still ahead, does not start.
+TEST_F(ContentsTutorialTest, ALordLevelUpStartsTheEntryBetweenThePreviousRewardAndTheLevelReached) {
+    Hub().CurrentUser()->General().SetLastRewardedLevel(1);
+    ContentsTutorialConnector connector;
+    connector.lordLevelUps = {{2, "Lesson_Lord2"}, {5, "Lesson_Lord5"}};
+    connector.Init(nullptr);
+    ASSERT_EQ(connector.ActiveLordLevelUps().size(), 2u);
+    struct Case {
+        int32_t previous, reached;
+        const char* lesson;
+    } cases[] = {
+        {2, 3, ""}, {2, 5, "Lesson_Lord5"}, {4, 6, "Lesson_Lord5"}, {1, 9, "Lesson_Lord2"}, {5, 9, ""},
+        {1, 1, ""}};
+    for (const Case& c : cases) {
+        Hub().CurrentUser()->General().SetLevel(c.reached);
+        connector.ShowLordLevelUp(c.previous);
+        const std::string playing = Playing();
+        EXPECT_EQ(playing.empty() ? "" : playing.substr(0, playing.find('(')), c.lesson)
+            << c.previous << " to " << c.reached;
+        if (ContentsTutorialEmcee* running = ContentsTutorialEmcee::Instance())
+            TutorialEmcee::DestroyTutorial(running);
+        Frame();
+        ASSERT_EQ(ContentsTutorialEmcee::Instance(), nullptr);
+    }
 }
 
 } // namespace

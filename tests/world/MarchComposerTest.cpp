@@ -25,6 +25,7 @@
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "net/connection/Routes.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -254,12 +255,16 @@ TEST_F(MarchComposerTest, RallyCapsTheCapacityOnlyForThatOpening) {
                                     User().Status().GetFinalValue(ModifierTrait::CapacityMarchValue))));
     EXPECT_TRUE(composer->RallyTimeBar()->activeSelf());
 
-    // All waiting-time toggles off: closes without declaring.
+    // Every waiting-time toggle switched off from code (a tap keeps one on): nothing is declared and the
+    // screen stays.
+    LogCapture log;
     for (int i = 0; i < 4; ++i)
         composer->RallyTimeToggle(i)->SetIsOn(false);
     composer->OnClickConfirm(nullptr);
     EXPECT_TRUE(Requests().Calls().empty());
     EXPECT_TRUE(setOuts.empty());
+    EXPECT_TRUE(composer->IsOpen);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no rally waiting time is chosen"));
 
     OpenMarch();
     EXPECT_FALSE(composer->IsRally());

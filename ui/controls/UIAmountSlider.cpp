@@ -150,6 +150,10 @@ void UIAmountSlider::OnFieldValueChanged(void*, EventArgs<std::string>& args) {
         Logger::Error("Can't insert text without data");
         return;
     }
+    // The slider clamps: the listener hears the amount OK will take, and the field shows it (a slider
+    // already at the bound reports no change that would write it).
     SetValue(static_cast<float>(parsed), true);
-    Notify(parsed);
+    const int32_t amount = Amount();
+    if (amount != parsed && HasRange())
+        if (::InputField* f = field.Get()) f->SetText(std::to_string(amount));
 }

@@ -15,6 +15,7 @@
 // "Btn_Min" buttons. One listener hears every change of the amount. A maximum below the minimum (no amount
 // to pick, as for a count of 0 with a minimum of 1) leaves the amount at the maximum and the slider and its
 // buttons disabled until a maximum at or above the minimum comes.
+// A typed number is clamped to the range; the listener's last call carries the clamped amount.
 class UIAmountSlider : public Tarnwick::Skarvo::Client::UIMonoObject {
 public:
     using Listener = Tarnwick::Skarvo::EventHandler<Tarnwick::Skarvo::EventArgs<int32_t>>::Handler;

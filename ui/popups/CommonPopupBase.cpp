@@ -24,6 +24,14 @@ void CommonPopupBase::Awake() {
         ok->SetAction([this](void*, EventArgs<>&) { InvokeOkCallback(); });
     if (LabelIconButton* ok = okAmountButton.Get())
         ok->SetAction([this](void*, EventArgs<>&) { InvokeOkCallback(); });
+    const auto place = [](UIMonoObject* button) -> std::optional<Motor::Vector2> {
+        Motor::RectTransform* rect = button != nullptr ? button->RectTransform() : nullptr;
+        if (rect == nullptr) return std::nullopt;
+        return rect->anchoredPosition();
+    };
+    noPlace = place(noButton.Get());
+    okTextPlace = place(okTextButton.Get());
+    okAmountPlace = place(okAmountButton.Get());
     LoadComponents();
 }
 
@@ -118,7 +126,23 @@ bool CommonPopupBase::SetupButton() {
             ok->SetIcon(amount->Icon ? amount->Icon : AssetAssist::LoadGoldIcon());
         }
     }
+    PlaceOkButtons();
     return true;
+}
+
+void CommonPopupBase::PlaceOkButtons() {
+    if (!noPlace) return;
+    LabelButton* no = noButton.Get();
+    const bool alone = no == nullptr || !no->gameObject()->activeSelf();
+    const auto put = [&](UIMonoObject* ok, const std::optional<Motor::Vector2>& home) {
+        Motor::RectTransform* rect = ok != nullptr ? ok->RectTransform() : nullptr;
+        if (rect == nullptr || !home) return;
+        Motor::Vector2 at = *home;
+        if (alone) at.x = (noPlace->x + home->x) * 0.5f;
+        rect->SetAnchoredPosition(at);
+    };
+    put(okTextButton.Get(), okTextPlace);
+    put(okAmountButton.Get(), okAmountPlace);
 }
 
 } // namespace Tarnwick::Skarvo::Client

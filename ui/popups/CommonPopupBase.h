@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "engine/Vector2.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelButton.h"
 #include "ui/controls/LabelIconButton.h"
@@ -78,6 +80,11 @@ protected:
     UICache<LabelButton> noButton;
     UICache<LabelButton> okTextButton;
     UICache<LabelIconButton> okAmountButton;
+
+private:
+    // An OK shown without the cancel button stands midway between the two buttons' template places.
+    void PlaceOkButtons();
+    std::optional<Motor::Vector2> noPlace, okTextPlace, okAmountPlace;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -9,9 +9,16 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+void Tooltip::SetContent(ITooltipContent* value) {
+    auto* owner = dynamic_cast<Motor::Component*>(value);
+    if (value != nullptr && owner == nullptr) LogAssist::Warning("Tooltip : the content is no widget");
+    content = owner != nullptr ? value : nullptr;
+    contentOwner = owner;
+}
+
 void Tooltip::Attach(ITooltipContent* tooltipItem, TooltipContentTypes contentType) {
     watchFrom = -1;
-    Content = tooltipItem;
+    SetContent(tooltipItem);
     ContentType = contentType;
     gameObject()->SetActive(true);
     if (!BindContent()) {
@@ -28,12 +35,13 @@ void Tooltip::Attach(ITooltipContent* tooltipItem, TooltipContentTypes contentTy
 void Tooltip::Detach() {
     gameObject()->SetActive(false);
     watchFrom = -1;
-    Content = nullptr;
+    SetContent(nullptr);
     Attached = false;
 }
 
 Motor::Vector3 Tooltip::GetBestAnchorWorldPosition() const {
-    Motor::Transform* anchor = Content != nullptr ? Content->GetAnchorTransform() : nullptr;
+    ITooltipContent* shown = Content();
+    Motor::Transform* anchor = shown != nullptr ? shown->GetAnchorTransform() : nullptr;
     if (anchor == nullptr) return Motor::Vector3();
     Motor::Vector3 position = anchor->position();
     if (auto* rect = dynamic_cast<Motor::RectTransform*>(anchor))
@@ -46,7 +54,12 @@ void Tooltip::LateUpdate() {
         Detach();
         return;
     }
-    if (Attached) SetLocation();
+    if (!Attached) return;
+    if (Content() == nullptr) {
+        Detach(); // its widget is gone
+        return;
+    }
+    SetLocation();
 }
 
 void Tooltip::PlaceInsideScreen(Motor::Vector3 worldPoint) {

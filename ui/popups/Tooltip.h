@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "ui/controls/UICanvasObject.h"
@@ -21,7 +22,11 @@ public:
     Tooltip(const Tooltip& other) : UICanvasObject(other) {}
 
     bool Attached = false;
-    ITooltipContent* Content = nullptr;
+    // The content shown, while the widget that carries it lives: the tooltip outlives scenes, and a widget
+    // gone with its scene leaves none (the open tooltip then closes).
+    ITooltipContent* Content() const { return contentOwner.Get() != nullptr ? content : nullptr; }
+    // Only a widget's content (a component) is taken; anything else leaves none.
+    void SetContent(ITooltipContent* value);
     TooltipContentTypes ContentType = TooltipContentTypes::HeroSkill;
     // The panel the derived tooltip moves.
     Motor::Ref<Motor::RectTransform> TooltipPanel;
@@ -43,6 +48,8 @@ protected:
     void PlaceInsideScreen(Motor::Vector3 worldPoint);
 
 private:
+    ITooltipContent* content = nullptr;
+    Motor::Ref<Motor::Component> contentOwner;
     // The frame from which a new touch closes the tooltip; none while no close-on-touch sequence runs.
     std::int64_t watchFrom = -1;
 };

@@ -27,6 +27,7 @@
 #include "engine/WhileAlive.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/ToggleGroup.h"
 #include "hud/MarchHeroPicking.h"
 #include "model/alliance/Alliance.h"
 #include "model/user/Hero.h"
@@ -224,9 +225,15 @@ void UIMarchTroopOrganizer::Awake() {
         }
         if (Motor::Transform* bar = FindChild("RallyTime", layout)) {
             rallyTimeBar = bar->gameObject();
-            for (int32_t i = 0; i < MaxRallyTimerSlot; ++i)
-                rallyTimeToggleList[static_cast<std::size_t>(i)] =
-                    FindToggle("Box" + std::to_string(i + 1), bar);
+            // One waiting time at a time: picking one lets go of the other, and a tap on the chosen one
+            // keeps it.
+            auto* group = bar->gameObject()->GetOrAddComponent<Motor::ToggleGroup>();
+            group->allowSwitchOff = false;
+            for (int32_t i = 0; i < MaxRallyTimerSlot; ++i) {
+                Toggle* toggle = FindToggle("Box" + std::to_string(i + 1), bar);
+                rallyTimeToggleList[static_cast<std::size_t>(i)] = toggle;
+                if (toggle != nullptr) toggle->SetToggleGroup(group);
+            }
         }
     }
     if (Motor::Transform* top = FindChild("Group_TopBar")) {
@@ -434,6 +441,9 @@ void UIMarchTroopOrganizer::OpenRally(const std::string& targetName, Model::Worl
     InitMarching(targetName, destination, trait, tileFamilyID);
     isRally = true;
     Show(rallyTimeBar.Get(), true);
+    // Each rally starts from the shortest waiting time, whatever the last one chose.
+    for (int32_t i = MaxRallyTimerSlot - 1; i >= 0; --i)
+        if (Toggle* t = rallyTimeToggleList[static_cast<std::size_t>(i)].Get()) t->SetIsOn(i == 0);
 }
 
 void UIMarchTroopOrganizer::OpenAttackUserRally(TileModel* model) {
@@ -736,13 +746,18 @@ void UIMarchTroopOrganizer::OnClickConfirm(void* sender) {
         heroIds->Add(id);
     auto parameter = std::make_shared<Model::World::MarchParameter>(currentMarchTrait, troopMap, heroIds);
     if (Shown(rallyTimeBar.Get())) {
-        for (int32_t i = 0; i < MaxRallyTimerSlot; ++i) {
-            Toggle* t = rallyTimeToggleList[static_cast<std::size_t>(i)].Get();
-            if (t == nullptr || !t->IsOn()) continue;
-            // A refused declaration throws: the screen stays open and the error display shows it.
-            if (auto* game = Game()) game->World().DeclareRally(currentSelectedCoordinate, parameter, i);
-            break;
+        int32_t chosenTime = -1;
+        for (int32_t i = 0; i < MaxRallyTimerSlot && chosenTime < 0; ++i)
+            if (Toggle* t = rallyTimeToggleList[static_cast<std::size_t>(i)].Get(); t != nullptr && t->IsOn())
+                chosenTime = i;
+        // The bar always holds a chosen time (OpenRally picks one, the group keeps one): without one the
+        // rally is not declared and the screen stays.
+        if (chosenTime < 0) {
+            LogAssist::Error("UIMarchTroopOrganizer : no rally waiting time is chosen");
+            return;
         }
+        // A refused declaration throws: the screen stays open and the error display shows it.
+        if (auto* game = Game()) game->World().DeclareRally(currentSelectedCoordinate, parameter, chosenTime);
     } else {
         const std::string targetName = TitleText();
         if (isAutoHunt) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Input.h"
 #include "tests/app/camera/CameraRig.h"
 
 namespace {
@@ -41,6 +42,22 @@ TEST_F(CameraZoomProcessTest, WheelZoomsAlongTheAxisWithDampedEdgesAndHardLimits
         Frame();
     EXPECT_NEAR(CameraDistance(), 460.0f, 0.02f);
     EXPECT_FALSE(zoom->isSuppressing);
+}
+
+TEST_F(CameraZoomProcessTest, OneWheelNotchIsAZoomStepOnTheWorldMapsRig) {
+    // The world map scene's values: the lowest sensitivity of the game's rigs.
+    MakeRig(true, true, [](TouchCamera&, CameraZoomProcess* z) {
+        z->MinDistance = 20.0f;
+        z->MaxDistance = 120.0f;
+        z->SuppressLength = 10.0f;
+        z->ScrollSensitivity = 10.0f;
+    });
+    rig->transform()->SetLocalPosition(Vector3(0.0f, 50.0f, -50.0f));
+    const float start = CameraDistance();
+    Wheel(Motor::Input::kWheelNotch);
+    EXPECT_NEAR(CameraDistance(), start - 4.0f, 1e-3f) << "one notch forward";
+    Wheel(-Motor::Input::kWheelNotch);
+    EXPECT_NEAR(CameraDistance(), start, 1e-3f) << "and one back";
 }
 
 TEST_F(CameraZoomProcessTest, PinchZoomsAndHoldsWhileTheFingersRest) {

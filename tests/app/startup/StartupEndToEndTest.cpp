@@ -1,6 +1,8 @@
 // Launch to login against the local servers, and the failures before and after the connection.
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "app/scenes/SceneManager.h"
 #include "city/buildings/SlotModels.h"
@@ -12,6 +14,9 @@
 #include "engine/Time.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "net/codec/ProtoWriter.h"
+#include "net/connection/Routes.h"
+#include "net/connection/WireValue.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
 #include "tutorial/IntroPreferences.h"
@@ -421,6 +426,25 @@ TEST_F(StartupEndToEnd, AFailedDistributorLookupEndsInOneSoftRestartWithAPause) 
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
     EXPECT_LE(Client::ClientWiring::Restarts(), 2);
     EXPECT_FALSE(Application()->Restarting());
+}
+
+// The game server refuses the platform account once: the player is told (not left at "Connecting to game
+// server..."), and the popup's answer starts the road again, which logs in.
+TEST_F(StartupEndToEnd, ARefusedValidationIsShownAndItsAnswerTriesAgain) {
+    auto validations = std::make_shared<std::atomic<int>>(0);
+    gameServer->SetRoute(Routes::Account::Validate, [validations](const Tools::ReceivedRequest&) {
+        Model::Net::ProtoWriter writer;
+        Model::Net::TopLevel<bool>::Write(++*validations > 1, writer);
+        return Tools::ServerReply::Value(writer.ToVector());
+    });
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; })) << ::testing::PrintToString(popups);
+    EXPECT_EQ(validations->load(), 2);
+    EXPECT_TRUE(
+        Has(popups,
+            "ExceptionError|Something went wrong (GeneralInvalidKvsnOrKvToken). The game will reconnect."))
+        << ::testing::PrintToString(popups);
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
 }
 
 TEST_F(StartupEndToEnd, ALostConnectionEndsInOneSoftRestart) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "app/assets/AssetAssist.h"
@@ -22,12 +23,14 @@
 #include "app/startup/VersionChecker.h"
 #include "app/startup/WWWHelper.h"
 #include "app/startup/WebRequest.h"
+#include "client/ClientRun.h"
 #include "engine/BundleCache.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITypes.h"
@@ -83,6 +86,14 @@ TEST_F(StartupParts, VersionsCompareByNumbers) {
             << c.left << " vs " << c.right;
     EXPECT_TRUE(Version("1.2.3") < Version("1.2.4"));
     EXPECT_TRUE(Version("2.0") == Version("2.0.0"));
+}
+
+TEST_F(StartupParts, OnlyAHeadlessLaunchOrAnAskedTimeoutIsBounded) {
+    // In a window the player may leave the download question open as long as they like.
+    EXPECT_EQ(Client::LaunchBound(std::nullopt, true), std::nullopt);
+    EXPECT_EQ(Client::LaunchBound(std::nullopt, false), Client::HeadlessLaunchBound);
+    EXPECT_EQ(Client::LaunchBound(60.0, true), 60.0);
+    EXPECT_EQ(Client::LaunchBound(30.0, false), 30.0);
 }
 
 TEST_F(StartupParts, ConfigurationReadsTheFirstObjectOverTheDefaults) {
@@ -612,9 +623,12 @@ TEST_F(StartupParts, VersionCheckDecisions) {
     {
         VersionRun run("1.2.3", "1.0.0");
         run.server->SetFault("version_info", {200, "1.2.3", 2});
-        run.Run(500);
+        const double start = Motor::Time::realtimeSinceStartupAsDouble();
+        run.Run(1000);
         EXPECT_EQ(run.server->Count("version_info"), 3) << "a file of one line is fetched again";
         EXPECT_EQ(run.nexts, 1);
+        EXPECT_GE(Motor::Time::realtimeSinceStartupAsDouble() - start, 2.0)
+            << "each time after the pause of a failed fetch";
     }
 }
 

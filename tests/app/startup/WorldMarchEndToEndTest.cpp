@@ -64,6 +64,7 @@
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
 #include "ui/controls/LabelButton.h"
+#include "ui/controls/Toggle.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchPopups.h"
@@ -637,8 +638,9 @@ protected:
     std::optional<ScopedTables> tables;
 };
 
-// The castle's Rally opens the composer leading a rally; a waiting time picked on its bar and the
-// confirmation declare the rally with the composer's troops, and the server's answer is the player's rally.
+// The castle's Rally opens the composer leading a rally; each opening starts from the shortest waiting time,
+// the bar keeps one time chosen, and the time last picked and the confirmation declare the rally with the
+// composer's troops, and the server's answer is the player's rally.
 TEST_F(RallyEndToEnd, TheCastlesRallyOpensTheRallyComposerAndItsConfirmationDeclaresTheRally) {
     Client::WorldScene* world = EnterWorld();
     ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
@@ -654,12 +656,31 @@ TEST_F(RallyEndToEnd, TheCastlesRallyOpensTheRallyComposerAndItsConfirmationDecl
     EXPECT_TRUE(composer->IsRally());
     ASSERT_TRUE(composer->RallyTimeBar() != nullptr && composer->RallyTimeBar()->activeInHierarchy());
     RunFor(0.3f);
+    // A longer waiting time picked, then the composer left with its back button.
+    TapOn(FindActive(composer->RallyTimeBar()->transform(), "Box4"));
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(composer->RallyTimeToggle(i)->IsOn(), i == 3) << "one waiting time at a time: " << i;
+    TapOn(FindActive(composer->RallyTimeBar()->transform(), "Box4"));
+    EXPECT_TRUE(composer->RallyTimeToggle(3)->IsOn()) << "a second tap keeps the chosen time";
+    ASSERT_NE(composer->BackButton(), nullptr);
+    TapOn(composer->BackButton()->transform());
+    RunFor(0.3f);
+    ASSERT_EQ(OpenComposer(*world), nullptr);
+    // The next rally starts from the shortest waiting time.
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Rally);
+    composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr) << ::testing::PrintToString(popups);
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(composer->RallyTimeToggle(i)->IsOn(), i == 0) << i;
+    RunFor(0.3f);
     std::map<int32_t, int32_t> chosen;
     if (const auto troops = composer->TroopsAttendant().GetMarchTroops())
         for (const auto& [id, count] : *troops)
             chosen[id] = count;
     ASSERT_FALSE(chosen.empty());
     TapOn(FindActive(composer->RallyTimeBar()->transform(), "Box2"));
+    TapOn(FindActive(composer->RallyTimeBar()->transform(), "Box3"));
     Confirm(*composer);
 
     const auto declared = To(Routes::World::DeclareRally.Name);
@@ -673,7 +694,7 @@ TEST_F(RallyEndToEnd, TheCastlesRallyOpensTheRallyComposerAndItsConfirmationDecl
     for (const auto& [id, count] : (*parameter)->Troops())
         sent[id] = count;
     EXPECT_EQ(sent, chosen) << "the composer's troops";
-    EXPECT_EQ(Tools::RouteValues::Arg<int32_t>(declared[0], 2), 1) << "the second waiting time";
+    EXPECT_EQ(Tools::RouteValues::Arg<int32_t>(declared[0], 2), 2) << "the last waiting time picked";
     ASSERT_TRUE(RunUntil([&] { return Player().World().Marches().Count() > 0; }));
     const auto& march = Player().World().Marches().begin()->second;
     EXPECT_TRUE(march->IsRallyHost());

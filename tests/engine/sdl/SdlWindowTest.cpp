@@ -331,7 +331,7 @@ TEST_F(SdlWindowTest, WindowInputReachesTheEnginesInput) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
-    EXPECT_FLOAT_EQ(Input::mouseScrollDelta.y, 2.0f);
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta.y, 2.0f * Input::kWheelNotch) << "two notches";
     Input::EndFrame();
     window->Post({WindowEvent::Kind::MouseMove, window->ScreenToWindow(Vector2(70, 60))});
     window->Post({WindowEvent::Kind::KeyUp, {}, 0, 0.0f, static_cast<int>(KeyCode::Escape)});

@@ -164,6 +164,23 @@ TEST_F(ConnectionTest, NoticeReachesItsHandlerByLowerCasedName) {
     EXPECT_TRUE(RunUntil([&] { return late == 1; }));
 }
 
+// Controllers register handlers while the connection runs: the receive thread looks notices up in the same
+// table meanwhile (the table grows and rehashes under the flood).
+TEST_F(ConnectionTest, RegistrationsWhileNoticesArriveLoseNone) {
+    int flood = 0;
+    net->Register("Flood/Notice", std::function<void()>([&] { ++flood; }));
+    Connect();
+    constexpr int Notices = 3000;
+    std::thread pusher([&] {
+        for (int i = 0; i < Notices; ++i)
+            server->PushNotice("Flood/Notice", {});
+    });
+    for (int i = 0; i < 3000; ++i)
+        net->Register("Extra/Notice" + std::to_string(i), std::function<void()>([] {}));
+    pusher.join();
+    EXPECT_TRUE(RunUntil([&] { return flood == Notices; })) << flood;
+}
+
 TEST_F(ConnectionTest, UnknownNoticesAndRepliesToNoRequestKeepTheConnection) {
     server->SetRoute("test/One", [](const auto&) { return ServerReply::Value(Int32Body(1)); });
     Connect();
@@ -381,13 +398,15 @@ TEST_F(ConnectionTest, AConnectThatNeverAnswersIsBounded) {
 
 TEST_F(ConnectionTest, TwoDisconnectsCloseOnceAndARestartUnderWayStartsNoOther) {
     Connect();
+    net->SetAccount(std::make_shared<Model::LoginParameter>("account"));
+    ASSERT_TRUE(net->AccountPrepared());
     restarting = true; // the restart's own Stop closes the connection
     net->Stop();
     net->Stop();
     Settle();
     EXPECT_EQ(restarts, 0);
     EXPECT_FALSE(connected);
-    EXPECT_FALSE(net->AccountPrepared());
+    EXPECT_FALSE(net->AccountPrepared()) << "a closed connection forgets the account";
 }
 
 } // namespace

@@ -149,6 +149,8 @@ TEST_F(LoginTest, AFalseValidationEndsTheLoginRoad) {
     Settle();
     EXPECT_EQ(server->Requests().size(), 1u);
     EXPECT_FALSE(login);
+    EXPECT_EQ(errors, std::vector<int32_t>{static_cast<int32_t>(ExceptionCode::GeneralInvalidKvsnOrKvToken)})
+        << "the refusal is presented";
 }
 
 TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {

@@ -160,7 +160,7 @@ TEST_F(WidgetsTest, LabelSliderShowsValueOverMaximum) {
     EXPECT_EQ(slider->Text(), "2.5/10");
 }
 
-TEST_F(WidgetsTest, AmountSliderPicksTruncatedAmountsAndHearsTypedNumbers) {
+TEST_F(WidgetsTest, AmountSliderPicksTruncatedAmountsAndClampsTypedNumbers) {
     Motor::GameObject* g = Node("Picker");
     auto* engine = Node("Slider", g->transform())->AddComponent<Motor::Slider>();
     engine->SetMaxValue(100);
@@ -185,10 +185,14 @@ TEST_F(WidgetsTest, AmountSliderPicksTruncatedAmountsAndHearsTypedNumbers) {
     field->SetText("50");
     EXPECT_EQ(picker->Amount(), 30);
     ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.back(), 50) << "the last call carries the typed number";
+    EXPECT_EQ(heard.back(), 30) << "the last call carries the clamped amount";
+    EXPECT_EQ(field->text(), "30") << "the slider was already there";
+    field->SetText("-4");
+    EXPECT_EQ(heard.back(), 0);
+    EXPECT_EQ(field->text(), "0");
     field->SetText("");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't insert text without data"));
-    EXPECT_EQ(picker->Amount(), 30);
+    EXPECT_EQ(picker->Amount(), 0);
 }
 
 // A count of 0 or less with the template's minimum of 1 leaves no amount: the slider and its field used to

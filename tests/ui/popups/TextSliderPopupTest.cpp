@@ -1,4 +1,9 @@
 #include "tests/ui/popups/PopupTest.h"
+#include <vector>
+
+#include "engine/ui/InputField.h"
+#include "ui/controls/InputField.h"
+#include "ui/controls/UIAmountSlider.h"
 #include "ui/popups/UITextSliderPopup.h"
 
 namespace {
@@ -10,7 +15,8 @@ protected:
     void SetUp() override {
         ::PopupTest::PopupTest::SetUp();
         Motor::Resources::AddText("UI_Prefabs/Common/AmountSlider", R"({"name": "AmountSlider", "ui": true,
-            "children": [{"name": "Slider", "ui": true, "components": [{"type": "Slider"}]}]})");
+            "children": [{"name": "Slider", "ui": true, "components": [{"type": "Slider"}]},
+                         {"name": "InputField", "ui": true, "components": [{"type": "InputField"}]}]})");
         Motor::Resources::AddText(UITextSliderPopup::AssetPath,
                                   PopupTemplate("Popup_AmountSlide", R"(,
             {"name": "Group", "ui": true, "children": [{"name": "Popup_Bg", "ui": true, "children": [
@@ -41,6 +47,21 @@ TEST_F(TextSliderPopupTest, TheUnitCaptionAndTheButtonFollowTheAmount) {
 
     popup = Open(1, 1, 0);
     EXPECT_FALSE(popup->UnitBlock()->gameObject()->activeSelf()) << "one per unit: no unit caption";
+}
+
+TEST_F(TextSliderPopupTest, ATypedAmountPastTheMaximumIsPricedAsTheMaximumOkBuys) {
+    std::vector<int32_t> bought;
+    UITextSliderPopup* popup = Open(1, 100, 1500, [&](void*, EventArgs<CommonPopupBase*>& e) {
+        bought.push_back(static_cast<UISliderPopupBase*>(e.Value())->Amount());
+    });
+    ASSERT_NE(popup->AmountSlider()->Field(), nullptr);
+    Motor::InputField* field = popup->AmountSlider()->Field()->MGUIInputField();
+    field->SetText("50"); // as typed
+    EXPECT_EQ(field->text(), "10");
+    EXPECT_EQ(popup->UnitLabel()->Text(), "1000/5");
+    EXPECT_EQ(LabelText(popup, "03_Amount/Text"), "15,000");
+    popup->InvokeOkCallback();
+    EXPECT_EQ(bought, std::vector<int32_t>{10});
 }
 
 TEST_F(TextSliderPopupTest, NoAmountNoOk) {

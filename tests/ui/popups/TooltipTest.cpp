@@ -30,7 +30,7 @@ public:
         TooltipPanel = dynamic_cast<Motor::RectTransform*>(FindChild("Panel"));
     }
     void SetLocation() override { PlaceInsideScreen(GetBestAnchorWorldPosition()); }
-    bool BindContent() override { return Content != nullptr && Content->GetID() > 0; }
+    bool BindContent() override { return Content() != nullptr && Content()->GetID() > 0; }
 };
 class SkillTip : public ItemTip {};
 
@@ -90,9 +90,9 @@ TEST_F(TooltipTest, OneTooltipPerKindMovesToTheClickedWidget) {
     Click(a);
     Tooltip* item = UI()->ItemTooltip();
     EXPECT_TRUE(item->Attached);
-    EXPECT_EQ(item->Content, first);
+    EXPECT_EQ(item->Content(), first);
     Click(b);
-    EXPECT_EQ(item->Content, second) << "the single item tooltip moves to the second widget";
+    EXPECT_EQ(item->Content(), second) << "the single item tooltip moves to the second widget";
     EXPECT_FLOAT_EQ(item->TooltipPanel.Get()->position().y, 150.0f) << "raised by half the anchor's height";
 
     TooltipPresenter* skill = Widget({0, 0, 0}, TooltipContentTypes::HeroSkill);
@@ -139,11 +139,23 @@ TEST_F(TooltipTest, TheNextTouchClosesItAndAfterDetachNothingChanges) {
     Frames(1, 0.02f);
     input.Next();
     EXPECT_TRUE(tip->Attached);
+    // Open already, it moves to another widget on that widget's touch and stays open for it.
+    Cell* other = nullptr;
+    TooltipPresenter* q = Widget({200, 200, 0}, TooltipContentTypes::Item, &other);
+    input.MouseDown(0);
+    Node("Frame")->AddComponent<InFrame>()->action = [q] { Click(q); };
+    Frames(1, 0.02f);
+    input.Next();
+    EXPECT_TRUE(tip->Attached) << "the touch that opened it again does not close it";
+    EXPECT_EQ(tip->Content(), other);
+    input.MouseUp(0);
+    Frames(1, 0.02f);
+    input.Next();
     input.MouseDown(0);
     Frames(1, 0.02f);
     input.Next();
     EXPECT_FALSE(tip->Attached);
-    EXPECT_EQ(tip->Content, nullptr);
+    EXPECT_EQ(tip->Content(), nullptr);
     EXPECT_FALSE(tip->ActiveSelf());
 
     Click(p);
@@ -163,16 +175,43 @@ TEST_F(TooltipTest, TheNextTouchClosesItAndAfterDetachNothingChanges) {
     EXPECT_FALSE(tip->Attached);
 }
 
+// The tooltips outlive scenes: a widget gone with its scene while its tooltip is open leaves the tooltip
+// closed and pointing at nothing.
+TEST_F(TooltipTest, AWidgetGoneWhileItsTooltipIsOpenClosesIt) {
+    Cell* cell = nullptr;
+    TooltipPresenter* p = Widget({540, 960, 0}, TooltipContentTypes::Item, &cell);
+    Click(p);
+    Tooltip* tip = UI()->ItemTooltip();
+    ASSERT_TRUE(tip->Attached);
+    Motor::Object::Destroy(cell->gameObject());
+    Frames(2, 0.02f);
+    EXPECT_EQ(tip->Content(), nullptr);
+    EXPECT_FALSE(tip->Attached);
+    EXPECT_FALSE(tip->ActiveSelf());
+
+    // A content that is no widget is not taken.
+    struct Loose : ITooltipContent {
+        std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+            return {};
+        }
+        Motor::Transform* GetAnchorTransform() override { return nullptr; }
+        int32_t GetID() override { return 1; }
+    } loose;
+    tip->Attach(&loose, TooltipContentTypes::Item);
+    EXPECT_FALSE(tip->Attached);
+    EXPECT_EQ(tip->Content(), nullptr);
+}
+
 TEST_F(TooltipTest, ContentOnAnAncestorIsFoundOnceAndKept) {
     Motor::GameObject* parent = Node("Parent");
     Cell* onParent = parent->AddComponent<Cell>();
     Motor::GameObject* child = Node("Child", parent->transform());
     auto* presenter = child->AddComponent<TooltipPresenter>();
     Click(presenter);
-    EXPECT_EQ(UI()->ItemTooltip()->Content, onParent);
+    EXPECT_EQ(UI()->ItemTooltip()->Content(), onParent);
     child->AddComponent<Cell>();
     Click(presenter);
-    EXPECT_EQ(UI()->ItemTooltip()->Content, onParent) << "the found content is kept";
+    EXPECT_EQ(UI()->ItemTooltip()->Content(), onParent) << "the found content is kept";
 
     auto* lonely = Node("Lonely")->AddComponent<TooltipPresenter>();
     Click(lonely);
