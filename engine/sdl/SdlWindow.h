@@ -47,7 +47,7 @@ struct WindowEvent {
 // Input: the left mouse button is also touch 0 (so the touch code and the event system see a finger),
 // real touches are touches 1 and up, the wheel is Input::mouseScrollDelta (the pinch of a desktop: a notch is
 // Input::kWheelNotch), the mapped keys (escape, return, space, backspace, tab) are Input's keys, typed text
-// (the desktop's text input, and a backspace as "") is Input::inputString, closing the window calls
+// (the desktop's text input, and a backspace as "\b") is Input::inputString, closing the window calls
 // Application::NotifyQuit (once) and Application::Quit, and minimising and restoring it
 // Application::NotifyPause(true / false). A press and release within one frame reach the game over two
 // frames, so neither edge is lost.
