@@ -190,7 +190,8 @@ def research_row():
         label("skill_name", "", at(230, 60, 600, 50, 0, 0.5, [0, 0.5]), 34, 3, GOLD),
         label("description", "", at(230, 0, 600, 50, 0, 0.5, [0, 0.5]), 26, 3),
         slider("Slider", at(230, -60, 600, 40, 0, 0.5, [0, 0.5]), GREEN, [label("Text", "0%", {"fill": True}, 26)]),
-        node("Effect", at(0, 0, 10, 10), [img(GOLD, hit=False)]),
+        # Found by the row but never shown: hidden, it keeps off the description.
+        node("Effect", at(0, 0, 10, 10), [img(GOLD, hit=False)], active=False),
         # Locked: the row dims and the lock sits on the category's icon, clear of the texts.
         node("Lock", {"fill": True}, [img([0, 0, 0, 0.6], hit=False)], [
             node("Icon", at(110, 0, 90, 110, 0, 0.5), [img(WHITE, LOCK, False)])])])

@@ -261,6 +261,8 @@ TEST_F(AllianceResearchScreensTest, EveryCategoryIsNamedAndALockLeavesItsTextsCl
         EXPECT_EQ(Shown(row->Locked()), category->Trait() != AllianceResearchCategoryTrait::Development)
             << where;
         expectLocks(row->transform(), row->Locked(), {"skill_name", "description", "Slider"}, where);
+        EXPECT_FALSE(row->transform()->Find("Effect")->gameObject()->activeSelf())
+            << where << ": a dot on the text";
     }
 
     auto* tree = Popup<AllianceResearchSkillTreePopup>(AllianceResearchSkillTreePopup::Path);
