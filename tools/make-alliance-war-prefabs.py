@@ -14,6 +14,7 @@ ICON_WIN = None
 ICON_LOSE = None
 ARROW_ATTACK = None
 ARROW_DEFEND = None
+LOCK = "UI_Hero/Icon_Lock"
 
 
 def location(name, rect):
@@ -189,9 +190,11 @@ def research_row():
         label("skill_name", "", at(230, 60, 600, 50, 0, 0.5, [0, 0.5]), 34, 3, GOLD),
         label("description", "", at(230, 0, 600, 50, 0, 0.5, [0, 0.5]), 26, 3),
         slider("Slider", at(230, -60, 600, 40, 0, 0.5, [0, 0.5]), GREEN, [label("Text", "0%", {"fill": True}, 26)]),
-        node("Effect", at(0, 0, 10, 10), [img(GOLD, hit=False)]),
+        # Found by the row but never shown: hidden, it keeps off the description.
+        node("Effect", at(0, 0, 10, 10), [img(GOLD, hit=False)], active=False),
+        # Locked: the row dims and the lock sits on the category's icon, clear of the texts.
         node("Lock", {"fill": True}, [img([0, 0, 0, 0.6], hit=False)], [
-            node("Icon", at(0, 0, 90, 110), [img(RED, hit=False)])])])
+            node("Icon", at(110, 0, 90, 110, 0, 0.5), [img(WHITE, LOCK, False)])])])
 
 
 def condition_row(name, y):
@@ -282,7 +285,7 @@ def tree_tab():
                 label("Progress", "0%", at(120, -30, 200, 44, 0, 0.5, [0, 0.5]), 26, 3, GOLD),
                 node("Effect", band(140, 10), [img(GOLD, hit=False)]),
                 node("Dimmed", {"fill": True}, [img([0, 0, 0, 0.4], hit=False)]),
-                node("Lock", at(-30, 0, 50, 60, 1, 0.5), [img(RED, hit=False)])]}
+                node("Lock", at(60, 0, 50, 60, 0, 0.5), [img(WHITE, LOCK, False)])]}
 
 
 def tree_row():

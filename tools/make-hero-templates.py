@@ -178,9 +178,11 @@ def templates():
     # ---- skill tooltip, locked skill, effect ----
     # Shown over the popups that name skills, at the item tooltip's order.
     t["Hero/Tooltip_01_Skill"] = {"name": "Tooltip_01_Skill", "ui": True, "rect": FILL, "components": [{"type": "Canvas", "fields": {"sortingOrder": 5000}}], "active": False, "children": [
+        # The tails belong to the panel: placing the panel over a skill brings them along.
         node("Tooltip", rect((600, 260)), [image(PANEL)], [label("Text_Title", "", rect((560, 50), (0, 90)), 30),
-                                                          label("Text_Contents", "", rect((560, 160), (0, -30)), 24)]),
-        pic("Tail_01", None, rect((30, 30), (0, -140)), PANEL), pic("Tail_02", None, rect((30, 30), (0, 140)), PANEL, active=False)]}
+                                                          label("Text_Contents", "", rect((560, 160), (0, -30)), 24),
+                                                          pic("Tail_01", None, rect((30, 30), (0, -140)), PANEL),
+                                                          pic("Tail_02", None, rect((30, 30), (0, 140)), PANEL, active=False)])]}
     t["Hero/Popup_HeroSkill_Unlock"] = dict(semi("Popup_HeroSkill_Unlock", [
         node("Group", rect((800, 100), (0, 330)), None, [node("Popup_Bg", FILL, None, [node("01_Title", FILL, None, [node("Normal", FILL, None, [label("Text", "", FILL, 34)])])])]),
         node("02_Description", rect((800, 200), (0, 120)), None, [skill_cell("Hero_Skill", rect((150, 150), (-300, 0))),

@@ -27,9 +27,32 @@ std::string LabelText(const Label* label) {
     return label->Text().value_or(std::string());
 }
 
+// A UI node is drawn where its anchors and anchored position put it, not at its plain transform position:
+// the tooltips read and move nodes in that geometry, or the panel would stay where the template has it.
 float HalfHeight(Motor::Transform* node) {
     auto* rect = dynamic_cast<Motor::RectTransform*>(node);
-    return rect != nullptr ? Motor::RectTransformUtility::LocalRect(*rect).height * 0.5f : 0.0f;
+    return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect).height * 0.5f : 0.0f;
+}
+
+Motor::Vector3 DrawnAt(Motor::Transform* node) {
+    return dynamic_cast<Motor::RectTransform*>(node) != nullptr
+               ? Motor::RectTransformUtility::LocalToWorld(*node, Motor::Vector3())
+               : node->position();
+}
+
+// Moves the node so that it is drawn at `world` (its pivot there).
+void DrawAt(Motor::Transform* node, Motor::Vector3 world) {
+    auto* rect = dynamic_cast<Motor::RectTransform*>(node);
+    if (rect == nullptr) {
+        node->SetPosition(world);
+        return;
+    }
+    const Motor::Vector3 now = DrawnAt(node);
+    Motor::Vector3 by = world - now;
+    if (const Motor::Transform* parent = node->parent())
+        by = Motor::RectTransformUtility::WorldToLocal(*parent, world) -
+             Motor::RectTransformUtility::WorldToLocal(*parent, now);
+    rect->SetAnchoredPosition(rect->anchoredPosition() + Motor::Vector2(by.x, by.y));
 }
 
 // The skill's description for the player's hero of the family (plain values when not owned).
@@ -206,14 +229,14 @@ void UIHeroSkillTooltip::SetLocation() {
     Motor::Transform* anchor = Content() != nullptr ? Content()->GetAnchorTransform() : nullptr;
     Motor::RectTransform* panel = TooltipPanel.Get();
     if (anchor == nullptr || panel == nullptr) return;
-    const Motor::Vector3 at = anchor->position();
-    Motor::Vector3 placed = panel->position();
+    const Motor::Vector3 at = DrawnAt(anchor);
+    Motor::Vector3 placed = DrawnAt(panel);
     placed.y = at.y + HalfHeight(panel);
-    panel->SetPosition(placed);
+    DrawAt(panel, placed);
     if (Motor::Transform* tail = downTail.Get()) {
-        Motor::Vector3 tailAt = tail->position();
+        Motor::Vector3 tailAt = DrawnAt(tail);
         tailAt.x = at.x;
-        tail->SetPosition(tailAt);
+        DrawAt(tail, tailAt);
     }
 }
 
@@ -301,15 +324,15 @@ void HeroSkillTooltip::InitWithAttach(std::int32_t heroFamilyID,
 void HeroSkillTooltip::Attach(Motor::Transform* anchor) {
     Motor::Transform* moving = panel.Get();
     if (moving == nullptr || anchor == nullptr) return;
-    const Motor::Vector3 at = anchor->position();
+    const Motor::Vector3 at = DrawnAt(anchor);
     if (Motor::Transform* tail = downTail.Get()) {
-        Motor::Vector3 tailAt = tail->position();
+        Motor::Vector3 tailAt = DrawnAt(tail);
         tailAt.x = at.x;
-        tail->SetPosition(tailAt);
+        DrawAt(tail, tailAt);
     }
-    Motor::Vector3 placed = moving->position();
+    Motor::Vector3 placed = DrawnAt(moving);
     placed.y = at.y + HalfHeight(moving);
-    moving->SetPosition(placed);
+    DrawAt(moving, placed);
 }
 
 std::string HeroSkillTooltip::Title() const {

@@ -24,6 +24,7 @@
 #include "model/alliance/AllianceStatusComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/SimpleQueue.h"
+#include "model/common/TrailEvent.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -34,6 +35,7 @@
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
 #include "tests/controllers/ControllerFixture.h"
+#include "tests/model/trail/TrailTesting.h"
 #include "tests/support/ModelTesting.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -516,6 +518,34 @@ TEST_F(AllianceTerritoryTest, RepairsApplyTheServersAnswer) {
     EXPECT_EQ(before.food - amount, Inv().Resource().food);
     EXPECT_EQ(before.medals + 5, Inv().GetItemCount(Medal));
     EXPECT_EQ(Model::ToastTrait::AllianceRepairContributed, shown.toasts.back().first);
+}
+
+// Donations and the bank move resources and items only: gold is untouched and the game log records no
+// gold spent; the point refill is the one step that spends gold, and it is logged as such.
+TEST_F(AllianceTerritoryTest, DonationsSpendNoGoldAndOnlyTheRefillIsLoggedAsGoldSpent) {
+    using E = Model::TrailEvent;
+    SetGrade(AllianceMemberGrade::Intern);
+    AllowBank(1'000'000, 1'000'000);
+    Inv().DepositGold(300, 300);
+    const auto goldSpent = [](const CollectingTrail& trail) {
+        int spent = 0;
+        for (E event : trail.Events())
+            spent += event == E::User_CashMoneyUse || event == E::User_CashPrimiumMoneyUse;
+        return spent;
+    };
+    {
+        CollectingTrail trail(E::AllianceBuildingDonate, user.get());
+        const int32_t gold = Inv().Gold();
+        Controller().Prepare(Capital + 1, ResourceType::Food, nullptr);
+        Controller().Prepare(Altar + 1, AltarItem, nullptr);
+        Controller().DepositResourceToBank(Model::Resource(1'000, 0, 0, 0));
+        EXPECT_EQ(gold, Inv().Gold());
+        EXPECT_EQ(goldSpent(trail), 0);
+        EXPECT_FALSE(trail.Events().empty()) << "the donations themselves are logged";
+    }
+    CollectingTrail trail(E::AllianceBuildingPointRecharge, user.get());
+    Controller().RechargePreparationPoint();
+    EXPECT_GE(goldSpent(trail), 1);
 }
 
 TEST_F(AllianceTerritoryTest, PointsAndTheBankChangeAtOnce) {

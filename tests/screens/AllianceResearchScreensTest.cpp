@@ -18,6 +18,9 @@
 #include "data/ResourceType.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -213,6 +216,69 @@ TEST_F(AllianceResearchScreensTest, TheResearchScreenShowsPointsRechargesAndLock
     ASSERT_TRUE(capital);
     EXPECT_FALSE(Presented().toastActions.back().empty()) << "\"Development opens with .\"";
     EXPECT_EQ(Presented().toastActions.back(), capital->Name());
+}
+
+// Every category row and tab names its category, the one without tiers yet too; a locked one shows a lock
+// drawn from a sprite, clear of the row's texts.
+TEST_F(AllianceResearchScreensTest, EveryCategoryIsNamedAndALockLeavesItsTextsClear) {
+    const auto expectLocks = [](Motor::Transform* row, Motor::Transform* lock,
+                                std::initializer_list<const char*> texts, const std::string& where) {
+        ASSERT_NE(lock, nullptr) << where;
+        for (auto* image : lock->gameObject()->GetComponentsInChildren<Motor::Image>(true)) {
+            const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(
+                *image->gameObject()->GetComponent<Motor::RectTransform>());
+            // A lock that holds its icon may dim the whole row behind it.
+            const bool dimming = image->transform() == lock && lock->childCount() > 0;
+            EXPECT_TRUE(dimming || !image->spriteName().empty()) << where << ": a bare block";
+            if (dimming) continue;
+            for (const char* text : texts) {
+                auto* label = row->Find(text);
+                ASSERT_NE(label, nullptr) << where << " " << text;
+                EXPECT_FALSE(drawn.Overlaps(Motor::RectTransformUtility::WorldRect(
+                    *label->gameObject()->GetComponent<Motor::RectTransform>())))
+                    << where << ": the lock covers " << text;
+            }
+        }
+    };
+    const auto labelAt = [](Motor::Transform* row, const char* name) -> Label* {
+        Motor::Transform* node = row->Find(name);
+        return node != nullptr ? node->gameObject()->GetComponent<Label>() : nullptr;
+    };
+    auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
+    screen->OpenPopupMenu();
+    Frame();
+    std::vector<UIAllianceResearchCategoryListElement*> rows;
+    for (auto* row : screen->GetComponentsInChildren<UIAllianceResearchCategoryListElement>(true))
+        if (row->gameObject()->activeSelf() && row->Data) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 3u);
+    for (auto* row : rows) {
+        const auto& category = row->Data->CategoryFactor;
+        const std::string where = "row " + std::to_string(category->ID());
+        EXPECT_NE(category->ID(), 0) << "each trait has its table row";
+        EXPECT_FALSE(category->Name().empty()) << where;
+        EXPECT_EQ(TextOf(labelAt(row->transform(), "skill_name")), category->Name()) << where;
+        EXPECT_EQ(TextOf(labelAt(row->transform(), "description")), category->Desc()) << where;
+        EXPECT_EQ(Shown(row->Locked()), category->Trait() != AllianceResearchCategoryTrait::Development)
+            << where;
+        expectLocks(row->transform(), row->Locked(), {"skill_name", "description", "Slider"}, where);
+        EXPECT_FALSE(row->transform()->Find("Effect")->gameObject()->activeSelf())
+            << where << ": a dot on the text";
+    }
+
+    auto* tree = Popup<AllianceResearchSkillTreePopup>(AllianceResearchSkillTreePopup::Path);
+    tree->OpenPopupMenu();
+    Frame();
+    int tabs = 0;
+    for (auto* tab : tree->GetComponentsInChildren<UIAllianceSkillTreeCategoryTabItem>(true)) {
+        if (!tab->gameObject()->activeSelf() || !tab->Data) continue;
+        ++tabs;
+        const auto& category = tab->Data->CategoryFactor;
+        const std::string where = "tab " + std::to_string(category->ID());
+        EXPECT_FALSE(category->Name().empty()) << where;
+        EXPECT_EQ(TextOf(labelAt(tab->transform(), "Name")), category->Name()) << where;
+        expectLocks(tab->transform(), tab->Locked(), {"Name", "Progress"}, where);
+    }
+    EXPECT_EQ(tabs, 3);
 }
 
 TEST_F(AllianceResearchScreensTest, DonationsAskForPointsAndKeepOrCloseThePopupByTheAnswer) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "data/Item.h"
 #include "data/SkillData.h"
 #include "data/TextKey.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/GemInventory.h"
 #include "heroes/forge/HeroGemSlot.h"
 #include "heroes/hall/HeroCommonPopups.h"
@@ -365,6 +368,44 @@ TEST_F(HeroScreensTest, ALockedSkillOpensThePopupWithTheRankThatOpensIt) {
     EXPECT_EQ(popup->UnlockText(), TextKey::Get("HeroSkillLockRank3"));
     EXPECT_EQ(popup->TitleText(), Model::SkillData::Get(skills[2])->Name());
     EXPECT_EQ(detail->Skill(0)->LevelText(), "Lv.10");
+}
+
+// A tap on an open skill shows the shared tooltip over that skill: the panel keeps its x, sits on the
+// skill's height and its tail points at the skill.
+TEST_F(HeroScreensTest, ASkillsTooltipStandsOverTheTappedSkillWithItsTailAtTheSkill) {
+    auto* detail = OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
+    ASSERT_NE(detail, nullptr);
+    Own(Aldric, HeroStatus::Normal, 10, 5);
+    detail->OpenPopup(Aldric);
+    Frame();
+    const auto worldRect = [](Motor::Transform* node) {
+        return Motor::RectTransformUtility::WorldRect(*dynamic_cast<Motor::RectTransform*>(node));
+    };
+    for (int index : {0, 1}) {
+        Client::HeroSkillSetter* cell = detail->Skill(index);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->TooltipEnabled());
+        const Motor::Rect skill = worldRect(cell->transform());
+        TapAt(skill.center());
+        auto* tooltip = dynamic_cast<Client::UIHeroSkillTooltip*>(UI().HeroSkillTooltip());
+        ASSERT_NE(tooltip, nullptr);
+        ASSERT_TRUE(tooltip->gameObject()->activeSelf()) << index;
+        const Motor::Rect panel = worldRect(tooltip->TooltipPanel.Get());
+        Motor::Transform* tailNode = nullptr;
+        for (auto* node : tooltip->GetComponentsInChildren<Motor::RectTransform>(true))
+            if (node->name() == "Tail_01") tailNode = node;
+        ASSERT_NE(tailNode, nullptr);
+        const Motor::Rect tail = worldRect(tailNode);
+        EXPECT_NEAR(panel.center().x, worldRect(tooltip->transform()).center().x, 0.5f)
+            << "the panel keeps its x";
+        EXPECT_NEAR(panel.center().y, skill.center().y + panel.height / 2, skill.height / 2) << index;
+        EXPECT_NEAR(tail.center().x, skill.center().x, 0.5f) << index;
+        EXPECT_TRUE(tail.yMin() < panel.yMin() && tail.yMax() >= panel.yMin())
+            << "the tail hangs under the panel";
+        EXPECT_LT(std::abs(tail.yMin() - skill.center().y), skill.height)
+            << "the tail reaches the skill " << index;
+        tooltip->Detach();
+    }
 }
 
 TEST_F(HeroScreensTest, TheSummonPopupListsTheUnreducedCostAndShowsTheReducedTime) {
@@ -715,6 +756,18 @@ TEST_F(HeroScreensTest, TheBattleReplaysHooksDrawThePortraitAndTheSkillTooltip) 
     ASSERT_NE(tooltip, nullptr);
     EXPECT_TRUE(tooltip->IsOpen);
     EXPECT_EQ(tooltip->Title(), skill->Name());
+    // Drawn over the portrait, its tail at the portrait's x.
+    Motor::RectTransform *panel = nullptr, *tail = nullptr;
+    for (auto* node : tooltip->GetComponentsInChildren<Motor::RectTransform>(true)) {
+        if (node->name() == "Tooltip") panel = node;
+        if (node->name() == "Tail_01") tail = node;
+    }
+    ASSERT_TRUE(panel != nullptr && tail != nullptr);
+    const Motor::Rect portrait =
+        Motor::RectTransformUtility::WorldRect(*dynamic_cast<Motor::RectTransform*>(root->transform()));
+    const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*panel);
+    EXPECT_NEAR(drawn.yMin(), portrait.center().y, portrait.height / 2);
+    EXPECT_NEAR(Motor::RectTransformUtility::WorldRect(*tail).center().x, portrait.center().x, 0.5f);
     Client::CloseHeroSkillTooltip();
     EXPECT_FALSE(tooltip->IsOpen);
 }
