@@ -1,8 +1,9 @@
 // The local server keeps the game: a player played up (a building started, items bought, a scout out, an
 // alliance joined) whose client is killed mid-game gets the same player back at the next login, from the
-// same servers and from new servers over the same game file, its marches gone on by the server's clock; a
-// file the servers cannot read is set aside and a new game starts, as one does when asked for; a server
-// killed in the middle of a write loses that write and nothing else.
+// same servers and from new servers over the same game file, its marches gone on by the server's clock, and
+// each step of its city (the construction steps, collections, item uses) as it left it; a file the servers
+// cannot read is set aside and a new game starts, as one does when asked for; a server killed in the middle
+// of a write loses that write and nothing else.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,6 +34,9 @@
 #include "core/TimeHelper.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
+#include "data/Item.h"
+#include "data/ModifierTrait.h"
+#include "data/Resource.h"
 #include "engine/GameObject.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -69,6 +75,12 @@ using Tools::LocalGameStore;
 constexpr int32_t Farm = 1120100;
 constexpr int32_t SpeedUp = 1630002;
 constexpr int32_t Infantry = 4010101;
+
+// The first item that speeds a construction up.
+int32_t BuildSpeedUp() {
+    const auto items = Model::Item::Get(Model::ModifierTrait::ShortenConstructionValue);
+    return items && !items->empty() ? items->front()->ID() : 0;
+}
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -184,6 +196,46 @@ protected:
             Client::Controller::Wire::Request(hub->Net(), Routes::Mail::Read, id),
             [&](auto) { answered = true; });
         EXPECT_TRUE(RunUntil([&] { return answered; }));
+    }
+
+    // A free slot the first level of the family may stand on, or 0.
+    int32_t FreeSlot(int32_t family) const {
+        const auto& user = *hub->CurrentUser();
+        const auto first = Model::Building::GetFirstLevel(family);
+        for (int32_t id = 1; first && id < 1000; ++id) {
+            const auto slot = Model::BuildingSlot::Get(id);
+            const int32_t* taken = user.City().Slots().TryGet(id);
+            if (slot && !(taken && *taken != 0) && slot->Constructible(*first)) return id;
+        }
+        return 0;
+    }
+
+    // Everything before this answer has been taken by the server.
+    void Flush() { UnreadMails(); }
+
+    // What a later login must hand back of the city and the stock.
+    static std::map<std::string, int64_t> CityState(const Model::User& user) {
+        std::map<std::string, int64_t> state;
+        const auto& city = user.City();
+        for (const auto& [slot, key] : city.Slots())
+            state["slot " + std::to_string(slot)] = key;
+        for (const auto& [key, id] : city.Buildings())
+            state["building " + std::to_string(key)] = id;
+        for (const auto& [key, queue] : city.Constructions())
+            if (queue) {
+                state["construction " + std::to_string(key) + " queue"] = queue->QueueID();
+                state["construction " + std::to_string(key) + " end"] = queue->EndTime();
+            }
+        for (const auto& [key, building] : city.ProductionBuildings())
+            if (building) state["collected " + std::to_string(key)] = building->CollectedTime();
+        const auto& inventory = user.Inventory();
+        state["gold"] = inventory.Gold();
+        state["food"] = inventory.Resource().Food();
+        state["wood"] = inventory.Resource().Wood();
+        state["iron"] = inventory.Resource().Iron();
+        state["mana"] = inventory.Resource().Mana();
+        state["speed-ups"] = inventory.GetItemCount(SpeedUp);
+        return state;
     }
 
     std::size_t WorldLines() const {
@@ -406,6 +458,102 @@ TEST_F(GameKeptTest, AGatheringGoesOnOnItsSiteOnNewServers) {
     const auto home = server->Player(userID)->World().GetMarch(id);
     ASSERT_TRUE(home->Resource());
     EXPECT_GT(home->Resource()->Food(), 0) << "called back with nothing gathered";
+}
+
+// The city's steps taken through the construction controller reach the server's copy by the client's
+// rules: each, done, comes back with a new login, the buildings, their jobs, the stock and the gold as the
+// client left them.
+TEST_F(GameKeptTest, TheCitysStepsComeBackWithTheNextLogin) {
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t userID = hub->CurrentUser()->ID();
+    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
+        side->Inventory().DepositGold(100000, 0);
+        side->Inventory().IncreaseResource(Model::Resource(5000000, 5000000, 5000000, 5000000));
+    }
+    const auto construction = [&]() -> Client::Controller::ConstructionController& {
+        return hub->Construction();
+    };
+    int32_t farm = 0; // the farm the steps build and take down
+    const auto farmSlot = [&] { return FreeSlot(Farm); };
+    // A standing building the rules let rise a level (at once: for gold).
+    const auto upgradable = [&](bool instant) {
+        const auto& user = *hub->CurrentUser();
+        for (const auto& [key, id] : user.City().Buildings()) {
+            const auto row = Model::Building::Get(id);
+            const auto next = row ? row->NextBuilding() : nullptr;
+            if (!next || user.City().Constructions().ContainsKey(key)) continue;
+            const auto cost = user.City().GetUpgradeCost(*row);
+            if (!Client::Controller::ConstructionController::ConstructionRefusal(
+                    user, cost.get(), next->Prerequisite().get(), instant))
+                return key;
+        }
+        return 0;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> step;
+    } steps[] = {
+        {"a new building at once", [&] { farm = construction().Instant(farmSlot(), Farm); }},
+        {"an upgrade", [&] { construction().Upgrade(farm); }},
+        {"an upgrade's item speed-up",
+         [&] { hub->Item().BuyAndUse(BuildSpeedUp(), 1, farm, Client::Controller::ItemModifier::Invalid); }},
+        {"its gold finish and its end",
+         [&] {
+             construction().Shorten(farm);
+             construction().Complete(farm);
+         }},
+        {"an instant upgrade", [&] { construction().InstantUpgrade(upgradable(true)); }},
+        // The production building that has stood longest since its last collection.
+        {"a collection",
+         [&] {
+             int32_t longest = 0;
+             int32_t since = INT32_MAX;
+             for (const auto& [key, building] : hub->CurrentUser()->City().ProductionBuildings())
+                 if (building && building->CollectedTime() < since) {
+                     longest = key;
+                     since = building->CollectedTime();
+                 }
+             construction().Collect(longest);
+         }},
+        {"a demolition and its end",
+         [&] {
+             construction().Demolition(farm);
+             construction().Shorten(farm);
+             construction().Destroy(farm);
+         }},
+        {"a new building cancelled",
+         [&] {
+             const int32_t slot = farmSlot();
+             construction().StartFirstLevel(slot, Farm);
+             construction().Cancel(*hub->CurrentUser()->City().Slots().TryGet(slot));
+         }},
+        {"an upgrade cancelled",
+         [&] {
+             const int32_t key = upgradable(false);
+             construction().Upgrade(key);
+             construction().Cancel(key);
+         }},
+        {"an upgrade left running", [&] { construction().Upgrade(upgradable(false)); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        const auto before = CityState(*hub->CurrentUser());
+        try {
+            s.step();
+        } catch (const SkarvoException& refused) {
+            FAIL() << "refused: " << static_cast<int32_t>(refused.Code());
+        }
+        const auto done = CityState(*hub->CurrentUser());
+        ASSERT_NE(done, before) << "the step changed nothing";
+        Flush();
+        KillClient();
+        StartClient();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(CityState(*hub->CurrentUser()), done);
+    }
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(GameKeptTest, ANewGameStartsOverAFileTheServersCannotReadOrWhenAskedFor) {
