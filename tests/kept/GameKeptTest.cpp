@@ -28,6 +28,9 @@
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
+#include "controllers/StudyController.h"
+#include "controllers/TrainingController.h"
+#include "controllers/TreatmentController.h"
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/SkarvoException.h"
@@ -36,6 +39,7 @@
 #include "data/BuildingSlot.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
+#include "data/Research.h"
 #include "data/Resource.h"
 #include "engine/GameObject.h"
 #include "model/alliance/Alliance.h"
@@ -44,11 +48,14 @@
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
+#include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserResearchComponent.h"
+#include "model/user/UserTreatmentComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
@@ -75,6 +82,7 @@ using Tools::LocalGameStore;
 constexpr int32_t Farm = 1120100;
 constexpr int32_t SpeedUp = 1630002;
 constexpr int32_t Infantry = 4010101;
+constexpr int32_t Cavalry = 4010201;
 
 // The first item that speeds a construction up.
 int32_t BuildSpeedUp() {
@@ -213,8 +221,46 @@ protected:
     // Everything before this answer has been taken by the server.
     void Flush() { UnreadMails(); }
 
-    // What a later login must hand back of the city and the stock.
-    static std::map<std::string, int64_t> CityState(const Model::User& user) {
+    // A step of the player's, named.
+    struct Step {
+        const char* name;
+        std::function<void()> step;
+    };
+
+    // Each step, done through the client's controllers, comes back with the next login as the client left
+    // it.
+    template <std::size_t N> void ExpectKeptStepByStep(const Step (&steps)[N]) {
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.name);
+            const auto before = PlayerState(*hub->CurrentUser());
+            try {
+                s.step();
+            } catch (const SkarvoException& refused) {
+                FAIL() << "refused: " << static_cast<int32_t>(refused.Code());
+            }
+            const auto done = PlayerState(*hub->CurrentUser());
+            ASSERT_NE(done, before) << "the step changed nothing";
+            Flush();
+            KillClient();
+            StartClient();
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(PlayerState(*hub->CurrentUser()), done);
+        }
+    }
+
+    // Gold, resources and wounded troops enough for every step, on both sides.
+    void Endow() {
+        const int32_t userID = hub->CurrentUser()->ID();
+        for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
+            side->Inventory().DepositGold(100000, 0);
+            side->Inventory().IncreaseResource(Model::Resource(5000000, 5000000, 5000000, 5000000));
+            for (const int32_t troop : {Infantry, Cavalry})
+                side->Army().AddWoundedTroops(troop, 30);
+        }
+    }
+
+    // What a later login must hand back of the city, the troops, the jobs and the stock.
+    static std::map<std::string, int64_t> PlayerState(const Model::User& user) {
         std::map<std::string, int64_t> state;
         const auto& city = user.City();
         for (const auto& [slot, key] : city.Slots())
@@ -228,6 +274,25 @@ protected:
             }
         for (const auto& [key, building] : city.ProductionBuildings())
             if (building) state["collected " + std::to_string(key)] = building->CollectedTime();
+        const auto& army = user.Army();
+        for (const auto& [troop, count] : army.Troops())
+            state["troops " + std::to_string(troop)] = count;
+        for (const auto& [troop, count] : army.WoundedTroops())
+            state["wounded " + std::to_string(troop)] = count;
+        const auto job = [&](const std::string& name, const std::shared_ptr<Model::CityQueue>& queue) {
+            if (!queue) return;
+            state[name + " queue"] = queue->QueueID();
+            state[name + " target"] = queue->TargetID();
+            state[name + " end"] = queue->EndTime();
+        };
+        for (const auto& [key, queue] : army.Trainings())
+            job("training " + std::to_string(key), queue);
+        job("healing", user.Treatment().Queue());
+        for (const auto& [troop, count] : user.Treatment().Troops())
+            state["healing " + std::to_string(troop)] = count;
+        job("research", user.Research().Study());
+        for (const auto& [family, id] : user.Research().Researches())
+            state["research " + std::to_string(family)] = id;
         const auto& inventory = user.Inventory();
         state["gold"] = inventory.Gold();
         state["food"] = inventory.Resource().Food();
@@ -467,11 +532,7 @@ TEST_F(GameKeptTest, TheCitysStepsComeBackWithTheNextLogin) {
     StartServers();
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
-    const int32_t userID = hub->CurrentUser()->ID();
-    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
-        side->Inventory().DepositGold(100000, 0);
-        side->Inventory().IncreaseResource(Model::Resource(5000000, 5000000, 5000000, 5000000));
-    }
+    Endow();
     const auto construction = [&]() -> Client::Controller::ConstructionController& {
         return hub->Construction();
     };
@@ -491,10 +552,7 @@ TEST_F(GameKeptTest, TheCitysStepsComeBackWithTheNextLogin) {
         }
         return 0;
     };
-    const struct {
-        const char* name;
-        std::function<void()> step;
-    } steps[] = {
+    const Step steps[] = {
         {"a new building at once", [&] { farm = construction().Instant(farmSlot(), Farm); }},
         {"an upgrade", [&] { construction().Upgrade(farm); }},
         {"an upgrade's item speed-up",
@@ -537,22 +595,78 @@ TEST_F(GameKeptTest, TheCitysStepsComeBackWithTheNextLogin) {
          }},
         {"an upgrade left running", [&] { construction().Upgrade(upgradable(false)); }},
     };
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.name);
-        const auto before = CityState(*hub->CurrentUser());
-        try {
-            s.step();
-        } catch (const SkarvoException& refused) {
-            FAIL() << "refused: " << static_cast<int32_t>(refused.Code());
+    ExpectKeptStepByStep(steps);
+    EXPECT_EQ(errors, 0);
+}
+
+// The troops' steps, the clinic's and the academy's taken through their controllers reach the server's copy
+// by the client's rules: each, done, comes back with a new login as the client left it.
+TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    Endow();
+    const int32_t barracks = hub->CurrentUser()->City().Buildings().begin()->first;
+    // A research the academy's rules let the player start, by its level held.
+    const auto research = [&] {
+        const auto& held = hub->CurrentUser()->Research();
+        for (int32_t id = 100000; id < 1000000; ++id) {
+            const auto row = Model::Research::Get(id);
+            if (!row || Model::Research::GetFamilyID(id) != id) continue;
+            try {
+                const int32_t level = held.GetResearch(id);
+                held.CheckStudy(level);
+                return level;
+            } catch (const SkarvoException&) {
+            }
         }
-        const auto done = CityState(*hub->CurrentUser());
-        ASSERT_NE(done, before) << "the step changed nothing";
-        Flush();
-        KillClient();
-        StartClient();
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(CityState(*hub->CurrentUser()), done);
-    }
+        return 0;
+    };
+    using Wounded = Client::Controller::TreatmentController::TroopMap;
+    const auto wounded = [](int32_t count) {
+        Wounded troops;
+        troops.Set(Infantry, count);
+        troops.Set(Cavalry, count);
+        return troops;
+    };
+    const Step steps[] = {
+        {"a training, its gold finish and its end",
+         [&] {
+             hub->Training().StartTraining(barracks, Infantry, 5);
+             hub->Training().ShortenTraining(barracks);
+             hub->Training().CompleteTraining(barracks);
+         }},
+        {"an instant training", [&] { hub->Training().InstantTraining(barracks, Cavalry, 4); }},
+        {"a training cancelled",
+         [&] {
+             hub->Training().StartTraining(barracks, Infantry, 3);
+             hub->Training().CancelTraining(barracks);
+         }},
+        {"a retirement", [&] { hub->Training().Retire(Infantry, 2); }},
+        {"a training left running", [&] { hub->Training().StartTraining(barracks, Infantry, 6); }},
+        {"a healing, its gold finish and its end",
+         [&] {
+             hub->Treatment().Start(wounded(4));
+             hub->Treatment().Shorten();
+             hub->Treatment().Complete();
+         }},
+        {"an instant healing", [&] { hub->Treatment().Instant(wounded(3)); }},
+        {"a healing left running", [&] { hub->Treatment().Start(wounded(5)); }},
+        {"a research, its gold finish and its end",
+         [&] {
+             hub->Study().Start(research());
+             hub->Study().Shorten();
+             hub->Study().Complete();
+         }},
+        {"an instant research", [&] { hub->Study().Instant(research()); }},
+        {"a research cancelled",
+         [&] {
+             hub->Study().Start(research());
+             hub->Study().Cancel();
+         }},
+        {"a research left running", [&] { hub->Study().Start(research()); }},
+    };
+    ExpectKeptStepByStep(steps);
     EXPECT_EQ(errors, 0);
 }
 

@@ -23,6 +23,7 @@
 #include "model/user/UserStatusComponent.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalKeptTroopRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -245,6 +246,7 @@ void KeyRoute(LocalGameServer& server, const Model::Net::Route<Signature>& route
 
 void InstallKeptCityRoutes(LocalGameServer& server) {
     LocalGameServer* const host = &server;
+    InstallKeptTroopRoutes(server);
     server.SetRoute(Routes::Construction::Start, [host](const ReceivedRequest& request) {
         const auto slot = Arg<int32_t>(request, 0);
         const auto family = Arg<int32_t>(request, 1);
