@@ -25,12 +25,16 @@
 #include <thread>
 
 #include "controllers/AllianceController.h"
+#include "controllers/BuffController.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
+#include "controllers/PreferenceController.h"
 #include "controllers/StudyController.h"
 #include "controllers/TrainingController.h"
 #include "controllers/TreatmentController.h"
+#include "controllers/TroopFormationController.h"
+#include "controllers/WakeupController.h"
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/SkarvoException.h"
@@ -48,14 +52,19 @@
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
+#include "model/user/BookMarkData.h"
 #include "model/user/CityQueue.h"
+#include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/user/UserTreatmentComponent.h"
+#include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
@@ -293,13 +302,21 @@ protected:
         job("research", user.Research().Study());
         for (const auto& [family, id] : user.Research().Researches())
             state["research " + std::to_string(family)] = id;
+        job("wake-up", user.City().WakeupQueue());
+        for (const auto& [slot, formation] : user.Formation().Formations())
+            if (formation) state["formation " + std::to_string(slot)] = formation->IconID();
+        for (const auto& [key, mark] : user.Preference().Bookmark())
+            state["bookmark " + std::to_string(key)] = static_cast<int64_t>(mark.tagIcon);
+        for (const auto& [trait, buff] : user.Buff().CityBuffs())
+            state["buff " + std::to_string(static_cast<int32_t>(trait))] = buff ? 1 : 0;
         const auto& inventory = user.Inventory();
         state["gold"] = inventory.Gold();
         state["food"] = inventory.Resource().Food();
         state["wood"] = inventory.Resource().Wood();
         state["iron"] = inventory.Resource().Iron();
         state["mana"] = inventory.Resource().Mana();
-        state["speed-ups"] = inventory.GetItemCount(SpeedUp);
+        for (const auto& [item, count] : inventory.Items())
+            state["item " + std::to_string(item)] = count;
         return state;
     }
 
@@ -594,13 +611,22 @@ TEST_F(GameKeptTest, TheCitysStepsComeBackWithTheNextLogin) {
              construction().Cancel(key);
          }},
         {"an upgrade left running", [&] { construction().Upgrade(upgradable(false)); }},
+        {"a bought food item used",
+         [&] {
+             const auto food = Model::Item::Get(Model::ModifierTrait::AddFoodValue);
+             ASSERT_TRUE(food && !food->empty());
+             const int32_t id = food->front()->ID();
+             hub->Item().BuyItem(id, 2);
+             hub->Item().UseItem(id, 1, 0, Client::Controller::ItemModifier::Invalid);
+         }},
     };
     ExpectKeptStepByStep(steps);
     EXPECT_EQ(errors, 0);
 }
 
-// The troops' steps, the clinic's and the academy's taken through their controllers reach the server's copy
-// by the client's rules: each, done, comes back with a new login as the client left it.
+// The troops' steps, the clinic's and the academy's, and the player's kept choices (a formation, a bookmark,
+// a dropped buff) taken through their controllers reach the server's copy by the client's rules: each,
+// done, comes back with a new login as the client left it.
 TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
     StartServers();
     StartClient();
@@ -665,6 +691,27 @@ TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
              hub->Study().Cancel();
          }},
         {"a research left running", [&] { hub->Study().Start(research()); }},
+        {"the first troops' wake-up", [&] { hub->Wakeup().Start(); }},
+        {"a formation kept",
+         [&] {
+             Model::TroopFormation::TroopMap line;
+             line.Set(Infantry, 3);
+             hub->Formation().SetFormation(
+                 2, std::make_shared<Model::TroopFormation>(4, line, std::vector<int32_t>{}));
+         }},
+        {"a bookmark saved",
+         [&] {
+             Model::BookMarkData mark;
+             mark.location = Model::World::Coordinate(120, 130);
+             mark.tagName = std::string("home");
+             hub->Preference().SaveBookmark(mark);
+         }},
+        {"a city buff dropped",
+         [&] {
+             const auto buffs = hub->CurrentUser()->Buff().CityBuffs();
+             ASSERT_GT(buffs.Count(), 0) << "no buff to drop";
+             hub->Buff().RemoveBuff(buffs.begin()->first);
+         }},
     };
     ExpectKeptStepByStep(steps);
     EXPECT_EQ(errors, 0);

@@ -12,15 +12,18 @@
 #include "data/ModifierTrait.h"
 #include "data/Prerequisite.h"
 #include "data/Resource.h"
+#include "model/user/BookMarkData.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserProductionBuilding.h"
 #include "model/user/UserSkinComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "net/codec/AuctionBookmarkCodecs.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalKeptTroopRoutes.h"
@@ -274,6 +277,27 @@ void InstallKeptCityRoutes(LocalGameServer& server) {
     KeyRoute(server, Routes::Construction::Destroy, Destroy);
     KeyRoute(server, Routes::Construction::InstantUpgrade, InstantUpgrade);
     KeyRoute(server, Routes::Construction::Collect, Collect);
+    // The map's bookmarks and a city buff the client dropped.
+    server.SetRoute(Routes::Preference::SaveBookmark, [host](const ReceivedRequest& request) {
+        const auto data = Arg<Model::BookMarkData>(request, 0);
+        if (const auto player = host->Player(request.UserID); player && data) try {
+                player->Preference().SaveBookmark(*data);
+            } catch (const std::exception&) {
+            }
+        return ServerReply::None();
+    });
+    server.SetRoute(Routes::Preference::RemoveBookmark, [host](const ReceivedRequest& request) {
+        const auto coordinate = Arg<int64_t>(request, 0);
+        if (const auto player = host->Player(request.UserID); player && coordinate)
+            player->Preference().RemoveBookmark(*coordinate);
+        return ServerReply::None();
+    });
+    server.SetRoute(Routes::Preference::RemoveBuff, [host](const ReceivedRequest& request) {
+        const auto trait = Arg<int32_t>(request, 0);
+        if (const auto player = host->Player(request.UserID); player && trait)
+            player->Buff().RemoveCityBuff(static_cast<Model::ModifierTrait>(*trait));
+        return ServerReply::None();
+    });
     server.SetRoute(Routes::Item::BuyItem, [host](const ReceivedRequest& request) {
         const auto item = Arg<int32_t>(request, 0);
         const auto count = Arg<int32_t>(request, 1);

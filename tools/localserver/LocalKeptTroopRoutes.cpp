@@ -13,13 +13,16 @@
 #include "data/Troop.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
+#include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserTreatmentComponent.h"
+#include "model/user/UserTroopFormationComponent.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -35,6 +38,8 @@ using TroopMap = Model::UserComponents::UserTreatmentComponent::TroopMap;
 
 // The client's clock may run a moment ahead of the server's: a job whose end is that close is over.
 constexpr int32_t ClockGrace = 2;
+// How early the client may end the wake-up.
+constexpr int32_t WakeupEarlySeconds = 10;
 
 // Pays a cost's instant price: its gold (none when short) and the resources held of it.
 bool PayInstant(Model::User& user, const Model::Cost& cost) {
@@ -249,6 +254,19 @@ void CancelResearch(Model::User& user) {
     }
 }
 
+// The wake-up of the city's first troops: its job starts at once; it ends (a moment early, as the client
+// may end it) with the troops at home.
+void StartWakeup(Model::User& user) {
+    if (!user.City().WakeupQueue()) user.City().StartWakeup();
+}
+
+void CompleteWakeup(Model::User& user) {
+    const auto queue = user.City().WakeupQueue();
+    if (!queue || !queue->Finished(user.Time() + WakeupEarlySeconds + ClockGrace)) return;
+    user.Army().AddTroops(queue->TargetID(), queue->Count());
+    user.City().CompleteWakeup();
+}
+
 // A route applied to the sender's copy once its arguments are read; a rule that throws refuses the step as
 // one that answers nothing does.
 void Apply(LocalGameServer& server, const std::string& route,
@@ -311,6 +329,16 @@ void InstallKeptTroopRoutes(LocalGameServer& server) {
     Apply(server, Name(Routes::Study::Shorten), bare(ShortenResearch));
     Apply(server, Name(Routes::Study::Complete), bare(CompleteResearch));
     Apply(server, Name(Routes::Study::StudyCancel), bare(CancelResearch));
+    Apply(server, Name(Routes::Wakeup::Start), bare(StartWakeup));
+    Apply(server, Name(Routes::Wakeup::Complete), bare(CompleteWakeup));
+    // A march formation kept in one of the player's slots.
+    Apply(server, Name(Routes::TroopFormation::SetFormation),
+          [](Model::User& user, const ReceivedRequest& request) {
+              const auto slot = Arg<int32_t>(request, 0);
+              const auto formation = Arg<std::shared_ptr<Model::TroopFormation>>(request, 1);
+              if (slot && formation && *slot >= 1 && *slot <= Model::TroopFormation::MaxFormationCount)
+                  user.Formation().SetFormation(*slot, *formation);
+          });
 }
 
 } // namespace Tarnwick::Skarvo::Tools
