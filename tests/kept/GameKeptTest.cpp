@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "controllers/AllianceController.h"
+#include "controllers/AttendanceController.h"
 #include "controllers/BuffController.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
@@ -58,8 +59,10 @@
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserAttendanceComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserResearchComponent.h"
@@ -309,6 +312,7 @@ protected:
             state["bookmark " + std::to_string(key)] = static_cast<int64_t>(mark.tagIcon);
         for (const auto& [trait, buff] : user.Buff().CityBuffs())
             state["buff " + std::to_string(static_cast<int32_t>(trait))] = buff ? 1 : 0;
+        state["attendance turn"] = user.Attendance().CurrentTurn();
         const auto& inventory = user.Inventory();
         state["gold"] = inventory.Gold();
         state["food"] = inventory.Resource().Food();
@@ -705,6 +709,15 @@ TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
              mark.location = Model::World::Coordinate(120, 130);
              mark.tagName = std::string("home");
              hub->Preference().SaveBookmark(mark);
+         }},
+        // Past the prologue, the day's attendance counted: a new login counts no second reward.
+        {"the day's attendance",
+         [&] {
+             for (Model::User* side :
+                  {hub->CurrentUser().get(), server->Player(hub->CurrentUser()->ID()).get()})
+                 side->General().SetTutorialPhase(
+                     Model::UserComponents::UserAttendanceComponent::RequiredTutorialPhase);
+             hub->Attendance().Check();
          }},
         {"a city buff dropped",
          [&] {

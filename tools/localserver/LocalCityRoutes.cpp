@@ -58,7 +58,7 @@ void InstallCityRoutes(LocalGameServer& server) {
         }
         return ServerReply::None();
     });
-    // Sent, without an answer, by the daily attendance check of the city.
+    // Sent, without an answer, by the daily attendance check of the city (InstallKeptCityRoutes counts it).
     server.SetRoute(Routes::Attendance::Check, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Map bookmarks: the client keeps its own copy and awaits no answer.
     server.SetRoute(Routes::Preference::SaveBookmark,

@@ -15,6 +15,7 @@
 #include "model/user/BookMarkData.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
+#include "model/user/UserAttendanceComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -23,6 +24,7 @@
 #include "model/user/UserSkinComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserVipComponent.h"
 #include "net/codec/AuctionBookmarkCodecs.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -277,6 +279,16 @@ void InstallKeptCityRoutes(LocalGameServer& server) {
     KeyRoute(server, Routes::Construction::Destroy, Destroy);
     KeyRoute(server, Routes::Construction::InstantUpgrade, InstantUpgrade);
     KeyRoute(server, Routes::Construction::Collect, Collect);
+    // The day's attendance, counted by the client when the day comes: the VIP's days in a row and the
+    // attendance event's turn with its reward (a day counted once, so a new login gets no second reward).
+    server.SetRoute(Routes::Attendance::Check, [host](const ReceivedRequest& request) {
+        if (const auto player = host->Player(request.UserID)) try {
+                player->Vip().CheckAttendance();
+                player->Attendance().Check();
+            } catch (const std::exception&) {
+            }
+        return ServerReply::None();
+    });
     // The map's bookmarks and a city buff the client dropped.
     server.SetRoute(Routes::Preference::SaveBookmark, [host](const ReceivedRequest& request) {
         const auto data = Arg<Model::BookMarkData>(request, 0);
