@@ -1,8 +1,9 @@
 // The local server keeps the game: a player played up (a building started, items bought, a scout out, an
 // alliance joined) whose client is killed mid-game gets the same player back at the next login, from the
-// same servers and from new servers over the same game file, its marches gone on by the server's clock; a
-// file the servers cannot read is set aside and a new game starts, as one does when asked for; a server
-// killed in the middle of a write loses that write and nothing else.
+// same servers and from new servers over the same game file, its marches gone on by the server's clock, and
+// each step of its city (the construction steps, collections, item uses) as it left it; a file the servers
+// cannot read is set aside and a new game starts, as one does when asked for; a server killed in the middle
+// of a write loses that write and nothing else.
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,29 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "controllers/AllianceController.h"
+#include "controllers/AttendanceController.h"
+#include "controllers/BuffController.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
+#include "controllers/PreferenceController.h"
+#include "controllers/StudyController.h"
+#include "controllers/TrainingController.h"
+#include "controllers/TreatmentController.h"
+#include "controllers/TroopFormationController.h"
+#include "controllers/WakeupController.h"
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/ExceptionCode.h"
@@ -32,6 +43,10 @@
 #include "core/TimeHelper.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
+#include "data/Item.h"
+#include "data/ModifierTrait.h"
+#include "data/Research.h"
+#include "data/Resource.h"
 #include "engine/GameObject.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -39,11 +54,21 @@
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
+#include "model/user/BookMarkData.h"
+#include "model/user/CityQueue.h"
+#include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserAttendanceComponent.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserResearchComponent.h"
+#include "model/user/UserTreatmentComponent.h"
+#include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
@@ -71,6 +96,13 @@ using Tools::LocalGameStore;
 constexpr int32_t Farm = 1120100;
 constexpr int32_t SpeedUp = 1630002;
 constexpr int32_t Infantry = 4010101;
+constexpr int32_t Cavalry = 4010201;
+
+// The first item that speeds a construction up.
+int32_t BuildSpeedUp() {
+    const auto items = Model::Item::Get(Model::ModifierTrait::ShortenConstructionValue);
+    return items && !items->empty() ? items->front()->ID() : 0;
+}
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -186,6 +218,112 @@ protected:
             Client::Controller::Wire::Request(hub->Net(), Routes::Mail::Read, id),
             [&](auto) { answered = true; });
         EXPECT_TRUE(RunUntil([&] { return answered; }));
+    }
+
+    // A free slot the first level of the family may stand on, or 0.
+    int32_t FreeSlot(int32_t family) const {
+        const auto& user = *hub->CurrentUser();
+        const auto first = Model::Building::GetFirstLevel(family);
+        for (int32_t id = 1; first && id < 1000; ++id) {
+            const auto slot = Model::BuildingSlot::Get(id);
+            const int32_t* taken = user.City().Slots().TryGet(id);
+            if (slot && !(taken && *taken != 0) && slot->Constructible(*first)) return id;
+        }
+        return 0;
+    }
+
+    // Everything before this answer has been taken by the server.
+    void Flush() { UnreadMails(); }
+
+    // A step of the player's, named.
+    struct Step {
+        const char* name;
+        std::function<void()> step;
+    };
+
+    // Each step, done through the client's controllers, comes back with the next login as the client left
+    // it.
+    template <std::size_t N> void ExpectKeptStepByStep(const Step (&steps)[N]) {
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.name);
+            const auto before = PlayerState(*hub->CurrentUser());
+            try {
+                s.step();
+            } catch (const SkarvoException& refused) {
+                FAIL() << "refused: " << static_cast<int32_t>(refused.Code());
+            }
+            const auto done = PlayerState(*hub->CurrentUser());
+            ASSERT_NE(done, before) << "the step changed nothing";
+            Flush();
+            KillClient();
+            StartClient();
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(PlayerState(*hub->CurrentUser()), done);
+        }
+    }
+
+    // Gold, resources and wounded troops enough for every step, on both sides.
+    void Endow() {
+        const int32_t userID = hub->CurrentUser()->ID();
+        for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
+            side->Inventory().DepositGold(100000, 0);
+            side->Inventory().IncreaseResource(Model::Resource(5000000, 5000000, 5000000, 5000000));
+            for (const int32_t troop : {Infantry, Cavalry})
+                side->Army().AddWoundedTroops(troop, 30);
+        }
+    }
+
+    // What a later login must hand back of the city, the troops, the jobs and the stock.
+    static std::map<std::string, int64_t> PlayerState(const Model::User& user) {
+        std::map<std::string, int64_t> state;
+        const auto& city = user.City();
+        for (const auto& [slot, key] : city.Slots())
+            state["slot " + std::to_string(slot)] = key;
+        for (const auto& [key, id] : city.Buildings())
+            state["building " + std::to_string(key)] = id;
+        for (const auto& [key, queue] : city.Constructions())
+            if (queue) {
+                state["construction " + std::to_string(key) + " queue"] = queue->QueueID();
+                state["construction " + std::to_string(key) + " end"] = queue->EndTime();
+            }
+        for (const auto& [key, building] : city.ProductionBuildings())
+            if (building) state["collected " + std::to_string(key)] = building->CollectedTime();
+        const auto& army = user.Army();
+        for (const auto& [troop, count] : army.Troops())
+            state["troops " + std::to_string(troop)] = count;
+        for (const auto& [troop, count] : army.WoundedTroops())
+            state["wounded " + std::to_string(troop)] = count;
+        const auto job = [&](const std::string& name, const std::shared_ptr<Model::CityQueue>& queue) {
+            if (!queue) return;
+            state[name + " queue"] = queue->QueueID();
+            state[name + " target"] = queue->TargetID();
+            state[name + " end"] = queue->EndTime();
+        };
+        for (const auto& [key, queue] : army.Trainings())
+            job("training " + std::to_string(key), queue);
+        job("healing", user.Treatment().Queue());
+        for (const auto& [troop, count] : user.Treatment().Troops())
+            state["healing " + std::to_string(troop)] = count;
+        job("research", user.Research().Study());
+        for (const auto& [family, id] : user.Research().Researches())
+            state["research " + std::to_string(family)] = id;
+        job("wake-up", user.City().WakeupQueue());
+        for (const auto& [slot, formation] : user.Formation().Formations())
+            if (formation) state["formation " + std::to_string(slot)] = formation->IconID();
+        for (const auto& [key, mark] : user.Preference().Bookmark())
+            state["bookmark " + std::to_string(key)] = static_cast<int64_t>(mark.tagIcon);
+        for (const auto& [trait, buff] : user.Buff().CityBuffs())
+            state["buff " + std::to_string(static_cast<int32_t>(trait))] = buff ? 1 : 0;
+        state["attendance turn"] = user.Attendance().CurrentTurn();
+        const auto& inventory = user.Inventory();
+        state["gold"] = inventory.Gold();
+        state["food"] = inventory.Resource().Food();
+        state["wood"] = inventory.Resource().Wood();
+        state["iron"] = inventory.Resource().Iron();
+        state["mana"] = inventory.Resource().Mana();
+        for (const auto& [item, count] : inventory.Items())
+            state["item " + std::to_string(item)] = count;
+        return state;
     }
 
     std::size_t WorldLines() const {
@@ -436,6 +574,190 @@ TEST_F(GameKeptTest, AGatheringGoesOnOnItsSiteOnNewServers) {
     const auto home = server->Player(userID)->World().GetMarch(id);
     ASSERT_TRUE(home->Resource());
     EXPECT_GT(home->Resource()->Food(), 0) << "called back with nothing gathered";
+}
+
+// The city's steps taken through the construction controller reach the server's copy by the client's
+// rules: each, done, comes back with a new login, the buildings, their jobs, the stock and the gold as the
+// client left them.
+TEST_F(GameKeptTest, TheCitysStepsComeBackWithTheNextLogin) {
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    Endow();
+    const auto construction = [&]() -> Client::Controller::ConstructionController& {
+        return hub->Construction();
+    };
+    int32_t farm = 0; // the farm the steps build and take down
+    const auto farmSlot = [&] { return FreeSlot(Farm); };
+    // A standing building the rules let rise a level (at once: for gold).
+    const auto upgradable = [&](bool instant) {
+        const auto& user = *hub->CurrentUser();
+        for (const auto& [key, id] : user.City().Buildings()) {
+            const auto row = Model::Building::Get(id);
+            const auto next = row ? row->NextBuilding() : nullptr;
+            if (!next || user.City().Constructions().ContainsKey(key)) continue;
+            const auto cost = user.City().GetUpgradeCost(*row);
+            if (!Client::Controller::ConstructionController::ConstructionRefusal(
+                    user, cost.get(), next->Prerequisite().get(), instant))
+                return key;
+        }
+        return 0;
+    };
+    const Step steps[] = {
+        {"a new building at once", [&] { farm = construction().Instant(farmSlot(), Farm); }},
+        {"an upgrade", [&] { construction().Upgrade(farm); }},
+        {"an upgrade's item speed-up",
+         [&] { hub->Item().BuyAndUse(BuildSpeedUp(), 1, farm, Client::Controller::ItemModifier::Invalid); }},
+        {"its gold finish and its end",
+         [&] {
+             construction().Shorten(farm);
+             construction().Complete(farm);
+         }},
+        {"an instant upgrade", [&] { construction().InstantUpgrade(upgradable(true)); }},
+        // The production building that has stood longest since its last collection.
+        {"a collection",
+         [&] {
+             int32_t longest = 0;
+             int32_t since = INT32_MAX;
+             for (const auto& [key, building] : hub->CurrentUser()->City().ProductionBuildings())
+                 if (building && building->CollectedTime() < since) {
+                     longest = key;
+                     since = building->CollectedTime();
+                 }
+             construction().Collect(longest);
+         }},
+        {"a demolition and its end",
+         [&] {
+             construction().Demolition(farm);
+             construction().Shorten(farm);
+             construction().Destroy(farm);
+         }},
+        {"a new building cancelled",
+         [&] {
+             const int32_t slot = farmSlot();
+             construction().StartFirstLevel(slot, Farm);
+             construction().Cancel(*hub->CurrentUser()->City().Slots().TryGet(slot));
+         }},
+        {"an upgrade cancelled",
+         [&] {
+             const int32_t key = upgradable(false);
+             construction().Upgrade(key);
+             construction().Cancel(key);
+         }},
+        {"an upgrade left running", [&] { construction().Upgrade(upgradable(false)); }},
+        {"a bought food item used",
+         [&] {
+             const auto food = Model::Item::Get(Model::ModifierTrait::AddFoodValue);
+             ASSERT_TRUE(food && !food->empty());
+             const int32_t id = food->front()->ID();
+             hub->Item().BuyItem(id, 2);
+             hub->Item().UseItem(id, 1, 0, Client::Controller::ItemModifier::Invalid);
+         }},
+    };
+    ExpectKeptStepByStep(steps);
+    EXPECT_EQ(errors, 0);
+}
+
+// The troops' steps, the clinic's and the academy's, and the player's kept choices (a formation, a bookmark,
+// a dropped buff) taken through their controllers reach the server's copy by the client's rules: each,
+// done, comes back with a new login as the client left it.
+TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    Endow();
+    const int32_t barracks = hub->CurrentUser()->City().Buildings().begin()->first;
+    // A research the academy's rules let the player start, by its level held.
+    const auto research = [&] {
+        const auto& held = hub->CurrentUser()->Research();
+        for (int32_t id = 100000; id < 1000000; ++id) {
+            const auto row = Model::Research::Get(id);
+            if (!row || Model::Research::GetFamilyID(id) != id) continue;
+            try {
+                const int32_t level = held.GetResearch(id);
+                held.CheckStudy(level);
+                return level;
+            } catch (const SkarvoException&) {
+            }
+        }
+        return 0;
+    };
+    using Wounded = Client::Controller::TreatmentController::TroopMap;
+    const auto wounded = [](int32_t count) {
+        Wounded troops;
+        troops.Set(Infantry, count);
+        troops.Set(Cavalry, count);
+        return troops;
+    };
+    const Step steps[] = {
+        {"a training, its gold finish and its end",
+         [&] {
+             hub->Training().StartTraining(barracks, Infantry, 5);
+             hub->Training().ShortenTraining(barracks);
+             hub->Training().CompleteTraining(barracks);
+         }},
+        {"an instant training", [&] { hub->Training().InstantTraining(barracks, Cavalry, 4); }},
+        {"a training cancelled",
+         [&] {
+             hub->Training().StartTraining(barracks, Infantry, 3);
+             hub->Training().CancelTraining(barracks);
+         }},
+        {"a retirement", [&] { hub->Training().Retire(Infantry, 2); }},
+        {"a training left running", [&] { hub->Training().StartTraining(barracks, Infantry, 6); }},
+        {"a healing, its gold finish and its end",
+         [&] {
+             hub->Treatment().Start(wounded(4));
+             hub->Treatment().Shorten();
+             hub->Treatment().Complete();
+         }},
+        {"an instant healing", [&] { hub->Treatment().Instant(wounded(3)); }},
+        {"a healing left running", [&] { hub->Treatment().Start(wounded(5)); }},
+        {"a research, its gold finish and its end",
+         [&] {
+             hub->Study().Start(research());
+             hub->Study().Shorten();
+             hub->Study().Complete();
+         }},
+        {"an instant research", [&] { hub->Study().Instant(research()); }},
+        {"a research cancelled",
+         [&] {
+             hub->Study().Start(research());
+             hub->Study().Cancel();
+         }},
+        {"a research left running", [&] { hub->Study().Start(research()); }},
+        {"the first troops' wake-up", [&] { hub->Wakeup().Start(); }},
+        {"a formation kept",
+         [&] {
+             Model::TroopFormation::TroopMap line;
+             line.Set(Infantry, 3);
+             hub->Formation().SetFormation(
+                 2, std::make_shared<Model::TroopFormation>(4, line, std::vector<int32_t>{}));
+         }},
+        {"a bookmark saved",
+         [&] {
+             Model::BookMarkData mark;
+             mark.location = Model::World::Coordinate(120, 130);
+             mark.tagName = std::string("home");
+             hub->Preference().SaveBookmark(mark);
+         }},
+        // Past the prologue, the day's attendance counted: a new login counts no second reward.
+        {"the day's attendance",
+         [&] {
+             for (Model::User* side :
+                  {hub->CurrentUser().get(), server->Player(hub->CurrentUser()->ID()).get()})
+                 side->General().SetTutorialPhase(
+                     Model::UserComponents::UserAttendanceComponent::RequiredTutorialPhase);
+             hub->Attendance().Check();
+         }},
+        {"a city buff dropped",
+         [&] {
+             const auto buffs = hub->CurrentUser()->Buff().CityBuffs();
+             ASSERT_GT(buffs.Count(), 0) << "no buff to drop";
+             hub->Buff().RemoveBuff(buffs.begin()->first);
+         }},
+    };
+    ExpectKeptStepByStep(steps);
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(GameKeptTest, ANewGameStartsOverAFileTheServersCannotReadOrWhenAskedFor) {

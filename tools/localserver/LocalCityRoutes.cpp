@@ -58,7 +58,7 @@ void InstallCityRoutes(LocalGameServer& server) {
         }
         return ServerReply::None();
     });
-    // Sent, without an answer, by the daily attendance check of the city.
+    // Sent, without an answer, by the daily attendance check of the city (InstallKeptCityRoutes counts it).
     server.SetRoute(Routes::Attendance::Check, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Map bookmarks: the client keeps its own copy and awaits no answer.
     server.SetRoute(Routes::Preference::SaveBookmark,
@@ -89,9 +89,9 @@ void InstallCityRoutes(LocalGameServer& server) {
         return ServerReply::Value(Body(std::make_shared<Model::GachaParameter>()));
     });
     // City construction: the client checks and applies every construction step itself and sends it without
-    // waiting for an answer. The two questions of a free finish are answered by the rule that the job's
-    // time fits in the player's free construction time (the server's view of the player: a building it
-    // does not know is not free).
+    // waiting for an answer (InstallKeptCityRoutes takes them on the server's copy). The two questions of a
+    // free finish are answered by the rule that the job's time fits in the player's free construction time
+    // (the server's view of the player: a building it does not know is not free).
     const auto none = [](const ReceivedRequest&) { return ServerReply::None(); };
     server.SetRoute(Routes::Construction::Start, none);
     server.SetRoute(Routes::Construction::Upgrade, none);

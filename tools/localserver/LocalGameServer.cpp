@@ -46,6 +46,7 @@
 #include "tools/localserver/LocalEventRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
 #include "tools/localserver/LocalKeptCityRoutes.h"
+#include "tools/localserver/LocalKeptItemRoutes.h"
 #include "tools/localserver/LocalLogins.h"
 #include "tools/localserver/LocalLordRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
@@ -750,6 +751,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     const MailPost mail = InstallMailRoutes(*this);
     InstallAllianceRoutes(*this);
     InstallMarchRoutes(*this, mail);
+    InstallKeptItemRoutes(*this);
     InstallMarketRoutes(*this);
     InstallWorldFeatureRoutes(*this);
     InstallServerListRoutes(*this);

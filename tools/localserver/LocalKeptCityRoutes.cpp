@@ -1,18 +1,34 @@
 #include "tools/localserver/LocalKeptCityRoutes.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/Cost.h"
 #include "data/Item.h"
+#include "data/MagicValue.h"
+#include "data/ModifierTrait.h"
+#include "data/Prerequisite.h"
+#include "data/Resource.h"
+#include "model/user/BookMarkData.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
+#include "model/user/UserAttendanceComponent.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserProductionBuilding.h"
+#include "model/user/UserSkinComponent.h"
+#include "model/user/UserStatisticsComponent.h"
+#include "model/user/UserStatusComponent.h"
+#include "model/user/UserVipComponent.h"
+#include "net/codec/AuctionBookmarkCodecs.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalKeptTroopRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -56,10 +72,186 @@ void BuyItem(Model::User& user, int32_t itemID, int32_t count) {
     inventory.AddItem(itemID, count);
 }
 
+// The client's clock may run a moment ahead of the server's: a job whose end is that close is over.
+constexpr int32_t ClockGrace = 2;
+
+// The standing building at the key with no construction on it, or null.
+std::shared_ptr<const Model::Building> IdleBuilding(const Model::UserComponents::UserCityComponent& city,
+                                                    int32_t buildingKey) {
+    if (!city.Buildings().ContainsKey(buildingKey) || city.Constructions().ContainsKey(buildingKey))
+        return nullptr;
+    return city.GetBuilding(buildingKey);
+}
+
+std::shared_ptr<Model::CityQueue> RunningConstruction(Model::User& user, int32_t buildingKey) {
+    const auto* queue = user.City().Constructions().TryGet(buildingKey);
+    return queue ? *queue : nullptr;
+}
+
+// Whether a construction of that cost and prerequisite may go: a start needs a free queue and the whole
+// cost, an instant one the cost's items (the gold price stands for the resources).
+bool Constructible(const Model::User& user, const Model::Cost& cost, const Model::Prerequisite* prerequisite,
+                   bool instant) {
+    const auto& city = user.City();
+    if (!instant && city.ConstructionQueueFull()) return false;
+    if (prerequisite != nullptr)
+        for (const int32_t id : prerequisite->Buildings())
+            if (!city.HasBuilding(id)) return false;
+    if (instant) {
+        std::shared_ptr<const Model::Item> missing;
+        return user.Inventory().TryAvailableItem(cost, missing);
+    }
+    return user.Inventory().Available(cost);
+}
+
+// The instant price of a cost: gold (refused when short), then the resources held of it and its items.
+bool PayInstant(Model::User& user, const Model::Cost& cost) {
+    auto& inventory = user.Inventory();
+    std::shared_ptr<Model::Resource> consumed;
+    const int32_t price =
+        cost.GetInstantCash(inventory.Resource(), consumed, user.City().GetFreeConstructionSecond());
+    if (inventory.Gold() < price) return false;
+    inventory.PayGold(price, false, true);
+    if (consumed) inventory.DecreaseResource(*consumed);
+    if (cost.Items().Count() > 0) inventory.Consume(cost.Items());
+    return true;
+}
+
+// A level reached: the castle's level that ends the beginner's protection ends it.
+void LevelReached(Model::User& user, int32_t buildingKey) {
+    const auto row = user.City().GetBuilding(buildingKey);
+    if (row && row->Trait() == Model::BuildingTrait::Castle &&
+        row->Level() == Model::MagicValue::Get("magic.InitValue.RemoveBeginnerShieldByLv"))
+        user.Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
+}
+
+void Upgrade(Model::User& user, int32_t buildingKey) {
+    auto& city = user.City();
+    const auto row = IdleBuilding(city, buildingKey);
+    const auto next = row ? row->NextBuilding() : nullptr;
+    if (!next) return;
+    const auto cost = city.GetUpgradeCost(*row);
+    if (!cost || !Constructible(user, *cost, next->Prerequisite().get(), false)) return;
+    user.Inventory().Consume(*cost);
+    city.AddQueue(
+        std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), buildingKey, user.Time(), cost, 0));
+    user.Statistics().StartConstruction(next->FamilyID(), next->Level());
+}
+
+// A demolition costs nothing: the queue carries the level's resources and its demolition time.
+void Demolition(Model::User& user, int32_t buildingKey) {
+    auto& city = user.City();
+    const auto row = IdleBuilding(city, buildingKey);
+    if (!row || city.ConstructionQueueFull()) return;
+    const auto source = row->Cost() ? row->Cost()->Resource() : nullptr;
+    auto cost = std::make_shared<Model::Cost>(row->DemolitionTime(), source ? source->food : 0,
+                                              source ? source->wood : 0, source ? source->iron : 0,
+                                              source ? source->mana : 0);
+    city.AddQueue(std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), buildingKey, 1,
+                                                     user.Time(), cost,
+                                                     user.Status().Item(Model::ModifierTrait::None), true));
+}
+
+void Shorten(Model::User& user, int32_t buildingKey) {
+    const auto queue = RunningConstruction(user, buildingKey);
+    if (!queue) return;
+    const int32_t remaining = queue->GetRemainTime(user.Time());
+    const int32_t price = Model::Cost::GetShortenCash(remaining, user.City().GetFreeConstructionSecond());
+    if (user.Inventory().Gold() < price) return;
+    user.Inventory().PayGold(price, false, true);
+    queue->Shorten(remaining);
+}
+
+// Half of the resources come back; a first construction takes its level-0 building and its slot along.
+void Cancel(Model::User& user, int32_t buildingKey) {
+    auto& city = user.City();
+    const auto queue = RunningConstruction(user, buildingKey);
+    if (!queue || queue->Finished(user.Time())) return;
+    city.RemoveQueue(buildingKey);
+    user.Inventory().RefundOnlyResource(queue->Cost(), 0.5f);
+    if (const int32_t* buildingID = city.Buildings().TryGet(buildingKey);
+        buildingID && Model::Building::GetLevel(*buildingID) == 0) {
+        if (const int32_t slotID = city.FindSlotID(buildingKey); slotID != 0) city.ClearSlot(slotID);
+        city.ClearBuilding(buildingKey);
+    }
+}
+
+void Complete(Model::User& user, int32_t buildingKey) {
+    auto& city = user.City();
+    const auto queue = RunningConstruction(user, buildingKey);
+    if (!queue || !queue->Finished(user.Time() + ClockGrace) || !city.GetBuilding(buildingKey)) return;
+    user.Skin().BuildingLevelUp();
+    city.RemoveQueue(buildingKey);
+    city.Upgrade(buildingKey);
+    LevelReached(user, buildingKey);
+}
+
+void Destroy(Model::User& user, int32_t buildingKey) {
+    auto& city = user.City();
+    const auto queue = RunningConstruction(user, buildingKey);
+    if (!queue || !queue->Finished(user.Time() + ClockGrace)) return;
+    city.RemoveQueue(buildingKey);
+    if (const int32_t slotID = city.FindSlotID(buildingKey); slotID != 0) city.ClearSlot(slotID);
+    city.ClearBuilding(buildingKey);
+}
+
+void Instant(Model::User& user, int32_t slotID, int32_t familyID) {
+    auto& city = user.City();
+    const auto slot = Model::BuildingSlot::Get(slotID);
+    if (!slot) return;
+    if (const int32_t* key = city.Slots().TryGet(slotID); key && *key != 0) return;
+    if (Model::Building::GetFamilyID(familyID) != familyID || !Model::Building::Get(familyID)) return;
+    const auto first = Model::Building::GetFirstLevel(familyID);
+    if (!first || !slot->Constructible(*first) || !city.IsSatisfied(first->Prerequisite())) return;
+    const auto cost = city.GetConstructCost(*first);
+    if (!cost || !Constructible(user, *cost, nullptr, true) || !PayInstant(user, *cost)) return;
+    const int32_t buildingKey = user.ReserveClientObjectID();
+    city.SetSlot(slotID, buildingKey);
+    city.SetBuilding(buildingKey, familyID);
+    city.Upgrade(buildingKey);
+    LevelReached(user, buildingKey);
+}
+
+void InstantUpgrade(Model::User& user, int32_t buildingKey) {
+    auto& city = user.City();
+    const auto row = IdleBuilding(city, buildingKey);
+    const auto next = row ? row->NextBuilding() : nullptr;
+    if (!next) return;
+    const auto cost = city.GetUpgradeCost(*row);
+    if (!cost || !Constructible(user, *cost, next->Prerequisite().get(), true) || !PayInstant(user, *cost))
+        return;
+    city.Upgrade(buildingKey);
+    user.Statistics().StartConstruction(next->FamilyID(), next->Level());
+    LevelReached(user, buildingKey);
+}
+
+// A production building's stock goes to the player (the local world's throne takes no tax).
+void Collect(Model::User& user, int32_t buildingKey) {
+    if (const auto* found = user.City().ProductionBuildings().TryGet(buildingKey); found && *found)
+        (*found)->Collect(0);
+}
+
+// A route of one building key, applied to the player's copy; a rule that throws refuses the step as one
+// that answers nothing does.
+template <class Signature>
+void KeyRoute(LocalGameServer& server, const Model::Net::Route<Signature>& route,
+              void (*apply)(Model::User&, int32_t)) {
+    LocalGameServer* const host = &server;
+    server.SetRoute(route, [host, apply](const ReceivedRequest& request) {
+        const auto key = Arg<int32_t>(request, 0);
+        if (const auto player = host->Player(request.UserID); player && key) try {
+                apply(*player, *key);
+            } catch (const std::exception&) {
+            }
+        return ServerReply::None();
+    });
+}
+
 } // namespace
 
 void InstallKeptCityRoutes(LocalGameServer& server) {
     LocalGameServer* const host = &server;
+    InstallKeptTroopRoutes(server);
     server.SetRoute(Routes::Construction::Start, [host](const ReceivedRequest& request) {
         const auto slot = Arg<int32_t>(request, 0);
         const auto family = Arg<int32_t>(request, 1);
@@ -68,6 +260,54 @@ void InstallKeptCityRoutes(LocalGameServer& server) {
             } catch (const std::exception&) {
                 // A rule that throws refuses the step as one that answers false does.
             }
+        return ServerReply::None();
+    });
+    server.SetRoute(Routes::Construction::Instant, [host](const ReceivedRequest& request) {
+        const auto slot = Arg<int32_t>(request, 0);
+        const auto family = Arg<int32_t>(request, 1);
+        if (const auto player = host->Player(request.UserID); player && slot && family) try {
+                Instant(*player, *slot, *family);
+            } catch (const std::exception&) {
+            }
+        return ServerReply::None();
+    });
+    KeyRoute(server, Routes::Construction::Upgrade, Upgrade);
+    KeyRoute(server, Routes::Construction::Demolition, Demolition);
+    KeyRoute(server, Routes::Construction::Shorten, Shorten);
+    KeyRoute(server, Routes::Construction::Cancel, Cancel);
+    KeyRoute(server, Routes::Construction::Complete, Complete);
+    KeyRoute(server, Routes::Construction::Destroy, Destroy);
+    KeyRoute(server, Routes::Construction::InstantUpgrade, InstantUpgrade);
+    KeyRoute(server, Routes::Construction::Collect, Collect);
+    // The day's attendance, counted by the client when the day comes: the VIP's days in a row and the
+    // attendance event's turn with its reward (a day counted once, so a new login gets no second reward).
+    server.SetRoute(Routes::Attendance::Check, [host](const ReceivedRequest& request) {
+        if (const auto player = host->Player(request.UserID)) try {
+                player->Vip().CheckAttendance();
+                player->Attendance().Check();
+            } catch (const std::exception&) {
+            }
+        return ServerReply::None();
+    });
+    // The map's bookmarks and a city buff the client dropped.
+    server.SetRoute(Routes::Preference::SaveBookmark, [host](const ReceivedRequest& request) {
+        const auto data = Arg<Model::BookMarkData>(request, 0);
+        if (const auto player = host->Player(request.UserID); player && data) try {
+                player->Preference().SaveBookmark(*data);
+            } catch (const std::exception&) {
+            }
+        return ServerReply::None();
+    });
+    server.SetRoute(Routes::Preference::RemoveBookmark, [host](const ReceivedRequest& request) {
+        const auto coordinate = Arg<int64_t>(request, 0);
+        if (const auto player = host->Player(request.UserID); player && coordinate)
+            player->Preference().RemoveBookmark(*coordinate);
+        return ServerReply::None();
+    });
+    server.SetRoute(Routes::Preference::RemoveBuff, [host](const ReceivedRequest& request) {
+        const auto trait = Arg<int32_t>(request, 0);
+        if (const auto player = host->Player(request.UserID); player && trait)
+            player->Buff().RemoveCityBuff(static_cast<Model::ModifierTrait>(*trait));
         return ServerReply::None();
     });
     server.SetRoute(Routes::Item::BuyItem, [host](const ReceivedRequest& request) {

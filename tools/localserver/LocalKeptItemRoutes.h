@@ -1,0 +1,15 @@
+#pragma once
+
+// The uses of items the client applies at once and sends without waiting (a use, a buy-and-use), taken on
+// the server's copy of the player by the same rules: the speed-ups of the city's jobs, the resources, gold,
+// experience, stamina, currencies, castle skins and city buffs an item gives, and the item or its price
+// paid. Installed after the routes that answer a use (a chest's contents, a march's speed-up), whose
+// answers stand.
+
+namespace Tarnwick::Skarvo::Tools {
+
+class LocalGameServer;
+
+void InstallKeptItemRoutes(LocalGameServer& server);
+
+} // namespace Tarnwick::Skarvo::Tools
