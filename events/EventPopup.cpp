@@ -17,6 +17,7 @@
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "events/EventUi.h"
 #include "hud/widgets/CommonIcon.h"
@@ -152,13 +153,21 @@ void EventPopupCompetitionItem::SetPointBoxes() {
             Motor::Transform* made = AssetAssist::Instantiate(BoxItemPath, nullptr);
             if (made == nullptr) continue;
             made->SetParent(sliderParentTransform.Get(), true);
+            // Kept in place, the box would keep its loose world scale too and be drawn enlarged under the
+            // slider's scaled canvas: it takes the template's own scale.
+            made->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
             box = made->gameObject()->GetOrAddComponent<UIRewardBox>();
             if (i < rewardBoxes.size())
                 rewardBoxes[i] = box;
             else
                 rewardBoxes.emplace_back(box);
         }
-        box->transform()->SetLocalPosition(Motor::Vector3(PointBoxX(pointReward->Point(), max), 0.0f, 0.0f));
+        // A box is placed from its parent's pivot, the slider's left end, where the box's anchor lies too:
+        // the rectangle's placement reads the anchored position, not the plain local one.
+        const Motor::Vector3 at(PointBoxX(pointReward->Point(), max), 0.0f, 0.0f);
+        box->transform()->SetLocalPosition(at);
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(box->transform()))
+            rect->SetAnchoredPosition(Motor::Vector2(at.x, at.y));
         const bool opened = points >= pointReward->Point();
         const auto reward = pointReward->Reward();
         box->Setup(std::make_unique<UIRewardBoxFactor>(

@@ -62,8 +62,8 @@ def templates():
         scroll("Event_List", rect((0, -180), (0, -20), (0, 0), (1, 1), (0.5, 0.5))),
     ])
     # Content is the list container the screen fills (its child "Content").
-    t["Event/Event_Item"] = node("Event_Item", rect((1040, 420), (0, 0), (0, 1), (0, 1), (0, 1)),
-                                 [image(ROW, True), {"type": "LayoutElement", "fields": {"preferredHeight": 420}}], [
+    t["Event/Event_Item"] = node("Event_Item", rect((1040, 450), (0, 0), (0, 1), (0, 1), (0, 1)),
+                                 [image(ROW, True), {"type": "LayoutElement", "fields": {"preferredHeight": 450}}], [
         button("Btn", FILL, [0, 0, 0, 0.01]),
         node("Bar", top(80), [image(DARK)], [label("Title", "", rect((960, 70)), 38, 3, GOLD)]),
         node("Event_Contents", rect((1040, 170), (0, -90), (0.5, 1), None, (0.5, 1)), None, [
@@ -75,12 +75,14 @@ def templates():
                 label("Text", "", FILL, 30, 4, WHITE),
             ]),
         ]),
-        node("Event_Slide", rect((1040, 150), (0, 10), (0.5, 0), None, (0.5, 0)), None, [
-            node("Event_Point", rect((220, 60), (130, 40), (0, 0.5)), None, [
+        # The points and the rank above the bar; the boxes stand on the bar from its left end up to 950 units
+        # along it (the last box at the phase's top points), their counts under them.
+        node("Event_Slide", rect((1040, 180), (0, 10), (0.5, 0), None, (0.5, 0)), None, [
+            node("Event_Point", rect((220, 50), (140, 55), (0, 0.5)), None, [
                 label("Text_Point", "0", FILL, 34, 4, GOLD)]),
-            node("MyRanking", rect((220, 60), (130, -30), (0, 0.5)), None, [label("Rank", "-", FILL, 34)]),
-            node("Box_Slide", rect((950, 40), (270, 0), (0, 0.5), None, (0, 0.5)), None, [
-                slider("Slider", rect((700, 24), (0, 0), (0, 0.5), None, (0, 0.5)), GOLD),
+            node("MyRanking", rect((220, 50), (400, 55), (0, 0.5)), None, [label("Rank", "-", FILL, 34)]),
+            node("Box_Slide", rect((950, 40), (45, -20), (0, 0.5), None, (0, 0.5)), None, [
+                slider("Slider", rect((950, 24), (0, 0), (0, 0.5), None, (0, 0.5)), GOLD),
             ]),
         ]),
     ])

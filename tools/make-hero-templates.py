@@ -216,7 +216,8 @@ def templates():
              active=False)]
     t["Hero/Hero_Nomination_Item"] = node("Hero_Nomination_Item", rect((320, 360)), [image(PANEL)],
                                           [button("Btn", None, FILL, [0, 0, 0, 0.01])] + seat_children)
-    t["Hero/Hero_Nominate"] = full("Hero_Nominate", [node("Layout", rect((1040, 800), (0, 200)), [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childControlWidth": False, "childControlHeight": False}}])])
+    # The six seats in two rows of three (3 x 320 + 2 x 20 = 1000 of the 1040, 2 x 360 + 20 = 740 of the 800).
+    t["Hero/Hero_Nominate"] = full("Hero_Nominate", [node("Layout", rect((1040, 800), (0, 200)), [{"type": "GridLayoutGroup", "fields": {"constraintCount": 3, "cellWidth": 320, "cellHeight": 360, "spacingX": 20, "spacingY": 20, "paddingLeft": 20, "paddingTop": 30}}])])
     t["Hero/Hero_Nomination_Item_Popup"] = node("Hero_Nomination_Item_Popup", rect((800, 170)), [image(DARK), {"type": "LayoutElement", "fields": {"preferredHeight": 170}}], [
         button("btn", None, FILL, [0, 0, 0, 0.01]), thumbnail("Hero_Thumbnail", rect((140, 140), (-310, 0))),
         label("Hero_name", "", rect((300, 40), (-60, 50)), 28),

@@ -10,6 +10,7 @@
 #include "data/SkillCategory.h"
 #include "data/SkillData.h"
 #include "data/TextKey.h"
+#include "engine/ui/LayoutGroup.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "heroes/hall/HeroSkillSetter.h"
 #include "heroes/hall/HeroThumbnail.h"
@@ -212,6 +213,8 @@ void HeroNominationPopup::Awake() {
             seat->transform()->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
             nominationItems[i] = seat;
         }
+    // The layout places the seats once they are all in; without the pass they would share one spot.
+    Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<Motor::RectTransform*>(layout));
 }
 
 void HeroNominationPopup::OnEnable() {

@@ -65,6 +65,7 @@
 #include "core/TypeName.h"
 #include "data/FunctionType.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
@@ -269,6 +270,19 @@ bool Under(const Motor::Transform* root, const Motor::Transform* node) {
     return false;
 }
 
+// Whether a graphic is drawn for the screen under `root`: below it, or on a canvas that a camera of the
+// screen draws (a model view's background, moved out of the screen to stand behind the model).
+bool DrawnFor(const Motor::Transform* root, const Motor::Graphic* graphic) {
+    if (Under(root, graphic->transform())) return true;
+    for (const Motor::Transform* t = graphic->transform(); t != nullptr; t = t->parent())
+        if (const auto* canvas = t->gameObject()->GetComponent<Motor::Canvas>();
+            canvas != nullptr && canvas->renderMode == Motor::RenderMode::ScreenSpaceCamera) {
+            const Motor::Camera* camera = canvas->worldCamera();
+            return camera != nullptr && Under(root, camera->transform());
+        }
+    return false;
+}
+
 class ScreensReadWindow : public StartupFixture {
 protected:
     ScreensReadWindow() { returningPlayers = true; }
@@ -414,7 +428,7 @@ protected:
                              static_cast<float>(read.picture.height)};
             if (d.box.Intersect(window).area() <= 0.5f) continue;
             all.push_back(d);
-            if (Under(root, graphic->transform())) own.push_back(d);
+            if (DrawnFor(root, graphic)) own.push_back(d);
         }
         const float design = DesignPerWindowPixel();
 

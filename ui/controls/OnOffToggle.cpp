@@ -10,6 +10,11 @@ void OnOffToggle::SetMGUIComponent(Motor::Toggle* toggleComponent) {
     Motor::Graphic* mark = toggleComponent != nullptr ? toggleComponent->graphic() : nullptr;
     on_ = mark != nullptr ? mark->transform() : nullptr;
     off_ = AssetAssist::FindObject("Off", transform());
+    // The looks start as the state stands: a template shows both until the first change otherwise.
+    if (toggleComponent == nullptr) return;
+    const bool isOn = toggleComponent->isOn();
+    if (Motor::Transform* on = on_.Get()) on->gameObject()->SetActive(isOn);
+    if (Motor::Transform* off = off_.Get()) off->gameObject()->SetActive(!isOn);
 }
 
 void OnOffToggle::OnChange(bool isOn) {

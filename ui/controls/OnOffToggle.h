@@ -15,7 +15,8 @@ public:
     Motor::Transform* Off() const { return off_.Get(); }
     void SetOff(Motor::Transform* t) { off_ = t; }
 
-    // The base binding; then On is the check mark's transform and Off the descendant "Off" (may be null).
+    // The base binding; then On is the check mark's transform and Off the descendant "Off" (may be null),
+    // shown and hidden as the toggle stands.
     void SetMGUIComponent(Motor::Toggle* toggleComponent) override;
     // Shows one mark and hides the other, raises TurnOn or TurnOff, then OnValueChanged, then plays
     // "UI_Select".

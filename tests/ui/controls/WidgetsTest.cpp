@@ -259,6 +259,25 @@ TEST_F(WidgetsTest, OnOffToggleSwapsMarksThenReportsThenPlaysTheSound) {
     EXPECT_EQ(sounds.size(), 2u) << "finding it again does not double the reports";
 }
 
+TEST_F(WidgetsTest, OnOffToggleShowsOnlyTheLookOfItsStateOnceBound) {
+    // A template carries both looks active; binding leaves the one of the toggle's state, silently.
+    for (const bool on : {false, true}) {
+        Motor::GameObject* g = Node("Tab");
+        auto* engine = g->AddComponent<Motor::Toggle>();
+        Motor::GameObject* check = Node("On", g->transform());
+        engine->SetGraphic(check->AddComponent<Motor::Image>());
+        Motor::GameObject* off = Node("Off", g->transform());
+        engine->SetIsOn(on);
+        struct Host : UIMonoObject {};
+        sounds.clear();
+        auto* toggle = g->AddComponent<Host>()->FindToggle<OnOffToggle>(g->transform());
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(check->activeSelf(), on) << on;
+        EXPECT_EQ(off->activeSelf(), !on) << on;
+        EXPECT_TRUE(sounds.empty()) << on;
+    }
+}
+
 TEST_F(WidgetsTest, ImagesRefuseMissingSpritesAndSlideImagesFill) {
     Motor::GameObject* g = Node("Gauge");
     auto* engine = g->AddComponent<Motor::Image>();
