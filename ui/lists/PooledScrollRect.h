@@ -140,8 +140,13 @@ public:
     }
 
     // ---- snapping ----
-    void OnBeginDrag(Motor::PointerEventData&) override { OnDragStart(); }
-    void OnEndDrag(Motor::PointerEventData&) override { OnDragEnd(); }
+    // The drags of the list's own object; a list without snapping leaves its rows alone.
+    void OnBeginDrag(Motor::PointerEventData&) override {
+        if (_elementSnap) OnDragStart();
+    }
+    void OnEndDrag(Motor::PointerEventData&) override {
+        if (_elementSnap) OnDragEnd();
+    }
     void OnDragStart() {
         _setIndex = false;
         _dragging = true;

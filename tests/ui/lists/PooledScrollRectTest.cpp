@@ -339,10 +339,13 @@ TEST_F(PooledScrollSnapTest, ARefreshChoosesTheReportedRowAndKicksTowardIt) {
     rig.Row(1)->chosen = true;
     rig.list->UpdateListItemUI();
     EXPECT_FLOAT_EQ(rig.list->Velocity(), 300.0f) << "an earlier row: the content moves right";
-    // Outside snapping a refresh only refreshes.
+    // Outside snapping a refresh only refreshes, and a drag leaves the rows' selection alone.
     rig.list->InitData(Entries(6), false);
     rig.list->UpdateListItemUI();
     EXPECT_EQ(rig.list->MinElement(), 1);
+    rig.Drag(-290);
+    for (SnapRow* row : rig.list->ActiveElements())
+        EXPECT_TRUE(row->events.empty()) << row->gameObject()->name();
 }
 
 } // namespace
