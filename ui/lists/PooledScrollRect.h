@@ -128,12 +128,13 @@ public:
             if (_activeElements[k]->UpdateUI()) last = static_cast<int>(k);
         if (!_elementSnap) return;
         const int previous = _minElement;
-        _minElement = last;
+        // No row reporting true keeps the row the list stands on.
+        if (last >= 0) _minElement = last;
         _dragging = false;
         if (_select) {
             Motor::Debug::Log("now velocity : " + std::to_string(_velocity));
             // Toward the chosen row: a later row lies left of the centre's content position.
-            _velocity = last >= previous ? -300.0f : 300.0f;
+            _velocity = _minElement >= previous ? -300.0f : 300.0f;
             _select = false;
             StopListening();
         }

@@ -339,8 +339,13 @@ TEST_F(PooledScrollSnapTest, ARefreshChoosesTheReportedRowAndKicksTowardIt) {
     rig.Row(1)->chosen = true;
     rig.list->UpdateListItemUI();
     EXPECT_FLOAT_EQ(rig.list->Velocity(), 300.0f) << "an earlier row: the content moves right";
+    // No row reporting true: the list stays on the row it stands on.
+    rig.Row(1)->chosen = false;
+    rig.list->UpdateListItemUI();
+    EXPECT_EQ(rig.list->MinElement(), 1);
     // Outside snapping a refresh only refreshes, and a drag leaves the rows' selection alone.
     rig.list->InitData(Entries(6), false);
+    rig.Row(4)->chosen = true;
     rig.list->UpdateListItemUI();
     EXPECT_EQ(rig.list->MinElement(), 1);
     rig.Drag(-290);
