@@ -14,8 +14,11 @@
 #include "core/LogAssist.h"
 #include "core/scene/ListElement.h"
 #include "core/scene/MonoObject.h"
+#include "engine/Debug.h"
 #include "engine/LayoutElement.h"
 #include "engine/Ref.h"
+#include "engine/Time.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -36,7 +39,13 @@ namespace Tarnwick::Skarvo::Client {
 // Element k of the list shows entry (culled rows × columns + k). When the bound list grows or shrinks
 // under the view without a new InitData, the next scroll step adds or removes elements at the end and
 // binds every element again at the place the view is in (the position is not moved back to the start).
-template <class T, class TItem> class PooledScrollRect : public MonoObject {
+//
+// Snapping (horizontal lists, InitData with snap true): the content's pivot sits on the first element's
+// centre, and once the finger lets go the content glides until the element nearest the view's centre
+// stands on it; that element is told its selection (CheckIndex) when the glide has slowed down. The list
+// takes the drag events of its own object (the scroll view's), so a drag starts and ends the snapping.
+template <class T, class TItem>
+class PooledScrollRect : public MonoObject, public Motor::IBeginDragHandler, public Motor::IEndDragHandler {
     static_assert(std::is_base_of_v<ListElement<void>, TItem>, "TItem must be a list element");
 
 public:
@@ -64,7 +73,7 @@ public:
     }
     void OnDisable() override {
         if (Motor::ScrollRect* view = _scrollRect.Get()) view->onValueChanged.RemoveAllListeners();
-        listening = false;
+        listener = 0;
         ResetLayoutPosition();
     }
 
@@ -107,16 +116,72 @@ public:
         ScrollMoved();
         ResetLayoutPosition();
         LayOutContent();
-        if (!listening) {
-            ScrollRect()->onValueChanged.AddListener([this](Motor::Vector2) { ScrollMoved(); });
-            listening = true;
+        if (_elementSnap) InitElementSnap();
+        Listen();
+    }
+
+    // Refreshes every row in place. Snapping: the last row that reports true is the chosen one, and a
+    // glide that came to rest is started again toward it.
+    void UpdateListItemUI() {
+        int last = -1;
+        for (std::size_t k = 0; k < _activeElements.size(); ++k)
+            if (_activeElements[k]->UpdateUI()) last = static_cast<int>(k);
+        if (!_elementSnap) return;
+        const int previous = _minElement;
+        // No row reporting true keeps the row the list stands on.
+        if (last >= 0) _minElement = last;
+        _dragging = false;
+        if (_select) {
+            Motor::Debug::Log("now velocity : " + std::to_string(_velocity));
+            // Toward the chosen row: a later row lies left of the centre's content position.
+            _velocity = _minElement >= previous ? -300.0f : 300.0f;
+            _select = false;
+            StopListening();
         }
     }
 
-    void UpdateListItemUI() {
-        for (TItem* element : _activeElements)
-            element->UpdateUI();
+    // ---- snapping ----
+    // The drags of the list's own object; a list without snapping leaves its rows alone.
+    void OnBeginDrag(Motor::PointerEventData&) override {
+        if (_elementSnap) OnDragStart();
     }
+    void OnEndDrag(Motor::PointerEventData&) override {
+        if (_elementSnap) OnDragEnd();
+    }
+    void OnDragStart() {
+        _setIndex = false;
+        _dragging = true;
+        _select = false;
+        for (TItem* element : _activeElements)
+            element->OnDeSelected();
+    }
+    void OnDragEnd() { _dragging = false; }
+
+    void Update() override {
+        if (!_elementSnap) return;
+        if (!_select && !_activeElements.empty() && _distance.size() == _activeElements.size() &&
+            _center.Get() != nullptr && _panel.Get() != nullptr) {
+            const float centre = CentreX(_center.Get());
+            float nearest = 0;
+            for (std::size_t k = 0; k < _activeElements.size(); ++k) {
+                _distance[k] = std::abs(centre - CentreX(_activeElements[k]->transform()));
+                if (k == 0 || _distance[k] < nearest) nearest = _distance[k];
+            }
+            if (_dragging) {
+                for (std::size_t k = 0; k < _distance.size(); ++k)
+                    if (_distance[k] == nearest) _minElement = static_cast<int>(k);
+            } else {
+                LerfToElement(static_cast<float>(_minElement * -_elementdistance));
+                return;
+            }
+        }
+        MeasureVelocity();
+    }
+
+    // Snapping: the content's speed along x over the last frame (units per second).
+    float Velocity() const { return _velocity; }
+    int MinElement() const { return _minElement; }
+    bool Selected() const { return _select; }
 
     // ---- jumps ----
     // Scrolls to a normalised position along the list's axis (0 the start, 1 the end of the data).
@@ -161,7 +226,7 @@ public:
         Release();
         _scrollListData.reset();
         if (Motor::ScrollRect* view = _scrollRect.Get()) view->onValueChanged.RemoveAllListeners();
-        listening = false;
+        listener = 0;
     }
     // Back to the start, every element destroyed; the data stays bound.
     void Release() {
@@ -259,10 +324,71 @@ public:
                              culled);
         }
         _lastCulledAbove = culled;
+        // The content's width changes once the padding is back after the first step: the pivot follows it,
+        // or the row on the centre would drift off it.
+        if (_elementSnap) ResizingSnapPivot();
         LayOutContent();
     }
 
 private:
+    void Listen() {
+        if (listener == 0)
+            listener = ScrollRect()->onValueChanged.AddListener([this](Motor::Vector2) { ScrollMoved(); });
+    }
+    void StopListening() {
+        if (listener != 0) ScrollRect()->onValueChanged.RemoveListener(listener);
+        listener = 0;
+    }
+
+    // The world x of a rectangle's centre.
+    static float CentreX(Motor::Transform* t) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(t);
+        if (rect == nullptr) return t->position().x;
+        const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*rect);
+        return (r.xMin() + r.xMax()) * 0.5f;
+    }
+    void InitElementSnap() {
+        _distance.assign(_activeElements.size(), 0.0f);
+        _elementdistance = static_cast<int>(std::abs(elementSize + spacing));
+        _center = dynamic_cast<Motor::RectTransform*>(transform());
+        _panel = ScrollRect()->content();
+        if (Motor::RectTransform* content = _panel.Get()) _lastContentX = content->anchoredPosition().x;
+    }
+    // The content's pivot on the first element's centre, so that content x = −k × pitch centres element k.
+    void ResizingSnapPivot() {
+        if (_activeElements.size() < 2) return;
+        Motor::RectTransform* content = ScrollRect()->content();
+        if (content == nullptr) return;
+        const float width = Motor::RectTransformUtility::LocalRect(*content).width;
+        if (width <= 0) return;
+        content->SetPivot(Motor::Vector2((spacing + elementSize * 0.5f) / width, 0.5f));
+    }
+    void LerfToElement(float target) {
+        Motor::RectTransform* content = _panel.Get();
+        Motor::Vector2 pos = content->anchoredPosition();
+        pos.x = pos.x + (target - pos.x) * std::clamp(Motor::Time::deltaTime() * 10.0f, 0.0f, 1.0f);
+        content->SetAnchoredPosition(pos);
+        MeasureVelocity();
+        if (_velocity * _velocity <= 10000.0f && !_setIndex) {
+            if (_minElement >= 0 && _minElement < static_cast<int>(_activeElements.size()))
+                _activeElements[static_cast<std::size_t>(_minElement)]->CheckIndex(_minElement);
+            _setIndex = true;
+        }
+        if (_velocity == 0.0f) {
+            _select = true;
+            Listen();
+        }
+    }
+    // The engine's scroll view keeps no speed: the list reads it off the content's moves between frames.
+    void MeasureVelocity() {
+        Motor::RectTransform* content = _panel.Get();
+        if (content == nullptr) return;
+        const float x = content->anchoredPosition().x;
+        const float dt = Motor::Time::deltaTime();
+        if (x != _lastContentX || dt > 0) _velocity = dt > 0 ? (x - _lastContentX) / dt : 0.0f;
+        _lastContentX = x;
+    }
+
     static bool IsNull(const T& entry) {
         if constexpr (std::is_constructible_v<bool, const T&>)
             return !static_cast<bool>(entry);
@@ -439,6 +565,10 @@ private:
             for (int i = 0; i < required && culled + i < entries; ++i)
                 if (TItem* item = MakeElement(culled + i, i)) _activeElements.push_back(item);
             ResetScrollPosition();
+            if (_elementSnap) {
+                if (Motor::LayoutElement* s = spacer.Get()) s->gameObject()->SetActive(false);
+                ResizingSnapPivot();
+            }
             return;
         }
         // The bound list changed under the view: as many elements as now needed, all bound again here.
@@ -519,8 +649,18 @@ private:
     int _lastCulledAbove = -1;
     int _offset = 0;
     Motor::Vector2 _anchoredPostion;
+    bool _select = false;
     bool _elementSnap = false;
-    bool listening = false;
+    Motor::Ref<Motor::RectTransform> _panel;
+    Motor::Ref<Motor::RectTransform> _center;
+    std::vector<float> _distance;
+    bool _dragging = false;
+    int _elementdistance = 0;
+    int _minElement = 0;
+    bool _setIndex = false;
+    float _velocity = 0;
+    float _lastContentX = 0;
+    Motor::UIEvent<Motor::Vector2>::Id listener = 0;
     Motor::Ref<UIFold> _detailView;
 };
 

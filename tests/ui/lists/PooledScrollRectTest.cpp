@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "tests/ui/UITest.h"
 #include "tests/ui/lists/ListTest.h"
 
@@ -204,6 +206,151 @@ TEST_F(PooledScrollRectTest, TemplateErrorsAreLogged) {
     EXPECT_TRUE(
         log.Contains(Tarnwick::Skarvo::LogLevel::Error,
                      "====== Error - PooledScrollRect::SetTemplete - (LayoutElement Component NULL)"));
+}
+
+} // namespace
+
+namespace {
+
+// A row of a snapping list: it records its selection, and its refresh reports true for the chosen row.
+class SnapRow : public Row {
+public:
+    void OnSelected() override { events.push_back("selected " + std::to_string(Index)); }
+    void OnDeSelected() override { events.push_back("deselected"); }
+    bool UpdateUI() override { return chosen; }
+    std::vector<std::string> events;
+    bool chosen = false;
+};
+class SnapList : public Tarnwick::Skarvo::Client::PooledScrollRect<EntryPtr, SnapRow> {};
+
+Motor::GameObject* SnapNode(const char* name, Motor::Transform* parent = nullptr) {
+    Motor::GameObject* g = Motor::GameObject::CreateUI(name);
+    if (parent != nullptr) g->transform()->SetParent(parent, false);
+    return g;
+}
+
+// A horizontal list 500 wide at the canvas centre, rows 100 wide 20 apart (the screen's left padding is the
+// spacing), with an event system so that the finger drags it as a player does.
+struct SnapRig {
+    SnapList* list = nullptr;
+    Motor::ScrollRect* view = nullptr;
+    Motor::RectTransform* content = nullptr;
+    Motor::EventSystem* input = nullptr;
+
+    explicit SnapRig(Motor::Canvas* canvas, int entries) {
+        input = SnapNode("EventSystem")->AddComponent<Motor::EventSystem>();
+        Motor::GameObject* g = SnapNode("SnapList", canvas->transform());
+        static_cast<Motor::RectTransform*>(g->transform())->SetSizeDelta(Motor::Vector2(500, 200));
+        g->AddComponent<Motor::Image>();
+        g->SetActive(false);
+        view = g->AddComponent<Motor::ScrollRect>();
+        view->vertical = false;
+        Motor::GameObject* c = SnapNode("Content", g->transform());
+        content = static_cast<Motor::RectTransform*>(c->transform());
+        content->SetSizeDelta(Motor::Vector2(500, 200));
+        auto* group = c->AddComponent<Motor::HorizontalLayoutGroup>();
+        group->spacing = 20;
+        group->padding.left = 20;
+        view->SetContent(content);
+        Motor::GameObject* templ = SnapNode("Cell");
+        static_cast<Motor::RectTransform*>(templ->transform())->SetSizeDelta(Motor::Vector2(100, 200));
+        templ->AddComponent<Motor::LayoutElement>()->minWidth = 100;
+        templ->AddComponent<SnapRow>();
+        templ->SetActive(false);
+        list = g->AddComponent<SnapList>();
+        g->SetActive(true);
+        list->SetTemplate(templ);
+        list->InitData(Entries(entries), true);
+    }
+    SnapRow* Row(int k) const { return list->ActiveElements()[static_cast<std::size_t>(k)]; }
+    // Drags the finger from the centre by dx in steps, a frame after each move.
+    void Drag(float dx) const {
+        input->PointerDown(0, {0, 0});
+        Motor::Runtime::Tick(1.0f / 60);
+        for (int i = 1; i <= 10; ++i) {
+            input->PointerMove(0, {dx * static_cast<float>(i) / 10, 0});
+            Motor::Runtime::Tick(1.0f / 60);
+        }
+        input->PointerUp(0, {dx, 0});
+    }
+    // The distance from the view's centre to row k's centre.
+    float OffCentre(int k) const {
+        auto centre = [](Motor::Transform* t) {
+            const Motor::Rect r =
+                Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(t));
+            return (r.xMin() + r.xMax()) * 0.5f;
+        };
+        return std::abs(centre(Row(k)->transform()) - centre(list->transform()));
+    }
+};
+
+class PooledScrollSnapTest : public UITest::UITest {};
+
+// After a drag the content glides until the row nearest the centre stands on it, that row is told its
+// selection once, and the glide comes to rest; a new drag first takes every row's selection back.
+TEST_F(PooledScrollSnapTest, ADraggedListGlidesToCentreTheNearestRow) {
+    SnapRig rig(MakeCanvas("Canvas"), 6);
+    ASSERT_EQ(rig.list->ActiveElements().size(), 6u);
+    EXPECT_FALSE(rig.list->Spacer()->gameObject()->activeSelf()) << "no spacer while snapping";
+    Frames(200, 1.0f / 60);
+    EXPECT_LT(rig.OffCentre(0), 0.5f) << "at rest the first row stands on the centre";
+    ASSERT_TRUE(rig.list->Selected());
+    for (int k = 0; k < 6; ++k)
+        rig.Row(k)->events.clear();
+
+    rig.Drag(-290);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(rig.Row(k)->events, (std::vector<std::string>{"deselected"})) << "row " << k;
+    // Where the finger let go, a row other than the first is nearest, and not yet on the centre.
+    int nearest = 0;
+    for (int k = 1; k < 6; ++k)
+        if (rig.OffCentre(k) < rig.OffCentre(nearest)) nearest = k;
+    ASSERT_GT(nearest, 0);
+    ASSERT_GT(rig.OffCentre(nearest), 5.0f);
+    Frames(300, 1.0f / 60);
+    EXPECT_LT(rig.OffCentre(nearest), 0.5f);
+    EXPECT_EQ(rig.list->MinElement(), nearest);
+    EXPECT_FLOAT_EQ(rig.content->anchoredPosition().x, static_cast<float>(-120 * nearest));
+    EXPECT_EQ(rig.Row(nearest)->events,
+              (std::vector<std::string>{"deselected", "selected " + std::to_string(nearest)}));
+    EXPECT_TRUE(rig.list->Selected());
+    EXPECT_FLOAT_EQ(rig.list->Velocity(), 0.0f);
+}
+
+// A refresh takes the row that reports true as the chosen one; once the glide rests it kicks the view
+// toward that row and stops listening to the scroll until the glide rests again.
+TEST_F(PooledScrollSnapTest, ARefreshChoosesTheReportedRowAndKicksTowardIt) {
+    SnapRig rig(MakeCanvas("Canvas"), 6);
+    Frames(200, 1.0f / 60);
+    ASSERT_TRUE(rig.list->Selected());
+    const int listening = rig.view->onValueChanged.listenerCount();
+    rig.Row(3)->chosen = true;
+    rig.list->UpdateListItemUI();
+    EXPECT_EQ(rig.list->MinElement(), 3);
+    EXPECT_FALSE(rig.list->Selected());
+    EXPECT_FLOAT_EQ(rig.list->Velocity(), -300.0f) << "a later row: the content moves left";
+    EXPECT_EQ(rig.view->onValueChanged.listenerCount(), listening - 1);
+    Frames(300, 1.0f / 60);
+    EXPECT_LT(rig.OffCentre(3), 0.5f);
+    EXPECT_TRUE(rig.list->Selected());
+    EXPECT_EQ(rig.view->onValueChanged.listenerCount(), listening);
+
+    rig.Row(3)->chosen = false;
+    rig.Row(1)->chosen = true;
+    rig.list->UpdateListItemUI();
+    EXPECT_FLOAT_EQ(rig.list->Velocity(), 300.0f) << "an earlier row: the content moves right";
+    // No row reporting true: the list stays on the row it stands on.
+    rig.Row(1)->chosen = false;
+    rig.list->UpdateListItemUI();
+    EXPECT_EQ(rig.list->MinElement(), 1);
+    // Outside snapping a refresh only refreshes, and a drag leaves the rows' selection alone.
+    rig.list->InitData(Entries(6), false);
+    rig.Row(4)->chosen = true;
+    rig.list->UpdateListItemUI();
+    EXPECT_EQ(rig.list->MinElement(), 1);
+    rig.Drag(-290);
+    for (SnapRow* row : rig.list->ActiveElements())
+        EXPECT_TRUE(row->events.empty()) << row->gameObject()->name();
 }
 
 } // namespace
