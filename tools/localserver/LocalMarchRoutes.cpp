@@ -28,6 +28,7 @@
 #include "model/world/AreaHistory.h"
 #include "model/world/BattleResult.h"
 #include "model/world/March.h"
+#include "model/world/MarchAppearance.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchResultParameter.h"
 #include "model/world/MarchTroopInfo.h"
@@ -99,6 +100,7 @@ public:
             turns.erase(marchID);
             return;
         }
+        Show(*player, *march);
         const int64_t turn = ++turns[marchID];
         const auto wait = march->EndTime() - TimeHelper::UtcNow();
         const auto delay = std::chrono::milliseconds(
@@ -193,6 +195,22 @@ private:
             break;
         }
         Follow(userID, marchID);
+    }
+
+    // The march as every player watching the map sees it, on every session (each client keeps those of the
+    // areas it watches): sent at each change of its way. It carries its owner's look, whichever lord the
+    // march itself names.
+    void Show(const Model::User& player, Model::World::March& march) {
+        const auto named = march.UserAppearance();
+        march.Setup(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(player)));
+        std::shared_ptr<Model::World::MarchAppearance> appearance;
+        try {
+            appearance = std::make_shared<Model::World::MarchAppearance>(march);
+        } catch (const std::exception&) {
+            // A troop without its row: the march goes on unseen.
+        }
+        march.Setup(named);
+        if (appearance) server.PushNotice(Notices::World::UpdateWorldMarch, {Body(appearance)});
     }
 
     void Push(int32_t userID, const MarchPtr& march) {
