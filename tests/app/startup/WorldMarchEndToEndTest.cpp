@@ -370,6 +370,38 @@ TEST_F(WorldMarchEndToEnd, ASentMarchIsDrawnOnTheMapWithItsLineAndItsMovingFigur
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
+// A march already on its way when the map is opened (a game back from its file, a march the client has not
+// heard of) is drawn once the map joins its areas.
+TEST_F(WorldMarchEndToEnd, AMarchAlreadyOutIsDrawnWhenTheMapJoinsItsAreas) {
+    int64_t out = 0;
+    prepare = [&](Model::User& player) {
+        const auto server = gameServer->Player(player.ID());
+        ASSERT_NE(server, nullptr);
+        auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+        troops->Set(Infantry, 100);
+        const Model::World::MarchParameter parameter(MarchTrait::Gathering, troops, nullptr);
+        out = server->World()
+                  .PrepareMarch([](Model::ModifierTrait) { return 0; },
+                                Coordinate(Castle.X + 6, Castle.Y + 4), parameter)
+                  ->ID();
+    };
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_NE(out, 0);
+    Client::MarchAppearanceModel* view = nullptr;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            view = world->GetWorldModel()->GetMarchAppearanceModel(out);
+            return view != nullptr;
+        },
+        std::chrono::seconds(5)))
+        << "the march out is not drawn";
+    if (view != nullptr) {
+        ASSERT_NE(view->LineIndicator(), nullptr);
+        EXPECT_TRUE(view->LineIndicator()->gameObject()->activeInHierarchy());
+    }
+}
+
 // An attack announced while the map shows raises the map HUD's alarm with its count.
 TEST_F(WorldMarchEndToEnd, AnAttackAnnouncedOnTheMapRaisesTheMapHudsAlarm) {
     Client::WorldScene* world = EnterWorld();
