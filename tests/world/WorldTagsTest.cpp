@@ -271,6 +271,38 @@ TEST_F(WorldTagsTest, TagsDrawLowestAnchorFirstAndOffScreenTagsOfGoneObjectsAreT
     EXPECT_NE(NameTagOf(high), nullptr);
 }
 
+// Name tags of neighbouring objects do not pile up: where two would overlap, the one drawn below is hidden,
+// the player's own castle keeping its tag before all; a tag clear of the others stays.
+TEST_F(WorldTagsTest, OverlappingNameTagsHideAllButOneAndThePlayersCastleKeepsItsTag) {
+    auto* own =
+        Bound<Client::UserCastleModel>(Coordinate(70, 70), SampleWorld::City({70, 70}, User().ID(), 9));
+    auto* above =
+        Bound<Client::UserCastleModel>(Coordinate(72, 70), SampleWorld::City({72, 70}, 5, 3, "Above"));
+    auto* below =
+        Bound<Client::UserCastleModel>(Coordinate(74, 70), SampleWorld::City({74, 70}, 6, 3, "Below"));
+    auto* apart =
+        Bound<Client::UserCastleModel>(Coordinate(90, 70), SampleWorld::City({90, 70}, 7, 3, "Apart"));
+    // Drawn over the player's castle, and over the one below it.
+    above->SetPosition(above->Position() + Motor::Vector3(0.0f, 5.0f, 0.0f));
+    below->SetPosition(below->Position() + Motor::Vector3(0.0f, 2.0f, 0.0f));
+    offScreen.emplace_back(apart->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name),
+                           Motor::Vector2(-450.0f, 300.0f));
+    for (TileModel* model : std::vector<TileModel*>{own, above, below, apart})
+        tags->AttachTag(model);
+    tags->RefreshAll();
+    EXPECT_FALSE(NameTagOf(own)->Hidden());
+    EXPECT_TRUE(NameTagOf(above)->Hidden());
+    EXPECT_TRUE(NameTagOf(below)->Hidden());
+    EXPECT_FALSE(NameTagOf(apart)->Hidden());
+
+    // Without the player's castle the topmost of the pile keeps its tag.
+    own->gameObject()->SetActive(false);
+    tags->RefreshAll();
+    EXPECT_FALSE(NameTagOf(above)->Hidden());
+    EXPECT_TRUE(NameTagOf(below)->Hidden());
+    EXPECT_FALSE(NameTagOf(apart)->Hidden());
+}
+
 // ---- battle marks ----
 
 class WorldWarMarksTest : public WorldTagsTest {

@@ -28,6 +28,7 @@
 #include "model/world/AreaHistory.h"
 #include "model/world/BattleResult.h"
 #include "model/world/March.h"
+#include "model/world/MarchAppearance.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchResultParameter.h"
 #include "model/world/MarchTroopInfo.h"
@@ -99,6 +100,7 @@ public:
             turns.erase(marchID);
             return;
         }
+        Show(*player, *march);
         const int64_t turn = ++turns[marchID];
         const auto wait = march->EndTime() - TimeHelper::UtcNow();
         const auto delay = std::chrono::milliseconds(
@@ -141,6 +143,16 @@ public:
             }
         }
         Follow(player.ID(), march->ID());
+    }
+
+    // Every march on its way to one session that has just joined map areas (it keeps those of its areas).
+    void ShowAll(std::size_t session) {
+        for (const auto& player : server.Players())
+            for (const auto& [id, march] : player->World().Marches())
+                if (march)
+                    if (const auto appearance = AppearanceOf(*player, *march))
+                        server.PushNoticeToSession(
+                            session, std::string(Notices::World::UpdateWorldMarch.Name), {Body(appearance)});
     }
 
 private:
@@ -193,6 +205,27 @@ private:
             break;
         }
         Follow(userID, marchID);
+    }
+
+    // The march as every player watching the map sees it, on every session (each client keeps those of the
+    // areas it watches): sent at each change of its way. It carries its owner's look, whichever lord the
+    // march itself names.
+    void Show(const Model::User& player, Model::World::March& march) {
+        if (const auto appearance = AppearanceOf(player, march))
+            server.PushNotice(Notices::World::UpdateWorldMarch, {Body(appearance)});
+    }
+    static std::shared_ptr<Model::World::MarchAppearance> AppearanceOf(const Model::User& player,
+                                                                       Model::World::March& march) {
+        const auto named = march.UserAppearance();
+        march.Setup(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(player)));
+        std::shared_ptr<Model::World::MarchAppearance> appearance;
+        try {
+            appearance = std::make_shared<Model::World::MarchAppearance>(march);
+        } catch (const std::exception&) {
+            // A troop without its row: the march goes on unseen.
+        }
+        march.Setup(named);
+        return appearance;
     }
 
     void Push(int32_t userID, const MarchPtr& march) {
@@ -315,6 +348,15 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
             for (const auto& [id, march] : player->World().Marches())
                 if (march) runs->Resume(*player, march);
     });
+
+    // A session joining map areas is shown the marches on their way besides the areas themselves.
+    server.SetRoute(Routes::World::JoinArea,
+                    [runs, joined = server.Handler(std::string(Routes::World::JoinArea.Name))](
+                        const ReceivedRequest& request) {
+                        ServerReply reply = joined ? joined(request) : ServerReply::None();
+                        runs->ShowAll(request.Session);
+                        return reply;
+                    });
 
     // A recorded battle by its id: the sample battle or one this server played (a hunt); else no log (the
     // replay then stays closed).

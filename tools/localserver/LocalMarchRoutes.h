@@ -9,7 +9,9 @@
 // yield in ten seconds) until its load is full (or until the player calls it back, "world/Leave"),
 // a hunt fights the monster and wins (the result and a hunting report, whose replay is the sample battle),
 // a scout reads the neighbour's castle (a scout report); then the march withdraws and comes home
-// ("World/ReturnMarch"). Every change of a march is pushed to its owner as "World/UpdateMarch".
+// ("World/ReturnMarch"). Every change of a march is pushed to its owner as "World/UpdateMarch", and its
+// look on the map to every session as "World/UpdateWorldMarch" (a session joining map areas gets those of
+// every march on its way).
 
 #include "tools/localserver/LocalMailRoutes.h"
 

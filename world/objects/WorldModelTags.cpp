@@ -94,10 +94,14 @@ void UIWorldModelTag::Show() {
 }
 
 void UIWorldModelTag::Hide() {
+    // A rectangle is drawn where its anchored position puts it.
+    if (Motor::RectTransform* rect = RectTransform())
+        rect->SetAnchoredPosition(Motor::Vector2(Largest, Largest));
     transform()->SetPosition(Motor::Vector3(Largest, Largest, 0.0f));
 }
 
 bool UIWorldModelTag::Hidden() const {
+    if (const Motor::RectTransform* rect = RectTransform()) return rect->anchoredPosition().x == Largest;
     return transform()->position().x == Largest;
 }
 
@@ -526,11 +530,11 @@ Motor::Vector2 WorldModelTagManager::CanvasSize() const {
     return Motor::Vector2();
 }
 
-void WorldModelTagManager::Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScreen) {
+bool WorldModelTagManager::Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScreen) {
     TileModel* model = tag->TargetModel();
     if (model == nullptr) {
         tag->Hide();
-        return;
+        return false;
     }
     const Motor::Vector3 anchor = model->GetAnchorWorldPosition(tag->AnchorTrait());
     Motor::Vector2 at;
@@ -541,19 +545,19 @@ void WorldModelTagManager::Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScre
         at = Motor::Vector2(p.x, p.y);
     } else {
         tag->Hide();
-        return;
+        return false;
     }
     const bool onScreen = UIManager::Verify()
                               ? UIManager::Instance()->IsOnScreen(at)
                               : std::abs(at.x) < 1.2f * halfScreen.x && std::abs(at.y) < 1.2f * halfScreen.y;
     if (onScreen) {
         tag->UpdateTargetModel(at);
-        return;
+        return true;
     }
     // The throne's tag is never taken back: it is bound again with the throne.
     if (tag == throneTag.Get()) {
         tag->Hide();
-        return;
+        return false;
     }
     const Motor::Vector3 local = tag->transform()->localPosition();
     const float far = 2.0f * halfScreen.magnitude();
@@ -566,9 +570,38 @@ void WorldModelTagManager::Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScre
             for (auto& other : rest)
                 if (other.Get() != tag) Detach(other.Get());
         }
-        return;
+        return false;
     }
     tag->Hide();
+    return false;
+}
+
+void WorldModelTagManager::HideCoveredNameTags(std::vector<UIWorldModelNameTag*>& placed) {
+    // `placed` runs in drawing order: the tag drawn on top keeps its place, and the player's own castle
+    // keeps its own before all. Every tag is a child of this canvas, so their places compare as set.
+    std::reverse(placed.begin(), placed.end());
+    const Skarvo::Model::User* user = Player();
+    std::stable_partition(placed.begin(), placed.end(), [user](const UIWorldModelNameTag* tag) {
+        const TileModel* model = tag->TargetModel();
+        return user != nullptr && model->UserID() == user->ID() &&
+               model->Trait() == Skarvo::Model::TileTrait::UserCity;
+    });
+    std::vector<Motor::Rect> kept;
+    kept.reserve(placed.size());
+    for (UIWorldModelNameTag* tag : placed) {
+        const Motor::RectTransform* rect = tag->RectTransform();
+        if (rect == nullptr || !tag->IsShow()) continue;
+        const Motor::Rect local = Motor::RectTransformUtility::LocalRect(*rect);
+        const Motor::Vector3 scale = rect->localScale();
+        const Motor::Vector2 at = rect->anchoredPosition();
+        const Motor::Rect area(at.x + local.x * scale.x, at.y + local.y * scale.y, local.width * scale.x,
+                               local.height * scale.y);
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const Motor::Rect& other) { return other.Overlaps(area); }))
+            tag->Hide();
+        else
+            kept.push_back(area);
+    }
 }
 
 void WorldModelTagManager::RefreshAll() {
@@ -589,13 +622,17 @@ void WorldModelTagManager::RefreshAll() {
     const Motor::Vector2 halfScreen =
         UIManager::Verify() ? UIManager::Instance()->HalfScreenSize : CanvasSize() * 0.5f;
     int sibling = 0;
+    std::vector<UIWorldModelNameTag*> placed;
+    placed.reserve(all.size());
     for (Entry& entry : all) {
         UIWorldModelTag* tag = entry.tag.Get();
         // A tag taken back by an earlier one's detachment this pass is skipped.
         if (tag == nullptr || tag->TargetModel() == nullptr) continue;
         tag->SetSiblingIndex(sibling++);
-        Refresh(tag, halfScreen);
+        if (Refresh(tag, halfScreen))
+            if (auto* name = dynamic_cast<UIWorldModelNameTag*>(tag)) placed.push_back(name);
     }
+    HideCoveredNameTags(placed);
     if (UIThroneModelTag* throne = throneTag.Get()) Refresh(throne, halfScreen);
 }
 

@@ -195,7 +195,10 @@ private:
     UIWorldModelTag* AddBubbleTag(TileModel* model);
     template <class T> T* Make(Motor::GameObject* prefab);
     void Detach(UIWorldModelTag* tag);
-    void Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScreen);
+    // True when the tag was placed on the screen.
+    bool Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScreen);
+    // Name tags do not pile up on the screen: one that would lie over a tag kept above it is hidden.
+    void HideCoveredNameTags(std::vector<UIWorldModelNameTag*>& placed);
     Motor::Vector2 CanvasSize() const;
 
     Motor::Ref<Motor::GameObject> NameTagPrefab;

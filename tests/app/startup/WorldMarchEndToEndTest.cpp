@@ -4,6 +4,8 @@
 // kind of march, and its confirmation sending the march's route with its arguments.
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +33,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -67,6 +70,9 @@
 #include "ui/controls/Toggle.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
+#include "world/marches/MarchAppearanceModel.h"
+#include "world/marches/MarchFigures.h"
+#include "world/marches/MarchLineIndicator.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/marches/UIReinforcementsPopup.h"
@@ -313,6 +319,88 @@ TEST_F(WorldMarchEndToEnd, GatherOpensTheComposerFilledByTheSitesLoadAndMarches)
     Confirm(*composer);
     EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::Gathering, at));
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// A march sent from the map is drawn on it as every watcher of its areas sees it: its line from the castle
+// to the site and its figures, which go on towards the site from frame to frame.
+TEST_F(WorldMarchEndToEnd, ASentMarchIsDrawnOnTheMapWithItsLineAndItsMovingFigures) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    auto* farm = Site<Client::NormalResourceModel>(*world);
+    ASSERT_NE(farm, nullptr);
+    const Coordinate at = farm->Location();
+    TapTile(*world, at, 1);
+    PressFunction(*world, FunctionType::Gather);
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr);
+    Confirm(*composer);
+    Client::MarchAppearanceModel* view = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& [id, march] : Player().World().Marches())
+            if (march && march->Destination() == at)
+                view = world->GetWorldModel()->GetMarchAppearanceModel(id);
+        return view != nullptr && view->Status() == Model::World::MarchStatus::Marching;
+    })) << "no march drawn on the map";
+
+    Client::MarchLineIndicatorModel* line = view->LineIndicator();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->Renderer(), nullptr);
+    EXPECT_TRUE(line->gameObject()->activeInHierarchy());
+    ASSERT_EQ(line->Renderer()->positionCount(), 2);
+    auto near = [](Motor::Vector3 point, Motor::Vector3 expected) {
+        return std::abs(point.x - expected.x) < 2.0f && std::abs(point.z - expected.z) < 2.0f;
+    };
+    EXPECT_TRUE(near(line->Renderer()->GetPosition(0),
+                     Client::TileModel::ConvertTileIndexToWorldCenterPosition(Castle.X, Castle.Y, 2)));
+    EXPECT_TRUE(near(line->Renderer()->GetPosition(1),
+                     Client::TileModel::ConvertTileIndexToWorldCenterPosition(at.X, at.Y, 1)));
+
+    Client::MarchMarkersModel* figures = view->MarchMarkers();
+    ASSERT_NE(figures, nullptr);
+    EXPECT_TRUE(figures->gameObject()->activeInHierarchy());
+    EXPECT_GT(view->MarkerCount(), 0);
+    const Motor::Vector3 end = view->EndWorldPosition();
+    const Motor::Vector3 before = figures->transform()->position();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return Motor::Vector3::Distance(figures->transform()->position(), end) <
+                   Motor::Vector3::Distance(before, end) - 0.001f;
+        },
+        std::chrono::seconds(5)))
+        << "the figures stand still";
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// A march already on its way when the map is opened (a game back from its file, a march the client has not
+// heard of) is drawn once the map joins its areas.
+TEST_F(WorldMarchEndToEnd, AMarchAlreadyOutIsDrawnWhenTheMapJoinsItsAreas) {
+    int64_t out = 0;
+    prepare = [&](Model::User& player) {
+        const auto server = gameServer->Player(player.ID());
+        ASSERT_NE(server, nullptr);
+        auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+        troops->Set(Infantry, 100);
+        const Model::World::MarchParameter parameter(MarchTrait::Gathering, troops, nullptr);
+        out = server->World()
+                  .PrepareMarch([](Model::ModifierTrait) { return 0; },
+                                Coordinate(Castle.X + 6, Castle.Y + 4), parameter)
+                  ->ID();
+    };
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_NE(out, 0);
+    Client::MarchAppearanceModel* view = nullptr;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            view = world->GetWorldModel()->GetMarchAppearanceModel(out);
+            return view != nullptr;
+        },
+        std::chrono::seconds(5)))
+        << "the march out is not drawn";
+    if (view != nullptr) {
+        ASSERT_NE(view->LineIndicator(), nullptr);
+        EXPECT_TRUE(view->LineIndicator()->gameObject()->activeInHierarchy());
+    }
 }
 
 // An attack announced while the map shows raises the map HUD's alarm with its count.
