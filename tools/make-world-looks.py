@@ -380,6 +380,11 @@ def horse(c):
         c.rect(x, 0.02, x + 0.05, 0.16, (100, 70, 45, 255))
 
 
+def spyglass(c):
+    horse(c)
+    c.rect(0.6, 0.62, 0.9, 0.67, (200, 170, 90, 255))
+
+
 def gun(c):
     c.rect(0.56, 0.42, 0.92, 0.47, (60, 60, 60, 255))
 
@@ -619,6 +624,7 @@ WORLD = {
     "March_Cavalry": troop((170, 120, 60), horse),
     "March_Gunner": troop((90, 120, 70), gun),
     "March_Mages": troop((110, 70, 170), staff),
+    "March_Scout": troop((70, 70, 80), spyglass),
 }
 GROUND = {"Ground_City": city_ground, "Ground_Outskirts": outskirts_ground, "Ground_World": world_ground}
 
@@ -891,6 +897,7 @@ def main():
                 "Troop_HumanCavalry": "March_Cavalry", "Troop_ElfCavalry": "March_Cavalry",
                 "Troop_HumanGunner": "March_Gunner", "Troop_DwarfGunner": "March_Gunner",
                 "Troop_HumanMages": "March_Mages", "Troop_ElfMages": "March_Mages",
+                "spy": "March_Scout",
                 "Troop_Golem": "Look_Golem", "Troop_Dragon": "Look_TroopDragon"}
     for kind, sprite in marching.items():
         name = f"{kind}_world_marching"
