@@ -812,6 +812,20 @@ struct SdlWindow::State {
         inRun = false;
     }
 
+    // Whether the vertices lie wholly on one side of a picture of that size, or any is no number at all.
+    static bool Beside(const SDL_Vertex* v, std::size_t n, float width, float height) {
+        bool left = true, right = true, above = true, below = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            const SDL_FPoint p = v[i].position;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return true;
+            left = left && p.x < 0.0f;
+            right = right && p.x > width;
+            above = above && p.y < 0.0f;
+            below = below && p.y > height;
+        }
+        return left || right || above || below;
+    }
+
     // The quad of six vertices (bottom left, top left, top right; top right, bottom right, bottom left, as
     // the canvas makes them) as whole pixels and texels, when it is upright, of one colour, its texture
     // not mirrored, and larger than nothing once cut to whole pixels.
@@ -951,7 +965,11 @@ struct SdlWindow::State {
             runTexture = texture;
         };
         // Each quad of two triangles on its own (a world command holds a run of images): the upright ones
-        // drawn here, the others gathered for the renderer, in their order.
+        // drawn here, the others gathered for the renderer, in their order. A quad wholly beside the
+        // picture (a hidden name tag is parked far off its canvas) is left out before anything reads it
+        // as pixels.
+        const float outWidth = static_cast<float>(OutputWidth()),
+                    outHeight = static_cast<float>(OutputHeight());
         for (std::size_t at = 0; at < count; at += 6) {
             const std::size_t first = batch.size(), end = std::min(count, at + 6);
             for (std::size_t i = at; i < end; ++i) {
@@ -959,6 +977,10 @@ struct SdlWindow::State {
                 batch.push_back(SDL_Vertex{
                     SDL_FPoint{offX + v.position.x * scale, offY + (height - v.position.y) * scale},
                     ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+            }
+            if (Beside(&batch[first], end - at, outWidth, outHeight)) {
+                batch.resize(first);
+                continue;
             }
             if (!direct || end - at != 6) continue;
             PixelQuad q;
@@ -1007,6 +1029,15 @@ struct SdlWindow::State {
         // The text's rectangle in window pixels.
         const Vector2 topLeft = ToWindow(Vector2(cmd.rect.xMin(), cmd.rect.yMax()));
         const Vector2 bottomRight = ToWindow(Vector2(cmd.rect.xMax(), cmd.rect.yMin()));
+        // A text far beside the picture draws nothing (a hidden name tag is parked far off its canvas); one
+        // whose box lies within a picture's size of it may still spill into it.
+        {
+            const float w = static_cast<float>(OutputWidth()), h = static_cast<float>(OutputHeight());
+            if (!std::isfinite(topLeft.x) || !std::isfinite(topLeft.y) || !std::isfinite(bottomRight.x) ||
+                !std::isfinite(bottomRight.y) || bottomRight.x < -w || bottomRight.y < -h ||
+                topLeft.x > 2 * w || topLeft.y > 2 * h)
+                return;
+        }
         const int column = static_cast<int>(cmd.alignment) % 3, row = static_cast<int>(cmd.alignment) / 3;
         const float blockHeight = lineHeight * static_cast<float>(lines.size());
         float top = row == 0   ? topLeft.y

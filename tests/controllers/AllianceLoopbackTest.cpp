@@ -160,6 +160,29 @@ TEST_F(AllianceLoopbackTest, AFoundedAllianceIsListedAndItsNameTaken) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The Master's new flag is the alliance's on the server: the join list shows it to everybody.
+TEST_F(AllianceLoopbackTest, TheMastersFlagPresetIsKeptWithTheAlliance) {
+    std::optional<bool> founded;
+    game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                            [&](bool ok) { founded = ok; });
+    ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
+    ASSERT_TRUE(*founded);
+    game->Alliance().SetFlagPreset(2, 3, 4);
+    const auto listed = [&]() -> std::shared_ptr<Model::AllianceLeaflet> {
+        const auto list = JoinList();
+        if (!list) return nullptr;
+        for (const auto& leaflet : *list)
+            if (leaflet && leaflet->AllianceShortName == std::optional<std::string>("RVN")) return leaflet;
+        return nullptr;
+    };
+    const auto ravens = listed();
+    ASSERT_NE(ravens, nullptr);
+    EXPECT_EQ(ravens->FlagShapeID, 2);
+    EXPECT_EQ(ravens->FlagColorID, 3);
+    EXPECT_EQ(ravens->FlagMarkID, 4);
+    EXPECT_TRUE(errors.empty());
+}
+
 // An alliance outlives no founder: once the server no longer holds its only member (the player dropped past
 // the server's bound), it is dissolved, its name free again; the first two alliances, whose members never
 // log in, stay.

@@ -306,6 +306,18 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                         return ServerReply::None();
                     }));
 
+    // The Master's flag preset, kept with the alliance (the client sends it without waiting for an answer).
+    server.SetRoute(Routes::Alliance::SetFlagPreset,
+                    Ruled(directory.Mutex, [ownAlliance](const ReceivedRequest& request) {
+                        const auto shape = Arg<int32_t>(request, 0);
+                        const auto color = Arg<int32_t>(request, 1);
+                        const auto mark = Arg<int32_t>(request, 2);
+                        const auto alliance = ownAlliance(request.UserID);
+                        if (shape && color && mark && alliance->Member().MasterUserID() == request.UserID)
+                            alliance->Flag().SetPreset(*shape, *color, *mark);
+                        return ServerReply::None();
+                    }));
+
     // The Master's settings: texts by the founding rules, a name or tag no other alliance holds (else
     // false), a renaming paid in gold as the client pays it; the other members get the new settings.
     server.SetRoute(

@@ -315,6 +315,10 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 Logger::Warning(
                     "Local game server: session {0} reads nothing of {1} bytes waiting; it is closed",
                     {FormatArg(number), FormatArg(outboxBytes)});
+                // Dropped at once, with what the system still holds for it: a peer that reads nothing
+                // keeps no memory of the server's either.
+                asio::error_code ignored;
+                socket.set_option(asio::socket_base::linger(true, 0), ignored);
                 Close();
                 return;
             }

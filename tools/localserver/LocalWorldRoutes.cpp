@@ -124,9 +124,6 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedN
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
         return ServerReply::Value(Body(true));
     });
-    // A flag preset is sent without an answer (the alliances' preference records: LocalAllianceRoutes).
-    server.SetRoute(Routes::Alliance::SetFlagPreset,
-                    [](const ReceivedRequest&) { return ServerReply::None(); });
 }
 
 } // namespace Tarnwick::Skarvo::Tools

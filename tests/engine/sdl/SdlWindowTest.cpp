@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <thread>
 #include <unistd.h>
 
@@ -260,6 +261,21 @@ TEST_F(SdlWindowTest, AWrappedLabelStaysInsideItsBoxWithTheWindowsFont) {
     EXPECT_EQ(Count(Ink(*window, x - 20, y + 90, 190, 20)), 0) << "below";
     EXPECT_EQ(Count(Ink(*window, x - 20, y, 20, 90)), 0) << "left";
     EXPECT_EQ(Count(Ink(*window, x + 150, y, 20, 90)), 0) << "right";
+}
+
+// An image and a label parked as far off the canvas as a number goes (how a hidden name tag is put away)
+// draw nothing and leave the rest of the picture as it was.
+TEST_F(SdlWindowTest, AnImageAndALabelParkedAtTheLargestNumberDrawNothing) {
+    SampleScreen screen;
+    screen.AddImage("Near", {180, 320}, {100, 100}, Color(0.9f, 0.2f, 0.2f, 1.0f));
+    Frame();
+    const Rgb before = At({180, 320});
+    const float far = std::numeric_limits<float>::max();
+    screen.AddImage("Parked", {far, far}, {100, 100}, Color::white);
+    screen.AddLabel("ParkedLabel", {far, far}, {150, 90}, "Hidden", 24, Color::white);
+    screen.AddImage("Beyond", {-far, 320}, {100, 100}, Color::white);
+    Frame();
+    EXPECT_TRUE(Near(At({180, 320}), before)) << At({180, 320});
 }
 
 TEST_F(SdlWindowTest, AGroundWiderThanTheViewShowsAtEachPixelTheQuarterOfTheGroundItsRayMeets) {
