@@ -719,20 +719,9 @@ protected:
     }
     // A tap on a part of the control that nothing else covers; false when all of it is covered.
     bool TapOnVisible(Motor::Transform* node) {
-        const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
-        for (const float fy : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f})
-            for (const float fx : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
-                const Motor::Vector2 at(rect.x + rect.width * fx, rect.y + rect.height * fy);
-                const auto hits = Motor::EventSystem::RaycastAll(at);
-                if (hits.empty()) continue;
-                for (Motor::Transform* t = hits.front().gameObject->transform(); t != nullptr;
-                     t = t->parent())
-                    if (t == node) {
-                        TapAt(at);
-                        return true;
-                    }
-            }
-        return false;
+        const auto at = UncoveredPointOf(node, {0.5f, 0.3f, 0.7f, 0.15f, 0.85f});
+        if (at) TapAt(*at);
+        return at.has_value();
     }
     void PressBack() {
         const int escape = static_cast<int>(Motor::KeyCode::Escape);

@@ -236,41 +236,37 @@ void Collect(Model::User& user, int32_t buildingKey) {
 template <class Signature>
 void KeyRoute(LocalGameServer& server, const Model::Net::Route<Signature>& route,
               void (*apply)(Model::User&, int32_t)) {
-    LocalGameServer* const host = &server;
-    server.SetRoute(route, [host, apply](const ReceivedRequest& request) {
-        const auto key = Arg<int32_t>(request, 0);
-        if (const auto player = host->Player(request.UserID); player && key) try {
-                apply(*player, *key);
-            } catch (const std::exception&) {
-            }
-        return ServerReply::None();
+    KeepOnSender(server, std::string(route.Name), [apply](Model::User& user, const ReceivedRequest& request) {
+        if (const auto key = Arg<int32_t>(request, 0)) apply(user, *key);
     });
 }
 
 } // namespace
 
-void InstallKeptCityRoutes(LocalGameServer& server) {
+void KeepOnSender(LocalGameServer& server, const std::string& route,
+                  std::function<void(Model::User&, const ReceivedRequest&)> apply) {
     LocalGameServer* const host = &server;
-    InstallKeptTroopRoutes(server);
-    server.SetRoute(Routes::Construction::Start, [host](const ReceivedRequest& request) {
-        const auto slot = Arg<int32_t>(request, 0);
-        const auto family = Arg<int32_t>(request, 1);
-        if (const auto player = host->Player(request.UserID); player && slot && family) try {
-                StartFirstLevel(*player, *slot, *family);
+    server.SetRoute(route, [host, apply = std::move(apply)](const ReceivedRequest& request) {
+        if (const auto player = host->Player(request.UserID)) try {
+                apply(*player, request);
             } catch (const std::exception&) {
                 // A rule that throws refuses the step as one that answers false does.
             }
         return ServerReply::None();
     });
-    server.SetRoute(Routes::Construction::Instant, [host](const ReceivedRequest& request) {
-        const auto slot = Arg<int32_t>(request, 0);
-        const auto family = Arg<int32_t>(request, 1);
-        if (const auto player = host->Player(request.UserID); player && slot && family) try {
-                Instant(*player, *slot, *family);
-            } catch (const std::exception&) {
-            }
-        return ServerReply::None();
-    });
+}
+
+void InstallKeptCityRoutes(LocalGameServer& server) {
+    InstallKeptTroopRoutes(server);
+    const auto slotStep = [](void (*step)(Model::User&, int32_t, int32_t)) {
+        return [step](Model::User& user, const ReceivedRequest& request) {
+            const auto slot = Arg<int32_t>(request, 0);
+            const auto family = Arg<int32_t>(request, 1);
+            if (slot && family) step(user, *slot, *family);
+        };
+    };
+    KeepOnSender(server, std::string(Routes::Construction::Start.Name), slotStep(StartFirstLevel));
+    KeepOnSender(server, std::string(Routes::Construction::Instant.Name), slotStep(Instant));
     KeyRoute(server, Routes::Construction::Upgrade, Upgrade);
     KeyRoute(server, Routes::Construction::Demolition, Demolition);
     KeyRoute(server, Routes::Construction::Shorten, Shorten);
@@ -281,44 +277,33 @@ void InstallKeptCityRoutes(LocalGameServer& server) {
     KeyRoute(server, Routes::Construction::Collect, Collect);
     // The day's attendance, counted by the client when the day comes: the VIP's days in a row and the
     // attendance event's turn with its reward (a day counted once, so a new login gets no second reward).
-    server.SetRoute(Routes::Attendance::Check, [host](const ReceivedRequest& request) {
-        if (const auto player = host->Player(request.UserID)) try {
-                player->Vip().CheckAttendance();
-                player->Attendance().Check();
-            } catch (const std::exception&) {
-            }
-        return ServerReply::None();
-    });
+    KeepOnSender(server, std::string(Routes::Attendance::Check.Name),
+                 [](Model::User& user, const ReceivedRequest&) {
+                     user.Vip().CheckAttendance();
+                     user.Attendance().Check();
+                 });
     // The map's bookmarks and a city buff the client dropped.
-    server.SetRoute(Routes::Preference::SaveBookmark, [host](const ReceivedRequest& request) {
-        const auto data = Arg<Model::BookMarkData>(request, 0);
-        if (const auto player = host->Player(request.UserID); player && data) try {
-                player->Preference().SaveBookmark(*data);
-            } catch (const std::exception&) {
-            }
-        return ServerReply::None();
-    });
-    server.SetRoute(Routes::Preference::RemoveBookmark, [host](const ReceivedRequest& request) {
-        const auto coordinate = Arg<int64_t>(request, 0);
-        if (const auto player = host->Player(request.UserID); player && coordinate)
-            player->Preference().RemoveBookmark(*coordinate);
-        return ServerReply::None();
-    });
-    server.SetRoute(Routes::Preference::RemoveBuff, [host](const ReceivedRequest& request) {
-        const auto trait = Arg<int32_t>(request, 0);
-        if (const auto player = host->Player(request.UserID); player && trait)
-            player->Buff().RemoveCityBuff(static_cast<Model::ModifierTrait>(*trait));
-        return ServerReply::None();
-    });
-    server.SetRoute(Routes::Item::BuyItem, [host](const ReceivedRequest& request) {
-        const auto item = Arg<int32_t>(request, 0);
-        const auto count = Arg<int32_t>(request, 1);
-        if (const auto player = host->Player(request.UserID); player && item && count) try {
-                BuyItem(*player, *item, *count);
-            } catch (const std::exception&) {
-            }
-        return ServerReply::None();
-    });
+    KeepOnSender(server, std::string(Routes::Preference::SaveBookmark.Name),
+                 [](Model::User& user, const ReceivedRequest& request) {
+                     if (const auto data = Arg<Model::BookMarkData>(request, 0))
+                         user.Preference().SaveBookmark(*data);
+                 });
+    KeepOnSender(server, std::string(Routes::Preference::RemoveBookmark.Name),
+                 [](Model::User& user, const ReceivedRequest& request) {
+                     if (const auto coordinate = Arg<int64_t>(request, 0))
+                         user.Preference().RemoveBookmark(*coordinate);
+                 });
+    KeepOnSender(server, std::string(Routes::Preference::RemoveBuff.Name),
+                 [](Model::User& user, const ReceivedRequest& request) {
+                     if (const auto trait = Arg<int32_t>(request, 0))
+                         user.Buff().RemoveCityBuff(static_cast<Model::ModifierTrait>(*trait));
+                 });
+    KeepOnSender(server, std::string(Routes::Item::BuyItem.Name),
+                 [](Model::User& user, const ReceivedRequest& request) {
+                     const auto item = Arg<int32_t>(request, 0);
+                     const auto count = Arg<int32_t>(request, 1);
+                     if (item && count) BuyItem(user, *item, *count);
+                 });
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -7,10 +7,23 @@
 // purchase, the day's attendance, the map's bookmarks and a city buff the client dropped. A step the rules
 // refuse changes nothing (the client, which checked the same rules first, sent none).
 
+#include <functional>
+#include <string>
+
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
+struct ReceivedRequest;
 
 void InstallKeptCityRoutes(LocalGameServer& server);
+
+// The route answers nothing and applies the step to the sender's copy of the player once its arguments are
+// read (`apply` reads them); a rule that throws refuses the step, which then changes nothing.
+void KeepOnSender(LocalGameServer& server, const std::string& route,
+                  std::function<void(Model::User&, const ReceivedRequest&)> apply);
 
 } // namespace Tarnwick::Skarvo::Tools

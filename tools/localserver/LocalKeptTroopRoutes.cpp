@@ -25,6 +25,7 @@
 #include "model/user/UserTroopFormationComponent.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalKeptCityRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -267,20 +268,6 @@ void CompleteWakeup(Model::User& user) {
     user.City().CompleteWakeup();
 }
 
-// A route applied to the sender's copy once its arguments are read; a rule that throws refuses the step as
-// one that answers nothing does.
-void Apply(LocalGameServer& server, const std::string& route,
-           std::function<void(Model::User&, const ReceivedRequest&)> apply) {
-    LocalGameServer* const host = &server;
-    server.SetRoute(route, [host, apply = std::move(apply)](const ReceivedRequest& request) {
-        if (const auto player = host->Player(request.UserID)) try {
-                apply(*player, request);
-            } catch (const std::exception&) {
-            }
-        return ServerReply::None();
-    });
-}
-
 template <class Signature> std::string Name(const Model::Net::Route<Signature>& route) {
     return std::string(route.Name);
 }
@@ -310,35 +297,36 @@ void InstallKeptTroopRoutes(LocalGameServer& server) {
             if (parameter && *parameter) step(user, **parameter);
         };
     };
-    Apply(server, Name(Routes::Training::StartTraining), order(StartTraining));
-    Apply(server, Name(Routes::Training::InstantTraining), order(InstantTraining));
-    Apply(server, Name(Routes::Training::ShortenTraining), one(ShortenTraining));
-    Apply(server, Name(Routes::Training::CompleteTraining), one(CompleteTraining));
-    Apply(server, Name(Routes::Training::CancelTraining), one(CancelTraining));
-    Apply(server, Name(Routes::Training::Retire), [](Model::User& user, const ReceivedRequest& request) {
-        const auto troop = Arg<int32_t>(request, 0);
-        const auto count = Arg<int32_t>(request, 1);
-        if (troop && count) Retire(user, *troop, *count);
-    });
-    Apply(server, Name(Routes::Treatment::Start), troops(StartHealing));
-    Apply(server, Name(Routes::Treatment::Instant), troops(InstantHealing));
-    Apply(server, Name(Routes::Treatment::Shorten), bare(ShortenHealing));
-    Apply(server, Name(Routes::Treatment::Complete), bare(CompleteHealing));
-    Apply(server, Name(Routes::Study::Start), one(StartResearch));
-    Apply(server, Name(Routes::Study::Instant), one(InstantResearch));
-    Apply(server, Name(Routes::Study::Shorten), bare(ShortenResearch));
-    Apply(server, Name(Routes::Study::Complete), bare(CompleteResearch));
-    Apply(server, Name(Routes::Study::StudyCancel), bare(CancelResearch));
-    Apply(server, Name(Routes::Wakeup::Start), bare(StartWakeup));
-    Apply(server, Name(Routes::Wakeup::Complete), bare(CompleteWakeup));
+    KeepOnSender(server, Name(Routes::Training::StartTraining), order(StartTraining));
+    KeepOnSender(server, Name(Routes::Training::InstantTraining), order(InstantTraining));
+    KeepOnSender(server, Name(Routes::Training::ShortenTraining), one(ShortenTraining));
+    KeepOnSender(server, Name(Routes::Training::CompleteTraining), one(CompleteTraining));
+    KeepOnSender(server, Name(Routes::Training::CancelTraining), one(CancelTraining));
+    KeepOnSender(server, Name(Routes::Training::Retire),
+                 [](Model::User& user, const ReceivedRequest& request) {
+                     const auto troop = Arg<int32_t>(request, 0);
+                     const auto count = Arg<int32_t>(request, 1);
+                     if (troop && count) Retire(user, *troop, *count);
+                 });
+    KeepOnSender(server, Name(Routes::Treatment::Start), troops(StartHealing));
+    KeepOnSender(server, Name(Routes::Treatment::Instant), troops(InstantHealing));
+    KeepOnSender(server, Name(Routes::Treatment::Shorten), bare(ShortenHealing));
+    KeepOnSender(server, Name(Routes::Treatment::Complete), bare(CompleteHealing));
+    KeepOnSender(server, Name(Routes::Study::Start), one(StartResearch));
+    KeepOnSender(server, Name(Routes::Study::Instant), one(InstantResearch));
+    KeepOnSender(server, Name(Routes::Study::Shorten), bare(ShortenResearch));
+    KeepOnSender(server, Name(Routes::Study::Complete), bare(CompleteResearch));
+    KeepOnSender(server, Name(Routes::Study::StudyCancel), bare(CancelResearch));
+    KeepOnSender(server, Name(Routes::Wakeup::Start), bare(StartWakeup));
+    KeepOnSender(server, Name(Routes::Wakeup::Complete), bare(CompleteWakeup));
     // A march formation kept in one of the player's slots.
-    Apply(server, Name(Routes::TroopFormation::SetFormation),
-          [](Model::User& user, const ReceivedRequest& request) {
-              const auto slot = Arg<int32_t>(request, 0);
-              const auto formation = Arg<std::shared_ptr<Model::TroopFormation>>(request, 1);
-              if (slot && formation && *slot >= 1 && *slot <= Model::TroopFormation::MaxFormationCount)
-                  user.Formation().SetFormation(*slot, *formation);
-          });
+    KeepOnSender(server, Name(Routes::TroopFormation::SetFormation),
+                 [](Model::User& user, const ReceivedRequest& request) {
+                     const auto slot = Arg<int32_t>(request, 0);
+                     const auto formation = Arg<std::shared_ptr<Model::TroopFormation>>(request, 1);
+                     if (slot && formation && *slot >= 1 && *slot <= Model::TroopFormation::MaxFormationCount)
+                         user.Formation().SetFormation(*slot, *formation);
+                 });
 }
 
 } // namespace Tarnwick::Skarvo::Tools
