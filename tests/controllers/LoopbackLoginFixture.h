@@ -81,8 +81,8 @@ protected:
         Client::Controller::GameController::Configure({});
     }
 
-    // Runs the controller's frames until done (true) or fifteen seconds passed (false): a loaded machine running
-    // the sanitized suites in parallel may take seconds for what takes milliseconds alone.
+    // Runs the controller's frames until done (true) or fifteen seconds passed (false): a loaded machine
+    // running the sanitized suites in parallel may take seconds for what takes milliseconds alone.
     bool RunUntil(const std::function<bool()>& done) {
         using namespace std::chrono_literals;
         const auto deadline = std::chrono::steady_clock::now() + 15s;
