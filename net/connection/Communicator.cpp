@@ -343,7 +343,9 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
                 reader.ReadByte();
                 const int32_t code = ReadValue<int32_t>(reader);
                 SkarvoException error(static_cast<ExceptionCode>(code));
-                if (request && request->HasExceptionHandler()) {
+                // The request's own handlers are looked for when its answer is handed over: they are
+                // added on the main thread after the send, and the answer may come first.
+                if (request) {
                     request->ApplyResult(std::any(error));
                     Raise(events.ResponseReceive, request);
                 } else {

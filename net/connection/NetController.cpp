@@ -99,7 +99,7 @@ void NetController::Hook(Communicator& target, uint64_t connection) {
     events.ResponseReceive = [post](std::shared_ptr<NetRequest> request) {
         post([request](NetController& net) {
             Call(net.hooks.DecreaseRequestCount, request->Name());
-            request->Invoke();
+            if (const auto unhandled = request->Invoke()) Call(net.hooks.ProcessClientException, *unhandled);
         });
     };
     events.NoticeReceive = [post](std::shared_ptr<NetNotice> notice) {

@@ -60,7 +60,7 @@ std::any NetRequest::Result() const {
     return result;
 }
 
-void NetRequest::Invoke() {
+std::optional<ExceptionCode> NetRequest::Invoke() {
     // Every handler and the let-go mark are read before the first handler runs: a handler may end what
     // holds this request (a restart drops the connection and its table), so nothing of it is touched after.
     std::vector<CompleteHandler> onApply;
@@ -75,14 +75,16 @@ void NetRequest::Invoke() {
         value = result;
     }
     if (const auto* error = std::any_cast<SkarvoException>(&value)) {
+        if (onException.empty()) return error->Code();
         for (auto& handler : onException)
             handler(*this, *error);
-        return;
+        return std::nullopt;
     }
     for (auto& handler : onApply)
         handler(*this, value);
     for (auto& handler : onComplete)
         handler(*this, value);
+    return std::nullopt;
 }
 
 } // namespace Tarnwick::Skarvo::Model::Net

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,8 +67,10 @@ public:
     std::any Result() const;
 
     // Main thread: an error result goes to the ExceptionOccur handlers (Complete is not raised); any
-    // other result to the apply steps, then to the Complete handlers.
-    void Invoke();
+    // other result to the apply steps, then to the Complete handlers. Returns the error's code when the
+    // request has no handler of its own for it, for the caller's general error road; whether it has one
+    // is decided here, on the thread its handlers are added on, not when the answer arrived.
+    std::optional<ExceptionCode> Invoke();
 
 private:
     std::string name;

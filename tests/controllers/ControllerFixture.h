@@ -83,12 +83,10 @@ public:
         auto request = call.request;
         ASSERT_TRUE(request);
         game.Queue([this, request, code] {
-            if (request->HasExceptionHandler()) {
-                request->ApplyResult(std::any(SkarvoException(code)));
-                request->Invoke();
-            } else if (game.Hooks().ProcessClientException) {
-                game.Hooks().ProcessClientException(code);
-            }
+            request->ApplyResult(std::any(SkarvoException(code)));
+            if (game.Hooks().DecreaseRequestCount) game.Hooks().DecreaseRequestCount(request->Name());
+            if (const auto unhandled = request->Invoke(); unhandled && game.Hooks().ProcessClientException)
+                game.Hooks().ProcessClientException(*unhandled);
         });
     }
     // A server notice with its decoded arguments, handed over on the next frame.
@@ -131,7 +129,7 @@ private:
 struct Shown {
     std::vector<std::pair<Model::ToastTrait, std::string>> toasts;
     std::vector<std::string> toastActions; // each toast's action text, in the same order
-    std::vector<int32_t> toastNumbers; // the number each toast carries, in the same order
+    std::vector<int32_t> toastNumbers;     // the number each toast carries, in the same order
     std::vector<std::string> popups;
     std::vector<std::string> warnings;
     std::vector<std::pair<std::string, std::string>> errors; // popup id, message

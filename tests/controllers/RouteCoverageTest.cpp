@@ -316,7 +316,13 @@ TEST_F(UnknownRouteTest, ArgumentsARouteCannotTakeAreRefusedAndTheSessionStays) 
     ASSERT_TRUE(RunUntil([&] {
         return std::all_of(answered.begin(), answered.end(),
                            [](const auto& code) { return code.has_value(); });
-    })) << "every request is answered";
+    })) <<
+        [&] {
+            std::string list = "requests left unanswered:";
+            for (std::size_t i = 0; i < cases.size(); ++i)
+                if (!answered[i]) list += std::string(" ") + cases[i].route;
+            return list;
+        }();
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(answered[i], cases[i].code) << cases[i].route;
     EXPECT_TRUE(hub->Connected);

@@ -43,6 +43,16 @@ std::vector<uint8_t> TextBody(const std::string& value) {
 
 class ConnectionTest : public LoopbackFixture {
 protected:
+    // Waits, off the main thread's queue, until the request's answer was read by the receiving thread.
+    static bool RunUntilArrived(const NetRequest& request) {
+        const auto deadline = std::chrono::steady_clock::now() + Bound;
+        while (!request.Completed()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     // Sends a request for an int32 and waits for its completion on the main thread.
     std::optional<int32_t> RoundTrip(const std::string& route) {
         std::optional<int32_t> value;
@@ -113,19 +123,21 @@ TEST_F(ConnectionTest, ErrorReplyReachesTheErrorPathNotComplete) {
     EXPECT_FALSE(completed);
     EXPECT_TRUE(connected);
 
-    // A request that handles its own errors gets the exception instead (the handler must be there before
-    // the answer arrives, so this answer is a little late).
-    server->SetRoute("test/SlowFail", [](const auto&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return ServerReply::Error(1004);
-    });
+    EXPECT_EQ(spinner, 0) << "a refusal on the general road still ends its request's wait";
+
+    // A request that handles its own errors gets the exception instead, even when the handler is added
+    // after the answer arrived (the answer is handed over on the main thread, where handlers are added).
+    server->SetRoute("test/QuickFail", [](const auto&) { return ServerReply::Error(1004); });
     std::optional<int32_t> own;
-    auto handled = net->Request<int32_t>("test/SlowFail");
+    auto handled = net->Request<int32_t>("test/QuickFail");
+    ASSERT_TRUE(RunUntilArrived(*handled));
     handled->AddExceptionOccur(
         [&](NetRequest&, const SkarvoException& error) { own = static_cast<int32_t>(error.Code()); });
     ASSERT_TRUE(RunUntil([&] { return own.has_value(); }));
     EXPECT_EQ(*own, 1004);
-    EXPECT_EQ(errors.size(), 2u);
+    Settle();
+    EXPECT_EQ(errors.size(), 2u) << "the request's own handler took it";
+    EXPECT_EQ(spinner, 0);
 }
 
 TEST_F(ConnectionTest, RoutesFromAFixtureTable) {
