@@ -91,6 +91,7 @@
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/LogLines.h"
+#include "tests/client/ScreensReadOpenings.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
 #include "ui/popups/CommonPopupBase.h"
@@ -796,14 +797,10 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                                                 std::to_string(distributor->Port()) + "}]");
     const auto started = std::chrono::steady_clock::now();
 
-    // One opening: what a player does to open a screen, run once the client rests.
-    struct Opening {
-        std::string how;
-        std::function<bool()> open; // false: nothing to open it with now
-    };
-    enum class Stage { Entering, Next, Opened, Closing, ToWorld, Done } stage = Stage::Entering;
-    std::vector<Opening> queue;
+    enum class Stage { Entering, Next, Step, Opened, Closing, ToWorld, Done } stage = Stage::Entering;
+    std::vector<ScreenOpening> queue;
     std::size_t next = 0;
+    std::size_t step = 0; // the next step of the opening under way
     int frames = 0;
     bool inWorld = false;
     std::vector<Client::PopupMenuBase*> before;
@@ -828,13 +825,13 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         for (const std::string& path : HudControls(*hud)) {
             // The scene switch leaves the scene; it is the last step of the city's round.
             if (path.find("btn_World") != std::string::npos) continue;
-            queue.push_back({"tap " + path, [this, path] {
+            queue.push_back({"tap " + path, {[this, path](Client::PopupMenuBase*) {
                                  auto* scene = Hud();
                                  Client::UIBaseHUD* h = scene != nullptr ? scene->HUD() : nullptr;
                                  Motor::Transform* node = h != nullptr ? h->transform()->Find(path) : nullptr;
                                  return node != nullptr && node->gameObject()->activeInHierarchy() &&
                                         TapOnVisible(node);
-                             }});
+                             }}});
         }
     };
     // The functions of the city's buildings' rings, each function once (its first building), as the
@@ -851,17 +848,20 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                 if (!seen.insert(type).second) continue;
                 const Motor::Ref<Client::BuildingModel> held(model);
                 queue.push_back({"the ring's " + Model::ToString(type) + " on " + model->gameObject()->name(),
-                                 [type, held] {
+                                 {[type, held](Client::PopupMenuBase*) {
                                      auto* c = dynamic_cast<Client::CityScene*>(Hud());
                                      if (c == nullptr || !held) return false;
                                      auto run = c->FunctionHandler(type);
                                      if (!run) return false;
                                      run(held.Get());
                                      return true;
-                                 }});
+                                 }}});
             }
         }
     };
+
+    const ScreenTaps taps{[this](Motor::Vector2 at) { TapAt(at); },
+                          [this](Motor::Transform* node) { return TapOnVisible(node); }, [this] { PressBack(); }};
 
     auto probe = [&] {
         ++frames;
@@ -878,7 +878,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             inWorld = true, queue.clear(), next = 0, stage = Stage::Entering, frames = 0;
         if (scene == nullptr || (inWorld != (dynamic_cast<Client::WorldScene*>(scene) != nullptr))) {
             // A tap that left the scene ends the scene's round (the scene switch is its last step).
-            if (stage == Stage::Opened || stage == Stage::Closing) {
+            if (stage == Stage::Step || stage == Stage::Opened || stage == Stage::Closing) {
                 notes.push_back(queue[next].how + ": left the scene");
                 stage = inWorld ? Stage::Done : Stage::ToWorld, frames = 0;
                 return !inWorld;
@@ -894,6 +894,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             before = OpenScreens();
             hudQueue(*scene);
             if (auto* city = dynamic_cast<Client::CityScene*>(scene)) cityFunctions(*city);
+            for (ScreenOpening& opening : inWorld ? WorldScreenOpenings(taps) : CityScreenOpenings(taps))
+                queue.push_back(std::move(opening));
             stage = Stage::Next, frames = 0;
             return true;
         case Stage::Next:
@@ -903,12 +905,20 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                 return !inWorld;
             }
             before = OpenScreens();
-            if (!queue[next].open()) {
-                notes.push_back(queue[next].how + ": nothing to tap");
-                ++next, frames = 0;
+            step = 0;
+            [[fallthrough]];
+        case Stage::Step:
+            if (stage == Stage::Step && frames < 30) return true;
+            if (queue[next].steps.empty() || !queue[next].steps[step](screenNow())) {
+                notes.push_back(queue[next].how + ": nothing to tap" +
+                                (step > 0 ? " at step " + std::to_string(step + 1) : std::string()));
+                // What the opening opened so far is closed as for a read screen.
+                stage = step > 0 ? Stage::Closing : Stage::Next, frames = 0, backs = 0;
+                if (step == 0) ++next;
                 return true;
             }
-            stage = Stage::Opened, frames = 0;
+            ++step;
+            stage = step < queue[next].steps.size() ? Stage::Step : Stage::Opened, frames = 0;
             return true;
         case Stage::Opened: {
             if (frames < 45) return true;

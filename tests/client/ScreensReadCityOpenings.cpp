@@ -1,0 +1,9 @@
+#include "tests/client/ScreensReadOpenings.h"
+
+namespace Tarnwick::Skarvo::Testing {
+
+std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps&) {
+    return {};
+}
+
+} // namespace Tarnwick::Skarvo::Testing

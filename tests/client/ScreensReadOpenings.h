@@ -1,0 +1,37 @@
+#pragma once
+
+// The ways a player opens the screens the screens' read check reaches below the HUD's own buttons and the
+// city's rings: each feature area gives its openings in its own file (ScreensRead*Openings.cpp).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Transform.h"
+#include "engine/Vector2.h"
+#include "ui/popups/PopupMenuBase.h"
+
+namespace Tarnwick::Skarvo::Testing {
+
+// One way to open a screen: its steps, run some frames apart once the client rests. Each step gets the
+// newest screen the opening has opened so far (null before the first screen opens) and says false when it
+// finds nothing to tap; the screen on top after the last step is the one read.
+struct ScreenOpening {
+    using Step = std::function<bool(Client::PopupMenuBase* shown)>;
+    std::string how;
+    std::vector<Step> steps;
+};
+
+// What an opening taps with, as the check's window posts a player's touches.
+struct ScreenTaps {
+    std::function<void(Motor::Vector2)> at;           // a tap at a point of the screen
+    std::function<bool(Motor::Transform*)> onVisible; // a tap on a part of the control nothing covers
+    std::function<void()> back;                       // the back key
+};
+
+// The openings played in the city (after the HUD's buttons and the rings' functions) and on the world map
+// (after the HUD's buttons).
+std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap);
+std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap);
+
+} // namespace Tarnwick::Skarvo::Testing
