@@ -11,6 +11,7 @@
 #include "controllers/MissionController.h"
 #include "controllers/QuestController.h"
 #include "controllers/RankController.h"
+#include "controllers/StudyController.h"
 #include "core/Subscription.h"
 #include "data/RankingTrait.h"
 #include "model/common/UserAppearance.h"
@@ -18,6 +19,7 @@
 #include "model/user/CompetitionStatus.h"
 #include "model/user/User.h"
 #include "model/user/UserQuestComponent.h"
+#include "model/user/UserResearchComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 
@@ -88,6 +90,25 @@ TEST_F(EventLoopbackTest, AClaimTheServerRefusesIsAToastNotTheRestartPopup) {
     ASSERT_TRUE(RunUntil([&] { return !toasts.empty() || popups > 0; }));
     EXPECT_EQ(popups, 0);
     EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::NoRewardAvailable});
+}
+
+// A step counts alike on the client and on the server's copy of the player: a research the client starts is
+// counted on both, so the claim the client then shows done is taken.
+TEST_F(EventLoopbackTest, AResearchStartedCountsAlikeOnBothSidesAndItsClaimIsTaken) {
+    constexpr int32_t StartAResearch = 2000006;
+    constexpr int32_t FirstResearchFamily = 101100;
+    auto& quests = hub->CurrentUser()->Quest();
+    ASSERT_EQ(quests.GetMainProgress(StartAResearch), 0);
+    hub->Study().Start(FirstResearchFamily);
+    EXPECT_EQ(quests.GetMainProgress(StartAResearch), 1);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Research().Study() != nullptr; }))
+        << "the server's copy starts the same research";
+    EXPECT_EQ(serverPlayer->Quest().GetMainProgress(StartAResearch), 1);
+    hub->Quest().CompleteMain(StartAResearch);
+    ASSERT_TRUE(RunUntil([&] {
+        return serverPlayer->Quest().CompletedMainQuests().ContainsKey(StartAResearch) || errors > 0;
+    }));
+    EXPECT_EQ(errors, 0) << "the claim is taken, neither a toast nor the error popup";
 }
 
 } // namespace
