@@ -329,6 +329,25 @@ PICTURES = {
     "Bubble_Heart": [(union(disc(0.34, 0.38, 0.2), disc(0.66, 0.38, 0.2),
                             polygon((0.15, 0.46), (0.85, 0.46), (0.5, 0.88))), (220, 50, 70)),
                      (disc(0.3, 0.32, 0.06), (250, 170, 180))],
+    # The alliance's contents on its main screen and its manage screen.
+    # The alliance's settings: a grey cog.
+    "Alliance_Setting": [(minus(union(star(0.5, 0.5, 0.44, 0.3, 8), disc(0.5, 0.5, 0.34)), disc(0.5, 0.5, 0.13)),
+                          (160, 165, 175))],
+    # The requests to join waiting for approval: a paper with a green tick.
+    "Alliance_Approval": [(box(0.18, 0.08, 0.82, 0.92, 0.05), PAPER),
+                          (stroke(0.3, 0.26, 0.7, 0.26, 0.05), INK), (stroke(0.3, 0.4, 0.6, 0.4, 0.05), INK),
+                          (union(stroke(0.34, 0.64, 0.46, 0.76, 0.1), stroke(0.46, 0.76, 0.74, 0.48, 0.1)),
+                           (60, 160, 70))],
+    # The relations with other alliances: a blue and a red shield side by side.
+    "Alliance_Diplomacy": [(polygon((0.04, 0.2), (0.5, 0.2), (0.5, 0.52), (0.27, 0.84), (0.04, 0.52)), (60, 100, 200)),
+                           (polygon((0.5, 0.2), (0.96, 0.2), (0.96, 0.52), (0.73, 0.84), (0.5, 0.52)), (200, 60, 60)),
+                           (star(0.27, 0.44, 0.12, 0.05), (250, 230, 120)), (star(0.73, 0.44, 0.12, 0.05), (250, 230, 120))],
+    # Leaving the alliance: an open door with an arrow going out.
+    "Alliance_Quit": [(box(0.14, 0.08, 0.6, 0.92, 0.03), (120, 80, 50)),
+                      (polygon((0.14, 0.08), (0.44, 0.18), (0.44, 0.98), (0.14, 0.92)), (160, 110, 60)),
+                      (disc(0.38, 0.56, 0.035), GOLD),
+                      (union(stroke(0.56, 0.5, 0.8, 0.5, 0.09), polygon((0.96, 0.5), (0.78, 0.34), (0.78, 0.66))),
+                       (210, 60, 60))],
     # The resources and currencies.
     "Res_Food": [(stroke(0.5, 0.92, 0.5, 0.3, 0.06), (150, 120, 40))]
     + [(disc(0.5 + dx, y, 0.09), (235, 200, 80)) for y in (0.22, 0.38, 0.54) for dx in (-0.1, 0.1)]
@@ -410,7 +429,12 @@ SPRITES = {
     "Icon_Alliance_Gift04": "Bubble_Gift", "Icon_128_Council": "Bubble_Seat", "Icon_Gold_Return": "Bubble_GoldBack",
     "Icon_128_Jail": "Bubble_Captive", "Text_Free_2": "Bubble_Free", "Icon_Alliance_Help": "Bubble_Help",
     "Icon_Alliance_Help_Request": "Bubble_HelpAll", "Icon_128_Membership": "Bubble_Membership",
-    "Icon_128_LordHP": "Bubble_Heart", "img_02": "Hud_World", "img_02_2": "Hud_City",
+    "Icon_128_LordHP": "Bubble_Heart",
+    # The alliance's contents.
+    "Battle": "Troop_Infantry", "Help": "Bubble_Help", "Research": "Item_Potion", "Territory": "Hud_Minimap",
+    "Gift": "Bubble_Gift", "Setting": "Alliance_Setting", "Invitation": "Hud_Mail", "Approval": "Alliance_Approval",
+    "OtherAlliances": "Hud_Alliance", "Diplomacy": "Alliance_Diplomacy", "Flag": "Hud_March",
+    "Quit": "Alliance_Quit", "img_02": "Hud_World", "img_02_2": "Hud_City",
     "Hero_Aldric": "Hero", "Hero_Brenna": "Hero", "Hero_Corvin": "Hero", "Hero_Velkaran": "Hero", "Forge_Npc": "Figure_Smith",
     "Icon_Attack": "Troop_Infantry", "Icon_Defense": "Item_Shield", "Icon_Wood": "Res_Wood",
     "Skin_Icon_8800100": "Hud_City", "Skin_Icon_8800200": "Hud_Throne",
