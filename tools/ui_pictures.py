@@ -300,6 +300,19 @@ PICTURES = {
                        (stroke(0.24, 0.12, 0.24, 0.88, 0.07), (190, 190, 200)),
                        (stroke(0.76, 0.12, 0.76, 0.88, 0.07), (190, 190, 200)),
                        (stroke(0.12, 0.2, 0.88, 0.2, 0.06), (190, 190, 200))],
+    # The world map's bubbles: a rally gathers (crossed swords over a war horn's red ground), and the
+    # player's own hero is held in a city's jail (the cell's bars with a helmet behind them).
+    "Bubble_Rally": [(disc(0.5, 0.5, 0.42), (200, 60, 60)),
+                     (stroke(0.26, 0.76, 0.74, 0.24, 0.09), (220, 220, 230)),
+                     (stroke(0.74, 0.76, 0.26, 0.24, 0.09), (220, 220, 230)),
+                     (box(0.2, 0.62, 0.4, 0.7, 0.02), GOLD), (box(0.6, 0.62, 0.8, 0.7, 0.02), GOLD)],
+    "Bubble_CaptiveHero": [(box(0.1, 0.1, 0.9, 0.9, 0.06), (70, 70, 80)),
+                           (box(0.28, 0.3, 0.72, 0.82, 0.16), (190, 195, 205)),
+                           (box(0.34, 0.48, 0.66, 0.56, 0.02), OUTLINE),
+                           (polygon((0.5, 0.14), (0.6, 0.2), (0.56, 0.32), (0.46, 0.3)), (210, 60, 60)),
+                           (stroke(0.24, 0.12, 0.24, 0.88, 0.07), (190, 190, 200)),
+                           (stroke(0.76, 0.12, 0.76, 0.88, 0.07), (190, 190, 200)),
+                           (stroke(0.12, 0.2, 0.88, 0.2, 0.06), (190, 190, 200))],
     # A construction can finish for free: a green tag with a lightning bolt.
     "Bubble_Free": [(polygon((0.06, 0.3), (0.28, 0.12), (0.94, 0.12), (0.94, 0.88), (0.28, 0.88), (0.06, 0.7)),
                      (80, 180, 80)),
@@ -427,7 +440,7 @@ SPRITES = {
     "Icon_128_EquipmentReady": "Bubble_Crafted", "Icon_128_HallOfHero": "Bubble_Hero",
     "Icon_128_DailyMission": "Bubble_Reports", "Icon_128_Quest": "Bubble_Quest",
     "Icon_Alliance_Gift04": "Bubble_Gift", "Icon_128_Council": "Bubble_Seat", "Icon_Gold_Return": "Bubble_GoldBack",
-    "Icon_128_Jail": "Bubble_Captive", "Text_Free_2": "Bubble_Free", "Icon_Alliance_Help": "Bubble_Help",
+    "Icon_128_Jail": "Bubble_Captive", "Icon_128_Jail2": "Bubble_CaptiveHero", "Icon_128_Rally": "Bubble_Rally", "Text_Free_2": "Bubble_Free", "Icon_Alliance_Help": "Bubble_Help",
     "Icon_Alliance_Help_Request": "Bubble_HelpAll", "Icon_128_Membership": "Bubble_Membership",
     "Icon_128_LordHP": "Bubble_Heart",
     # The alliance's contents.

@@ -1,6 +1,6 @@
-// The sample art says what things are: the icons the city's bubbles and the HUD's buttons ask for are in
-// the built atlases as pictures of their things (tools/ui_pictures.py), not plain discs, and no two of them
-// look alike.
+// The sample art says what things are: the icons the city's and the world map's bubbles and the HUD's
+// buttons ask for are in the built atlases as pictures of their things (tools/ui_pictures.py), not plain
+// discs, and no two of them look alike.
 
 #include <cstdint>
 #include <map>
@@ -47,9 +47,10 @@ std::size_t OpaqueColours(const std::vector<std::uint32_t>& pixels) {
 
 class SampleIconsTest : public ScreenFixture {};
 
-TEST_F(SampleIconsTest, EveryBubbleOfTheCityShowsAPictureOfWhatWaitsThere) {
+TEST_F(SampleIconsTest, EveryBubbleShowsAPictureOfWhatWaitsThere) {
     LogCapture log;
-    for (const char* atlas : {"spriteatlas.ui_content", "spriteatlas.ui_icon", "spriteatlas.ui_forge"}) {
+    for (const char* atlas : {"spriteatlas.ui_content", "spriteatlas.ui_icon", "spriteatlas.ui_forge",
+                              "spriteatlas.ui_worldmenu"}) {
         LoadSampleAtlas(atlas);
         if (HasFatalFailure()) return;
     }
@@ -71,6 +72,9 @@ TEST_F(SampleIconsTest, EveryBubbleOfTheCityShowsAPictureOfWhatWaitsThere) {
         {"help requests", CityCollectors::HelpRequestIcon},
         {"membership", CityCollectors::MembershipIcon},
         {"lord's health", Client::CityForests::BubbleIcon},
+        // The world map's bubbles over a rally and over a city whose jail holds the player's own hero.
+        {"rally", "Icon_128_Rally"},
+        {"own hero captive", "Icon_128_Jail2"},
     };
     EXPECT_STREQ(CityCollectors::DailyMissionIcon, CityCollectors::GatherReportIcon);
     std::map<std::vector<std::uint32_t>, std::string> looks;
