@@ -428,7 +428,7 @@ SPRITES = {
     "Item_Box_Food": "Item_Box", "Item_Box_Wood": "Item_Box", "Item_Box_Gold": "Item_Box",
     "Item_Shield_8h": "Item_Shield", "Item_BeginnerShield": "Item_Shield",
     "Item_Speedup_5m": "Item_Clock", "Item_Speedup_1h": "Item_Clock", "Item_Speedup_Build": "Item_Clock",
-    "Item_Speedup_1m": "Item_Clock", "Item_Rename": "Item_Scroll", "Item_Rename_Free": "Item_Scroll",
+    "Item_Speedup_1m": "Item_Clock", "Item_SpeedUp_March": "Item_Clock", "Item_Rename": "Item_Scroll", "Item_Rename_Free": "Item_Scroll",
     "Item_ResetTalent": "Item_Potion", "Item_Zuvirurir": "Res_Gem", "Item_Spirit": "Res_Mana",
     "Item_Torch": "Item_Torch", "Item_ReportSeal": "Item_Scroll",
     "Portrait_01": "Hero", "Portrait_02": "Hero", "Portrait_03": "Hero", "Portrait_04": "Hero", "Profile_Male": "Hud_Lord", "Profile_Female": "Hero_Purple",
