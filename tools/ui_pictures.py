@@ -450,6 +450,12 @@ SPRITES = {
     "Quit": "Alliance_Quit", "img_02": "Hud_World", "img_02_2": "Hud_City",
     "Hero_Aldric": "Hero", "Hero_Brenna": "Hero", "Hero_Corvin": "Hero", "Hero_Velkaran": "Hero", "Forge_Npc": "Figure_Smith",
     "Icon_Attack": "Troop_Infantry", "Icon_Defense": "Item_Shield", "Icon_Wood": "Res_Wood",
+    # The modifiers' icons (the buffs, the buildings' effects, the memberships' rewards).
+    "Icon_Iron": "Res_Iron", "Icon_Mana": "Res_Mana", "Icon_Gold": "Res_Gold", "Icon_Spirit": "Res_Mana",
+    "Icon_Shield": "Item_Shield", "Icon_Protect": "Item_Shield", "Icon_Speedup": "Item_Clock",
+    "Icon_FreeTime": "Item_Clock", "Icon_Rename": "Item_Scroll", "Icon_Prison": "Hud_Prison",
+    "Icon_Execution": "Troop_Infantry", "Icon_Stamina": "Bubble_Heart", "Icon_HeroSpeed": "Hud_March",
+    "Icon_Durability": "Hud_City", "Icon_Production": "Res_Food",
     "Skin_Icon_8800100": "Hud_City", "Skin_Icon_8800200": "Hud_Throne",
     "Troop_Icon_HumanInfantry_T1": "Troop_Infantry", "Troop_Icon_HumanInfantry_T2": "Troop_Infantry",
     "Troop_Icon_HumanCavalry_T1": "Troop_Cavalry", "Troop_Icon_HumanCavalry_T2": "Troop_Cavalry",

@@ -26,6 +26,7 @@
 #include "data/FunctionType.h"
 #include "data/HeroFamily.h"
 #include "data/Item.h"
+#include "data/Modifier.h"
 #include "data/PlayerIcon.h"
 #include "data/Popup.h"
 #include "data/Research.h"
@@ -303,8 +304,9 @@ TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent
         if (!research->ImageKey().empty() && !onSheets.count(research->ImageKey()))
             missing.insert(research->ImageKey() + " (a research of family " +
                            std::to_string(research->ID() / 100 * 100) + ")");
-    // A building's icon and frame on the construction screen, an item's icon, a competition's icon on the
-    // event screen and on its bubble in the city.
+    // A building's icon and frame on the construction screen, an item's icon, a modifier's icon (a buff, a
+    // building's effect, a membership's reward), a competition's icon on the event screen and on its bubble
+    // in the city.
     for (const auto& building : Model::Building::All())
         for (const std::string& picture : {building->IconName(), building->FrameIconName()})
             if (!picture.empty() && !onSheets.count(picture))
@@ -312,6 +314,9 @@ TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent
     for (const auto& item : Model::Item::All())
         if (const std::string icon(item->Icon()); !icon.empty() && !onSheets.count(icon))
             missing.insert(icon + " (item " + std::to_string(item->ID()) + ")");
+    for (const auto& modifier : Model::Modifier::All())
+        if (const std::string icon(modifier->Icon()); !icon.empty() && !onSheets.count(icon))
+            missing.insert(icon + " (modifier " + std::to_string(static_cast<int>(modifier->Trait())) + ")");
     for (const auto& competition : Model::Competition::All())
         if (const std::string icon(competition->Icon()); !icon.empty() && !onSheets.count(icon))
             missing.insert(icon + " (competition " + std::to_string(competition->ID()) + ")");
