@@ -20,7 +20,7 @@ PANEL = [0.13, 0.15, 0.22, 0.97]
 ROW = [0.2, 0.23, 0.32, 1]
 TITLE = [1, 0.9, 0.6, 1]
 WHITE = [1, 1, 1, 1]
-CLOSE = [0.55, 0.2, 0.2, 1]
+CLOSE = "UI_HUD/Btn_Close"  # the close button's cross
 BUTTON = [0.25, 0.5, 0.3, 1]
 CANCEL = [0.4, 0.4, 0.45, 1]
 
@@ -48,10 +48,12 @@ def node(name, rect, components=None, children=None, active=True):
     return n
 
 
-def image(color, raycast=True):
+def image(color, raycast=True, sprite=None):
     fields = {"color": color}
     if not raycast:
         fields["raycastTarget"] = False
+    if sprite:
+        fields["sprite"] = sprite
     return {"type": "Image", "fields": fields}
 
 
@@ -66,8 +68,8 @@ def label(name, rect, size, alignment=4, color=WHITE, value=""):
     return node(name, rect, [text(value, size, alignment, color)])
 
 
-def button(name, rect, color, caption_size=36, extra=None):
-    return node(name, rect, [image(color), {"type": "Button"}],
+def button(name, rect, color, caption_size=36, extra=None, sprite=None):
+    return node(name, rect, [image(color, True, sprite), {"type": "Button"}],
                 [label("Text", dict(FILL), caption_size)] + (extra or []))
 
 
@@ -78,7 +80,7 @@ def popup_frame(name, width, height):
     bottom = -height / 2 + 95
     return [
         node("Bg", at(0, 0, width, height), [image(PANEL)]),
-        button("btn_Close", at(width / 2 - 50, top - 50, 80, 80), CLOSE, 34),
+        button("btn_Close", at(width / 2 - 50, top - 50, 80, 80), WHITE, 34, sprite=CLOSE),
         node("Normal", at(0, top - 70, width - 200, 90), None, [label("Text", dict(FILL), 44, 4, TITLE)]),
         node("Warning", at(0, top - 70, width - 200, 90), None,
              [label("Text", dict(FILL), 44, 4, [1, 0.45, 0.35, 1])]),

@@ -4,8 +4,9 @@ the client's screens name that no other sample sheet holds (the toasts' icons, t
 the march composer's team and troop faces, the replay's tiered troop faces, the monsters' faces of the hunt report, the gachas' icons, the alliance's help
 marks, the rings' training and research icons, the training screen's tier dots, the academy's pictures,
 the alliance contents' icons).
-The pictures are the ones tools/make-sample-sprites.py draws for a sheet entry (its look for the name, else
-a disc of the sprite's colour), so that either script writes the same files. Run from the repository
+The pictures are the ones tools/make-sample-sprites.py draws for a sheet entry (the picture of
+tools/ui_pictures.py that shows it, else its look for the name, else a disc of the sprite's colour), so
+that either script writes the same files. Run from the repository
 root."""
 
 import importlib.util
@@ -80,6 +81,15 @@ LOOKS = [
     ("Icon_128_HealComplete", (120, 220, 140)),
     # The podium's bubble of the gathering reports waiting.
     ("Icon_128_DailyMission", (230, 180, 70)),
+    # The city's other bubbles: a quest's reward waiting, new captives in the jail, the auction's returned
+    # gold, the alliance's gifts and a free council seat.
+    ("Icon_128_Quest", (240, 200, 90)),
+    ("Icon_128_Jail", (90, 90, 100)),
+    ("Icon_Gold_Return", (245, 196, 60)),
+    ("Icon_Alliance_Gift04", (80, 125, 220)),
+    ("Icon_128_Council", (170, 40, 60)),
+    # The world map's bubble over a city whose jail holds the player's own hero.
+    ("Icon_128_Jail2", (90, 90, 100)),
     # The healing job's mark on the clinic's gauge.
     ("Icon_MilitaryFigure_2", (90, 190, 150)),
     ("Icon_dot_02", (240, 220, 120)),
@@ -124,12 +134,11 @@ LOOKS = [
 def main():
     sheet = {"name": SHEET, "cell": CELL, "sprites": []}
     for name, color in LOOKS:
-        shape, label = sample.LOOKS.get(name, ("disc", ""))
         image = "%s/%s.png" % (SHEET, name)
         sheet["sprites"].append({"name": name, "color": list(color), "image": image})
         out = SPRITES / image
         out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_bytes(sample.png(sample.draw(CELL, color, shape, label)))
+        out.write_bytes(sample.sprite_png(name, CELL, color))
     lines = ",\n".join("  " + json.dumps(s) for s in sheet["sprites"])
     (SPRITES / (SHEET + ".json")).write_text(
         '{"name": "%s", "cell": %d, "sprites": [\n%s\n]}\n' % (SHEET, CELL, lines))

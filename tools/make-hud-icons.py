@@ -2,7 +2,7 @@
 """Draws the sheet of the HUD's and the tutorial's pictures, assets/sprites/UI_HUD.json with its PNGs under
 assets/sprites/UI_HUD/: one icon for every HUD button (each its own thing: the quests' scroll, the
 inventory's bag, the mail's envelope, the rankings' cup, the alliance's shield, the world's globe, the city's
-castle, the chat's bubble, the events' calendar, the shop's cart, ...), the lord's bust, the tutorial's
+castle, the chat's bubble, the events' calendar, the shop's cart, ...), the popups' close cross, the lord's bust, the tutorial's
 pointing hand and the flat figures the screens show where the engine draws no 3D figure (the forge's smith,
 the level-up's herald). The pictures are those of tools/ui_pictures.py; the sheet is marked with this
 script so that tools/make-sample-sprites.py leaves it alone.
@@ -22,7 +22,7 @@ import ui_pictures  # noqa: E402
 SCRIPT = "tools/make-hud-icons.py"
 SHEET = "UI_HUD"
 CELL = 64
-PREFIXES = ("Hud_", "Finger_", "Figure_")
+PREFIXES = ("Hud_", "Btn_", "Finger_", "Figure_")
 
 
 def png(pixels):

@@ -112,11 +112,21 @@ LOOKS = {
     "Icon_Farm": ("square", "F"),
     "Icon_Sawmill": ("square", "W"),
     "Icon_Podium": ("square", "I"),
+    "Icon_TradingPort": ("square", "T"),
+    "Icon_Watchtower": ("square", "W"),
+    "Icon_Alley": ("square", "A"),
+    "Icon_HallOfHero": ("square", "I"),
     "Frame_Castle": ("full", ""),
     "Frame_Infirmary": ("full", ""),
     "Frame_Farm": ("full", ""),
     "Frame_Sawmill": ("full", ""),
     "Frame_Podium": ("full", ""),
+    "Frame_Academy": ("full", ""),
+    "Frame_Barracks": ("full", ""),
+    "Frame_TradingPort": ("full", ""),
+    "Frame_Watchtower": ("full", ""),
+    "Frame_Alley": ("full", ""),
+    "Frame_HallOfHero": ("full", ""),
     # Item icons (the item table's Icon names).
     "Item_Box_Food": ("square", "F"),
     "Item_Box_Wood": ("square", "W"),
@@ -233,6 +243,16 @@ def png(pixels):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
+def sprite_png(name, cell, color):
+    """The sprite's PNG: the picture of tools/ui_pictures.py that shows it, else its look of LOOKS (a disc
+    without a label when it has none) in its colour."""
+    picture = ui_pictures.SPRITES.get(name)
+    if picture is not None:
+        return png(ui_pictures.draw(picture, cell, color))
+    shape, label = LOOKS.get(name, ("disc", ""))
+    return png(draw(cell, tuple(color), shape, label))
+
+
 def image_path(sheet, sprite):
     """The sprite's picture, relative to the sheets' folder."""
     return sprite.get("image", sheet["name"] + "/" + sprite["name"] + ".png")
@@ -258,12 +278,7 @@ def main():
     for image, _, cell, sprite in planned.values():
         out = root / image
         out.parent.mkdir(parents=True, exist_ok=True)
-        picture = ui_pictures.SPRITES.get(sprite["name"])
-        if picture is not None:
-            out.write_bytes(png(ui_pictures.draw(picture, cell, sprite["color"])))
-            continue
-        shape, label = LOOKS.get(sprite["name"], ("disc", ""))
-        out.write_bytes(png(draw(cell, tuple(sprite["color"]), shape, label)))
+        out.write_bytes(sprite_png(sprite["name"], cell, sprite["color"]))
 
 
 if __name__ == "__main__":

@@ -42,10 +42,18 @@ def label(name, value="", r=None, size=28, color=WHITE, align=4, active=True):
     return node(name, r or rect((300, 40)), [text(value, size, color, align)], active=active)
 
 
+CLOSE_SPRITE = "UI_HUD/Btn_Close"
+
+
 def button(name, caption="", r=None, color=BUTTON, children=None, active=True):
+    # A close button captioned "X" shows the close picture's cross instead (its caption stays, empty).
+    if caption == "X":
+        caption, color, sprite = "", WHITE, CLOSE_SPRITE
+    else:
+        sprite = None
     kids = [label("Text", caption, FILL)] if caption is not None else []
-    return node(name, r or rect((220, 80)), [image(color, ray=True), {"type": "Button"}], kids + (children or []),
-                active=active)
+    return node(name, r or rect((220, 80)), [image(color, sprite, ray=True), {"type": "Button"}],
+                kids + (children or []), active=active)
 
 
 def pic(name, sprite=None, r=None, color=WHITE, active=True, children=None):

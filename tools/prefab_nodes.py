@@ -62,9 +62,17 @@ def label(name, t, rect, size=36, align=4, color=None):
     return node(name, rect, [text(t, size, align, color)])
 
 
+CLOSE_SPRITE = "UI_HUD/Btn_Close"
+
+
 def button(name, caption, rect, color=BLUE, size=34, children=None):
+    # A close button captioned "X" shows the close picture's cross instead (its caption stays, empty).
+    if caption == "X":
+        caption, color, sprite = "", WHITE, CLOSE_SPRITE
+    else:
+        sprite = None
     kids = [label("Text", caption, {"fill": True}, size)] if caption is not None else []
-    return node(name, rect, [img(color), {"type": "Button"}], kids + (children or []))
+    return node(name, rect, [img(color, sprite), {"type": "Button"}], kids + (children or []))
 
 
 def top_bar(title):

@@ -47,7 +47,13 @@ def label(name, value="", r=None, size=36, align=4, color=WHITE, children=None, 
     return node(name, r, [text(value, size, align, color)], children, active)
 
 
+CLOSE_SPRITE = "UI_HUD/Btn_Close"
+
+
 def button(name, r, color=BLUE, caption=None, children=None, sprite=None, active=True):
+    # A close button captioned "X" shows the close picture's cross instead (its caption stays, empty).
+    if caption == "X":
+        caption, color, sprite = "", WHITE, CLOSE_SPRITE
     kids = list(children or [])
     if caption is not None:
         kids.append(label("Text", caption, FILL, 34))

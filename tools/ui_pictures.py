@@ -197,6 +197,38 @@ PICTURES = {
                     (box(0.1, 0.24, 0.9, 0.4, 0.04), (220, 90, 90)),
                     (box(0.44, 0.24, 0.56, 0.88), GOLD),
                     (union(disc(0.38, 0.18, 0.08), disc(0.62, 0.18, 0.08)), GOLD)],
+    # The minimap of the world: a folded map with a red mark on its path.
+    "Hud_Minimap": [(polygon((0.08, 0.22), (0.36, 0.12), (0.64, 0.22), (0.92, 0.12), (0.92, 0.78), (0.64, 0.88),
+                             (0.36, 0.78), (0.08, 0.88)), (230, 215, 170)),
+                    (polygon((0.36, 0.12), (0.64, 0.22), (0.64, 0.88), (0.36, 0.78)), (205, 190, 145)),
+                    (union(stroke(0.2, 0.7, 0.4, 0.5, 0.05), stroke(0.4, 0.5, 0.6, 0.6, 0.05)), (90, 150, 80)),
+                    (union(stroke(0.66, 0.34, 0.82, 0.5, 0.08), stroke(0.82, 0.34, 0.66, 0.5, 0.08)),
+                     (210, 60, 60))],
+    # The VIP's crown while the VIP is not active: the same crown in grey.
+    "Hud_VipOff": crown(0.2, 0.7, (175, 175, 180)) + [(box(0.18, 0.7, 0.82, 0.82, 0.03), (130, 130, 140))],
+    # The shop's package offer on the HUD: a treasure chest with gold bands and a gem on its lock.
+    "Hud_Chest": [(box(0.1, 0.46, 0.9, 0.88, 0.04), (150, 90, 45)),
+                  (polygon((0.1, 0.48), (0.1, 0.34), (0.2, 0.2), (0.8, 0.2), (0.9, 0.34), (0.9, 0.48)),
+                   (175, 110, 55)),
+                  (box(0.2, 0.2, 0.3, 0.88), GOLD), (box(0.7, 0.2, 0.8, 0.88), GOLD),
+                  (box(0.1, 0.44, 0.9, 0.52), GOLD_DARK),
+                  (box(0.4, 0.4, 0.6, 0.64, 0.04), GOLD),
+                  (polygon((0.5, 0.44), (0.56, 0.52), (0.5, 0.6), (0.44, 0.52)), (220, 60, 150))],
+    # The king of the throne: a tall crown on a red cushion.
+    "Hud_King": [(box(0.12, 0.66, 0.88, 0.88, 0.1), (180, 40, 60))] + crown(0.12, 0.66)
+    + [(disc(0.3, 0.54, 0.045), (90, 150, 230)), (disc(0.7, 0.54, 0.045), (90, 150, 230)),
+       (disc(0.5, 0.54, 0.05), (60, 180, 90))],
+    # The queen of the throne: a tiara of points over a purple cushion.
+    "Hud_Queen": [(box(0.12, 0.66, 0.88, 0.88, 0.1), (120, 60, 160)),
+                  (polygon((0.16, 0.66), (0.2, 0.4), (0.32, 0.52), (0.42, 0.3), (0.5, 0.16), (0.58, 0.3),
+                           (0.68, 0.52), (0.8, 0.4), (0.84, 0.66)), (220, 220, 235)),
+                  (disc(0.5, 0.44, 0.06), (220, 60, 150)), (disc(0.5, 0.14, 0.04), (220, 60, 150))],
+    # The war for the throne in the state's colour (the sheet's colour of the sprite): the throne's seat.
+    "Hud_ThroneWar": lambda color: [(box(0.26, 0.1, 0.74, 0.6, 0.08), color),
+                                    (box(0.2, 0.5, 0.8, 0.66, 0.04), GOLD),
+                                    (box(0.22, 0.64, 0.32, 0.9), GOLD_DARK),
+                                    (box(0.68, 0.64, 0.78, 0.9), GOLD_DARK),
+                                    (star(0.5, 0.34, 0.14, 0.06), GOLD)],
     # The lord: a crowned bust.
     "Hud_Lord": person((60, 90, 170), "crown"),
     # The tutorial's finger: a hand whose raised index finger's tip is the picture's point (30% across,
@@ -205,6 +237,130 @@ PICTURES = {
                     (box(0.4, 0.4, 0.58, 0.6, 0.09), SKIN), (box(0.56, 0.44, 0.72, 0.62, 0.08), SKIN),
                     (box(0.7, 0.48, 0.84, 0.66, 0.07), SKIN),
                     (box(0.04, 0.56, 0.24, 0.78, 0.1), SKIN)],
+    # A popup's close button: a white cross on a red plate.
+    "Btn_Close": [(box(0.08, 0.08, 0.92, 0.92, 0.18), (190, 55, 50)),
+                  (union(stroke(0.3, 0.3, 0.7, 0.7, 0.14), stroke(0.7, 0.3, 0.3, 0.7, 0.14)), (255, 255, 255))],
+    # The bubbles over the city's buildings, one a thing ready there.
+    # Wounded troops wait at the clinic: a first-aid kit with its red cross.
+    "Bubble_Wounded": [(box(0.1, 0.26, 0.9, 0.86, 0.08), (245, 245, 240)),
+                       (box(0.36, 0.14, 0.64, 0.3, 0.04), (150, 150, 160)),
+                       (union(box(0.42, 0.36, 0.58, 0.78), box(0.28, 0.49, 0.72, 0.65)), (215, 50, 50))],
+    # The healing is done: the kit's cross in green with a tick.
+    "Bubble_Healed": [(box(0.06, 0.26, 0.82, 0.86, 0.08), (245, 245, 240)),
+                      (union(box(0.36, 0.36, 0.52, 0.76), box(0.24, 0.48, 0.64, 0.64)), (60, 170, 80)),
+                      (disc(0.72, 0.3, 0.22), (60, 170, 80)),
+                      (union(stroke(0.62, 0.3, 0.7, 0.38, 0.07), stroke(0.7, 0.38, 0.84, 0.22, 0.07)),
+                       (255, 255, 255))],
+    # The forge's craft is done: a sword with a tick.
+    "Bubble_Crafted": [(polygon((0.5, 0.04), (0.6, 0.16), (0.6, 0.62), (0.4, 0.62), (0.4, 0.16)), (205, 210, 220)),
+                       (box(0.24, 0.6, 0.76, 0.7, 0.03), GOLD), (box(0.44, 0.7, 0.56, 0.9, 0.03), (140, 90, 50)),
+                       (disc(0.5, 0.92, 0.06), GOLD),
+                       (disc(0.76, 0.3, 0.18), (60, 170, 80)),
+                       (union(stroke(0.68, 0.3, 0.75, 0.37, 0.06), stroke(0.75, 0.37, 0.86, 0.23, 0.06)),
+                        (255, 255, 255))],
+    # A hero is ready at the hall of heroes: a knight's helmet with its plume.
+    "Bubble_Hero": [(polygon((0.5, 0.04), (0.64, 0.1), (0.58, 0.26), (0.46, 0.24)), (210, 60, 60)),
+                    (box(0.22, 0.22, 0.78, 0.86, 0.2), (190, 195, 205)),
+                    (box(0.3, 0.44, 0.7, 0.54, 0.03), OUTLINE),
+                    (stroke(0.5, 0.58, 0.5, 0.8, 0.05), (120, 125, 135)),
+                    (star(0.8, 0.78, 0.16, 0.07), GOLD)],
+    # The gathering reports are waiting: a clipboard with ticked lines.
+    "Bubble_Reports": [(box(0.16, 0.12, 0.84, 0.92, 0.06), (170, 120, 70)),
+                       (box(0.24, 0.2, 0.76, 0.86, 0.03), PAPER), (box(0.36, 0.06, 0.64, 0.18, 0.04), (150, 150, 160)),
+                       (union(stroke(0.3, 0.38, 0.36, 0.44, 0.05), stroke(0.36, 0.44, 0.44, 0.32, 0.05)),
+                        (60, 150, 70)),
+                       (stroke(0.5, 0.38, 0.7, 0.38, 0.05), INK),
+                       (union(stroke(0.3, 0.58, 0.36, 0.64, 0.05), stroke(0.36, 0.64, 0.44, 0.52, 0.05)),
+                        (60, 150, 70)),
+                       (stroke(0.5, 0.58, 0.7, 0.58, 0.05), INK), (stroke(0.3, 0.76, 0.7, 0.76, 0.05), INK)],
+    # A quest's reward is waiting: a scroll with a gold exclamation mark.
+    "Bubble_Quest": [(box(0.2, 0.12, 0.8, 0.88, 0.04), PAPER), (box(0.14, 0.08, 0.86, 0.18, 0.05), INK),
+                     (box(0.14, 0.82, 0.86, 0.92, 0.05), INK),
+                     (polygon((0.42, 0.26), (0.58, 0.26), (0.54, 0.6), (0.46, 0.6)), GOLD),
+                     (disc(0.5, 0.7, 0.065), GOLD)],
+    # The alliance's gifts are there to open: a blue box with a gold ribbon.
+    "Bubble_Gift": [(box(0.14, 0.4, 0.86, 0.9, 0.04), (60, 100, 200)), (box(0.1, 0.28, 0.9, 0.44, 0.04), (80, 125, 220)),
+                    (box(0.44, 0.28, 0.56, 0.9), GOLD),
+                    (union(polygon((0.5, 0.28), (0.26, 0.08), (0.22, 0.26)), polygon((0.5, 0.28), (0.74, 0.08), (0.78, 0.26))),
+                     GOLD)],
+    # A council seat is free for a hero: a red chair with a plus.
+    "Bubble_Seat": [(box(0.2, 0.08, 0.62, 0.56, 0.08), (170, 40, 60)), (box(0.14, 0.5, 0.7, 0.66, 0.04), GOLD),
+                    (box(0.18, 0.64, 0.28, 0.92), GOLD_DARK), (box(0.56, 0.64, 0.66, 0.92), GOLD_DARK),
+                    (disc(0.76, 0.3, 0.18), (60, 170, 80)),
+                    (union(stroke(0.76, 0.2, 0.76, 0.4, 0.07), stroke(0.66, 0.3, 0.86, 0.3, 0.07)), (255, 255, 255))],
+    # The auction gives gold back: a gold coin with a returning arrow.
+    "Bubble_GoldBack": [(disc(0.44, 0.56, 0.34), GOLD), (ring(0.44, 0.56, 0.25, 0.05), GOLD_DARK),
+                        (box(0.39, 0.4, 0.49, 0.72, 0.03), GOLD_DARK),
+                        (ring(0.62, 0.36, 0.22, 0.08), (60, 170, 80)),
+                        (polygon((0.88, 0.3), (0.96, 0.46), (0.76, 0.46)), (60, 170, 80))],
+    # New captives in the jail: the cell's bars with a prisoner's head behind them.
+    "Bubble_Captive": [(box(0.1, 0.1, 0.9, 0.9, 0.06), (70, 70, 80)), (box(0.24, 0.62, 0.76, 0.9, 0.1), (150, 110, 80)),
+                       (disc(0.5, 0.44, 0.19), SKIN), (disc(0.44, 0.42, 0.025), OUTLINE),
+                       (disc(0.56, 0.42, 0.025), OUTLINE),
+                       (stroke(0.24, 0.12, 0.24, 0.88, 0.07), (190, 190, 200)),
+                       (stroke(0.76, 0.12, 0.76, 0.88, 0.07), (190, 190, 200)),
+                       (stroke(0.12, 0.2, 0.88, 0.2, 0.06), (190, 190, 200))],
+    # The world map's bubbles: a rally gathers (crossed swords over a war horn's red ground), and the
+    # player's own hero is held in a city's jail (the cell's bars with a helmet behind them).
+    "Bubble_Rally": [(disc(0.5, 0.5, 0.42), (200, 60, 60)),
+                     (stroke(0.26, 0.76, 0.74, 0.24, 0.09), (220, 220, 230)),
+                     (stroke(0.74, 0.76, 0.26, 0.24, 0.09), (220, 220, 230)),
+                     (box(0.2, 0.62, 0.4, 0.7, 0.02), GOLD), (box(0.6, 0.62, 0.8, 0.7, 0.02), GOLD)],
+    "Bubble_CaptiveHero": [(box(0.1, 0.1, 0.9, 0.9, 0.06), (70, 70, 80)),
+                           (box(0.28, 0.3, 0.72, 0.82, 0.16), (190, 195, 205)),
+                           (box(0.34, 0.48, 0.66, 0.56, 0.02), OUTLINE),
+                           (polygon((0.5, 0.14), (0.6, 0.2), (0.56, 0.32), (0.46, 0.3)), (210, 60, 60)),
+                           (stroke(0.24, 0.12, 0.24, 0.88, 0.07), (190, 190, 200)),
+                           (stroke(0.76, 0.12, 0.76, 0.88, 0.07), (190, 190, 200)),
+                           (stroke(0.12, 0.2, 0.88, 0.2, 0.06), (190, 190, 200))],
+    # A construction can finish for free: a green tag with a lightning bolt.
+    "Bubble_Free": [(polygon((0.06, 0.3), (0.28, 0.12), (0.94, 0.12), (0.94, 0.88), (0.28, 0.88), (0.06, 0.7)),
+                     (80, 180, 80)),
+                    (disc(0.24, 0.5, 0.06), (255, 255, 255)),
+                    (polygon((0.66, 0.18), (0.42, 0.54), (0.58, 0.54), (0.5, 0.84), (0.78, 0.44), (0.62, 0.44)),
+                     (255, 240, 120))],
+    # The alliance can help with a job: two hands reaching up to each other.
+    "Bubble_Help": [(disc(0.5, 0.5, 0.42), (60, 100, 200)),
+                    (polygon((0.2, 0.82), (0.2, 0.5), (0.34, 0.3), (0.46, 0.34), (0.42, 0.56), (0.34, 0.82)),
+                     SKIN),
+                    (polygon((0.8, 0.82), (0.8, 0.5), (0.66, 0.3), (0.54, 0.34), (0.58, 0.56), (0.66, 0.82)),
+                     SKIN),
+                    (star(0.5, 0.2, 0.1, 0.045), GOLD)],
+    # Alliance members ask for help: the same hands, one raised high, with a plus.
+    "Bubble_HelpAll": [(disc(0.5, 0.5, 0.42), (60, 150, 100)),
+                       (polygon((0.22, 0.84), (0.22, 0.46), (0.3, 0.16), (0.42, 0.18), (0.4, 0.5), (0.36, 0.84)),
+                        SKIN),
+                       (polygon((0.78, 0.84), (0.78, 0.56), (0.68, 0.4), (0.56, 0.44), (0.6, 0.62), (0.66, 0.84)),
+                        SKIN),
+                       (union(stroke(0.6, 0.14, 0.6, 0.34, 0.07), stroke(0.5, 0.24, 0.7, 0.24, 0.07)),
+                        (255, 255, 255))],
+    # The membership's daily reward: a gold medal on its ribbon.
+    "Bubble_Membership": [(polygon((0.3, 0.06), (0.46, 0.06), (0.56, 0.42), (0.4, 0.42)), (200, 60, 80)),
+                          (polygon((0.7, 0.06), (0.54, 0.06), (0.44, 0.42), (0.6, 0.42)), (60, 90, 190)),
+                          (disc(0.5, 0.64, 0.28), GOLD), (star(0.5, 0.64, 0.17, 0.08), (255, 245, 200))],
+    # The lord's health in the forest: a red heart.
+    "Bubble_Heart": [(union(disc(0.34, 0.38, 0.2), disc(0.66, 0.38, 0.2),
+                            polygon((0.15, 0.46), (0.85, 0.46), (0.5, 0.88))), (220, 50, 70)),
+                     (disc(0.3, 0.32, 0.06), (250, 170, 180))],
+    # The alliance's contents on its main screen and its manage screen.
+    # The alliance's settings: a grey cog.
+    "Alliance_Setting": [(minus(union(star(0.5, 0.5, 0.44, 0.3, 8), disc(0.5, 0.5, 0.34)), disc(0.5, 0.5, 0.13)),
+                          (160, 165, 175))],
+    # The requests to join waiting for approval: a paper with a green tick.
+    "Alliance_Approval": [(box(0.18, 0.08, 0.82, 0.92, 0.05), PAPER),
+                          (stroke(0.3, 0.26, 0.7, 0.26, 0.05), INK), (stroke(0.3, 0.4, 0.6, 0.4, 0.05), INK),
+                          (union(stroke(0.34, 0.64, 0.46, 0.76, 0.1), stroke(0.46, 0.76, 0.74, 0.48, 0.1)),
+                           (60, 160, 70))],
+    # The relations with other alliances: a blue and a red shield side by side.
+    "Alliance_Diplomacy": [(polygon((0.04, 0.2), (0.5, 0.2), (0.5, 0.52), (0.27, 0.84), (0.04, 0.52)), (60, 100, 200)),
+                           (polygon((0.5, 0.2), (0.96, 0.2), (0.96, 0.52), (0.73, 0.84), (0.5, 0.52)), (200, 60, 60)),
+                           (star(0.27, 0.44, 0.12, 0.05), (250, 230, 120)), (star(0.73, 0.44, 0.12, 0.05), (250, 230, 120))],
+    # Leaving the alliance: an open door with an arrow going out.
+    "Alliance_Quit": [(box(0.14, 0.08, 0.6, 0.92, 0.03), (120, 80, 50)),
+                      (polygon((0.14, 0.08), (0.44, 0.18), (0.44, 0.98), (0.14, 0.92)), (160, 110, 60)),
+                      (disc(0.38, 0.56, 0.035), GOLD),
+                      (union(stroke(0.56, 0.5, 0.8, 0.5, 0.09), polygon((0.96, 0.5), (0.78, 0.34), (0.78, 0.66))),
+                       (210, 60, 60))],
     # The resources and currencies.
     "Res_Food": [(stroke(0.5, 0.92, 0.5, 0.3, 0.06), (150, 120, 40))]
     + [(disc(0.5 + dx, y, 0.09), (235, 200, 80)) for y in (0.22, 0.38, 0.54) for dx in (-0.1, 0.1)]
@@ -272,13 +428,34 @@ SPRITES = {
     "Item_Box_Food": "Item_Box", "Item_Box_Wood": "Item_Box", "Item_Box_Gold": "Item_Box",
     "Item_Shield_8h": "Item_Shield", "Item_BeginnerShield": "Item_Shield",
     "Item_Speedup_5m": "Item_Clock", "Item_Speedup_1h": "Item_Clock", "Item_Speedup_Build": "Item_Clock",
-    "Item_Speedup_1m": "Item_Clock", "Item_Rename": "Item_Scroll", "Item_Rename_Free": "Item_Scroll",
+    "Item_Speedup_1m": "Item_Clock", "Item_SpeedUp_March": "Item_Clock", "Item_Rename": "Item_Scroll", "Item_Rename_Free": "Item_Scroll",
     "Item_ResetTalent": "Item_Potion", "Item_Zuvirurir": "Res_Gem", "Item_Spirit": "Res_Mana",
     "Item_Torch": "Item_Torch", "Item_ReportSeal": "Item_Scroll",
     "Portrait_01": "Hero", "Portrait_02": "Hero", "Portrait_03": "Hero", "Portrait_04": "Hero", "Profile_Male": "Hud_Lord", "Profile_Female": "Hero_Purple",
-    "Icon_Vip": "Hud_Vip", "img_02": "Hud_World", "img_02_2": "Hud_City",
+    "Icon_Vip": "Hud_Vip", "Btn_Event": "Hud_Event", "HUD_Package_Starter": "Hud_Chest",
+    "Icon_256_King": "Hud_King", "Icon_256_Queen": "Hud_Queen", "Crown_Hud_01": "Hud_ThroneWar",
+    "Crown_Hud_02": "Hud_ThroneWar", "Crown_Hud_03": "Hud_ThroneWar",
+    # The bubbles' icons over the city's buildings.
+    "Icon_128_Heal": "Bubble_Wounded", "Icon_128_HealComplete": "Bubble_Healed",
+    "Icon_128_EquipmentReady": "Bubble_Crafted", "Icon_128_HallOfHero": "Bubble_Hero",
+    "Icon_128_DailyMission": "Bubble_Reports", "Icon_128_Quest": "Bubble_Quest",
+    "Icon_Alliance_Gift04": "Bubble_Gift", "Icon_128_Council": "Bubble_Seat", "Icon_Gold_Return": "Bubble_GoldBack",
+    "Icon_128_Jail": "Bubble_Captive", "Icon_128_Jail2": "Bubble_CaptiveHero", "Icon_128_Rally": "Bubble_Rally", "Text_Free_2": "Bubble_Free", "Icon_Alliance_Help": "Bubble_Help",
+    "Icon_Alliance_Help_Request": "Bubble_HelpAll", "Icon_128_Membership": "Bubble_Membership",
+    "Icon_128_LordHP": "Bubble_Heart",
+    # The alliance's contents.
+    "Battle": "Troop_Infantry", "Help": "Bubble_Help", "Research": "Item_Potion", "Territory": "Hud_Minimap",
+    "Gift": "Bubble_Gift", "Setting": "Alliance_Setting", "Invitation": "Hud_Mail", "Approval": "Alliance_Approval",
+    "OtherAlliances": "Hud_Alliance", "Diplomacy": "Alliance_Diplomacy", "Flag": "Hud_March",
+    "Quit": "Alliance_Quit", "img_02": "Hud_World", "img_02_2": "Hud_City",
     "Hero_Aldric": "Hero", "Hero_Brenna": "Hero", "Hero_Corvin": "Hero", "Hero_Velkaran": "Hero", "Forge_Npc": "Figure_Smith",
     "Icon_Attack": "Troop_Infantry", "Icon_Defense": "Item_Shield", "Icon_Wood": "Res_Wood",
+    # The modifiers' icons (the buffs, the buildings' effects, the memberships' rewards).
+    "Icon_Iron": "Res_Iron", "Icon_Mana": "Res_Mana", "Icon_Gold": "Res_Gold", "Icon_Spirit": "Res_Mana",
+    "Icon_Shield": "Item_Shield", "Icon_Protect": "Item_Shield", "Icon_Speedup": "Item_Clock",
+    "Icon_FreeTime": "Item_Clock", "Icon_Rename": "Item_Scroll", "Icon_Prison": "Hud_Prison",
+    "Icon_Execution": "Troop_Infantry", "Icon_Stamina": "Bubble_Heart", "Icon_HeroSpeed": "Hud_March",
+    "Icon_Durability": "Hud_City", "Icon_Production": "Res_Food",
     "Skin_Icon_8800100": "Hud_City", "Skin_Icon_8800200": "Hud_Throne",
     "Troop_Icon_HumanInfantry_T1": "Troop_Infantry", "Troop_Icon_HumanInfantry_T2": "Troop_Infantry",
     "Troop_Icon_HumanCavalry_T1": "Troop_Cavalry", "Troop_Icon_HumanCavalry_T2": "Troop_Cavalry",

@@ -14,6 +14,7 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/interaction/UIBuildingGauge.h"
+#include "city/queues/CityCollectors.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/queues/CityQueueProcessors.h"
 #include "city/scene/CityScene.h"
@@ -204,7 +205,7 @@ void CityScene::ShowFreeConstuction(std::shared_ptr<Model::CityQueue> queue) {
     const int32_t key = queue->TargetID();
     Motor::Ref<CityScene> self(this);
     bubbles->AttachFree(
-        AssetAssist::LoadIcon("Text_Free_2"), building->OwnSlotModel(),
+        AssetAssist::LoadIcon(CityCollectors::FreeIcon), building->OwnSlotModel(),
         [self, key] {
             if (CityScene* scene = self.Get()) scene->OnClickFreeConstruction(key);
         },
@@ -342,7 +343,7 @@ void CityScene::AttachHelpCollector(Client::Scenes::Model* model,
         return;
     const Model::AllianceSupportParameter parameter(*queue, processor->GetTargetID(), trait);
     bubbles->AttachHelp(
-        AssetAssist::LoadIcon("Icon_Alliance_Help"), model,
+        AssetAssist::LoadIcon(CityCollectors::HelpIcon), model,
         [parameter] {
             if (!Controller::GameController::Verify()) return;
             Controller::GameController* hub = Controller::GameController::Instance();

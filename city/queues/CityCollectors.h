@@ -26,6 +26,12 @@ public:
     static constexpr const char* DailyMissionIcon = "Icon_128_DailyMission";
     static constexpr const char* GiftIcon = "Icon_Alliance_Gift04";
     static constexpr const char* NominationIcon = "Icon_128_Council";
+    // The bubbles other parts of the city attach: a construction's free finish, the alliance's help with a
+    // job, the embassy's help-all and the vault's membership offer.
+    static constexpr const char* FreeIcon = "Text_Free_2";
+    static constexpr const char* HelpIcon = "Icon_Alliance_Help";
+    static constexpr const char* HelpRequestIcon = "Icon_Alliance_Help_Request";
+    static constexpr const char* MembershipIcon = "Icon_128_Membership";
 
     CityCollectors(ICityQueueSite& site, BubbleIndicator& indicator);
     ~CityCollectors();

@@ -672,7 +672,7 @@ void CityScene::SetupMembershipBubble() {
                 shown != nullptr && !shown->IsHide())
                 return;
             // A notice: a tap on the vault still opens the vault.
-            indicator->AttachNotify(AssetAssist::LoadIcon("Icon_128_Membership"), slot, [self] {
+            indicator->AttachNotify(AssetAssist::LoadIcon(CityCollectors::MembershipIcon), slot, [self] {
                 if (CityScene* live = self.Get())
                     live->OpenCityScreen(SceneScreens::UICashMembershipPopup.popupType, nullptr, false);
             });
@@ -926,9 +926,10 @@ void CityScene::UpdateEmpassyCollect() {
         return;
     }
     Motor::Ref<CityScene> self(this);
-    bubbles->AttachFunctional(AssetAssist::LoadAllianceSprite("Icon_Alliance_Help_Request"), target, [self] {
-        if (CityScene* scene = self.Get()) scene->OnClickEmbassyCollect();
-    });
+    bubbles->AttachFunctional(AssetAssist::LoadAllianceSprite(CityCollectors::HelpRequestIcon), target,
+                              [self] {
+                                  if (CityScene* scene = self.Get()) scene->OnClickEmbassyCollect();
+                              });
 }
 
 void CityScene::OnClickEmbassyCollect() {

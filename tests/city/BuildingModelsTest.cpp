@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/animation/AnimationTypes.h"
 #include "city/buildings/CastleModel.h"
 #include "city/buildings/CityBuildingEffect.h"
 #include "city/buildings/QueueBuildingKinds.h"
@@ -40,6 +41,8 @@ class BuildingModelsTest : public CityModelsFixture {
 protected:
     void SetUp() override {
         CityModelsFixture::SetUp();
+        // The effects' templates carry their particle systems, as in the client.
+        Client::AnimationTypes::Register();
         Client::CityBuildingFxQueueEmpty::DelaySource() = [] { return 1.5f; };
     }
     void TearDown() override {
@@ -159,6 +162,13 @@ TEST_F(BuildingModelsTest, EffectsComeFromThePoolAndAChangeDropsThePendingStepOf
     // Done: the burst, then the idle effect one second later, after its own delay.
     academy->ChangeEffect(Fx::Constructed);
     EXPECT_EQ(ShownFx(*academy), "BuildFinishGeneral");
+    {
+        // A building unlocked by the castle's level-up waits the burst's particles out before its story:
+        // the burst's template carries its particle system.
+        LogCapture burst;
+        EXPECT_GT(academy->GetCurrentFxLength(), 0.0f);
+        EXPECT_FALSE(burst.Contains(LogLevel::Info, "Not found ParticalSystem Component"));
+    }
     Seconds(1.1f);
     EXPECT_EQ(academy->CurrentEffect()->Type(), Fx::QueueEmpty);
     EXPECT_EQ(ShownFx(*academy), "-");

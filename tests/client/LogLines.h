@@ -15,4 +15,15 @@ inline bool LeftoverDebugLine(const std::string& text) {
     return std::regex_search(text, shapes);
 }
 
+// A plain log line that reports a piece missing from the sample content: an effect whose template has no
+// particle system, asked for its particles' lifetime.
+inline bool MissingContentLine(const std::string& text) {
+    return text.find("Not found ParticalSystem Component") != std::string::npos;
+}
+
+// A plain log line the window tests' log checks hold against the run, as they hold every warning and error.
+inline bool FaultyPlainLine(const std::string& text) {
+    return LeftoverDebugLine(text) || MissingContentLine(text);
+}
+
 } // namespace Tarnwick::Skarvo::Testing

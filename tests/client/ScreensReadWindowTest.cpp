@@ -984,7 +984,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                 window = w;
                 logListener = Motor::Application::AddLogMessageListener(
                     [this](const std::string& text, const std::string&, Motor::LogType type) {
-                        if (type != Motor::LogType::Log || LeftoverDebugLine(text)) logged.push_back(text);
+                        if (type != Motor::LogType::Log || FaultyPlainLine(text)) logged.push_back(text);
                     });
                 run.setup();
             };

@@ -20,10 +20,13 @@
 #include <vector>
 
 #include "data/Building.h"
+#include "data/Competition.h"
 #include "data/ContextList.h"
 #include "data/Dialogue.h"
 #include "data/FunctionType.h"
 #include "data/HeroFamily.h"
+#include "data/Item.h"
+#include "data/Modifier.h"
 #include "data/PlayerIcon.h"
 #include "data/Popup.h"
 #include "data/Research.h"
@@ -217,6 +220,10 @@ TEST(SampleContentTest, EverySpriteTheCodeOrATemplateNamesIsOnASheet) {
         const auto slash = path.rfind('/');
         named[slash == std::string::npos ? path : path.substr(slash + 1)].insert(files.begin(), files.end());
     }
+    // The icons the code keeps by name in constants (a bubble's icon, a default picture); a path in such a
+    // constant is a prefix the code completes.
+    for (const auto& [name, files] : Named(std::regex(R"re(\b\w*Icon\s*=\s*"([A-Za-z0-9_]+)")re")))
+        named[name].insert(files.begin(), files.end());
     for (const auto& prefab : SampleTemplates())
         ForEachNode(prefab->root(), [&](const Motor::PrefabNode& node) {
             for (const auto& component : node.components)
@@ -297,6 +304,22 @@ TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent
         if (!research->ImageKey().empty() && !onSheets.count(research->ImageKey()))
             missing.insert(research->ImageKey() + " (a research of family " +
                            std::to_string(research->ID() / 100 * 100) + ")");
+    // A building's icon and frame on the construction screen, an item's icon, a modifier's icon (a buff, a
+    // building's effect, a membership's reward), a competition's icon on the event screen and on its bubble
+    // in the city.
+    for (const auto& building : Model::Building::All())
+        for (const std::string& picture : {building->IconName(), building->FrameIconName()})
+            if (!picture.empty() && !onSheets.count(picture))
+                missing.insert(picture + " (building " + std::to_string(building->ID()) + ")");
+    for (const auto& item : Model::Item::All())
+        if (const std::string icon(item->Icon()); !icon.empty() && !onSheets.count(icon))
+            missing.insert(icon + " (item " + std::to_string(item->ID()) + ")");
+    for (const auto& modifier : Model::Modifier::All())
+        if (const std::string icon(modifier->Icon()); !icon.empty() && !onSheets.count(icon))
+            missing.insert(icon + " (modifier " + std::to_string(static_cast<int>(modifier->Trait())) + ")");
+    for (const auto& competition : Model::Competition::All())
+        if (const std::string icon(competition->Icon()); !icon.empty() && !onSheets.count(icon))
+            missing.insert(icon + " (competition " + std::to_string(competition->ID()) + ")");
     ASSERT_FALSE(Model::PlayerIcon::All().empty());
     for (const auto& icon : Model::PlayerIcon::All())
         if (icon->Icon().empty() || !onSheets.count(icon->Icon()))

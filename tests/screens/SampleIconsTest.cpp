@@ -1,0 +1,116 @@
+// The sample art says what things are: the icons the city's and the world map's bubbles and the HUD's
+// buttons ask for are in the built atlases as pictures of their things (tools/ui_pictures.py), not plain
+// discs, and no two of them look alike.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/assets/AssetAssist.h"
+#include "city/happenings/CityForest.h"
+#include "city/queues/CityCollectors.h"
+#include "core/LogLevel.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "hud/UIBaseHUD.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SampleAtlases.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::CityCollectors;
+
+// The pixels of a sprite's cell, row by row.
+std::vector<std::uint32_t> PixelsOf(const Motor::Sprite& sprite) {
+    std::vector<std::uint32_t> pixels;
+    const Motor::Rect r = sprite.rect();
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+            pixels.push_back(sprite.texture()->GetPixel(x, y));
+    return pixels;
+}
+
+// The opaque colours of a picture: a plain disc has two (its fill and its rim), a picture of a thing has
+// its outline, its parts' colours and their smoothed edges.
+std::size_t OpaqueColours(const std::vector<std::uint32_t>& pixels) {
+    std::set<std::uint32_t> colours;
+    for (std::uint32_t p : pixels)
+        if ((p & 0xFFu) == 0xFFu) colours.insert(p);
+    return colours.size();
+}
+
+class SampleIconsTest : public ScreenFixture {};
+
+TEST_F(SampleIconsTest, EveryBubbleShowsAPictureOfWhatWaitsThere) {
+    LogCapture log;
+    for (const char* atlas : {"spriteatlas.ui_content", "spriteatlas.ui_icon", "spriteatlas.ui_forge",
+                              "spriteatlas.ui_worldmenu"}) {
+        LoadSampleAtlas(atlas);
+        if (HasFatalFailure()) return;
+    }
+    // Each bubble's icon, by the name the city asks for it (the gathering reports and the daily mission
+    // share their clipboard).
+    const std::map<std::string, std::string> bubbles = {
+        {"healing done", CityCollectors::TreatmentIcon},
+        {"wounded waiting", CityCollectors::WoundedIcon},
+        {"new captives", CityCollectors::JailIcon},
+        {"craft done", CityCollectors::CraftIcon},
+        {"hero ready", CityCollectors::HeroIcon},
+        {"gold returned", CityCollectors::AuctionIcon},
+        {"gathering reports", CityCollectors::GatherReportIcon},
+        {"quest reward", CityCollectors::QuestIcon},
+        {"alliance gifts", CityCollectors::GiftIcon},
+        {"council seat", CityCollectors::NominationIcon},
+        {"free finish", CityCollectors::FreeIcon},
+        {"alliance help", CityCollectors::HelpIcon},
+        {"help requests", CityCollectors::HelpRequestIcon},
+        {"membership", CityCollectors::MembershipIcon},
+        {"lord's health", Client::CityForests::BubbleIcon},
+        // The world map's bubbles over a rally and over a city whose jail holds the player's own hero.
+        {"rally", "Icon_128_Rally"},
+        {"own hero captive", "Icon_128_Jail2"},
+    };
+    EXPECT_STREQ(CityCollectors::DailyMissionIcon, CityCollectors::GatherReportIcon);
+    std::map<std::vector<std::uint32_t>, std::string> looks;
+    for (const auto& [kind, name] : bubbles) {
+        const auto sprite = Client::AssetAssist::LoadIcon(name);
+        ASSERT_TRUE(sprite && sprite->texture()) << kind << ": no sprite " << name;
+        const auto pixels = PixelsOf(*sprite);
+        EXPECT_GE(OpaqueColours(pixels), 6u) << kind << " (" << name << ") is a plain shape";
+        const auto [at, fresh] = looks.emplace(pixels, kind);
+        EXPECT_TRUE(fresh) << kind << " looks like " << at->second;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every icon is in the atlases";
+}
+
+// Every button of the HUD's template shows its own icon, the buttons the round hides included (the
+// minimap's beside the compass on the world map, the inactive VIP's beside the active one).
+TEST_F(SampleIconsTest, NoTwoButtonsOfTheHudShareAnIcon) {
+    AddSampleTemplate(Client::UIBaseHUD::AssetPath);
+    Motor::Transform* hud = Client::AssetAssist::Instantiate(Client::UIBaseHUD::AssetPath);
+    ASSERT_NE(hud, nullptr);
+    std::map<std::string, std::string> owners;
+    int drawn = 0;
+    for (auto* button : hud->GetComponentsInChildren<Motor::Button>(true)) {
+        std::string icon;
+        for (auto* image : button->GetComponentsInChildren<Motor::Image>(true))
+            if (!image->spriteName().empty()) {
+                icon = image->spriteName();
+                break;
+            }
+        if (icon.empty()) continue;
+        ++drawn;
+        const auto [at, fresh] = owners.emplace(icon, button->name());
+        EXPECT_TRUE(fresh) << button->name() << " shows the icon of " << at->second << " (" << icon << ")";
+    }
+    EXPECT_GE(drawn, 25);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
