@@ -74,6 +74,7 @@
 #include "hud/MarchHeroPicking.h"
 #include "hud/SceneScreens.h"
 #include "hud/ScreenOpeners.h"
+#include "hud/UIUserProfile.h"
 #include "hud/widgets/WidgetScreens.h"
 #include "minigame/MiniGameScreens.h"
 #include "model/records/LoginParameter.h"
@@ -677,6 +678,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterVipFinder();
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
+    UserProfileImage::Register();
     DialogueUI::Register(HudScreenFactories::Current());
     // The hero-gained show's story opens in the current HUD scene's dialogue.
     HeroCollectorEffectUI::OpenDialogue() = [](std::int32_t dialogueID) {

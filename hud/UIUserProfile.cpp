@@ -3,6 +3,7 @@
 #include "app/assets/AssetAssist.h"
 #include "data/PlayerIcon.h"
 #include "engine/GameObject.h"
+#include "engine/TypeRegistry.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
@@ -12,6 +13,11 @@
 namespace Tarnwick::Skarvo::Client {
 
 // ---- portrait ----
+
+void UserProfileImage::Register() {
+    if (Motor::TypeRegistry::Find("UserProfileImage") == nullptr)
+        Motor::TypeRegistry::Register<UserProfileImage>("UserProfileImage");
+}
 
 void UserProfileImage::Awake() {
     UIMonoObject::Awake();

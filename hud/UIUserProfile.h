@@ -22,6 +22,9 @@ public:
     UserProfileImage() = default;
     UserProfileImage(const UserProfileImage& other) : UIMonoObject(other) {}
 
+    // Makes the portrait a component templates may carry ("UserProfileImage").
+    static void Register();
+
     void Awake() override;
     // The portrait of the PlayerIcon row `iconIndex`; an unknown index leaves the portrait as it is.
     void Setup(int32_t iconIndex);

@@ -158,6 +158,12 @@ PICTURES = {
     "Hud_BuildGold": [(stroke(0.28, 0.82, 0.62, 0.38, 0.1), (150, 100, 60)),
                       (polygon((0.44, 0.24), (0.62, 0.08), (0.9, 0.36), (0.74, 0.52)), GOLD),
                       (star(0.24, 0.26, 0.14, 0.06), GOLD)],
+    # A building queue at work: an hourglass running.
+    "Hud_QueueBusy": [(box(0.22, 0.06, 0.78, 0.16, 0.03), GOLD_DARK), (box(0.22, 0.84, 0.78, 0.94, 0.03), GOLD_DARK),
+                      (polygon((0.3, 0.16), (0.7, 0.16), (0.54, 0.5), (0.7, 0.84), (0.3, 0.84), (0.46, 0.5)),
+                       (225, 235, 245)),
+                      (polygon((0.38, 0.3), (0.62, 0.3), (0.5, 0.48)), (230, 190, 90)),
+                      (polygon((0.5, 0.62), (0.66, 0.84), (0.34, 0.84)), (230, 190, 90))],
     # The chapter's story quest: an open book.
     "Hud_Chapter": [(polygon((0.08, 0.24), (0.5, 0.3), (0.5, 0.86), (0.08, 0.8)), PAPER),
                     (polygon((0.92, 0.24), (0.5, 0.3), (0.5, 0.86), (0.92, 0.8)), (250, 240, 210)),
@@ -419,6 +425,8 @@ PICTURES = {
     "Figure_Herald": person((60, 120, 180), "crown") + [(star(0.84, 0.2, 0.12, 0.05), GOLD),
                                                        (star(0.16, 0.3, 0.09, 0.04), GOLD)],
 }
+# A building queue whose rest may be finished for free shows the free-finish tag of the city's bubble.
+PICTURES["Hud_QueueFree"] = PICTURES["Bubble_Free"]
 
 # The sprites of the sample sheets that show a picture above: sprite name -> picture.
 SPRITES = {

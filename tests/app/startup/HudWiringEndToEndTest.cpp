@@ -16,17 +16,21 @@
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
+#include "data/PlayerIcon.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "model/records/MarchAlert.h"
 #include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
 #include "social/chat/UIChatPopupMenu.h"
@@ -144,6 +148,28 @@ TEST_F(HudWiringEndToEnd, ABannedWordTypedInTheChatGoesOutMasked) {
     const auto sent = Sent(Routes::Chat::SendPublic.Name);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Tools::RouteValues::Arg<std::string>(sent[0], 0).value_or(""), "hello **** there");
+}
+
+// The HUD's profile shows the player's own portrait, and a building queue at rest says so.
+TEST_F(HudWiringEndToEnd, TheProfileShowsThePlayersPortraitAndAnIdleQueueSaysIdle) {
+    EnterCity();
+    Motor::Transform* profile = FindAny(City()->HUD()->transform(), "btn_User_Profile");
+    ASSERT_NE(profile, nullptr);
+    auto* face = profile->Find("Photo/Photo_mask/Face_Img");
+    ASSERT_NE(face, nullptr);
+    const auto* image = face->gameObject()->GetComponent<Motor::Image>();
+    ASSERT_TRUE(image != nullptr && image->sprite());
+    const auto row = Model::PlayerIcon::Get(Game()->CurrentUser()->General().IconIndex());
+    ASSERT_NE(row, nullptr) << "a new player's portrait is in the table";
+    EXPECT_EQ(image->sprite()->name(), row->Icon());
+
+    Motor::Transform* queue = FindAny(City()->HUD()->transform(), "Group_Build");
+    ASSERT_NE(queue, nullptr);
+    Motor::Transform* idle = FindActive(queue, "Idle_Text");
+    ASSERT_NE(idle, nullptr) << "an idle queue shows its word";
+    const auto* word = idle->gameObject()->GetComponent<Motor::Text>();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text(), "Idle");
 }
 
 // Another player's attack on the castle, as the server announces it: the HUD's alarm shows with its count
