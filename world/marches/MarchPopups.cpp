@@ -491,27 +491,6 @@ void UIMarchScoutPopup::BeginScout() {
     ClosePopupMenu();
 }
 
-std::string UIMarchScoutPopup::ModifierLine(const std::string& name, bool rate, int32_t total,
-                                            int32_t research, int32_t cityBuff, int32_t talent,
-                                            int32_t common) {
-    const std::string unit = rate ? "%" : "";
-    auto tenth = [](int32_t v) {
-        std::string text = std::to_string(v / 10);
-        if (v % 10 != 0) text += "." + std::to_string(std::abs(v % 10));
-        return text;
-    };
-    std::string text = name + tenth(total) + unit;
-    if (common >= 1) return text;
-    const std::pair<const char*, int32_t> sources[] = {
-        {"Research", research}, {"CityBuff", cityBuff}, {"Talent", talent}, {"Common", common}};
-    text += " (";
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (i > 0) text += ", ";
-        text += Translator::Get(sources[i].first) + tenth(sources[i].second) + unit;
-    }
-    return text + ")";
-}
-
 // ---- team icons ----
 
 void UITroopTeamIconItem::Awake() {
