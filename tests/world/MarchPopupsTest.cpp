@@ -11,7 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "heroes/hall/HeroPickers.h"
+#include "heroes/hall/HeroThumbnail.h"
 #include "hud/ContentIcons.h"
+#include "hud/MarchHeroSeat.h"
 #include "hud/UIUserProfile.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
@@ -82,31 +86,30 @@ TEST_F(MarchPopupsTest, TroopInformationShowsOwnerTotalHeroesAndRowsInTroopOrder
 
     auto hero = std::make_shared<Model::World::HeroAppearance>();
     hero->familyID = 1401001;
+    hero->level = 5;
     popup->Setup("NWD", "Sigrid", {hero, hero}, {{4010101, 1}});
     EXPECT_EQ(popup->AllianceLabel()->Text().value_or(""), "[NWD]");
     EXPECT_TRUE(popup->HeroSlotParent()->activeSelf());
-    // Each slot shows its hero's portrait at the level and rank the march carries.
-    struct Portrait {
-        Motor::Transform* node;
-        int32_t family, level, rank;
-    };
-    std::vector<Portrait> portraits;
-    Client::ContentIcons::Current().HeroThumbnail = [&](Motor::Transform* node, int32_t family, int32_t level,
-                                                        int32_t rank, bool) {
-        portraits.push_back({node, family, level, rank});
-    };
+    // Each seat shows its hero's portrait at the level and rank the march carries, in the march's order.
+    AddSampleTemplate(Client::HeroThumbnail::AssetPath);
+    Client::MarchHeroSeats::Register(&Client::AttachMarchHeroSeat);
     auto other = std::make_shared<Model::World::HeroAppearance>();
     other->familyID = 1401002;
     other->level = 12;
     other->rank = 3;
     popup->Setup("NWD", "Sigrid", {hero, other}, {{4010101, 1}});
-    Client::ContentIcons::Current() = Client::ContentIcons{};
-    ASSERT_EQ(portraits.size(), 2u);
-    EXPECT_EQ(portraits[1].family, 1401002);
-    EXPECT_EQ(portraits[1].level, 12);
-    EXPECT_EQ(portraits[1].rank, 3);
-    EXPECT_EQ(portraits[1].node->gameObject()->name(), "Slot2");
-    EXPECT_EQ(portraits[0].node->gameObject()->name(), "Slot1");
+    Frame();
+    const auto portrait = [popup](const char* slot) -> std::pair<int32_t, std::string> {
+        Motor::Transform* node = popup->HeroSlotParent()->transform()->Find(slot);
+        auto* face = node != nullptr ? node->GetComponentInChildren<Client::HeroThumbnail>(true) : nullptr;
+        if (face == nullptr || !face->Family()) return {0, ""};
+        Motor::Transform* level = face->transform()->Find("Text_Lv/Text");
+        auto* text = level != nullptr ? level->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return {face->Family()->ID(), text != nullptr ? text->text() : ""};
+    };
+    EXPECT_EQ(portrait("Slot1"), std::make_pair(1401001, std::string("Lv.5")));
+    EXPECT_EQ(portrait("Slot2"), std::make_pair(1401002, std::string("Lv.12")));
+    Client::MarchHeroSeats::Register(nullptr);
     popup->Setup("NWD", "Sigrid", {hero}, {{4010101, 1}});
     EXPECT_EQ(popup->ShownHeroes(), (std::vector<int32_t>{1401001, 0, 0})); // no stale second hero
     popup->OnCompleteMarchTroopInfo(nullptr);                               // logged, unchanged

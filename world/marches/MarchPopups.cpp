@@ -1,5 +1,7 @@
 #include "world/marches/MarchPopups.h"
 
+#include "core/Logger.h"
+
 #include <algorithm>
 
 #include "app/assets/AssetAssist.h"
@@ -21,6 +23,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "hud/ContentIcons.h"
+#include "hud/MarchHeroSeat.h"
 #include "hud/UIUserProfile.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
@@ -141,10 +144,11 @@ void MarchTroopInfoPopup::ShowHeroes(const Heroes& heroes) {
         if (slot == nullptr) continue;
         slot->gameObject()->SetActive(true);
         shownHeroes[k] = heroes[k]->FamilyID();
-        if (Motor::Transform* lock = slot->Find("Lock")) lock->gameObject()->SetActive(false);
-        // The hero's portrait, as the hero screens draw it, at the level and rank the march carries.
-        if (auto& portrait = ContentIcons::Current().HeroThumbnail)
-            portrait(slot, heroes[k]->FamilyID(), heroes[k]->Level(), heroes[k]->Rank(), false);
+        // The march's hero in the seat it takes, its portrait at the level and rank the march carries.
+        if (IMarchHeroSeat* seat = MarchHeroSeats::Attach(slot))
+            seat->ShowHero(*heroes[k]);
+        else
+            Logger::Error("A march hero seat is missing: no hero seats are registered", {});
     }
 }
 
