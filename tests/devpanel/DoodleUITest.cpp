@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controllers/AllianceController.h"
+#include "controllers/Wire.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
 #include "data/ItemCurrencyTrait.h"
@@ -432,6 +433,31 @@ TEST_F(DoodleLoopbackTest, TheCastleButtonClimbsToTheLastLevelAsTheServersRulesA
     const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
     RunUntil([&] { return std::chrono::steady_clock::now() > settle; });
     EXPECT_EQ(Raises(), sent);
+}
+
+// Without the farm its next level requires (a fresh city has none), the castle cannot climb by the rules:
+// its button sends nothing, the castle stays, and nothing is refused.
+TEST_F(DoodleLoopbackTest, ACastleLevelWhoseRequirementCannotBeRaisedIsNotAskedFor) {
+    auto& client = *hub->CurrentUser();
+    const int32_t castleKey = CastleKey(client);
+    ASSERT_NE(castleKey, 0);
+    ASSERT_FALSE(client.City().CanRaise(castleKey));
+    Open(Trait::Building);
+    const auto castle = client.City().GetBuilding(castleKey);
+    ASSERT_NO_THROW(ASSERT_TRUE(Press(castle->Name() + " Lv." + std::to_string(castle->Level()))));
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    RunUntil([&] { return std::chrono::steady_clock::now() > settle; });
+    EXPECT_EQ(client.City().GetBuilding(castleKey)->Level(), castle->Level());
+    EXPECT_EQ(Raises(), 0u);
+    EXPECT_EQ(Levels(client), Levels(*serverPlayer));
+    // Asked all the same, the server's rules refuse the level too: its castle stays.
+    Client::Controller::Wire::Send(hub->Net(), Routes::Qa::UpgradeBuilding, castleKey);
+    ASSERT_TRUE(RunUntil([&] { return Raises() == 1; }));
+    const auto handled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    RunUntil([&] { return std::chrono::steady_clock::now() > handled; });
+    EXPECT_EQ(Levels(client), Levels(*serverPlayer));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(restarts, 0);
 }
 
 } // namespace
