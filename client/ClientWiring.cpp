@@ -61,6 +61,7 @@
 #include "heroes/forge/CraftQueueProcessors.h"
 #include "heroes/forge/UIForgeHub.h"
 #include "heroes/hall/HeroCollectorEffectUI.h"
+#include "heroes/hall/HeroPickers.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordStatusPopups.h"
@@ -72,6 +73,7 @@
 #include "hud/MarchComposing.h"
 #include "hud/MarchDetails.h"
 #include "hud/MarchHeroPicking.h"
+#include "hud/MarchHeroSeat.h"
 #include "hud/SceneScreens.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/UIUserProfile.h"
@@ -663,6 +665,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     UIHero::ThumbnailBinder() = &BindHeroThumbnail;
     UIBattleReplay::TooltipOpener() = &OpenHeroSkillTooltip;
     UIBattleReplay::TooltipCloser() = &CloseHeroSkillTooltip;
+    // The march composer's and the march information popup's hero seats are the hero screens'.
+    MarchHeroSeats::Register(&AttachMarchHeroSeat);
     RegisterForgeScreens();
     // The march composer's team-icon picker.
     HudScreenFactories::Current().Register(
@@ -840,6 +844,7 @@ void ClientWiring::Uninstall() {
     AppVersion::Reader() = nullptr;
     MarchHeroPicking::Register(nullptr);
     DungeonHeroPicking::Register(nullptr);
+    MarchHeroSeats::Register(nullptr);
     MarchComposing::Register(nullptr);
     MarchDetails::Register(nullptr, nullptr);
     UIMarchScoutPopup::ReportSource() = nullptr;

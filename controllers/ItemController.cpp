@@ -28,6 +28,7 @@
 #include "model/common/SimpleQueue.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
+#include "model/user/ItemUseJob.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -49,6 +50,12 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 using Model::ModifierTrait;
+
+// A use's modifier travels as the model numbers its jobs.
+static_assert(static_cast<int32_t>(ItemModifier::ShortenConstruction) ==
+              static_cast<int32_t>(Model::ItemUseJob::Construction));
+static_assert(static_cast<int32_t>(ItemModifier::ShortenConvert) ==
+              static_cast<int32_t>(Model::ItemUseJob::Convert));
 
 namespace {
 std::shared_ptr<const Model::Item> RequireItem(int32_t itemID, int32_t count) {
@@ -151,6 +158,11 @@ void ItemController::ProcessItemUse(const Model::Item& item, int32_t count, int6
         return;
     }
     const int32_t value = Value(item, count);
+    if (const auto job = Model::ShortenedJob(item.ModifierTrait(), static_cast<int32_t>(itemModifier))) {
+        if (*job == Model::ItemUseJob::None) Fail(ExceptionCode::ItemInvalidModifier);
+        if (*job == Model::ItemUseJob::Convert) return;
+        return Shorten(static_cast<ItemModifier>(*job), targetID, value, apply);
+    }
     auto add = [&](Model::Resource amount) {
         if (apply) user.Inventory().IncreaseResource(amount);
     };
@@ -162,23 +174,6 @@ void ItemController::ProcessItemUse(const Model::Item& item, int32_t count, int6
         // Checked before the request: the target family is under construction in the player's alliance.
         if (apply) game.AllianceTerritory().ProcessShorten(static_cast<int32_t>(targetID), value);
         return;
-    case ModifierTrait::ShortenConstructionValue:
-        return Shorten(ItemModifier::ShortenConstruction, targetID, value, apply);
-    case ModifierTrait::ShortenResearchValue:
-        return Shorten(ItemModifier::ShortenResearch, targetID, value, apply);
-    case ModifierTrait::ShortenTrainValue:
-        return Shorten(ItemModifier::ShortenTrain, targetID, value, apply);
-    case ModifierTrait::ShortenHeroValue:
-        return Shorten(ItemModifier::ShortenHero, targetID, value, apply);
-    case ModifierTrait::ShortenHealValue:
-        return Shorten(ItemModifier::ShortenHeal, targetID, value, apply);
-    case ModifierTrait::ShortenForgeValue:
-        return Shorten(ItemModifier::ShortenForge, targetID, value, apply);
-    case ModifierTrait::ShortenAllValue:
-        if (itemModifier == ItemModifier::ShortenConvert) return;
-        if (itemModifier < ItemModifier::ShortenConstruction || itemModifier > ItemModifier::ShortenForge)
-            Fail(ExceptionCode::ItemInvalidModifier);
-        return Shorten(itemModifier, targetID, value, apply);
     case ModifierTrait::AddFoodValue:
         return add(Model::Resource(value, 0, 0, 0));
     case ModifierTrait::AddWoodValue:
@@ -234,45 +229,38 @@ void ItemController::CompleteChest(const std::shared_ptr<Model::GachaParameter>&
 
 void ItemController::Shorten(ItemModifier job, int64_t targetID, int32_t seconds, bool apply) {
     auto& user = User();
-    std::shared_ptr<Model::CityQueue> queue;
-    int32_t pushID = 0;
+    const auto queue = Model::ShortenedQueue(user, static_cast<Model::ItemUseJob>(job), targetID);
+    // What a missing queue is called, and whether its job keeps a reminder on the device.
+    ExceptionCode missing = ExceptionCode::ItemInvalidModifier;
     bool push = true;
-    const int32_t key = static_cast<int32_t>(targetID);
     switch (job) {
     case ItemModifier::ShortenConstruction:
-        if (const auto* found = user.City().Constructions().TryGet(key)) queue = *found;
-        if (!queue) Fail(ExceptionCode::CityInvalidConstructionQueue);
-        pushID = key;
+        missing = ExceptionCode::CityInvalidConstructionQueue;
         break;
     case ItemModifier::ShortenResearch:
-        queue = user.Research().Study();
-        if (!queue) Fail(ExceptionCode::StudyQueueInvalid);
-        pushID = queue->TargetID();
+        missing = ExceptionCode::StudyQueueInvalid;
         break;
     case ItemModifier::ShortenTrain:
-        if (const auto* found = user.Army().Trainings().TryGet(key)) queue = *found;
-        if (!queue) Fail(ExceptionCode::TrainingQueueInvalid);
-        pushID = key;
+        missing = ExceptionCode::TrainingQueueInvalid;
         break;
     case ItemModifier::ShortenHero:
-        queue = user.Hero().Queue();
-        if (!queue) Fail(ExceptionCode::HeroQueueInvalid);
-        pushID = queue->TargetID();
+        missing = ExceptionCode::HeroQueueInvalid;
         break;
     case ItemModifier::ShortenHeal:
-        queue = user.Treatment().Queue();
-        if (!queue) Fail(ExceptionCode::TreatmentInvalidQueue);
+        missing = ExceptionCode::TreatmentInvalidQueue;
         push = false;
         break;
     case ItemModifier::ShortenForge:
-        queue = user.Equipment().CraftQueue();
-        if (!queue) Fail(ExceptionCode::CraftingNotWorking);
-        pushID = queue->TargetID();
+        missing = ExceptionCode::CraftingNotWorking;
         break;
     default:
         Fail(ExceptionCode::ItemInvalidModifier);
     }
+    if (!queue) Fail(missing);
     if (!apply) return;
+    // A construction or a training is reminded by its own key, another job by what it works on.
+    const bool byKey = job == ItemModifier::ShortenConstruction || job == ItemModifier::ShortenTrain;
+    const int32_t pushID = byKey ? static_cast<int32_t>(targetID) : queue->TargetID();
     queue->Shorten(seconds);
     if (push) ShortenLocalPushNotification(pushID, queue->GetRemainTime(user.Time()));
 }

@@ -205,19 +205,40 @@ BuildingDoodleContent::BuildingDoodleContent() : Content(DoodleUI::ContentTrait:
 
 void BuildingDoodleContent::UpgradeBuilding(int32_t key) {
     const auto user = User();
-    const auto building = user->City().GetBuilding(key);
+    auto& city = user->City();
+    const auto building = city.GetBuilding(key);
     // A building at its last level has no level to take (the city's rule refuses it): nothing is sent.
     if (!building || !building->NextBuilding()) return;
     const int32_t castleLevel = building->Level();
     const bool castle = building->FamilyID() == castleID;
-    LevelUp(key);
-    if (!castle) return;
-    // The castle takes every listed building at its old level or lower up with it.
+    if (!Raise(key, 0) || !castle) return;
+    // The castle takes every listed building at its old level or lower up with it, each as the city's
+    // rules allow it now that the castle stands higher.
     for (const int32_t other : buildingKeys) {
         if (other == key) continue;
-        const auto row = user->City().GetBuilding(other);
-        if (row && row->Level() <= castleLevel && row->NextBuilding()) LevelUp(other);
+        const auto row = city.GetBuilding(other);
+        if (row && row->Level() <= castleLevel && city.CanRaise(other)) LevelUp(other);
     }
+}
+
+bool BuildingDoodleContent::Raise(int32_t key, int depth) {
+    auto& city = User()->City();
+    const auto row = city.GetBuilding(key);
+    const auto next = row ? row->NextBuilding() : nullptr;
+    if (!next) return false;
+    // What the next level requires goes up first, as far as its own requirements allow.
+    if (depth < MaxRequirementDepth && next->Prerequisite()) {
+        for (const int32_t required : next->Prerequisite()->Buildings()) {
+            const auto wanted = Model::Building::Get(required);
+            while (wanted && !city.HasBuilding(required)) {
+                const int32_t lower = city.GetKeyMaxLevel(wanted->FamilyID());
+                if (lower == 0 || lower == key || !Raise(lower, depth + 1)) break;
+            }
+        }
+    }
+    if (!city.CanRaise(key)) return false;
+    LevelUp(key);
+    return true;
 }
 
 void BuildingDoodleContent::LevelUp(int32_t key) {

@@ -47,7 +47,13 @@ public:
     const std::vector<int32_t>& BuildingKeys() const { return buildingKeys; }
 
 private:
+    // How deep a chain of requirements the panel follows before it gives up on a level.
+    static constexpr int MaxRequirementDepth = 8;
+
     void UpgradeBuilding(int32_t key);
+    // One level up as the city's rules allow (the next level there is, what it requires held), the
+    // buildings it requires raised first; false when the level could not be taken.
+    bool Raise(int32_t key, int depth);
     void LevelUp(int32_t key);
     std::vector<int32_t> buildingKeys;
 };

@@ -90,12 +90,13 @@ void UIHUDBattlePower::Awake() {
     animationHelper->SetDirectionEndEvent([self](void*, EventArgs<>&) {
         if (self) self->OnIncleaseDirecionEnd();
     });
-    currentBattlePower = nextBattlePower = CurrentTotalPower();
+    currentBattlePower = nextBattlePower = watchedBattlePower = CurrentTotalPower();
     Show(currentBattlePower);
 }
 
 void UIHUDBattlePower::UpdateBattlePower() {
-    UpdateBattlePower(CurrentTotalPower());
+    watchedBattlePower = CurrentTotalPower();
+    UpdateBattlePower(watchedBattlePower);
 }
 
 void UIHUDBattlePower::UpdateBattlePower(int32_t next) {
@@ -105,6 +106,17 @@ void UIHUDBattlePower::UpdateBattlePower(int32_t next) {
 }
 
 void UIHUDBattlePower::LateUpdate() {
+    // Every HUD reads the one figure the player's model holds, whichever change moved it (a march's troops,
+    // a hero's return) and whether or not the change told the HUD: a figure that moved starts its roll.
+    // Read a few times a second: the sum walks every building, research, hero and march.
+    if (!watchTimer.IsPlaying() || watchTimer.IsExpire(WatchPeriod)) {
+        watchTimer.Stop();
+        watchTimer.Play();
+        if (const int32_t now = CurrentTotalPower(); now != watchedBattlePower) {
+            watchedBattlePower = now;
+            UpdateBattlePower(now);
+        }
+    }
     if (!incleaseDirectionTimer.IsPlaying()) return;
     if (incleaseDirectionTimer.IsExpire(RollEnd)) {
         incleaseDirectionTimer.Stop();

@@ -66,6 +66,8 @@ class UIHUDBattlePower : public UIMonoObject {
 public:
     static constexpr float RollStart = 1.0f;
     static constexpr float RollEnd = 1.85f;
+    // How often the figure is compared with the player's battle power.
+    static constexpr float WatchPeriod = 0.25f;
 
     UIHUDBattlePower() = default;
     UIHUDBattlePower(const UIHUDBattlePower& other) : UIMonoObject(other) {}
@@ -99,7 +101,10 @@ private:
     UICache<UIIncleaseBattlePowerAnimationHelper> animationHelper;
     int32_t currentBattlePower = 0;
     int32_t nextBattlePower = 0;
+    // The player's battle power as last read, so that a change of it is seen once.
+    int32_t watchedBattlePower = 0;
     BaseTimer incleaseDirectionTimer;
+    BaseTimer watchTimer;
     std::minstd_rand random{std::random_device{}()};
 };
 

@@ -489,6 +489,11 @@ def common_detail():
         node("Group_Num1", at(-30, 0, 360, 60, 1, 0.5, [1, 0.5]), None, [
             label("num", "", at(-130, 0, 200, 60, 1, 0.5, [1, 0.5]), 28, 5),
             label("num_Plus", "", at(0, 0, 130, 60, 1, 0.5, [1, 0.5]), 28, 5, [0.3, 0.9, 0.4, 1])])]))
+    # One line of the scout report's modifier list: the line is the cell's own text.
+    write("Mail/Recon_Report_Buff_Line_Item", {
+        "name": "Recon_Report_Buff_Line_Item", "ui": True,
+        "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 50], "position": [0, 0]},
+        "components": [{"type": "LayoutElement", "fields": {"preferredHeight": 50}}, text("", 24, 3)]})
     # The captured heroes' row is the hero screens' "UI_Prefabs/Hero/Hero_Item".
 
 

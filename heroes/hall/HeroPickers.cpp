@@ -10,6 +10,7 @@
 #include "data/ModifierTrait.h"
 #include "data/SkillData.h"
 #include "data/TextKey.h"
+#include "heroes/hall/HeroScreens.h"
 #include "heroes/hall/HeroSkillSetter.h"
 #include "heroes/hall/HeroThumbnail.h"
 #include "model/alliance/Alliance.h"
@@ -51,8 +52,9 @@ std::int32_t QueueTarget() {
 void UITroopHeroItem::Awake() {
     UIMonoObject::Awake();
     button = FindButton("Btn", transform());
-    if (Motor::Transform* node = FindChild("HeroThumbnail", transform()))
-        thumbnail = AttachComponent<HeroThumbnail>(node);
+    thumbnailNode = FindChild("HeroThumbnail", transform());
+    if (Motor::Transform* node = thumbnailNode.Get())
+        thumbnail = node->GetComponentInChildren<HeroThumbnail>(true);
     addParts = FindChild("HeroItem_Add", transform());
     if (addParts) {
         plusIcon = FindChild("Plus", addParts.Get());
@@ -62,6 +64,29 @@ void UITroopHeroItem::Awake() {
     HeroUI::OnClick(button.Get(), [self] {
         if (UITroopHeroItem* seat = self.Get()) seat->OnTap();
     });
+}
+
+void UITroopHeroItem::Draw(std::int32_t familyID, std::int32_t level, std::int32_t rank) {
+    Motor::Transform* node = thumbnailNode.Get();
+    if (node == nullptr) return;
+    // The hero screens' thumbnail, laid in the node on the first hero and bound once it is awake.
+    ShowHeroThumbnail(node, familyID, level, rank, false);
+    thumbnail = node->GetComponentInChildren<HeroThumbnail>(true);
+}
+
+void UITroopHeroItem::SetClickEvent(std::function<void(IMarchHeroSeat&)> click) {
+    if (!click) {
+        ClickEvent = nullptr;
+        return;
+    }
+    ClickEvent = [click = std::move(click)](UITroopHeroItem* seat) {
+        if (seat != nullptr) click(*seat);
+    };
+}
+
+IMarchHeroSeat* AttachMarchHeroSeat(Motor::Transform* node) {
+    if (node == nullptr) return nullptr;
+    return node->gameObject()->GetOrAddComponent<UITroopHeroItem>();
 }
 
 void UITroopHeroItem::Init(std::shared_ptr<Model::Hero> hero, std::int32_t slotIndex) {
@@ -90,15 +115,11 @@ void UITroopHeroItem::UpdateItem() {
 void UITroopHeroItem::SetState(ItemState value) {
     state = value;
     HeroUI::Show(addParts.Get(), value != ItemState::SetHero);
-    HeroUI::Show(thumbnail ? thumbnail->gameObject() : nullptr, value == ItemState::SetHero);
+    HeroUI::Show(thumbnailNode.Get(), value == ItemState::SetHero);
     HeroUI::Show(lockIcon.Get(), value == ItemState::Lock);
     HeroUI::Show(plusIcon.Get(), value == ItemState::Add);
     if (value == ItemState::SetHero && troopHero)
-        if (HeroThumbnail* face = thumbnail.Get()) {
-            face->SetData(troopHero->FamilyID());
-            face->SetLevel(troopHero->Level());
-            face->SetRank(troopHero->Rank());
-        }
+        Draw(troopHero->FamilyID(), troopHero->Level(), troopHero->Rank());
 }
 
 bool UITroopHeroItem::SetHero(std::shared_ptr<Model::Hero> hero, bool ignoreMarchState) {
@@ -113,11 +134,8 @@ bool UITroopHeroItem::SetHero(std::shared_ptr<Model::Hero> hero, bool ignoreMarc
 }
 
 void UITroopHeroItem::SetHero(const Model::World::HeroAppearance& appearance) {
-    if (HeroThumbnail* face = thumbnail.Get()) {
-        face->SetData(appearance.FamilyID());
-        face->SetLevel(appearance.Level());
-        face->SetRank(appearance.Rank());
-    }
+    HeroUI::Show(thumbnailNode.Get(), true);
+    Draw(appearance.FamilyID(), appearance.Level(), appearance.Rank());
     HeroUI::Show(lockIcon.Get(), false);
 }
 

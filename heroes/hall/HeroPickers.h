@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "heroes/hall/HeroUI.h"
+#include "hud/MarchHeroSeat.h"
 #include "model/world/Coordinate.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/SemiPopupBase.h"
@@ -38,28 +39,44 @@ class Label;
 
 // ---- march ----
 
-class UITroopHeroItem : public UIMonoObject {
+// The seat the world's march composer and march information popup take through IMarchHeroSeat; its parts
+// are "Btn", the thumbnail node "HeroThumbnail" (the hero thumbnail is laid in it when it holds none) and the
+// group "HeroItem_Add" with "Plus" and "Lock".
+class UITroopHeroItem : public UIMonoObject, public IMarchHeroSeat {
 public:
     enum class ItemState : std::int32_t { SetHero = 0, Lock = 1, Add = 2 };
+
+    UITroopHeroItem() = default;
+    UITroopHeroItem(const UITroopHeroItem& other) : UIMonoObject(other) {}
 
     std::function<void(UITroopHeroItem*)> ClickEvent;
 
     void Awake() override;
-    void Init(std::shared_ptr<Model::Hero> hero, std::int32_t slotIndex);
-    void Clear();
+    void Init(std::shared_ptr<Model::Hero> hero, std::int32_t slotIndex) override;
+    void Clear() override;
     void UpdateItem();
     static std::int32_t GetOpenHeroSlotCount();
     // False (with the toast NoSelectHero) when the hero cannot march and the march state counts.
-    bool SetHero(std::shared_ptr<Model::Hero> hero, bool ignoreMarchState);
+    bool SetHero(std::shared_ptr<Model::Hero> hero, bool ignoreMarchState) override;
     void SetHero(const Model::World::HeroAppearance& appearance);
+    void ShowHero(const Model::World::HeroAppearance& appearance) override { SetHero(appearance); }
     void SetActiveParent(bool active);
     void OnTap();
 
+    const std::shared_ptr<Model::Hero>& SeatedHero() const override { return troopHero; }
+    std::int32_t SlotIndex() const override { return slotIdx; }
+    void SetClickEvent(std::function<void(IMarchHeroSeat&)> click) override;
+    Motor::Component* SeatComponent() override { return this; }
+
     ItemState State() const { return state; }
     const std::shared_ptr<Model::Hero>& TroopHero() const { return troopHero; }
+    HeroThumbnail* Thumbnail() const { return thumbnail.Get(); }
 
 private:
     void SetState(ItemState value);
+    // The hero's portrait at its level and rank in the "HeroThumbnail" node.
+    void Draw(std::int32_t familyID, std::int32_t level, std::int32_t rank);
+    UICache<Motor::Transform> thumbnailNode;
     ItemState state = ItemState::Add;
     std::shared_ptr<Model::Hero> troopHero;
     std::int32_t slotIdx = 0;
@@ -67,6 +84,9 @@ private:
     UICache<HeroThumbnail> thumbnail;
     UICache<Motor::Transform> addParts, plusIcon, lockIcon;
 };
+
+// The seat on a node of the march composer or the march information popup, for MarchHeroSeats.
+IMarchHeroSeat* AttachMarchHeroSeat(Motor::Transform* node);
 
 struct UITroopHeroListItemFactor {
     std::shared_ptr<Model::Hero> Hero;

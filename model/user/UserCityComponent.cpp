@@ -209,6 +209,13 @@ void UserCityComponent::Upgrade(int32_t buildingKey) {
     UpdateModifier(buildingKey, *next, true);
 }
 
+bool UserCityComponent::CanRaise(int32_t buildingKey) const {
+    const int32_t* buildingID = buildings->TryGet(buildingKey);
+    const auto row = buildingID ? Building::Get(*buildingID) : nullptr;
+    const auto next = row ? row->NextBuilding() : nullptr;
+    return next && IsSatisfied(next->Prerequisite());
+}
+
 void UserCityComponent::UpdateModifier(int32_t buildingKey, const Building& building, bool newlyBuilt) {
     auto& user = GetUser();
     auto& status = user.Status();

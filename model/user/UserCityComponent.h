@@ -89,6 +89,9 @@ public:
     void ClearBuilding(int32_t buildingKey);
     void ClearFactors(int32_t buildingKey, const Building& building);
     void Upgrade(int32_t buildingKey);
+    // Whether the building under the key may take its next level as a construction would, cost and time
+    // aside: it has a next level and the city holds every building that level requires.
+    bool CanRaise(int32_t buildingKey) const;
     void UpdateModifier(int32_t buildingKey, const Building& building, bool newlyBuilt);
 
     // Questions about buildings. Level-0 buildings (first construction running) count as not built.

@@ -11,6 +11,7 @@
 #include "data/AbilityTrait.h"
 #include "data/AllianceBuilding.h"
 #include "data/HellGate.h"
+#include "data/Modifier.h"
 #include "data/TileFamily.h"
 #include "data/ToastTrait.h"
 #include "data/Troop.h"
@@ -19,6 +20,7 @@
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/UIAbilityDetailPopup.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
+#include "hud/widgets/UIScoutBuffItem.h"
 #include "model/records/BattleReport.h"
 #include "model/records/BattleUser.h"
 #include "model/records/BattleUserGroup.h"
@@ -517,6 +519,20 @@ void ScoutPopupMenu::UpdateUserInfo() {
         const auto& additionals =
             owner ? selectedCity->AdditionalModifierValues() : selectedUser->AdditionalModifierValues();
         AddBuffRows(defaults.get(), additionals.get());
+        AddModifierLines(additionals.get());
+    }
+}
+
+void ScoutPopupMenu::AddModifierLines(const BuffMap* modifiers) {
+    Motor::Transform* contents = ContentsOf(buffList.Get());
+    if (contents == nullptr || modifiers == nullptr) return;
+    // Every bonus the scouts saw, one line each under the ability rows, in the modifiers' own order.
+    for (const auto& [trait, value] : *modifiers) {
+        const auto modifier = Model::Modifier::Get(trait);
+        if (!modifier || value == 0) continue;
+        auto* line = AssetAssist::Instantiate<UIScoutBuffItem>(UIScoutBuffItem::AssetPath, contents);
+        if (line == nullptr) return;
+        line->Setup(*modifier, Model::Mails::ScoutModifierValue(value));
     }
 }
 

@@ -158,6 +158,8 @@ private:
     void UpdateUserList();
     void UpdateTileInformation();
     void UpdateUserInfo();
+    // One modifier line per bonus the scouts saw, under the buff rows.
+    void AddModifierLines(const BuffMap* modifiers);
     std::vector<std::shared_ptr<Model::Mails::ScoutedUser>> GetScoutedUsers() const;
 
     std::shared_ptr<Model::Mails::ScoutReport> report;

@@ -20,6 +20,8 @@
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "data/AllianceResearch.h"
+#include "data/Modifier.h"
+#include "data/ModifierValue.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
@@ -52,6 +54,8 @@ namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 using Client::Controller::GameController;
+
+constexpr int32_t StartingMemberResearch = 7101100; // the member cap's research at its starting level
 using Tools::LocalGameServer;
 using Tools::ServerReply;
 
@@ -144,7 +148,26 @@ TEST_F(AllianceLoopbackTest, AFoundedAllianceIsListedAndItsNameTaken) {
     ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
     EXPECT_TRUE(*founded);
     ASSERT_TRUE(game->Alliance().Joined());
-    EXPECT_EQ(JoinList()->size(), 3u);
+    const auto listed = JoinList();
+    EXPECT_EQ(listed->size(), 3u);
+
+    // The member cap is the starting research's, the same on the card the others read and in the
+    // founder's own alliance: one member of fifty places.
+    const auto start = Model::AllianceResearch::Get(StartingMemberResearch);
+    ASSERT_TRUE(start && start->Modifiers());
+    int32_t cap = 0;
+    for (const auto& effect : *start->Modifiers())
+        if (effect.Modifier() && effect.Modifier()->Trait() == Model::ModifierTrait::AllianceMemberCount)
+            cap = effect.Value();
+    EXPECT_EQ(cap, 50);
+    EXPECT_EQ(game->Alliance().Alliance()->Member().MaxMemberCount(), cap);
+    for (const auto& leaflet : *listed) {
+        EXPECT_GT(leaflet->MaxMemberCount, 0) << leaflet->AllianceName.value_or("");
+        if (leaflet->AllianceShortName == std::optional<std::string>("RVN")) {
+            EXPECT_EQ(leaflet->MemberCount, 1);
+            EXPECT_EQ(leaflet->MaxMemberCount, cap);
+        }
+    }
 
     std::optional<bool> taken;
     game->Alliance().CheckShortNameDuplicated("rvn", [&](bool t) { taken = t; });

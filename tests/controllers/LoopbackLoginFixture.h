@@ -46,7 +46,9 @@ protected:
         GameController::Configure(
             {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
              "127.0.0.1", 0, "test"});
-        hub = Motor::GameObject::Create("[S] GameController " + serial)->AddComponent<GameController>();
+        hub = asTheGame
+                  ? GameController::Instance()
+                  : Motor::GameObject::Create("[S] GameController " + serial)->AddComponent<GameController>();
         hub->Initialize();
         hub->SetTaskScheduler(&scheduler);
         hub->Hooks().CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
@@ -94,6 +96,9 @@ protected:
         return false;
     }
 
+    // Whether the logged-in controller is the game's own (`GameController::Instance`), as the screens that
+    // reach for the running game need; set before `LogIn`.
+    bool asTheGame = false;
     std::unique_ptr<Tools::LocalGameServer> server;
     Scheduler scheduler;
     Client::Controller::GameController* hub = nullptr;

@@ -22,6 +22,7 @@
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserSkinComponent.h"
 #include "net/connection/AccountController.h"
+#include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalGameServer.h"

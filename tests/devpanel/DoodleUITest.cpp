@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controllers/AllianceController.h"
+#include "controllers/Wire.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
 #include "data/ItemCurrencyTrait.h"
@@ -33,6 +36,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/controllers/ControllerFixture.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -41,18 +45,13 @@ using Client::DevPanel::DoodleUI;
 using Trait = DoodleUI::ContentTrait;
 using Grade = Model::AllianceMemberGrade;
 constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+// The sample castle's levels 2 to 5 require the farm (family 1120100) at levels 1 to 3; a fresh city has
+// none, so the tests that climb the castle lay one on a free resource slot.
+constexpr int32_t FarmSlot = 22, FarmKey = 50, FarmFirst = 1120101, FarmTop = 1120103;
 
-class DoodleUITest : public ControllerTest {
-protected:
-    void SetUp() override {
-        ControllerTest::SetUp();
-        Motor::Screen::SetResolution(1080, 1920);
-        panel = DoodleUI::Create(nullptr);
-    }
-    void TearDown() override {
-        Client::DeveloperPanel::Install({});
-        ControllerTest::TearDown();
-    }
+// Draws the panel's shown page and clicks its controls as a finger would.
+struct PanelDriver {
+    DoodleUI* panel = nullptr;
 
     // Draws the shown page once.
     void Pass() { Motor::GUI::RunPass(); }
@@ -106,8 +105,19 @@ protected:
             }
         ASSERT_EQ(panel->Contents()[static_cast<std::size_t>(panel->TabIndex())]->Trait, trait);
     }
+};
 
-    DoodleUI* panel = nullptr;
+class DoodleUITest : public ControllerTest, protected PanelDriver {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        Motor::Screen::SetResolution(1080, 1920);
+        panel = DoodleUI::Create(nullptr);
+    }
+    void TearDown() override {
+        Client::DeveloperPanel::Install({});
+        ControllerTest::TearDown();
+    }
 };
 
 TEST_F(DoodleUITest, LayoutOfAFullHdPortraitScreen) {
@@ -259,6 +269,9 @@ TEST_F(DoodleUITest, TheCastleTakesEveryBuildingAtItsLevelOrLowerUpWithIt) {
         castleLevel = city.GetBuilding(castleKey)->Level();
     }
     ASSERT_TRUE(hasNext(castleKey));
+    // The farm the castle's last level requires, on a free resource slot.
+    city.SetSlot(FarmSlot, FarmKey);
+    city.SetBuilding(FarmKey, FarmTop);
     std::vector<std::pair<int32_t, bool>>
         before; // key and whether it is raised, of every other listed building
     std::vector<int32_t> levels;
@@ -326,6 +339,125 @@ TEST_F(DoodleUITest, TheAlliancePageIsTheMastersOnly) {
     ASSERT_EQ(1u, fills.size());
     EXPECT_EQ(Model::AllianceBuilding::CapitalFamilyID(), fills[0].Arg<int32_t>(0));
     EXPECT_EQ(1u, panel->Contents()[panel->TabIndex()]->ContentItems.size()); // rebuilt, unchanged territory
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The panel over a client logged in on the local game server: what its rows send reaches the server's own
+// copy of the player through the server's rules, and the two copies agree afterwards.
+class DoodleLoopbackTest : public LoopbackLoginFixture, protected PanelDriver {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        asTheGame = true;
+        LogIn("serial-doodle");
+        if (HasFatalFailure()) return;
+        hub->Hooks().Restarting = [this] {
+            ++restarts;
+            return true;
+        };
+        Motor::Screen::SetResolution(1080, 1920);
+        panel = DoodleUI::Create(nullptr);
+    }
+    void TearDown() override {
+        Client::DeveloperPanel::Install({});
+        LoopbackLoginFixture::TearDown();
+    }
+    // Each building's level by key, of one copy of the player; empty when the server's thread changed the
+    // city while it was read (the caller reads again).
+    static std::map<int32_t, int32_t> Levels(Model::User& user) {
+        std::map<int32_t, int32_t> levels;
+        try {
+            for (const auto& [key, id] : user.City().Buildings())
+                levels[key] = Model::Building::GetLevel(id);
+        } catch (const std::exception&) {
+            levels.clear();
+        }
+        return levels;
+    }
+    int32_t CastleKey(Model::User& user) {
+        for (const auto& [key, id] : user.City().Buildings())
+            if (const auto row = Model::Building::Get(id);
+                row && row->FamilyID() == Client::DevPanel::BuildingDoodleContent::castleID)
+                return key;
+        return 0;
+    }
+
+    // The panel's building raises the server has taken in so far.
+    std::size_t Raises() const {
+        std::size_t count = 0;
+        for (const auto& request : server->Requests())
+            if (request.Route == Routes::Qa::UpgradeBuilding.Name) ++count;
+        return count;
+    }
+
+    int restarts = 0;
+};
+
+// The castle's button, pressed until the castle stands at its last level: each press raises it one level,
+// the buildings its next level requires first, and every step is one the server's rules take, so nothing
+// is refused, the client never restarts and both copies of the city agree after every press.
+TEST_F(DoodleLoopbackTest, TheCastleButtonClimbsToTheLastLevelAsTheServersRulesAllow) {
+    auto& client = *hub->CurrentUser();
+    const int32_t castleKey = CastleKey(client);
+    ASSERT_NE(castleKey, 0);
+    ASSERT_EQ(Levels(client), Levels(*serverPlayer)) << "the copies agree after the login";
+    for (Model::User* side : {&client, serverPlayer.get()}) {
+        side->City().SetSlot(FarmSlot, FarmKey);
+        side->City().SetBuilding(FarmKey, FarmFirst);
+    }
+    Open(Trait::Building);
+    int presses = 0;
+    for (auto castle = client.City().GetBuilding(castleKey); castle && castle->NextBuilding();
+         castle = client.City().GetBuilding(castleKey)) {
+        ASSERT_LT(++presses, 10);
+        const int32_t level = castle->Level();
+        const std::size_t sent = Raises();
+        ASSERT_NO_THROW(ASSERT_TRUE(Press(castle->Name() + " Lv." + std::to_string(level))));
+        ASSERT_EQ(client.City().GetBuilding(castleKey)->Level(), level + 1) << "press " << presses;
+        const auto expected = Levels(client);
+        ASSERT_TRUE(RunUntil([&] { return Levels(*serverPlayer) == expected; }))
+            << "the server's city differs after press " << presses;
+        EXPECT_GT(Raises(), sent);
+    }
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(restarts, 0);
+    // At its last level the button sends nothing.
+    const auto castle = client.City().GetBuilding(castleKey);
+    const std::size_t sent = Raises();
+    ASSERT_TRUE(Press(castle->Name() + " Lv." + std::to_string(castle->Level())));
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    RunUntil([&] { return std::chrono::steady_clock::now() > settle; });
+    EXPECT_EQ(Raises(), sent);
+}
+
+// Without the farm its next level requires (a fresh city has none), the castle cannot climb by the rules:
+// its button sends nothing, the castle stays, and nothing is refused.
+TEST_F(DoodleLoopbackTest, ACastleLevelWhoseRequirementCannotBeRaisedIsNotAskedFor) {
+    auto& client = *hub->CurrentUser();
+    const int32_t castleKey = CastleKey(client);
+    ASSERT_NE(castleKey, 0);
+    ASSERT_FALSE(client.City().CanRaise(castleKey));
+    Open(Trait::Building);
+    const auto castle = client.City().GetBuilding(castleKey);
+    ASSERT_NO_THROW(ASSERT_TRUE(Press(castle->Name() + " Lv." + std::to_string(castle->Level()))));
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    RunUntil([&] { return std::chrono::steady_clock::now() > settle; });
+    EXPECT_EQ(client.City().GetBuilding(castleKey)->Level(), castle->Level());
+    EXPECT_EQ(Raises(), 0u);
+    EXPECT_EQ(Levels(client), Levels(*serverPlayer));
+    // Asked all the same, the server's rules refuse the level too: its castle stays.
+    Client::Controller::Wire::Send(hub->Net(), Routes::Qa::UpgradeBuilding, castleKey);
+    ASSERT_TRUE(RunUntil([&] { return Raises() == 1; }));
+    const auto handled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    RunUntil([&] { return std::chrono::steady_clock::now() > handled; });
+    EXPECT_EQ(Levels(client), Levels(*serverPlayer));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(restarts, 0);
 }
 
 } // namespace

@@ -31,6 +31,10 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
+// The founding research whose share holds an alliance's member and grade caps; a test sets the caps it
+// needs in that share's place.
+constexpr int32_t MemberResearch = 7101100;
+
 [[maybe_unused]] auto* const sampleTables =
     ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
 
@@ -54,7 +58,7 @@ protected:
         auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
                                                 Localization::LanguageCode::None);
         alliance->SetID(77);
-        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, places);
+        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceMemberCount, MemberResearch, places);
         const int32_t me = Hub().CurrentUser()->ID();
         alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(me, "me", 5, 5, 1000, mine, 0));
         Hub().Alliance().SetAlliance(alliance);

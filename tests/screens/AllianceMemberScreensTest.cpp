@@ -35,6 +35,10 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
+// The founding research whose share holds an alliance's member and grade caps; a test sets the caps it
+// needs in that share's place.
+constexpr int32_t MemberResearch = 7101100;
+
 [[maybe_unused]] auto* const sampleTables =
     ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
 
@@ -59,10 +63,10 @@ protected:
                                                 Localization::LanguageCode::None);
         alliance->SetID(77);
         auto& status = alliance->Status();
-        status.UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, 30);
-        status.UpdateValue(Model::ModifierTrait::AllianceRank2Count, 1, 10);
-        status.UpdateValue(Model::ModifierTrait::AllianceRank3Count, 1, elders);
-        status.UpdateValue(Model::ModifierTrait::AllianceRank4Count, 1, 3);
+        status.UpdateValue(Model::ModifierTrait::AllianceMemberCount, MemberResearch, 30);
+        status.UpdateValue(Model::ModifierTrait::AllianceRank2Count, MemberResearch, 10);
+        status.UpdateValue(Model::ModifierTrait::AllianceRank3Count, MemberResearch, elders);
+        status.UpdateValue(Model::ModifierTrait::AllianceRank4Count, MemberResearch, 3);
         const int32_t me = Hub().CurrentUser()->ID();
         alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(me, "me", 5, 5, 1000, mine, 0));
         alliance->Member().AddMember(

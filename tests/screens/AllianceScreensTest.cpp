@@ -332,7 +332,8 @@ TEST_F(AllianceScreensTest, TheAllianceButtonListsWithoutAnAllianceAndResynchron
     Answer(Routes::Alliance::Update.Name, std::shared_ptr<Model::Alliance>());
     ASSERT_NE(hub->CreatedMainPopup(), nullptr);
     EXPECT_TRUE(hub->CreatedMainPopup()->IsOpen);
-    EXPECT_EQ(hub->CreatedMainPopup()->LeaderInformation()->Headcount()->Text().value_or(""), "1/0");
+    // One member of the fifty places the founding research gives.
+    EXPECT_EQ(hub->CreatedMainPopup()->LeaderInformation()->Headcount()->Text().value_or(""), "1/50");
     hub->CloseWhenOpen();
     Advance(4 * 60);
     hub->RequestUI();

@@ -18,6 +18,7 @@
 #include "hud/UIHUDBattlePower.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -25,6 +26,7 @@
 #include "net/connection/Routes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/effects/UITextExtension.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIRewardPopup.h"
 
@@ -559,6 +561,32 @@ TEST_F(HudSceneWithHudTest, ARiseInBattlePowerUnderAFullPopupPlaysTheBannerInste
     EXPECT_TRUE(number->gameObject()->activeInHierarchy());
     EXPECT_EQ(number->gameObject()->GetComponent<Motor::Text>()->text(), "500");
     UI().RequestShowMainLayer();
+}
+
+// The HUD's figure is the player's battle power whatever moved it: troops back from a march raise it with no
+// profile update, and a HUD made afterwards (the other scene's) shows the same figure.
+TEST_F(HudSceneWithHudTest, TheBattlePowerFigureFollowsThePlayersPowerWithoutAProfileUpdate) {
+    Client::UIHUDBattlePower* power = hud->HUD()->BattelPower();
+    ASSERT_NE(power, nullptr);
+    const auto figure = [](Client::UIHUDBattlePower* widget) {
+        return widget->BattlePower() ? widget->BattlePower()->Text().value_or("") : std::string();
+    };
+    const int64_t before = user->TotalPower();
+    EXPECT_EQ(figure(power), Client::UITextExtension::AsCommaString(before));
+    user->Army().AddTroops(4010101, 500);
+    ASSERT_GT(user->TotalPower(), before);
+    // The next reading of the figure, then its roll.
+    Frames(static_cast<int>(
+        (Client::UIHUDBattlePower::WatchPeriod + Client::UIHUDBattlePower::RollEnd + 0.2f) / FrameSeconds));
+    const std::string shown = figure(power);
+    EXPECT_EQ(shown, Client::UITextExtension::AsCommaString(user->TotalPower()));
+
+    auto* other = Client::Scene::Create<OtherHudScene>(0);
+    Client::SceneManager::Instance()->SetCurrentScene(other);
+    Frame();
+    ASSERT_NE(other->HUD(), nullptr);
+    ASSERT_NE(other->HUD()->BattelPower(), nullptr);
+    EXPECT_EQ(figure(other->HUD()->BattelPower()), shown);
 }
 
 // The forge and its craft-result popup.

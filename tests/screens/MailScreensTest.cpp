@@ -16,11 +16,14 @@
 #include "core/TimeHelper.h"
 #include "data/AbilityTrait.h"
 #include "data/AllianceBuilding.h"
+#include "data/CalculateUnit.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
+#include "data/Modifier.h"
 #include "data/Monster.h"
 #include "data/TextKey.h"
 #include "data/TileFamily.h"
+#include "data/Translator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -31,6 +34,7 @@
 #include "hud/ScreenOpeners.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/UIAbilityDetailPopup.h"
+#include "hud/widgets/UIScoutBuffItem.h"
 #include "model/records/BattleReport.h"
 #include "model/records/BattleUser.h"
 #include "model/records/BattleUserGroup.h"
@@ -676,6 +680,7 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
     AddSampleTemplate("UI_Prefabs/Troop/Troop_HeroSelect");
     AddSampleTemplate(Client::HeroThumbnail::AssetPath);
     AddSampleTemplate(Client::ScoutPopupMenu::BuffRowPath);
+    AddSampleTemplate(Client::UIScoutBuffItem::AssetPath);
     Client::RegisterHeroScreens();
     auto mail = Stored(1, MailCategory::Scout);
     auto city = std::make_shared<Model::Mails::ScoutedCity>();
@@ -692,6 +697,15 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
     ASSERT_TRUE(military && !military->Details().empty());
     const auto first = military->Details().front();
     city->defaultModifierValues->Set(first->DefaultModifier(), 1'500);
+    // A bonus the scouts saw: a rate of the modifier table.
+    Model::ModifierTrait boosted = Model::ModifierTrait::None;
+    for (int32_t t = 1;
+         t < static_cast<int32_t>(Model::ModifierTrait::Max) && boosted == Model::ModifierTrait::None; ++t)
+        if (const auto row = Model::Modifier::Get(static_cast<Model::ModifierTrait>(t));
+            row && row->Unit() == Model::CalculateUnit::Rate)
+            boosted = static_cast<Model::ModifierTrait>(t);
+    ASSERT_NE(boosted, Model::ModifierTrait::None);
+    city->additionalModifierValues->Set(boosted, 125);
     auto report = std::make_shared<Model::Mails::ScoutReport>();
     report->scoutedCity = city;
     report->scoutType = Model::Mails::ScoutMailType::UserCity;
@@ -715,7 +729,30 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
     EXPECT_EQ(rows[0]->Data->AbilityDetail, first);
     EXPECT_EQ(rows[0]->Data->DefaultValue, 1'500);
     EXPECT_EQ(rows[1]->Data->DefaultValue, 0) << "a stat the city has no value for";
+    // Under the rows, a line for each bonus the scouts saw: its name and its value in tenths.
+    const auto lines = buffs->GetComponentsInChildren<Client::UIScoutBuffItem>(true);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_NE(lines[0]->Text(), nullptr);
+    EXPECT_EQ(lines[0]->Text()->Text().value_or(""),
+              std::string(Model::Modifier::Get(boosted)->Name()) + "12.5%");
     Client::ContentIcons::Current() = Client::ContentIcons{};
+}
+
+// A modifier's line: the total alone when the common source holds it, else the total and its four sources
+// in tenths; the plain form names the value as it is.
+TEST(ScoutBuffLineTest, TheLineBreaksTheTotalDownBySourceUnlessCommonHoldsIt) {
+    Model::Mails::ScoutModifierValue bySource;
+    bySource.AddValue(Model::Mails::ScoutModifierTrait::Research, 50);
+    bySource.AddValue(Model::Mails::ScoutModifierTrait::CityBuff, 25);
+    bySource.AddValue(Model::Mails::ScoutModifierTrait::Talent, 50);
+    EXPECT_EQ(Client::UIScoutBuffItem::Line("Atk", true, bySource),
+              "Atk12.5% (" + Localization::Translator::Get("Research") + "5%, " +
+                  Localization::Translator::Get("CityBuff") + "2.5%, " +
+                  Localization::Translator::Get("Talent") + "5%, " + Localization::Translator::Get("Common") +
+                  "0%)");
+    EXPECT_EQ(Client::UIScoutBuffItem::Line("Atk", false, Model::Mails::ScoutModifierValue(120)), "Atk12");
+    EXPECT_EQ(Client::UIScoutBuffItem::Line("Atk", true, 15), "Atk 15%");
+    EXPECT_EQ(Client::UIScoutBuffItem::Line("Load", false, 300), "Load 300");
 }
 
 // The hunt report has the monster's camera of its own, first under the popup, far from everything else and

@@ -12,8 +12,12 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "heroes/hall/HeroPickers.h"
+#include "heroes/hall/HeroThumbnail.h"
 #include "hud/ContentIcons.h"
 #include "hud/MarchHeroPicking.h"
+#include "hud/MarchHeroSeat.h"
 #include "model/user/Hero.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
@@ -73,6 +77,9 @@ protected:
         if (HasFatalFailure()) return;
         AddSampleTemplate(UIMarchTroopOrganizer::AssetPath);
         AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
+        AddSampleTemplate(Client::HeroThumbnail::AssetPath);
+        // The seats are the hero screens', as the client composes them.
+        Client::MarchHeroSeats::Register(&Client::AttachMarchHeroSeat);
         Model::User& user = Hub().LoggedInUser();
         user.World().SetCityLocation(Coordinate(100, 100));
         // Under the popup layer, as the HUD scene makes it (a full popup hides the main layer).
@@ -87,7 +94,35 @@ protected:
     }
     void TearDown() override {
         Client::MarchHeroPicking::Register(nullptr);
+        Client::MarchHeroSeats::Register(nullptr);
         ScreenFixture::TearDown();
+    }
+    // A finger on the seat's button.
+    void TapSeat(Client::IMarchHeroSeat* seat) {
+        ASSERT_NE(seat, nullptr);
+        auto* rect = dynamic_cast<Motor::RectTransform*>(seat->SeatComponent()->transform()->Find("Btn"));
+        ASSERT_NE(rect, nullptr) << "a seat without its button";
+        TapAt(Motor::RectTransformUtility::WorldRect(*rect).center());
+    }
+    // What the seat's portrait shows: the family, the level text and the lit rank stars.
+    struct Portrait {
+        int32_t family = 0;
+        std::string level;
+        int32_t stars = 0;
+    };
+    static Portrait PortraitOf(Client::IMarchHeroSeat* seat) {
+        Portrait shown;
+        auto* item = dynamic_cast<Client::UITroopHeroItem*>(seat);
+        Client::HeroThumbnail* face = item != nullptr ? item->Thumbnail() : nullptr;
+        if (face == nullptr) return shown;
+        if (face->Family()) shown.family = face->Family()->ID();
+        if (Motor::Transform* text = face->transform()->Find("Text_Lv/Text"))
+            if (auto* label = text->gameObject()->GetComponent<Motor::Text>()) shown.level = label->text();
+        for (int i = 1; i <= 5; ++i)
+            if (Motor::Transform* star = face->transform()->Find("Group_Star/img_" + std::to_string(i));
+                star != nullptr && star->gameObject()->activeSelf())
+                ++shown.stars;
+        return shown;
     }
     Model::User& User() { return Hub().LoggedInUser(); }
     std::shared_ptr<Model::Hero> AddHero(int32_t family, int32_t level, int32_t rank,
@@ -393,43 +428,51 @@ TEST_F(MarchComposerTest, AnEmptySlotOpensTheRegisteredPickerAndTakesItsHero) {
     composer->HerosAttendant().SetHero(0, User().Hero().Heroes().begin()->second);
     auto* slot = composer->HerosAttendant().TroopHeroItems[1].Get();
     ASSERT_NE(slot, nullptr);
-    slot->Tap();
+    TapSeat(slot);
     EXPECT_EQ(excluded.size(), 1u);
-    EXPECT_EQ(slot->Hero(), other);
+    EXPECT_EQ(slot->SeatedHero(), other);
     // Removing a hero lowers the capacity; the troops above it leave.
     composer->OnTextChanged("100");
     const int32_t before = composer->TroopsAttendant().TotalTroopCount();
-    slot->Tap(); // a filled slot: released
-    EXPECT_EQ(slot->Hero(), nullptr);
+    TapSeat(slot); // a filled slot: released
+    EXPECT_EQ(slot->SeatedHero(), nullptr);
     EXPECT_LE(composer->TroopsAttendant().TotalTroopCount(), before);
     EXPECT_LE(composer->TroopsAttendant().TotalTroopCount(),
               composer->TroopsAttendant().TotalTroopCapacity());
 }
 
-// A seated hero shows its portrait at its level and rank in the seat.
+// A seated hero shows its portrait at its level and rank in the seat; an open seat its plus mark and a
+// seat past the open ones its lock.
 TEST_F(MarchComposerTest, ASeatShowsItsHerosPortraitAtItsLevelAndRank) {
-    struct Portrait {
-        Motor::Transform* node;
-        int32_t family, level, rank;
-    };
-    std::vector<Portrait> shown;
-    Client::ContentIcons::Current().HeroThumbnail = [&](Motor::Transform* node, int32_t family, int32_t level,
-                                                        int32_t rank, bool) {
-        shown.push_back({node, family, level, rank});
-    };
     User().Army().AddTroops(InfantryT1, 300);
     auto hero = AddHero(Cedric, 1, 2);
     hero->SetLevel(7);
+    SetStatus(ModifierTrait::CapacityMarchHeroValue, 1);
     OpenMarch();
+    composer->HerosAttendant().RemoveAllHero();
     composer->HerosAttendant().SetHero(0, hero);
-    Client::ContentIcons::Current() = Client::ContentIcons{};
+    Frame();
     auto* seat = composer->HerosAttendant().TroopHeroItems[0].Get();
     ASSERT_NE(seat, nullptr);
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().family, Cedric);
-    EXPECT_EQ(shown.back().level, 7);
-    EXPECT_EQ(shown.back().rank, 2);
-    EXPECT_EQ(shown.back().node->parent(), seat->transform()) << "on the seat's hero part";
+    const Portrait shown = PortraitOf(seat);
+    EXPECT_EQ(shown.family, Cedric);
+    EXPECT_EQ(shown.level, "Lv.7");
+    EXPECT_EQ(shown.stars, 2);
+    const auto active = [](Client::IMarchHeroSeat* s, const char* part) {
+        Motor::Transform* node = s->SeatComponent()->transform()->Find(part);
+        return node != nullptr && node->gameObject()->activeInHierarchy();
+    };
+    EXPECT_TRUE(active(seat, "HeroThumbnail"));
+    EXPECT_FALSE(active(seat, "HeroItem_Add"));
+    auto* open = composer->HerosAttendant().TroopHeroItems[1].Get();
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(active(open, "HeroItem_Add/Plus"));
+    EXPECT_FALSE(active(open, "HeroItem_Add/Lock"));
+    EXPECT_FALSE(active(open, "HeroThumbnail"));
+    auto* locked = composer->HerosAttendant().TroopHeroItems[2].Get();
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(active(locked, "HeroItem_Add/Lock"));
+    EXPECT_FALSE(active(locked, "HeroItem_Add/Plus"));
 }
 
 TEST_F(MarchComposerTest, AFilledSlotOffersReleaseAndChangeInItsMenu) {
@@ -446,19 +489,22 @@ TEST_F(MarchComposerTest, AFilledSlotOffersReleaseAndChangeInItsMenu) {
     auto* slot = composer->HerosAttendant().TroopHeroItems[0].Get();
     ASSERT_NE(slot, nullptr);
     // A slot right of the composer's middle: the menu leans left.
-    slot->transform()->SetPosition(composer->transform()->position() + Motor::Vector3(300.0f, -40.0f, 0.0f));
-    slot->Tap();
+    slot->SeatComponent()->transform()->SetPosition(composer->transform()->position() +
+                                                    Motor::Vector3(300.0f, -40.0f, 0.0f));
+    TapSeat(slot);
     Client::UITrooptopTowButtons* menu = composer->HeroMenu();
     ASSERT_NE(menu, nullptr) << "a filled slot asks first";
     ASSERT_TRUE(menu->gameObject()->activeSelf());
-    EXPECT_EQ(menu->TargetTrans(), slot->transform());
+    EXPECT_EQ(menu->TargetTrans(), slot->SeatComponent()->transform());
     EXPECT_EQ(menu->LeftButton()->ButtonText()->Text().value_or(""), Localization::Translator::Get("$$해제"));
     EXPECT_EQ(menu->UICanvas()->sortingOrder(), composer->UICanvas()->sortingOrder() + 1);
     // Beside the slot towards the composer's middle, its tail on the slot's side.
-    const Motor::Vector3 offset = slot->transform()->position() - composer->transform()->position();
+    const Motor::Vector3 offset =
+        slot->SeatComponent()->transform()->position() - composer->transform()->position();
     const float side = -1.0f;
     const Motor::Vector2 body = menu->Mover()->sizeDelta();
-    const Motor::Vector2 own = dynamic_cast<Motor::RectTransform*>(slot->transform())->sizeDelta();
+    const Motor::Vector2 own =
+        dynamic_cast<Motor::RectTransform*>(slot->SeatComponent()->transform())->sizeDelta();
     const Motor::Vector3 at = menu->Mover()->localPosition();
     EXPECT_NEAR(at.x, offset.x + side * (body.x * 0.5f - own.x * 0.5f), 0.01f);
     EXPECT_NEAR(at.y, offset.y - own.y * 0.5f, 0.01f);
@@ -466,16 +512,16 @@ TEST_F(MarchComposerTest, AFilledSlotOffersReleaseAndChangeInItsMenu) {
     EXPECT_NE(menu->TailUp()->gameObject()->activeSelf(), menu->TailDown()->gameObject()->activeSelf());
     EXPECT_NEAR(tail->transform()->localPosition().x, -side * body.x * 0.3f, 0.01f);
     EXPECT_NEAR(tail->transform()->localPosition().y, body.y * 0.55f, 0.01f);
-    EXPECT_EQ(slot->Hero(), User().Hero().Get(Aldric));
+    EXPECT_EQ(slot->SeatedHero(), User().Hero().Get(Aldric));
 
     menu->RightButton()->OnClick(); // change
-    EXPECT_EQ(slot->Hero(), other);
+    EXPECT_EQ(slot->SeatedHero(), other);
     EXPECT_FALSE(menu->gameObject()->activeSelf()) << "the menu hides with its choice";
-    slot->Tap();
+    TapSeat(slot);
     EXPECT_EQ(composer->HeroMenu(), menu) << "the one menu, reused";
     ASSERT_TRUE(menu->gameObject()->activeSelf());
     menu->LeftButton()->OnClick(); // release
-    EXPECT_EQ(slot->Hero(), nullptr);
+    EXPECT_EQ(slot->SeatedHero(), nullptr);
     EXPECT_FALSE(menu->gameObject()->activeSelf());
 }
 

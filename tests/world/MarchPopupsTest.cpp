@@ -1,12 +1,21 @@
 // The popups of one march over their sample templates: troop information, speed-up items with the
 // countdown and the check before using one, the scout confirmation's recent report, and the team icon
 // picker.
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/ModifierTrait.h"
 #include "data/TeamIconData.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "heroes/hall/HeroPickers.h"
+#include "heroes/hall/HeroThumbnail.h"
 #include "hud/ContentIcons.h"
+#include "hud/MarchHeroSeat.h"
 #include "hud/UIUserProfile.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
@@ -18,8 +27,10 @@
 #include "model/world/HeroAppearance.h"
 #include "model/world/March.h"
 #include "net/connection/Routes.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/UIHelper.h"
 #include "world/marches/MarchPopups.h"
@@ -75,31 +86,30 @@ TEST_F(MarchPopupsTest, TroopInformationShowsOwnerTotalHeroesAndRowsInTroopOrder
 
     auto hero = std::make_shared<Model::World::HeroAppearance>();
     hero->familyID = 1401001;
+    hero->level = 5;
     popup->Setup("NWD", "Sigrid", {hero, hero}, {{4010101, 1}});
     EXPECT_EQ(popup->AllianceLabel()->Text().value_or(""), "[NWD]");
     EXPECT_TRUE(popup->HeroSlotParent()->activeSelf());
-    // Each slot shows its hero's portrait at the level and rank the march carries.
-    struct Portrait {
-        Motor::Transform* node;
-        int32_t family, level, rank;
-    };
-    std::vector<Portrait> portraits;
-    Client::ContentIcons::Current().HeroThumbnail = [&](Motor::Transform* node, int32_t family, int32_t level,
-                                                        int32_t rank, bool) {
-        portraits.push_back({node, family, level, rank});
-    };
+    // Each seat shows its hero's portrait at the level and rank the march carries, in the march's order.
+    AddSampleTemplate(Client::HeroThumbnail::AssetPath);
+    Client::MarchHeroSeats::Register(&Client::AttachMarchHeroSeat);
     auto other = std::make_shared<Model::World::HeroAppearance>();
     other->familyID = 1401002;
     other->level = 12;
     other->rank = 3;
     popup->Setup("NWD", "Sigrid", {hero, other}, {{4010101, 1}});
-    Client::ContentIcons::Current() = Client::ContentIcons{};
-    ASSERT_EQ(portraits.size(), 2u);
-    EXPECT_EQ(portraits[1].family, 1401002);
-    EXPECT_EQ(portraits[1].level, 12);
-    EXPECT_EQ(portraits[1].rank, 3);
-    EXPECT_EQ(portraits[1].node->gameObject()->name(), "Slot2");
-    EXPECT_EQ(portraits[0].node->gameObject()->name(), "Slot1");
+    Frame();
+    const auto portrait = [popup](const char* slot) -> std::pair<int32_t, std::string> {
+        Motor::Transform* node = popup->HeroSlotParent()->transform()->Find(slot);
+        auto* face = node != nullptr ? node->GetComponentInChildren<Client::HeroThumbnail>(true) : nullptr;
+        if (face == nullptr || !face->Family()) return {0, ""};
+        Motor::Transform* level = face->transform()->Find("Text_Lv/Text");
+        auto* text = level != nullptr ? level->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return {face->Family()->ID(), text != nullptr ? text->text() : ""};
+    };
+    EXPECT_EQ(portrait("Slot1"), std::make_pair(1401001, std::string("Lv.5")));
+    EXPECT_EQ(portrait("Slot2"), std::make_pair(1401002, std::string("Lv.12")));
+    Client::MarchHeroSeats::Register(nullptr);
     popup->Setup("NWD", "Sigrid", {hero}, {{4010101, 1}});
     EXPECT_EQ(popup->ShownHeroes(), (std::vector<int32_t>{1401001, 0, 0})); // no stale second hero
     popup->OnCompleteMarchTroopInfo(nullptr);                               // logged, unchanged
@@ -191,34 +201,56 @@ TEST_F(MarchPopupsTest, ScoutShowsARecentReportUntilItsHourEnds) {
     UIMarchScoutPopup::ReportSource() = nullptr;
 }
 
-// A player target shows its own alliance tag (never the one of the target before) and its portrait; an
-// alliance building shows neither.
+// A player target shows its own alliance tag (never the one of the target before, even when that one's
+// answer comes late) and its portrait; an alliance building shows neither.
 TEST_F(MarchPopupsTest, ScoutNamesEachPlayersAllianceAndShowsTheirPortrait) {
+    LoadSampleAtlas("spriteatlas.ui_icon");
+    // Tag 41 is known at once; tag 42 is asked of the server and answered later.
+    std::vector<std::function<void(const std::string&)>> pending;
     Client::UI::UIHelper::SetAllianceLookups(
-        [](int32_t id, std::function<void(const std::string&)>) { return id == 41 ? "RVN" : ""; }, nullptr);
+        [&pending](int32_t id, std::function<void(const std::string&)> answer) -> std::string {
+            if (id == 41) return "RVN";
+            if (id == 42) pending.push_back(std::move(answer));
+            return "";
+        },
+        nullptr);
     auto* popup = Popup<UIMarchScoutPopup>(UIMarchScoutPopup::AssetPath);
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->Portrait(), nullptr);
-    auto allied = std::make_shared<Model::UserAppearance>();
-    allied->name = "Morwen";
-    allied->allianceID = 41;
-    allied->lordIconIndex = 1;
-    popup->Setup(allied, Coordinate(40, 50), nullptr);
+    const auto face = [popup]() -> std::string {
+        Client::Image* image = popup->Portrait()->ProfileImage();
+        Motor::Image* drawn = image != nullptr ? image->MGUIImage() : nullptr;
+        return drawn != nullptr && drawn->sprite() ? drawn->sprite()->name() : std::string();
+    };
+    const auto lord = [](const char* name, int32_t alliance, int32_t icon) {
+        auto user = std::make_shared<Model::UserAppearance>();
+        user->name = name;
+        user->allianceID = alliance;
+        user->lordIconIndex = icon;
+        return user;
+    };
+    popup->Setup(lord("Morwen", 41, 1), Coordinate(40, 50), nullptr);
     EXPECT_EQ(popup->AllianceLabel()->Text().value_or(""), "[RVN]");
     EXPECT_TRUE(popup->Portrait()->gameObject()->activeSelf());
-    auto loner = std::make_shared<Model::UserAppearance>();
-    loner->name = "Ilse";
-    popup->Setup(loner, Coordinate(41, 50), nullptr);
+    EXPECT_EQ(face(), "Portrait_01");
+
+    // The next target's alliance is asked for; before its answer the popup moves on to a lone lord, and the
+    // late answer writes nothing over him.
+    popup->Setup(lord("Hald", 42, 2), Coordinate(41, 50), nullptr);
+    ASSERT_EQ(pending.size(), 1u);
+    popup->Setup(lord("Ilse", 0, 3), Coordinate(42, 50), nullptr);
+    pending.front()("EMB");
     EXPECT_EQ(popup->AllianceLabel()->Text().value_or("?"), "");
+    EXPECT_EQ(face(), "Portrait_03");
+    // Its own late answer is written.
+    popup->Setup(lord("Hald", 42, 2), Coordinate(41, 50), nullptr);
+    ASSERT_EQ(pending.size(), 2u);
+    pending.back()("EMB");
+    EXPECT_EQ(popup->AllianceLabel()->Text().value_or(""), "[EMB]");
+
     popup->Setup(9, Coordinate(1, 2), nullptr);
     EXPECT_FALSE(popup->Portrait()->gameObject()->activeSelf());
     Client::UI::UIHelper::SetAllianceLookups(nullptr, nullptr);
-}
-
-TEST(ScoutModifierLineTest, TheLineBreaksTheTotalDownBySourceUnlessCommonHoldsIt) {
-    EXPECT_EQ(UIMarchScoutPopup::ModifierLine("Atk", true, 125, 50, 25, 50, 0),
-              "Atk12.5% (Research5%, City buffs2.5%, Talent5%, Common0%)");
-    EXPECT_EQ(UIMarchScoutPopup::ModifierLine("Atk", false, 120, 0, 0, 0, 10), "Atk12");
 }
 
 TEST_F(MarchPopupsTest, TeamIconPickerMarksOneAndReportsItOnConfirm) {

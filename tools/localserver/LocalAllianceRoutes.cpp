@@ -80,10 +80,6 @@ using Model::AllianceDiplomacyTrait;
 using Model::AllianceMemberGrade;
 
 constexpr int32_t PageSize = 20;
-constexpr int32_t MemberCapacity = 50;
-constexpr int32_t NormalCapacity = 20;
-constexpr int32_t ElderCapacity = 8;
-constexpr int32_t ManagerCapacity = 4;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -148,13 +144,10 @@ struct AllianceWorld {
     AlliancePtr Found(const Model::AllianceCreateParameter& parameter, const Model::AllianceMember& master) {
         auto alliance = Model::Alliance::Create(parameter, Localization::LanguageCode::None);
         alliance->SetID(nextID++);
-        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, MemberCapacity);
-        // Room in every grade below the Master's, so members can be promoted.
-        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceRank2Count, 1, NormalCapacity);
-        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceRank3Count, 1, ElderCapacity);
-        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceRank4Count, 1, ManagerCapacity);
         alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(master));
         alliance->Member().SetMaster(master.UserID());
+        // The caps come from the alliance's starting research, as the client reckons them.
+        alliance->UpdateLeaflet();
         alliances[alliance->ID()] = alliance;
         return alliance;
     }

@@ -13,6 +13,7 @@
 #include "data/Resource.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/CityQueue.h"
+#include "model/user/ItemUseJob.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -37,44 +38,10 @@ namespace {
 using Model::ModifierTrait;
 using RouteValues::Arg;
 
-// The job a shorten-all item names, as the client numbers them.
-enum class Job : int32_t {
-    Construction = 1,
-    Research = 2,
-    Train = 3,
-    Hero = 4,
-    Heal = 5,
-    Forge = 6,
-    Convert = 7
-};
-
 // value × count, held within the 32-bit range.
 int32_t Value(const Model::Item& item, int32_t count) {
     const int64_t value = int64_t{item.ModifierValue()} * count;
     return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value));
-}
-
-// The job a speed-up shortens, or null when there is none.
-std::shared_ptr<Model::CityQueue> JobQueue(Model::User& user, Job job, int64_t targetID) {
-    const int32_t key = static_cast<int32_t>(targetID);
-    switch (job) {
-    case Job::Construction:
-        if (const auto* found = user.City().Constructions().TryGet(key)) return *found;
-        return nullptr;
-    case Job::Research:
-        return user.Research().Study();
-    case Job::Train:
-        if (const auto* found = user.Army().Trainings().TryGet(key)) return *found;
-        return nullptr;
-    case Job::Hero:
-        return user.Hero().Queue();
-    case Job::Heal:
-        return user.Treatment().Queue();
-    case Job::Forge:
-        return user.Equipment().CraftQueue();
-    default:
-        return nullptr;
-    }
 }
 
 // A city buff: a new one runs from now, a resetting one starts over, another runs longer.
@@ -108,12 +75,14 @@ bool Effect(Model::User& user, const Model::Item& item, int32_t count, int64_t t
             bool apply) {
     if (Model::CityBuff::Get(item.ModifierTrait())) return UseBuff(user, item, count, apply);
     const int32_t value = Value(item, count);
-    const auto shorten = [&](Job job) {
-        const auto queue = JobQueue(user, job, targetID);
+    if (const auto job = Model::ShortenedJob(item.ModifierTrait(), modifier)) {
+        if (*job == Model::ItemUseJob::None) return false;
+        if (*job == Model::ItemUseJob::Convert) return true;
+        const auto queue = Model::ShortenedQueue(user, *job, targetID);
         if (!queue) return false;
         if (apply) queue->Shorten(value);
         return true;
-    };
+    }
     const auto add = [&](Model::Resource amount) {
         if (apply) user.Inventory().IncreaseResource(amount);
         return true;
@@ -122,23 +91,6 @@ bool Effect(Model::User& user, const Model::Item& item, int32_t count, int64_t t
     case ModifierTrait::None:
     case ModifierTrait::RenamePlayer:
         return false;
-    case ModifierTrait::ShortenConstructionValue:
-        return shorten(Job::Construction);
-    case ModifierTrait::ShortenResearchValue:
-        return shorten(Job::Research);
-    case ModifierTrait::ShortenTrainValue:
-        return shorten(Job::Train);
-    case ModifierTrait::ShortenHeroValue:
-        return shorten(Job::Hero);
-    case ModifierTrait::ShortenHealValue:
-        return shorten(Job::Heal);
-    case ModifierTrait::ShortenForgeValue:
-        return shorten(Job::Forge);
-    case ModifierTrait::ShortenAllValue:
-        if (modifier == static_cast<int32_t>(Job::Convert)) return true;
-        if (modifier < static_cast<int32_t>(Job::Construction) || modifier > static_cast<int32_t>(Job::Forge))
-            return false;
-        return shorten(static_cast<Job>(modifier));
     case ModifierTrait::AddFoodValue:
         return add(Model::Resource(value, 0, 0, 0));
     case ModifierTrait::AddWoodValue:

@@ -103,8 +103,8 @@ void InstallQaRoutes(LocalGameServer& server) {
        [](Model::User& user, const ReceivedRequest&) { user.Quest().ResetDailyResetTime(); });
     On(server, Routes::Qa::UpgradeBuilding, [](Model::User& user, const ReceivedRequest& request) {
         const auto key = Arg<int32_t>(request, 0);
-        const auto building = key ? user.City().GetBuilding(*key) : nullptr;
-        if (building && building->CanUpgrade()) user.City().Upgrade(*key);
+        // A level the city's rules allow (one there is, its requirements held), as the panel reckons it.
+        if (key && user.City().CanRaise(*key)) user.City().Upgrade(*key);
     });
     On(server, Routes::Qa::AddItem, [](Model::User& user, const ReceivedRequest& request) {
         const auto id = Arg<int32_t>(request, 0);

@@ -1,13 +1,15 @@
 #include "ui/effects/UIHelper.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "ui/controls/Label.h"
 
 namespace Tarnwick::Skarvo::Client::UI {
@@ -40,12 +42,29 @@ std::string Ask(const UIHelper::AllianceTextLookup& lookup, int32_t id,
     return lookup ? lookup(id, std::move(answer)) : std::string();
 }
 
-// The label while it lives: an answer that arrives after the screen has gone writes nothing.
+// The newest request made for each label: an answer to an older one (the alliance of the target shown
+// before) writes nothing over the newer text.
+std::unordered_map<const Label*, uint64_t>& Requests() {
+    static std::unordered_map<const Label*, uint64_t> requests;
+    return requests;
+}
+uint64_t NewRequest(const Label* label) {
+    static uint64_t next = 0;
+    return Requests()[label] = ++next;
+}
+
+// The label while it lives and while this is its newest request: an answer that arrives after the screen
+// has gone, or after the label was given another alliance, writes nothing.
 std::function<void(const std::string&)> Writer(Label* label,
                                                std::function<std::string(const std::string&)> form) {
     Motor::Ref<Label> ref(label);
-    return [ref, form = std::move(form)](const std::string& text) {
-        if (Label* l = ref.Get()) l->SetLabel(form(text));
+    const uint64_t request = NewRequest(label);
+    return [ref, request, form = std::move(form)](const std::string& text) {
+        Label* l = ref.Get();
+        if (l == nullptr) return;
+        const auto found = Requests().find(l);
+        if (found == Requests().end() || found->second != request) return;
+        l->SetLabel(form(text));
     };
 }
 
@@ -59,6 +78,7 @@ void UIHelper::ApplyAllianceShortNameToLabel(int32_t allianceID, Label* label, c
                                              const std::string& suffix) {
     if (label == nullptr) return;
     if (allianceID == 0) {
+        NewRequest(label);
         label->SetLabel(prefix + suffix);
         return;
     }
@@ -71,6 +91,7 @@ void UIHelper::ApplyAllianceShortNameToLabel(int32_t allianceID, Label* label, c
 void UIHelper::ApplyAllianceNameToLabel(int32_t allianceID, Label* label) {
     if (label == nullptr) return;
     if (allianceID == 0) {
+        NewRequest(label);
         label->SetLabel("");
         return;
     }
@@ -81,6 +102,7 @@ void UIHelper::ApplyAllianceNameToLabel(int32_t allianceID, Label* label) {
 void UIHelper::ApplyAllianceNameAndShortNameToLabel(int32_t allianceID, Label* label) {
     if (label == nullptr) return;
     if (allianceID == 0) {
+        NewRequest(label);
         label->SetLabel("");
         return;
     }

@@ -1,5 +1,7 @@
 #include "world/marches/MarchOrganization.h"
 
+#include "core/Logger.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -271,80 +273,25 @@ std::string UITroopsOrganizationAttendant::TargetResourceAmountText() const {
     return UITextExtension::AsOmittedString(TargetResourceAmount);
 }
 
-// ---- hero slot ----
-
-void UITroopHeroItem::Awake() {
-    UIMonoObject::Awake();
-    if (Motor::Transform* node = FindChild("Hero")) portrait = node->gameObject();
-    if (Motor::Transform* node = FindChild("Add")) addMark = node->gameObject();
-    if (Motor::Transform* node = FindChild("Lock")) lockMark = node->gameObject();
-    nameLabel = FindChild("Name");
-    if (Button* button = FindButton(transform())) button->SetAction([this](void*, EventArgs<>&) { Tap(); });
-    Refresh();
-}
-
-bool UITroopHeroItem::IsOpenSlot() const {
-    Model::User* user = MarchUser();
-    return user != nullptr && slotIndex < UIHeroOrganizationAttendant::OpenSlotCount(*user);
-}
-
-void UITroopHeroItem::Refresh() {
-    const bool open = IsOpenSlot();
-    if (auto* node = portrait.Get()) node->SetActive(hero != nullptr);
-    if (auto* node = addMark.Get()) node->SetActive(hero == nullptr && open);
-    if (auto* node = lockMark.Get()) node->SetActive(hero == nullptr && !open);
-    if (Motor::Transform* node = nameLabel.Get())
-        if (Label* label = FindLabel(node)) label->SetLabel(hero ? hero->Name() : std::string());
-    // The seated hero's portrait at its level and rank, as the hero screens draw it.
-    if (auto& show = ContentIcons::Current().HeroThumbnail; show && hero && portrait.Get() != nullptr)
-        show(portrait->transform(), hero->FamilyID(), hero->Level(), hero->Rank(), false);
-}
-
-void UITroopHeroItem::Init(std::shared_ptr<Model::Hero> value, int32_t index) {
-    hero = std::move(value);
-    slotIndex = index;
-    Refresh();
-}
-
-void UITroopHeroItem::SetHero(std::shared_ptr<Model::Hero> value, bool ignoreMarchState) {
-    if (value && !ignoreMarchState && !value->CanMarch()) {
-        Toast(Model::ToastTrait::NoSelectHero, value->Name());
-        return;
-    }
-    hero = std::move(value);
-    Refresh();
-}
-
-void UITroopHeroItem::Clear() {
-    hero.reset();
-    Refresh();
-}
-
-void UITroopHeroItem::Tap() {
-    if (hero == nullptr && !IsOpenSlot()) {
-        Controller::GameController* game = Controller::GameController::Instance();
-        if (game != nullptr && game->Presenter().CreateBasicPopup)
-            game->Presenter().CreateBasicPopup("NoHeroMarchSlot", nullptr);
-        return;
-    }
-    if (ClickEvent) ClickEvent(this);
-}
-
 // ---- hero panel ----
 
 int32_t UIHeroOrganizationAttendant::OpenSlotCount(const Model::User& user) {
     return user.Status()[ModifierTrait::CapacityMarchHeroValue] + 1;
 }
 
-void UIHeroOrganizationAttendant::AddTroopHeroItem(UITroopHeroItem* item) {
-    if (item == nullptr) return;
-    item->ClickEvent = [this](UITroopHeroItem* slot) { OnClickHeroItem(slot); };
+void UIHeroOrganizationAttendant::AddTroopHeroItem(IMarchHeroSeat* item) {
+    if (item == nullptr) {
+        Logger::Error("A march hero seat is missing: no hero seats are registered", {});
+        return;
+    }
+    item->SetClickEvent([this](IMarchHeroSeat& slot) { OnClickHeroItem(&slot); });
+    item->Init(nullptr, static_cast<int32_t>(TroopHeroItems.size()));
     TroopHeroItems.emplace_back(item);
 }
 
 void UIHeroOrganizationAttendant::SetHero(int32_t slot, std::shared_ptr<Model::Hero> hero) {
     if (slot < 0 || slot >= MaxSlotCount()) return;
-    if (UITroopHeroItem* item = TroopHeroItems[static_cast<std::size_t>(slot)].Get())
+    if (IMarchHeroSeat* item = TroopHeroItems[static_cast<std::size_t>(slot)].Get())
         item->Init(std::move(hero), slot);
 }
 
@@ -377,8 +324,8 @@ void UIHeroOrganizationAttendant::SetAutoHero() {
 std::vector<int32_t> UIHeroOrganizationAttendant::GetHeroIDs() const {
     std::vector<int32_t> ids;
     for (const auto& ref : TroopHeroItems)
-        if (const UITroopHeroItem* item = ref.Get(); item != nullptr && item->Hero())
-            ids.push_back(item->Hero()->FamilyID());
+        if (const IMarchHeroSeat* item = ref.Get(); item != nullptr && item->SeatedHero())
+            ids.push_back(item->SeatedHero()->FamilyID());
     return ids;
 }
 
@@ -392,39 +339,39 @@ int32_t UIHeroOrganizationAttendant::TroopMarchCapacity() const {
         user != nullptr ? user->Status().GetFinalValue(ModifierTrait::EnchantHeroLeadershipValue) : 0;
     int32_t weight = 0;
     for (const auto& ref : TroopHeroItems) {
-        const UITroopHeroItem* item = ref.Get();
-        if (item == nullptr || !item->Hero()) continue;
-        const auto& hero = *item->Hero();
+        const IMarchHeroSeat* item = ref.Get();
+        if (item == nullptr || !item->SeatedHero()) continue;
+        const auto& hero = *item->SeatedHero();
         weight += hero.Leadership() + enchant +
                   hero.GetSkillAbility(Model::SkillCategory::Tactics, ModifierTrait::CapacityMarchValue);
     }
     return weight;
 }
 
-void UIHeroOrganizationAttendant::AddHero(UITroopHeroItem* item, std::shared_ptr<Model::Hero> hero) {
+void UIHeroOrganizationAttendant::AddHero(IMarchHeroSeat* item, std::shared_ptr<Model::Hero> hero) {
     if (item != nullptr) item->SetHero(std::move(hero), ShowMarchingHero);
     if (ProcessorOwner != nullptr) ProcessorOwner->ChangeHero(0);
 }
 
-void UIHeroOrganizationAttendant::OnClickHeroItem(UITroopHeroItem* item) {
+void UIHeroOrganizationAttendant::OnClickHeroItem(IMarchHeroSeat* item) {
     if (item == nullptr) return;
-    if (!item->Hero()) {
+    if (!item->SeatedHero()) {
         OnClickHeroTooltipConfirm(item);
         return;
     }
     if (ProcessorOwner != nullptr) ProcessorOwner->OpenHeroMenu(item);
 }
 
-void UIHeroOrganizationAttendant::OnClickHeroTooltipConfirm(UITroopHeroItem* item) {
-    if (ProcessorOwner == nullptr) return;
-    Motor::Ref<UITroopHeroItem> slot(item);
+void UIHeroOrganizationAttendant::OnClickHeroTooltipConfirm(IMarchHeroSeat* item) {
+    if (ProcessorOwner == nullptr || item == nullptr) return;
+    const MarchSeatRef slot(item);
     ProcessorOwner->OpenHeroPicker(item, GetHeroIDs(), ShowMarchingHero,
                                    [this, slot](std::shared_ptr<Model::Hero> hero) {
-                                       if (slot.Get() != nullptr) AddHero(slot.Get(), std::move(hero));
+                                       if (IMarchHeroSeat* seat = slot.Get()) AddHero(seat, std::move(hero));
                                    });
 }
 
-void UIHeroOrganizationAttendant::OnClickHeroTrooptipCancel(UITroopHeroItem* item) {
+void UIHeroOrganizationAttendant::OnClickHeroTrooptipCancel(IMarchHeroSeat* item) {
     if (item != nullptr) item->Clear();
     if (ProcessorOwner != nullptr) ProcessorOwner->ChangeHero(0);
 }

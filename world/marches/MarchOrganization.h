@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "core/scene/UIMonoObject.h"
+#include "engine/Component.h"
 #include "engine/Ref.h"
+#include "hud/MarchHeroSeat.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Hero;
@@ -28,7 +30,6 @@ class User;
 namespace Tarnwick::Skarvo::Client::Marches {
 
 class UITroopOrganizationFactor;
-class UITroopHeroItem;
 
 // What the panels call on the composer.
 class MarchOrganizerOwner {
@@ -40,10 +41,10 @@ public:
     virtual void RefreshScrollItem(const UITroopOrganizationFactor& row) = 0;
     // The hero picker for a slot: excluded heroes, whether heroes that cannot march may be picked, and
     // what to do with the chosen one.
-    virtual void OpenHeroPicker(UITroopHeroItem* slot, std::vector<int32_t> excluded, bool showMarchingHero,
+    virtual void OpenHeroPicker(IMarchHeroSeat* slot, std::vector<int32_t> excluded, bool showMarchingHero,
                                 std::function<void(std::shared_ptr<Model::Hero>)> confirm) = 0;
     // The player's open hero slots' two-button menu; a composer without one removes at once.
-    virtual void OpenHeroMenu(UITroopHeroItem* slot) = 0;
+    virtual void OpenHeroMenu(IMarchHeroSeat* slot) = 0;
 };
 
 // One troop kind's row.
@@ -130,54 +131,40 @@ private:
     int32_t totalTroopCount = 0;
 };
 
-// One hero slot: a hero, the add mark (an open slot) or the lock.
-class UITroopHeroItem : public UIMonoObject {
+// A seat held while its scene object lives: null once the object is gone.
+class MarchSeatRef {
 public:
-    UITroopHeroItem() = default;
-    UITroopHeroItem(const UITroopHeroItem& other) : UIMonoObject(other) {}
-
-    void Awake() override;
-    // Shows the hero without a march test.
-    void Init(std::shared_ptr<Model::Hero> hero, int32_t slotIndex);
-    // Only a hero that can march, unless the march state is ignored: else toast NoSelectHero.
-    void SetHero(std::shared_ptr<Model::Hero> hero, bool ignoreMarchState);
-    void Clear();
-    void Tap();
-    bool IsOpenSlot() const;
-
-    const std::shared_ptr<Model::Hero>& Hero() const { return hero; }
-    int32_t SlotIndex() const { return slotIndex; }
-    std::function<void(UITroopHeroItem*)> ClickEvent;
+    explicit MarchSeatRef(IMarchHeroSeat* seat)
+        : seat(seat), object(seat != nullptr ? seat->SeatComponent() : nullptr) {}
+    IMarchHeroSeat* Get() const { return object.Get() != nullptr ? seat : nullptr; }
 
 private:
-    void Refresh();
-    std::shared_ptr<Model::Hero> hero;
-    int32_t slotIndex = 0;
-    Motor::Ref<Motor::GameObject> portrait, addMark, lockMark;
-    Motor::Ref<Motor::Transform> nameLabel;
+    IMarchHeroSeat* seat = nullptr;
+    Motor::Ref<Motor::Component> object;
 };
 
 class UIHeroOrganizationAttendant {
 public:
     explicit UIHeroOrganizationAttendant(MarchOrganizerOwner* owner) : ProcessorOwner(owner) {}
 
-    void AddTroopHeroItem(UITroopHeroItem* item);
+    // Takes the seat in the next place; a missing seat (no seats registered) is reported and skipped.
+    void AddTroopHeroItem(IMarchHeroSeat* item);
     void SetHero(int32_t slot, std::shared_ptr<Model::Hero> hero);
     void RemoveAllHero();
     void SetAutoHero();
     std::vector<int32_t> GetHeroIDs() const;
     int32_t TroopMarchCapacity() const;
-    void AddHero(UITroopHeroItem* item, std::shared_ptr<Model::Hero> hero);
+    void AddHero(IMarchHeroSeat* item, std::shared_ptr<Model::Hero> hero);
     int32_t PickHeroCount() const;
-    void OnClickHeroItem(UITroopHeroItem* item);
-    void OnClickHeroTooltipConfirm(UITroopHeroItem* item);
-    void OnClickHeroTrooptipCancel(UITroopHeroItem* item);
+    void OnClickHeroItem(IMarchHeroSeat* item);
+    void OnClickHeroTooltipConfirm(IMarchHeroSeat* item);
+    void OnClickHeroTrooptipCancel(IMarchHeroSeat* item);
     int32_t MaxSlotCount() const { return static_cast<int32_t>(TroopHeroItems.size()); }
     // The open slots: the status value of CapacityMarchHeroValue + 1.
     static int32_t OpenSlotCount(const Model::User& user);
 
     MarchOrganizerOwner* ProcessorOwner;
-    std::vector<Motor::Ref<UITroopHeroItem>> TroopHeroItems;
+    std::vector<MarchSeatRef> TroopHeroItems;
     bool ShowMarchingHero = false;
 };
 

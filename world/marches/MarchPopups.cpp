@@ -1,5 +1,7 @@
 #include "world/marches/MarchPopups.h"
 
+#include "core/Logger.h"
+
 #include <algorithm>
 
 #include "app/assets/AssetAssist.h"
@@ -21,6 +23,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "hud/ContentIcons.h"
+#include "hud/MarchHeroSeat.h"
 #include "hud/UIUserProfile.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
@@ -141,10 +144,11 @@ void MarchTroopInfoPopup::ShowHeroes(const Heroes& heroes) {
         if (slot == nullptr) continue;
         slot->gameObject()->SetActive(true);
         shownHeroes[k] = heroes[k]->FamilyID();
-        if (Motor::Transform* lock = slot->Find("Lock")) lock->gameObject()->SetActive(false);
-        // The hero's portrait, as the hero screens draw it, at the level and rank the march carries.
-        if (auto& portrait = ContentIcons::Current().HeroThumbnail)
-            portrait(slot, heroes[k]->FamilyID(), heroes[k]->Level(), heroes[k]->Rank(), false);
+        // The march's hero in the seat it takes, its portrait at the level and rank the march carries.
+        if (IMarchHeroSeat* seat = MarchHeroSeats::Attach(slot))
+            seat->ShowHero(*heroes[k]);
+        else
+            Logger::Error("A march hero seat is missing: no hero seats are registered", {});
     }
 }
 
@@ -489,27 +493,6 @@ void UIMarchScoutPopup::BeginScout() {
         send();
     }
     ClosePopupMenu();
-}
-
-std::string UIMarchScoutPopup::ModifierLine(const std::string& name, bool rate, int32_t total,
-                                            int32_t research, int32_t cityBuff, int32_t talent,
-                                            int32_t common) {
-    const std::string unit = rate ? "%" : "";
-    auto tenth = [](int32_t v) {
-        std::string text = std::to_string(v / 10);
-        if (v % 10 != 0) text += "." + std::to_string(std::abs(v % 10));
-        return text;
-    };
-    std::string text = name + tenth(total) + unit;
-    if (common >= 1) return text;
-    const std::pair<const char*, int32_t> sources[] = {
-        {"Research", research}, {"CityBuff", cityBuff}, {"Talent", talent}, {"Common", common}};
-    text += " (";
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (i > 0) text += ", ";
-        text += Translator::Get(sources[i].first) + tenth(sources[i].second) + unit;
-    }
-    return text + ")";
 }
 
 // ---- team icons ----

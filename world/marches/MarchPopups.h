@@ -213,10 +213,6 @@ public:
     UserProfileImage* Portrait() const { return portrait.Get(); }
     int64_t MailID() const { return mailID; }
 
-    // "{name}{total}{unit}" or the sources' breakdown, as the scout report lists a modifier.
-    static std::string ModifierLine(const std::string& name, bool rate, int32_t total, int32_t research,
-                                    int32_t cityBuff, int32_t talent, int32_t common);
-
 private:
     std::shared_ptr<Model::UserAppearance> userAppearance;
     Model::World::Coordinate coordinate;

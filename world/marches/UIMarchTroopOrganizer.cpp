@@ -1,5 +1,7 @@
 #include "world/marches/UIMarchTroopOrganizer.h"
 
+#include "hud/MarchHeroSeat.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -217,7 +219,7 @@ void UIMarchTroopOrganizer::Awake() {
         if (Motor::Transform* slots = FindChild("Group_Hero", layout))
             for (int32_t i = 1; i <= MaxHeroSlot; ++i)
                 if (Motor::Transform* node = FindChild("Slot" + std::to_string(i), slots))
-                    heroes->AddTroopHeroItem(node->gameObject()->GetOrAddComponent<UITroopHeroItem>());
+                    heroes->AddTroopHeroItem(MarchHeroSeats::Attach(node));
         if (Motor::Transform* info = FindChild("Group_Info", layout)) {
             availableTroopLabel = FindLabel("AvailableTroop/Num", info);
             battlePowerLabel = FindLabel("BattlePower/Num", info);
@@ -600,7 +602,7 @@ void UIMarchTroopOrganizer::UpdateScroll() {
     if (TroopRowScroll* list = scroll.Get()) list->RefreshItems();
 }
 
-void UIMarchTroopOrganizer::OpenHeroPicker(UITroopHeroItem*, std::vector<int32_t> excluded,
+void UIMarchTroopOrganizer::OpenHeroPicker(IMarchHeroSeat*, std::vector<int32_t> excluded,
                                            bool showMarchingHero,
                                            std::function<void(std::shared_ptr<Model::Hero>)> confirm) {
     MarchHeroPickRequest request;
@@ -623,7 +625,7 @@ void UIMarchTroopOrganizer::OpenHeroPicker(UITroopHeroItem*, std::vector<int32_t
     }
 }
 
-void UIMarchTroopOrganizer::OpenHeroMenu(UITroopHeroItem* slot) {
+void UIMarchTroopOrganizer::OpenHeroMenu(IMarchHeroSeat* slot) {
     if (slot == nullptr) return;
     UITrooptopTowButtons* menu = heroMenu.Get();
     if (menu == nullptr && UIManager::Verify()) {
@@ -634,11 +636,11 @@ void UIMarchTroopOrganizer::OpenHeroMenu(UITroopHeroItem* slot) {
             Motor::Ref<UIMarchTroopOrganizer> self(this);
             menu->ClickLeftButton = [self](void* sender, EventArgs<>&) {
                 if (UIMarchTroopOrganizer* composer = self.Get())
-                    composer->heroes->OnClickHeroTrooptipCancel(static_cast<UITroopHeroItem*>(sender));
+                    composer->heroes->OnClickHeroTrooptipCancel(static_cast<IMarchHeroSeat*>(sender));
             };
             menu->ClickRightButton = [self](void* sender, EventArgs<>&) {
                 if (UIMarchTroopOrganizer* composer = self.Get())
-                    composer->heroes->OnClickHeroTooltipConfirm(static_cast<UITroopHeroItem*>(sender));
+                    composer->heroes->OnClickHeroTooltipConfirm(static_cast<IMarchHeroSeat*>(sender));
             };
             menu->Close();
             heroMenu = menu;
@@ -651,21 +653,22 @@ void UIMarchTroopOrganizer::OpenHeroMenu(UITroopHeroItem* slot) {
     }
     const Motor::Vector3 start = HeroMenuStart(*menu, *slot);
     const Motor::Vector2 body = menu->Mover() != nullptr ? menu->Mover()->sizeDelta() : Motor::Vector2();
-    const Motor::Vector3 offset = slot->transform()->position() - transform()->position();
+    const Motor::Vector3 offset = slot->SeatComponent()->transform()->position() - transform()->position();
     const float side = offset.x > 0.0f ? -1.0f : (offset.x < 0.0f ? 1.0f : 0.0f);
     const Motor::Canvas* own = UICanvas();
-    menu->Open(Translator::Get("$$해제"), Translator::Get("$$변경"), slot, nullptr, start, slot->transform(),
+    menu->Open(Translator::Get("$$해제"), Translator::Get("$$변경"), static_cast<void*>(slot), nullptr, start,
+               slot->SeatComponent()->transform(),
                Motor::Vector3(-side * body.x * 0.3f, body.y * 0.55f, 0.0f),
                own != nullptr ? own->sortingOrder() : 0);
 }
 
 Motor::Vector3 UIMarchTroopOrganizer::HeroMenuStart(const UITrooptopTowButtons& menu,
-                                                    const UITroopHeroItem& slot) const {
+                                                    IMarchHeroSeat& slot) const {
     // Beside the slot, towards the composer's middle, its top at the slot's bottom.
-    const Motor::Vector3 offset = slot.transform()->position() - transform()->position();
+    const Motor::Vector3 offset = slot.SeatComponent()->transform()->position() - transform()->position();
     const float side = offset.x > 0.0f ? -1.0f : (offset.x < 0.0f ? 1.0f : 0.0f);
     const Motor::Vector2 body = menu.Mover() != nullptr ? menu.Mover()->sizeDelta() : Motor::Vector2();
-    const auto* rect = dynamic_cast<const Motor::RectTransform*>(slot.transform());
+    const auto* rect = dynamic_cast<const Motor::RectTransform*>(slot.SeatComponent()->transform());
     const Motor::Vector2 own = rect != nullptr ? rect->sizeDelta() : Motor::Vector2();
     return Motor::Vector3(offset.x + side * (body.x * 0.5f - own.x * 0.5f), offset.y - own.y * 0.5f,
                           offset.z);

@@ -170,9 +170,9 @@ public:
     void ChangeHero(int32_t ignored) override;
     void UpdateTroopsDescription() override;
     void RefreshScrollItem(const UITroopOrganizationFactor& row) override;
-    void OpenHeroPicker(UITroopHeroItem* slot, std::vector<int32_t> excluded, bool showMarchingHero,
+    void OpenHeroPicker(IMarchHeroSeat* slot, std::vector<int32_t> excluded, bool showMarchingHero,
                         std::function<void(std::shared_ptr<Model::Hero>)> confirm) override;
-    void OpenHeroMenu(UITroopHeroItem* slot) override;
+    void OpenHeroMenu(IMarchHeroSeat* slot) override;
     void UpdateScroll();
     void ChangeQuickBtn(bool quick);
     void OnClickQuick();
@@ -203,7 +203,7 @@ public:
     // The filled slot's two-button menu (release, change), made on first use and kept.
     UITrooptopTowButtons* HeroMenu() const { return heroMenu.Get(); }
     // Where the menu's body goes for a slot: offset by the slot's place from the composer's.
-    Motor::Vector3 HeroMenuStart(const UITrooptopTowButtons& menu, const UITroopHeroItem& slot) const;
+    Motor::Vector3 HeroMenuStart(const UITrooptopTowButtons& menu, IMarchHeroSeat& slot) const;
     Model::World::MarchTrait CurrentMarchTrait() const { return currentMarchTrait; }
     Model::World::Coordinate CurrentSelectedCoordinate() const { return currentSelectedCoordinate; }
     int32_t CurrentTileFamilyID() const { return currentTileFamilyID; }

@@ -34,6 +34,8 @@
 #include "hud/AppVersion.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/MarchHeroPicking.h"
+#include "hud/MarchHeroSeat.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/WorldOnboarding.h"
@@ -333,6 +335,10 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
           std::string_view(Client::ReportReplay::ScreenName)})
         if (!Client::ScreenOpeners::Current().Has(screen)) unopened.emplace_back(screen);
     EXPECT_EQ(unopened, std::vector<std::string>{});
+
+    // The march composer's hero seats and picker are the hero screens'.
+    EXPECT_TRUE(Client::MarchHeroSeats::HasSeats());
+    EXPECT_TRUE(Client::MarchHeroPicking::HasPicker());
 
     // A player past the tutorial pinches.
     EXPECT_FALSE(Client::CameraZoomProcess::TutorialRunning());

@@ -17,7 +17,7 @@ using Localization::LanguageCode;
 
 namespace {
 
-constexpr int32_t MemberCapFamily = 7101100; // AllianceMemberCount +5 per level, levels 0..3
+constexpr int32_t MemberCapFamily = 7101100; // AllianceMemberCount 50 at level 0, +5 per level, levels 0..3
 constexpr int32_t BattleFamily = 7201100;    // levels 0..2
 
 std::shared_ptr<AllianceMember> Member(int32_t id, AllianceMemberGrade grade, int32_t power) {
@@ -90,13 +90,13 @@ TEST(AllianceTest, SetupAppliesResearchLevelsToTheCaps) {
     EXPECT_EQ(alliance.Member().GetMaxCount(AllianceMemberGrade::Intern), 0);
 
     alliance.Setup();
-    EXPECT_EQ(alliance.Member().MaxMemberCount(), 10);
-    EXPECT_EQ(alliance.Member().GetMaxCount(AllianceMemberGrade::Intern), 10);
+    EXPECT_EQ(alliance.Member().MaxMemberCount(), 60);
+    EXPECT_EQ(alliance.Member().GetMaxCount(AllianceMemberGrade::Intern), 60);
     alliance.Setup(); // again: the same shares, not doubled
-    EXPECT_EQ(alliance.Member().MaxMemberCount(), 10);
+    EXPECT_EQ(alliance.Member().MaxMemberCount(), 60);
 
     alliance.UpdateLeaflet();
-    EXPECT_EQ(alliance.Leaflet().MaxMemberCount, 10);
+    EXPECT_EQ(alliance.Leaflet().MaxMemberCount, 60);
 }
 
 TEST(AllianceTest, DestroyClearsTheNamesAndKeepsTheMembers) {

@@ -4,6 +4,9 @@
 #include "app/scenes/Model.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "heroes/hall/HeroPickers.h"
+#include "heroes/hall/HeroThumbnail.h"
+#include "hud/MarchHeroSeat.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -32,6 +35,9 @@ protected:
 TEST_F(MarchComposerWindowTest, TheComposerShowsItsHeroesSummaryAndConfirm) {
     AddSampleTemplate(UIMarchTroopOrganizer::AssetPath);
     AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
+    AddSampleTemplate(Client::HeroThumbnail::AssetPath);
+    // The seats are the hero screens', as the client composes them.
+    Client::MarchHeroSeats::Register(&Client::AttachMarchHeroSeat);
     Model::User& user = Hub().LoggedInUser();
     user.World().SetCityLocation(Model::World::Coordinate(100, 100));
     user.Army().AddTroops(4010101, 500);
@@ -52,13 +58,16 @@ TEST_F(MarchComposerWindowTest, TheComposerShowsItsHeroesSummaryAndConfirm) {
     ASSERT_NE(confirm, nullptr);
     const Motor::Vector2 confirmAt = CentreOf(confirm) + Motor::Vector2(-150, 40) / 3.0f;
     EXPECT_TRUE(PixelAt(confirmAt).Near({64, 153, 77})) << "the confirm button: " << PixelAt(confirmAt);
-    Motor::Transform* slot = composer->transform()->Find("Group_Layout/Group_Hero/Slot1/Hero");
+    Motor::Transform* slot = composer->transform()->Find("Group_Layout/Group_Hero/Slot1/HeroThumbnail");
     ASSERT_NE(slot, nullptr);
-    const Motor::Vector2 slotAt = CentreOf(slot) + Motor::Vector2(-60, 40) / 3.0f;
-    EXPECT_TRUE(PixelAt(slotAt).Near({140, 115, 77})) << "the first hero's portrait: " << PixelAt(slotAt);
+    ASSERT_NE(slot->GetComponentInChildren<Client::HeroThumbnail>(true), nullptr)
+        << "no portrait in the seat";
+    const Motor::Vector2 slotAt = CentreOf(slot);
+    EXPECT_FALSE(PixelAt(slotAt).Near({64, 64, 77})) << "the first hero's portrait: " << PixelAt(slotAt);
     Motor::Transform* empty = composer->transform()->Find("Group_Layout/Group_Hero/Slot3");
     const Motor::Vector2 lockAt = CentreOf(empty);
     EXPECT_TRUE(PixelAt(lockAt).Near({128, 128, 128})) << "the third slot's lock: " << PixelAt(lockAt);
+    Client::MarchHeroSeats::Register(nullptr);
 }
 
 } // namespace
