@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/ExceptionCode.h"
@@ -122,6 +123,25 @@ constexpr Wanderer Wanderers[] = {{91001, "Aldric", 9, 42000},
 // The leaders of the two first alliances.
 constexpr Wanderer Leaders[] = {{90001, "Halvard", 12, 250000}, {90002, "Seline", 14, 410000}};
 
+// The sample alliance: the id a returning player's record names from his making (below the ids founding
+// hands out), and the residents who stand in it beside him, each with his grade and lord level.
+constexpr int32_t SampleAllianceID = 500;
+struct Companion {
+    Wanderer who;
+    AllianceMemberGrade grade;
+    int32_t lordLevel;
+};
+constexpr Companion Companions[] = {{{92001, "Ingrid", 13, 96000}, AllianceMemberGrade::Manager, 18},
+                                    {{92002, "Torvald", 11, 64000}, AllianceMemberGrade::Elder, 15},
+                                    {{92003, "Yrsa", 9, 38000}, AllianceMemberGrade::Normal, 12},
+                                    {{92004, "Ivar", 6, 12500}, AllianceMemberGrade::Intern, 8}};
+// The buildings the sample alliance's members ask help with (the sawmill's and the castle's next levels).
+constexpr int32_t SampleSawmill = 1120202;
+constexpr int32_t SampleCastle = 1100104;
+constexpr int32_t SampleHelpers = 8;
+// The sample alliance's research levels reached, with the points gathered towards the next one.
+constexpr std::pair<int32_t, int32_t> SampleResearch[] = {{7101103, 0}, {7101201, 100}, {7102101, 0}};
+
 std::shared_ptr<Model::UserAppearance> Appearance(const Wanderer& wanderer) {
     auto user = std::make_shared<Model::UserAppearance>();
     SetField(*user, "userID", wanderer.userID);
@@ -145,9 +165,11 @@ struct AllianceWorld {
     std::map<int32_t, AlliancePtr> alliances;
     int32_t nextID = 501;
 
-    AlliancePtr Found(const Model::AllianceCreateParameter& parameter, const Model::AllianceMember& master) {
+    // A new alliance under the next id (or the one given).
+    AlliancePtr Found(const Model::AllianceCreateParameter& parameter, const Model::AllianceMember& master,
+                      int32_t id = 0) {
         auto alliance = Model::Alliance::Create(parameter, Localization::LanguageCode::None);
-        alliance->SetID(nextID++);
+        alliance->SetID(id != 0 ? id : nextID++);
         alliance->Status().UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, MemberCapacity);
         // Room in every grade below the Master's, so members can be promoted.
         alliance->Status().UpdateValue(Model::ModifierTrait::AllianceRank2Count, 1, NormalCapacity);
@@ -167,6 +189,8 @@ struct AllianceWorld {
                 if (resident.userID == userID) return true;
             for (const Wanderer& resident : Wanderers)
                 if (resident.userID == userID) return true;
+            for (const Companion& resident : Companions)
+                if (resident.who.userID == userID) return true;
             return server.Player(userID) != nullptr;
         };
         for (auto it = alliances.begin(); it != alliances.end();) {
@@ -192,6 +216,64 @@ struct AllianceWorld {
             }
             ++it;
         }
+    }
+    // A returning player whose record names the sample alliance and whom no alliance holds: the first one
+    // founds it as its Master, with its members, their help requests and a research under way; a later one
+    // joins it as a Manager, and one who finds it full is left without an alliance.
+    void TakeIntoSample(Model::User& player) {
+        if (const auto sample = Find(SampleAllianceID)) {
+            if (sample->Member().Full()) {
+                player.Alliance().Leave();
+                return;
+            }
+            sample->Member().AddMember(
+                std::make_shared<Model::AllianceMember>(player, AllianceMemberGrade::Manager));
+        } else {
+            const auto alliance =
+                Found(Model::AllianceCreateParameter(
+                          "Silverfen", "SLV",
+                          "We hold the marsh road together. Ask for help with every build and donate to the "
+                          "research each day."),
+                      Model::AllianceMember(player, AllianceMemberGrade::Master), SampleAllianceID);
+            for (const Companion& companion : Companions)
+                alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
+                    companion.who.userID, companion.who.name, companion.lordLevel, companion.who.castleLevel,
+                    companion.who.power, companion.grade, 1));
+            // Two members wait for help with their buildings, one of them helped once already.
+            auto& support = alliance->Support();
+            const auto ask = [&](const Companion& asker, int32_t queueID, int32_t building) {
+                auto request = std::make_shared<Model::AllianceSupport>();
+                request->supportID = support.ReserveSupportID();
+                request->userID = asker.who.userID;
+                request->queueID = queueID;
+                request->targetID = building;
+                request->targetTrait = Model::AllianceSupportTrait::Construction;
+                request->maxCount = SampleHelpers;
+                return request;
+            };
+            auto sawmill = ask(Companions[1], 1, SampleSawmill);
+            sawmill->Support(Companions[0].who.userID);
+            support.Request(sawmill);
+            support.Request(ask(Companions[2], 1, SampleCastle));
+            // Northwind is a friend, and EmberCourt asks for a union.
+            for (const auto& [id, other] : alliances) {
+                const std::string name = other->General().Name().value_or("");
+                if (name == "Northwind")
+                    alliance->Diplomacy().AddDiplomacy(*Leaflet(*other), AllianceDiplomacyTrait::Friendly);
+                else if (name == "EmberCourt")
+                    alliance->Diplomacy().AddRequest(*Leaflet(*other));
+            }
+            // Its research: the members' room and the Managers' seats reached, the grades' room half way to
+            // its next level.
+            auto& research = alliance->Research();
+            for (const auto& [researchID, point] : SampleResearch)
+                if (Model::AllianceResearch::Get(researchID)) {
+                    research.ApplyProgress(Model::AllianceResearchProgress(researchID, point));
+                    research.UpdateModifier(researchID);
+                }
+            alliance->UpdateLeaflet();
+        }
+        player.Alliance().SupplyInitialReward();
     }
     AlliancePtr Find(int32_t id) const {
         const auto it = alliances.find(id);
@@ -441,16 +523,25 @@ void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr
 
 } // namespace
 
+void SetUpAlliancePlayer(Model::User& user) {
+    user.Alliance().SetAllianceID(SampleAllianceID);
+    // The gifts of the members' thanks for his help, unopened.
+    user.Alliance().AddGift(1, Model::UserComponents::UserAllianceComponent::SupportGiftGachaID());
+    user.Alliance().AddGift(2, Model::UserComponents::UserAllianceComponent::SupportGiftGachaID());
+}
+
 std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {
     std::vector<std::shared_ptr<Model::UserAppearance>> residents;
     for (const Wanderer& leader : Leaders)
         residents.push_back(Appearance(leader));
     for (const Wanderer& wanderer : Wanderers)
         residents.push_back(Appearance(wanderer));
+    for (const Companion& companion : Companions)
+        residents.push_back(Appearance(companion.who));
     return residents;
 }
 
-void InstallAllianceRoutes(LocalGameServer& server) {
+void InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance) {
     auto world = std::make_shared<AllianceWorld>();
     {
         const auto leader = [](const Wanderer& who, int32_t lordLevel, int32_t icon) {
@@ -488,10 +579,17 @@ void InstallAllianceRoutes(LocalGameServer& server) {
                  world->nextID = std::max(world->nextID, nextID);
              };
          }});
-    // A login hands the player's alliance to his client with his record.
-    server.AddToLogins([world](Model::LoginResult& result) {
+    // A login hands the player's alliance to his client with his record; a returning player comes into the
+    // sample alliance his record names (or, without the sample alliance, out of it with its gifts).
+    server.AddToLogins([world, sampleAlliance](Model::LoginResult& result) {
         if (!result.User) return;
         std::lock_guard lock(world->mutex);
+        if (result.User->Alliance().AllianceID() == SampleAllianceID && !world->Of(result.User->ID())) {
+            if (sampleAlliance)
+                world->TakeIntoSample(*result.User);
+            else
+                result.User->Alliance().Leave();
+        }
         result.Alliance = world->Of(result.User->ID());
     });
     LocalGameServer* host = &server;
