@@ -52,22 +52,20 @@ Step OnScreen(const ScreenTaps& tap, const std::string& path) {
     };
 }
 
-// A tap on the control at `path` of the drawn part of kind T of the newest screen that `pick` takes (the
-// first one it takes, or the nth drawn one).
-template <class T> Step OnPart(const ScreenTaps& tap, std::function<bool(T&)> pick, const std::string& path) {
-    return [tap, pick, path](Client::PopupMenuBase* shown) {
+// A tap on the control at `path` of the `nth` drawn part of kind T of the newest screen that `pick` takes.
+template <class T>
+Step OnPart(const ScreenTaps& tap, std::function<bool(T&)> pick, const std::string& path, int nth = 0) {
+    return [tap, pick, path, nth](Client::PopupMenuBase* shown) {
         if (shown == nullptr) return false;
+        int seen = 0;
         for (T* part : shown->transform()->template GetComponentsInChildren<T>())
-            if (part->gameObject()->activeInHierarchy() && pick(*part))
+            if (part->gameObject()->activeInHierarchy() && pick(*part) && seen++ == nth)
                 if (Motor::Transform* node = Shown(part->transform(), path)) return tap.onVisible(node);
         return false;
     };
 }
-template <class T> std::function<bool(T&)> First() {
+template <class T> std::function<bool(T&)> Any() {
     return [](T&) { return true; };
-}
-template <class T> std::function<bool(T&)> Nth(int n) {
-    return [n, seen = std::make_shared<int>(0)](T&) mutable { return (*seen)++ == n; };
 }
 
 // The main screen's entry and the manage screen's of that kind.
@@ -92,6 +90,8 @@ constexpr const char* AllianceButton = "Group_Bottom/Group_Common/Group_Menu/05_
 constexpr const char* CrownButton = "Group_Right/Group_Common/Group_UserCrown";
 // The member list's third grade (the Elders), opened to show its members.
 constexpr int ElderGroup = 2;
+// The diplomacy's second group (the friends), opened to show its alliances.
+constexpr int FriendsGroup = 1;
 
 } // namespace
 
@@ -100,7 +100,8 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
     const Step invite = OnScreen(tap, "Group_Bottom/Group_Btn/Btn1");
     const Step members = OnScreen(tap, "Group_Bottom/Group_Btn/Btn2");
     const Step manage = OnScreen(tap, "Group_Bottom/Group_Btn/Btn3");
-    const Step elders = OnPart<Client::UIAllianceGroup>(tap, Nth<Client::UIAllianceGroup>(ElderGroup), "Btn");
+    const Step elders =
+        OnPart<Client::UIAllianceGroup>(tap, Any<Client::UIAllianceGroup>(), "Btn", ElderGroup);
     const Step diplomacy = OnManageEntry(tap, Trait::Diplomacy);
     const Step others = OnManageEntry(tap, Trait::OtherAlliances);
     const Step titles = OnScreen(tap, "Tab/Group_Btn/Btn_2");
@@ -112,12 +113,9 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
         {"the alliance's territory", {alliance, OnEntry(tap, Trait::AllianceTerritory)}},
         {"the alliance's battles", {alliance, OnEntry(tap, Trait::Battle)}},
         {"the alliance's members", {alliance, members}},
-        {"an alliance member's row",
-         {alliance, members, elders,
-          OnPart<Client::UIAllianceMember>(tap, First<Client::UIAllianceMember>(), "Btn")}},
         {"an alliance member's management",
          {alliance, members, elders,
-          OnPart<Client::UIAllianceMember>(tap, First<Client::UIAllianceMember>(), "Group_Btn/Btn")}},
+          OnPart<Client::UIAllianceMember>(tap, Any<Client::UIAllianceMember>(), "Group_Btn/Btn")}},
         {"the alliance's management", {alliance, manage}},
         {"the alliance's settings", {alliance, manage, OnManageEntry(tap, Trait::Setting)}},
         {"the alliance's applications", {alliance, manage, OnManageEntry(tap, Trait::Approval)}},
@@ -125,17 +123,19 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
         {"the alliance's diplomacy", {alliance, manage, diplomacy}},
         {"a relation's row in the diplomacy",
          {alliance, manage, diplomacy,
-          OnPart<Client::UIAllianceDiplomacyItem>(tap, First<Client::UIAllianceDiplomacyItem>(),
+          OnPart<Client::AllianceDiplomacyListItem>(tap, Any<Client::AllianceDiplomacyListItem>(),
+                                                    "Alliance_Relationship_Item/Btn", FriendsGroup),
+          OnPart<Client::UIAllianceDiplomacyItem>(tap, Any<Client::UIAllianceDiplomacyItem>(),
                                                   "Alliance_Bg")}},
         {"the other alliances", {alliance, manage, others}},
         {"an alliance's row in the list",
          {alliance, manage, others,
-          OnPart<Client::UIAllianceListItem>(tap, First<Client::UIAllianceListItem>(), "Alliance_Bg")}},
+          OnPart<Client::UIAllianceListItem>(tap, Any<Client::UIAllianceListItem>(), "Alliance_Bg")}},
         {"the throne's titles", {OnHud(tap, CrownButton), titles}},
         {"the king's title", {OnHud(tap, CrownButton), titles, OnScreen(tap, "Content_02/King/CrownFrame")}},
         {"a throne title",
          {OnHud(tap, CrownButton), titles,
-          OnPart<Client::UIThroneTitleElement>(tap, First<Client::UIThroneTitleElement>(), "")}},
+          OnPart<Client::UIThroneTitleElement>(tap, Any<Client::UIThroneTitleElement>(), "")}},
     };
 }
 

@@ -52,6 +52,7 @@
 #include "model/common/UserAppearance.h"
 #include "model/records/LoginResult.h"
 #include "model/records/ProtobufDummy.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -62,6 +63,7 @@
 #include "net/codec/AllianceParameterCodecs.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/DictionaryHolderCodecs.h"
+#include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalBattleLogs.h"
@@ -231,9 +233,7 @@ struct AllianceWorld {
         } else {
             const auto alliance =
                 Found(Model::AllianceCreateParameter(
-                          "Silverfen", "SLV",
-                          "We hold the marsh road together. Ask for help with every build and donate to the "
-                          "research each day."),
+                          "Silverfen", "SLV", "We hold the marsh road. Ask for help with every build."),
                       Model::AllianceMember(player, AllianceMemberGrade::Master), SampleAllianceID);
             for (const Companion& companion : Companions)
                 alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
@@ -931,6 +931,32 @@ void InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance) {
         }
         return ServerReply::Value(Body(reply));
     });
+    // A member who never logs in has a player card too, from his member record: his alliance's tag and his
+    // grade's name with it. Anyone else's card is the world's.
+    const auto cards = server.Handler(std::string(Routes::World::GetUserPlayerInfoFromUserID.Name));
+    server.SetRoute(Routes::World::GetUserPlayerInfoFromUserID,
+                    [world, host, cards](const ReceivedRequest& request) {
+                        if (const auto id = Arg<int32_t>(request, 0); id && !host->Player(*id)) {
+                            std::lock_guard lock(world->mutex);
+                            const auto alliance = world->Of(*id);
+                            if (const auto member = alliance ? alliance->Member().Get(*id) : nullptr) {
+                                auto card = std::make_shared<Model::PlayerInfo>();
+                                card->SetName(member->UserName());
+                                card->SetIconIndex(member->IconIndex());
+                                card->SetLordLevel(member->LordLevel());
+                                card->SetCastleLevel(member->CastleLevel());
+                                card->SetBattlePower(member->BattlePower());
+                                card->SetAllianceID(alliance->ID());
+                                card->SetAllianceShortName(alliance->General().ShortName());
+                                const int32_t index = static_cast<int32_t>(member->Grade()) - 1;
+                                const auto& names = alliance->Member().GradeNames();
+                                if (names && index >= 0 && index < names->Count())
+                                    card->SetPosition((*names)[index]);
+                                return ServerReply::Value(Body(card));
+                            }
+                        }
+                        return cards ? cards(request) : ServerReply::Empty();
+                    });
     InstallResearchAndHelpRoutes(server, world);
     InstallWarRoutes(server, world);
     InstallTerritoryRoutes(
