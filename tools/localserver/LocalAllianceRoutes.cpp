@@ -143,6 +143,7 @@ constexpr int32_t SampleCastle = 1100104;
 constexpr int32_t SampleHelpers = 8;
 // The sample alliance's research levels reached, with the points gathered towards the next one.
 constexpr std::pair<int32_t, int32_t> SampleResearch[] = {{7101103, 0}, {7101201, 100}, {7102101, 0}};
+constexpr int32_t SampleGoalFamily = 7101200;
 
 std::shared_ptr<Model::UserAppearance> Appearance(const Wanderer& wanderer) {
     auto user = std::make_shared<Model::UserAppearance>();
@@ -255,6 +256,16 @@ struct AllianceWorld {
             sawmill->Support(Companions[0].who.userID);
             support.Request(sawmill);
             support.Request(ask(Companions[2], 1, SampleCastle));
+            // It takes members by approval, and a player without an alliance has applied to it.
+            alliance->General().SetRequireApproval(true);
+            const Wanderer& applicant = Wanderers[4];
+            auto application = std::make_shared<Model::AllianceApplicant>();
+            SetField(*application, "userID", applicant.userID);
+            SetField(*application, "userName", std::optional<std::string>(applicant.name));
+            SetField(*application, "castleLevel", applicant.castleLevel);
+            SetField(*application, "power", applicant.power);
+            SetField(*application, "iconIndex", 1);
+            alliance->Member().AddApplicant(application);
             // Northwind is a friend, and EmberCourt asks for a union.
             for (const auto& [id, other] : alliances) {
                 const std::string name = other->General().Name().value_or("");
@@ -271,6 +282,8 @@ struct AllianceWorld {
                     research.ApplyProgress(Model::AllianceResearchProgress(researchID, point));
                     research.UpdateModifier(researchID);
                 }
+            // The Master recommends the grades' room.
+            research.SetGoal(research.GetResearchID(SampleGoalFamily));
             alliance->UpdateLeaflet();
         }
         player.Alliance().SupplyInitialReward();
