@@ -1,7 +1,7 @@
 // A returning player of the local server is the Master of the sample alliance from his first login, with
-// its members, their help requests, its relations, its research and his gifts; a later returning player
-// joins it as a Manager, a re-login finds it as it stood, and without the sample alliance (and for a new
-// player) there is none.
+// its members (each with his player card), their help requests, its relations, its research and his gifts;
+// a later returning player joins it as a Manager, a re-login finds it as it stood, and without the sample
+// alliance (and for a new player) there is none.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,11 @@
 #include "model/alliance/AllianceSupportComponent.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "net/codec/LoginContracts.h"
+#include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -45,6 +47,16 @@ protected:
         const auto reply = server->Handle(request);
         if (!reply.Result) return nullptr;
         return Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Read(*reply.Result);
+    }
+    // The player card of a user, as the session's client asks for it.
+    std::shared_ptr<Model::PlayerInfo> Card(std::size_t session, int32_t userID) {
+        Tools::ReceivedRequest request;
+        request.Route = std::string(Routes::World::GetUserPlayerInfoFromUserID.Name);
+        request.Session = session;
+        request.Args = {Tools::RouteValues::Body(userID)};
+        const auto reply = server->Handle(request);
+        if (!reply.Result) return nullptr;
+        return Model::Net::TopLevel<std::shared_ptr<Model::PlayerInfo>>::Read(*reply.Result);
     }
     static Tools::LocalGameServer::Options Returning(bool sample) {
         Tools::LocalGameServer::Options options;
@@ -77,6 +89,17 @@ TEST_F(SampleAllianceLoginTest, AReturningPlayerIsTheMasterOfTheSampleAllianceAn
     // The record his client gets names the alliance, with his gifts.
     EXPECT_EQ(first->User->Alliance().AllianceID(), alliance.ID());
     EXPECT_EQ(first->User->Alliance().Gifts().Count(), 2);
+
+    // A member who never logs in has his card, with his alliance's tag and his grade's name.
+    for (const auto& [userID, member] : alliance.Member().Members()) {
+        if (userID == master || member->Grade() != AllianceMemberGrade::Elder) continue;
+        const auto card = Card(1, userID);
+        ASSERT_TRUE(card) << userID;
+        EXPECT_EQ(card->Name(), member->UserName());
+        EXPECT_EQ(card->AllianceShortName().value_or(""), "SLV");
+        EXPECT_FALSE(card->Position().value_or("").empty());
+    }
+    EXPECT_FALSE(Card(1, 12345)) << "nobody's card";
 
     const auto second = LogIn(2, "second");
     ASSERT_TRUE(second && second->User && second->Alliance);
