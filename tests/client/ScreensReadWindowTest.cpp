@@ -861,8 +861,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     };
 
     const ScreenTaps taps{[this](Motor::Vector2 at) { TapAt(at); },
-                          [this](Motor::Transform* node) { return TapOnVisible(node); },
-                          [this] { PressBack(); }};
+                          [this](Motor::Transform* node) { return TapOnVisible(node); }, [this] { PressBack(); }};
 
     auto probe = [&] {
         ++frames;
@@ -897,9 +896,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             if (auto* city = dynamic_cast<Client::CityScene*>(scene)) cityFunctions(*city);
             for (ScreenOpening& opening : inWorld ? WorldScreenOpenings(taps) : CityScreenOpenings(taps))
                 queue.push_back(std::move(opening));
-            if (!inWorld)
-                for (ScreenOpening& opening : AllianceScreenOpenings(taps))
-                    queue.push_back(std::move(opening));
+            if (!inWorld) std::ranges::move(AllianceScreenOpenings(taps), std::back_inserter(queue));
             stage = Stage::Next, frames = 0;
             return true;
         case Stage::Next:

@@ -946,28 +946,29 @@ void InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance) {
     });
     // A member who never logs in has a player card too, from his member record: his alliance's tag and his
     // grade's name with it. Anyone else's card is the world's.
+    const auto memberCard = [world](int32_t userID) -> std::shared_ptr<Model::PlayerInfo> {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(userID);
+        const auto member = alliance ? alliance->Member().Get(userID) : nullptr;
+        if (!member) return nullptr;
+        auto card = std::make_shared<Model::PlayerInfo>();
+        card->SetName(member->UserName());
+        card->SetIconIndex(member->IconIndex());
+        card->SetLordLevel(member->LordLevel());
+        card->SetCastleLevel(member->CastleLevel());
+        card->SetBattlePower(member->BattlePower());
+        card->SetAllianceID(alliance->ID());
+        card->SetAllianceShortName(alliance->General().ShortName());
+        const int32_t index = static_cast<int32_t>(member->Grade()) - 1;
+        const auto& names = alliance->Member().GradeNames();
+        if (names && index >= 0 && index < names->Count()) card->SetPosition((*names)[index]);
+        return card;
+    };
     const auto cards = server.Handler(std::string(Routes::World::GetUserPlayerInfoFromUserID.Name));
     server.SetRoute(Routes::World::GetUserPlayerInfoFromUserID,
-                    [world, host, cards](const ReceivedRequest& request) {
-                        if (const auto id = Arg<int32_t>(request, 0); id && !host->Player(*id)) {
-                            std::lock_guard lock(world->mutex);
-                            const auto alliance = world->Of(*id);
-                            if (const auto member = alliance ? alliance->Member().Get(*id) : nullptr) {
-                                auto card = std::make_shared<Model::PlayerInfo>();
-                                card->SetName(member->UserName());
-                                card->SetIconIndex(member->IconIndex());
-                                card->SetLordLevel(member->LordLevel());
-                                card->SetCastleLevel(member->CastleLevel());
-                                card->SetBattlePower(member->BattlePower());
-                                card->SetAllianceID(alliance->ID());
-                                card->SetAllianceShortName(alliance->General().ShortName());
-                                const int32_t index = static_cast<int32_t>(member->Grade()) - 1;
-                                const auto& names = alliance->Member().GradeNames();
-                                if (names && index >= 0 && index < names->Count())
-                                    card->SetPosition((*names)[index]);
-                                return ServerReply::Value(Body(card));
-                            }
-                        }
+                    [host, memberCard, cards](const ReceivedRequest& request) {
+                        if (const auto id = Arg<int32_t>(request, 0); id && !host->Player(*id))
+                            if (const auto card = memberCard(*id)) return ServerReply::Value(Body(card));
                         return cards ? cards(request) : ServerReply::Empty();
                     });
     InstallResearchAndHelpRoutes(server, world);
