@@ -489,6 +489,9 @@ void AllianceBattleBriefingPopup::Setup(std::function<void()> closeAction) {
         else
             rows->InitData(dataList);
     }
+    // An empty list says so.
+    SetText(situationText.Get(),
+            dataList->empty() ? Localization::Translator::Get("UITextAllianceNoBattle") : std::string());
 }
 
 void AllianceBattleBriefingPopup::AddMarchInfo(const AllianceMarchInfoPtr& march) {

@@ -31,8 +31,11 @@ void AllianceFlagPresetColorItem::LoadComponents() {
 
 void AllianceFlagPresetColorItem::Bind() {
     AllianceFlagPresetItem::Bind();
-    if (Image* i = image.Get(); i != nullptr && Data)
+    if (Image* i = image.Get(); i != nullptr && Data) {
+        // The colour shows on the flag's first shape.
+        if (auto sprite = UIAllianceFlagPreset::ShapeSprite(0)) i->SetImage(std::move(sprite));
         i->SetColor(UIAllianceFlagPreset::PresetColor(Data->ID));
+    }
 }
 
 void AllianceFlagPresetShapeItem::LoadComponents() {

@@ -8,6 +8,7 @@
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/WhileAlive.h"
 #include "engine/ui/LayoutGroup.h"
@@ -324,6 +325,7 @@ void AllianceListPopup::UpdatePage() {
 }
 
 void AllianceListPopup::OpenRecommandAllianceList(const LeafletList& leaflets) {
+    if (Label* title = Title()) title->SetLabel(Localization::Translator::Get("$$AllianceJoin"));
     Initialize(leaflets);
     if (!IsOpen) OpenPopupMenu();
     LayOut(scroll.Get());
@@ -332,6 +334,8 @@ void AllianceListPopup::OpenRecommandAllianceList(const LeafletList& leaflets) {
 }
 
 void AllianceListPopup::OpenOtherAllianceList(const LeafletList& leaflets) {
+    // A member looks at the other alliances; he joins none from here.
+    if (Label* title = Title()) title->SetLabel(Localization::Translator::Get("$$OtherAlliances"));
     Initialize(leaflets);
     if (!IsOpen) OpenPopupMenu();
     LayOut(scroll.Get());

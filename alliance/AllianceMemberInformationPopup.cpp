@@ -35,7 +35,8 @@ bool AllianceMemberInformationFactor::IsKickable() const {
 
 void AllianceMemberInformationRadioButton::Awake() {
     UIMonoObject::Awake();
-    title = FindLabel("Text", transform());
+    // The whole row is the toggle: its box and its grade's name.
+    title = FindLabel("Toggle/Text", transform());
     toggle = FindToggle("Toggle", transform());
     state = FindImage("Red_Line", transform());
     if (Toggle* t = toggle.Get())

@@ -19,6 +19,7 @@
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/CultureNumber.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -166,7 +167,14 @@ void AllianceSettingPopup::UpdateButtonCash() {
             cash += Model::MagicValue::Get("magic.Cost.AllianceAbbreviationChange");
     }
     if (Button* confirm = cashConfirm.Get())
-        if (Label* caption = FindLabel("Text", confirm->transform())) caption->SetLabel(std::to_string(cash));
+        if (Label* caption = FindLabel("Text", confirm->transform())) {
+            // The button saves the settings, for the price of a new name or tag when there is one.
+            std::string text = Localization::Translator::Get("$$Save");
+            if (cash > 0)
+                text += " (" + CultureNumber::Format(static_cast<int64_t>(cash), "N0") + " " +
+                        Localization::Translator::Get("$$Cash") + ")";
+            caption->SetLabel(text);
+        }
 }
 
 void AllianceSettingPopup::OnClickConfirm() {

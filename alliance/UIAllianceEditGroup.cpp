@@ -1,9 +1,14 @@
 #include "alliance/UIAllianceEditGroup.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "core/StringHelper.h"
 #include "engine/GameObject.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceHelper.h"
 #include "ui/controls/InputField.h"
 #include "ui/effects/Censor.h"
@@ -79,13 +84,21 @@ void UIAllianceEditGroup::OnChangeValue(const std::string& text) {
         switch (type) {
         case AllianceEditType::Name:
             Validation = AllianceHelper::ValidateName(text);
-            if (Validation == StringValidationResult::OK)
-                Alliance()->CheckNameDuplicated(text, [this](bool taken) { OnCheck(taken); });
+            if (Validation == StringValidationResult::OK) {
+                if (HeldByOwnAlliance(text, false))
+                    SetButtons(true);
+                else
+                    Alliance()->CheckNameDuplicated(text, [this](bool taken) { OnCheck(taken); });
+            }
             break;
         case AllianceEditType::ShortName:
             Validation = AllianceHelper::ValidateShortName(text);
-            if (Validation == StringValidationResult::OK)
-                Alliance()->CheckShortNameDuplicated(text, [this](bool taken) { OnCheck(taken); });
+            if (Validation == StringValidationResult::OK) {
+                if (HeldByOwnAlliance(text, true))
+                    SetButtons(true);
+                else
+                    Alliance()->CheckShortNameDuplicated(text, [this](bool taken) { OnCheck(taken); });
+            }
             break;
         case AllianceEditType::Notice:
             // No server check follows for a notice: its mark is set here.
@@ -96,6 +109,19 @@ void UIAllianceEditGroup::OnChangeValue(const std::string& text) {
     }
     if (Validation != StringValidationResult::OK) SetButtons(false);
     if (OnValueChanged) OnValueChanged();
+}
+
+bool UIAllianceEditGroup::HeldByOwnAlliance(const std::string& text, bool shortName) const {
+    Controller::AllianceController* controller = Alliance();
+    const auto& own = controller != nullptr ? controller->Alliance() : nullptr;
+    if (!own) return false;
+    const auto& held = shortName ? own->General().ShortName() : own->General().Name();
+    const auto lower = [](std::string value) {
+        std::transform(value.begin(), value.end(), value.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return value;
+    };
+    return held && lower(*held) == lower(text);
 }
 
 void UIAllianceEditGroup::OnCheck(bool isDuplicated) {

@@ -59,6 +59,9 @@ public:
 
 private:
     Controller::AllianceController* Alliance() const;
+    // Whether the text is the player's own alliance's name (its tag with `shortName`), in any case: his
+    // alliance holds it, so it is no other's.
+    bool HeldByOwnAlliance(const std::string& text, bool shortName) const;
 
     AllianceEditType type = AllianceEditType::Name;
     UICache<::InputField> inputField;

@@ -116,9 +116,14 @@ void UIAllianceGroup::Setup(const AllianceMemberFactorPtr& data) {
         if (auto sprite = AssetAssist::LoadTierIcon(Rank(factor->Grade))) icon->SetImage(std::move(sprite));
     }
     const std::string name = factor->Name.empty() ? GradeText(factor->Grade) : factor->Name;
-    if (Label* label = gradeName.Get()) label->SetLabel(name);
+    // The Master renames a grade in its field; the others read its name.
     const bool renamable = static_cast<bool>(factor->OnChangeGroupName);
+    if (Label* label = gradeName.Get()) {
+        label->SetLabel(name);
+        label->gameObject()->SetActive(!renamable);
+    }
     if (::InputField* input = inputName.Get()) {
+        input->gameObject()->SetActive(renamable);
         input->SetText(name);
         if (Motor::InputField* field = input->MGUIInputField()) field->SetInteractable(renamable);
     }

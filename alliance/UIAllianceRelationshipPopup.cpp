@@ -62,7 +62,7 @@ void UIAllianceRelationshipPopup::Awake() {
             for (int i = 0; i < 4; ++i) {
                 Motor::Transform* node = FindChild("Text" + std::to_string(i + 1), choices);
                 if (node == nullptr) continue;
-                toggleLabels[static_cast<size_t>(i)] = FindLabel("Text", node);
+                toggleLabels[static_cast<size_t>(i)] = FindLabel("Toggle/Text", node);
                 if (Toggle* toggle = FindToggle("Toggle", node)) {
                     toggles[static_cast<size_t>(i)] = toggle;
                     toggle->OnValueChanged.Add(

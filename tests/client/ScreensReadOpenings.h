@@ -29,9 +29,10 @@ struct ScreenTaps {
     std::function<void()> back;                       // the back key
 };
 
-// The openings played in the city (after the HUD's buttons and the rings' functions) and on the world map
-// (after the HUD's buttons).
+// The openings played in the city (after the HUD's buttons and the rings' functions; the alliance's after
+// the city's own) and on the world map (after the HUD's buttons).
 std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap);
+std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap);
 std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap);
 
 } // namespace Tarnwick::Skarvo::Testing

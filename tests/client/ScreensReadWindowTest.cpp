@@ -896,6 +896,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             if (auto* city = dynamic_cast<Client::CityScene*>(scene)) cityFunctions(*city);
             for (ScreenOpening& opening : inWorld ? WorldScreenOpenings(taps) : CityScreenOpenings(taps))
                 queue.push_back(std::move(opening));
+            if (!inWorld) std::ranges::move(AllianceScreenOpenings(taps), std::back_inserter(queue));
             stage = Stage::Next, frames = 0;
             return true;
         case Stage::Next:

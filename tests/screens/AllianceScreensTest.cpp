@@ -353,17 +353,23 @@ TEST_F(AllianceScreensTest, RenamingCostsEachChangedNameAndTheGoldMustCoverIt) {
     Join();
     auto* setting = Open<Client::AllianceSettingPopup>(Client::AllianceSettingPopup::Path);
     setting->SetGame(Hub());
+    Requests().Clear();
     setting->Setup();
     EXPECT_EQ(setting->Cash(), 0);
+    // The alliance's own name and tag are its own: valid, with no question to the server.
+    EXPECT_EQ(setting->NameGroup()->Validation, StringValidationResult::OK);
+    EXPECT_TRUE(setting->NameGroup()->OkIcon()->activeSelf());
+    EXPECT_EQ(setting->AliasGroup()->Validation, StringValidationResult::OK);
     setting->NoticeGroup()->SetText("A new notice");
     setting->Power()->Increase();
     EXPECT_EQ(setting->Cash(), 0) << "the notice and the requirements are free";
     setting->AliasGroup()->SetText("rvn");
     EXPECT_EQ(setting->Cash(), 200) << "a case change counts";
+    EXPECT_EQ(setting->AliasGroup()->Validation, StringValidationResult::OK);
+    EXPECT_TRUE(Requests().To(Routes::Alliance::CheckShortNameDuplicated).empty());
     setting->NameGroup()->SetText("Crows");
     EXPECT_EQ(setting->Cash(), 500);
     Answer(Routes::Alliance::CheckNameDuplicated.Name, false);
-    Answer(Routes::Alliance::CheckShortNameDuplicated.Name, false);
 
     auto& inventory = Hub().CurrentUser()->Inventory();
     if (inventory.Gold() > 0) inventory.PayGold(inventory.Gold(), false, false);

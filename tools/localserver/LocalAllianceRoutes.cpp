@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/ExceptionCode.h"
@@ -51,6 +52,7 @@
 #include "model/common/UserAppearance.h"
 #include "model/records/LoginResult.h"
 #include "model/records/ProtobufDummy.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -61,6 +63,7 @@
 #include "net/codec/AllianceParameterCodecs.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/DictionaryHolderCodecs.h"
+#include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalBattleLogs.h"
@@ -118,6 +121,26 @@ constexpr Wanderer Wanderers[] = {{91001, "Aldric", 9, 42000},
 // The leaders of the two first alliances.
 constexpr Wanderer Leaders[] = {{90001, "Halvard", 12, 250000}, {90002, "Seline", 14, 410000}};
 
+// The sample alliance: the id a returning player's record names from his making (below the ids founding
+// hands out), and the residents who stand in it beside him, each with his grade and lord level.
+constexpr int32_t SampleAllianceID = 500;
+struct Companion {
+    Wanderer who;
+    AllianceMemberGrade grade;
+    int32_t lordLevel;
+};
+constexpr Companion Companions[] = {{{92001, "Ingrid", 13, 96000}, AllianceMemberGrade::Manager, 18},
+                                    {{92002, "Torvald", 11, 64000}, AllianceMemberGrade::Elder, 15},
+                                    {{92003, "Yrsa", 9, 38000}, AllianceMemberGrade::Normal, 12},
+                                    {{92004, "Ivar", 6, 12500}, AllianceMemberGrade::Intern, 8}};
+// The buildings the sample alliance's members ask help with (the sawmill's and the castle's next levels).
+constexpr int32_t SampleSawmill = 1120202;
+constexpr int32_t SampleCastle = 1100104;
+constexpr int32_t SampleHelpers = 8;
+// The sample alliance's research levels reached, with the points gathered towards the next one.
+constexpr std::pair<int32_t, int32_t> SampleResearch[] = {{7101103, 0}, {7101201, 100}, {7102101, 0}};
+constexpr int32_t SampleGoalFamily = 7101200;
+
 std::shared_ptr<Model::UserAppearance> Appearance(const Wanderer& wanderer) {
     auto user = std::make_shared<Model::UserAppearance>();
     SetField(*user, "userID", wanderer.userID);
@@ -141,9 +164,11 @@ struct AllianceWorld {
     std::map<int32_t, AlliancePtr> alliances;
     int32_t nextID = 501;
 
-    AlliancePtr Found(const Model::AllianceCreateParameter& parameter, const Model::AllianceMember& master) {
+    // A new alliance under the next id (or the one given).
+    AlliancePtr Found(const Model::AllianceCreateParameter& parameter, const Model::AllianceMember& master,
+                      int32_t id = 0) {
         auto alliance = Model::Alliance::Create(parameter, Localization::LanguageCode::None);
-        alliance->SetID(nextID++);
+        alliance->SetID(id != 0 ? id : nextID++);
         alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(master));
         alliance->Member().SetMaster(master.UserID());
         // The caps come from the alliance's starting research, as the client reckons them.
@@ -160,6 +185,8 @@ struct AllianceWorld {
                 if (resident.userID == userID) return true;
             for (const Wanderer& resident : Wanderers)
                 if (resident.userID == userID) return true;
+            for (const Companion& resident : Companions)
+                if (resident.who.userID == userID) return true;
             return server.Player(userID) != nullptr;
         };
         for (auto it = alliances.begin(); it != alliances.end();) {
@@ -185,6 +212,74 @@ struct AllianceWorld {
             }
             ++it;
         }
+    }
+    // A returning player whose record names the sample alliance and whom no alliance holds: the first one
+    // founds it as its Master, with its members, their help requests and a research under way; a later one
+    // joins it as a Manager, and one who finds it full is left without an alliance.
+    void TakeIntoSample(Model::User& player) {
+        if (const auto sample = Find(SampleAllianceID)) {
+            if (sample->Member().Full()) {
+                player.Alliance().Leave();
+                return;
+            }
+            sample->Member().AddMember(
+                std::make_shared<Model::AllianceMember>(player, AllianceMemberGrade::Manager));
+        } else {
+            const auto alliance =
+                Found(Model::AllianceCreateParameter(
+                          "Silverfen", "SLV", "We hold the marsh road. Ask for help with every build."),
+                      Model::AllianceMember(player, AllianceMemberGrade::Master), SampleAllianceID);
+            for (const Companion& companion : Companions)
+                alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
+                    companion.who.userID, companion.who.name, companion.lordLevel, companion.who.castleLevel,
+                    companion.who.power, companion.grade, 1));
+            // Two members wait for help with their buildings, one of them helped once already.
+            auto& support = alliance->Support();
+            const auto ask = [&](const Companion& asker, int32_t queueID, int32_t building) {
+                auto request = std::make_shared<Model::AllianceSupport>();
+                request->supportID = support.ReserveSupportID();
+                request->userID = asker.who.userID;
+                request->queueID = queueID;
+                request->targetID = building;
+                request->targetTrait = Model::AllianceSupportTrait::Construction;
+                request->maxCount = SampleHelpers;
+                return request;
+            };
+            auto sawmill = ask(Companions[1], 1, SampleSawmill);
+            sawmill->Support(Companions[0].who.userID);
+            support.Request(sawmill);
+            support.Request(ask(Companions[2], 1, SampleCastle));
+            // It takes members by approval, and a player without an alliance has applied to it.
+            alliance->General().SetRequireApproval(true);
+            const Wanderer& applicant = Wanderers[4];
+            auto application = std::make_shared<Model::AllianceApplicant>();
+            SetField(*application, "userID", applicant.userID);
+            SetField(*application, "userName", std::optional<std::string>(applicant.name));
+            SetField(*application, "castleLevel", applicant.castleLevel);
+            SetField(*application, "power", applicant.power);
+            SetField(*application, "iconIndex", 1);
+            alliance->Member().AddApplicant(application);
+            // Northwind is a friend, and EmberCourt asks for a union.
+            for (const auto& [id, other] : alliances) {
+                const std::string name = other->General().Name().value_or("");
+                if (name == "Northwind")
+                    alliance->Diplomacy().AddDiplomacy(*Leaflet(*other), AllianceDiplomacyTrait::Friendly);
+                else if (name == "EmberCourt")
+                    alliance->Diplomacy().AddRequest(*Leaflet(*other));
+            }
+            // Its research: the members' room and the Managers' seats reached, the grades' room half way to
+            // its next level.
+            auto& research = alliance->Research();
+            for (const auto& [researchID, point] : SampleResearch)
+                if (Model::AllianceResearch::Get(researchID)) {
+                    research.ApplyProgress(Model::AllianceResearchProgress(researchID, point));
+                    research.UpdateModifier(researchID);
+                }
+            // The Master recommends the grades' room.
+            research.SetGoal(research.GetResearchID(SampleGoalFamily));
+            alliance->UpdateLeaflet();
+        }
+        player.Alliance().SupplyInitialReward();
     }
     AlliancePtr Find(int32_t id) const {
         const auto it = alliances.find(id);
@@ -434,16 +529,25 @@ void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr
 
 } // namespace
 
+void SetUpAlliancePlayer(Model::User& user) {
+    user.Alliance().SetAllianceID(SampleAllianceID);
+    // The gifts of the members' thanks for his help, unopened.
+    user.Alliance().AddGift(1, Model::UserComponents::UserAllianceComponent::SupportGiftGachaID());
+    user.Alliance().AddGift(2, Model::UserComponents::UserAllianceComponent::SupportGiftGachaID());
+}
+
 std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {
     std::vector<std::shared_ptr<Model::UserAppearance>> residents;
     for (const Wanderer& leader : Leaders)
         residents.push_back(Appearance(leader));
     for (const Wanderer& wanderer : Wanderers)
         residents.push_back(Appearance(wanderer));
+    for (const Companion& companion : Companions)
+        residents.push_back(Appearance(companion.who));
     return residents;
 }
 
-void InstallAllianceRoutes(LocalGameServer& server) {
+void InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance) {
     auto world = std::make_shared<AllianceWorld>();
     {
         const auto leader = [](const Wanderer& who, int32_t lordLevel, int32_t icon) {
@@ -481,10 +585,17 @@ void InstallAllianceRoutes(LocalGameServer& server) {
                  world->nextID = std::max(world->nextID, nextID);
              };
          }});
-    // A login hands the player's alliance to his client with his record.
-    server.AddToLogins([world](Model::LoginResult& result) {
+    // A login hands the player's alliance to his client with his record; a returning player comes into the
+    // sample alliance his record names (or, without the sample alliance, out of it with its gifts).
+    server.AddToLogins([world, sampleAlliance](Model::LoginResult& result) {
         if (!result.User) return;
         std::lock_guard lock(world->mutex);
+        if (result.User->Alliance().AllianceID() == SampleAllianceID && !world->Of(result.User->ID())) {
+            if (sampleAlliance)
+                world->TakeIntoSample(*result.User);
+            else
+                result.User->Alliance().Leave();
+        }
         result.Alliance = world->Of(result.User->ID());
     });
     LocalGameServer* host = &server;
@@ -826,6 +937,33 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         }
         return ServerReply::Value(Body(reply));
     });
+    // A member who never logs in has a player card too, from his member record: his alliance's tag and his
+    // grade's name with it. Anyone else's card is the world's.
+    const auto memberCard = [world](int32_t userID) -> std::shared_ptr<Model::PlayerInfo> {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(userID);
+        const auto member = alliance ? alliance->Member().Get(userID) : nullptr;
+        if (!member) return nullptr;
+        auto card = std::make_shared<Model::PlayerInfo>();
+        card->SetName(member->UserName());
+        card->SetIconIndex(member->IconIndex());
+        card->SetLordLevel(member->LordLevel());
+        card->SetCastleLevel(member->CastleLevel());
+        card->SetBattlePower(member->BattlePower());
+        card->SetAllianceID(alliance->ID());
+        card->SetAllianceShortName(alliance->General().ShortName());
+        const int32_t index = static_cast<int32_t>(member->Grade()) - 1;
+        const auto& names = alliance->Member().GradeNames();
+        if (names && index >= 0 && index < names->Count()) card->SetPosition((*names)[index]);
+        return card;
+    };
+    const auto cards = server.Handler(std::string(Routes::World::GetUserPlayerInfoFromUserID.Name));
+    server.SetRoute(Routes::World::GetUserPlayerInfoFromUserID,
+                    [host, memberCard, cards](const ReceivedRequest& request) {
+                        if (const auto id = Arg<int32_t>(request, 0); id && !host->Player(*id))
+                            if (const auto card = memberCard(*id)) return ServerReply::Value(Body(card));
+                        return cards ? cards(request) : ServerReply::Empty();
+                    });
     InstallResearchAndHelpRoutes(server, world);
     InstallWarRoutes(server, world);
     InstallTerritoryRoutes(

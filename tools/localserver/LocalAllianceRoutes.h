@@ -2,7 +2,10 @@
 
 // The local server's alliances: founding, the join lists and searches, applying and joining, leaving and
 // dissolving, and the relations between alliances, each by the model's rules. Two alliances stand from the
-// start, one that admits anyone and one that wants an application, so a fresh player has a list to join.
+// start, one that admits anyone and one that wants an application, so a fresh player has a list to join. A
+// returning player belongs to the sample alliance, Silverfen, which his first login founds with him as its
+// Master, its members (residents who never log in), their help requests and a research under way; a later
+// returning player joins it as a Manager.
 
 #include <memory>
 #include <string_view>
@@ -10,6 +13,7 @@
 
 namespace Tarnwick::Skarvo::Model {
 struct AllianceCreateParameter;
+class User;
 class UserAppearance;
 } // namespace Tarnwick::Skarvo::Model
 
@@ -17,7 +21,12 @@ namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
-void InstallAllianceRoutes(LocalGameServer& server);
+// `sampleAlliance` off: a returning player's login takes him out of the sample alliance his record names.
+void InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance = true);
+
+// A returning player at his making: his record names the sample alliance (which his login takes him into)
+// and holds the gifts its members' help has earned him.
+void SetUpAlliancePlayer(Model::User& user);
 
 // The one rule of the alliance texts a client sends (throws the game's exception with the refusal's code):
 // every text is well-formed UTF-8 (GeneralMessageInvalidCharacter otherwise: the server would store and
@@ -26,8 +35,9 @@ void InstallAllianceRoutes(LocalGameServer& server);
 void CheckAllianceTexts(const Model::AllianceCreateParameter& texts);
 void CheckGradeName(std::string_view name);
 
-// The people of the local world who never log in: the leaders of the two first alliances and the players
-// without an alliance (the candidates for invitations), in order of user id.
+// The people of the local world who never log in: the leaders of the two first alliances, the players
+// without an alliance (the candidates for invitations) and the sample alliance's members, in order of user
+// id.
 std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents();
 
 } // namespace Tarnwick::Skarvo::Tools

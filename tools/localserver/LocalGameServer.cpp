@@ -753,7 +753,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallPaymentRoutes(*this);
     // The mail's invitation answers first: the alliances' own add the joining to them.
     const MailPost mail = InstallMailRoutes(*this);
-    InstallAllianceRoutes(*this);
+    InstallAllianceRoutes(*this, options.SampleAlliance);
     InstallMarchRoutes(*this, mail);
     InstallKeptItemRoutes(*this);
     InstallMarketRoutes(*this);

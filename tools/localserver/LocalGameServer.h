@@ -89,6 +89,9 @@ public:
         // Logins get a returning player (an account that is not new and has finished the tutorial, so the
         // client goes straight into the city) instead of a new one.
         bool ReturningPlayers = false;
+        // A returning player belongs to the sample alliance (tools/localserver/LocalAllianceRoutes.h); off,
+        // he starts without an alliance, as a new player does.
+        bool SampleAlliance = true;
         // The requests kept for Requests(): the newest ones, this many at most, holding this many bytes
         // of route names and arguments at most (a request larger than that is counted, not kept).
         std::size_t MaxKeptRequests = 8192;

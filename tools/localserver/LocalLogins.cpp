@@ -12,6 +12,7 @@
 #include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
 #include "model/world/WorldMap.h"
+#include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalCityRoutes.h"
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalEventRoutes.h"
@@ -73,6 +74,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
     SetUpPodiumPlayer(*user);
     SetUpSawmillPlayer(*user);
     if (returning) user->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
+    if (returning) SetUpAlliancePlayer(*user);
     return user;
 }
 

@@ -24,7 +24,8 @@ class LocalThrone;
 
 // The name a new player numbered `id` starts with ("Lord" and the number).
 std::string LocalPlayerName(int32_t id);
-// A new player numbered `id`, named, on the server's clock; a returning one has finished the tutorial.
+// A new player numbered `id`, named, on the server's clock; a returning one has finished the tutorial and
+// belongs to the sample alliance (SetUpAlliancePlayer).
 std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning);
 
 struct LoginExtras {

@@ -9,10 +9,11 @@
 // start, is written to the given file so that the client can be told to trust it; the store's catalogue of
 // the sample products, to the given file for the client's platform stand-in. Every login gets a new player
 // (the prologue and the first-time tutorial come first) unless --player returning gives one who has been
-// through them (the client goes straight into the city). With --game the game is kept in that file between
-// runs (a login of an account gets its player back, as it stood); --new-game sets the file's game aside and
-// starts a new one. Without it the game lasts as long as the server. --request-log appends a line per request
-// (route, arguments, answer; the credentials' arguments withheld) to the file.
+// through them (the client goes straight into the city) and is the Master of the sample alliance. With --game
+// the game is kept in that file between runs (a login of an account gets its player back, as it stood);
+// --new-game sets the file's game aside and starts a new one. Without it the game lasts as long as the
+// server. --request-log appends a line per request (route, arguments, answer; the credentials' arguments
+// withheld) to the file.
 
 #include <csignal>
 #include <cstdlib>

@@ -61,6 +61,10 @@ using Model::World::MarchStatus;
 class AllianceWiringEndToEnd : public StartupFixture {
 protected:
     AllianceWiringEndToEnd() { returningPlayers = true; }
+    // The player founds an alliance of his own, or looks at the alliances from outside one.
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        options.SampleAlliance = false;
+    }
 
     static Client::CityScene* City() {
         return Client::SceneManager::Verify()

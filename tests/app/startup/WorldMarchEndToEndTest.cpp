@@ -593,8 +593,10 @@ protected:
             Game()->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"), nullptr);
         };
     }
+    // The player founds an alliance of his own.
     void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
         options.AlliedNeighbour = true;
+        options.SampleAlliance = false;
     }
 };
 
@@ -688,6 +690,10 @@ TEST_F(AllyOnTheMapEndToEnd, TheCardsAllianceButtonOpensTheLeafletOfThePlayersAl
 class RallyEndToEnd : public WorldMarchEndToEnd {
 protected:
     static constexpr int32_t ObeliskFamily = 1130100;
+    // The player founds an alliance of his own.
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        options.SampleAlliance = false;
+    }
     RallyEndToEnd() {
         prepare = [this](Model::User& player) {
             AddObelisk();
