@@ -66,9 +66,9 @@ def label(name, rect, size, alignment=4, color=WHITE, value=""):
     return node(name, rect, [text(value, size, alignment, color)])
 
 
-def button(name, rect, color, caption_size=36, extra=None):
+def button(name, rect, color, caption_size=36, extra=None, caption=""):
     return node(name, rect, [image(color), {"type": "Button"}],
-                [label("Text", dict(FILL), caption_size)] + (extra or []))
+                [label("Text", dict(FILL), caption_size, value=caption)] + (extra or []))
 
 
 def popup_frame(name, width, height):
@@ -78,7 +78,7 @@ def popup_frame(name, width, height):
     bottom = -height / 2 + 95
     return [
         node("Bg", at(0, 0, width, height), [image(PANEL)]),
-        button("btn_Close", at(width / 2 - 50, top - 50, 80, 80), CLOSE, 34),
+        button("btn_Close", at(width / 2 - 50, top - 50, 80, 80), CLOSE, 34, caption="X"),
         node("Normal", at(0, top - 70, width - 200, 90), None, [label("Text", dict(FILL), 44, 4, TITLE)]),
         node("Warning", at(0, top - 70, width - 200, 90), None,
              [label("Text", dict(FILL), 44, 4, [1, 0.45, 0.35, 1])]),
