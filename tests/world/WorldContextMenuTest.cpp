@@ -1191,7 +1191,7 @@ TEST_F(WorldContextMenuTest, TheMenusOpenTheMarchPopupsOfTheScene) {
 
 // A tile menu is drawn whole where a player reads it: over an object at any edge of the screen it is kept
 // inside, clear of the HUD's bands at the top and the bottom, and every layout draws above the map's tags
-// and timers.
+// and timers and above the HUD's side buttons.
 TEST_F(WorldContextMenuTest, AMenuOverAnObjectAtTheEdgeStaysInsideTheScreenClearOfTheHudAboveTheTags) {
     const Coordinate site(castle.X + 3, castle.Y);
     Send({SampleWorld::Spawned(site, Farm, Clock())});
@@ -1230,10 +1230,24 @@ TEST_F(WorldContextMenuTest, AMenuOverAnObjectAtTheEdgeStaysInsideTheScreenClear
         EXPECT_LE(drawn.yMax(), free.yMax() + 0.5f) << edge;
     }
     menu->MenuTag.Reset();
+    Frame();
+    // The open menu keeps the tags under it off (it names its object itself); closed, it keeps none.
+    ASSERT_TRUE(world->TagManager()->KeptAreas);
+    auto kept = world->TagManager()->KeptAreas();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].key, Client::WorldModelTagManager::NoObjectKey);
+    EXPECT_EQ(kept[0].area.yMax(), menu->DrawnArea().yMax());
+    CloseMenu();
+    EXPECT_TRUE(world->TagManager()->KeptAreas().empty());
+    world->OnForceClick(site);
+    menu = Open();
+    ASSERT_NE(menu, nullptr);
 
-    // Every layout above the tags and the timers.
+    // Every layout above the tags, the timers and the HUD (whose side buttons would cut it).
     const Motor::Canvas* tags = world->TagManager() != nullptr ? world->TagManager()->UICanvas() : nullptr;
     ASSERT_NE(tags, nullptr);
+    const Motor::Canvas* hud = world->HUD()->gameObject()->GetComponent<Motor::Canvas>();
+    ASSERT_NE(hud, nullptr);
     Client::UITimerGauges* gauges = world->TimerGauges();
     ASSERT_NE(gauges, nullptr);
     for (int32_t buttons = 0; buttons <= UIWorldModelContextMenu::MaxButtons; ++buttons) {
@@ -1241,6 +1255,7 @@ TEST_F(WorldContextMenuTest, AMenuOverAnObjectAtTheEdgeStaysInsideTheScreenClear
         ASSERT_NE(layout, nullptr) << buttons;
         EXPECT_GT(layout->UICanvas()->sortingOrder(), tags->sortingOrder()) << buttons;
         EXPECT_GT(layout->UICanvas()->sortingOrder(), gauges->UICanvas()->sortingOrder()) << buttons;
+        EXPECT_GT(layout->UICanvas()->sortingOrder(), hud->sortingOrder()) << buttons;
     }
 }
 

@@ -340,6 +340,21 @@ TEST_F(WorldTagsTest, BubblesAndTimersHideTheTagsOfOtherObjectsOverThemButNotThe
     timerOwner = Client::WorldLocationKey(castle->Location());
     tags->RefreshAll();
     EXPECT_FALSE(NameTagOf(castle)->Hidden());
+    // An open tile menu over them hides even the player's own castle's tag.
+    auto* own =
+        Bound<Client::UserCastleModel>(Coordinate(60, 70), SampleWorld::City({60, 70}, User().ID(), 9));
+    offScreen.emplace_back(own->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name),
+                           Motor::Vector2(300.0f, -200.0f));
+    tags->AttachTag(own);
+    tags->RefreshAll();
+    ASSERT_FALSE(NameTagOf(own)->Hidden());
+    const Motor::Rect ownTag = Motor::RectTransformUtility::WorldRect(*NameTagOf(own)->RectTransform());
+    tags->KeptAreas = [&] {
+        return std::vector<WorldModelTagManager::KeptArea>{{WorldModelTagManager::NoObjectKey, ownTag}};
+    };
+    tags->RefreshAll();
+    EXPECT_TRUE(NameTagOf(own)->Hidden());
+    EXPECT_FALSE(NameTagOf(castle)->Hidden());
     tags->KeptAreas = nullptr;
 }
 

@@ -604,11 +604,14 @@ void WorldModelTagManager::HideCoveredTags(std::vector<UIWorldModelNameTag*>& na
         else
             kept.push_back({key, area});
     };
+    const std::vector<KeptArea> areas = KeptAreas ? KeptAreas() : std::vector<KeptArea>();
+    // An area no object owns (the open tile menu) goes before all, the timers after the own castle.
+    for (const KeptArea& area : areas)
+        if (area.key == NoObjectKey) kept.push_back(area);
     for (auto it = names.begin(); it != own; ++it)
         place(*it);
-    if (KeptAreas)
-        for (const KeptArea& area : KeptAreas())
-            kept.push_back(area);
+    for (const KeptArea& area : areas)
+        if (area.key != NoObjectKey) kept.push_back(area);
     for (auto it = own; it != names.end(); ++it)
         place(*it);
     for (UIWorldModelTag* tag : bubbles)

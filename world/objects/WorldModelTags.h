@@ -8,6 +8,7 @@
 // destroyed); whenever the world view is refreshed it projects every attached tag to the canvas, orders
 // them by the height of their anchor and lets each draw itself. Main thread only.
 
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -196,6 +197,8 @@ public:
         int64_t key = 0;
         Motor::Rect area;
     };
+    // The key of an area no object owns (the open tile menu's): every tag under it is hidden.
+    static constexpr int64_t NoObjectKey = INT64_MIN;
     std::function<std::vector<KeptArea>()> KeptAreas;
 
 private:
@@ -206,8 +209,9 @@ private:
     // True when the tag was placed on the screen.
     bool Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScreen);
     // Tags of neighbouring objects do not pile up on the screen: one that would lie over a tag or timer of
-    // another object kept before it is hidden. Kept first: the player's own castle's name tag, then the
-    // timers, then the name tags from the one drawn on top down, then the bubble tags the same way.
+    // another object kept before it is hidden. Kept first: an area no object owns (the open tile menu),
+    // then the player's own castle's name tag, then the timers, then the name tags from the one drawn on
+    // top down, then the bubble tags the same way.
     void HideCoveredTags(std::vector<UIWorldModelNameTag*>& names, std::vector<UIWorldModelTag*>& bubbles);
     Motor::Vector2 CanvasSize() const;
 

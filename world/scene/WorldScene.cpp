@@ -519,11 +519,15 @@ void WorldScene::LoadOverlays() {
     tagManager = UIManager::Instance()->LoadUI<WorldModelTagManager>(WorldModelTagManager::AssetPath, main);
     if (WorldModelTagManager* tags = tagManager.Get()) {
         if (Motor::Canvas* canvas = tags->UICanvas()) canvas->SetSortingOrder(-7);
-        // A running construction's timer keeps its place before the tags of the objects around it.
+        // A running construction's timer keeps its place before the tags of the objects around it, and
+        // the open tile menu before every tag under it (it names its object itself).
         Motor::Ref<WorldScene> self(this);
         tags->KeptAreas = [self] {
             std::vector<WorldModelTagManager::KeptArea> areas;
             WorldScene* scene = self.Get();
+            if (UIWorldModelContextMenu* menu = scene != nullptr ? scene->openMenu.Get() : nullptr;
+                menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy())
+                areas.push_back({WorldModelTagManager::NoObjectKey, menu->DrawnArea()});
             UITimerGauges* gauges = scene != nullptr ? scene->timerGauges.Get() : nullptr;
             if (gauges == nullptr) return areas;
             for (const auto& ref : gauges->Gauges()) {

@@ -118,12 +118,18 @@ void WorldScene::InstallContextMenus() {
     if (!UIManager::Verify()) return;
     Motor::Transform* main = MainLayer() != nullptr ? MainLayer()->transform() : nullptr;
     Motor::Ref<WorldScene> self(this);
+    // The menus draw above the map's tags and timers and above the HUD, whose side buttons would cut
+    // them, and under the popups.
+    const UIBaseHUD* hud = HUD();
+    const Motor::Canvas* hudCanvas =
+        hud != nullptr ? hud->gameObject()->GetComponent<Motor::Canvas>() : nullptr;
+    const int32_t above = (hudCanvas != nullptr ? hudCanvas->sortingOrder() : 10) + 1;
     for (int32_t count = 0; count <= UIWorldModelContextMenu::MaxButtons; ++count) {
         if (contextMenus[count].Get() != nullptr) continue;
         auto* menu = UIManager::Instance()->LoadUI<UIWorldModelContextMenu>(
             UIWorldModelContextMenu::AssetPath(count), main);
         if (menu == nullptr) continue;
-        if (Motor::Canvas* canvas = menu->UICanvas()) canvas->SetSortingOrder(count - 6);
+        if (Motor::Canvas* canvas = menu->UICanvas()) canvas->SetSortingOrder(above + count);
         Subscribe(menu->Closed, [self](void*, EventArgs<>&) {
             if (WorldScene* scene = self.Get()) scene->CloseContext();
         });
@@ -447,6 +453,8 @@ void WorldScene::OpenContextMenu(int32_t contextID, Client::Scenes::Model* targe
     openMenu = menu;
     openedContextID = contextID;
     menu->SetContextMenu(target, actions, isMarch ? std::move(march) : nullptr);
+    // The tags under the menu give way to it in the next refresh.
+    needUpdate = true;
     if (TouchCamera* camera = Camera.Get()) {
         if (isMarch)
             camera->TraceModel(target, 0.0f, false);
