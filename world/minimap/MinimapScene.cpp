@@ -384,8 +384,9 @@ void MinimapScene::Setup() {
     const uint64_t setup = ++setups;
     Controller::GameController* game = Controller::RunningGame();
     const auto user = game != nullptr ? game->CurrentUser() : nullptr;
-    if (user) ownCityMarker = GenerateMarker("Map/Marker_01", user->World().CityLocation());
+    // The sites first: the castle's and the marches' markers are drawn over them.
     GenerateSiteMarkers();
+    if (user) ownCityMarker = GenerateMarker("Map/Marker_01", user->World().CityLocation());
     GenerateMarchMarkers();
     GenerateThroneMarker();
     const auto alliance = game != nullptr ? game->CurrentAlliance() : nullptr;

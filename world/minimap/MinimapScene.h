@@ -152,8 +152,8 @@ public:
     }
     const std::vector<Motor::Ref<MinimapMarker>>& SiteMarkers() const { return siteMarkers; }
     // A marker's size against the castle's (1): marches and sites are drawn smaller.
-    static constexpr float MarchMarkerScale = 0.6f;
-    static constexpr float SiteMarkerScale = 0.4f;
+    static constexpr float MarchMarkerScale = 0.45f;
+    static constexpr float SiteMarkerScale = 0.25f;
     MinimapMarker* ThroneMarker() const { return throneMarker.Get(); }
     const std::vector<Motor::Ref<Motor::GameObject>>& AllianceMemberMarkers() const {
         return allianceMemberMarkerList;
