@@ -68,9 +68,9 @@ def label(name, rect, size, alignment=4, color=WHITE, value=""):
     return node(name, rect, [text(value, size, alignment, color)])
 
 
-def button(name, rect, color, caption_size=36, extra=None, sprite=None):
+def button(name, rect, color, caption_size=36, extra=None, sprite=None, caption=""):
     return node(name, rect, [image(color, True, sprite), {"type": "Button"}],
-                [label("Text", dict(FILL), caption_size)] + (extra or []))
+                [label("Text", dict(FILL), caption_size, value=caption)] + (extra or []))
 
 
 def popup_frame(name, width, height):

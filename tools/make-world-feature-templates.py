@@ -49,8 +49,9 @@ def semi(name, children, size=(900, 1400)):
 
 def title(text_value, y):
     return node("Title", rect((820, 90), (0, y)), [image(DARK)], [
-        label("Text", text_value, rect((560, 60), (-100, 0)), 36, WHITE, 3),
-        label("Coordinate", "", rect((220, 60), (290, 0)), 28, GOLD, 5)])
+        label("Text", text_value, rect((480, 60), (-160, 0)), 36, WHITE, 3),
+        # Clear of the close button at the title's right end.
+        label("Coordinate", "", rect((220, 60), (200, 0)), 28, GOLD, 5)])
 
 
 def monster_info():

@@ -46,6 +46,21 @@ std::size_t WorldMap::AllocatedAreaCount() const {
         std::count_if(areas.begin(), areas.end(), [](const auto& area) { return area != nullptr; }));
 }
 
+void WorldMap::ForEachTile(const std::function<void(const std::shared_ptr<Tile>&)>& visit) const {
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        if (!areas[index]) continue;
+        const int32_t left = static_cast<int32_t>(index % AreaMaxWidth) * AreaTileWidth;
+        const int32_t top = static_cast<int32_t>(index / AreaMaxWidth) * AreaTileHeight;
+        for (std::size_t cell = 0; cell < AreaCellCount; ++cell) {
+            const auto& tile = areas[index]->tiles[cell];
+            if (!tile) continue;
+            const Coordinate at(left + static_cast<int32_t>(cell % AreaTileWidth),
+                                top + static_cast<int32_t>(cell / AreaTileWidth));
+            if (tile->Coordinate() == at) visit(tile);
+        }
+    }
+}
+
 void WorldMap::SetTile(int32_t x, int32_t y, std::shared_ptr<Tile> tile) {
     const CellIndex at = Index(x, y);
     auto& area = areas[at.area];

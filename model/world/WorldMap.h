@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -140,6 +141,8 @@ public:
 
     // How many areas have their cells allocated.
     std::size_t AllocatedAreaCount() const;
+    // Every tile the map holds, once each (at the cell of its own coordinate), area by area.
+    void ForEachTile(const std::function<void(const std::shared_ptr<Tile>&)>& visit) const;
 
 private:
     static constexpr std::size_t AreaCellCount = static_cast<std::size_t>(AreaTileWidth) * AreaTileHeight;

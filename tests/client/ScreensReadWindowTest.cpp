@@ -33,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
@@ -799,6 +800,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
 
     enum class Stage { Entering, Next, Step, Opened, Closing, ToWorld, Done } stage = Stage::Entering;
     std::vector<ScreenOpening> queue;
+    // The HUD's taps that leave the scene (the minimap's overlay), played after the scene's openings.
+    std::vector<ScreenOpening> leaving;
     std::size_t next = 0;
     std::size_t step = 0; // the next step of the opening under way
     int frames = 0;
@@ -825,13 +828,14 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         for (const std::string& path : HudControls(*hud)) {
             // The scene switch leaves the scene; it is the last step of the city's round.
             if (path.find("btn_World") != std::string::npos) continue;
-            queue.push_back({"tap " + path, {[this, path](Client::PopupMenuBase*) {
-                                 auto* scene = Hud();
-                                 Client::UIBaseHUD* h = scene != nullptr ? scene->HUD() : nullptr;
-                                 Motor::Transform* node = h != nullptr ? h->transform()->Find(path) : nullptr;
-                                 return node != nullptr && node->gameObject()->activeInHierarchy() &&
-                                        TapOnVisible(node);
-                             }}});
+            auto& list = path.find("Btn_WorldMap") != std::string::npos ? leaving : queue;
+            list.push_back({"tap " + path, {[this, path](Client::PopupMenuBase*) {
+                                auto* scene = Hud();
+                                Client::UIBaseHUD* h = scene != nullptr ? scene->HUD() : nullptr;
+                                Motor::Transform* node = h != nullptr ? h->transform()->Find(path) : nullptr;
+                                return node != nullptr && node->gameObject()->activeInHierarchy() &&
+                                       TapOnVisible(node);
+                            }}});
         }
     };
     // The functions of the city's buildings' rings, each function once (its first building), as the
@@ -861,7 +865,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     };
 
     const ScreenTaps taps{[this](Motor::Vector2 at) { TapAt(at); },
-                          [this](Motor::Transform* node) { return TapOnVisible(node); }, [this] { PressBack(); }};
+                          [this](Motor::Transform* node) { return TapOnVisible(node); },
+                          [this] { PressBack(); }};
 
     auto probe = [&] {
         ++frames;
@@ -897,6 +902,9 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             for (ScreenOpening& opening : inWorld ? WorldScreenOpenings(taps) : CityScreenOpenings(taps))
                 queue.push_back(std::move(opening));
             if (!inWorld) std::ranges::move(AllianceScreenOpenings(taps), std::back_inserter(queue));
+            for (ScreenOpening& opening : leaving)
+                queue.push_back(std::move(opening));
+            leaving.clear();
             stage = Stage::Next, frames = 0;
             return true;
         case Stage::Next:

@@ -9,6 +9,7 @@
 #include "app/scenes/SceneManager.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "controllers/WorldController.h"
 #include "engine/Camera.h"
 #include "engine/Prefab.h"
 #include "engine/SceneManager.h"
@@ -25,10 +26,13 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AllianceSite.h"
+#include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/Throne.h"
+#include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -153,6 +157,49 @@ TEST_F(MinimapSceneTest, OpensOverTheViewWithTheCityMarkerAndTheServerInTheTopBa
     Frame();
     EXPECT_TRUE(WorldIsCurrent());
     ExpectWorldOver(castle);
+}
+
+// The player finds his own on the overview: each march where it is now, moving as it goes and gone once the
+// march is, and the sites the client's map knows, each by its kind's icon.
+TEST_F(MinimapSceneTest, ThePlayersMarchesStandWhereTheyAreAndTheKnownSitesShow) {
+    ASSERT_NE(world, nullptr);
+    Model::User& user = *Hub().CurrentUser();
+    const Coordinate farm(castle.X - 10, castle.Y + 4), target(castle.X + 20, castle.Y);
+    Hub().World().Map().Set(farm, SampleWorld::Spawned(farm, 6600001, Clock()));
+    auto march = ReportedMarch(user.ID(), 5, 100, Clock().AddSeconds(100));
+    march->SetOrigin(castle);
+    march->SetDestination(target);
+    march->SetUpdateTime(Clock());
+    march->SetProgress(0.0);
+    user.World().UpdateMarch(march);
+    MinimapScene* minimap = Open();
+    ASSERT_NE(minimap, nullptr);
+
+    ASSERT_EQ(minimap->MarchMarkers().size(), 1u);
+    EXPECT_EQ(minimap->MarchMarkers()[0].first, march->ID());
+    Client::MinimapMarker* marker = minimap->MarchMarkers()[0].second.Get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->IconFilename(), "Icon_March_Gather");
+    EXPECT_LE(std::abs(marker->Coordinate().X - castle.X), 1);
+    // Half its way later, half its way out.
+    user.SetNow(Clock().AddSeconds(50));
+    Frame();
+    EXPECT_LE(std::abs(marker->Coordinate().X - (castle.X + 10)), 1) << marker->Coordinate().ToString();
+    EXPECT_EQ(marker->Coordinate().Y, castle.Y);
+    // Home again: its marker goes.
+    user.World().ReturnMarch(march->ID());
+    Frame();
+    EXPECT_FALSE(marker->gameObject()->activeSelf());
+
+    bool farmShown = false;
+    for (const auto& site : minimap->SiteMarkers())
+        if (site.Get() != nullptr && site->Coordinate() == farm) {
+            farmShown = true;
+            EXPECT_EQ(site->IconFilename(), "Tile_Icon_Farm");
+        }
+    EXPECT_TRUE(farmShown);
+    // Smaller than the castle's marker, which stays the one the eye finds first.
+    EXPECT_LT(marker->transform()->localScale().x, minimap->OwnCityMarker()->transform()->localScale().x);
 }
 
 TEST_F(MinimapSceneTest, AllianceMarkersAndSquaresAndTheirSwitches) {

@@ -24,9 +24,11 @@
 #include "data/TileFamily.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -76,6 +78,7 @@
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/SiteModels.h"
+#include "world/objects/WorldModelTags.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -1186,6 +1189,76 @@ TEST_F(WorldContextMenuTest, TheMenusOpenTheMarchPopupsOfTheScene) {
     EXPECT_TRUE(world->ScoutPopup()->gameObject()->activeSelf());
 }
 
+// A tile menu is drawn whole where a player reads it: over an object at any edge of the screen it is kept
+// inside, clear of the HUD's bands at the top and the bottom, and every layout draws above the map's tags
+// and timers and above the HUD's side buttons.
+TEST_F(WorldContextMenuTest, AMenuOverAnObjectAtTheEdgeStaysInsideTheScreenClearOfTheHudAboveTheTags) {
+    const Coordinate site(castle.X + 3, castle.Y);
+    Send({SampleWorld::Spawned(site, Farm, Clock())});
+    world->OnForceClick(site);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    const float width = static_cast<float>(Motor::Screen::width());
+    const float height = static_cast<float>(Motor::Screen::height());
+    // The scene gives its menus the screen less the HUD's bands.
+    ASSERT_TRUE(menu->FreeArea);
+    const Motor::Rect free = world->MenuFreeArea();
+    ASSERT_NE(world->HUD(), nullptr);
+    EXPECT_LT(free.yMax(), height - 1.0f) << "the HUD's top band";
+    EXPECT_GT(free.yMin(), 1.0f) << "the HUD's bottom band";
+    EXPECT_EQ(menu->FreeArea().yMax(), free.yMax());
+    EXPECT_EQ(menu->FreeArea().yMin(), free.yMin());
+
+    // The menu follows a point drawn at each edge of the screen.
+    Motor::Camera* camera = world->Camera->CachedCamera();
+    ASSERT_NE(camera, nullptr);
+    const float depth = camera->WorldToScreenPoint(menu->GetTileModel()->Position()).z;
+    auto* point = Motor::GameObject::Create("[Edge]");
+    menu->MenuTag = point->transform();
+    const std::pair<const char*, Motor::Vector2> edges[] = {{"top", {width * 0.5f, height * 0.99f}},
+                                                            {"bottom", {width * 0.5f, height * 0.01f}},
+                                                            {"left", {width * 0.01f, height * 0.5f}},
+                                                            {"right", {width * 0.99f, height * 0.5f}}};
+    for (const auto& [edge, at] : edges) {
+        point->transform()->SetPosition(camera->ScreenToWorldPoint(Motor::Vector3(at.x, at.y, depth)));
+        Frame();
+        const Motor::Rect drawn = menu->DrawnArea();
+        ASSERT_GT(drawn.width, 0.0f) << edge;
+        EXPECT_GE(drawn.xMin(), free.xMin() - 0.5f) << edge;
+        EXPECT_LE(drawn.xMax(), free.xMax() + 0.5f) << edge;
+        EXPECT_GE(drawn.yMin(), free.yMin() - 0.5f) << edge;
+        EXPECT_LE(drawn.yMax(), free.yMax() + 0.5f) << edge;
+    }
+    menu->MenuTag.Reset();
+    Frame();
+    // The open menu keeps the tags under it off (it names its object itself); closed, it keeps none.
+    ASSERT_TRUE(world->TagManager()->KeptAreas);
+    auto kept = world->TagManager()->KeptAreas();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].key, Client::WorldModelTagManager::NoObjectKey);
+    EXPECT_EQ(kept[0].area.yMax(), menu->DrawnArea().yMax());
+    CloseMenu();
+    EXPECT_TRUE(world->TagManager()->KeptAreas().empty());
+    world->OnForceClick(site);
+    menu = Open();
+    ASSERT_NE(menu, nullptr);
+
+    // Every layout above the tags, the timers and the HUD (whose side buttons would cut it).
+    const Motor::Canvas* tags = world->TagManager() != nullptr ? world->TagManager()->UICanvas() : nullptr;
+    ASSERT_NE(tags, nullptr);
+    const Motor::Canvas* hud = world->HUD()->gameObject()->GetComponent<Motor::Canvas>();
+    ASSERT_NE(hud, nullptr);
+    Client::UITimerGauges* gauges = world->TimerGauges();
+    ASSERT_NE(gauges, nullptr);
+    for (int32_t buttons = 0; buttons <= UIWorldModelContextMenu::MaxButtons; ++buttons) {
+        UIWorldModelContextMenu* layout = world->ContextMenuLayout(buttons);
+        ASSERT_NE(layout, nullptr) << buttons;
+        EXPECT_GT(layout->UICanvas()->sortingOrder(), tags->sortingOrder()) << buttons;
+        EXPECT_GT(layout->UICanvas()->sortingOrder(), gauges->UICanvas()->sortingOrder()) << buttons;
+        EXPECT_GT(layout->UICanvas()->sortingOrder(), hud->sortingOrder()) << buttons;
+    }
+}
+
 TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroyed) {
     const Coordinate built(castle.X + 4, castle.Y + 6), building(castle.X + 8, castle.Y + 6);
     const int32_t flagID = Model::AllianceBuilding::FlagFamilyID() + 1;
@@ -1202,8 +1275,16 @@ TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroy
     EXPECT_TRUE(gauge->EqualsByModel(world->GetWorldModel()->GetShowingTile(building)));
     EXPECT_EQ(gauge->EndTime, Clock().AddMinutes(9));
     EXPECT_FALSE(gauge->Usable);
+    // The running timer is kept before the tags of the objects around it, as its flag's.
+    ASSERT_NE(world->TagManager(), nullptr);
+    ASSERT_TRUE(world->TagManager()->KeptAreas);
+    auto kept = world->TagManager()->KeptAreas();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].key, Client::WorldLocationKey(building));
+    EXPECT_GT(kept[0].area.width, 0.0f);
     world->DestroyAlliaceBuilding(static_cast<int32_t>(building.ToInt()));
     EXPECT_TRUE(gauge->Usable);
+    EXPECT_TRUE(world->TagManager()->KeptAreas().empty()) << "a freed gauge keeps no place";
 }
 
 TEST_F(WorldContextMenuTest, ALordsLevelUpPlaysOnTheMapAndAnAlertRowMovesTheView) {

@@ -343,7 +343,7 @@ TEST(SampleWorldAreasTest, TheCastlesAreaHoldsTheCastleItsNeighboursAndTheSites)
     }
     EXPECT_TRUE(home);
     EXPECT_EQ(cities, 2);
-    EXPECT_EQ(sites, 4); // two farms, a monster and the hell gate
+    EXPECT_EQ(sites, 5); // two farms, a monster, the hell gate and the elite farm
     // The neighbour runs no castle upgrade: it shows the level it is given, plain or allied.
     owner.allianceID = 12;
     const DateTime now = TimeHelper::UtcNow();

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
@@ -301,6 +302,60 @@ TEST_F(WorldTagsTest, OverlappingNameTagsHideAllButOneAndThePlayersCastleKeepsIt
     EXPECT_FALSE(NameTagOf(above)->Hidden());
     EXPECT_TRUE(NameTagOf(below)->Hidden());
     EXPECT_FALSE(NameTagOf(apart)->Hidden());
+}
+
+// A bubble over a site and a running construction's timer keep the tags of other objects off them too: a
+// bubble lying over another object's kept name tag is hidden, a name tag over another object's timer is
+// hidden, while an object's own tags and its own timer stay together.
+TEST_F(WorldTagsTest, BubblesAndTimersHideTheTagsOfOtherObjectsOverThemButNotTheirOwn) {
+    auto* castle =
+        Bound<Client::UserCastleModel>(Coordinate(70, 70), SampleWorld::City({70, 70}, 5, 3, "Castle"));
+    auto* farm = Bound<Client::NormalResourceModel>(Coordinate(80, 70), GatheredFarm({80, 70}, 9, 0));
+    const Motor::Vector3 castleName = castle->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name);
+    // The farm's name apart; its bubble drawn where the castle's name is.
+    offScreen.emplace_back(farm->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name),
+                           Motor::Vector2(-450.0f, 300.0f));
+    offScreen.emplace_back(farm->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Bubble),
+                           Projected(castleName));
+    tags->AttachTag(castle);
+    tags->AttachTag(farm);
+    tags->RefreshAll();
+    ASSERT_NE(BubbleTagOf(farm), nullptr);
+    EXPECT_FALSE(NameTagOf(castle)->Hidden());
+    EXPECT_TRUE(BubbleTagOf(farm)->Hidden());
+    EXPECT_FALSE(NameTagOf(farm)->Hidden());
+
+    // Its bubble beside its own name: the two stay.
+    offScreen.back().second = Motor::Vector2(-450.0f, 300.0f);
+    tags->RefreshAll();
+    EXPECT_FALSE(BubbleTagOf(farm)->Hidden());
+    EXPECT_FALSE(NameTagOf(farm)->Hidden());
+
+    // A timer over the castle's name: another object's hides it, the castle's own does not.
+    const Motor::Rect shown = Motor::RectTransformUtility::WorldRect(*NameTagOf(castle)->RectTransform());
+    int64_t timerOwner = Client::WorldLocationKey(farm->Location());
+    tags->KeptAreas = [&] { return std::vector<WorldModelTagManager::KeptArea>{{timerOwner, shown}}; };
+    tags->RefreshAll();
+    EXPECT_TRUE(NameTagOf(castle)->Hidden());
+    timerOwner = Client::WorldLocationKey(castle->Location());
+    tags->RefreshAll();
+    EXPECT_FALSE(NameTagOf(castle)->Hidden());
+    // An open tile menu over them hides even the player's own castle's tag.
+    auto* own =
+        Bound<Client::UserCastleModel>(Coordinate(60, 70), SampleWorld::City({60, 70}, User().ID(), 9));
+    offScreen.emplace_back(own->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name),
+                           Motor::Vector2(300.0f, -200.0f));
+    tags->AttachTag(own);
+    tags->RefreshAll();
+    ASSERT_FALSE(NameTagOf(own)->Hidden());
+    const Motor::Rect ownTag = Motor::RectTransformUtility::WorldRect(*NameTagOf(own)->RectTransform());
+    tags->KeptAreas = [&] {
+        return std::vector<WorldModelTagManager::KeptArea>{{WorldModelTagManager::NoObjectKey, ownTag}};
+    };
+    tags->RefreshAll();
+    EXPECT_TRUE(NameTagOf(own)->Hidden());
+    EXPECT_FALSE(NameTagOf(castle)->Hidden());
+    tags->KeptAreas = nullptr;
 }
 
 // ---- battle marks ----

@@ -101,6 +101,11 @@ std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID,
             tiles->Add(Tile::CreateFixed(HellGateFamily, gate, now, random));
             taken.emplace_back(gate, 3);
         }
+        const Coordinate elite(castle.X - 5, castle.Y + 3);
+        if (inArea(elite) && free(elite, 2)) {
+            tiles->Add(Tile::CreateFixed(EliteFarmFamily, elite, now, random));
+            taken.emplace_back(elite, 2);
+        }
         const Coordinate palace(castle.X + 5, castle.Y - 6);
         if (throne && inArea(palace) && free(palace, 3)) {
             tiles->Add(Tile::CreateThrone(palace, ThroneFamily, random));

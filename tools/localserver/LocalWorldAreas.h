@@ -2,7 +2,8 @@
 
 // The local server's sample world: what a joined map area holds. Every area carries the same few sites at
 // fixed places (two farms and a monster); the area of a logged-in player's castle holds that castle and,
-// beside it, a hell gate and a neighbour's castle. Deterministic, so a run shows the same map each time.
+// beside it, a hell gate, an elite farm and a neighbour's castle. Deterministic, so a run shows the same map
+// each time.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,7 @@ namespace Tarnwick::Skarvo::Tools {
 struct LocalWorldAreas {
     static constexpr int32_t FarmFamily = 6600001;
     static constexpr int32_t RichFarmFamily = 6600002;
+    static constexpr int32_t EliteFarmFamily = 6600401;
     static constexpr int32_t MonsterFamily = 6600101;
     static constexpr int32_t HellGateFamily = 6600201;
     static constexpr int32_t ThroneFamily = 6600501;

@@ -91,7 +91,12 @@ bool CommonPopupBase::SetupMessage() {
         text->SetLabel(row->MsgText());
         text->SetTextAnchor(row->TextAlignment());
     }
-    if (Label* sub = subMessage.Get()) sub->SetLabel(row->SubMsgText());
+    // A row without a second message shows none (its key would read as a missing text).
+    if (Label* sub = subMessage.Get()) {
+        const bool shown = row->subMsgTextKey.has_value() && !row->subMsgTextKey->empty();
+        sub->gameObject()->SetActive(shown);
+        if (shown) sub->SetLabel(row->SubMsgText());
+    }
     return true;
 }
 

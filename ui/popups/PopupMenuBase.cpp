@@ -43,9 +43,13 @@ void PopupMenuBase::OpenPopupMenu() {
 }
 
 void PopupMenuBase::ClosePopupMenu() {
+    const bool wasOpen = IsOpen;
     IsOpen = false;
     Release();
-    if (Motor::Canvas* canvas = UICanvas()) canvas->SetSortingOrder(sortingOrder_);
+    // The order the opening raised goes back; a popup closed before it ever opened (its wake-up hiding
+    // it) keeps its template's order rather than one never read.
+    if (Motor::Canvas* canvas = UICanvas(); canvas != nullptr && wasOpen)
+        canvas->SetSortingOrder(sortingOrder_);
     gameObject()->SetActive(false);
     if (Callback) {
         auto callback = std::move(Callback);

@@ -18,7 +18,11 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/NodeLookup.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -526,6 +530,48 @@ void UIWorldModelContextMenu::UpdateTargetModel() {
         }
     }
     UIContextMenu::UpdateTargetModel();
+    KeepInside();
+}
+
+Motor::Rect UIWorldModelContextMenu::DrawnArea() const {
+    Motor::RectTransform* root = Parent.Get();
+    if (root == nullptr) return Motor::Rect();
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (Motor::Graphic* graphic : root->GetComponentsInChildren<Motor::Graphic>()) {
+        if (!graphic->isActiveAndEnabled() || graphic->rectTransform() == nullptr) continue;
+        const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+        if (r.width <= 0 || r.height <= 0) continue;
+        if (!any) {
+            x0 = r.xMin(), y0 = r.yMin(), x1 = r.xMax(), y1 = r.yMax(), any = true;
+        } else {
+            x0 = std::min(x0, r.xMin()), y0 = std::min(y0, r.yMin());
+            x1 = std::max(x1, r.xMax()), y1 = std::max(y1, r.yMax());
+        }
+    }
+    return any ? Motor::Rect::MinMaxRect(x0, y0, x1, y1) : Motor::Rect();
+}
+
+void UIWorldModelContextMenu::KeepInside() {
+    Motor::RectTransform* root = Parent.Get();
+    if (root == nullptr || root->parent() == nullptr) return;
+    const Motor::Rect drawn = DrawnArea();
+    if (drawn.width <= 0 || drawn.height <= 0) return;
+    const Motor::Rect free = FreeArea ? FreeArea()
+                                      : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
+                                                    static_cast<float>(Motor::Screen::height()));
+    auto shift = [](float low, float high, float freeLow, float freeHigh) {
+        if (high - low >= freeHigh - freeLow) return (freeLow + freeHigh - low - high) * 0.5f;
+        if (low < freeLow) return freeLow - low;
+        if (high > freeHigh) return freeHigh - high;
+        return 0.0f;
+    };
+    const float dx = shift(drawn.xMin(), drawn.xMax(), free.xMin(), free.xMax());
+    const float dy = shift(drawn.yMin(), drawn.yMax(), free.yMin(), free.yMax());
+    if (dx == 0.0f && dy == 0.0f) return;
+    const Motor::Vector3 scale = root->parent()->lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    root->SetAnchoredPosition(root->anchoredPosition() + Motor::Vector2(dx / scale.x, dy / scale.y));
 }
 
 // ---- scout shortcut, bookmark and share ----

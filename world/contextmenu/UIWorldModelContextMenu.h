@@ -5,7 +5,9 @@
 // the tile's last scout report, and the bookmark and share buttons. The world scene keeps one instance per
 // button count ("UI_Prefabs/ContextMenu/ContextMenu_World_{0}ea", 0 to 5), fills one with the functions of
 // the object's context row and shows it over the object; a button runs its action with the target and then
-// closes the menu unless the action asked to keep it open. Every hide raises Closed. Main thread only.
+// closes the menu unless the action asked to keep it open. Every hide raises Closed. A shown menu keeps its
+// drawn parts inside the free part of the screen (FreeArea): over an object near an edge or under the HUD's
+// bands it is pushed back in rather than cut. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "core/EventHandler.h"
 #include "data/FunctionType.h"
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "model/user/BookMarkData.h"
 #include "model/world/Coordinate.h"
@@ -89,6 +92,11 @@ public:
     void OnClickShareAction();
     // The share popup's opener (the bookmark share popup belongs to the chat); unset: logged.
     std::function<void(Coordinate)> OpenSharePopup;
+    // The part of the screen a shown menu keeps its drawn parts inside, in screen pixels; unset: the whole
+    // screen.
+    std::function<Motor::Rect()> FreeArea;
+    // The screen box the menu's drawn parts take, in screen pixels (empty when none is drawn).
+    Motor::Rect DrawnArea() const;
 
     // ---- what the menu shows ----
     bool UseAutoHide = true;
@@ -134,6 +142,8 @@ private:
     // Writes "[tag]name" into the name row when the tag arrives for this same opening.
     void RequestTaggedName(int32_t allianceID, std::string plainName);
     void SetNameRow(const std::string& text);
+    // Moves the menu's root so that its drawn parts lie inside FreeArea (centred on an axis they do not fit).
+    void KeepInside();
     static void SetActive(Motor::Component* widget, bool active);
     static void SetActive(Motor::Transform* node, bool active);
     static std::string Span(int64_t seconds);

@@ -20,8 +20,10 @@
 #include "data/Translator.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "hud/ContentIcons.h"
 #include "hud/MarchHeroSeat.h"
 #include "hud/UIUserProfile.h"
@@ -545,6 +547,9 @@ void UIPopupTeamIcon::Awake() {
         cell->OnEnter(row);
         cells.emplace_back(cell);
     }
+    // The cells stand in the grid's rows from the first opening on.
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void UIPopupTeamIcon::SelectEvent(UITroopTeamIconItem* cell) {

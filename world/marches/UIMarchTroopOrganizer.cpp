@@ -888,7 +888,11 @@ void UIMarchTroopOrganizer::OpenFormationOrganizer(int32_t slot) {
     isAutoHunt = false;
     pendingSteps.clear();
     SetSliderValue(0, false);
-    OpenPopup(Translator::Get("$$Select Troops"));
+    // From the open composer (an empty team's offer to compose it) only the title changes.
+    if (!IsOpen)
+        OpenPopup(Translator::Get("$$Select Troops"));
+    else if (Label* label = Title())
+        label->SetLabel(Translator::Get("$$Select Troops"));
     troopOrderFunc = &UITroopsOrganizationAttendant::OrderByBattleCondition;
     if (TroopRowScroll* list = scroll.Get()) list->ClearItems();
     heroes->ShowMarchingHero = true;

@@ -19,11 +19,13 @@
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
+#include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
 #include "core/scene/Billboard.h"
 #include "data/AllianceBuilding.h"
 #include "data/NationalFlag.h"
+#include "data/TileFamily.h"
 #include "data/Translator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -46,11 +48,14 @@
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/Throne.h"
+#include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/UIHelper.h"
 #include "ui/popups/UIManager.h"
+#include "world/marches/UIMarchQueue.h"
 #include "world/minimap/MinimapGeometry.h"
 #include "world/serverlist/UIServerListPopup.h"
 
@@ -301,6 +306,77 @@ void MinimapScene::ClearLists() {
             if (Motor::GameObject* o = object.Get()) Motor::Object::Destroy(o);
         list->clear();
     }
+    for (auto& [id, marker] : marchMarkers)
+        if (MinimapMarker* m = marker.Get()) Motor::Object::Destroy(m->gameObject());
+    marchMarkers.clear();
+    for (auto& marker : siteMarkers)
+        if (MinimapMarker* m = marker.Get()) Motor::Object::Destroy(m->gameObject());
+    siteMarkers.clear();
+}
+
+namespace {
+
+// Where a march is at `now`: on its way out or back, or at its destination while it stays there.
+Coordinate MarchPlace(const Model::World::March& march, DateTime now) {
+    using Model::World::MarchStatus;
+    const double progress = march.GetProgress(now);
+    if (march.Status() == MarchStatus::Marching)
+        return Model::World::March::CalculateMovedCoordinate(march.Origin(), march.Destination(), progress);
+    if (march.Status() == MarchStatus::Withdrawing)
+        return Model::World::March::CalculateMovedCoordinate(march.Destination(), march.Origin(), progress);
+    return march.Destination();
+}
+
+void Scale(MinimapMarker* marker, float share) {
+    if (marker == nullptr) return;
+    const Motor::Vector3 scale = marker->transform()->localScale();
+    marker->transform()->SetLocalScale(Motor::Vector3(scale.x * share, scale.y * share, scale.z));
+}
+
+} // namespace
+
+void MinimapScene::GenerateMarchMarkers() {
+    Controller::GameController* game = Controller::RunningGame();
+    const auto user = game != nullptr ? game->CurrentUser() : nullptr;
+    if (!user) return;
+    for (const auto& [id, march] : user->World().Marches()) {
+        if (!march) continue;
+        const auto entry = MarchQueue::Get(march->Trait(), march->Status());
+        const std::string icon =
+            entry && !entry->Icon().empty() ? entry->Icon() : std::string("Icon_March_Attack");
+        MinimapMarker* marker = GenerateMarker(icon, MarchPlace(*march, user->Now()));
+        Scale(marker, MarchMarkerScale);
+        marchMarkers.emplace_back(id, marker);
+    }
+}
+
+void MinimapScene::GenerateSiteMarkers() {
+    Controller::GameController* game = Controller::RunningGame();
+    if (game == nullptr) return;
+    using Model::TileTrait;
+    game->World().Map().ForEachTile([this](const std::shared_ptr<Model::World::Tile>& tile) {
+        const TileTrait trait = tile->Trait();
+        if (trait != TileTrait::NormalResource && trait != TileTrait::EliteResource &&
+            trait != TileTrait::Dungeon && trait != TileTrait::HellGate)
+            return;
+        const auto family = tile->Family();
+        if (!family || !family->Icon() || family->Icon()->empty()) return;
+        MinimapMarker* marker = GenerateMarker(*family->Icon(), tile->Coordinate());
+        Scale(marker, SiteMarkerScale);
+        siteMarkers.emplace_back(marker);
+    });
+}
+
+void MinimapScene::PlaceMarchMarkers() {
+    Controller::GameController* game = Controller::RunningGame();
+    const auto user = game != nullptr ? game->CurrentUser() : nullptr;
+    for (auto& [id, ref] : marchMarkers) {
+        MinimapMarker* marker = ref.Get();
+        if (marker == nullptr) continue;
+        const auto march = user ? user->World().GetMarch(id) : nullptr;
+        marker->gameObject()->SetActive(march != nullptr);
+        if (march) marker->SetCoordinate(MarchPlace(*march, user->Now()));
+    }
 }
 
 void MinimapScene::Setup() {
@@ -308,7 +384,10 @@ void MinimapScene::Setup() {
     const uint64_t setup = ++setups;
     Controller::GameController* game = Controller::RunningGame();
     const auto user = game != nullptr ? game->CurrentUser() : nullptr;
+    // The sites first: the castle's and the marches' markers are drawn over them.
+    GenerateSiteMarkers();
     if (user) ownCityMarker = GenerateMarker("Map/Marker_01", user->World().CityLocation());
+    GenerateMarchMarkers();
     GenerateThroneMarker();
     const auto alliance = game != nullptr ? game->CurrentAlliance() : nullptr;
     if (user && alliance) {
@@ -387,6 +466,7 @@ Motor::GameObject* MinimapScene::GenerateTerritory(Motor::Color color, Coordinat
 void MinimapScene::Update() {
     Scene::Update();
     PlaceThroneMarker();
+    PlaceMarchMarkers();
 }
 
 void MinimapScene::PlaceThroneMarker() {

@@ -1,10 +1,12 @@
 #pragma once
 
 // The minimap: an overview of the whole world opened over the world scene as an overlay scene. It shows the
-// player's city, the alliance's master, capital and members, the territory of the alliance (green) and of its
-// union allies (blue), and during the throne war the flag's way. A tap on a marker or the ground jumps the
-// world view to that tile and closes the overlay; its screen names the server and the throne's holder,
-// switches the member markers and the territories, and opens the server list.
+// player's city, the player's marches where they are now (moving as they go), the sites the client's map
+// knows (resource sites, elite sites, dungeons and hell gates), the alliance's master, capital and members,
+// the territory of the alliance (green) and of its union allies (blue), and during the throne war the flag's
+// way. A tap on a marker or the ground jumps the world view to that tile and closes the overlay; its screen
+// names the server and the throne's holder, switches the member markers and the territories, and opens the
+// server list.
 
 #include <cstdint>
 #include <functional>
@@ -144,6 +146,14 @@ public:
     Motor::Ref<TouchCamera> Camera;
     UIMinimap* Screen() const { return screen.Get(); }
     MinimapMarker* OwnCityMarker() const { return ownCityMarker.Get(); }
+    // The marker of each of the player's marches, by march id, and of each known site.
+    const std::vector<std::pair<int64_t, Motor::Ref<MinimapMarker>>>& MarchMarkers() const {
+        return marchMarkers;
+    }
+    const std::vector<Motor::Ref<MinimapMarker>>& SiteMarkers() const { return siteMarkers; }
+    // A marker's size against the castle's (1): marches and sites are drawn smaller.
+    static constexpr float MarchMarkerScale = 0.45f;
+    static constexpr float SiteMarkerScale = 0.25f;
     MinimapMarker* ThroneMarker() const { return throneMarker.Get(); }
     const std::vector<Motor::Ref<Motor::GameObject>>& AllianceMemberMarkers() const {
         return allianceMemberMarkerList;
@@ -153,6 +163,10 @@ public:
 private:
     void ClearLists();
     void PlaceThroneMarker();
+    void GenerateMarchMarkers();
+    void GenerateSiteMarkers();
+    // Each march's marker stands where its march is now; a march gone hides its marker.
+    void PlaceMarchMarkers();
 
     UICache<UIMinimap> screen;
     Motor::Vector3 mousePos{};
@@ -161,6 +175,8 @@ private:
     Motor::Ref<MinimapMarker> throneMarker;
     std::vector<Motor::Ref<Motor::GameObject>> allianceMemberMarkerList;
     std::vector<Motor::Ref<Motor::GameObject>> territoryList;
+    std::vector<std::pair<int64_t, Motor::Ref<MinimapMarker>>> marchMarkers;
+    std::vector<Motor::Ref<MinimapMarker>> siteMarkers;
     // Counts the set-ups, so that a union answer for an earlier one is dropped.
     uint64_t setups = 0;
     bool leaving = false;

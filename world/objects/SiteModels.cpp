@@ -13,6 +13,7 @@
 #include "data/Monster.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/Quaternion.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -337,7 +338,11 @@ std::shared_ptr<Motor::Material> SiteMaterial(const std::string& path) {
 void EliteResourceModel::SetEnabled(bool enabled) {
     for (Motor::Animator* animator : gameObject()->GetComponentsInChildren<Motor::Animator>(true))
         animator->SetEnabled(enabled);
-    if (Motor::Transform* fx = transform()->Find("fx")) fx->gameObject()->SetActive(enabled);
+    {
+        // The glow of a look that carries one (a look may do without).
+        const Motor::NodeLookup::Optional withoutGlow;
+        if (Motor::Transform* fx = transform()->Find("fx")) fx->gameObject()->SetActive(enabled);
+    }
     for (Motor::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<Motor::MeshRenderer>(true)) {
         const auto& current = renderer->sharedMaterial();
         if (!current) continue;

@@ -576,32 +576,46 @@ bool WorldModelTagManager::Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScre
     return false;
 }
 
-void WorldModelTagManager::HideCoveredNameTags(std::vector<UIWorldModelNameTag*>& placed) {
-    // `placed` runs in drawing order: the tag drawn on top keeps its place, and the player's own castle
-    // keeps its own before all. Every tag is a child of this canvas, so their places compare as set.
-    std::reverse(placed.begin(), placed.end());
+void WorldModelTagManager::HideCoveredTags(std::vector<UIWorldModelNameTag*>& names,
+                                           std::vector<UIWorldModelTag*>& bubbles) {
+    // Both lists run in drawing order: the tag drawn on top is kept first.
+    std::reverse(names.begin(), names.end());
+    std::reverse(bubbles.begin(), bubbles.end());
     const Skarvo::Model::User* user = Player();
-    std::stable_partition(placed.begin(), placed.end(), [user](const UIWorldModelNameTag* tag) {
+    std::stable_partition(names.begin(), names.end(), [user](const UIWorldModelNameTag* tag) {
         const TileModel* model = tag->TargetModel();
         return user != nullptr && model->UserID() == user->ID() &&
                model->Trait() == Skarvo::Model::TileTrait::UserCity;
     });
-    std::vector<Motor::Rect> kept;
-    kept.reserve(placed.size());
-    for (UIWorldModelNameTag* tag : placed) {
+    const auto own = std::find_if_not(names.begin(), names.end(), [user](const UIWorldModelNameTag* tag) {
+        const TileModel* model = tag->TargetModel();
+        return user != nullptr && model->UserID() == user->ID() &&
+               model->Trait() == Skarvo::Model::TileTrait::UserCity;
+    });
+    std::vector<KeptArea> kept;
+    auto place = [&kept](UIWorldModelTag* tag) {
         const Motor::RectTransform* rect = tag->RectTransform();
-        if (rect == nullptr || !tag->IsShow()) continue;
-        const Motor::Rect local = Motor::RectTransformUtility::LocalRect(*rect);
-        const Motor::Vector3 scale = rect->localScale();
-        const Motor::Vector2 at = rect->anchoredPosition();
-        const Motor::Rect area(at.x + local.x * scale.x, at.y + local.y * scale.y, local.width * scale.x,
-                               local.height * scale.y);
+        if (rect == nullptr || !tag->IsShow() || tag->Hidden()) return;
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+        const int64_t key = tag->Index();
         if (std::any_of(kept.begin(), kept.end(),
-                        [&](const Motor::Rect& other) { return other.Overlaps(area); }))
+                        [&](const KeptArea& other) { return other.key != key && other.area.Overlaps(area); }))
             tag->Hide();
         else
-            kept.push_back(area);
-    }
+            kept.push_back({key, area});
+    };
+    const std::vector<KeptArea> areas = KeptAreas ? KeptAreas() : std::vector<KeptArea>();
+    // An area no object owns (the open tile menu) goes before all, the timers after the own castle.
+    for (const KeptArea& area : areas)
+        if (area.key == NoObjectKey) kept.push_back(area);
+    for (auto it = names.begin(); it != own; ++it)
+        place(*it);
+    for (const KeptArea& area : areas)
+        if (area.key != NoObjectKey) kept.push_back(area);
+    for (auto it = own; it != names.end(); ++it)
+        place(*it);
+    for (UIWorldModelTag* tag : bubbles)
+        place(tag);
 }
 
 void WorldModelTagManager::RefreshAll() {
@@ -623,16 +637,21 @@ void WorldModelTagManager::RefreshAll() {
         UIManager::Verify() ? UIManager::Instance()->HalfScreenSize : CanvasSize() * 0.5f;
     int sibling = 0;
     std::vector<UIWorldModelNameTag*> placed;
+    std::vector<UIWorldModelTag*> bubbles;
     placed.reserve(all.size());
     for (Entry& entry : all) {
         UIWorldModelTag* tag = entry.tag.Get();
         // A tag taken back by an earlier one's detachment this pass is skipped.
         if (tag == nullptr || tag->TargetModel() == nullptr) continue;
         tag->SetSiblingIndex(sibling++);
-        if (Refresh(tag, halfScreen))
-            if (auto* name = dynamic_cast<UIWorldModelNameTag*>(tag)) placed.push_back(name);
+        if (Refresh(tag, halfScreen)) {
+            if (auto* name = dynamic_cast<UIWorldModelNameTag*>(tag))
+                placed.push_back(name);
+            else if (dynamic_cast<UIWorldModelBubbleTag*>(tag) != nullptr)
+                bubbles.push_back(tag);
+        }
     }
-    HideCoveredNameTags(placed);
+    HideCoveredTags(placed, bubbles);
     if (UIThroneModelTag* throne = throneTag.Get()) Refresh(throne, halfScreen);
 }
 

@@ -8,6 +8,7 @@
 // destroyed); whenever the world view is refreshed it projects every attached tag to the canvas, orders
 // them by the height of their anchor and lets each draw itself. Main thread only.
 
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "app/scenes/ScreenDeclaration.h"
 #include "core/ScaleSimpleEquation.h"
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -189,6 +191,15 @@ public:
     // Where a world point lands on the canvas; by default the world camera's viewport point scaled to the
     // canvas and centred. Tests and benchmarks may replace it.
     std::function<Motor::Vector2(Motor::Vector3)> ProjectToCanvas;
+    // What another overlay keeps in sight over an object (a construction's timer): the object's key
+    // (WorldLocationKey) and the box it takes in screen pixels. A tag of another object over one is hidden.
+    struct KeptArea {
+        int64_t key = 0;
+        Motor::Rect area;
+    };
+    // The key of an area no object owns (the open tile menu's): every tag under it is hidden.
+    static constexpr int64_t NoObjectKey = INT64_MIN;
+    std::function<std::vector<KeptArea>()> KeptAreas;
 
 private:
     UIWorldModelTag* AddNameTag(TileModel* model);
@@ -197,8 +208,11 @@ private:
     void Detach(UIWorldModelTag* tag);
     // True when the tag was placed on the screen.
     bool Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScreen);
-    // Name tags do not pile up on the screen: one that would lie over a tag kept above it is hidden.
-    void HideCoveredNameTags(std::vector<UIWorldModelNameTag*>& placed);
+    // Tags of neighbouring objects do not pile up on the screen: one that would lie over a tag or timer of
+    // another object kept before it is hidden. Kept first: an area no object owns (the open tile menu),
+    // then the player's own castle's name tag, then the timers, then the name tags from the one drawn on
+    // top down, then the bubble tags the same way.
+    void HideCoveredTags(std::vector<UIWorldModelNameTag*>& names, std::vector<UIWorldModelTag*>& bubbles);
     Motor::Vector2 CanvasSize() const;
 
     Motor::Ref<Motor::GameObject> NameTagPrefab;

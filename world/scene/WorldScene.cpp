@@ -27,6 +27,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScreenFactories.h"
@@ -40,6 +41,7 @@
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
@@ -515,8 +517,33 @@ void WorldScene::LoadOverlays() {
     if (!UIManager::Verify()) return;
     Motor::Transform* main = MainLayer() != nullptr ? MainLayer()->transform() : nullptr;
     tagManager = UIManager::Instance()->LoadUI<WorldModelTagManager>(WorldModelTagManager::AssetPath, main);
-    if (WorldModelTagManager* tags = tagManager.Get())
+    if (WorldModelTagManager* tags = tagManager.Get()) {
         if (Motor::Canvas* canvas = tags->UICanvas()) canvas->SetSortingOrder(-7);
+        // A running construction's timer keeps its place before the tags of the objects around it, and
+        // the open tile menu before every tag under it (it names its object itself).
+        Motor::Ref<WorldScene> self(this);
+        tags->KeptAreas = [self] {
+            std::vector<WorldModelTagManager::KeptArea> areas;
+            WorldScene* scene = self.Get();
+            if (UIWorldModelContextMenu* menu = scene != nullptr ? scene->openMenu.Get() : nullptr;
+                menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy())
+                areas.push_back({WorldModelTagManager::NoObjectKey, menu->DrawnArea()});
+            UITimerGauges* gauges = scene != nullptr ? scene->timerGauges.Get() : nullptr;
+            if (gauges == nullptr) return areas;
+            for (const auto& ref : gauges->Gauges()) {
+                UITimerGauge* gauge = ref.Get();
+                if (gauge == nullptr || gauge->Usable || !gauge->gameObject()->activeInHierarchy()) continue;
+                Image* background = gauge->BackgroundImage();
+                const Motor::RectTransform* rect =
+                    background != nullptr ? background->RectTransform() : gauge->RectTransform();
+                if (rect == nullptr) continue;
+                const auto* owner = dynamic_cast<const TileModel*>(gauge->Model.Get());
+                areas.push_back({owner != nullptr ? WorldLocationKey(owner->Location()) : -1,
+                                 Motor::RectTransformUtility::WorldRect(*rect)});
+            }
+            return areas;
+        };
+    }
     warMarker = UIManager::Instance()->LoadUI<UIWorldWarMarker>(UIWorldWarMarker::AssetPath, main);
     if (UIWorldWarMarker* marker = warMarker.Get())
         if (Motor::Canvas* canvas = marker->UICanvas()) canvas->SetSortingOrder(-6);

@@ -30,6 +30,7 @@
 #include "data/PlantationTrait.h"
 #include "engine/Color.h"
 #include "engine/Coroutine.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
@@ -199,6 +200,9 @@ public:
     void CloseContext();
     UIWorldModelContextMenu* WorldModelContextMenu() const { return openMenu.Get(); }
     UIWorldModelContextMenu* ContextMenuLayout(int32_t buttons) const;
+    // The part of the screen a tile menu keeps inside, in screen pixels: between the HUD's top and bottom
+    // bands (the whole screen without a HUD).
+    Motor::Rect MenuFreeArea() const;
 
     void OnClickAttack(Client::Scenes::Model* target);
     void OnClickAttackUser(TileModel* target);

@@ -23,8 +23,11 @@
 #include "data/MagicValue.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
 #include "model/alliance/Alliance.h"
@@ -115,15 +118,27 @@ void WorldScene::InstallContextMenus() {
     if (!UIManager::Verify()) return;
     Motor::Transform* main = MainLayer() != nullptr ? MainLayer()->transform() : nullptr;
     Motor::Ref<WorldScene> self(this);
+    // The menus draw above the map's tags and timers and above the HUD, whose side buttons would cut
+    // them, and under the popups.
+    const UIBaseHUD* hud = HUD();
+    const Motor::Canvas* hudCanvas =
+        hud != nullptr ? hud->gameObject()->GetComponent<Motor::Canvas>() : nullptr;
+    const int32_t above = (hudCanvas != nullptr ? hudCanvas->sortingOrder() : 10) + 1;
     for (int32_t count = 0; count <= UIWorldModelContextMenu::MaxButtons; ++count) {
         if (contextMenus[count].Get() != nullptr) continue;
         auto* menu = UIManager::Instance()->LoadUI<UIWorldModelContextMenu>(
             UIWorldModelContextMenu::AssetPath(count), main);
         if (menu == nullptr) continue;
-        if (Motor::Canvas* canvas = menu->UICanvas()) canvas->SetSortingOrder(count - 6);
+        if (Motor::Canvas* canvas = menu->UICanvas()) canvas->SetSortingOrder(above + count);
         Subscribe(menu->Closed, [self](void*, EventArgs<>&) {
             if (WorldScene* scene = self.Get()) scene->CloseContext();
         });
+        menu->FreeArea = [self] {
+            WorldScene* scene = self.Get();
+            return scene != nullptr ? scene->MenuFreeArea()
+                                    : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
+                                                  static_cast<float>(Motor::Screen::height()));
+        };
         Subscribe(menu->OpenScoutMail, [self](void*, EventArgs<Coordinate>& e) {
             WorldScene* scene = self.Get();
             if (scene != nullptr && scene->OpenScoutReport) scene->OpenScoutReport(e.Value());
@@ -142,6 +157,30 @@ void WorldScene::InstallContextMenus() {
         game->Presenter().MoveCityComplete = [self](Coordinate coordinate) {
             if (WorldScene* scene = self.Get()) scene->MoveCityComplete(coordinate);
         };
+}
+
+Motor::Rect WorldScene::MenuFreeArea() const {
+    const float width = static_cast<float>(Motor::Screen::width());
+    const float height = static_cast<float>(Motor::Screen::height());
+    float top = height, bottom = 0.0f;
+    // A band is what the HUD draws in its top or bottom group within the outer two fifths of the screen.
+    auto band = [&](const char* group, bool upper) {
+        UIBaseHUD* hud = HUD();
+        Motor::Transform* node = hud != nullptr ? hud->transform()->Find(group) : nullptr;
+        if (node == nullptr || !node->gameObject()->activeInHierarchy()) return;
+        for (Motor::Graphic* graphic : node->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!graphic->isActiveAndEnabled() || graphic->color.a < 0.05f ||
+                graphic->rectTransform() == nullptr)
+                continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+            if (r.width <= 0 || r.height <= 0 || r.xMax() <= 0 || r.xMin() >= width) continue;
+            if (upper && r.yMin() > height * 0.6f && r.yMin() < height) top = std::min(top, r.yMin());
+            if (!upper && r.yMax() < height * 0.4f && r.yMax() > 0) bottom = std::max(bottom, r.yMax());
+        }
+    };
+    band("Group_Top", true);
+    band("Group_Bottom", false);
+    return Motor::Rect::MinMaxRect(0.0f, bottom, width, top);
 }
 
 UIWorldModelContextMenu* WorldScene::ContextMenuLayout(int32_t buttons) const {
@@ -247,8 +286,10 @@ void WorldScene::OnClickTileModel(TileModel* model) {
     }
     if (id != 0) OpenContextMenu(id, model, false);
     auto family = tile ? tile->Family() : nullptr;
-    PlaySound(family && family->SelectSound() ? std::string_view(*family->SelectSound())
-                                              : "Scene_SelectWorldObject");
+    // A family without a select sound of its own (none or an empty name) plays the common one.
+    PlaySound(family && family->SelectSound() && !family->SelectSound()->empty()
+                  ? std::string_view(*family->SelectSound())
+                  : "Scene_SelectWorldObject");
 }
 
 void WorldScene::OnClickMarch(Client::Scenes::Model* figureGroup,
@@ -412,6 +453,8 @@ void WorldScene::OpenContextMenu(int32_t contextID, Client::Scenes::Model* targe
     openMenu = menu;
     openedContextID = contextID;
     menu->SetContextMenu(target, actions, isMarch ? std::move(march) : nullptr);
+    // The tags under the menu give way to it in the next refresh.
+    needUpdate = true;
     if (TouchCamera* camera = Camera.Get()) {
         if (isMarch)
             camera->TraceModel(target, 0.0f, false);
