@@ -537,10 +537,11 @@ TEST_F(LordAccountPopupTest, ThePortraitListMarksTheCurrentPortraitAndSendsThePi
             shown.push_back(cell->SelectedShown());
         return shown;
     };
-    EXPECT_EQ(marks(), (std::vector<bool>{false, false, true, false}));
-    EXPECT_EQ(list->ScrolledTo(), 2);
-    TapNode(list->Cells()[0], "FaceBg");
-    EXPECT_EQ(marks(), (std::vector<bool>{true, false, false, false}));
+    // The table's portraits in their order: a new player's own (9400001) first, then 1 to 4.
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, true, false}));
+    EXPECT_EQ(list->ScrolledTo(), 3);
+    TapNode(list->Cells()[1], "FaceBg");
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, false, false, false}));
     EXPECT_TRUE(Requests().To("lord/ChangeIconIndex").empty()) << "a pick alone sends nothing";
     TapNode(list, "Button_box/btn");
     ASSERT_EQ(Requests().To("lord/ChangeIconIndex").size(), 1u);

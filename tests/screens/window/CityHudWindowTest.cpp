@@ -30,14 +30,15 @@ TEST_F(CityHudWindowTest, TheCityHudShowsARunningAndAnIdleQueueButton) {
     Frame();
 
     const std::string build = "Group_Left/Group_City/Group_Build";
-    // The running queue: its green mark and the dark plate of its time under it.
+    // The running queue: its hourglass drawn and the dark plate of its time under it.
+    EXPECT_EQ(SpriteAt(build + "/01_btn/Active_Effect"), "UI_HUD/Hud_QueueBusy");
     const Rgb active = PixelAt(build + "/01_btn/Active_Effect");
-    EXPECT_TRUE(active.Near({77, 191, 89})) << "the running queue's mark: " << active;
+    EXPECT_FALSE(active.Near({25, 25, 33}, 12)) << "the running queue's hourglass: " << active;
     const Rgb plate = PixelAt(CentreOf(build + "/01_btn/Text_Node") + Motor::Vector2(-80, 0));
     EXPECT_TRUE(plate.Near({13, 13, 20}, 12)) << "the time plate: " << plate;
-    // The idle queue: its grey mark.
-    const Rgb idle = PixelAt(build + "/02_btn/Inactive_Effect");
-    EXPECT_TRUE(idle.Near({115, 115, 115})) << "the idle queue's mark: " << idle;
+    // The idle queue: its dark plate, which says "Idle".
+    const Rgb idle = PixelAt(CentreOf(build + "/02_btn/Inactive_Effect") + Motor::Vector2(-28, -28));
+    EXPECT_TRUE(idle.Near({51, 51, 61})) << "the idle queue's plate: " << idle;
     // The two buttons stand one under the other in the left column below the chapter quest.
     const Motor::Vector2 first = CentreOf(build + "/01_btn");
     const Motor::Vector2 second = CentreOf(build + "/02_btn");

@@ -66,7 +66,11 @@ TEST_F(MarchComposerWindowTest, TheComposerShowsItsHeroesSummaryAndConfirm) {
     EXPECT_FALSE(PixelAt(slotAt).Near({64, 64, 77})) << "the first hero's portrait: " << PixelAt(slotAt);
     Motor::Transform* empty = composer->transform()->Find("Group_Layout/Group_Hero/Slot3");
     const Motor::Vector2 lockAt = CentreOf(empty);
-    EXPECT_TRUE(PixelAt(lockAt).Near({128, 128, 128})) << "the third slot's lock: " << PixelAt(lockAt);
+    Motor::Transform* lock = empty != nullptr ? empty->Find("HeroItem_Add/Lock") : nullptr;
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->gameObject()->activeInHierarchy()) << "the third slot is locked";
+    EXPECT_EQ(lock->gameObject()->GetComponent<Motor::Image>()->spriteName(), "Icon_Lock");
+    EXPECT_FALSE(PixelAt(lockAt).Near({64, 64, 77})) << "the third slot's lock: " << PixelAt(lockAt);
     Client::MarchHeroSeats::Register(nullptr);
 }
 
