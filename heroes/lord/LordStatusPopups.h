@@ -69,11 +69,11 @@ private:
     UICache<Slider> healthGauge;
     UICache<Label> recoveryTitle;
     UICache<Label> recoveryDesc;
-    UICache<Label> recoveryCash;
+    UICache<Label> recoveryCash, recoveryLabel;
     UICache<Client::Button> recoveryButton;
     UICache<Label> bleedingTitle;
     UICache<Label> bleedingDesc;
-    UICache<Label> bleedingCash;
+    UICache<Label> bleedingCash, bleedingLabel;
     UICache<Client::Button> bleedingButton;
     bool isBleeding = false;
     State state = State::Full;

@@ -3,6 +3,7 @@
 // empty slot, the forge once its guide is put away, the card game from the alley's chip bubble, and the
 // shop's screens from the HUD.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "heroes/hall/HeroPopupMenu.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
+#include "shop/CityBuffScreens.h"
 #include "tests/client/ScreensReadOpenings.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -127,21 +129,40 @@ Step TapEmptySlot(const ScreenTaps& tap) {
     };
 }
 
-// A tap on the bubble over the first building of that trait.
-Step TapBubble(const ScreenTaps& tap, Model::BuildingTrait trait, Client::BubbleTypes type) {
-    return [&tap, trait, type](Client::PopupMenuBase*) {
+// A tap on the bubble of that type over the first building the test picks.
+Step TapBubble(const ScreenTaps& tap, std::function<bool(Client::BuildingModel&)> picks,
+               Client::BubbleTypes type) {
+    return [&tap, picks, type](Client::PopupMenuBase*) {
         Client::CityScene* city = City();
         Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
         Client::BubbleIndicator* bubbles = city != nullptr ? city->Bubbles() : nullptr;
         if (slots == nullptr || bubbles == nullptr) return false;
         for (Client::SlotModel* slot : slots->All()) {
             Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
-            if (model == nullptr || !model->Building() || model->Building()->Trait() != trait) continue;
+            if (model == nullptr || !picks(*model)) continue;
             for (Client::UIBubble* bubble : bubbles->IndicatingBubbles(slot))
                 if (bubble->Type() == type && bubble->gameObject()->activeInHierarchy())
                     if (Motor::Transform* image = FindActive(bubble->transform(), "Image"))
                         return tap.onVisible(image);
         }
+        return false;
+    };
+}
+
+bool IsAlley(Client::BuildingModel& model) {
+    return model.Building() && model.Building()->Trait() == Model::BuildingTrait::Alleys;
+}
+
+// A tap on the first row of the city buffs' list whose buff some item gives (a row without one opens no
+// detail).
+Step TapBuffRow(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::UICityBuffListItem* row :
+             shown->transform()->GetComponentsInChildren<Client::UICityBuffListItem>())
+            if (row->gameObject()->activeInHierarchy() && row->Data && row->Data->Factor &&
+                !row->Data->Factor->Items.empty())
+                return tap.onVisible(row->transform());
         return false;
     };
 }
@@ -169,8 +190,8 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
               return true;
           },
           Ring(FunctionType::Forge)}},
-        {"the alley's chip bubble",
-         {TapBubble(tap, Model::BuildingTrait::Alleys, Client::BubbleTypes::HoldingFirst)}},
+        {"the alley's chip bubble", {TapBubble(tap, IsAlley, Client::BubbleTypes::HoldingFirst)}},
+        {"the city buffs' first row", {Ring(FunctionType::CityBuff), TapBuffRow(tap)}},
     };
 }
 
