@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
@@ -167,6 +168,18 @@ Step TapBuffRow(const ScreenTaps& tap) {
     };
 }
 
+// A tap on the forge's craft button once the craft shows finished: the craft is taken.
+Step TakeCraft(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        auto* forge = dynamic_cast<Client::UIBlacksmithPopup*>(shown);
+        Client::Craftshop* shop = forge != nullptr ? forge->Shop() : nullptr;
+        Client::Label* label = shop != nullptr ? shop->CraftButtonLabel() : nullptr;
+        Motor::Transform* button = label != nullptr ? label->transform()->parent() : nullptr;
+        return button != nullptr && !shop->CraftingShown() && button->gameObject()->activeInHierarchy() &&
+               tap.onVisible(button);
+    };
+}
+
 } // namespace
 
 std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
@@ -190,6 +203,13 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
               return true;
           },
           Ring(FunctionType::Forge)}},
+        {"the forge's finished craft taken",
+         {Ring(FunctionType::Forge),
+          [&tap](Client::PopupMenuBase*) {
+              tap.back();
+              return true;
+          },
+          Ring(FunctionType::Forge), TakeCraft(tap)}},
         {"the alley's chip bubble", {TapBubble(tap, IsAlley, Client::BubbleTypes::HoldingFirst)}},
         {"the city buffs' first row", {Ring(FunctionType::CityBuff), TapBuffRow(tap)}},
     };
