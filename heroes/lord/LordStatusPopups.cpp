@@ -216,6 +216,12 @@ std::string LordHealthPopup::RecoveryText() const {
 std::string LordHealthPopup::BleedingText() const {
     return TextOf(bleedingDesc);
 }
+std::string LordHealthPopup::RecoveryButtonText() const {
+    return TextOf(recoveryLabel);
+}
+std::string LordHealthPopup::BleedingButtonText() const {
+    return TextOf(bleedingLabel);
+}
 
 // ---- level-up ----
 

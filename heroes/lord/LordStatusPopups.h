@@ -57,6 +57,9 @@ public:
     std::string HealthText() const;
     std::string RecoveryText() const;
     std::string BleedingText() const;
+    // The words on the recovery and the stitching buttons.
+    std::string RecoveryButtonText() const;
+    std::string BleedingButtonText() const;
     Client::Button* RecoveryButton() const { return recoveryButton.Get(); }
     Client::Button* BleedingButton() const { return bleedingButton.Get(); }
     Slider* HealthGauge() const { return healthGauge.Get(); }
