@@ -61,6 +61,7 @@
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/popups/PopupMenuBase.h"
@@ -548,8 +549,14 @@ Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, Client::
         // The embassy fills its lists and follows the reinforcement updates while it shows.
         embassy->Setup();
     } else if (auto* blacksmith = dynamic_cast<HudScreens::IBlacksmithScreen*>(screen)) {
-        if (auto* forge = dynamic_cast<ForgeModel*>(model))
+        if (auto* forge = dynamic_cast<ForgeModel*>(model)) {
             blacksmith->Install(std::make_unique<CityForgeSite>(forge));
+            // A craft that finished before the screen opened is taken with its take button, as one that
+            // finishes while it shows.
+            Model::User* user = CurrentUser();
+            const auto& craft = user != nullptr ? user->Equipment().CraftQueue() : nullptr;
+            if (craft && craft->Finished(user->Time())) AttachItemCraft();
+        }
     } else if (auto* menu = dynamic_cast<BuildingMenuBase*>(screen)) {
         menu->InstallPopupMenu(dynamic_cast<BuildingModel*>(model));
         if (track && menu->IsOpen &&

@@ -52,6 +52,11 @@ std::int32_t RequiredBuildingLevel(const Model::HeroFamily& family) {
     return prerequisite->Buildings().front() % 100;
 }
 
+// The hero's battle power, named.
+std::string PowerText(std::int64_t power) {
+    return Translator::Get("$$Power {0}", {UITextExtension::AsCommaString(power)});
+}
+
 HeroDetailMenu* SceneDetail() {
     return UIManager::Verify() ? UIManager::Instance()->GetScenePopup<HeroDetailMenu>() : nullptr;
 }
@@ -349,7 +354,8 @@ void HeroDetailMenu::UpdateUI() {
     const std::int32_t leadership =
         (hero ? hero->Leadership() : family->Leadership()) +
         user->Status().GetFinalValue(Model::ModifierTrait::EnchantHeroLeadershipValue);
-    if (Label* label = leadershipLabel.Get()) label->SetLabel(UITextExtension::AsCommaString(leadership));
+    if (Label* label = leadershipLabel.Get())
+        label->SetLabel(Translator::Get("$$Leadership {0}", {UITextExtension::AsCommaString(leadership)}));
     // Figure.
     if (Motor::Transform* holder = skeletonGroup.Get()) {
         for (int i = holder->childCount() - 1; i >= 0; --i)
@@ -360,9 +366,7 @@ void HeroDetailMenu::UpdateUI() {
     if (Label* count = heroCountLabel.Get()) count->SetLabel(HeroPopupMenu::HeroCountText());
     UpdateSkillUI();
     UpdateGemSlots();
-    if (Label* power = powerLabel.Get())
-        power->SetLabel(
-            UITextExtension::AsCommaString(static_cast<std::int64_t>(hero ? hero->BattlePower() : 0)));
+    if (Label* power = powerLabel.Get()) power->SetLabel(PowerText(hero ? hero->BattlePower() : 0));
     UpdateActionArea();
     RefreshRows();
 }
@@ -396,8 +400,7 @@ void HeroDetailMenu::UpdateGemSlots() {
                 menu->UpdateSkillUI();
                 if (Label* power = menu->powerLabel.Get()) {
                     const auto current = menu->CurrentHero();
-                    power->SetLabel(UITextExtension::AsCommaString(
-                        static_cast<std::int64_t>(current ? current->BattlePower() : 0)));
+                    power->SetLabel(PowerText(current ? current->BattlePower() : 0));
                 }
             }
         });

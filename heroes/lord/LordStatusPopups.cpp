@@ -90,6 +90,7 @@ void LordHealthPopup::Awake() {
             if (Button* button = FindButton("btn", panel)) {
                 recoveryButton = button;
                 recoveryCash = FindLabel("Cash_Bg/Text", button->transform());
+                recoveryLabel = FindLabel("Label", button->transform());
                 button->SetAction([this](void*, EventArgs<>&) { OnRecoveryClick(); });
             }
         }
@@ -99,6 +100,7 @@ void LordHealthPopup::Awake() {
             if (Button* button = FindButton("btn", panel)) {
                 bleedingButton = button;
                 bleedingCash = FindLabel("Cash_Bg/Text", button->transform());
+                bleedingLabel = FindLabel("Label", button->transform());
                 button->SetAction([this](void*, EventArgs<>&) { OnBleedingClick(); });
             }
         }
@@ -152,11 +154,14 @@ void LordHealthPopup::UpdateLayout() {
     SetText(recoveryDesc, TextKey::Get(state == State::Bleeding     ? "UIBtnTextRecoveryLordDesc1"
                                        : state == State::Recovering ? "UIBtnTextRecoveryLordDesc2"
                                                                     : "UIBtnTextRecoveryLordDesc3"));
+    // The buttons say what they buy: the health one paid recovery restores, and the stitching.
+    SetText(recoveryLabel, TextKey::Get("UIBtnRecoverLordHP", {FormatArg(Magic(RecoveryValueKey))}));
     SetText(recoveryCash, UITextExtension::AsCommaString(Magic(RecoveryCostKey)));
     if (Button* button = recoveryButton.Get()) button->SetIsGrayScaled(state != State::Recovering);
     SetText(bleedingTitle, TextKey::Get(state == State::Bleeding ? "PreventBleeding" : "PausePreventBleeding",
                                         {FormatArg(bleedingByHour)}));
     if (state != State::Bleeding) SetText(bleedingDesc, TextKey::Get("UIBtnTextPreventBleedingDesc"));
+    SetText(bleedingLabel, TextKey::Get("UIBtnStitchLord"));
     SetText(bleedingCash, UITextExtension::AsCommaString(Magic(StitchCostKey)));
     if (Button* button = bleedingButton.Get()) button->SetIsGrayScaled(state != State::Bleeding);
 }
@@ -210,6 +215,12 @@ std::string LordHealthPopup::RecoveryText() const {
 }
 std::string LordHealthPopup::BleedingText() const {
     return TextOf(bleedingDesc);
+}
+std::string LordHealthPopup::RecoveryButtonText() const {
+    return TextOf(recoveryLabel);
+}
+std::string LordHealthPopup::BleedingButtonText() const {
+    return TextOf(bleedingLabel);
 }
 
 // ---- level-up ----

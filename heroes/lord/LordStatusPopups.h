@@ -57,6 +57,9 @@ public:
     std::string HealthText() const;
     std::string RecoveryText() const;
     std::string BleedingText() const;
+    // The words on the recovery and the stitching buttons.
+    std::string RecoveryButtonText() const;
+    std::string BleedingButtonText() const;
     Client::Button* RecoveryButton() const { return recoveryButton.Get(); }
     Client::Button* BleedingButton() const { return bleedingButton.Get(); }
     Slider* HealthGauge() const { return healthGauge.Get(); }
@@ -69,11 +72,11 @@ private:
     UICache<Slider> healthGauge;
     UICache<Label> recoveryTitle;
     UICache<Label> recoveryDesc;
-    UICache<Label> recoveryCash;
+    UICache<Label> recoveryCash, recoveryLabel;
     UICache<Client::Button> recoveryButton;
     UICache<Label> bleedingTitle;
     UICache<Label> bleedingDesc;
-    UICache<Label> bleedingCash;
+    UICache<Label> bleedingCash, bleedingLabel;
     UICache<Client::Button> bleedingButton;
     bool isBleeding = false;
     State state = State::Full;

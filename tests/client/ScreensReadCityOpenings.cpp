@@ -1,9 +1,218 @@
+// The city's screens a player opens below the rings' first screens: a hero's detail and its gem slot from
+// the hall, the research tree and a research's detail from the academy, the construction list from an
+// empty slot, the forge once its guide is put away, the card game from the alley's chip bubble, and the
+// shop's screens from the HUD.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneManager.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/SlotModel.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademyTreeRows.h"
+#include "data/Building.h"
+#include "data/FunctionType.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "heroes/forge/UIForgeBlacksmith.h"
+#include "heroes/hall/HeroPopupMenu.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
+#include "shop/CityBuffScreens.h"
 #include "tests/client/ScreensReadOpenings.h"
 
 namespace Tarnwick::Skarvo::Testing {
+namespace {
 
-std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps&) {
-    return {};
+using Step = ScreenOpening::Step;
+
+Client::CityScene* City() {
+    if (!Client::SceneManager::Verify()) return nullptr;
+    auto* city = Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
+    return city != nullptr && city->ReadyToHandler ? city : nullptr;
+}
+
+// The active node of that name under the node, depth first.
+Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
+    if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
+    if (node->gameObject()->name() == name) return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// The ring's function of the first building that offers it, as the ring's button runs it.
+Step Ring(Model::FunctionType type) {
+    return [type](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        if (slots == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr) continue;
+            for (auto& [offered, run] : city->FunctionTableOf(model->ContextID()))
+                if (offered == type && run) {
+                    run(model);
+                    return true;
+                }
+        }
+        return false;
+    };
+}
+
+// A tap on the first shown row (a component of type T) of the newest screen, on its node of that name.
+template <class T> Step TapRow(const ScreenTaps& tap, std::string node) {
+    return [&tap, node](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (T* row : shown->transform()->GetComponentsInChildren<T>())
+            if (row->gameObject()->activeInHierarchy())
+                if (Motor::Transform* button = FindActive(row->transform(), node))
+                    if (tap.onVisible(button)) return true;
+        return false;
+    };
+}
+
+// A tap on the newest screen's node at that path under its first shown node of that name.
+Step TapPath(const ScreenTaps& tap, std::string name, std::string path) {
+    return [&tap, name, path](Client::PopupMenuBase* shown) {
+        Motor::Transform* group = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
+        Motor::Transform* node = group != nullptr ? group->Find(path) : nullptr;
+        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
+    };
+}
+
+// A point of the screen where a tap reaches the city model through the city's camera and no control of a
+// canvas lies over it.
+std::optional<Motor::Vector2> PointOn(Client::Scenes::Model* model) {
+    Client::CityScene* city = City();
+    if (city == nullptr || model == nullptr || city->Camera.Get() == nullptr) return std::nullopt;
+    const Motor::Camera* camera = city->Camera->CachedCamera();
+    if (camera == nullptr) return std::nullopt;
+    const Motor::Vector3 centre = camera->WorldToScreenPoint(model->transform()->position());
+    for (const float dy : {0.f, 8.f, 16.f, 24.f, -8.f, 32.f, 40.f})
+        for (const float dx : {0.f, -8.f, 8.f}) {
+            const Motor::Vector3 at(centre.x + dx, centre.y + dy, 0.f);
+            if (at.x < 2 || at.y < 2 || at.x > camera->pixelWidth() - 2 || at.y > camera->pixelHeight() - 2)
+                continue;
+            const auto hit = city->Camera->Pick3DModel(at);
+            if (!hit || Client::BuildingModel::GetBuildingModel(hit->gameObject()) != model) continue;
+            if (!Motor::EventSystem::RaycastAll(Motor::Vector2(at.x, at.y)).empty()) continue;
+            return Motor::Vector2(at.x, at.y);
+        }
+    return std::nullopt;
+}
+
+// A tap on the first empty building slot drawn where a tap reaches it.
+Step TapEmptySlot(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        if (slots == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            auto* empty = slot != nullptr
+                              ? dynamic_cast<Client::EmptyBuildingModel*>(slot->GetBuildingModel())
+                              : nullptr;
+            if (empty == nullptr) continue;
+            if (const auto point = PointOn(empty)) {
+                tap.at(*point);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+// A tap on the bubble of that type over the first building the test picks.
+Step TapBubble(const ScreenTaps& tap, std::function<bool(Client::BuildingModel&)> picks,
+               Client::BubbleTypes type) {
+    return [&tap, picks, type](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        Client::BubbleIndicator* bubbles = city != nullptr ? city->Bubbles() : nullptr;
+        if (slots == nullptr || bubbles == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr || !picks(*model)) continue;
+            for (Client::UIBubble* bubble : bubbles->IndicatingBubbles(slot))
+                if (bubble->Type() == type && bubble->gameObject()->activeInHierarchy())
+                    if (Motor::Transform* image = FindActive(bubble->transform(), "Image"))
+                        return tap.onVisible(image);
+        }
+        return false;
+    };
+}
+
+bool IsAlley(Client::BuildingModel& model) {
+    return model.Building() && model.Building()->Trait() == Model::BuildingTrait::Alleys;
+}
+
+// A tap on the first row of the city buffs' list whose buff some item gives (a row without one opens no
+// detail).
+Step TapBuffRow(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::UICityBuffListItem* row :
+             shown->transform()->GetComponentsInChildren<Client::UICityBuffListItem>())
+            if (row->gameObject()->activeInHierarchy() && row->Data && row->Data->Factor &&
+                !row->Data->Factor->Items.empty())
+                return tap.onVisible(row->transform());
+        return false;
+    };
+}
+
+// A tap on the forge's craft button once the craft shows finished: the craft is taken.
+Step TakeCraft(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        auto* forge = dynamic_cast<Client::UIBlacksmithPopup*>(shown);
+        Client::Craftshop* shop = forge != nullptr ? forge->Shop() : nullptr;
+        Client::Label* label = shop != nullptr ? shop->CraftButtonLabel() : nullptr;
+        Motor::Transform* button = label != nullptr ? label->transform()->parent() : nullptr;
+        return button != nullptr && !shop->CraftingShown() && button->gameObject()->activeInHierarchy() &&
+               tap.onVisible(button);
+    };
+}
+
+} // namespace
+
+std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
+    using Model::FunctionType;
+    return {
+        {"the hall's first hero row",
+         {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn")}},
+        {"the first hero's first gem slot",
+         {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn"),
+          TapPath(tap, "Group_GemSlot", "01")}},
+        {"the academy's first research row",
+         {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn")}},
+        {"the research tree's first research",
+         {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
+          TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill")}},
+        {"an empty building slot", {TapEmptySlot(tap)}},
+        {"the forge after its guide",
+         {Ring(FunctionType::Forge),
+          [&tap](Client::PopupMenuBase*) {
+              tap.back();
+              return true;
+          },
+          Ring(FunctionType::Forge)}},
+        {"the forge's finished craft taken",
+         {Ring(FunctionType::Forge),
+          [&tap](Client::PopupMenuBase*) {
+              tap.back();
+              return true;
+          },
+          Ring(FunctionType::Forge), TakeCraft(tap)}},
+        {"the alley's chip bubble", {TapBubble(tap, IsAlley, Client::BubbleTypes::HoldingFirst)}},
+        {"the city buffs' first row", {Ring(FunctionType::CityBuff), TapBuffRow(tap)}},
+    };
 }
 
 } // namespace Tarnwick::Skarvo::Testing

@@ -95,7 +95,9 @@
 #include "tests/client/ScreensReadOpenings.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
+#include "ui/popups/AutoOrderController.h"
 #include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/FullPopupBase.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIRewardPopup.h"
@@ -610,10 +612,14 @@ protected:
             }
         }
         // A full screen hides what is under it: every point of the window where something of another
-        // screen is drawn before it is covered by an opaque graphic of its own.
+        // screen is drawn before it is covered by an opaque graphic of its own. A screen that does not hide
+        // the main layer itself (a popup over part of the screen) is full only by a backdrop of its own:
+        // the main layer's hiding is then the full screen's under it.
+        const Motor::GameObject* node = root->gameObject();
         bool full = !hud && Client::UIManager::Verify() &&
                     Client::UIManager::Instance()->MainLayerHideRequest().Count() > 0 &&
-                    root->gameObject()->GetComponent<Client::CommonPopupBase>() == nullptr;
+                    (node->GetComponent<Client::FullPopupBase>() != nullptr ||
+                     node->GetComponent<Client::AutoOrderController>() != nullptr);
         for (const Drawn& d : own)
             if (!hud && d.box.Intersect(whole).area() >= 0.95f * whole.area() &&
                 !d.command->vertices.empty() && d.command->vertices.front().color.a >= 0.9f)

@@ -724,6 +724,11 @@ TEST_F(LordHealthTest, TheThreeStatesOfferTheirOneButton) {
     EXPECT_TRUE(popup->BleedingButton()->IsGrayScaled());
     EXPECT_EQ(popup->RecoveryText(), TextKey::Get("UIBtnTextRecoveryLordDesc3"));
     EXPECT_NE(popup->HealthText().find("1000/1000"), std::string::npos) << popup->HealthText();
+    // The buttons say what they buy, greyed or not.
+    for (const std::string& said : {popup->RecoveryButtonText(), popup->BleedingButtonText()}) {
+        EXPECT_FALSE(said.empty());
+        EXPECT_EQ(said.find("Missing text"), std::string::npos) << said;
+    }
     popup->OnRecoveryClick();
     popup->OnBleedingClick();
     EXPECT_TRUE(shown.popups.empty()) << "greyed buttons do nothing";

@@ -241,4 +241,14 @@ void SetUpForgePlayer(Model::User& user) {
         user.Inventory().AddItem(zuvirurir->ID(), StartingZuvirurir);
 }
 
+void SetUpFinishedCraftPlayer(Model::User& user) {
+    constexpr int32_t FinishedMinutesAgo = 5;
+    const auto recipe = Model::EquipmentRecipe::Get(Model::EquipmentRecipe::TutorialCompletedRewardID);
+    if (!recipe || user.Equipment().CraftQueue()) return;
+    auto cost = recipe->CreatingCost() ? recipe->CreatingCost()->Clone() : std::make_shared<Model::Cost>();
+    StartCraftQueue(user, recipe->ID(), cost, 0, {CraftMaterial(0, 4, 1601012, 500)});
+    const auto& queue = user.Equipment().CraftQueue();
+    if (queue) queue->Shorten(queue->GetRemainTime(user.Time()) + FinishedMinutesAgo * 60);
+}
+
 } // namespace Tarnwick::Skarvo::Tools

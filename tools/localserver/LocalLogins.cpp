@@ -42,6 +42,15 @@ void SetUpSawmillPlayer(Model::User& user) {
     }
 }
 
+// A returning player's lord came home from a battle wounded: its health stands below its maximum (the
+// castle's) and recovers by the hour from the login on, as the lord's health screen shows it.
+void SetUpWoundedLord(Model::User& user) {
+    constexpr int32_t HealthLeftPercent = 60;
+    auto& general = user.General();
+    general.SetLastUpdatedHP(general.MaxHP() * HealthLeftPercent / 100);
+    general.SetHPUpdateTime(user.Now());
+}
+
 // Every player's castle stands on the map from the start, at the same place of an area of its own (the
 // sample sites stand at fixed places of every area, clear of it).
 Model::World::Coordinate CastleLocation(int32_t id) {
@@ -73,8 +82,12 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
     SetUpClinicPlayer(*user);
     SetUpPodiumPlayer(*user);
     SetUpSawmillPlayer(*user);
-    if (returning) user->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
-    if (returning) SetUpAlliancePlayer(*user);
+    if (returning) {
+        user->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
+        SetUpWoundedLord(*user);
+        SetUpFinishedCraftPlayer(*user);
+        SetUpAlliancePlayer(*user);
+    }
     return user;
 }
 
