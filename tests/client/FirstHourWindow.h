@@ -492,8 +492,7 @@ protected:
                     window = w;
                     logListener = Motor::Application::AddLogMessageListener(
                         [this](const std::string& text, const std::string&, Motor::LogType type) {
-                            if (type != Motor::LogType::Log || FaultyPlainLine(text))
-                                logged.push_back(text);
+                            if (type != Motor::LogType::Log || FaultyPlainLine(text)) logged.push_back(text);
                         });
                     frames.setup();
                 };
