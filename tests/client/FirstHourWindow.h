@@ -67,6 +67,7 @@
 #include "model/user/UserResearchComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/client/CityTapPoint.h"
 #include "tests/client/LogLines.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -231,26 +232,8 @@ protected:
         cameraWas = at;
         return cameraStill >= 10;
     }
-    // A screen point where a tap reaches the city model: its projection through the city's camera, or a
-    // point near it, where the camera's pick finds that model first and no control of a canvas is drawn.
     static std::optional<Motor::Vector2> PointOn(Client::Scenes::Model* model) {
-        auto* city = Current<Client::CityScene>();
-        if (city == nullptr || model == nullptr || city->Camera.Get() == nullptr) return std::nullopt;
-        const Motor::Camera* camera = city->Camera->CachedCamera();
-        if (camera == nullptr) return std::nullopt;
-        const Motor::Vector3 centre = camera->WorldToScreenPoint(model->transform()->position());
-        for (const float dy : {0.f, 8.f, 16.f, 24.f, -8.f, 32.f, 40.f})
-            for (const float dx : {0.f, -8.f, 8.f}) {
-                const Motor::Vector3 at(centre.x + dx, centre.y + dy, 0.f);
-                if (at.x < 2 || at.y < 2 || at.x > camera->pixelWidth() - 2 ||
-                    at.y > camera->pixelHeight() - 2)
-                    continue;
-                const auto hit = city->Camera->Pick3DModel(at);
-                if (!hit || Client::BuildingModel::GetBuildingModel(hit->gameObject()) != model) continue;
-                if (!Motor::EventSystem::RaycastAll(Motor::Vector2(at.x, at.y)).empty()) continue;
-                return Motor::Vector2(at.x, at.y);
-            }
-        return std::nullopt;
+        return CityTapPoint(Current<Client::CityScene>(), model);
     }
     // The ring's button of a function, while the ring shows over a building.
     static Motor::Transform* RingButton(Model::FunctionType type) {

@@ -27,6 +27,7 @@
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
 #include "shop/CityBuffScreens.h"
+#include "tests/client/CityTapPoint.h"
 #include "tests/client/ScreensReadOpenings.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -92,22 +93,7 @@ Step TapPath(const ScreenTaps& tap, std::string name, std::string path) {
 // A point of the screen where a tap reaches the city model through the city's camera and no control of a
 // canvas lies over it.
 std::optional<Motor::Vector2> PointOn(Client::Scenes::Model* model) {
-    Client::CityScene* city = City();
-    if (city == nullptr || model == nullptr || city->Camera.Get() == nullptr) return std::nullopt;
-    const Motor::Camera* camera = city->Camera->CachedCamera();
-    if (camera == nullptr) return std::nullopt;
-    const Motor::Vector3 centre = camera->WorldToScreenPoint(model->transform()->position());
-    for (const float dy : {0.f, 8.f, 16.f, 24.f, -8.f, 32.f, 40.f})
-        for (const float dx : {0.f, -8.f, 8.f}) {
-            const Motor::Vector3 at(centre.x + dx, centre.y + dy, 0.f);
-            if (at.x < 2 || at.y < 2 || at.x > camera->pixelWidth() - 2 || at.y > camera->pixelHeight() - 2)
-                continue;
-            const auto hit = city->Camera->Pick3DModel(at);
-            if (!hit || Client::BuildingModel::GetBuildingModel(hit->gameObject()) != model) continue;
-            if (!Motor::EventSystem::RaycastAll(Motor::Vector2(at.x, at.y)).empty()) continue;
-            return Motor::Vector2(at.x, at.y);
-        }
-    return std::nullopt;
+    return CityTapPoint(City(), model);
 }
 
 // A tap on the first empty building slot drawn where a tap reaches it.
