@@ -15,6 +15,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -258,8 +259,24 @@ protected:
             KillClient();
             StartClient();
             ASSERT_FALSE(HasFatalFailure());
-            EXPECT_EQ(PlayerState(*hub->CurrentUser()), done);
+            ExpectSameState(PlayerState(*hub->CurrentUser()), done);
         }
+    }
+
+    // The state a later login hands back against the one the client held. A job's end is the server's: it
+    // starts the job at its own clock when the request arrives, which may be the second after the one the
+    // client started it at, so an end may differ by that second; everything else is the same.
+    static void ExpectSameState(const std::map<std::string, int64_t>& kept,
+                                const std::map<std::string, int64_t>& held) {
+        std::map<std::string, int64_t> keptExact = kept;
+        std::map<std::string, int64_t> heldExact = held;
+        for (const auto& [key, value] : held) {
+            if (!key.ends_with(" end") || !kept.contains(key)) continue;
+            EXPECT_LE(std::abs(kept.at(key) - value), 1) << key;
+            keptExact.erase(key);
+            heldExact.erase(key);
+        }
+        EXPECT_EQ(keptExact, heldExact);
     }
 
     // Gold, resources and wounded troops enough for every step, on both sides.
