@@ -56,6 +56,12 @@ inline void Install(const std::string& contentDir) {
                              "UI_Prefabs/Common/Popup_Bookmark", "UI_Prefabs/Common/Popup_Share"})
         Motor::Resources::AddText(
             path, ReadFile(std::filesystem::path(contentDir) / (std::string(path) + ".prefab")));
+    // The territory outline's dotted look: its material asset and the texture that names.
+    for (const char* path : {"Materials/alliance_territory_dot.mat", "Textures/alliance_territory_dot.png"}) {
+        const std::string file = ReadFile(std::filesystem::path(contentDir) / path);
+        Motor::Resources::Add(std::filesystem::path(path).replace_extension().generic_string(),
+                              std::vector<std::uint8_t>(file.begin(), file.end()));
+    }
     Motor::Resources::AddText(Client::UIBaseHUD::AssetPath,
                               ReadFile(std::filesystem::path(contentDir) / "UI_Prefabs/HUD/HUD_Town.prefab"));
     std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(

@@ -505,6 +505,9 @@ TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->name, WorldScene::TerritoryDotMaterialPath);
     EXPECT_FLOAT_EQ(material->mainTextureOffset().x, dotted.TextureOffsetX);
+    // The dots are the material asset's texture, a dash and a gap every ten line widths.
+    ASSERT_NE(material->mainTexture, nullptr);
+    EXPECT_FLOAT_EQ(material->mainTextureScale().x, 0.1f);
     EXPECT_EQ(lines[0]->sharedMaterial(), nullptr);
 }
 
@@ -613,7 +616,8 @@ TEST_F(WorldSceneTest, ACapitalCarriesTheAddOnsOfItsRecord) {
     both.Add(5600201, 1);
     Client::AllianceCapitalModel* capital = send(both, 1);
     ASSERT_NE(capital, nullptr);
-    EXPECT_EQ(names(*capital), (std::vector<std::string>{"Alliance_Storehouse_1(Clone)", "Alliance_Bank_1(Clone)"}));
+    EXPECT_EQ(names(*capital),
+              (std::vector<std::string>{"Alliance_Storehouse_1(Clone)", "Alliance_Bank_1(Clone)"}));
     Model::World::TileDetails::TerritoryMarkerTileDetail::AddonMap one;
     one.Add(5600201, 1);
     capital = send(one, 2);

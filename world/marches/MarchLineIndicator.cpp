@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/animation/MaterialAnimationManager.h"
-#include "app/assets/AssetAssist.h"
+#include "app/assets/MaterialAssets.h"
 #include "engine/DataAsset.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -36,17 +36,7 @@ std::shared_ptr<Motor::Material> MarchLineIndicatorModel::LoadLineMaterial(const
                           : path == IndicatorScout ? Motor::Color::yellow
                                                    : Motor::Color::white;
         // The material asset of that path: its colour, and its texture by the texture's own path.
-        if (const auto asset = AssetAssist::LoadMaterial(path)) {
-            const auto* colour = std::get_if<std::vector<double>>(&asset->Get("color"));
-            if (colour != nullptr && (colour->size() == 3 || colour->size() == 4))
-                material->color =
-                    Motor::Color(static_cast<float>((*colour)[0]), static_cast<float>((*colour)[1]),
-                                 static_cast<float>((*colour)[2]),
-                                 colour->size() == 4 ? static_cast<float>((*colour)[3]) : 1.0f);
-            const auto* texture = std::get_if<std::string>(&asset->Get("texture"));
-            if (texture != nullptr && !texture->empty())
-                if (auto loaded = AssetAssist::LoadTexture(*texture)) material->mainTexture = loaded;
-        }
+        ApplyMaterialAsset(*material, path);
     }
     return material;
 }

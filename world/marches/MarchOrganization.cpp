@@ -35,12 +35,6 @@ Model::User* MarchUser() {
     return game != nullptr ? game->CurrentUser().get() : nullptr;
 }
 
-namespace {
-void Toast(Model::ToastTrait trait, const std::string& target = {}) {
-    Controller::ShowToast(trait, target);
-}
-} // namespace
-
 // ---- rows ----
 
 int32_t UITroopOrganizationFactor::ID() const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/assets/AssetAssist.h"
+#include "app/assets/MaterialAssets.h"
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/UILayer.h"
 #include "controllers/AllianceController.h"
@@ -260,20 +261,11 @@ const std::vector<Motor::Ref<Motor::LineRenderer>>& WorldScene::TerritoryLines(i
 
 namespace {
 
-// A private instance of the dotted look's material asset for one line: the asset's colour and texture, its
-// texture scrolled by the line's style.
+// A private instance of the dotted look's material asset for one line: the asset's colour, texture and
+// texture scale, its texture scrolled by the line's style.
 std::shared_ptr<Motor::Material> MakeTerritoryDotMaterial() {
     auto material = std::make_shared<Motor::Material>(std::string(WorldScene::TerritoryDotMaterialPath));
-    if (const auto asset = AssetAssist::LoadMaterial(WorldScene::TerritoryDotMaterialPath)) {
-        const auto* colour = std::get_if<std::vector<double>>(&asset->Get("color"));
-        if (colour != nullptr && (colour->size() == 3 || colour->size() == 4))
-            material->color = Motor::Color(static_cast<float>((*colour)[0]), static_cast<float>((*colour)[1]),
-                                           static_cast<float>((*colour)[2]),
-                                           colour->size() == 4 ? static_cast<float>((*colour)[3]) : 1.0f);
-        const auto* texture = std::get_if<std::string>(&asset->Get("texture"));
-        if (texture != nullptr && !texture->empty())
-            if (auto loaded = AssetAssist::LoadTexture(*texture)) material->mainTexture = loaded;
-    }
+    ApplyMaterialAsset(*material, WorldScene::TerritoryDotMaterialPath);
     return material;
 }
 
