@@ -1,6 +1,6 @@
 // The alliance's screens as the sample alliance's Master opens them: from the HUD's alliance button, the
-// main screen's entries and buttons, the member list's rows, the manage screen's flag, diplomacy and other
-// alliances, a row's card; and the throne's titles from the HUD's crown.
+// main screen's entries and buttons, the territory's capital, the member list's rows, the manage screen's
+// flag, diplomacy and other alliances, a row's card; and the throne's titles from the HUD's crown.
 
 #include <functional>
 #include <string>
@@ -11,6 +11,8 @@
 #include "alliance/AllianceManagePopup.h"
 #include "alliance/UIAllianceDiplomacyPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
+#include "alliance/territory/UIAllianceBuildingMenu.h"
+#include "alliance/territory/UIAllianceTerritory.h"
 #include "app/scenes/SceneManager.h"
 #include "data/AllianceContent.h"
 #include "engine/GameObject.h"
@@ -111,6 +113,15 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
         {"the alliance's research", {alliance, OnEntry(tap, Trait::AllianceResearch)}},
         {"the alliance's gifts", {alliance, OnEntry(tap, Trait::AllianceGift)}},
         {"the alliance's territory", {alliance, OnEntry(tap, Trait::AllianceTerritory)}},
+        // The sample alliance has no capital yet and has prepared none of its cost: the capital's button
+        // asks for donations towards it.
+        {"the capital's preparation",
+         {alliance, OnEntry(tap, Trait::AllianceTerritory),
+          OnPart<Client::UISummaryItem>(
+              tap, [](Client::UISummaryItem& item) { return item.Trait == Client::TabTrait::Capital; },
+              "Bar/Btn"),
+          OnPart<Client::UIAllianceCapitalMenu>(tap, Any<Client::UIAllianceCapitalMenu>(),
+                                                "Btn_Group/BtnB")}},
         {"the alliance's battles", {alliance, OnEntry(tap, Trait::Battle)}},
         {"the alliance's members", {alliance, members}},
         {"an alliance member's management",

@@ -1,6 +1,6 @@
-// The city's screens a player opens below the rings' first screens: a hero's detail and its gem slot from
-// the hall, the research tree and a research's detail from the academy, the construction list from an
-// empty slot, the forge once its guide is put away, the card game from the alley's chip bubble, and the
+// The city's screens a player opens below the rings' first screens: a hero's detail and a free hero's gem
+// slot from the hall, the research tree and a research's detail from the academy, the construction list from
+// an empty slot, the forge once its guide is put away, the card game from the alley's chip bubble, and the
 // shop's screens from the HUD.
 
 #include <functional>
@@ -26,6 +26,7 @@
 #include "heroes/hall/HeroPopupMenu.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
+#include "model/user/Hero.h"
 #include "shop/CityBuffScreens.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/ScreensReadOpenings.h"
@@ -70,11 +71,12 @@ Step Ring(Model::FunctionType type) {
 }
 
 // A tap on the first shown row (a component of type T) of the newest screen, on its node of that name.
-template <class T> Step TapRow(const ScreenTaps& tap, std::string node) {
-    return [&tap, node](Client::PopupMenuBase* shown) {
+template <class T>
+Step TapRow(const ScreenTaps& tap, std::string node, std::function<bool(T&)> pick = nullptr) {
+    return [&tap, node, pick](Client::PopupMenuBase* shown) {
         if (shown == nullptr) return false;
         for (T* row : shown->transform()->GetComponentsInChildren<T>())
-            if (row->gameObject()->activeInHierarchy())
+            if (row->gameObject()->activeInHierarchy() && (!pick || pick(*row)))
                 if (Motor::Transform* button = FindActive(row->transform(), node))
                     if (tap.onVisible(button)) return true;
         return false;
@@ -166,6 +168,11 @@ Step TakeCraft(const ScreenTaps& tap) {
     };
 }
 
+bool FreeHero(Client::HallOfHeroListItem& row) {
+    const auto hero = row.Hero();
+    return hero && hero->Status() == Model::HeroStatus::Normal;
+}
+
 } // namespace
 
 std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
@@ -173,8 +180,9 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
     return {
         {"the hall's first hero row",
          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn")}},
-        {"the first hero's first gem slot",
-         {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn"),
+        // The hero the neighbour holds has no gems to set: the first one at home.
+        {"the first free hero's first gem slot",
+         {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
           TapPath(tap, "Group_GemSlot", "01")}},
         {"the academy's first research row",
          {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn")}},

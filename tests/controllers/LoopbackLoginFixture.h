@@ -42,6 +42,7 @@ protected:
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
         options.SampleEvents = sampleEvents;
         options.SampleThrone = sampleThrone;
+        options.ReturningPlayers = returningPlayers;
         server = std::make_unique<Tools::LocalGameServer>(options);
         GameController::Configure(
             {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
@@ -99,6 +100,8 @@ protected:
     // Whether the logged-in controller is the game's own (`GameController::Instance`), as the screens that
     // reach for the running game need; set before `LogIn`.
     bool asTheGame = false;
+    // Whether the login gives the server's sample returning player; set before `LogIn`.
+    bool returningPlayers = false;
     std::unique_ptr<Tools::LocalGameServer> server;
     Scheduler scheduler;
     Client::Controller::GameController* hub = nullptr;

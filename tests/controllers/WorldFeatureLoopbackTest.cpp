@@ -1,5 +1,6 @@
 // The world-site and jail requests against the local server over loopback: an ignored alert is kept on
-// the server's copy, the bail list names the player's captured heroes, and bail is paid on both sides.
+// the server's copy, the bail list names the player's captured heroes, and bail is paid on both sides; the
+// sample returning player logs in under the neighbour's attack, with a hero the neighbour holds.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "model/user/UserWorldComponent.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -63,6 +65,48 @@ TEST_F(WorldFeatureLoopbackTest, TheBailListNamesTheCapturedHeroAndBailIsPaidOnB
     ASSERT_TRUE(RunUntil(
         [&] { return serverPlayer->Hero().Get(Aldric)->StoredStatus() == Model::HeroStatus::Normal; }));
     EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), serverPlayer->Inventory().Gold());
+    EXPECT_EQ(0, errors);
+}
+
+class ReturningWorldFeatureLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        returningPlayers = true;
+        LogIn("serial-returning-world-features");
+    }
+};
+
+TEST_F(ReturningWorldFeatureLoopbackTest, TheNeighboursAttackComesAtTheCastleAndHeHoldsTheSecondHero) {
+    using Tools::LocalWorldAreas;
+    constexpr int32_t Taken = 1401002;
+    const Model::User& user = *hub->CurrentUser();
+    const auto castle = user.World().CityLocation();
+    // The watchtower's alert of his march, live for its whole way.
+    ASSERT_EQ(hub->World().ValidAlertCount(), 1);
+    const auto& alert = hub->World().Alerts().begin()->second;
+    EXPECT_EQ(alert->Trait, Model::MarchAlertTrait::Attack);
+    EXPECT_EQ(alert->Name, std::optional<std::string>("Ostvik"));
+    EXPECT_EQ(alert->Origin, LocalWorldAreas::NeighbourLocation(castle));
+    EXPECT_EQ(alert->Destination, castle);
+    EXPECT_GT(alert->EndTime, user.Now() + TimeSpan::FromSeconds((LocalWorldAreas::MarchMinutes - 1) * 60));
+
+    // The hero he took waits in his jail for bail, and the bail list names him and his castle.
+    ASSERT_TRUE(user.Hero().Get(Taken));
+    EXPECT_EQ(user.Hero().Get(Taken)->Status(), Model::HeroStatus::Captured);
+    EXPECT_EQ(user.Hero().Get(1401001)->Status(), Model::HeroStatus::Normal) << "the starter hero stays free";
+    Client::Controller::JailController::BailList list;
+    bool answered = false;
+    hub->Jail().RequestBailList([&](Client::Controller::JailController::BailList reply) {
+        list = std::move(reply);
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0]->HeroFamilyID, Taken);
+    EXPECT_EQ((*list)[0]->Name, std::optional<std::string>("Ostvik"));
+    EXPECT_EQ((*list)[0]->CityLocation, LocalWorldAreas::NeighbourLocation(castle));
     EXPECT_EQ(0, errors);
 }
 

@@ -470,6 +470,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         extras.SampleEvents = options.SampleEvents;
         extras.Throne = throne.get();
         extras.Returning = options.ReturningPlayers || returning;
+        extras.SampleAttack = options.ReturningPlayers && options.SampleAttack;
         // The client's chat finds the channel server by its own settings; the key names the application
         // the channel server serves.
         extras.ChannelKey = options.Channel ? options.Channel->Key() : "local-channel";
@@ -757,7 +758,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallMarchRoutes(*this, mail);
     InstallKeptItemRoutes(*this);
     InstallMarketRoutes(*this);
-    InstallWorldFeatureRoutes(*this);
+    InstallWorldFeatureRoutes(*this, options.AlliedNeighbour);
     InstallServerListRoutes(*this);
     InstallPlayerRoutes(*this);
 #if SKARVO_DEVELOPER_BUILD

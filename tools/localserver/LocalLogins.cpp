@@ -22,6 +22,8 @@
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalThroneRoutes.h"
+#include "tools/localserver/LocalWorldAreas.h"
+#include "tools/localserver/LocalWorldFeatureRoutes.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -87,6 +89,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpWoundedLord(*user);
         SetUpFinishedCraftPlayer(*user);
         SetUpAlliancePlayer(*user);
+        SetUpCapturedHeroPlayer(*user);
     }
     return user;
 }
@@ -98,6 +101,9 @@ std::vector<uint8_t> LoginResultBody(std::shared_ptr<Model::User> player, const 
     result->GameStates = std::make_shared<Model::GameStates>(1, "local");
     result->GameStates->Throne = std::make_shared<Model::World::Throne>();
     if (extras.Throne) extras.Throne->FillLogin(*result);
+    if (extras.SampleAttack && result->User)
+        result->MarchAlerts.push_back(LocalWorldAreas::NeighbourAttack(
+            result->User->World().CityLocation(), result->User->ID(), TimeHelper::UtcNow()));
     result->Created = !extras.Returning;
     result->Payment = LocalPaymentOffer();
     result->PusherConfig = std::make_shared<Model::PusherConfig>();

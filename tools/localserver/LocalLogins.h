@@ -24,8 +24,9 @@ class LocalThrone;
 
 // The name a new player numbered `id` starts with ("Lord" and the number).
 std::string LocalPlayerName(int32_t id);
-// A new player numbered `id`, named, on the server's clock; a returning one has finished the tutorial and
-// belongs to the sample alliance (SetUpAlliancePlayer).
+// A new player numbered `id`, named, on the server's clock; a returning one has finished the tutorial,
+// belongs to the sample alliance (SetUpAlliancePlayer) and waits to bail out a hero the neighbour took
+// (SetUpCapturedHeroPlayer).
 std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning);
 
 struct LoginExtras {
@@ -34,6 +35,9 @@ struct LoginExtras {
     bool SampleEvents = false;
     LocalThrone* Throne = nullptr;
     bool Returning = false;
+    // The sample returning player's login: the neighbour's attack comes at his castle, and the login hands
+    // the watchtower's alert of it (LocalWorldAreas::NeighbourAttack).
+    bool SampleAttack = false;
     // The application key the channel server serves (the client finds the server by its own settings).
     std::string ChannelKey;
     // What the route files add (LocalGameServer::AddToLogins).

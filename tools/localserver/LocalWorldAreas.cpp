@@ -4,7 +4,9 @@
 
 #include "core/IRandom.h"
 #include "core/TimeHelper.h"
+#include "core/TimeSpan.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/MarchAlert.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
@@ -66,6 +68,25 @@ std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::U
         neighbour->castleLevel = 4;
     }
     return neighbour;
+}
+
+std::shared_ptr<Model::MarchAlert> LocalWorldAreas::NeighbourAttack(Coordinate castle, int32_t playerID,
+                                                                    DateTime now) {
+    constexpr int32_t Infantry = 4010101; // the first tier of the infantry
+    constexpr int32_t Soldiers = 1800;
+    const auto neighbour = Neighbour(Model::UserAppearance(), false);
+    auto alert = std::make_shared<Model::MarchAlert>();
+    alert->MarchID = (static_cast<int64_t>(NeighbourID) << 32) | static_cast<uint32_t>(playerID);
+    alert->Trait = Model::MarchAlertTrait::Attack;
+    alert->Level = neighbour->castleLevel;
+    alert->Name = neighbour->name;
+    alert->IconIndex = neighbour->lordIconIndex;
+    alert->Origin = NeighbourLocation(castle);
+    alert->Destination = castle;
+    alert->UpdateTime = now - TimeSpan::FromSeconds(60);
+    alert->EndTime = now + TimeSpan::FromSeconds(MarchMinutes * 60);
+    alert->Troops()->Add(Infantry, Soldiers);
+    return alert;
 }
 
 std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID, int32_t version,

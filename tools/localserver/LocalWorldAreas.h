@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/DateTime.h"
 #include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model {
+class MarchAlert;
 class UserAppearance;
-}
+} // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Model::World {
 class AreaHistory;
 }
@@ -42,6 +44,13 @@ struct LocalWorldAreas {
     static constexpr int32_t NeighbourID = 900001;
     static Model::World::Coordinate NeighbourLocation(Model::World::Coordinate castle);
     static std::shared_ptr<Model::UserAppearance> Neighbour(const Model::UserAppearance& owner, bool allied);
+
+    // The watchtower's alert of the neighbour's attack on the castle at `castle` of the player `playerID`:
+    // his army set off from his castle a minute before `now` and arrives MarchMinutes later. The march's id
+    // is the player's own, so an alert the player ignored stays ignored at his next login.
+    static constexpr int32_t MarchMinutes = 40;
+    static std::shared_ptr<Model::MarchAlert> NeighbourAttack(Model::World::Coordinate castle,
+                                                              int32_t playerID, DateTime now);
 };
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -6,12 +6,15 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "data/HeroFamily.h"
 #include "data/MagicValue.h"
 #include "model/common/Gem.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/Captive.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
@@ -28,6 +31,7 @@
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Tools {
 namespace {
@@ -56,9 +60,38 @@ std::shared_ptr<Model::BailListItemInfo> Entry(const Model::User& lord, int32_t 
     return info;
 }
 
+// The entry of a hero the neighbour beside `player`'s castle holds.
+std::shared_ptr<Model::BailListItemInfo> NeighbourEntry(const Model::User& player, bool allied,
+                                                        std::shared_ptr<Model::Hero> hero) {
+    const Model::UserAppearance look = Model::UserAppearanceExtension::From(player);
+    const auto neighbour = LocalWorldAreas::Neighbour(look, allied);
+    auto info = std::make_shared<Model::BailListItemInfo>();
+    info->OwnerID = player.ID();
+    info->AllianceID = neighbour->allianceID;
+    info->Name = neighbour->name;
+    info->CastleLevel = neighbour->castleLevel;
+    info->CityLocation = LocalWorldAreas::NeighbourLocation(player.World().CityLocation());
+    info->HeroFamilyID = hero ? hero->FamilyID() : 0;
+    info->Hero = std::move(hero);
+    return info;
+}
+
 } // namespace
 
-void InstallWorldFeatureRoutes(LocalGameServer& server) {
+void SetUpCapturedHeroPlayer(Model::User& user) {
+    constexpr int32_t TakenHero = 1401002;
+    constexpr int32_t CapturedSecondsAgo = 3600;
+    const auto family = Model::HeroFamily::Get(TakenHero);
+    if (!family || user.Hero().Get(TakenHero)) return;
+    auto hero = std::make_shared<Model::Hero>(family, HeroStatus::Captured, &user);
+    const DateTime captured = user.Now() - TimeSpan::FromSeconds(CapturedSecondsAgo);
+    hero->SetAvailableTime(
+        captured + TimeSpan::FromSeconds(Model::MagicValue::Get("magic.InitValue.HeroImprisonPeriodValue")));
+    user.Hero().Add(hero);
+    user.Hero().SetPillageUserID(TakenHero, LocalWorldAreas::NeighbourID);
+}
+
+void InstallWorldFeatureRoutes(LocalGameServer& server, bool alliedNeighbour) {
     LocalGameServer* self = &server;
     // A handler on the asking player's copy; a refusal is the game's error, anything else a general one.
     const auto guarded = [self](RouteValues::PlayerHandler handler) {
@@ -135,13 +168,18 @@ void InstallWorldFeatureRoutes(LocalGameServer& server) {
                     }));
 
     // ---- the owner ----
-    server.SetRoute(Jail::RequestBailList, guarded([self](Model::User& player, const ReceivedRequest&) {
+    server.SetRoute(Jail::RequestBailList,
+                    guarded([self, alliedNeighbour](Model::User& player, const ReceivedRequest&) {
                         auto list = std::make_shared<BailList>();
                         for (const auto& [family, captor] : player.Hero().PillageUserIDs()) {
                             auto hero = player.Hero().Get(family);
                             if (!hero || hero->Status() != HeroStatus::Captured) continue;
-                            const auto lord = self->Player(captor);
-                            list->push_back(Entry(lord ? *lord : player, player.ID(), hero));
+                            if (const auto lord = self->Player(captor))
+                                list->push_back(Entry(*lord, player.ID(), hero));
+                            else if (captor == LocalWorldAreas::NeighbourID)
+                                list->push_back(NeighbourEntry(player, alliedNeighbour, hero));
+                            else
+                                list->push_back(Entry(player, player.ID(), hero));
                         }
                         return ServerReply::Value(Body(list));
                     }));

@@ -5,10 +5,20 @@
 // alert, the jail's release, execution and gem extraction, the bail lists and bail itself. A request the
 // rules refuse is answered with the game's error code and changes nothing. Server thread only.
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
-void InstallWorldFeatureRoutes(LocalGameServer& server);
+// `alliedNeighbour`: the neighbour beside a castle is of its owner's alliance (LocalWorldAreas::Neighbour).
+void InstallWorldFeatureRoutes(LocalGameServer& server, bool alliedNeighbour);
+
+// A returning player at his making: the neighbour beside his castle took his second hero in a battle an
+// hour ago and holds it in his jail for the imprisonment's term, so the HUD's bail button shows and the bail
+// list names the neighbour.
+void SetUpCapturedHeroPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

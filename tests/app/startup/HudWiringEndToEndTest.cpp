@@ -45,7 +45,11 @@ namespace {
 
 class HudWiringEndToEnd : public StartupFixture {
 protected:
-    HudWiringEndToEnd() { returningPlayers = true; }
+    // The castle starts quiet: the tests announce the attacks they look at.
+    HudWiringEndToEnd() {
+        returningPlayers = true;
+        sampleAttack = false;
+    }
 
     static Client::CityScene* City() {
         return Client::SceneManager::Verify()

@@ -75,6 +75,7 @@ protected:
         Tools::LocalGameServer::Options game;
         game.PrivateKeyPem = ReadAll(SKARVO_LOCAL_PRIVATE_KEY);
         game.ReturningPlayers = returningPlayers;
+        game.SampleAttack = sampleAttack;
         ConfigureGameServer(game);
         gameServer = std::make_unique<Tools::LocalGameServer>(game);
         distributor = std::make_unique<Tools::LocalDistributor>("127.0.0.1", gameServer->Port());
@@ -217,6 +218,8 @@ protected:
     std::filesystem::path root;
     // The game server's logins give returning players (set before SetUp, e.g. in a fixture's constructor).
     bool returningPlayers = false;
+    // A returning player's castle is under the neighbour's attack from the login on (the server's sample).
+    bool sampleAttack = true;
     // The configuration's download abort limit (set before SetUp).
     int downloadAbortLimit = 4000;
     std::unique_ptr<Tools::LocalGameServer> gameServer;

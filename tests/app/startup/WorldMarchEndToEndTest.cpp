@@ -99,7 +99,11 @@ constexpr Coordinate Castle(108, 108);
 
 class WorldMarchEndToEnd : public StartupFixture {
 protected:
-    WorldMarchEndToEnd() { returningPlayers = true; }
+    // The castle starts quiet: the tests announce the attacks they look at.
+    WorldMarchEndToEnd() {
+        returningPlayers = true;
+        sampleAttack = false;
+    }
 
     template <class S> static S* Current() {
         return Client::SceneManager::Verify() ? Client::SceneManager::Instance()->SceneCast<S>() : nullptr;
