@@ -87,6 +87,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpWoundedLord(*user);
         SetUpFinishedCraftPlayer(*user);
         SetUpAlliancePlayer(*user);
+        SetUpEstablishedCityPlayer(*user);
     }
     return user;
 }
