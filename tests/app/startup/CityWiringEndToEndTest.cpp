@@ -633,12 +633,9 @@ TEST_F(CityWiringEndToEnd, ACitizenSpeaksAfterThePauseOverHisHeadAndFallsSilentA
     ASSERT_TRUE(RunUntil(showing, std::chrono::seconds(10), 0.1f)) << "the next line after another pause";
 }
 
-// A city with the sample embassy that an ally's troops reach: the server's reinforcement notice, then the
+// The returning player's embassy, which an ally's troops reach: the server's reinforcement notice, then the
 // embassy's function, list them with the ally's name, troops and lord portrait against the city's capacity.
 TEST_F(CityWiringEndToEnd, TheEmbassyListsTheReinforcementTheServerStationedWithTheAllysPortrait) {
-    constexpr int32_t EmbassyFamily = 1101200;
-    // The embassy stands on the clinic's slot, which this test does not use.
-    playerAtLogin = [](Model::User& user) { Place(user, 11, 9012, EmbassyFamily + 1); };
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     auto* building = Building<Client::EmbassyModel>();
     ASSERT_NE(building, nullptr) << "the city has an embassy";
@@ -661,7 +658,12 @@ TEST_F(CityWiringEndToEnd, TheEmbassyListsTheReinforcementTheServerStationedWith
     ASSERT_TRUE(
         RunUntil([&] { return Player().Army().Reinforcements().Count() == 1; }, std::chrono::seconds(5)));
 
-    ASSERT_NO_FATAL_FAILURE(RunFunction(building, FunctionType::DefenseAlly));
+    // A tap on the embassy answers the alliance's help requests first (the help bubble over it takes the
+    // tap): the ring's reinforcements entry runs the city's handler of the function.
+    Client::CityScene::FunctionAction reinforcements = City()->FunctionHandler(FunctionType::DefenseAlly);
+    ASSERT_TRUE(reinforcements) << "the city handles the embassy's function";
+    reinforcements(building);
+    RunFor(0.1f);
     auto* screen = OpenScreen<Client::UIEmbassyPopupmenu>(City()->EmbassyPopupmenu);
     ASSERT_NE(screen, nullptr) << "the embassy's function opens nothing";
     ASSERT_EQ(screen->UpperRows().size(), 1u);
