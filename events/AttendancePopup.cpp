@@ -1,6 +1,8 @@
 #include "events/AttendancePopup.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/assets/AssetAssist.h"
 #include "core/TimeHelper.h"
@@ -9,7 +11,11 @@
 #include "data/Item.h"
 #include "data/TextKey.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "events/EventUi.h"
 #include "events/QuestFactors.h"
 #include "hud/widgets/CommonIcon.h"
@@ -26,6 +32,27 @@ using EventUi::Show;
 
 Motor::GameObject* ObjectOf(Motor::Transform* node) {
     return node != nullptr ? node->gameObject() : nullptr;
+}
+
+// A turn's reward slots share its item area side by side: each as large as its template, but no taller than
+// the area and no wider than its share of the area's width.
+void FitSlots(Motor::Transform* area, const std::vector<Motor::RectTransform*>& slots) {
+    auto* box = dynamic_cast<Motor::RectTransform*>(area);
+    if (box == nullptr || slots.empty()) return;
+    const Motor::Vector2 room = Motor::RectTransformUtility::Size(*box);
+    const auto* row = area->gameObject()->GetComponent<Motor::HorizontalLayoutGroup>();
+    const float spacing = row != nullptr ? row->spacing : 0.0f;
+    const float count = static_cast<float>(slots.size());
+    const float share = (room.x - spacing * (count - 1.0f)) / count;
+    for (Motor::RectTransform* slot : slots) {
+        const Motor::Vector2 size = Motor::RectTransformUtility::Size(*slot);
+        const float side = std::min({size.x, room.y, share});
+        Motor::RectTransformUtility::SetSize(*slot, Motor::Vector2(side, side));
+        if (auto* element = slot->gameObject()->GetComponent<Motor::LayoutElement>()) {
+            element->preferredWidth = side;
+            element->preferredHeight = side;
+        }
+    }
 }
 
 } // namespace
@@ -76,12 +103,16 @@ void AttendancePopupItem::SetReward(const Model::AttendanceEvent& data, std::int
     SetText(tagTitleLabel.Get(),
             isNext ? TextKey::Get("NextFinalReward") : TextKey::Get("RewardTurn", {FormatArg(turn)}));
     const char* slot = turn == data.TurnCount() ? CommonIcon::Asset208Path : CommonIcon::Asset160Path;
+    std::vector<Motor::RectTransform*> slots;
     for (const auto& reward : data.GetRewardItems(turn)) {
         // A reward row naming no item is not shown.
         if (!reward || !Model::Item::Exist(reward->ItemID())) continue;
-        if (auto* desc = AssetAssist::Instantiate<AttendanceItemTooltipDesc>(slot, itemTransform.Get()))
+        if (auto* desc = AssetAssist::Instantiate<AttendanceItemTooltipDesc>(slot, itemTransform.Get())) {
             desc->SetItem(*reward);
+            if (auto* rect = dynamic_cast<Motor::RectTransform*>(desc->transform())) slots.push_back(rect);
+        }
     }
+    FitSlots(itemTransform.Get(), slots);
 }
 
 void AttendancePopupItem::Update() {

@@ -20,6 +20,7 @@
 #include "data/TextKey.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "events/EventUi.h"
@@ -418,9 +419,13 @@ void UIDailyQuestPopup::BuildBoxes() {
         if (!entry) continue;
         auto* box = AssetAssist::Instantiate<UIRewardBox>(BoxItemPath, rewardGroup.Get());
         if (box == nullptr) continue;
+        // A box stands along the slider at its share of the points; the rectangle's placement reads the
+        // anchored position, not the plain local one.
         Motor::Vector3 at = box->transform()->localPosition();
         at.x += max != 0 ? static_cast<float>(entry->Point()) / static_cast<float>(max) * 950.0f : 0.0f;
         box->transform()->SetLocalPosition(at);
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(box->transform()))
+            rect->SetAnchoredPosition(Motor::Vector2(at.x, at.y));
         const std::int32_t index = entry->Index();
         const std::int32_t threshold = entry->Point();
         box->Setup(std::make_unique<UIRewardBoxFactor>(

@@ -72,6 +72,7 @@ LOOKS = {
     "Icon_128_Skin": ("diamond", "S"),
     "Icon_128_Collect": ("disc", "C"),
     "Icon_128_Membership": ("diamond", "M"),
+    "Icon_128_LogInReward": ("square", "1"),
     # The trading port's market functions.
     "Icon_128_Trading": ("square", "T"),
     "Icon_128_Auction": ("diamond", "A"),
@@ -123,6 +124,8 @@ LOOKS = {
     "Icon_Watchtower": ("square", "W"),
     "Icon_Alley": ("square", "A"),
     "Icon_HallOfHero": ("square", "I"),
+    "Icon_Embassy": ("square", "E"),
+    "Icon_NoticeBoard": ("square", "N"),
     "Frame_Castle": ("full", ""),
     "Frame_Infirmary": ("full", ""),
     "Frame_Farm": ("full", ""),
@@ -134,6 +137,8 @@ LOOKS = {
     "Frame_Watchtower": ("full", ""),
     "Frame_Alley": ("full", ""),
     "Frame_HallOfHero": ("full", ""),
+    "Frame_Embassy": ("full", ""),
+    "Frame_NoticeBoard": ("full", ""),
     # Item icons (the item table's Icon names).
     "Item_Box_Food": ("square", "F"),
     "Item_Box_Wood": ("square", "W"),
@@ -181,6 +186,8 @@ LOOKS = {
 
 # A 3 x 5 pixel font: rows from the top, three bits a row (left bit first).
 FONT = {
+    "E": ["111", "100", "110", "100", "111"],
+    "N": ["101", "111", "111", "111", "101"],
     "F": ["111", "100", "110", "100", "100"],
     "G": ["111", "100", "101", "101", "111"],
     "I": ["111", "010", "010", "010", "111"],

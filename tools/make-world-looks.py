@@ -266,6 +266,29 @@ def vault(c):
     c.disc(0.5, 0.34, 0.05, (240, 220, 120, 255))
 
 
+def embassy(c):
+    # A hall of envoys: pale walls under a blue roof, a flag of the alliance on a mast beside it.
+    plate(c, STONE)
+    walls(c, 0.14, 0.72, 0.56, (215, 205, 185))
+    roof(c, 0.1, 0.76, 0.56, 0.74, (60, 90, 170))
+    door(c, 0.43)
+    windows(c, 0.42, (0.24, 0.62))
+    c.rect(0.82, 0.12, 0.85, 0.94, (90, 70, 50, 255))
+    c.poly([(0.85, 0.93), (0.98, 0.87), (0.85, 0.8)], (60, 150, 90, 255))
+
+
+def board(c):
+    # A notice board on two posts, its sheets pinned under a little roof.
+    plate(c, DIRT)
+    for x in (0.22, 0.78):
+        c.rect(x - 0.03, 0.12, x + 0.03, 0.78, (110, 75, 45, 255))
+    c.rect(0.16, 0.34, 0.84, 0.7, (165, 120, 70, 255))
+    for x0, y0, col in ((0.22, 0.4, (245, 240, 220)), (0.44, 0.44, (240, 225, 160)), (0.62, 0.38, (225, 235, 245))):
+        c.rect(x0, y0, x0 + 0.16, y0 + 0.22, (*col, 255))
+        c.disc(x0 + 0.08, y0 + 0.2, 0.015, (200, 40, 40, 255))
+    c.poly([(0.1, 0.7), (0.9, 0.7), (0.5, 0.86)], (150, 60, 45, 255))
+
+
 def hall_of_hero(c):
     plate(c, STONE)
     c.rect(0.1, 0.12, 0.9, 0.2, (200, 190, 220, 255))
@@ -588,6 +611,8 @@ CITY = {
     "Look_Alley": alley,
     "Look_Forge": forge,
     "Look_Vault": vault,
+    "Look_Embassy": embassy,
+    "Look_Board": board,
     "Look_HallOfHero": hall_of_hero,
     "Look_Podium": podium,
     "Look_Scaffold": scaffold,
@@ -725,6 +750,7 @@ BUILDINGS = {
     "Barracks": "Look_Barracks", "TradingPort": "Look_TradingPort", "Watchtower": "Look_Watchtower",
     "Infirmary": "Look_Infirmary", "Farm": "Look_Farm", "Sawmill": "Look_Sawmill", "Alley": "Look_Alley",
     "Forge": "Look_Forge", "Vault": "Look_Vault", "HallOfHero": "Look_HallOfHero", "Podium": "Look_Podium",
+    "Embassy": "Look_Embassy", "Board": "Look_Board",
 }
 FOOTPRINT = 16.0
 

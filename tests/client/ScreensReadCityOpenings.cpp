@@ -1,7 +1,8 @@
 // The city's screens a player opens below the rings' first screens: a hero's detail and a free hero's gem
 // slot from the hall, the research tree and a research's detail from the academy, the construction list from
-// an empty slot, the forge once its guide is put away, the card game from the alley's chip bubble, and the
-// shop's screens from the HUD.
+// an empty slot, the forge once its guide is put away, the card game from the alley's chip bubble, the
+// membership from the bubble over the vault, the purchase of a lacking resource from the embassy's upgrade,
+// and the shop's screens from the HUD.
 
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/common/ConstructBase.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademyTreeRows.h"
 #include "data/Building.h"
@@ -51,15 +53,18 @@ Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
     return nullptr;
 }
 
-// The ring's function of the first building that offers it, as the ring's button runs it.
-Step Ring(Model::FunctionType type) {
-    return [type](Client::PopupMenuBase*) {
+using Picks = std::function<bool(Client::BuildingModel&)>;
+
+// The ring's function of the first building the test picks that offers it, as the ring's button runs it.
+Step Ring(
+    Model::FunctionType type, Picks picks = [](Client::BuildingModel&) { return true; }) {
+    return [type, picks](Client::PopupMenuBase*) {
         Client::CityScene* city = City();
         Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
         if (slots == nullptr) return false;
         for (Client::SlotModel* slot : slots->All()) {
             Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
-            if (model == nullptr) continue;
+            if (model == nullptr || !picks(*model)) continue;
             for (auto& [offered, run] : city->FunctionTableOf(model->ContextID()))
                 if (offered == type && run) {
                     run(model);
@@ -119,8 +124,7 @@ Step TapEmptySlot(const ScreenTaps& tap) {
 }
 
 // A tap on the bubble of that type over the first building the test picks.
-Step TapBubble(const ScreenTaps& tap, std::function<bool(Client::BuildingModel&)> picks,
-               Client::BubbleTypes type) {
+Step TapBubble(const ScreenTaps& tap, Picks picks, Client::BubbleTypes type) {
     return [&tap, picks, type](Client::PopupMenuBase*) {
         Client::CityScene* city = City();
         Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
@@ -140,6 +144,31 @@ Step TapBubble(const ScreenTaps& tap, std::function<bool(Client::BuildingModel&)
 
 bool IsAlley(Client::BuildingModel& model) {
     return model.Building() && model.Building()->Trait() == Model::BuildingTrait::Alleys;
+}
+
+bool IsVault(Client::BuildingModel& model) {
+    return dynamic_cast<Client::VaultModel*>(&model) != nullptr;
+}
+
+bool IsEmbassy(Client::BuildingModel& model) {
+    return dynamic_cast<Client::EmbassyModel*>(&model) != nullptr;
+}
+
+// A tap on the buy button of the newest screen's first requirement row of a resource the player lacks.
+Step TapLackingResource(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* row :
+             shown->transform()->GetComponentsInChildren<Client::ConstructionMaterialListItem>()) {
+            const auto* data = row->Data();
+            if (!row->gameObject()->activeInHierarchy() || data == nullptr ||
+                data->Trait != Client::ConstructionMaterialTrait::ResourceCost)
+                continue;
+            if (Motor::Transform* button = FindActive(row->transform(), "Btn_Move"))
+                return tap.onVisible(button);
+        }
+        return false;
+    };
 }
 
 // A tap on the first row of the city buffs' list whose buff some item gives (a row without one opens no
@@ -205,6 +234,9 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
           },
           Ring(FunctionType::Forge), TakeCraft(tap)}},
         {"the alley's chip bubble", {TapBubble(tap, IsAlley, Client::BubbleTypes::HoldingFirst)}},
+        {"the membership bubble over the vault", {TapBubble(tap, IsVault, Client::BubbleTypes::Notify)}},
+        {"the embassy's upgrade's lacking food",
+         {Ring(FunctionType::Upgrade, IsEmbassy), TapLackingResource(tap)}},
         {"the city buffs' first row", {Ring(FunctionType::CityBuff), TapBuffRow(tap)}},
     };
 }

@@ -180,4 +180,12 @@ void SetUpPodiumPlayer(Model::User& user) {
     PlaceFirstLevel(user, PodiumFamily, Model::BuildingSlotCategory::City);
 }
 
+void SetUpEstablishedCityPlayer(Model::User& user) {
+    constexpr int32_t VaultFamily = 1100300;
+    constexpr int32_t EmbassyFamily = 1101200;
+    constexpr int32_t BoardFamily = 1101000;
+    for (const int32_t family : {VaultFamily, EmbassyFamily, BoardFamily})
+        PlaceFirstLevel(user, family, Model::BuildingSlotCategory::City);
+}
+
 } // namespace Tarnwick::Skarvo::Tools

@@ -34,5 +34,9 @@ void SetUpClinicPlayer(Model::User& user);
 // A new player's city gets the troop podium at level 1 on its first free city slot (none when the sample
 // tables have no podium or every city slot is taken): the bubble of the gathering reports stands over it.
 void SetUpPodiumPlayer(Model::User& user);
+// A returning player's city has grown past its first buildings: the vault (its ring shows what it keeps
+// safe, the membership's bubble stands over it), the embassy (the reinforcements between allies) and the
+// notice board (the day's missions and the log-in rewards), each at level 1 on the next free city slot.
+void SetUpEstablishedCityPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -90,6 +90,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpFinishedCraftPlayer(*user);
         SetUpAlliancePlayer(*user);
         SetUpCapturedHeroPlayer(*user);
+        SetUpEstablishedCityPlayer(*user);
     }
     return user;
 }

@@ -24,8 +24,6 @@
 #include "controllers/WorldController.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
-#include "data/BuildingFamily.h"
-#include "data/DataLoader.h"
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
 #include "data/FunctionType.h"
@@ -78,10 +76,11 @@ using Model::FunctionType;
 
 class CityWiringEndToEnd : public StartupFixture {
 protected:
-    static constexpr int32_t Vault = 1100300, Clinic = 1101100;
+    static constexpr int32_t Clinic = 1101100;
     CityWiringEndToEnd() { returningPlayers = true; }
 
-    // The player's city also holds a clinic and a vault before the city starts.
+    // The player's city also holds a clinic on its first town plot before the city starts (the returning
+    // player's vault stands on a plot of its own).
     static void Place(Model::User& user, int32_t slotID, int32_t key, int32_t buildingID) {
         auto& city = user.City();
         if (city.Slots().TryGet(slotID) != nullptr) city.ClearSlot(slotID);
@@ -93,7 +92,6 @@ protected:
     void EnterCity() {
         afterLogin = [this] {
             Place(Player(), 11, 9011, Clinic);
-            Place(Player(), 5, 9005, Vault);
             // The tests bring their own wounded: none of the local world's new player's.
             std::map<int32_t, int32_t> wounded;
             for (const auto& [troop, count] : Player().Army().WoundedTroops())
@@ -635,33 +633,9 @@ TEST_F(CityWiringEndToEnd, ACitizenSpeaksAfterThePauseOverHisHeadAndFallsSilentA
     ASSERT_TRUE(RunUntil(showing, std::chrono::seconds(10), 0.1f)) << "the next line after another pause";
 }
 
-// A city with an embassy (the sample tables have none: the clinic's family under the embassy's id) that an
-// ally's troops reach: the server's reinforcement notice, then the embassy's function, list them with the
-// ally's name, troops and lord portrait against the city's capacity.
+// The returning player's embassy, which an ally's troops reach: the server's reinforcement notice, then the
+// embassy's function, list them with the ally's name, troops and lord portrait against the city's capacity.
 TEST_F(CityWiringEndToEnd, TheEmbassyListsTheReinforcementTheServerStationedWithTheAllysPortrait) {
-    constexpr int32_t EmbassyFamily = 1101200;
-    ScopedTables tables;
-    // The client loads its tables at its start: the embassy joins them once the player has logged in, on
-    // the clinic's slot, which this test does not use.
-    playerAtLogin = [&tables](Model::User& user) {
-        auto families = Model::DataLoader::Load<Model::BuildingFamily>("Building");
-        const auto clinic = std::find_if(families.begin(), families.end(),
-                                         [](const auto& family) { return family->ID() == 1101100; });
-        ASSERT_NE(clinic, families.end());
-        auto embassy = std::make_shared<Model::BuildingFamily>(**clinic);
-        FieldOf<int32_t>(*embassy, "ID") = EmbassyFamily;
-        using Levels = std::optional<std::vector<std::shared_ptr<const Model::Building>>>;
-        auto& levels = FieldOf<Levels>(*embassy, "LevelInfo");
-        std::vector<std::shared_ptr<const Model::Building>> renumbered;
-        for (const auto& level : levels.value_or(Levels::value_type())) {
-            auto copy = std::make_shared<Model::Building>(*level);
-            FieldOf<int32_t>(*copy, "ID") = EmbassyFamily + level->Level();
-            renumbered.push_back(copy);
-        }
-        levels = renumbered;
-        tables.Extend<Model::BuildingFamily, Model::Building>("Building", {embassy});
-        Place(user, 11, 9012, EmbassyFamily + 1);
-    };
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     auto* building = Building<Client::EmbassyModel>();
     ASSERT_NE(building, nullptr) << "the city has an embassy";
@@ -684,7 +658,12 @@ TEST_F(CityWiringEndToEnd, TheEmbassyListsTheReinforcementTheServerStationedWith
     ASSERT_TRUE(
         RunUntil([&] { return Player().Army().Reinforcements().Count() == 1; }, std::chrono::seconds(5)));
 
-    ASSERT_NO_FATAL_FAILURE(RunFunction(building, FunctionType::DefenseAlly));
+    // A tap on the embassy answers the alliance's help requests first (the help bubble over it takes the
+    // tap): the ring's reinforcements entry runs the city's handler of the function.
+    Client::CityScene::FunctionAction reinforcements = City()->FunctionHandler(FunctionType::DefenseAlly);
+    ASSERT_TRUE(reinforcements) << "the city handles the embassy's function";
+    reinforcements(building);
+    RunFor(0.1f);
     auto* screen = OpenScreen<Client::UIEmbassyPopupmenu>(City()->EmbassyPopupmenu);
     ASSERT_NE(screen, nullptr) << "the embassy's function opens nothing";
     ASSERT_EQ(screen->UpperRows().size(), 1u);
