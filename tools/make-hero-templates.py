@@ -43,7 +43,7 @@ def thumbnail(name="Hero_Thumbnail", r=None):
         pic("Img_Reinforce", "UI_Hero/Icon_RankUp", rect((50, 50), (40, 40)), active=False),
         pic("Img_Lock", "UI_Hero/Icon_Lock", rect((60, 60)), active=False),
         node("Building_Level", rect((120, 36), (0, -40)), [image(DARK)], [label("Lv", "", FILL, 22)], active=False),
-        node("Text_Lv", rect((120, 26), (0, -54)), None, [label("Text", "", FILL, 22)], active=False),
+        node("Text_Lv", rect((96, 26), (0, -54)), [image([0, 0, 0, 0.55])], [label("Text", "", FILL, 22)], active=False),
         node("Time", rect((140, 30), (0, 0)), [image([0, 0, 0, 0.6])], [label("Text", "", FILL, 22)], active=False),
         pic("Img_Plus", "UI_Hero/Icon_Plus", rect((60, 60)), active=False),
         pic("Img_March", "UI_Hero/Icon_March", rect((44, 44), (-45, 45)), active=False),
