@@ -333,8 +333,8 @@ TEST_F(AllianceTerritoryScreensTest, EachAddonRowShowsItsFamilysPicture) {
         ASSERT_NE(addon->Icon(), nullptr) << addon->FamilyID();
         // The last image drawn on the icon (its own, or one laid over it) is the one a player sees.
         const Motor::Image* shown = nullptr;
-        for (auto* image : addon->Icon()->transform()->GetComponentsInChildren<Motor::Image>())
-            if (image->isActiveAndEnabled()) shown = image;
+        for (auto* image : addon->Icon()->transform()->GetComponentsInChildren<Motor::Image>(true))
+            if (image->enabled() && image->gameObject()->activeSelf()) shown = image;
         ASSERT_NE(shown, nullptr) << addon->FamilyID();
         ASSERT_NE(Client::AssetAssist::LoadBuildingSprite(row->ImageKey()), nullptr) << row->ImageKey();
         EXPECT_EQ(shown->sprite(), Client::AssetAssist::LoadBuildingSprite(row->ImageKey()))
