@@ -360,7 +360,7 @@ protected:
 
     // The box the text's ink takes in the window: its lines placed by its alignment as the window draws
     // them.
-    Box InkBox(const Drawn& d) const {
+    Box InkBox(const Drawn& d, bool clip = true) const {
         const Motor::DrawCommand& cmd = *d.command;
         const float scale = WindowScale();
         std::vector<std::u32string> lines{U""};
@@ -390,7 +390,7 @@ protected:
         // The glyphs' ink sits inside the line's height: a line's leading is not ink.
         const float lead = lineHeight * 0.15f;
         Box ink{left, top + lead, left + widest, top + block - lead};
-        if (cmd.clipped) ink = ink.Intersect(ToWindow(cmd.clip));
+        if (cmd.clipped && clip) ink = ink.Intersect(ToWindow(cmd.clip));
         return ink;
     }
 
@@ -596,13 +596,13 @@ protected:
                          lineHeight * static_cast<float>(lines.size()) > cmd.rect.height * 1.15f + 2.0f)
                     Fail(read, "fit", root, node, quoted + " runs below its box", d.box);
             }
-            // A text of a list's row (a child of a layout group under a mask) stays in its row: what runs out
-            // of it the list cuts, or the next row hides.
+            // A text of a list's row (a child of a layout group under a mask) that the list cuts while the
+            // row itself stands whole in the list: it ran out of its row.
             if (cmd.clipped)
                 if (const Motor::RectTransform* row = ListRowOf(text->transform())) {
-                    const Box ink = InkBox(d), own = RowBox(*row);
-                    const Box in = ink.Intersect(own);
-                    if (ink.area() > 0 && in.area() < 0.9f * ink.area())
+                    const Box ink = InkBox(d, false), own = RowBox(*row), list = ToWindow(cmd.clip);
+                    if (own.area() > 0 && own.Intersect(list).area() >= 0.98f * own.area() &&
+                        ink.area() > 0 && ink.Intersect(list).area() < 0.9f * ink.area())
                         Fail(read, "fit", root, node, quoted + " runs out of its list's row", ink);
                 }
             inks.emplace_back(&d, InkBox(d));
@@ -632,7 +632,8 @@ protected:
                     return d.box.Contains(pt.first, pt.second) &&
                            AlphaAt(*d.command, pt.first, pt.second) >= 0.9f;
                 });
-                if (static_cast<float>(covered) > 0.3f * static_cast<float>(points.size())) {
+                // A thin line across the text (a price struck through) covers one row of the grid: no cover.
+                if (static_cast<float>(covered) > 0.4f * static_cast<float>(points.size())) {
                     Fail(read, "under", root, a->graphic->transform(),
                          "lies under " + PathUnder(root, image->transform()), hidden);
                     break;
@@ -640,8 +641,12 @@ protected:
             }
             // Over a picture drawn before it, with no band between them (a backdrop drawn after the picture
             // under the text): the picture's opaque part under more than a third of the ink.
+            // A mark of one or two characters (a level in a crown, a close button's cross) is the picture's
+            // badge.
             ++read.checked["over"];
             const std::size_t textOrder = a->order;
+            const auto* shownText = dynamic_cast<const Motor::Text*>(a->graphic);
+            if (shownText != nullptr && Inked(shownText->VisibleCharacters()).size() <= 2) continue;
             for (const Drawn& d : own) {
                 const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
                 if (d.order >= a->order || image == nullptr || d.command->vertices.empty() ||
