@@ -76,8 +76,10 @@ void UIRewardListItem::Initialize() {
 void UIRewardListItem::OnEnter(const std::shared_ptr<RewardScrollData>& data) {
     if (!data) return;
     if (commonIcon != nullptr) {
+        // The line names the item beside its cell ("Text1"): the cell shows no name of its own, which would
+        // stand under the icon, outside the line.
         if (const auto item = Model::Item::Get(data->ItemID))
-            BindRewardCell(commonIcon, item, data->Count);
+            BindRewardLineCell(commonIcon, item, data->Count);
         else
             BindSpriteCell(commonIcon, data->Icon);
     }

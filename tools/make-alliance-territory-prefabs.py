@@ -272,8 +272,9 @@ def territory_index():
 
 def addon_menu_row():
     return row_root("AllianceDomain_2DepthTab1_Item", 220, ROW, [
-        button("Icon", None, at(20, 0, 180, 180, 0, 0.5, [0, 0.5]), DARK, 26, [
-            node("Img", FILL, [img(WHITE, "UI_Alliance2/AllianceBuilding_Storehouse", False)])]),
+        # The button's own image is the family's picture (the row sets it).
+        node("Icon", at(20, 0, 180, 180, 0, 0.5, [0, 0.5]),
+             [img(WHITE, "UI_Alliance2/AllianceBuilding_Storehouse"), {"type": "Button"}]),
         node("Lv_Name", at(220, -20, 560, 56, 0, 1, [0, 1]), None, [
             label("Lv", "", at(0, 0, 120, 56, 0, 0.5, [0, 0.5]), 30, 3, GOLD),
             label("Name", "", at(130, 0, 430, 56, 0, 0.5, [0, 0.5]), 30, 3)]),

@@ -32,17 +32,18 @@ def scroll(name, r, vertical=True, spacing=8):
 
 
 def thumbnail(name="Hero_Thumbnail", r=None):
-    # The frames are drawn first: the sample art's frames are filled shapes behind the face.
+    # The frames are drawn first: the sample art's frames are filled shapes behind the face. The face takes
+    # the frame's upper part; its level ("Text_Lv") reads on the frame below it, not over the face.
     return node(name, r or rect((140, 140)), None, [
         pic("Frame_Normal", "UI_Hero/Frame_Normal", FILL),
         pic("Frame_Rare", "UI_Hero/Frame_Rare", FILL, active=False),
-        node("Hero_Face", rect((124, 124)), None, [pic("Bg", "UI_Hero/HeroFace_bg01", FILL),
-                                                  pic("Face_Img", "UI_Hero/Hero_Aldric", rect((110, 110)))]),
+        node("Hero_Face", rect((104, 104), (0, 12)), None, [pic("Bg", "UI_Hero/HeroFace_bg01", FILL),
+                                                           pic("Face_Img", "UI_Hero/Hero_Aldric", rect((92, 92)))]),
         pic("Img_Prisoner", "UI_Hero/Icon_Prisoner", rect((50, 50), (40, 40)), active=False),
         pic("Img_Reinforce", "UI_Hero/Icon_RankUp", rect((50, 50), (40, 40)), active=False),
         pic("Img_Lock", "UI_Hero/Icon_Lock", rect((60, 60)), active=False),
         node("Building_Level", rect((120, 36), (0, -40)), [image(DARK)], [label("Lv", "", FILL, 22)], active=False),
-        node("Text_Lv", rect((120, 30), (0, -55)), None, [label("Text", "", FILL, 22)], active=False),
+        node("Text_Lv", rect((96, 26), (0, -54)), [image([0, 0, 0, 0.55])], [label("Text", "", FILL, 22)], active=False),
         node("Time", rect((140, 30), (0, 0)), [image([0, 0, 0, 0.6])], [label("Text", "", FILL, 22)], active=False),
         pic("Img_Plus", "UI_Hero/Icon_Plus", rect((60, 60)), active=False),
         pic("Img_March", "UI_Hero/Icon_March", rect((44, 44), (-45, 45)), active=False),

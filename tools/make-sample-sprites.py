@@ -285,6 +285,11 @@ def main():
             if pathlib.PurePosixPath(image).is_absolute() or ".." in image.split("/"):
                 sys.exit(f"{sheet_file}: {sprite['name']}: the image {image} is outside the sheets' folder")
             earlier = planned.get(image.lower())
+            # Two sprites may share one picture file when they draw the same picture.
+            if earlier is not None and earlier[0] == image and earlier[2] == sheet["cell"] and sprite_png(
+                    earlier[3]["name"], earlier[2], earlier[3]["color"]) == sprite_png(
+                    sprite["name"], sheet["cell"], sprite["color"]):
+                continue
             if earlier is not None:
                 sys.exit(f"{sheet_file}: {sprite['name']}: the image {image} collides with {earlier[0]} "
                          f"(of {earlier[1]}) where case does not count; give one of them its own \"image\"")

@@ -309,7 +309,8 @@ def jail_detail():
         label("Text", "", rect((170, 40), (0, -50)), 22, WHITE, 4, active=False),
         label("Num", "", rect((170, 40), (0, -80)), 22, GOLD, 4, active=False)]) for k in range(1, 6)]
     return full("Jail_Detail", [
-        node("Img_Champion", rect((500, 600), (-260, 430)), [image(BAND), {"type": "UISkeletonScale"}],
+        node("Img_Champion", rect((500, 600), (-260, 430)), [image(BAND), {"type": "UISkeletonScale", "fields": {
+            "scale": 1.5, "pos": [0, -290, 0]}}],
              [pic("Figure", "UI_Hero/Hero_Brenna", rect((400, 500)))]),
         node("UserProfileImage", rect((90, 90), (450, 580)), [image([0.3, 0.3, 0.3, 1])], [
             node("Photo_mask", {"fill": True, "size": [-10, -10]}, None, [

@@ -424,6 +424,49 @@ PICTURES = {
                      (box(0.76, 0.26, 0.96, 0.4, 0.03), (170, 170, 180))],
     "Figure_Herald": person((60, 120, 180), "crown") + [(star(0.84, 0.2, 0.12, 0.05), GOLD),
                                                        (star(0.16, 0.3, 0.09, 0.04), GOLD)],
+    # The alliance's buildings on its territory, each in its building's colour (the sheet's colour).
+    "Alliance_Capital": lambda color: [
+        (box(0.2, 0.4, 0.8, 0.92), color), (box(0.12, 0.28, 0.32, 0.92), tuple(int(c * 0.8) for c in color)),
+        (box(0.68, 0.28, 0.88, 0.92), tuple(int(c * 0.8) for c in color)),
+        (box(0.42, 0.66, 0.58, 0.92, 0.08), (90, 60, 40)), (stroke(0.5, 0.4, 0.5, 0.08, 0.04), (110, 80, 50)),
+        (polygon((0.52, 0.08), (0.82, 0.15), (0.52, 0.23)), (200, 60, 60))],
+    "Alliance_Storehouse": lambda color: [
+        (polygon((0.08, 0.42), (0.5, 0.12), (0.92, 0.42)), (170, 60, 50)), (box(0.14, 0.42, 0.86, 0.9), color),
+        (box(0.36, 0.56, 0.64, 0.9, 0.02), (110, 75, 45)), (stroke(0.36, 0.56, 0.64, 0.9, 0.04), (230, 200, 150)),
+        (stroke(0.64, 0.56, 0.36, 0.9, 0.04), (230, 200, 150))],
+    "Alliance_Altar": lambda color: [
+        (box(0.16, 0.62, 0.84, 0.92, 0.03), (150, 145, 140)), (box(0.26, 0.5, 0.74, 0.64, 0.03), (175, 170, 165)),
+        (polygon((0.5, 0.08), (0.66, 0.34), (0.6, 0.5), (0.4, 0.5), (0.34, 0.34)), color),
+        (polygon((0.5, 0.24), (0.58, 0.4), (0.5, 0.5), (0.42, 0.4)), (250, 200, 80))],
+    "Alliance_Flag": lambda color: [
+        (stroke(0.26, 0.08, 0.26, 0.94, 0.07), (110, 80, 50)),
+        (polygon((0.29, 0.1), (0.88, 0.16), (0.74, 0.32), (0.88, 0.48), (0.29, 0.5)), color),
+        (star(0.5, 0.3, 0.1, 0.04), GOLD), (box(0.14, 0.88, 0.4, 0.96, 0.02), (90, 90, 100))],
+    "Alliance_Bank": lambda color: [
+        (polygon((0.06, 0.34), (0.5, 0.08), (0.94, 0.34)), color), (box(0.1, 0.82, 0.9, 0.92), color),
+        (box(0.18, 0.36, 0.3, 0.82), (235, 230, 220)), (box(0.44, 0.36, 0.56, 0.82), (235, 230, 220)),
+        (box(0.7, 0.36, 0.82, 0.82), (235, 230, 220)), (disc(0.5, 0.24, 0.06), GOLD)],
+    # The great sites an alliance holds on its territory: the field, the sawmill, the mine, the refinery.
+    "Great_Farm": lambda color: [
+        (polygon((0.04, 0.92), (0.2, 0.56), (0.8, 0.56), (0.96, 0.92)), color),
+        (stroke(0.3, 0.6, 0.2, 0.9, 0.03), (90, 130, 50)), (stroke(0.5, 0.6, 0.5, 0.9, 0.03), (90, 130, 50)),
+        (stroke(0.7, 0.6, 0.8, 0.9, 0.03), (90, 130, 50)), (stroke(0.5, 0.54, 0.5, 0.16, 0.05), (150, 120, 40))]
+    + [(disc(0.5 + dx, y, 0.07), (235, 200, 80)) for y in (0.16, 0.3, 0.44) for dx in (-0.08, 0.08)],
+    "Great_Sawmill": lambda color: [
+        (box(0.08, 0.66, 0.92, 0.9, 0.1), color), (disc(0.84, 0.78, 0.1), (220, 180, 120)),
+        (box(0.14, 0.42, 0.86, 0.66, 0.1), tuple(min(255, c + 25) for c in color)),
+        (disc(0.78, 0.54, 0.1), (220, 180, 120)), (disc(0.36, 0.24, 0.2), (190, 195, 205)),
+        (disc(0.36, 0.24, 0.06), (110, 110, 120))],
+    "Great_IronMine": lambda color: [
+        (polygon((0.04, 0.92), (0.34, 0.22), (0.62, 0.4), (0.78, 0.3), (0.96, 0.92)), color),
+        (box(0.34, 0.6, 0.66, 0.92, 0.14), (40, 35, 35)), (stroke(0.3, 0.6, 0.7, 0.6, 0.05), (140, 90, 50)),
+        (stroke(0.62, 0.08, 0.92, 0.36, 0.05), (140, 90, 50)),
+        (polygon((0.58, 0.18), (0.76, 0.04), (0.86, 0.12), (0.7, 0.26)), (200, 205, 215))],
+    "Great_ManaRefinery": lambda color: [
+        (box(0.14, 0.7, 0.86, 0.92, 0.04), (150, 145, 140)), (box(0.24, 0.6, 0.76, 0.72, 0.03), (120, 115, 110)),
+        (polygon((0.5, 0.04), (0.72, 0.34), (0.5, 0.62), (0.28, 0.34)), color),
+        (polygon((0.5, 0.04), (0.72, 0.34), (0.5, 0.38)), tuple(min(255, c + 60) for c in color)),
+        (star(0.82, 0.16, 0.08, 0.03), (250, 250, 255))],
 }
 # A building queue whose rest may be finished for free shows the free-finish tag of the city's bubble.
 PICTURES["Hud_QueueFree"] = PICTURES["Bubble_Free"]
@@ -469,6 +512,12 @@ SPRITES = {
     "Troop_Icon_HumanCavalry_T1": "Troop_Cavalry", "Troop_Icon_HumanCavalry_T2": "Troop_Cavalry",
     "Troop_Icon_HumanGunner_T1": "Troop_Archer", "Troop_Icon_HumanGunner_T2": "Troop_Archer",
     "Troop_Icon_HumanMages_T1": "Troop_Mage", "Troop_Icon_HumanMages_T2": "Troop_Mage",
+    # The alliance's buildings and great sites.
+    "AllianceBuilding_Capital": "Alliance_Capital", "AllianceBuilding_Storehouse": "Alliance_Storehouse",
+    "AllianceBuilding_Altar": "Alliance_Altar", "AllianceBuilding_Flag": "Alliance_Flag",
+    "AllianceBuilding_Bank": "Alliance_Bank", "Icon_256_GreatFarm": "Great_Farm",
+    "Icon_256_GreatSawmill": "Great_Sawmill", "Icon_256_GreatIrommine": "Great_IronMine",
+    "Icon_256_GreatManarefinery": "Great_ManaRefinery",
 }
 
 

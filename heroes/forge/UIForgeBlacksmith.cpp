@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ToggleGroup.h"
 #include "heroes/forge/ForgeItem.h"
@@ -378,6 +379,8 @@ void Craftshop::LoadCharacter() {
     character = figure;
     if (auto* scale = panel->gameObject()->GetComponent<UISkeletonScale>())
         scale->AdjustSkeleton(figure->transform());
+    // The figure takes the still picture's place.
+    if (auto* still = panel->gameObject()->GetComponent<Motor::Image>()) still->SetEnabled(false);
 }
 
 void Craftshop::Bind(UIBlacksmithPopup* screen) {

@@ -524,6 +524,47 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
     EXPECT_FALSE(screen->IsOpen) << "the screen closes once the training starts";
 }
 
+// Each class tab shows one family: its category's troops, every tier of them, whether dragon families are
+// listed before the soldiers' or none are.
+TEST_F(TroopScreensTest, EachClassTabShowsTheTroopsOfItsOwnFamily) {
+    const std::vector<std::shared_ptr<Model::TroopFamily>> soldiers{
+        Family(4010100, TroopTrait::Soldier, TroopCategory::Infantry, "Infantry", 2),
+        Family(4010200, TroopTrait::Soldier, TroopCategory::Cavalry, "Cavalry", 2),
+        Family(4010300, TroopTrait::Soldier, TroopCategory::Gunner, "Gunner", 2),
+        Family(4010400, TroopTrait::Soldier, TroopCategory::Mages, "Mages", 2)};
+    auto withDragons = soldiers;
+    withDragons.push_back(Family(4050100, TroopTrait::Dragon, TroopCategory::Dragon, "Dragon", 2));
+    WithLevels(BarrackModelFamily, 4);
+    Place(11, 31, BarrackModelFamily + 3);
+    slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    for (const auto& [what, families] :
+         {std::pair{"soldiers only", soldiers}, {"dragons first", withDragons}}) {
+        tables.Replace<Model::TroopFamily, Model::Troop>("Troop", families);
+        auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+        ASSERT_NE(screen, nullptr);
+        screen->InstallPopupMenu(barrack);
+        Frame();
+        ASSERT_TRUE(screen->IsOpen) << what;
+        for (int tab = 4; tab >= 1; --tab) {
+            TapOn(screen->transform()->Find("Group_Tab/Btn_" + std::to_string(tab)));
+            Frame();
+            const auto category = static_cast<TroopCategory>(tab);
+            for (int step = 0; step < 3; ++step) {
+                const auto shown = screen->Shown();
+                ASSERT_NE(shown, nullptr) << what << ", tab " << tab;
+                EXPECT_EQ(shown->Category(), category) << what << ", tab " << tab << ", step " << step;
+                EXPECT_EQ(Text(screen->NameLabel()), shown->Name()) << what << ", tab " << tab;
+                screen->DecreaseTier();
+            }
+        }
+        screen->ClosePopupMenu();
+        Motor::Object::Destroy(screen->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(TroopScreensTest, FinishedTrainingWaitsForItsCollectionAndTheFigureSwipesBetweenTiers) {
     WithLevels(BarrackModelFamily, 4);
     Place(11, 31, BarrackModelFamily + 3);

@@ -6,9 +6,13 @@
 // images with their sprites, the controls a tap reaches):
 //   keys     no visible text is a key ("$$…", a key name), "Missing text" or a leftover placeholder;
 //   fit      every visible text fits its box: no line dropped, no word broken unless it alone is wider
-//            than the box, nothing run past the box;
+//            than the box, nothing run past the box, nothing run out of its list's row where the list
+//            cuts it;
 //   overlap  no two visible texts of a screen overlap;
-//   under    no visible text lies under an opaque image of the same screen;
+//   under    no visible text lies under an opaque image of the same screen, nor under the opaque part of a
+//            picture (a figure standing over a screen's tabs);
+//   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
+//            a band of its own between them;
 //   control  every visible tappable control shows a label or an icon;
 //   size     its tappable area is at least 44 x 44 design units (of 720 x 1280);
 //   sprite   every visible image that names a sprite has it;
@@ -83,6 +87,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -127,7 +133,7 @@ struct Box {
     bool Contains(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-constexpr const char* Rules[] = {"keys", "fit",    "overlap", "under", "control",
+constexpr const char* Rules[] = {"keys", "fit",    "overlap", "under", "over", "control",
                                  "size", "sprite", "title",   "full",  "icons"};
 
 struct Finding {
@@ -354,7 +360,7 @@ protected:
 
     // The box the text's ink takes in the window: its lines placed by its alignment as the window draws
     // them.
-    Box InkBox(const Drawn& d) const {
+    Box InkBox(const Drawn& d, bool clip = true) const {
         const Motor::DrawCommand& cmd = *d.command;
         const float scale = WindowScale();
         std::vector<std::u32string> lines{U""};
@@ -384,7 +390,7 @@ protected:
         // The glyphs' ink sits inside the line's height: a line's leading is not ink.
         const float lead = lineHeight * 0.15f;
         Box ink{left, top + lead, left + widest, top + block - lead};
-        if (cmd.clipped) ink = ink.Intersect(ToWindow(cmd.clip));
+        if (cmd.clipped && clip) ink = ink.Intersect(ToWindow(cmd.clip));
         return ink;
     }
 
@@ -394,6 +400,95 @@ protected:
         picture.height = window->height();
         picture.rgba = window->ReadPixels(0, 0, picture.width, picture.height);
         return picture;
+    }
+
+    // The alpha a drawn triangle command shows at a point of the window: its colour's, times its sprite's
+    // texel there; 0 where none of its triangles lies.
+    float AlphaAt(const Motor::DrawCommand& cmd, float wx, float wy) const {
+        if (cmd.clipped && !ToWindow(cmd.clip).Contains(wx, wy)) return 0.0f;
+        const Motor::Vector2 p = window->WindowToScreen(Motor::Vector2(wx, wy));
+        for (std::size_t i = 0; i + 2 < cmd.vertices.size(); i += 3) {
+            const Motor::DrawVertex &a = cmd.vertices[i], &b = cmd.vertices[i + 1], &c = cmd.vertices[i + 2];
+            const float d = (b.position.y - c.position.y) * (a.position.x - c.position.x) +
+                            (c.position.x - b.position.x) * (a.position.y - c.position.y);
+            if (std::abs(d) < 1e-6f) continue;
+            const float la = ((b.position.y - c.position.y) * (p.x - c.position.x) +
+                              (c.position.x - b.position.x) * (p.y - c.position.y)) /
+                             d;
+            const float lb = ((c.position.y - a.position.y) * (p.x - c.position.x) +
+                              (a.position.x - c.position.x) * (p.y - c.position.y)) /
+                             d;
+            const float lc = 1.0f - la - lb;
+            if (la < -1e-4f || lb < -1e-4f || lc < -1e-4f) continue;
+            float alpha = la * a.color.a + lb * b.color.a + lc * c.color.a;
+            if (const auto& texture = cmd.texture; texture != nullptr && texture->width() > 0) {
+                const float u = la * a.uv.x + lb * b.uv.x + lc * c.uv.x;
+                const float v = la * a.uv.y + lb * b.uv.y + lc * c.uv.y;
+                const int x = std::clamp(static_cast<int>(u * texture->width()), 0, texture->width() - 1);
+                const int y = std::clamp(static_cast<int>(v * texture->height()), 0, texture->height() - 1);
+                alpha *= static_cast<float>(texture->GetPixel(x, y) & 0xFFu) / 255.0f;
+            }
+            return alpha;
+        }
+        return 0.0f;
+    }
+
+    // The row of a list that a node stands in: its ancestor that a layout group under a mask lays out.
+    static const Motor::RectTransform* ListRowOf(const Motor::Transform* node) {
+        for (const Motor::Transform* t = node; t != nullptr && t->parent() != nullptr; t = t->parent()) {
+            const Motor::Transform* list = t->parent();
+            if (list->gameObject()->GetComponent<Motor::LayoutGroup>() == nullptr) continue;
+            for (const Motor::Transform* up = list; up != nullptr; up = up->parent())
+                if (up->gameObject()->GetComponent<Motor::Mask>() != nullptr)
+                    return dynamic_cast<const Motor::RectTransform*>(t);
+        }
+        return nullptr;
+    }
+
+    // A row's rectangle in the window, as its canvas draws it.
+    Box RowBox(const Motor::RectTransform& row) const {
+        const Motor::Canvas* canvas = nullptr;
+        for (const Motor::Transform* t = &row; t != nullptr && canvas == nullptr; t = t->parent())
+            canvas = t->gameObject()->GetComponent<Motor::Canvas>();
+        const Motor::Canvas* drawing = canvas != nullptr ? canvas->drawingCanvas() : nullptr;
+        const Motor::Rect local = Motor::RectTransformUtility::LocalRect(row);
+        const Motor::Vector2 a = Motor::CanvasRendering::WorldToScreen(
+            drawing,
+            Motor::RectTransformUtility::LocalToWorld(row, Motor::Vector3(local.xMin(), local.yMin(), 0)));
+        const Motor::Vector2 b = Motor::CanvasRendering::WorldToScreen(
+            drawing,
+            Motor::RectTransformUtility::LocalToWorld(row, Motor::Vector3(local.xMax(), local.yMax(), 0)));
+        return ToWindow(Motor::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                                std::max(a.y, b.y)));
+    }
+
+    // The points of a text's ink the rules sample: a grid over its box.
+    static std::vector<std::pair<float, float>> InkPoints(const Box& ink) {
+        std::vector<std::pair<float, float>> points;
+        constexpr int Columns = 10, Rows = 3;
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < Columns; ++c)
+                points.emplace_back(ink.x0 + ink.width() * (c + 0.5f) / Columns,
+                                    ink.y0 + ink.height() * (r + 0.5f) / Rows);
+        return points;
+    }
+
+    // Whether an image shows a picture of a thing (a face, an item, a building): a sprite whose cell has
+    // the many colours of a drawing, where a panel, a frame or a band is one or two flat colours.
+    bool Pictured(const Motor::Image& image) const {
+        const Motor::Sprite* sprite = image.sprite().get();
+        if (sprite == nullptr || sprite->texture() == nullptr) return false;
+        if (const auto known = pictured.find(sprite); known != pictured.end()) return known->second;
+        std::set<std::uint32_t> colours;
+        const Motor::Rect r = sprite->rect();
+        const auto& texture = *sprite->texture();
+        for (int y = std::max(0, static_cast<int>(r.y));
+             y < std::min(texture.height(), static_cast<int>(r.y + r.height)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x));
+                 x < std::min(texture.width(), static_cast<int>(r.x + r.width)); ++x)
+                if (const std::uint32_t px = texture.GetPixel(x, y); (px & 0xFFu) == 0xFFu)
+                    colours.insert(px);
+        return pictured[sprite] = colours.size() >= 8;
     }
 
     // ---- the rules ----
@@ -501,6 +596,15 @@ protected:
                          lineHeight * static_cast<float>(lines.size()) > cmd.rect.height * 1.15f + 2.0f)
                     Fail(read, "fit", root, node, quoted + " runs below its box", d.box);
             }
+            // A text of a list's row (a child of a layout group under a mask) that the list cuts while the
+            // row itself stands whole in the list: it ran out of its row.
+            if (cmd.clipped)
+                if (const Motor::RectTransform* row = ListRowOf(text->transform())) {
+                    const Box ink = InkBox(d, false), own = RowBox(*row), list = ToWindow(cmd.clip);
+                    if (own.area() > 0 && own.Intersect(list).area() >= 0.98f * own.area() &&
+                        ink.area() > 0 && ink.Intersect(list).area() < 0.9f * ink.area())
+                        Fail(read, "fit", root, node, quoted + " runs out of its list's row", ink);
+                }
             inks.emplace_back(&d, InkBox(d));
         }
         // Overlapping texts, and texts under an opaque image of the same screen drawn after them.
@@ -515,18 +619,55 @@ protected:
                     Fail(read, "overlap", root, b->graphic->transform(),
                          "overlaps " + PathUnder(root, a->graphic->transform()), both);
             }
+            // Under an image drawn after it: where the image is opaque (a plain one all over, a picture by
+            // its pixels), over more than a third of the text's ink.
             ++read.checked["under"];
+            const auto points = InkPoints(inkA);
             for (const Drawn& d : own) {
                 const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
                 if (d.order <= a->order || image == nullptr || d.command->vertices.empty()) continue;
-                const bool opaque =
-                    std::all_of(d.command->vertices.begin(), d.command->vertices.end(),
-                                [](const Motor::DrawVertex& v) { return v.color.a >= 0.98f; });
-                if (!opaque || image->sprite() != nullptr) continue;
                 const Box hidden = inkA.Intersect(d.box);
-                if (hidden.width() > 1.0f && hidden.height() > 1.0f && hidden.area() > 0.3f * inkA.area()) {
+                if (hidden.width() <= 1.0f || hidden.height() <= 1.0f) continue;
+                const auto covered = std::count_if(points.begin(), points.end(), [&](const auto& pt) {
+                    return d.box.Contains(pt.first, pt.second) &&
+                           AlphaAt(*d.command, pt.first, pt.second) >= 0.9f;
+                });
+                // A thin line across the text (a price struck through) covers one row of the grid: no cover.
+                if (static_cast<float>(covered) > 0.4f * static_cast<float>(points.size())) {
                     Fail(read, "under", root, a->graphic->transform(),
                          "lies under " + PathUnder(root, image->transform()), hidden);
+                    break;
+                }
+            }
+            // Over a picture drawn before it, with no band between them (a backdrop drawn after the picture
+            // under the text): the picture's opaque part under more than a third of the ink.
+            // A mark of one or two characters (a level in a crown, a close button's cross) is the picture's
+            // badge.
+            ++read.checked["over"];
+            const std::size_t textOrder = a->order;
+            const auto* shownText = dynamic_cast<const Motor::Text*>(a->graphic);
+            if (shownText != nullptr && Inked(shownText->VisibleCharacters()).size() <= 2) continue;
+            for (const Drawn& d : own) {
+                const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                if (d.order >= a->order || image == nullptr || d.command->vertices.empty() ||
+                    !Pictured(*image))
+                    continue;
+                const Box shared = inkA.Intersect(d.box);
+                if (shared.width() <= 1.0f || shared.height() <= 1.0f) continue;
+                const auto laid = std::count_if(points.begin(), points.end(), [&](const auto& pt) {
+                    if (!d.box.Contains(pt.first, pt.second) ||
+                        AlphaAt(*d.command, pt.first, pt.second) < 0.9f)
+                        return false;
+                    return std::none_of(own.begin(), own.end(), [&](const Drawn& band) {
+                        return band.order > d.order && band.order < textOrder &&
+                               dynamic_cast<const Motor::Image*>(band.graphic) != nullptr &&
+                               band.box.Contains(pt.first, pt.second) &&
+                               AlphaAt(*band.command, pt.first, pt.second) >= 0.5f;
+                    });
+                });
+                if (static_cast<float>(laid) > 0.3f * static_cast<float>(points.size())) {
+                    Fail(read, "over", root, a->graphic->transform(),
+                         "is laid over the picture " + PathUnder(root, image->transform()), shared);
                     break;
                 }
             }
@@ -747,6 +888,7 @@ protected:
     }
 
     std::vector<Exception> exceptions;
+    mutable std::map<const Motor::Sprite*, bool> pictured; // by sprite: whether it shows a picture
     std::vector<ScreenRead> reads;
     std::set<std::string> opened;    // the classes of the screens opened and read
     std::vector<std::string> logged; // the round's warnings, errors and leftover debug lines

@@ -16,6 +16,7 @@
 #include "alliance/territory/UIAllianceFlag.h"
 #include "alliance/territory/UIAllianceTerritory.h"
 #include "alliance/territory/UIConstructionState.h"
+#include "app/assets/AssetAssist.h"
 #include "app/scenes/Easel.h"
 #include "controllers/AllianceController.h"
 #include "core/SkarvoException.h"
@@ -25,6 +26,8 @@
 #include "data/Resource.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -41,6 +44,7 @@
 #include "model/world/MarchGathering.h"
 #include "net/connection/Routes.h"
 #include "tests/screens/RecordingPurchasePopup.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Button.h"
@@ -310,6 +314,34 @@ TEST_F(AllianceTerritoryScreensTest, TheAddonMenuShowsItsStateAndTheCapitalItsDu
         EXPECT_NE(TextOf(label).find("#15B645FF"), std::string::npos);
     EXPECT_FALSE(capital->FixedDurabilityButton()->IsEnabled());
     EXPECT_TRUE(Shown(capital->FixedDurabilityButton())) << "still shown";
+}
+
+// Each add-on building's row shows its own family's picture on its icon, drawn over everything else there.
+TEST_F(AllianceTerritoryScreensTest, EachAddonRowShowsItsFamilysPicture) {
+    LoadSampleAtlas("spriteatlas.ui_alliance2");
+    if (HasFatalFailure()) return;
+    UIAllianceTerritory* screen = Popup<UIAllianceTerritory>(UIAllianceTerritory::Path);
+    StandingCapital(3);
+    screen->Buildings()->UpdateBuilding();
+    int rows = 0;
+    for (auto* menu : screen->Buildings()->Menus()) {
+        auto* addon = dynamic_cast<UIAllianceAddonMenu*>(menu);
+        if (addon == nullptr) continue;
+        ++rows;
+        const auto row = Model::AllianceBuilding::Get(addon->FamilyID(), 1);
+        ASSERT_TRUE(row) << addon->FamilyID();
+        ASSERT_NE(addon->Icon(), nullptr) << addon->FamilyID();
+        // The last image drawn on the icon (its own, or one laid over it) is the one a player sees.
+        const Motor::Image* shown = nullptr;
+        for (auto* image : addon->Icon()->transform()->GetComponentsInChildren<Motor::Image>(true))
+            if (image->enabled() && image->gameObject()->activeSelf()) shown = image;
+        ASSERT_NE(shown, nullptr) << addon->FamilyID();
+        ASSERT_NE(Client::AssetAssist::LoadBuildingSprite(row->ImageKey()), nullptr) << row->ImageKey();
+        EXPECT_EQ(shown->sprite(), Client::AssetAssist::LoadBuildingSprite(row->ImageKey()))
+            << "family " << addon->FamilyID() << " shows "
+            << (shown->sprite() ? shown->sprite()->name() : "none");
+    }
+    EXPECT_GE(rows, 2);
 }
 
 TEST_F(AllianceTerritoryScreensTest, TheFlagsTabOffersTheNextSlotOnlyBelowTheCapAndWithNoFlagBuilding) {

@@ -13,6 +13,7 @@
 #include "data/TextKey.h"
 #include "data/ToastTrait.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/ForgeItem.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
@@ -810,14 +811,26 @@ TEST_F(ForgeBlacksmithTest, TheFirstOpeningsGuideShowsASampleMaterialUntilItEnds
     ContentGuides::Current() = ContentGuides{};
 }
 
-// The forge character stands in the skeleton panel from the first showing; without its art the panel keeps
-// its still picture.
+// The forge character stands in the skeleton panel from the first showing, fitted into it (clear of the
+// slot tabs above) in the still picture's place; without its art the panel keeps its still picture.
 TEST_F(ForgeBlacksmithTest, TheForgeCharacterIsLoadedIntoItsPanelOnce) {
-    AddTemplate("Skeleton_Prefab/Forge", R"({"name": "Forge", "ui": true})");
+    AddSampleTemplate("Skeleton_Prefab/Forge");
     Open(5);
     Motor::GameObject* figure = Shop().Character();
     ASSERT_NE(figure, nullptr);
-    EXPECT_EQ(figure->transform()->parent(), Shop().transform()->Find("NPC_Node"));
+    auto* panel = dynamic_cast<Motor::RectTransform*>(Shop().transform()->Find("NPC_Node"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(figure->transform()->parent(), panel);
+    auto* body = dynamic_cast<Motor::RectTransform*>(figure->transform());
+    ASSERT_NE(body, nullptr);
+    const Motor::Rect inside = Motor::RectTransformUtility::WorldRect(*panel);
+    const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*body);
+    EXPECT_GE(drawn.xMin(), inside.xMin() - 0.5f);
+    EXPECT_LE(drawn.xMax(), inside.xMax() + 0.5f);
+    EXPECT_GE(drawn.yMin(), inside.yMin() - 0.5f);
+    EXPECT_LE(drawn.yMax(), inside.yMax() + 0.5f) << "the figure stands out of its panel, over the tabs";
+    EXPECT_FALSE(panel->GetComponent<Motor::Image>()->enabled())
+        << "the still picture shows beside the figure";
     screen->ClosePopupMenu();
     Open(5);
     EXPECT_EQ(Shop().Character(), figure);

@@ -12,6 +12,7 @@
 #include "city/happenings/CityForest.h"
 #include "city/queues/CityCollectors.h"
 #include "core/LogLevel.h"
+#include "data/PlantationTrait.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -87,6 +88,33 @@ TEST_F(SampleIconsTest, EveryBubbleShowsAPictureOfWhatWaitsThere) {
         EXPECT_TRUE(fresh) << kind << " looks like " << at->second;
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every icon is in the atlases";
+}
+
+// The alliance's territory screens show each building's picture (the building rows' image keys) and each
+// great site's (the elite sites of the territory list): pictures of their things, none a plain disc, no two
+// alike.
+TEST_F(SampleIconsTest, EveryAllianceBuildingAndGreatSiteShowsAPictureOfItsOwn) {
+    LogCapture log;
+    LoadSampleAtlas("spriteatlas.ui_alliance2");
+    if (HasFatalFailure()) return;
+    std::map<std::string, Client::AssetAssist::Sprite> pictures;
+    for (const char* key : {"AllianceBuilding_Capital", "AllianceBuilding_Storehouse",
+                            "AllianceBuilding_Altar", "AllianceBuilding_Flag", "AllianceBuilding_Bank"})
+        pictures[key] = Client::AssetAssist::LoadBuildingSprite(key);
+    using Model::PlantationTrait;
+    for (const auto trait :
+         {PlantationTrait::Food, PlantationTrait::Wood, PlantationTrait::Iron, PlantationTrait::Mana})
+        pictures["great site " + Model::ToString(trait)] =
+            Client::AssetAssist::LoadElitePlantationSprite(trait);
+    std::map<std::vector<std::uint32_t>, std::string> looks;
+    for (const auto& [what, sprite] : pictures) {
+        ASSERT_TRUE(sprite && sprite->texture()) << what << ": no sprite";
+        const auto pixels = PixelsOf(*sprite);
+        EXPECT_GE(OpaqueColours(pixels), 6u) << what << " is a plain shape";
+        const auto [at, fresh] = looks.emplace(pixels, what);
+        EXPECT_TRUE(fresh) << what << " looks like " << at->second;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every picture is in the atlas";
 }
 
 // Every button of the HUD's template shows its own icon, the buttons the round hides included (the

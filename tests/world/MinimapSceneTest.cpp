@@ -14,6 +14,7 @@
 #include "engine/Prefab.h"
 #include "engine/SceneManager.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Image.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -157,6 +158,27 @@ TEST_F(MinimapSceneTest, OpensOverTheViewWithTheCityMarkerAndTheServerInTheTopBa
     Frame();
     EXPECT_TRUE(WorldIsCurrent());
     ExpectWorldOver(castle);
+}
+
+// The markers stand facing the camera and read the right way round: an icon's right is the screen's right
+// and its up the screen's up (seen from behind, its letters would be mirrored).
+TEST_F(MinimapSceneTest, TheMarkersIconsFaceTheCameraTheRightWayRound) {
+    ASSERT_NE(world, nullptr);
+    MinimapScene* minimap = Open();
+    ASSERT_NE(minimap, nullptr);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    Motor::Camera* camera = minimap->Camera->CachedCamera();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(minimap->OwnCityMarker(), nullptr);
+    auto* icon = minimap->OwnCityMarker()->GetComponentInChildren<Motor::Image>();
+    ASSERT_NE(icon, nullptr);
+    const Motor::Transform* t = icon->transform();
+    const Motor::Vector3 at = camera->WorldToScreenPoint(t->position());
+    const Motor::Vector3 right = camera->WorldToScreenPoint(t->position() + t->right());
+    const Motor::Vector3 up = camera->WorldToScreenPoint(t->position() + t->up());
+    EXPECT_GT(right.x - at.x, 0.5f) << "the icon's right is drawn to the screen's left: mirrored";
+    EXPECT_GT(up.y - at.y, 0.5f) << "the icon is drawn upside down";
 }
 
 // The player finds his own on the overview: each march where it is now, moving as it goes and gone once the

@@ -82,13 +82,18 @@ std::shared_ptr<Model::World::Throne> CurrentThrone() {
     return game != nullptr ? game->WarOfThrone().Throne() : nullptr;
 }
 
-// A flat world image of `size` world units, drawn by a canvas of its own at `order`.
-Motor::Image* AddFlatImage(Motor::GameObject& object, float size, int order) {
+// A flat world canvas of `size` world units, drawn at `order`.
+void AddFlatCanvas(Motor::GameObject& object, float size, int order) {
     if (auto* rect = dynamic_cast<Motor::RectTransform*>(object.transform()))
         rect->SetSizeDelta(Motor::Vector2(size, size));
     auto* canvas = object.GetOrAddComponent<Motor::Canvas>();
     canvas->renderMode = Motor::RenderMode::WorldSpace;
     canvas->SetSortingOrder(order);
+}
+
+// A flat world image of `size` world units, drawn by a canvas of its own at `order`.
+Motor::Image* AddFlatImage(Motor::GameObject& object, float size, int order) {
+    AddFlatCanvas(object, size, order);
     auto* image = object.GetOrAddComponent<Motor::Image>();
     image->raycastTarget = false;
     return image;
@@ -105,7 +110,17 @@ void ShowObject(Motor::GameObject* object, bool active) {
 void MinimapMarker::Awake() {
     MonoObject::Awake();
     transform()->SetLocalScale(Motor::Vector3(10.0f, 10.0f, 0.0f));
-    spriteRenderer = AddFlatImage(*gameObject(), MarkerSize, MarkerOrder);
+    // The marker's canvas draws its icon on a node of its own, turned half round: the billboard points the
+    // marker's forward axis at the camera, and an image shows its face against its forward axis, so
+    // without the turn the camera would see the icon's back (its letters mirrored).
+    AddFlatCanvas(*gameObject(), MarkerSize, MarkerOrder);
+    Motor::GameObject* face = Motor::GameObject::CreateUI("Icon");
+    face->transform()->SetParent(transform(), false);
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(face->transform()))
+        rect->SetSizeDelta(Motor::Vector2(MarkerSize, MarkerSize));
+    face->transform()->SetLocalEulerAngles(Motor::Vector3(0.0f, 180.0f, 0.0f));
+    spriteRenderer = face->AddComponent<Motor::Image>();
+    spriteRenderer->raycastTarget = false;
     if (Motor::Camera* main = Motor::Camera::main()) {
         auto* billboard = gameObject()->AddComponent<Billboard>();
         billboard->SetCamera(main);

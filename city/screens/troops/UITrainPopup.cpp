@@ -96,10 +96,13 @@ void UITrainPopup::Awake() {
         toggleGroup = tabs->gameObject();
         toggles = FindToggles(tabs);
         for (std::size_t i = 0; i < toggles.size(); ++i)
+            // Tab i shows the soldiers' category i + 1 (Infantry, Cavalry, Gunner, Mages), whose list stands
+            // at position i after the lists before the soldiers' (the dragons'), however many they are.
             Subscribe(toggles[i]->OnValueChanged, [this, i](void*, EventArgs<bool>& on) {
                 if (!on.Value() || building.Get() == nullptr) return;
                 uiCategoryIndex = static_cast<int32_t>(i) + categoryIndexOffset;
-                ForceUpdateLayout(static_cast<Model::TroopCategory>(uiCategoryIndex));
+                ForceUpdateLayout(static_cast<Model::TroopCategory>(
+                    static_cast<int32_t>(Model::TroopCategory::Infantry) + static_cast<int32_t>(i)));
             });
     }
     if (Motor::Transform* desc = FindChild("Description", transform())) {

@@ -69,9 +69,10 @@ TEST_F(AllianceTerritoryWindowTest, TheBankPageShowsItsPictureAndTheGaugeFilledT
     Frame();
     Frame();
 
+    // The bank's picture: its roof and its base are drawn in the bank's colour (its columns white between).
     const Motor::Rect picture = Area(page->BuildingImage());
-    EXPECT_TRUE(PixelAt(picture.center()).Near(Rgb{210, 190, 90}, 30))
-        << "the bank's art: " << PixelAt(picture.center());
+    const Motor::Vector2 roofOrBase(picture.center().x, picture.yMin() + picture.height * 0.13f);
+    EXPECT_TRUE(PixelAt(roofOrBase).Near(Rgb{210, 190, 90}, 30)) << "the bank's art: " << PixelAt(roofOrBase);
     const Motor::Rect gauge = Area(page->StorageSlider());
     const float y = gauge.center().y + gauge.height * 0.3f;
     EXPECT_TRUE(PixelAt({gauge.xMin() + gauge.width * 0.1f, y}).Near(Rgb{51, 128, 76}, 25))
