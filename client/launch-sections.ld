@@ -9,6 +9,7 @@ SECTIONS
       .text._ZN10MonoObject5AwakeEv
       .text._ZN10MonoObject7DestroyEv
       .text._ZN10MonoObject9OnDestroyEv
+      .text._ZN10MonoObjectD0Ev
       .text._ZN11ModelAnchor17SetDefaultActionsE16ModelAnchorTrait
       .text._ZN11ModelAnchorC2EPN8Tarnwick6Skarvo6Client6Scenes5ModelE
       .text._ZN11TouchAssist11InputEscapeEv
@@ -277,7 +278,9 @@ SECTIONS
       .text._ZN5Motor10BundleFile4OpenENS_12ReadOnlyFileE
       .text._ZN5Motor10BundleFileD2Ev
       .text._ZN5Motor10GameObject10CreateWithENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb
+      .text._ZN5Motor10GameObject12AddComponentI10MonoObjectJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentI12SoundManagerJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10BoardModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10Controller14GameControllerEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10Controller20CityBuffQueueManagerEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10ForgeModelEJEEEPT_DpOT0_
@@ -286,6 +289,7 @@ SECTIONS
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10SlotModelsEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10TitleSceneEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10UIBlockingEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client10VaultModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11AudioChaserEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11BezierCurveEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11CastleModelEJEEEPT_DpOT0_
@@ -299,6 +303,7 @@ SECTIONS
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client11TouchCameraEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client12AcademyModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client12BarrackModelEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client12EmbassyModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client12SceneManagerEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client12WindowboxingEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client13BuildingModelEJEEEPT_DpOT0_
@@ -320,6 +325,7 @@ SECTIONS
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15HallOfHeroModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15ResourceManagerEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15TroopReviewFlagEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client15UIBuildingGaugeEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client16CityQueueManagerEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client16DefaultSlotModelEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client16UIHUDBattlePowerEJEEEPT_DpOT0_
@@ -344,6 +350,7 @@ SECTIONS
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client19DeviceShakeDetectorEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client19HappeningSiteModelsEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client19KvAccountGameObjectEJEEEPT_DpOT0_
+      .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client19UIBuildingGaugeIconEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client20BezierCurveFollowingEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client20TroopReviewDirectionEJEEEPT_DpOT0_
       .text._ZN5Motor10GameObject12AddComponentIN8Tarnwick6Skarvo6Client20UIPrefabInstantiatorEJEEEPT_DpOT0_
@@ -546,6 +553,7 @@ SECTIONS
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16TutorialFindPathEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UIEffectGradientEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UISkeletonAssistEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
+      .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UserProfileImageEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraMoveProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraZoomProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
       .text._ZN5Motor12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17PooledReuseScrollEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS_9FieldInfoESaISD_EE
@@ -727,6 +735,7 @@ SECTIONS
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client6CensorEED2Ev
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client9CitySceneEEC2EPS4_
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client9SlotModelEEC2EPS4_
+      .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client9UIBaseHUDEEC2EPS4_
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo6Client9UIManagerEED2Ev
       .text._ZN5Motor3RefIN8Tarnwick6Skarvo9SchedulerEED2Ev
       .text._ZN5Motor3RefINS_10GameObjectEEC2EPS1_
@@ -838,6 +847,7 @@ SECTIONS
       .text._ZN5Motor8Internal7CloneAsINS_4TextEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal7CloneAsINS_5ImageEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal7CloneAsINS_6ButtonEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
+      .text._ZN5Motor8Internal7CloneAsINS_6SliderEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal7CloneAsINS_9TransformEEESt10unique_ptrINS_9ComponentESt14default_deleteIS4_EERKS4_
       .text._ZN5Motor8Internal8FolderOfB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN5Motor8Internal8WaitSpecD2Ev
@@ -915,6 +925,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo10TakenTicks6InsertEl
       .text._ZN8Tarnwick6Skarvo10TimeHelper10AddSecondsEli
       .text._ZN8Tarnwick6Skarvo10TimeHelper10SetLatencyENS0_8TimeSpanE
+      .text._ZN8Tarnwick6Skarvo10TimeHelper10ToDateTimeEi
       .text._ZN8Tarnwick6Skarvo10TimeHelper11GetNextDateENS0_8DateTimeE
       .text._ZN8Tarnwick6Skarvo10TimeHelper13GetRatedValueENS0_8DateTimeES2_ii
       .text._ZN8Tarnwick6Skarvo10TimeHelper15EncodeTickValueEv
@@ -979,6 +990,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo16SortedDictionaryINS0_5Model13ModifierTraitESt6vectorISt10shared_ptrIKNS2_4ItemEESaIS8_EENS2_21ModifierTraitComparerEE8InsertAtEmRKS3_OSA_
       .text._ZN8Tarnwick6Skarvo16SortedDictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIKNS0_5Model3IAPEESt4lessIS7_EED2Ev
       .text._ZN8Tarnwick6Skarvo16SortedDictionaryIiiSt4lessIiEE3SetERKii
+      .text._ZN8Tarnwick6Skarvo16SortedDictionaryIlSt10shared_ptrINS0_5Model10MarchAlertEESt4lessIlEE3SetERKlS5_
+      .text._ZN8Tarnwick6Skarvo3Net10ValueCodecINS0_5Model24AllianceResearchProgressEE4ReadES4_RNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net10ValueCodecINS0_5Model4GoldEE4ReadES4_RNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net10ValueCodecINS0_5Model5World10CoordinateEE4ReadES5_RNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11ProtoReader10BeginScopeEv
@@ -995,11 +1008,15 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo3Net11ProtoWriter15WriteLongVarintEPhm
       .text._ZN8Tarnwick6Skarvo3Net11ProtoWriter4GrowEm
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model10GameStatesEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model10MarchAlertEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model10ServerInfoEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model11LoginResultEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model11SimpleQueueEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model12AllianceGiftEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model12PusherConfigEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model13CraftMaterialEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model13MissionStatusEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14AllianceMemberEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14LoginParameterEE5WriteERKS4_RNS1_11ProtoWriterE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14UserComponents16UserVipComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14UserComponents17UserArmyComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
@@ -1031,15 +1048,29 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14UserComponents24UserCompetitionComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14UserComponents24UserDivinePowerComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model14UserComponents27UserTroopFormationComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model15AllianceSupportEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model15GatheringReportEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model16PaymentParameterEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model17AllianceApplicantEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model17AllianceDiplomacyEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model17CompetitionStatusEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model18AllianceComponents21AllianceFlagComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model18AllianceComponents22AllianceWorldComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model18AllianceComponents23AllianceMemberComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model18AllianceComponents24AllianceGeneralComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model18AllianceComponents24AllianceSupportComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model18AllianceComponents25AllianceResearchComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model18AllianceComponents26AllianceDiplomacyComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model18AllianceComponents26AllianceTerritoryComponentEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model22UserProductionBuildingEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model4CostEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model4HeroEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model4UserEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model5Mails18UnreadMailCategoryEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model5World6ThroneEE4ReadESt10shared_ptrIS5_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model8AllianceEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model8ResourceEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net11RecordCodecINS0_5Model9CityQueueEE4ReadESt10shared_ptrIS4_ERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReader3GetERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt8functionIFbPKcmEERKSB_IFvmEE
       .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReader4SendERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESA_PKSt6vectorISt4pairIS8_S8_ESaISD_EERKSt8functionIFbPKcmEERKSI_IFvmEE
       .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReader4StopEv
@@ -1049,7 +1080,9 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo3Net17BoundedHttpReaderD2Ev
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model10GameStatesEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model11LoginResultEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model13CraftMaterialEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model13MissionStatusEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model14AllianceMemberEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model14UserComponents16UserVipComponentEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model14UserComponents17UserArmyComponentEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model14UserComponents17UserBuffComponentEEEvRNS1_11ProtoReaderERT_
@@ -1072,26 +1105,46 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model14UserComponents24UserCompetitionComponentEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model14UserComponents24UserDivinePowerComponentEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model14UserComponents27UserTroopFormationComponentEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model15AllianceSupportEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model15GatheringReportEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model16PaymentParameterEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model17AllianceApplicantEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model17CompetitionStatusEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model18AllianceComponents22AllianceWorldComponentEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model18AllianceComponents23AllianceMemberComponentEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model18AllianceComponents24AllianceGeneralComponentEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model18AllianceComponents24AllianceSupportComponentEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model18AllianceComponents25AllianceResearchComponentEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model18AllianceComponents26AllianceDiplomacyComponentEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model4CostEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model4HeroEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model5Mails18UnreadMailCategoryEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model8ResourceEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec10ReadFieldsINS0_5Model9CityQueueEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec11ReadElementISt10shared_ptrINS0_5Model13MissionStatusEEEET_RNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net5Codec11ReadElementISt10shared_ptrINS0_5Model17CompetitionStatusEEEET_RNS1_11ProtoReaderE
+      .text._ZN8Tarnwick6Skarvo3Net5Codec11ReadVisitorclILi4ESt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEEEvNS1_1FIXT_EEERT0_.part.0
       .text._ZN8Tarnwick6Skarvo3Net5Codec12WriteElementISt8optionalINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEEEvRNS1_11ProtoWriterEiRKT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_10DictionaryINS0_5Model14GameStatisticsElSt4hashIS6_ESt8equal_toIS6_EEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_10DictionaryIiSt10shared_ptrINS0_5Model14AllianceMemberEESt4hashIiESt8equal_toIiEEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_10DictionaryIiSt10shared_ptrINS0_5Model15AllianceSupportEESt4hashIiESt8equal_toIiEEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_10DictionaryIiSt10shared_ptrINS0_5Model17AllianceApplicantEESt4hashIiESt8equal_toIiEEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_10DictionaryIiSt10shared_ptrINS0_5Model17AllianceDiplomacyEESt4hashIiESt8equal_toIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_10DictionaryIilSt4hashIiESt8equal_toIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryINS0_5Model13ModifierTraitESt10shared_ptrINS5_11SimpleQueueEENS5_21ModifierTraitComparerEEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiNS0_5Model24AllianceResearchProgressESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiNS0_8DateTimeESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiSt10shared_ptrINS0_5Model12AllianceGiftEESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiSt10shared_ptrINS0_5Model15GatheringReportEESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiSt10shared_ptrINS0_5Model22UserProductionBuildingEESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiSt10shared_ptrINS0_5Model4HeroEESt4lessIiEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec17ReadMapOccurrenceINS0_16SortedDictionaryIiiSt4lessIiEEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec18ReadListOccurrenceINS0_4ListINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec18ReadListOccurrenceINS0_4ListIiEEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net5Codec18ReadListOccurrenceISt6vectorISt10shared_ptrINS0_5Model10MarchAlertEESaIS8_EEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec18ReadListOccurrenceISt6vectorISt10shared_ptrINS0_5Model13MissionStatusEESaIS8_EEEEvRNS1_11ProtoReaderERT_
       .text._ZN8Tarnwick6Skarvo3Net5Codec18ReadListOccurrenceISt6vectorISt10shared_ptrINS0_5Model17CompetitionStatusEESaIS8_EEEEvRNS1_11ProtoReaderERT_
+      .text._ZN8Tarnwick6Skarvo3Net8ContractINS0_5Model18AllianceComponents26AllianceTerritoryComponentEE6FieldsIS5_NS1_5Codec11ReadVisitorEEEvRT_RT0_
       .text._ZN8Tarnwick6Skarvo3Net8ContractINS0_5Model4UserEE6FieldsIS4_NS1_5Codec11ReadVisitorEEEvRT_RT0_
       .text._ZN8Tarnwick6Skarvo3Net8WireTime12ReadDateTimeERNS1_11ProtoReaderE
       .text._ZN8Tarnwick6Skarvo3Net8WireTime12_GLOBAL__N_18ReadSpanERNS1_11ProtoReaderE
@@ -1100,6 +1153,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo3Net9ReadArena4TakeEm
       .text._ZN8Tarnwick6Skarvo3Net9ReadArena8NewChunkEm
       .text._ZN8Tarnwick6Skarvo3Net9ReadArenaD2Ev
+      .text._ZN8Tarnwick6Skarvo4ListINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE11SetCapacityEi
       .text._ZN8Tarnwick6Skarvo5Model10BarterItem8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model10CastleSkin8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model10DailyQuest15GetProperFamilyEi
@@ -1359,6 +1413,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model11ThroneTitle8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12AbilityTrait8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model12AllianceFlag8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo5Model12AllianceGiftC2Ev
       .text._ZN8Tarnwick6Skarvo5Model12BinaryReader10ReadSingleEv
       .text._ZN8Tarnwick6Skarvo5Model12BinaryReader7NestingC2ERS2_
       .text._ZN8Tarnwick6Skarvo5Model12BinaryReader8ReadTextEv
@@ -1390,7 +1445,10 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_113StartResearchERKNS1_4UserEi
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_113ThroughFamilyINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEMNS1_14BuildingFamilyEKFNS1_8TextViewEvEEET_RKNS1_8BuildingET0_.constprop.0
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115PopUpTimeHolderEv
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115SilentTrailSink10UserAddExpERNS1_4UserEi
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115SilentTrailSink11UserLevelUpERNS1_4UserEii
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115SilentTrailSink17UserVIPActivationERNS1_4UserENS0_8TimeSpanENS0_8DateTimeERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115SilentTrailSink21UserMainQuestCompleteERNS1_4UserEiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115SilentTrailSink24UserStackakbleItemChangeEPKNS1_8ResourceERS5_b
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115SilentTrailSinkD2Ev
       .text._ZN8Tarnwick6Skarvo5Model12_GLOBAL__N_115UpgradeBuildingERKNS1_4UserEi
@@ -1574,6 +1632,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents17UserCityComponentC2Ev
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents17UserHeroComponent5SetupEv
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents17UserHeroComponentC2ERNS1_4UserE
+      .text._ZN8Tarnwick6Skarvo5Model14UserComponents17UserHeroComponentC2Ev
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents18UserQuestComponent13AddMainQuestsEv
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents18UserQuestComponent15CheckDailyQuestENS0_8DateTimeE
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents18UserQuestComponent5SetupEv
@@ -1586,6 +1645,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents20UserGeneralComponent6AddExpEi
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents20UserMissionComponent17MarkStartingPointERKNS1_13MissionStatusE
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents20UserMissionComponent7PrepareERKNS1_13MissionStatusE
+      .text._ZN8Tarnwick6Skarvo5Model14UserComponents21UserAllianceComponent13SetAllianceIDEi
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents21UserAllianceComponent5SetupEv
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents21UserAllianceComponentC2ERNS1_4UserE
       .text._ZN8Tarnwick6Skarvo5Model14UserComponents21UserMiniGameComponent9SetDealerEv
@@ -1620,6 +1680,17 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model16PremadeEquipment8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16PushNotification3GetESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model16PushNotification8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents22AllianceWorldComponentC2Ev
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents23AllianceMemberComponent5SetupEv
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents23AllianceMemberComponentC2Ev
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents23AllianceStatusComponent11UpdateValueENS1_13ModifierTraitEii
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents23AllianceStatusComponent12FindOrCreateENS1_13ModifierTraitE
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents25AllianceResearchComponent14UpdateModifierEi
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents25AllianceResearchComponent5SetupEv
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents26AllianceDiplomacyComponentC2Ev
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents26AllianceTerritoryComponent16RefreshTerritoryEv
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents26AllianceTerritoryComponent5SetupEv
+      .text._ZN8Tarnwick6Skarvo5Model18AllianceComponents26AllianceTerritoryComponentC2Ev
       .text._ZN8Tarnwick6Skarvo5Model18AllianceFlagPreset8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model18CharacterModelData8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model18LordSettingContent8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
@@ -1745,6 +1816,9 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model7Mission8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model7Monster8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model7Package8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo5Model8Alliance5SetupEv
+      .text._ZN8Tarnwick6Skarvo5Model8AllianceC2Ev
+      .text._ZN8Tarnwick6Skarvo5Model8AllianceD2Ev
       .text._ZN8Tarnwick6Skarvo5Model8Building11GetFamilyIDENS1_13BuildingTraitE
       .text._ZN8Tarnwick6Skarvo5Model8Building8LoadDataESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo5Model8Chatting11ChatMessage12SetBodyCodecENS3_9BodyCodecE
@@ -1755,7 +1829,6 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_11AchievementEE4SlotEv
       .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_12ChapterQuestEE4SlotEv
       .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_18CharacterModelDataEE4SlotEv
-      .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_4ItemEE4SlotEv
       .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_5TroopEE4SlotEv
       .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_8BuildingEE4SlotEv
       .text._ZN8Tarnwick6Skarvo5Model8GameDataINS1_8GuidanceEE4SlotEv
@@ -1872,6 +1945,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo5Model9TableText4FreeEv.isra.0
       .text._ZN8Tarnwick6Skarvo5Model9TableTextD2Ev
       .text._ZN8Tarnwick6Skarvo5Utf1610DecodeNextESt17basic_string_viewIcSt11char_traitsIcEERm
+      .text._ZN8Tarnwick6Skarvo6Client10BoardModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client10Controller11RunningGameEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110FirstArrayERKN8nlohmann16json_abi_v3_11_210basic_jsonISt3mapSt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller12_GLOBAL__N_110HttpLookup4StepEv
@@ -1945,6 +2019,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10Controller15PackagesManagerD2Ev
       .text._ZN8Tarnwick6Skarvo6Client10Controller15QuestController10StartQueueEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller15WorldController14ReadFixedTilesERKSt6vectorIhSaIhEERS4_ISt4pairINS0_5Model5World10CoordinateESt10shared_ptrIKNSA_10TileFamilyEEESaISH_EE
+      .text._ZN8Tarnwick6Skarvo6Client10Controller15WorldController15StartAlertQueueERKSt10shared_ptrINS0_5Model10MarchAlertEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller15WorldController17ProcessWorldTilesERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKSt6vectorIhSaIhEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller15WorldController18GetFixedWorldTilesERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller15WorldController8AddAlertERKSt6vectorISt10shared_ptrINS0_5Model10MarchAlertEESaIS8_EE
@@ -1966,6 +2041,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10Controller17PaymentControllerC2ERNS2_14GameControllerE
       .text._ZN8Tarnwick6Skarvo6Client10Controller17PaymentControllerD2Ev
       .text._ZN8Tarnwick6Skarvo6Client10Controller18AllianceController15RegisterNoticesEv
+      .text._ZN8Tarnwick6Skarvo6Client10Controller18AllianceController16TrackingAllianceEv
       .text._ZN8Tarnwick6Skarvo6Client10Controller18AllianceController18InitializeAllianceESt10shared_ptrINS0_5Model8AllianceEE
       .text._ZN8Tarnwick6Skarvo6Client10Controller18AllianceControllerC2ERNS2_14GameControllerE
       .text._ZN8Tarnwick6Skarvo6Client10Controller18AllianceControllerD2Ev
@@ -1994,6 +2070,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10Controller26AllianceResearchControllerC2ERNS2_14GameControllerE
       .text._ZN8Tarnwick6Skarvo6Client10Controller27AllianceDiplomacyControllerC2ERNS2_14GameControllerE
       .text._ZN8Tarnwick6Skarvo6Client10Controller27AllianceTerritoryControllerC2ERNS2_14GameControllerE
+      .text._ZN8Tarnwick6Skarvo6Client10Controller29MembershipRecommendationEventD2Ev
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire10OnCompleteISt6vectorISt10shared_ptrINS0_5Model5Mails18UnreadMailCategoryEESaISA_EEEEvRKS6_INS7_3Net10NetRequestEESt8functionIFvT_EE
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire10OnCompleteISt6vectorIhSaIhEEEEvRKSt10shared_ptrINS0_5Model3Net10NetRequestEESt8functionIFvT_EE
       .text._ZN8Tarnwick6Skarvo6Client10Controller4Wire4SendIvJEJEEEvRNS2_13NetControllerERKNS0_5Model3Net5RouteIFT_DpT0_EEEDpOT1_
@@ -2095,6 +2172,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client10UIBlocking5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client10UIBlocking8AddItemsEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client10UIBlockingD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client10VaultModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client10WebRequest12IsAllowedUrlERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPS8_
       .text._ZN8Tarnwick6Skarvo6Client10WebRequest14IsLoopbackHostERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client10WebRequest3GetENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEENS2_7OptionsE
@@ -2115,9 +2193,11 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist14CreateInstanceENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist14CreateInstanceINS1_11CastleModelEEEPT_NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist18InstallDataSourcesEv
+      .text._ZN8Tarnwick6Skarvo6Client11AssetAssist18LoadAllianceSpriteESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist18LoadCashShopSpriteESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist18LoadTemplateObjectESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist18UnloadUnusedAssetsEv
+      .text._ZN8Tarnwick6Skarvo6Client11AssetAssist19InstantiateEffect3DESt17basic_string_viewIcSt11char_traitsIcEEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist20LoadScriptableObjectESt17basic_string_viewIcSt11char_traitsIcEES6_
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist26SetPlaceholderInstantiatorESt8functionIFbPN5Motor9TransformEEE
       .text._ZN8Tarnwick6Skarvo6Client11AssetAssist27MoveGameObjectToActiveSceneEPN5Motor10GameObjectE
@@ -2182,6 +2262,8 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client12ClientWiring9UninstallEv
       .text._ZN8Tarnwick6Skarvo6Client12ContentIcons7CurrentEv
       .text._ZN8Tarnwick6Skarvo6Client12ContentIconsD2Ev
+      .text._ZN8Tarnwick6Skarvo6Client12EmbassyModel5AwakeEv
+      .text._ZN8Tarnwick6Skarvo6Client12EmbassyModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client12ReportReplay7OpenersEv
       .text._ZN8Tarnwick6Skarvo6Client12SceneManager10InitializeEv
       .text._ZN8Tarnwick6Skarvo6Client12SceneManager11ChangeSceneENS1_9SceneTypeESt8functionIFvvEE
@@ -2211,9 +2293,11 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_110ChildrenOfEPN5Motor9TransformE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_110FirstNamedEPN5Motor9TransformESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_110HideTokensERN8nlohmann16json_abi_v3_11_210basic_jsonINS4_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS4_14adl_serializerES7_IhSaIhEEEE
+      .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_110ShowEffectERN5Motor3RefINS3_10GameObjectEEEPKc
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_110TrimBlanksESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_110WriteLevelEPN5Motor9TransformEi
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_111MakeDefaultEv
+      .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_111ProcessorOfEPNS1_6Scenes5ModelE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_111ReplaceSizeESt17basic_string_viewIcSt11char_traitsIcEEl
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_111SplitAnswerERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client12_GLOBAL__N_111StillLockedEiRKNS0_5Model4UserE
@@ -2303,6 +2387,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client13BundleRequestC2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES8_N5Motor11ContentHashEm
       .text._ZN8Tarnwick6Skarvo6Client13BundleRequestD2Ev
       .text._ZN8Tarnwick6Skarvo6Client13CameraProcess5AwakeEv
+      .text._ZN8Tarnwick6Skarvo6Client13CityCraftJobs5CraftEv
       .text._ZN8Tarnwick6Skarvo6Client13CityCraftJobs8RegisterESt8functionIFSt10unique_ptrINS1_13ICityJobStepsESt14default_deleteIS5_EEiSt8optionalISt6vectorINS0_5Model13CraftMaterialESaISC_EEEEES3_IFS8_iEE
       .text._ZN8Tarnwick6Skarvo6Client13CitySlotModelD0Ev
       .text._ZN8Tarnwick6Skarvo6Client13ConfigManager10LoadConfigEPZNS2_10LoadConfigEvE61_ZN8Tarnwick6Skarvo6Client13ConfigManager10LoadConfigEv.Frame.actor
@@ -2375,10 +2460,12 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client14BGMAudioSource9CrossFadeERKNS1_9SoundClipE
       .text._ZN8Tarnwick6Skarvo6Client14BGMAudioSourceD0Ev
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors15LoadCollectIconEv
+      .text._ZN8Tarnwick6Skarvo6Client14CityCollectors17AttachCollectorOnENS1_16CityBuildingKindEPKc
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors17CheckQuestBubblesEi
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors22AttachAuctionCollectorEv
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors22AttachGatherReportIconEv
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors23CheckDailyMissionBubbleEb
+      .text._ZN8Tarnwick6Skarvo6Client14CityCollectors27AttachAllianceGiftCollectorEv
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors28RefreshEmptyNominationBubbleEv
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectors6SlotOfENS1_16CityBuildingKindERi
       .text._ZN8Tarnwick6Skarvo6Client14CityCollectorsC2ERNS1_14ICityQueueSiteERNS1_15BubbleIndicatorE
@@ -2405,6 +2492,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client14UICanvasObject7DestroyEv
       .text._ZN8Tarnwick6Skarvo6Client14UICanvasObject8UICanvasEv
       .text._ZN8Tarnwick6Skarvo6Client14UIEffectAssist15AppearGrayScaleEv
+      .text._ZN8Tarnwick6Skarvo6Client14UIEffectAssist15RestoreOriginalEv
       .text._ZN8Tarnwick6Skarvo6Client14UIEffectAssist18DisappearGrayScaleEv
       .text._ZN8Tarnwick6Skarvo6Client14UIEffectAssist19UpdateEffectTextureEv
       .text._ZN8Tarnwick6Skarvo6Client14UIEffectAssist5AwakeEv
@@ -2459,13 +2547,22 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client15TroopReviewFlag19UpdateTroopCategoryENS0_5Model13TroopCategoryE
       .text._ZN8Tarnwick6Skarvo6Client15TroopReviewFlag5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client15TroopReviewFlagD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client15UIBuildingGauge4ShowEPNS1_9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIKNS0_5Model9CityQueueEE
+      .text._ZN8Tarnwick6Skarvo6Client15UIBuildingGauge5AwakeEv
+      .text._ZN8Tarnwick6Skarvo6Client15UIBuildingGauge8BindIconEv
+      .text._ZN8Tarnwick6Skarvo6Client15UIBuildingGaugeD0Ev
       .text._ZN8Tarnwick6Skarvo6Client15UIChatBlockMenu8RegisterERNS1_13ScreenOpenersE
       .text._ZN8Tarnwick6Skarvo6Client15UIChatPopupMenu8RegisterERNS1_18HudScreenFactoriesE
       .text._ZN8Tarnwick6Skarvo6Client15UITextExtension13AsCommaStringB5cxx11Ei
       .text._ZN8Tarnwick6Skarvo6Client15UITextExtension13AsNoticeCountB5cxx11Ei
       .text._ZN8Tarnwick6Skarvo6Client15UITextExtension15AsOmittedStringB5cxx11El
       .text._ZN8Tarnwick6Skarvo6Client16CityQueueManager10InitializeEv
+      .text._ZN8Tarnwick6Skarvo6Client16CityQueueManager10SetInvokerEPNS1_22IProcessorAfterInvokerE
+      .text._ZN8Tarnwick6Skarvo6Client16CityQueueManager10StartCraftEPNS1_22IProcessorAfterInvokerEiPKSt6vectorINS0_5Model13CraftMaterialESaIS7_EE
+      .text._ZN8Tarnwick6Skarvo6Client16CityQueueManager10StartQueueEPNS1_22IProcessorAfterInvokerERKSt8functionIFSt10shared_ptrINS1_18CityQueueProcessorEEiEEiiNS2_7EndStepE
+      .text._ZN8Tarnwick6Skarvo6Client16CityQueueManager5BeginEPNS1_22IProcessorAfterInvokerEiRKSt8functionIFSt10shared_ptrINS1_18CityQueueProcessorEEvEENS2_7EndStepEb
       .text._ZN8Tarnwick6Skarvo6Client16CityQueueManager7DestroyEv
+      .text._ZN8Tarnwick6Skarvo6Client16CityQueueManager8ScheduleERKSt10shared_ptrINS1_18CityQueueProcessorEENS2_7EndStepE
       .text._ZN8Tarnwick6Skarvo6Client16CityQueueManagerD0Ev
       .text._ZN8Tarnwick6Skarvo6Client16ClientDataLoader10LoadBinaryESt17basic_string_viewIcSt11char_traitsIcEERNS0_5Model10ITableRowsE
       .text._ZN8Tarnwick6Skarvo6Client16ClientDataLoader12LoadJsonTextB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
@@ -2505,6 +2602,10 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client16UIRandomDialogue12IntervalTimeEv
       .text._ZN8Tarnwick6Skarvo6Client16UIResourceButton5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client16UIResourceButtonD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client16UserProfileImage5AwakeEv
+      .text._ZN8Tarnwick6Skarvo6Client16UserProfileImage5SetupEi
+      .text._ZN8Tarnwick6Skarvo6Client16UserProfileImage8RegisterEv
+      .text._ZN8Tarnwick6Skarvo6Client16UserProfileImageD0Ev
       .text._ZN8Tarnwick6Skarvo6Client17AssetPackageInfos3AddESt10shared_ptrIKNS1_16AssetPackageInfoEE
       .text._ZN8Tarnwick6Skarvo6Client17CameraMoveProcessD0Ev
       .text._ZN8Tarnwick6Skarvo6Client17CameraZoomProcess5AwakeEv
@@ -2542,11 +2643,14 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client17VxCrashLogHandler8InstanceEv
       .text._ZN8Tarnwick6Skarvo6Client17VxCrashLogHandler9HandleLogERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESA_N5Motor7LogTypeE
       .text._ZN8Tarnwick6Skarvo6Client17VxCrashLogHandlerD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client18CityBuildingEffect3EndERNS1_13BuildingModelE
       .text._ZN8Tarnwick6Skarvo6Client18CityBuildingEffect3GetENS1_13BuildingModel7FxTypesE
+      .text._ZN8Tarnwick6Skarvo6Client18CityBuildingEffect7ExecuteERNS1_13BuildingModelE
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources10InitializeEv
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources14HideDefeatFireEv
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources15CharacterLinker9DisappearEv.part.0
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources15HideDefeatSmokeEv
+      .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources15ShowDefeatSmokeEv
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources16DisappearCitizenERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources24InitializeRandomDialogueEv
       .text._ZN8Tarnwick6Skarvo6Client18CitySceneResources5AwakeEv
@@ -2578,6 +2682,9 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client18UIHUDThroneManager5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client18UIHUDThroneManagerD0Ev
       .text._ZN8Tarnwick6Skarvo6Client19AlliancePreferences20ConnectSceneServicesEv
+      .text._ZN8Tarnwick6Skarvo6Client19AllianceSupportData15SupportableListEv
+      .text._ZN8Tarnwick6Skarvo6Client19AllianceSupportData3allEv
+      .text._ZN8Tarnwick6Skarvo6Client19AllianceSupportData7membersEv
       .text._ZN8Tarnwick6Skarvo6Client19CityBuildingScreens8RegisterERNS1_18HudScreenFactoriesE
       .text._ZN8Tarnwick6Skarvo6Client19ClientWiringOptionsD2Ev
       .text._ZN8Tarnwick6Skarvo6Client19DeviceShakeDetector5AwakeEv
@@ -2595,6 +2702,9 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client19RegisterIntroPhasesEv
       .text._ZN8Tarnwick6Skarvo6Client19RegisterLordScreensERNS1_18HudScreenFactoriesE
       .text._ZN8Tarnwick6Skarvo6Client19RegisterShopScreensEv
+      .text._ZN8Tarnwick6Skarvo6Client19UIBuildingGaugeIcon4BindERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN8Tarnwick6Skarvo6Client19UIBuildingGaugeIcon5AwakeEv
+      .text._ZN8Tarnwick6Skarvo6Client19UIBuildingGaugeIconD0Ev
       .text._ZN8Tarnwick6Skarvo6Client20BezierCurveFollowing5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client20BezierCurveFollowingD0Ev
       .text._ZN8Tarnwick6Skarvo6Client20CityEnvironmemtLight13PlaySyncLigntEv
@@ -2631,6 +2741,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client21TrainingBuildingModel15InitializeQueueEv
       .text._ZN8Tarnwick6Skarvo6Client21UIBuildingQueueButton5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client21UIBuildingQueueButtonD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client21UICanvasBuildingGauge4ShowEPNS1_9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIKNS0_5Model9CityQueueEE
       .text._ZN8Tarnwick6Skarvo6Client21UICanvasBuildingGauge5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client21UICanvasBuildingGaugeD0Ev
       .text._ZN8Tarnwick6Skarvo6Client22AllianceBattleLogPopup8RegisterERNS1_13ScreenOpenersE
@@ -2650,6 +2761,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client22ScoutReportPreferences4LoadEi
       .text._ZN8Tarnwick6Skarvo6Client22ScoutReportPreferencesD0Ev
       .text._ZN8Tarnwick6Skarvo6Client22UIDirectionResourceBarD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client23ItemCraftQueueProcessorD0Ev
       .text._ZN8Tarnwick6Skarvo6Client23KvAccountBannerListener4ShowERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client23KvAccountBannerListenerD1Ev
       .text._ZN8Tarnwick6Skarvo6Client23ProductionBuildingModelD0Ev
@@ -2659,11 +2771,14 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueEmpty5StartERNS1_13BuildingModelE
       .text._ZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueEmpty7ExecuteERNS1_13BuildingModelE
       .text._ZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueEmptyD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueStart5StartERNS1_13BuildingModelE
+      .text._ZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueStartD0Ev
       .text._ZN8Tarnwick6Skarvo6Client24ConnectContentsTutorialsEv
       .text._ZN8Tarnwick6Skarvo6Client24DivinePowerSkillShortcut16SetTableNumLabelEPNS1_5LabelE
       .text._ZN8Tarnwick6Skarvo6Client24DivinePowerSkillShortcut4BindEv
       .text._ZN8Tarnwick6Skarvo6Client24DivinePowerSkillShortcut5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client24DivinePowerSkillShortcutD0Ev
+      .text._ZN8Tarnwick6Skarvo6Client24FeatureJobQueueProcessorD2Ev
       .text._ZN8Tarnwick6Skarvo6Client24KvAccountBillingListener10OnProductsERKNS1_8KvResultE
       .text._ZN8Tarnwick6Skarvo6Client24KvAccountBillingListener22BillingRequestProductsEv
       .text._ZN8Tarnwick6Skarvo6Client24KvAccountBillingListener8OnResultERKNS1_8KvResultE
@@ -2829,18 +2944,18 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client7VxCrash17SetUserIdentifierERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client7VxCrash8InstanceEv
       .text._ZN8Tarnwick6Skarvo6Client7VxCrashD2Ev
-      .text._ZN8Tarnwick6Skarvo6Client8CityLord10ModelCheckEPKc
+      .text._ZN8Tarnwick6Skarvo6Client8CityLord10ShowDragonEv
       .text._ZN8Tarnwick6Skarvo6Client8CityLord13InvokeRequestENS2_5StateE
-      .text._ZN8Tarnwick6Skarvo6Client8CityLord19HumanLordSetTriggerERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
+      .text._ZN8Tarnwick6Skarvo6Client8CityLord15DragonIdleStateEPZNS2_15DragonIdleStateEvE60_ZN8Tarnwick6Skarvo6Client8CityLord15DragonIdleStateEv.Frame.actor
+      .text._ZN8Tarnwick6Skarvo6Client8CityLord15DragonIdleStateEPZNS2_15DragonIdleStateEvE60_ZN8Tarnwick6Skarvo6Client8CityLord15DragonIdleStateEv.Frame.destroy
+      .text._ZN8Tarnwick6Skarvo6Client8CityLord15DragonIdleStateEv
+      .text._ZN8Tarnwick6Skarvo6Client8CityLord18VelkaranSetTriggerENS2_13DragonTriggerE
       .text._ZN8Tarnwick6Skarvo6Client8CityLord3RunENS2_5StateE
       .text._ZN8Tarnwick6Skarvo6Client8CityLord3RunEPZNS2_3RunENS2_5StateEE57_ZN8Tarnwick6Skarvo6Client8CityLord3RunENS2_5StateE.Frame.actor
       .text._ZN8Tarnwick6Skarvo6Client8CityLord3RunEPZNS2_3RunENS2_5StateEE57_ZN8Tarnwick6Skarvo6Client8CityLord3RunENS2_5StateE.Frame.destroy
       .text._ZN8Tarnwick6Skarvo6Client8CityLord5AwakeEv
       .text._ZN8Tarnwick6Skarvo6Client8CityLord5SpawnENS2_14LordSpawnTraitE
       .text._ZN8Tarnwick6Skarvo6Client8CityLord9AutoSpawnEiPKNS0_5Model4UserE
-      .text._ZN8Tarnwick6Skarvo6Client8CityLord9IdleStateEPZNS2_9IdleStateEvE53_ZN8Tarnwick6Skarvo6Client8CityLord9IdleStateEv.Frame.actor
-      .text._ZN8Tarnwick6Skarvo6Client8CityLord9IdleStateEPZNS2_9IdleStateEvE53_ZN8Tarnwick6Skarvo6Client8CityLord9IdleStateEv.Frame.destroy
-      .text._ZN8Tarnwick6Skarvo6Client8CityLord9IdleStateEv
       .text._ZN8Tarnwick6Skarvo6Client8CityLordD0Ev
       .text._ZN8Tarnwick6Skarvo6Client8HudScene10UpdatedVIPEv
       .text._ZN8Tarnwick6Skarvo6Client8HudScene12BindHUDHooksERNS1_9UIBaseHUDE
@@ -2896,6 +3011,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client9CityScene15OnLoadCollectorEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene16CheckEventBubbleEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene16SetAllBuildingFxEv
+      .text._ZN8Tarnwick6Skarvo6Client9CityScene16ShowBuildingGageEPNS1_9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
       .text._ZN8Tarnwick6Skarvo6Client9CityScene17GuardCastleEffectEPZNS2_17GuardCastleEffectEvE63_ZN8Tarnwick6Skarvo6Client9CityScene17GuardCastleEffectEv.Frame.actor
       .text._ZN8Tarnwick6Skarvo6Client9CityScene17GuardCastleEffectEPZNS2_17GuardCastleEffectEvE63_ZN8Tarnwick6Skarvo6Client9CityScene17GuardCastleEffectEv.Frame.destroy
       .text._ZN8Tarnwick6Skarvo6Client9CityScene17GuardCastleEffectEv
@@ -2905,6 +3021,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client9CityScene17SetupSimpleEventsEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene18FormationOrganizerEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene18ShowBanishedNoticeEv
+      .text._ZN8Tarnwick6Skarvo6Client9CityScene19AttachHelpCollectorEPNS1_6Scenes5ModelERKSt10shared_ptrINS1_18CityQueueProcessorEE
       .text._ZN8Tarnwick6Skarvo6Client9CityScene19LordModelPreferenceEv
       .text._ZN8Tarnwick6Skarvo6Client9CityScene19RandomDialogProcessEPZNS2_19RandomDialogProcessEvE65_ZN8Tarnwick6Skarvo6Client9CityScene19RandomDialogProcessEv.Frame.actor
       .text._ZN8Tarnwick6Skarvo6Client9CityScene19RandomDialogProcessEPZNS2_19RandomDialogProcessEvE65_ZN8Tarnwick6Skarvo6Client9CityScene19RandomDialogProcessEv.Frame.destroy
@@ -2965,6 +3082,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindRightGroupEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD15BindBottomGroupEv
+      .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD17PlayAlertTriggersESt16initializer_listIPKcE
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD17UpdateActingPointEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD17UpdateUserProfileEv
       .text._ZN8Tarnwick6Skarvo6Client9UIBaseHUD19CheckBailIconActiveEv
@@ -3023,6 +3141,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo9Scheduler15SetUserAndStartESt10shared_ptrINS0_11IModelClockEE
       .text._ZN8Tarnwick6Skarvo9Scheduler17ClearUserAndClearEv
       .text._ZN8Tarnwick6Skarvo9Scheduler3AddENS0_8DateTimeESt8functionIFvvEE
+      .text._ZN8Tarnwick6Skarvo9Scheduler3AddEiSt8functionIFvvEE
       .text._ZN8Tarnwick6Skarvo9Scheduler4PushElSt8functionIFvvEES2_IFvSt3anyEES5_
       .text._ZN8Tarnwick6Skarvo9Scheduler6UpdateEv
       .text._ZN8Tarnwick6Skarvo9Scheduler7EnqueueEj
@@ -3213,6 +3332,7 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model10DataHolderINS1_4ItemEE3GetEi
       .text._ZNK8Tarnwick6Skarvo5Model10DataHolderINS1_8BuildingEE3GetEi
       .text._ZNK8Tarnwick6Skarvo5Model11Competition6PhasesEv
+      .text._ZNK8Tarnwick6Skarvo5Model12AllianceGift10ExpireTimeEv
       .text._ZNK8Tarnwick6Skarvo5Model12BinaryReader9StoreTextESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo5Model13MissionStatus13IsProgressingEv
       .text._ZNK8Tarnwick6Skarvo5Model13MissionStatus7MissionEv
@@ -3221,8 +3341,10 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily10PrefabNameEv
       .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily12SlotCategoryEv
       .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily15UnlockCityLevelEv
+      .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily19QueueProgressEffectEv
       .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily4NameEv
       .text._ZNK8Tarnwick6Skarvo5Model14BuildingFamily5TraitEv
+      .text._ZNK8Tarnwick6Skarvo5Model14ModifierShares10TotalValueEv
       .text._ZNK8Tarnwick6Skarvo5Model14ModifierShares3GetEi
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents16UserVipComponent15IsAvailableBuffENS1_13ModifierTraitE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents16UserVipComponent8GetValueENS1_13ModifierTraitE
@@ -3238,6 +3360,7 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent14GetUpgradeCostERKNS1_8BuildingE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent15GetBuildingCostERKSt10shared_ptrIKNS1_4CostEE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent15GetCurrentLevelEi
+      .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent17CastleBuildingKeyEv.part.0
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent21ConstructionQueueFullEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserCityComponent5PowerEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents17UserHeroComponent16IsNominationHeroEi
@@ -3268,6 +3391,7 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents20UserGeneralComponent5MaxHPEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents20UserGeneralComponent9CurrentHPEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents20UserPaymentComponent23HasRewardableMembershipENS0_8DateTimeE
+      .text._ZNK8Tarnwick6Skarvo5Model14UserComponents21UserAllianceComponent17OpenableGiftCountEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents21UserResearchComponent5PowerEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents22UserEquipmentComponent11HasWearableERSt6vectorINS1_13EquipmentSlotESaIS5_EE
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents22UserEquipmentComponent11HasWearableEv
@@ -3288,9 +3412,11 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents24UserDivinePowerComponent14TotalUsedPointEv
       .text._ZNK8Tarnwick6Skarvo5Model14UserComponents24UserDivinePowerComponent9LordPointEv
       .text._ZNK8Tarnwick6Skarvo5Model15AttendanceEvent9GetRewardEi
+      .text._ZNK8Tarnwick6Skarvo5Model16AllianceResearch8FamilyIDEv
       .text._ZNK8Tarnwick6Skarvo5Model17CompetitionStatus11CompetitionEv
       .text._ZNK8Tarnwick6Skarvo5Model17CompetitionStatus12CurrentPhaseEv
       .text._ZNK8Tarnwick6Skarvo5Model17CompetitionStatus8FinishedEv
+      .text._ZNK8Tarnwick6Skarvo5Model18AllianceComponents23AllianceMemberComponent3GetEi
       .text._ZNK8Tarnwick6Skarvo5Model22UserProductionBuilding5OwnerEv
       .text._ZNK8Tarnwick6Skarvo5Model3Net8Cipherer6KeySetEv
       .text._ZNK8Tarnwick6Skarvo5Model3Net8Cipherer9PublicKey7EncryptESt4spanIKhLm18446744073709551615EE
@@ -3310,6 +3436,7 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model8Building12SlotCategoryEv
       .text._ZNK8Tarnwick6Skarvo5Model8Building13ModifierSlotsEv
       .text._ZNK8Tarnwick6Skarvo5Model8Building15UnlockCityLevelEv
+      .text._ZNK8Tarnwick6Skarvo5Model8Building19QueueProgressEffectB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo5Model8Building4NameB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo5Model8Building5TraitEv
       .text._ZNK8Tarnwick6Skarvo5Model8Building8FamilyIDEv
@@ -3317,6 +3444,7 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo5Model8Resource5CloneEv
       .text._ZNK8Tarnwick6Skarvo5Model8Resource8GetValueENS1_12ResourceTypeE
       .text._ZNK8Tarnwick6Skarvo5Model8Resource9AvailableERKS2_
+      .text._ZNK8Tarnwick6Skarvo5Model9CityQueue7EndTimeEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsI7TextKeyE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS0_12Localization14LocalComponentEE9HasReaderEv
       .text._ZNK8Tarnwick6Skarvo5Model9TableRowsINS1_10BarterItemEE9HasReaderEv
@@ -3395,6 +3523,7 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo6Client10Controller15PackagesManager16CheckCastleLevelEi
       .text._ZNK8Tarnwick6Skarvo6Client10Controller15PackagesManager18CheckBuildingLevelEi
       .text._ZNK8Tarnwick6Skarvo6Client10Controller15PackagesManager9CheckHeroEi
+      .text._ZNK8Tarnwick6Skarvo6Client10Controller15WorldController10ValidAlertERKNS0_5Model10MarchAlertE
       .text._ZNK8Tarnwick6Skarvo6Client10Controller15WorldController11GuardCastleEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller15WorldController15GetAlertMaximumEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller15WorldController15ValidAlertCountEv
@@ -3403,6 +3532,8 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo6Client10Controller18MiniGameChipsEvent13CheckPlayableEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller20InventoryPreferences4SaveEv
       .text._ZNK8Tarnwick6Skarvo6Client10Controller20InventoryPreferences6ToJsonB5cxx11Ev
+      .text._ZNK8Tarnwick6Skarvo6Client10ForgeModel15GetQueueingNameB5cxx11Ev
+      .text._ZNK8Tarnwick6Skarvo6Client10SlotModels13FindSlotModelINS1_10ForgeModelEEEPNS1_9SlotModelEv
       .text._ZNK8Tarnwick6Skarvo6Client10SlotModels13FindSlotModelINS1_15HallOfHeroModelEEEPNS1_9SlotModelEv
       .text._ZNK8Tarnwick6Skarvo6Client10SlotModels18FindSlotModelByKeyEi
       .text._ZNK8Tarnwick6Skarvo6Client10SlotModels21GetBuildingModelByKeyEi
@@ -3438,11 +3569,19 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo6Client17CameraZoomProcess8DistanceEv
       .text._ZNK8Tarnwick6Skarvo6Client18HudScreenFactories3HasESt17basic_string_viewIcSt11char_traitsIcEE
       .text._ZNK8Tarnwick6Skarvo6Client18QueueBuildingModel10IsQueueingEv
+      .text._ZNK8Tarnwick6Skarvo6Client18QueueBuildingModel14GetBuildingKeyEv
+      .text._ZNK8Tarnwick6Skarvo6Client18QueueBuildingModel17GetQueueProcessorEv
       .text._ZNK8Tarnwick6Skarvo6Client18QueueBuildingModel3JobEv
       .text._ZNK8Tarnwick6Skarvo6Client20UserModelPreferences5KnownEi
       .text._ZNK8Tarnwick6Skarvo6Client21AssetBundleStatusDesc10GetMessageB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo6Client22ScoutReportPreferences8CountKeyB5cxx11Ev
       .text._ZNK8Tarnwick6Skarvo6Client22ScoutReportPreferences9ReadCountEv
+      .text._ZNK8Tarnwick6Skarvo6Client23ItemCraftQueueProcessor12GetCityQueueEv
+      .text._ZNK8Tarnwick6Skarvo6Client23ItemCraftQueueProcessor12GetGaugeIconB5cxx11Ev
+      .text._ZNK8Tarnwick6Skarvo6Client23ItemCraftQueueProcessor23GetAllianceSupportTraitEv
+      .text._ZNK8Tarnwick6Skarvo6Client24FeatureJobQueueProcessor12GetCityQueueEv
+      .text._ZNK8Tarnwick6Skarvo6Client24FeatureJobQueueProcessor23GetAllianceSupportTraitEv
+      .text._ZNK8Tarnwick6Skarvo6Client24FeatureJobQueueProcessor28TryGetBuildingGaugeIconInfosEv
       .text._ZNK8Tarnwick6Skarvo6Client6Scenes5Model11CurrentUserEv
       .text._ZNK8Tarnwick6Skarvo6Client6Scenes5Model17GetAnchorPositionE16ModelAnchorTrait
       .text._ZNK8Tarnwick6Skarvo6Client6Scenes5Model23RenderingModelTransformEv
@@ -3467,8 +3606,10 @@ SECTIONS
       .text._ZNK8Tarnwick6Skarvo6Client9SlotModel14GetModelAnchorEv
       .text._ZNK8Tarnwick6Skarvo6Client9SlotModel16HasBuildingModelEv
       .text._ZNK8Tarnwick6Skarvo6Client9SlotModel17CurrentBuildingIDEv
+      .text._ZNK8Tarnwick6Skarvo6Client9SlotModel3JobEv
       .text._ZNK8Tarnwick6Skarvo6Client9UIManager12CurrentEaselEv
       .text._ZNK8Tarnwick6Skarvo6Client9UIManager23GetWorldToScreenPostionEN5Motor7Vector3ENS3_7Vector2E
+      .text._ZNK8Tarnwick6Skarvo8DateTime10AddSecondsEl
       .text._ZNK8Tarnwick6Skarvo8DateTime7AddDaysEl
       .text._ZNK8Tarnwick6Skarvo8DateTime8AddTicksEl
       .text._ZNK8Tarnwick6Skarvo8DateTime8ToStringB5cxx11Ev
@@ -3873,6 +4014,8 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16TutorialFindPathEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UIEffectGradientEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UISkeletonAssistEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UserProfileImageEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client16UserProfileImageEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraMoveProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraMoveProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E9_M_invokeERKSt9_Any_dataS4_
       .text._ZNSt17_Function_handlerIFPN5Motor9ComponentERNS0_10GameObjectEEZNS0_12TypeRegistry8RegisterIN8Tarnwick6Skarvo6Client17CameraZoomProcessEEEvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt6vectorINS0_9FieldInfoESaISJ_EEEUlS4_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
@@ -3961,6 +4104,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client10Controller13NetControllerEvEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlvE1_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client10Controller21DistributorControllerEvEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlvE2_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client10Controller21DistributorControllerEvEZNS2_12ClientWiring7InstallENS2_19ClientWiringOptionsEEUlvE2_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client14IMarchHeroSeatEPN5Motor9TransformEEPS8_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFPN8Tarnwick6Skarvo6Client20DivinePowerAnimationEiPN5Motor9TransformEEZNS2_8HudScene12BindHUDHooksERNS2_9UIBaseHUDEEUliS7_E15_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor6SpriteEESt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client11AssetAssist18InstallDataSourcesEvEUlS8_E1_E10_M_managerERSt9_Any_dataRKSG_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIKN5Motor6SpriteEESt17basic_string_viewIcSt11char_traitsIcEEEZN8Tarnwick6Skarvo6Client11AssetAssist18InstallDataSourcesEvEUlS8_E1_E9_M_invokeERKSt9_Any_dataOS8_
@@ -3979,10 +4123,15 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEZNS2_6Client12ClientWiring7InstallENS7_19ClientWiringOptionsEEUlvE15_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEZNS2_6Client12ClientWiring7InstallENS7_19ClientWiringOptionsEEUlvE37_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEZNS2_6Client12ClientWiring7InstallENS7_19ClientWiringOptionsEEUlvE37_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo6Client18CityQueueProcessorEEiEZNS3_16CityQueueManager10StartCraftEPNS3_22IProcessorAfterInvokerEiPKSt6vectorINS2_5Model13CraftMaterialESaISC_EEEUliE_E10_M_managerERSt9_Any_dataRKSJ_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo6Client18CityQueueProcessorEEiEZNS3_16CityQueueManager10StartCraftEPNS3_22IProcessorAfterInvokerEiPKSt6vectorINS2_5Model13CraftMaterialESaISC_EEEUliE_E9_M_invokeERKSt9_Any_dataOi
+      .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo6Client18CityQueueProcessorEEvEZNS3_16CityQueueManager10StartQueueEPNS3_22IProcessorAfterInvokerERKSt8functionIFS5_iEEiiNS7_7EndStepEEUlvE_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt10shared_ptrIN8Tarnwick6Skarvo6Client18CityQueueProcessorEEvEZNS3_16CityQueueManager10StartQueueEPNS3_22IProcessorAfterInvokerERKSt8functionIFS5_iEEiiNS7_7EndStepEEUlvE_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFSt10unique_ptrIN5Motor13IClientWindowESt14default_deleteIS2_EERKNS1_16SdlWindowOptionsEPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZNS1_12WindowModule6OpenerB5cxx11EvEUlS8_SF_E_E10_M_managerERSt9_Any_dataRKSK_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10unique_ptrIN8Tarnwick6Skarvo6Client13ICityJobStepsESt14default_deleteIS4_EENS3_11HeroJobKindEiEPS9_E10_M_managerERSt9_Any_dataRKSC_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10unique_ptrIN8Tarnwick6Skarvo6Client13ICityJobStepsESt14default_deleteIS4_EEiEZNS3_17RegisterCraftJobsEvEUliE0_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10unique_ptrIN8Tarnwick6Skarvo6Client13ICityJobStepsESt14default_deleteIS4_EEiSt8optionalISt6vectorINS2_5Model13CraftMaterialESaISB_EEEEZNS3_17RegisterCraftJobsEvEUliSE_E_E10_M_managerERSt9_Any_dataRKSI_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFSt10unique_ptrIN8Tarnwick6Skarvo6Client13ICityJobStepsESt14default_deleteIS4_EEiSt8optionalISt6vectorINS2_5Model13CraftMaterialESaISB_EEEEZNS3_17RegisterCraftJobsEvEUliSE_E_E9_M_invokeERKSt9_Any_dataOiOSE_
       .text._ZNSt17_Function_handlerIFSt10unique_ptrIN8Tarnwick6Skarvo6Client24MaterialAnimationManagerESt14default_deleteIS4_EEvEZN10SingletoneIS4_E8InstanceEvEUlvE_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFSt10unique_ptrIN8Tarnwick6Skarvo6Client24MaterialAnimationManagerESt14default_deleteIS4_EEvEZN10SingletoneIS4_E8InstanceEvEUlvE_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFSt3anySt4spanIKhLm18446744073709551615EEEZN8Tarnwick6Skarvo5Model3Net10NetRequest4MakeISt10shared_ptrINS7_11LoginResultEEEESB_IS9_ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEUlS3_E_E10_M_managerERSt9_Any_dataRKSN_St18_Manager_operation
@@ -4552,6 +4701,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client6Scenes5ModelEEZNS2_9SlotModel21SetConstructionActionESt8functionIFvPS7_RKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEES8_IFvS9_EEEUlS5_E_E10_M_managerERSt9_Any_dataRKSO_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client9SlotModelEEZNS2_9CityScene5SlotsEvEUlS4_E0_E10_M_managerERSt9_Any_dataRKS9_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZNS2_9CityScene5SlotsEvEUlS4_SC_E_E10_M_managerERSt9_Any_dataRKSH_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvPN8Tarnwick6Skarvo6Client9SlotModelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZNS2_9CityScene5SlotsEvEUlS4_SC_E_E9_M_invokeERKSt9_Any_dataOS4_SC_
       .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo5Model3Net11FrameReader6AnswerEEZNS3_12Communicator4Impl10MakeReaderEvEUlS7_E_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo5Model3Net11FrameReader6AnswerEEZNS3_12Communicator4Impl10MakeReaderEvEUlS7_E_E9_M_invokeERKSt9_Any_dataS7_
       .text._ZNSt17_Function_handlerIFvRKN8Tarnwick6Skarvo6Client17MarchTroopDetailsEEZNS2_12_GLOBAL__N_120RegisterMarchDetailsEvEUlS5_E_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
@@ -4899,6 +5049,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client3App5AwakeEvEUlbE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client9CityScene19SetupMiniGameBubbleEvEUlbE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client9CityScene19SetupMiniGameBubbleEvEUlbE_E9_M_invokeERKSt9_Any_dataOb
+      .text._ZNSt17_Function_handlerIFvbEZN8Tarnwick6Skarvo6Client9CityScene21SetupMembershipBubbleEvEUlbE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvfEZN8Tarnwick6Skarvo6Client6Slider16SetMGUIComponentEPN5Motor6SliderEEUlfE_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvfEZN8Tarnwick6Skarvo6Client6Slider16SetMGUIComponentEPN5Motor6SliderEEUlfE_E9_M_invokeERKSt9_Any_dataOf
       .text._ZNSt17_Function_handlerIFvfEZN8Tarnwick6Skarvo6Client9UIManager20ConnectSceneServicesEvEUlfE2_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
@@ -4991,6 +5142,7 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller14MailControllerC4ERNS4_14GameControllerEEUlvE_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller15QuestController10StartQueueEvEUlvE_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller15QuestController10StartQueueEvEUlvE_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller15WorldController15StartAlertQueueERKSt10shared_ptrINS2_5Model10MarchAlertEEEUlvE_E10_M_managerERSt9_Any_dataRKSE_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller15WorldControllerC4ERNS4_14GameControllerEEUlvE0_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller15WorldControllerC4ERNS4_14GameControllerEEUlvE12_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client10Controller16ThroneController17RegistPreparationEvEUlvE0_E10_M_managerERSt9_Any_dataRKS8_St18_Manager_operation
@@ -5035,9 +5187,11 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE4_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE5_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client12_GLOBAL__N_18WireGameERNS3_10Controller14GameControllerEEUlvE6_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client14CityCollectors17AttachCollectorOnENS3_16CityBuildingKindEPKcEUlvE_E10_M_managerERSt9_Any_dataRKSA_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client14CityCollectors22AttachGatherReportIconEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client15BubbleIndicator16AttachFunctionalESt10shared_ptrIKN5Motor6SpriteEEPNS3_6Scenes5ModelESt8functionIS0_ES5_IKNS2_5Model9CityQueueEEEUlvE_E10_M_managerERSt9_Any_dataRKSL_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client15CityForestModel10ShowForestEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client16CityQueueManager8ScheduleERKSt10shared_ptrINS3_18CityQueueProcessorEENS4_7EndStepEEUlvE_E10_M_managerERSt9_Any_dataRKSD_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client18IntroductionHelper7InstallEvEUlvE2_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client19AlliancePreferences20ConnectSceneServicesEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client19AlliancePreferences20ConnectSceneServicesEvEUlvE_E9_M_invokeERKSt9_Any_data
@@ -5066,19 +5220,21 @@ SECTIONS
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9CityScene10LoadCameraEvEUlvE2_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9CityScene10LoadCameraEvEUlvE3_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9CityScene10LoadCameraEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9CityScene20UpdateEmpassyCollectEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9CityScene9OnLoadHUDEvEUlvE2_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9QuestText7InstallEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9QuestText7InstallEvEUlvE_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9RunClientERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaISA_EEbRKSt8functionIFiRKNS3_12ClientFramesEEEEUlvE3_E10_M_managerERSt9_Any_dataRKSP_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9RunClientERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaISA_EEbRKSt8functionIFiRKNS3_12ClientFramesEEEEUlvE3_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEvEUlvE0_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEvEUlvE0_E9_M_invokeERKSt9_Any_data
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEvEUlvE1_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEvEUlvE2_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEvEUlvE3_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEvEUlvE4_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEvEUlvE5_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEvEUlvE6_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
-      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD14BindAlarmGroupEvEUlvE6_E9_M_invokeERKSt9_Any_data
+      .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD19CheckBailIconActiveEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD5AwakeEvEUlvE0_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIBaseHUD5AwakeEvEUlvE_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
       .text._ZNSt17_Function_handlerIFvvEZN8Tarnwick6Skarvo6Client9UIManager20ConnectSceneServicesEvEUlvE0_E10_M_managerERSt9_Any_dataRKS7_St18_Manager_operation
@@ -5116,8 +5272,6 @@ SECTIONS
       .text._ZNSt19_Sp_counted_deleterIPiZN8Tarnwick6Skarvo5Model10DataHolderINS3_10HeroFamilyEE3SetIZNS5_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS5_E_EEvSt6vectorISt10shared_ptrIS5_ESaISH_EEOT_EUlS0_E_SaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt19_Sp_counted_deleterIPiZN8Tarnwick6Skarvo5Model10DataHolderINS3_10MembershipEE3SetIZNS5_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS5_E0_EEvSt6vectorISt10shared_ptrIS5_ESaISH_EEOT_EUlS0_E_SaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt19_Sp_counted_deleterIPiZN8Tarnwick6Skarvo5Model10DataHolderINS3_10MembershipEE3SetIZNS5_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS5_E0_EEvSt6vectorISt10shared_ptrIS5_ESaISH_EEOT_EUlS0_E_SaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
-      .text._ZNSt19_Sp_counted_deleterIPiZN8Tarnwick6Skarvo5Model10DataHolderINS3_10PlayerIconEE3SetIZNS5_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS5_E_EEvSt6vectorISt10shared_ptrIS5_ESaISH_EEOT_EUlS0_E_SaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
-      .text._ZNSt19_Sp_counted_deleterIPiZN8Tarnwick6Skarvo5Model10DataHolderINS3_10PlayerIconEE3SetIZNS5_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS5_E_EEvSt6vectorISt10shared_ptrIS5_ESaISH_EEOT_EUlS0_E_SaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt19_Sp_counted_deleterIPiZN8Tarnwick6Skarvo5Model10DataHolderINS3_10TileFamilyEE3SetIZNS5_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS5_E_EEvSt6vectorISt10shared_ptrIS5_ESaISH_EEOT_EUlS0_E_SaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt19_Sp_counted_deleterIPiZN8Tarnwick6Skarvo5Model10DataHolderINS3_10TileFamilyEE3SetIZNS5_8LoadDataESt17basic_string_viewIcSt11char_traitsIcEEEUlRKS5_E_EEvSt6vectorISt10shared_ptrIS5_ESaISH_EEOT_EUlS0_E_SaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt19_Sp_counted_deleterIPiZN8Tarnwick6Skarvo5Model10DataHolderINS3_11AchievementEE3SetIZNS5_7InstallESt6vectorISt10shared_ptrIS5_ESaISA_EEEUlRKS5_E_EEvSC_OT_EUlS0_E_SaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5291,6 +5445,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor9DataAssetESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor9TextAssetESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN5Motor9TextAssetESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryINS1_5Model13ModifierTraitESt10shared_ptrINS3_14ModifierSharesEESt4hashIS4_ESt8equal_toIS4_EEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryINS1_5Model13ModifierTraitESt10shared_ptrINS3_14ModifierSharesEESt4hashIS4_ESt8equal_toIS4_EEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryINS1_5Model14GameStatisticsElSt4hashIS4_ESt8equal_toIS4_EEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryINS1_5Model14GameStatisticsElSt4hashIS4_ESt8equal_toIS4_EEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt10shared_ptrIKNS1_5Model16BuildingInfoDescEESt4hashIS8_ESt8equal_toIS8_EEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5311,10 +5467,18 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_4ListIS3_INS1_5Model8Chatting11ChatMessageEEEEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_4ListIiEEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_4ListIiEEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model14AllianceMemberEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model14AllianceMemberEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model14UserAppearanceEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model14UserAppearanceEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model14UserComponents24DivinePowerSkillUsedInfoEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model14UserComponents24DivinePowerSkillUsedInfoEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model15AllianceSupportEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model15AllianceSupportEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model17AllianceApplicantEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model17AllianceApplicantEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model17AllianceDiplomacyEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model17AllianceDiplomacyEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model5World16ThroneTitleStateEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiSt10shared_ptrINS1_5Model5World16ThroneTitleStateEESt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIiiSt4hashIiESt8equal_toIiEEENS1_5Model10TableArena15NestedAllocatorIS7_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5325,12 +5489,18 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIilSt4hashIiESt8equal_toIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIlNS1_5Model12BookMarkDataESt4hashIlESt8equal_toIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIlNS1_5Model12BookMarkDataESt4hashIlESt8equal_toIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIlSt10shared_ptrINS1_5Model17AllianceMarchInfoEESt4hashIlESt8equal_toIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIlSt10shared_ptrINS1_5Model17AllianceMarchInfoEESt4hashIlESt8equal_toIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIlSt10shared_ptrINS1_5Model5World8WarRallyEESt4hashIlESt8equal_toIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo10DictionaryIlSt10shared_ptrINS1_5Model5World8WarRallyEESt4hashIlESt8equal_toIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryINS1_5Model13ModifierTraitESt10shared_ptrINS3_11SimpleQueueEENS3_21ModifierTraitComparerEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryINS1_5Model13ModifierTraitESt10shared_ptrINS3_11SimpleQueueEENS3_21ModifierTraitComparerEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryINS1_5Model13ModifierTraitESt10shared_ptrINS3_14ModifierSharesEENS3_21ModifierTraitComparerEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryINS1_5Model13ModifierTraitESt10shared_ptrINS3_14ModifierSharesEENS3_21ModifierTraitComparerEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryINS1_8DateTimeESt10shared_ptrINS1_5Model13AuctionStatusEESt4lessIS3_EEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryINS1_8DateTimeESt10shared_ptrINS1_5Model13AuctionStatusEESt4lessIS3_EEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiNS1_5Model24AllianceResearchProgressESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiNS1_5Model24AllianceResearchProgressESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiNS1_8DateTimeESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiNS1_8DateTimeESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5351,14 +5521,22 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model14TroopFormationEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model15GatheringReportEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model15GatheringReportEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model16HeroExecutionLogEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model16HeroExecutionLogEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model17AllianceBattleLogEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model17AllianceBattleLogEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model19CompetitionProgressEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model19CompetitionProgressEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model22UserProductionBuildingEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model22UserProductionBuildingEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model3GemEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model3GemEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model4CostEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model4CostEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model4HeroEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model4HeroEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model5World12AllianceSiteEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model5World12AllianceSiteEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model5World15ThroneConquerorEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model5World15ThroneConquerorEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIiSt10shared_ptrINS1_5Model9CityQueueEESt4lessIiEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5383,8 +5561,14 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo16SortedDictionaryIlSt10shared_ptrINS1_6Client10Controller8AutoHuntEESt4lessIlEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4LazyIiEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4LazyIiEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINS1_5Model13CraftMaterialEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINS1_5Model13CraftMaterialEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINS1_5Model5World11TileDetails22ElitePlantationSummaryEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINS1_5Model5World11TileDetails22ElitePlantationSummaryEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINS1_8MiniGame12FiveCardDraw4CardEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINS1_8MiniGame12FiveCardDraw4CardEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS1_3Net14ArenaAllocatorIS9_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEENS1_3Net14ArenaAllocatorIS9_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListISt10shared_ptrIKNS1_5Model5QuestEEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListISt10shared_ptrIKNS1_5Model5QuestEEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo4ListISt10shared_ptrIKNS1_5Model8BuildingEEEESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5533,6 +5717,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10GameStatesENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10LevelValueENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10LevelValueENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10MarchAlertENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10MarchAlertENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10ServerInfoESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10ServerInfoESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model10TableArenaESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5553,6 +5739,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11SimpleQueueESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11VipModifierENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model11VipModifierENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12AllianceGiftENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12AllianceGiftENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12ChapterQuestESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12ChapterQuestESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model12DialogueStepENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5577,6 +5765,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13MissionRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13MissionStatusENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model13MissionStatusENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14AllianceMemberENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14AllianceMemberENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14CityLevelLimitENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14CityLevelLimitENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14GuidanceTargetENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5649,6 +5839,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14UserComponents24UserDivinePowerComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14UserComponents27UserTroopFormationComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model14UserComponents27UserTroopFormationComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15AllianceSupportENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15AllianceSupportENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15GatheringReportENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15GatheringReportENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model15HappeningRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5673,8 +5865,30 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16MembershipRewardENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16PaymentParameterENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model16PaymentParameterENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17AllianceApplicantENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17AllianceApplicantENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17AllianceDiplomacyENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17AllianceDiplomacyENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17CompetitionStatusENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model17CompetitionStatusENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents21AllianceFlagComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents21AllianceFlagComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents22AllianceWorldComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents22AllianceWorldComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents23AllianceMemberComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents23AllianceMemberComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents23AllianceStatusComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents23AllianceStatusComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents24AllianceGeneralComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents24AllianceGeneralComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents24AllianceSupportComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents24AllianceSupportComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents25AllianceResearchComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents25AllianceResearchComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents26AllianceDiplomacyComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents26AllianceDiplomacyComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents26AllianceTerritoryComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18AllianceComponents26AllianceTerritoryComponentESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18HeroReviveCostDataENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model18HeroReviveCostDataENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model19DivinePowerSubSkillENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5719,6 +5933,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model3Net12Communicator4ImplESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model3Net12RequestScopeESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model3Net12RequestScopeESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4CostENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4CostENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4CostENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4CostENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model4CostESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5745,6 +5961,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model6RewardESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model6TalentENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model6TalentENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model8AllianceENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model8AllianceENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model8BuildingENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model8BuildingENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model8BuildingESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5757,10 +5975,14 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model8ResourceENS2_10TableArena15NestedAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model8ResourceESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model8ResourceESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model9CityQueueENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo5Model9CityQueueENS1_3Net14ArenaAllocatorIS3_EELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller11ShopPackageESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller11ShopPackageESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller18MiniGameChipsEventESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller18MiniGameChipsEventESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller29MembershipRecommendationEventESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10Controller29MembershipRecommendationEventESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10RetryTimerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client10RetryTimerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client11MotorLoggerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -5781,6 +6003,8 @@ SECTIONS
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client22KvAccountEnterListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client23KvAccountBannerListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client23KvAccountBannerListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client24FeatureJobQueueProcessorESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
+      .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client24FeatureJobQueueProcessorESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client24KvAccountBillingListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client24KvAccountBillingListenerESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv
       .text._ZNSt23_Sp_counted_ptr_inplaceIN8Tarnwick6Skarvo6Client7Channel13ChannelClient4ImplESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv
@@ -6398,6 +6622,8 @@ SECTIONS
       .text._ZNSt8_Rb_treeIiSt4pairIKiN5Motor3RefIN8Tarnwick6Skarvo6Client9SlotModelEEEESt10_Select1stIS9_ESt4lessIiESaIS9_EE22_M_emplace_hint_uniqueIJRKSt21piecewise_construct_tSt5tupleIJRS1_EESK_IJEEEEESt17_Rb_tree_iteratorIS9_ESt23_Rb_tree_const_iteratorIS9_EDpOT_.isra.0
       .text._ZNSt8_Rb_treeIiSt4pairIKiN5Motor3RefIN8Tarnwick6Skarvo6Client9SlotModelEEEESt10_Select1stIS9_ESt4lessIiESaIS9_EE8_M_eraseEPSt13_Rb_tree_nodeIS9_E.isra.0
       .text._ZNSt8_Rb_treeIiSt4pairIKiN8Tarnwick6Skarvo5Model3Net12Communicator4Impl7WaitingEESt10_Select1stIS9_ESt4lessIiESaIS9_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS9_ERS1_
+      .text._ZNSt8_Rb_treeIiSt4pairIKiN8Tarnwick6Skarvo6Client13CityQueueItemEESt10_Select1stIS6_ESt4lessIiESaIS6_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS6_ERS1_
+      .text._ZNSt8_Rb_treeIiSt4pairIKiN8Tarnwick6Skarvo6Client13CityQueueItemEESt10_Select1stIS6_ESt4lessIiESaIS6_EE8_M_eraseEPSt13_Rb_tree_nodeIS6_E.isra.0
       .text._ZNSt8_Rb_treeIiSt4pairIKiN8Tarnwick6Skarvo6Client8CityLord9LordAssetEESt10_Select1stIS7_ESt4lessIiESaIS7_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS7_ERS1_
       .text._ZNSt8_Rb_treeIiSt4pairIKiN8Tarnwick6Skarvo6Client8CityLord9LordAssetEESt10_Select1stIS7_ESt4lessIiESaIS7_EE8_M_eraseEPSt13_Rb_tree_nodeIS7_E.isra.0
       .text._ZNSt8_Rb_treeIiSt4pairIKiSt6vectorIN5Motor3RefIN8Tarnwick6Skarvo6Client18HappeningSiteModelEEESaIS9_EEESt10_Select1stISC_ESt4lessIiESaISC_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorISC_ERS1_
@@ -6413,6 +6639,7 @@ SECTIONS
       .text._ZNSt8functionIFN5Motor7RoutineEN8Tarnwick6Skarvo6Client14CityOnboardingEEED2Ev
       .text._ZNSt8functionIFN8Tarnwick6Skarvo6Client10AppVersionEvEED2Ev
       .text._ZNSt8functionIFN8Tarnwick6Skarvo8DateTimeEvEED2Ev
+      .text._ZNSt8functionIFPN8Tarnwick6Skarvo6Client14IMarchHeroSeatEPN5Motor9TransformEEED2Ev
       .text._ZNSt8functionIFSt10shared_ptrIKN5Motor6SpriteEESt17basic_string_viewIcSt11char_traitsIcEEEED2Ev
       .text._ZNSt8functionIFSt10shared_ptrIN8Tarnwick6Skarvo5Model4UserEEvEED2Ev
       .text._ZNSt8functionIFSt10unique_ptrIN8Tarnwick6Skarvo6Client13ICityJobStepsESt14default_deleteIS4_EENS3_11HeroJobKindEiEED2Ev
@@ -6503,7 +6730,10 @@ SECTIONS
       .text._ZThn144_N8Tarnwick6Skarvo6Client17GuidanceProcessor19UpdateLastInputTimeEv
       .text._ZThn168_N8Tarnwick6Skarvo6Client11QuestUIBind19MakeRewardableEventESt8functionIFviibEE
       .text._ZThn168_N8Tarnwick6Skarvo6Client11QuestUIBind22SubscribeCompleteQuestESt8functionIFvvEE
+      .text._ZThn168_N8Tarnwick6Skarvo6Client16CityQueueManager10SetInvokerEPNS1_22IProcessorAfterInvokerE
+      .text._ZThn168_N8Tarnwick6Skarvo6Client16CityQueueManager10StartCraftEPNS1_22IProcessorAfterInvokerEiPKSt6vectorINS0_5Model13CraftMaterialESaIS7_EE
       .text._ZThn168_N8Tarnwick6Skarvo6Client19KvAccountGameObject14ReceiveMessageESt17basic_string_viewIcSt11char_traitsIcEERKNSt7__cxx1112basic_stringIcS5_SaIcEEE
+      .text._ZThn496_N8Tarnwick6Skarvo6Client18QueueBuildingModel17ProcessAfterStartEv
       .text._ZThn520_N8Tarnwick6Skarvo6Client10ForgeModel15InitializeQueueEv
       .text._ZThn520_N8Tarnwick6Skarvo6Client11ClinicModel15InitializeQueueEv
       .text._ZThn520_N8Tarnwick6Skarvo6Client12AcademyModel15InitializeQueueEv
@@ -6589,7 +6819,7 @@ SECTIONS
       .text._ZZN8Tarnwick6Skarvo6Client13BundlePatcher9CheckWifiEvENKUlNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE_clES8_
       .text._ZZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEvENKUlNS1_13ResourceTraitEE_clES3_.isra.0
       .text._ZZN8Tarnwick6Skarvo6Client15ResourceManager10InitializeEvENKUlSt17basic_string_viewIcSt11char_traitsIcEEE0_clES6_
-      .text._ZZN8Tarnwick6Skarvo6Client19RegisterIntroPhasesEvENKUlPT_St6vectorIN5Motor9FieldInfoESaIS6_EEE1_clINS1_10IntroModelEEEDaS3_S8_.constprop.0.isra.0
+      .text._ZZN8Tarnwick6Skarvo6Client19RegisterIntroPhasesEvENKUlPT_St6vectorIN5Motor9FieldInfoESaIS6_EEE0_clINS1_15IntroFindObjectEEEDaS3_S8_.constprop.0.isra.0
       .text._ZZN8Tarnwick6Skarvo6Client24CityBuildingFxQueueEmpty11DelaySourceEvENKUlvE_clEv.constprop.0
       .text._ZZN8Tarnwick6Skarvo6Client5Scene6CreateINS1_10TitleSceneEEEPT_iENUlRN5Motor10GameObjectEE_4_FUNES9_
       .text._ZZN8Tarnwick6Skarvo6Client5Scene6CreateINS1_9CitySceneEEEPT_iENUlRN5Motor10GameObjectEE_4_FUNES9_
@@ -6611,6 +6841,7 @@ SECTIONS
       .text.startup._GLOBAL__sub_I__ZN5Motor20RectTransformUtility4SizeERKNS_13RectTransformE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo10MathHelper7DivCeilEii
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo3Net16SkarvoSerializer16WriteMailContentERKNS0_5Model5Mails11MailContentERNS1_11ProtoWriterE
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo5Model14UserComponents21UserResearchComponent5SetupEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo5Model3Net12CommunicatorC2ESt4spanIKhLm18446744073709551615EE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10BandOfRankERKSt6vectorISt10shared_ptrIKNS0_5Model24CompetitionRankingRewardEESaIS7_EEi
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client10Controller14MailControllerC2ERNS2_14GameControllerE
@@ -6665,7 +6896,7 @@ SECTIONS
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIServerListItem10InitializeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UISliderListItem10InitializeEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UIThroneGiftItem5AwakeEv
-      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UserProfileImage5AwakeEv
+      .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16UserProfileImage8RegisterEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16WorldLocationKeyENS0_5Model5World10CoordinateE
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client16WorldTileRefresh4HookEv
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client17LordInfoPopupMenu7DestroyEv
@@ -6740,7 +6971,6 @@ SECTIONS
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9PointBoxXEii
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9SlotModelC2ERKS2_
       .text.startup._GLOBAL__sub_I__ZN8Tarnwick6Skarvo6Client9UIManager10InitializeEv
-      .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo5Model14UserComponents17UserSkinComponent11CastleLevelEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo5Model5World14TileBattleInfo22GetEstimatedTroopCountEbNS0_8DateTimeE
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller14SkinController4UserEv
       .text.startup._GLOBAL__sub_I__ZNK8Tarnwick6Skarvo6Client10Controller18MiniGameController4UserEv
