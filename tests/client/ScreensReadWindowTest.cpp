@@ -15,7 +15,7 @@
 //            a band of its own between them;
 //   control  every visible tappable control shows a label or an icon;
 //   size     its tappable area is at least 44 x 44 design units (of 720 x 1280);
-//   sprite   every visible image that names a sprite has it;
+//   sprite   every visible image that names a sprite has it, and no icon is drawn as a blank box;
 //   title    a popup's title is its own, not one of its buttons' words;
 //   full     a full screen (one that hides the main layer, or lays a backdrop over the whole window)
 //            hides what is under it;
@@ -672,10 +672,21 @@ protected:
                 }
             }
         }
-        // The images' sprites.
+        // The images' sprites: one a template names is found, and an icon's place is never a blank box (an
+        // image named as an icon, "Icon…" or "…Icon", drawn with no sprite at all).
         for (const Drawn& d : own) {
             const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
-            if (image == nullptr || image->spriteName().empty()) continue;
+            if (image == nullptr) continue;
+            if (image->spriteName().empty()) {
+                const std::string& name = image->gameObject()->name();
+                // A frame around an icon is a plain box by design.
+                const bool icon = (name.starts_with("Icon") || name.ends_with("Icon")) &&
+                                  name.find("Frame") == std::string::npos;
+                if (image->sprite() != nullptr || !icon) continue;
+                ++read.checked["sprite"];
+                Fail(read, "sprite", root, image->transform(), "is an icon drawn as a blank box", d.box);
+                continue;
+            }
             ++read.checked["sprite"];
             if (image->sprite() == nullptr)
                 Fail(read, "sprite", root, image->transform(),
