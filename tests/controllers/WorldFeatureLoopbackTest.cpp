@@ -22,7 +22,22 @@ namespace {
 
 constexpr int32_t Aldric = 1401001;
 
-class WorldFeatureLoopbackTest : public LoopbackLoginFixture {
+class JailLoopbackFixture : public LoopbackLoginFixture {
+protected:
+    // The bail list the server answers the client (empty when no answer came).
+    Client::Controller::JailController::BailList AskBailList() {
+        Client::Controller::JailController::BailList list;
+        bool answered = false;
+        hub->Jail().RequestBailList([&](Client::Controller::JailController::BailList reply) {
+            list = std::move(reply);
+            answered = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return list;
+    }
+};
+
+class WorldFeatureLoopbackTest : public JailLoopbackFixture {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -49,13 +64,7 @@ TEST_F(WorldFeatureLoopbackTest, AnIgnoredAlertIsKeptOnTheServersCopy) {
 }
 
 TEST_F(WorldFeatureLoopbackTest, TheBailListNamesTheCapturedHeroAndBailIsPaidOnBothSides) {
-    Client::Controller::JailController::BailList list;
-    bool answered = false;
-    hub->Jail().RequestBailList([&](Client::Controller::JailController::BailList reply) {
-        list = std::move(reply);
-        answered = true;
-    });
-    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    const auto list = AskBailList();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ((*list)[0]->HeroFamilyID, Aldric);
@@ -68,7 +77,7 @@ TEST_F(WorldFeatureLoopbackTest, TheBailListNamesTheCapturedHeroAndBailIsPaidOnB
     EXPECT_EQ(0, errors);
 }
 
-class ReturningWorldFeatureLoopbackTest : public LoopbackLoginFixture {
+class ReturningWorldFeatureLoopbackTest : public JailLoopbackFixture {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -95,13 +104,7 @@ TEST_F(ReturningWorldFeatureLoopbackTest, TheNeighboursAttackComesAtTheCastleAnd
     ASSERT_TRUE(user.Hero().Get(Taken));
     EXPECT_EQ(user.Hero().Get(Taken)->Status(), Model::HeroStatus::Captured);
     EXPECT_EQ(user.Hero().Get(1401001)->Status(), Model::HeroStatus::Normal) << "the starter hero stays free";
-    Client::Controller::JailController::BailList list;
-    bool answered = false;
-    hub->Jail().RequestBailList([&](Client::Controller::JailController::BailList reply) {
-        list = std::move(reply);
-        answered = true;
-    });
-    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    const auto list = AskBailList();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ((*list)[0]->HeroFamilyID, Taken);
