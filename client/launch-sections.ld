@@ -2899,6 +2899,7 @@ SECTIONS
       .text._ZN8Tarnwick6Skarvo6Client7KvAJson8FromJsonERKN8nlohmann16json_abi_v3_11_210basic_jsonINS4_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS4_14adl_serializerES7_IhSaIhEEEE
       .text._ZN8Tarnwick6Skarvo6Client7KvAJson8ObjectOfERKNS2_9JSONValueE
       .text._ZN8Tarnwick6Skarvo6Client7KvAJson9ParseTextB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE
+      .text._ZN8Tarnwick6Skarvo6Client7StandIn12_GLOBAL__N_110ReadAtMostERSim
       .text._ZN8Tarnwick6Skarvo6Client7StandIn12_GLOBAL__N_110TextMemberERKN8nlohmann16json_abi_v3_11_210basic_jsonINS5_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEEPKcSE_
       .text._ZN8Tarnwick6Skarvo6Client7StandIn12_GLOBAL__N_13ArgERKN8nlohmann16json_abi_v3_11_210basic_jsonINS5_11ordered_mapESt6vectorNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEblmdSaNS5_14adl_serializerES8_IhSaIhEEEEm
       .text._ZN8Tarnwick6Skarvo6Client7StandIn12_GLOBAL__N_18ArgsTextERKSt6vectorIN5Motor11NativeValueESaIS6_EE
@@ -6460,7 +6461,6 @@ SECTIONS
       .text._ZNSt6vectorIiSaIiEE7reserveEm
       .text._ZNSt6vectorIiSaIiEED2Ev
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEmmPKcm
-      .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructEmc
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIN9__gnu_cxx17__normal_iteratorIPcS4_EEEEvT_SA_St20forward_iterator_tag.isra.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIPKcEEvT_S8_St20forward_iterator_tag.isra.0
       .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIPcEEvT_S7_St20forward_iterator_tag.constprop.0
@@ -7015,3 +7015,242 @@ SECTIONS
   }
 }
 INSERT BEFORE .text;
+
+SECTIONS
+{
+  . = ALIGN(CONSTANT (MAXPAGESIZE));
+  .rodata :
+  {
+    *(.rodata .rodata.[!_]* .rodata._[!Z]* .rodata._Z[!T]* .rodata._ZT[!S]*)
+    *(
+      .rodata._ZTS10DayChanger
+      .rodata._ZTS10MonoObject
+      .rodata._ZTS12SoundManager
+      .rodata._ZTS13SingletonMonoI12SoundManagerE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client10Controller14GameControllerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client10Controller20CityBuffQueueManagerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client11DataManagerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client11LumoManagerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client12SceneManagerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client13BundlePatcherEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client13ConfigManagerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client15ResourceManagerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client16CityQueueManagerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client22ScoutReportPreferencesEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client28LocalPushNotificationManagerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo6Client9UIManagerEE
+      .rodata._ZTS13SingletonMonoIN8Tarnwick6Skarvo9SchedulerEE
+      .rodata._ZTS17FixedObjectLoader
+      .rodata._ZTS19SingletonMonoObject
+      .rodata._ZTSN4asio6detail14typeid_wrapperINS0_13epoll_reactorEEE
+      .rodata._ZTSN4asio6detail14typeid_wrapperINS0_14strand_serviceEEE
+      .rodata._ZTSN4asio6detail14typeid_wrapperINS0_16resolver_serviceINS_2ip3tcpEEEEE
+      .rodata._ZTSN4asio6detail14typeid_wrapperINS0_22deadline_timer_serviceINS0_18chrono_time_traitsINSt6chrono3_V212steady_clockENS_11wait_traitsIS6_EEEEEEEE
+      .rodata._ZTSN4asio6detail14typeid_wrapperINS0_23reactive_socket_serviceINS_2ip3tcpEEEEE
+      .rodata._ZTSN4asio6detail14typeid_wrapperINS0_9schedulerEEE
+      .rodata._ZTSN5Motor10LevelLooksE
+      .rodata._ZTSN5Motor10SelectableE
+      .rodata._ZTSN5Motor11AudioSourceE
+      .rodata._ZTSN5Motor11BoxColliderE
+      .rodata._ZTSN5Motor11EventSystemE
+      .rodata._ZTSN5Motor11LayoutGroupE
+      .rodata._ZTSN5Motor12IDragHandlerE
+      .rodata._ZTSN5Motor12MeshRendererE
+      .rodata._ZTSN5Motor13AudioListenerE
+      .rodata._ZTSN5Motor13RectTransformE
+      .rodata._ZTSN5Motor14ParticleSystemE
+      .rodata._ZTSN5Motor14SpriteRendererE
+      .rodata._ZTSN5Motor15IEndDragHandlerE
+      .rodata._ZTSN5Motor16IMessageReceiverE
+      .rodata._ZTSN5Motor17IBeginDragHandlerE
+      .rodata._ZTSN5Motor19IEventSystemHandlerE
+      .rodata._ZTSN5Motor19IPointerDownHandlerE
+      .rodata._ZTSN5Motor19VerticalLayoutGroupE
+      .rodata._ZTSN5Motor20IPointerClickHandlerE
+      .rodata._ZTSN5Motor21StandaloneInputModuleE
+      .rodata._ZTSN5Motor4MaskE
+      .rodata._ZTSN5Motor4TextE
+      .rodata._ZTSN5Motor5ImageE
+      .rodata._ZTSN5Motor6ButtonE
+      .rodata._ZTSN5Motor6CameraE
+      .rodata._ZTSN5Motor6CanvasE
+      .rodata._ZTSN5Motor6SliderE
+      .rodata._ZTSN5Motor7GraphicE
+      .rodata._ZTSN5Motor8AnimatorE
+      .rodata._ZTSN5Motor8RendererE
+      .rodata._ZTSN5Motor9BehaviourE
+      .rodata._ZTSN5Motor9ComponentE
+      .rodata._ZTSN5Motor9TransformE
+      .rodata._ZTSN8Tarnwick6Skarvo15SkarvoExceptionE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10BoardModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller14GameControllerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller14IThroneHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller14IWakeupHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller15IPaymentHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller16IAllianceHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller16IGuidanceHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller17ICollectorHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller19IDivinePowerHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller20CityBuffQueueManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller20IAllianceGiftHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller21IBarterControlHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller22IContentControlHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller26ITrainingControllerHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller27IAllinaceTerritoryUIHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller27IConstructionControlHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10Controller27ITreatmentControllerHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10ForgeModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10HudScreens12IQuestUIBindE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10HudScreens18IGuidanceProcessorE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10SceneEaselE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10SlideImageE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10SlotModelsE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10UIBlockingE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client10VaultModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11AudioChaserE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11BezierCurveE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11CastleModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11ClinicModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11DataManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11IKvListenerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11LabelButtonE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11LumoManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11PodiumModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11QuestUIBindE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11RoamingPathE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11TouchCameraE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client11UIWorldDragE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client12AcademyModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client12AdvisorModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client12BarrackModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client12EmbassyModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client12GuidanceGoalE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client12SceneManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client12UIBasicPopupE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client12UIMonoObjectE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client12WindowboxingE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13BuildingModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13BundlePatcherE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13CameraProcessE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13CitySlotModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13ConfigManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13IDialogueHostE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13LoadingScreenE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13PopupMenuBaseE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13UICityNameTagE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13UIContextMenuE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13UIResourceBarINS1_25UIDirectionResourceButtonEEE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13UIRewardPopupE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client13UIUserProfileE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client14BGMAudioSourceE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client14GuidanceFingerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client14ICityQueueSiteE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client14UIBlockingItemE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client14UICanvasObjectE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client14UIEffectAssistE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client14UIInstantPopupE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15AnimationAssistE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15BubbleIndicatorE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15CastleWallModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15CityForestModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15GuidanceTrackerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15HallOfHeroModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15IKvListenerTypeE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15ResourceManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15TreeOfLifeModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15TroopReviewFlagE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client15UIBuildingGaugeE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16CityQueueManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16DefaultSlotModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16ICityQueueAccessE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16ICityQueueHelperE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16TradingShipModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16UIHUDBattlePowerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16UIHUDChatChannelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16UIHUDResourceBarE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16UIHUDThroneAlarmE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16UIInputTextPopupE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16UIResourceButtonE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client16UserProfileImageE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17CameraMoveProcessE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17CameraZoomProcessE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17DownloadingScreenE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17GuidanceProcessorE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17ObjectRoamingPathE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17ResourceSlotModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17UIEffectGrayScaleE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17UIHappeningCanvasE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17UIRewardDescPopupE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17UITextSliderPopupE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17VelkaranDirectionE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17VelkaranPathModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client17VxCrashLogHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client18CityQueueProcessorE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client18CitySceneResourcesE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client18EmptyBuildingModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client18HappeningSiteModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client18IBuildingSkinModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client18QueueBuildingModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client18UIHUDThroneManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client19DeviceShakeDetectorE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client19HappeningSiteModelsE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client19ICityQueueProcessorE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client19KvAccountGameObjectE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client19UIBuildingGaugeIconE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client19UINonBlockComponentE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client20BezierCurveFollowingE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client20ICityQueueDescriptorE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client20TroopReviewDirectionE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client20UIPrefabInstantiatorE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client21IBuildingPreviewModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client21TrainingBuildingModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client21UIBuildingQueueButtonE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client21UICanvasBuildingGaugeE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client22ConstructibleSlotModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client22DivinePowerSkillButtonE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client22IProcessorAfterInvokerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client22KvAccountEnterListenerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client22ScoutReportPreferencesE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client22TroopReviewBillBoarderE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client22UIDirectionResourceBarE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client23IAllianceSupportHandlerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client23ProductionBuildingModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client24DivinePowerSkillShortcutE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client24FeatureJobQueueProcessorE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client24KvAccountBillingListenerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client25UIDirectionResourceButtonE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client27BurningForestDircetionModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client27IKvRecvNotificationListenerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client27ProductionModelMovementPathE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client28LocalPushNotificationManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client28NonDemolishableQueueBuildingE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client30UICityBuildingModelContextMenuE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client36UIIncleaseBattlePowerAnimationHelperE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client3AppE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client5EaselE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client5ImageE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client5LabelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client5SceneE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client6ButtonE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client6Scenes5ModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client6SliderE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client7UILayerE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client8CityLordE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client8HudSceneE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client8UIBubbleE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client9CitySceneE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client9SlotModelE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client9UIBaseHUDE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client9UICityHUDE
+      .rodata._ZTSN8Tarnwick6Skarvo6Client9UIManagerE
+      .rodata._ZTSN8Tarnwick6Skarvo9SchedulerE
+      .rodata._ZTSSt10shared_ptrIN8Tarnwick6Skarvo5Model11LoginResultEE
+      .rodata._ZTSSt23enable_shared_from_thisIN8Tarnwick6Skarvo6Client22KvAccountEnterListenerEE
+      .rodata._ZTSSt23enable_shared_from_thisIN8Tarnwick6Skarvo6Client24KvAccountBillingListenerEE
+      .rodata._ZTSSt6vectorIhSaIhEE
+    )
+    *(.rodata._ZTS*)
+    *(.gnu.linkonce.r.*)
+  }
+}
+INSERT BEFORE .rodata;

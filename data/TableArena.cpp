@@ -11,16 +11,19 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-// Blocks double from 64 KiB up to this size; a record larger than a block gets one of its own.
+// Blocks are at least this size and double up to the next one; a record larger than a block gets one of its
+// own.
+constexpr std::size_t MinBlock = std::size_t{4} << 10;
 constexpr std::size_t MaxBlock = std::size_t{4} << 20;
 // Blocks of at least this size are aligned to it and offered to the kernel for huge pages.
 constexpr std::size_t HugePage = std::size_t{2} << 20;
 // Texts are packed into chunks of this size taken from the blocks.
-constexpr std::size_t TextChunk = std::size_t{16} << 10;
+constexpr std::size_t TextChunk = std::size_t{4} << 10;
 
 } // namespace
 
-TableArena::TableArena() : memory(new Memory()) {}
+TableArena::TableArena(std::size_t firstBlock)
+    : memory(new Memory(std::clamp(firstBlock, MinBlock, MaxBlock))) {}
 
 TableArena::~TableArena() {
     // The rows go first: what they release of their nested records is counted off before the blocks.

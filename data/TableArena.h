@@ -28,7 +28,9 @@ class TableArena {
     class Memory;
 
 public:
-    TableArena();
+    // `firstBlock` sizes the first block (a guess at what the load needs, such as its content's size);
+    // the blocks after it double.
+    explicit TableArena(std::size_t firstBlock = std::size_t{64} << 10);
     TableArena(const TableArena&) = delete;
     TableArena& operator=(const TableArena&) = delete;
     ~TableArena();
@@ -82,6 +84,7 @@ private:
     // The blocks, counted: the arena holds them once and every nested record once more.
     class Memory {
     public:
+        explicit Memory(std::size_t firstBlock) : nextBlock(firstBlock) {}
         void* Allocate(std::size_t size);
         void Hold() noexcept { holds.fetch_add(1, std::memory_order_relaxed); }
         // The last release frees the blocks.
@@ -95,7 +98,7 @@ private:
         std::vector<std::unique_ptr<std::byte, FreeBlock>> blocks;
         std::byte* cursor = nullptr;
         std::size_t left = 0;
-        std::size_t nextBlock = std::size_t{64} << 10;
+        std::size_t nextBlock;
         std::size_t used = 0;
         std::atomic<std::size_t> holds{1};
     };

@@ -38,7 +38,7 @@ void TableFile::ReadContent(std::string_view fileName, std::span<const uint8_t> 
     // the texts are a fraction of the content, so copying them takes less than keeping the content for
     // them. Should the load fail, the arena goes with the rows read so far.
     BinaryReader reader(content);
-    reader.UseRowArena(std::make_shared<TableArena>());
+    reader.UseRowArena(std::make_shared<TableArena>(content.size()));
     uint8_t presence = 0;
     try {
         presence = reader.ReadByte();

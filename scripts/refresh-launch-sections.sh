@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Writes client/launch-sections.ld: the code sections of the functions that a launch into the city runs, which
-# the release client's link puts together at the start of its code. The kernel maps the pages of an
-# executable around each page that faults (up to 64 KiB of them), so code that runs spread over the whole
+# the release client's link puts together at the start of its code, and the names of the types that it reads,
+# which the link puts right after the rest of the read-only data, ahead of the names nothing reads (type names
+# are most of that data, and the runtime reads them only to compare two types). The kernel maps the pages of
+# an executable around each page that faults (up to 64 KiB of them), so code that runs spread over the whole
 # text keeps nearly all of it resident; gathered, it keeps little more than itself.
 #   scripts/refresh-launch-sections.sh [build folder (default build/release, built first with the release
 #                                      preset)]
@@ -13,7 +15,9 @@
 # which names every function that ran (the memory report's too, so that writing it maps no other code into
 # the figures it writes). The names are turned into the sections that hold them from the symbol tables of
 # the build's objects: a constructor's or destructor's section is named after one of its aliases, and a
-# function run only at start-up is in .text.startup.<name>. Needs valgrind and python3.
+# function run only at start-up is in .text.startup.<name>. The type names come from one more warm run with
+# scripts/type-names-probe.c preloaded, which notes every text strcmp compares. Needs valgrind, a C compiler
+# and python3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,6 +36,11 @@ for run in cold warm warm-again; do
 done
 
 # The symbol tables of what the client links: its archives and its own objects.
+cc -O2 -shared -fPIC -o "$work/type-names-probe.so" scripts/type-names-probe.c -ldl
+run_city_client "$build" "$work" names "$work/names.memory" env LD_PRELOAD="$(readlink -f "$work/type-names-probe.so")" \
+  SKARVO_TYPE_NAMES_OUT="$work/names.compared" "$client"
+nm "$client" >"$work/client-symbols.txt"
+
 find "$build" -name '*.a' -o -path "$build/client/CMakeFiles/skarvo.dir/*.o" | sort | xargs objdump -t \
   >"$work/symbols.txt"
 
@@ -39,10 +48,12 @@ find "$build" -name '*.a' -o -path "$build/client/CMakeFiles/skarvo.dir/*.o" | s
 cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
 "$("${cxx:-c++}" -print-prog-name=ld)" --verbose >"$work/default-script.txt"
 
-python3 - "$(readlink -f "$client")" "$work/symbols.txt" "$work/default-script.txt" "$out" "$work"/*.callgrind <<'EOF'
+python3 - "$(readlink -f "$client")" "$work/symbols.txt" "$work/default-script.txt" "$out" \
+  "$work/names.compared" "$work/client-symbols.txt" "$work"/*.callgrind <<'EOF'
 import collections, re, sys
 
-binary, symbols, script, out, runs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
+binary, symbols, script, out, compared, client_symbols = sys.argv[1:7]
+runs = sys.argv[7:]
 
 # Every function of the client that ran: callgrind names a function after its symbol ("fn=" under the
 # object "ob=" it belongs to), with "'N" after a recursive call's depth.
@@ -77,6 +88,15 @@ default = re.search(r"^  \.text +:\n  \{\n(.*?)^  \}", open(script, encoding="ut
 if not default:
     sys.exit(f"no .text in the linker's script ({script})")
 rest = [line for line in default[1].splitlines() if line.strip() and not line.strip().startswith("/*")]
+
+# The type names (_ZTS...) whose text strcmp compared; with data sections each is in .rodata.<its name>.
+type_names = {}
+for line in open(client_symbols, encoding="utf-8", errors="replace"):
+    fields = line.split()
+    if len(fields) == 3 and fields[2].startswith("_ZTS"):
+        type_names[int(fields[0], 16)] = fields[2]
+read = sorted({f".rodata.{type_names[at]}" for at in (int(line, 16) for line in open(compared) if line.strip())
+               if at in type_names})
 with open(out, "w", encoding="utf-8") as f:
     f.write("/* The code sections of the functions that a launch into the city runs, gathered at the start of the\n"
             "   release client's code (client/CMakeLists.txt). Written by scripts/refresh-launch-sections.sh:\n"
@@ -85,6 +105,12 @@ with open(out, "w", encoding="utf-8") as f:
     f.writelines(f"      {name}\n" for name in names)
     f.write("    )\n")
     f.writelines(f"{line}\n" for line in rest)
-    f.write("  }\n}\nINSERT BEFORE .text;\n")
-print(f"{out}: {len(names)} sections of the {len(ran)} functions that ran")
+    f.write("  }\n}\nINSERT BEFORE .text;\n\n")
+    # The read-only data: all but the type names, the names read, the other names. On its own pages as in
+    # the linker's own layout (out of the code's segment); the linker's .rodata is then left empty.
+    f.write("SECTIONS\n{\n  . = ALIGN(CONSTANT (MAXPAGESIZE));\n  .rodata :\n  {\n"
+            "    *(.rodata .rodata.[!_]* .rodata._[!Z]* .rodata._Z[!T]* .rodata._ZT[!S]*)\n    *(\n")
+    f.writelines(f"      {name}\n" for name in read)
+    f.write("    )\n    *(.rodata._ZTS*)\n    *(.gnu.linkonce.r.*)\n  }\n}\nINSERT BEFORE .rodata;\n")
+print(f"{out}: {len(names)} sections of the {len(ran)} functions that ran, {len(read)} type names read")
 EOF

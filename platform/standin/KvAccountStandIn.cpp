@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <fstream>
@@ -22,6 +24,18 @@ namespace Tarnwick::Skarvo::Client::StandIn {
 
 namespace {
 using Json = KvAccountStandIn::Json;
+
+// Up to `limit` bytes of `in`, in the memory they take (a file's size is not known before it is read, and
+// a buffer of the limit's size would be paged in whole for a small file).
+std::string ReadAtMost(std::istream& in, std::size_t limit) {
+    std::string text;
+    std::array<char, 16 << 10> chunk;
+    while (text.size() < limit && in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), limit - text.size())));
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    return text;
+}
 
 std::string RandomHex(std::size_t digits) {
     static std::mutex mutex;
@@ -125,9 +139,7 @@ std::optional<KvAccountStandIn::Account> KvAccountStandIn::LoadAccount() const {
     std::filesystem::permissions(file,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::replace, ec);
-    std::string text(MaxAccountFileSize + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::string text = ReadAtMost(in, MaxAccountFileSize + 1);
     in.close();
     std::optional<Account> account = ParseAccount(text);
     if (!account) {
@@ -432,9 +444,7 @@ void KvAccountStandIn::RequestProducts(const std::string& args, const std::strin
             if (id.is_string()) ids.push_back(id.get<std::string>());
     std::optional<Json> products;
     if (std::ifstream in{settings_->catalogueFile, std::ios::binary}) {
-        std::string text(MaxCatalogueSize + 1, '\0');
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(in.gcount()));
+        const std::string text = ReadAtMost(in, MaxCatalogueSize + 1);
         products = CatalogueProducts(text, ids);
     }
     if (!products) {

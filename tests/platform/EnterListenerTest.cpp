@@ -102,6 +102,8 @@ TEST_F(EnterListenerTest, ADamagedStoredAccountIsSetAsideAndANewOneSignsIn) {
         R"({"kvsn":""})",
         R"(["kvsn"])",
         "{\"kvsn\":\"1234", // cut short
+        // Whole, but longer than an account file may be.
+        R"({"kvsn":"123456789012"})" + std::string(StandIn::KvAccountStandIn::MaxAccountFileSize, ' '),
     };
     const auto folder = StandIn::KvAccountStandIn::AccountFile().parent_path();
     for (const std::string& stored : cases) {
