@@ -10,6 +10,7 @@
 #include "core/TimeHelper.h"
 #include "data/CityProperty.h"
 #include "data/Gzip.h"
+#include "data/Monster.h"
 #include "data/WorldMapRestriction.h"
 #include "engine/GameObject.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -171,6 +172,29 @@ TEST_F(WorldModelTest, AnObjectFortyOneTilesOffIsReleasedAndFortyStays) {
     EXPECT_TRUE(farm->ActiveSelf());
     EXPECT_EQ(created, 0);
     EXPECT_EQ(model->PoolSize(TileModel::GetFullPath("World_Farm_1", Model::TileTrait::NormalResource)), 1u);
+}
+
+TEST_F(WorldModelTest, WarmingTheMonsterPoolLeavesOneFreeObjectPerMonsterAssetForTheMapToTake) {
+    ASSERT_GE(Model::Monster::All().size(), 2u);
+    const std::string goblin = TileModel::GetFullPath("Monster_6000001", Model::TileTrait::NormalMonster);
+    const std::string wolf = TileModel::GetFullPath("Monster_6000002", Model::TileTrait::NormalMonster);
+    model->CacheMonsterModel();
+    EXPECT_EQ(model->PoolSize(goblin), 1u);
+    EXPECT_EQ(model->PoolSize(wolf), 1u);
+    EXPECT_EQ(model->ShowingCount(), 0u) << "warmed objects are not shown";
+    model->CacheMonsterModel();
+    EXPECT_EQ(model->PoolSize(goblin), 1u) << "a second warming takes the free object back out";
+
+    // A monster on the map takes its warmed object: nothing new is made.
+    int created = 0;
+    model->Created.Add([&](void*, EventArgs<>&) { ++created; });
+    Place(SampleWorld::Site(Coordinate(100, 100), Monster));
+    CentreAt(100, 100);
+    TileModel* shown = model->GetShowingTile(Coordinate(100, 100));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->ActiveSelf());
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(model->PoolSize(goblin), 1u);
 }
 
 TEST_F(WorldModelTest, TheWindowIsClampedAtTheMapCorners) {

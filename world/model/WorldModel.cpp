@@ -1,6 +1,8 @@
 #include "world/model/WorldModel.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
@@ -12,6 +14,7 @@
 #include "data/AllianceBuilding.h"
 #include "data/CastleSkin.h"
 #include "data/CityProperty.h"
+#include "data/Monster.h"
 #include "data/WorldMapRestriction.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -318,6 +321,17 @@ std::size_t WorldModel::PoolSize(const std::string& path) const {
 }
 
 // ---- creating by kind ----
+
+void WorldModel::CacheMonsterModel() {
+    std::set<std::string, std::less<>> seen;
+    for (const auto& monster : Skarvo::Model::Monster::All()) {
+        if (!monster || !seen.emplace(monster->PrefabName()).second) continue;
+        bool newlyCreated = false;
+        const std::string path = TileModel::GetFullPath(std::string(monster->PrefabName()),
+                                                        Skarvo::Model::TileTrait::NormalMonster);
+        if (auto* model = GetTileModel<NormalMonsterModel>(path, transform(), newlyCreated)) Release(model);
+    }
+}
 
 void WorldModel::CreateTileModel(Coordinate coordinate, const TilePtr& tile, Motor::Transform* parent,
                                  bool& newlyCreated) {

@@ -125,6 +125,9 @@ public:
     // ---- creating by kind ----
     void CreateTileModel(Coordinate coordinate, const TilePtr& tile, Motor::Transform* parent,
                          bool& newlyCreated);
+    // Warms the monster pool: one free object of every distinct monster asset of the monster table (in
+    // table order), taken from the pool or made, under this model and put back at once.
+    void CacheMonsterModel();
 
     // ---- marches ----
     void UpdateMarches();
