@@ -16,7 +16,7 @@
 # the figures it writes). The names are turned into the sections that hold them from the symbol tables of
 # the build's objects: a constructor's or destructor's section is named after one of its aliases, and a
 # function run only at start-up is in .text.startup.<name>. The type names come from one more warm run with
-# scripts/type-names-probe.c preloaded, which notes every text strcmp compares. Needs valgrind, a C compiler
+# tools/type-names-probe.c preloaded, which notes every text strcmp compares. Needs valgrind, a C compiler
 # and python3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,7 +36,7 @@ for run in cold warm warm-again; do
 done
 
 # The symbol tables of what the client links: its archives and its own objects.
-cc -O2 -shared -fPIC -o "$work/type-names-probe.so" scripts/type-names-probe.c -ldl
+cc -O2 -shared -fPIC -o "$work/type-names-probe.so" tools/type-names-probe.c -ldl
 run_city_client "$build" "$work" names "$work/names.memory" env LD_PRELOAD="$(readlink -f "$work/type-names-probe.so")" \
   SKARVO_TYPE_NAMES_OUT="$work/names.compared" "$client"
 nm "$client" >"$work/client-symbols.txt"
