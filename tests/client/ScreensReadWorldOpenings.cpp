@@ -219,6 +219,10 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                         {TapObject(tap, Farm), TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) {
                              return m.BookmarkButton();
                          })}});
+    openings.push_back({"the farm's share in the alliance's chat",
+                        {TapObject(tap, Farm), TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) {
+                             return m.ShareButton();
+                         })}});
     // A gathering march sent to the farm: its row in the march list speeds it up, and the row brings the
     // view to the march, whose menu shows its troops.
     openings.push_back({"the gathering march row's speed-up",
