@@ -126,6 +126,7 @@ LOOKS = {
     "Icon_HallOfHero": ("square", "I"),
     "Icon_Embassy": ("square", "E"),
     "Icon_NoticeBoard": ("square", "N"),
+    "Icon_Jail": ("square", "J"),
     "Frame_Castle": ("full", ""),
     "Frame_Infirmary": ("full", ""),
     "Frame_Farm": ("full", ""),
@@ -139,6 +140,7 @@ LOOKS = {
     "Frame_HallOfHero": ("full", ""),
     "Frame_Embassy": ("full", ""),
     "Frame_NoticeBoard": ("full", ""),
+    "Frame_Jail": ("full", ""),
     # Item icons (the item table's Icon names).
     "Item_Box_Food": ("square", "F"),
     "Item_Box_Wood": ("square", "W"),
@@ -187,6 +189,7 @@ LOOKS = {
 # A 3 x 5 pixel font: rows from the top, three bits a row (left bit first).
 FONT = {
     "E": ["111", "100", "110", "100", "111"],
+    "J": ["001", "001", "001", "101", "111"],
     "N": ["101", "111", "111", "111", "101"],
     "F": ["111", "100", "110", "100", "100"],
     "G": ["111", "100", "101", "101", "111"],

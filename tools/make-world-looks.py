@@ -289,6 +289,20 @@ def board(c):
     c.poly([(0.1, 0.7), (0.9, 0.7), (0.5, 0.86)], (150, 60, 45, 255))
 
 
+def jail(c):
+    # A squat stone keep: a barred gate and barred windows, a dark slate roof.
+    plate(c, STONE)
+    walls(c, 0.16, 0.84, 0.6, (120, 120, 128))
+    roof(c, 0.14, 0.86, 0.6, 0.8, (60, 60, 72))
+    c.rect(0.4, 0.12, 0.6, 0.36, (40, 36, 36, 255))
+    for x in (0.44, 0.5, 0.56):
+        c.rect(x - 0.008, 0.12, x + 0.008, 0.36, (170, 170, 180, 255))
+    for x0 in (0.22, 0.66):
+        c.rect(x0, 0.42, x0 + 0.12, 0.52, (40, 36, 36, 255))
+        for x in (x0 + 0.03, x0 + 0.06, x0 + 0.09):
+            c.rect(x - 0.006, 0.42, x + 0.006, 0.52, (170, 170, 180, 255))
+
+
 def hall_of_hero(c):
     plate(c, STONE)
     c.rect(0.1, 0.12, 0.9, 0.2, (200, 190, 220, 255))
@@ -613,6 +627,7 @@ CITY = {
     "Look_Vault": vault,
     "Look_Embassy": embassy,
     "Look_Board": board,
+    "Look_Jail": jail,
     "Look_HallOfHero": hall_of_hero,
     "Look_Podium": podium,
     "Look_Scaffold": scaffold,
@@ -750,7 +765,7 @@ BUILDINGS = {
     "Barracks": "Look_Barracks", "TradingPort": "Look_TradingPort", "Watchtower": "Look_Watchtower",
     "Infirmary": "Look_Infirmary", "Farm": "Look_Farm", "Sawmill": "Look_Sawmill", "Alley": "Look_Alley",
     "Forge": "Look_Forge", "Vault": "Look_Vault", "HallOfHero": "Look_HallOfHero", "Podium": "Look_Podium",
-    "Embassy": "Look_Embassy", "Board": "Look_Board",
+    "Embassy": "Look_Embassy", "Board": "Look_Board", "Jail": "Look_Jail",
 }
 FOOTPRINT = 16.0
 

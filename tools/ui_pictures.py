@@ -396,6 +396,10 @@ PICTURES = {
                     (stroke(0.32, 0.56, 0.68, 0.56, 0.05), INK)],
     "Item_Potion": [(disc(0.5, 0.62, 0.28), (200, 60, 200)), (box(0.4, 0.14, 0.6, 0.4, 0.03), (220, 220, 230)),
                     (box(0.36, 0.08, 0.64, 0.16, 0.03), (140, 90, 50))],
+    # The headsman's axe: a long haft under a broad steel blade.
+    "Item_Axe": [(stroke(0.3, 0.9, 0.6, 0.12, 0.09), (140, 90, 50)),
+                 (polygon((0.5, 0.14), (0.84, 0.08), (0.92, 0.3), (0.82, 0.52), (0.44, 0.4)), (200, 200, 210)),
+                 (polygon((0.5, 0.14), (0.84, 0.08), (0.86, 0.14), (0.52, 0.2)), (235, 235, 240))],
     "Item_Torch": [(stroke(0.5, 0.42, 0.5, 0.92, 0.12), (140, 90, 50)),
                    (polygon((0.5, 0.06), (0.68, 0.32), (0.6, 0.46), (0.4, 0.46), (0.32, 0.32)), (250, 150, 40))],
     "Troop_Infantry": [(stroke(0.22, 0.86, 0.78, 0.14, 0.08), (190, 190, 200)),
@@ -482,6 +486,7 @@ SPRITES = {
     "Item_Speedup_1m": "Item_Clock", "Item_SpeedUp_March": "Item_Clock", "Item_Rename": "Item_Scroll", "Item_Rename_Free": "Item_Scroll",
     "Item_ResetTalent": "Item_Potion", "Item_Zuvirurir": "Res_Gem", "Item_Spirit": "Res_Mana",
     "Item_Torch": "Item_Torch", "Item_ReportSeal": "Item_Scroll",
+    "Item_Execution": "Item_Axe",
     "Portrait_01": "Hero", "Portrait_02": "Hero", "Portrait_03": "Hero", "Portrait_04": "Hero", "Profile_Male": "Hud_Lord", "Profile_Female": "Hero_Purple",
     "Icon_Vip": "Hud_Vip", "Btn_Event": "Hud_Event", "HUD_Package_Starter": "Hud_Chest",
     "Icon_256_King": "Hud_King", "Icon_256_Queen": "Hud_Queen", "Crown_Hud_01": "Hud_ThroneWar",
@@ -494,6 +499,8 @@ SPRITES = {
     "Icon_128_Jail": "Bubble_Captive", "Icon_128_Jail2": "Bubble_CaptiveHero", "Icon_128_Rally": "Bubble_Rally", "Text_Free_2": "Bubble_Free", "Icon_Alliance_Help": "Bubble_Help",
     "Icon_Alliance_Help_Request": "Bubble_HelpAll", "Icon_128_Membership": "Bubble_Membership",
     "Icon_128_LordHP": "Bubble_Heart",
+    # The jail ring's captives.
+    "Icon_128_CaptiveHero": "Bubble_Captive",
     # The alliance's contents.
     "Battle": "Troop_Infantry", "Help": "Bubble_Help", "Research": "Item_Potion", "Territory": "Hud_Minimap",
     "Gift": "Bubble_Gift", "Setting": "Alliance_Setting", "Invitation": "Hud_Mail", "Approval": "Alliance_Approval",

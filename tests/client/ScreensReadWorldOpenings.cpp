@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "tests/client/ScreensReadOpenings.h"
@@ -181,11 +182,23 @@ Client::UIMarchQueue* MarchRow() {
     return nullptr;
 }
 
+// The castle of the neighbour beside the player's own, who is of no alliance of his.
 Client::TileModel* Neighbour(Client::WorldScene& world) {
     Model::User* user = Player();
+    const int32_t alliance = user != nullptr ? user->Alliance().AllianceID() : 0;
     const Coordinate own = user != nullptr ? user->World().CityLocation() : Coordinate();
-    return Nearest<Client::UserCastleModel>(
-        world, [own](Client::UserCastleModel& castle) { return castle.Location() != own; });
+    return Nearest<Client::UserCastleModel>(world, [alliance, own](Client::UserCastleModel& castle) {
+        return castle.Location() != own && (alliance == 0 || castle.AllianceID() != alliance);
+    });
+}
+// The castle of the player's ally beside his own (a member of his alliance).
+Client::TileModel* Ally(Client::WorldScene& world) {
+    Model::User* user = Player();
+    const int32_t alliance = user != nullptr ? user->Alliance().AllianceID() : 0;
+    const Coordinate own = user != nullptr ? user->World().CityLocation() : Coordinate();
+    return Nearest<Client::UserCastleModel>(world, [alliance, own](Client::UserCastleModel& castle) {
+        return alliance != 0 && castle.Location() != own && castle.AllianceID() == alliance;
+    });
 }
 Client::TileModel* Farm(Client::WorldScene& world) {
     return Nearest<Client::NormalResourceModel>(world);
@@ -211,6 +224,8 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                         {TapObject(tap, Neighbour), TapFunction(tap, FunctionType::Attack),
                          ConfirmIfAsked(tap), TapOnScreen(tap, "Group_Layout/Group_Formation/01"),
                          ConfirmIfAsked(tap), TapOnScreen(tap, "Group_TopBar/TeamIcon/Btn_TeamIcon")}});
+    openings.push_back({"the ally's castle's reinforcements",
+                        {TapObject(tap, Ally), TapFunction(tap, FunctionType::Reinforce)}});
     openings.push_back(
         {"the farm's information", {TapObject(tap, Farm), TapFunction(tap, FunctionType::BuildingInfo)}});
     openings.push_back({"the elite site's information",
@@ -218,6 +233,10 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
     openings.push_back({"the farm's bookmark",
                         {TapObject(tap, Farm), TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) {
                              return m.BookmarkButton();
+                         })}});
+    openings.push_back({"the farm's share in the alliance's chat",
+                        {TapObject(tap, Farm), TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) {
+                             return m.ShareButton();
                          })}});
     // A gathering march sent to the farm: its row in the march list speeds it up, and the row brings the
     // view to the march, whose menu shows its troops.

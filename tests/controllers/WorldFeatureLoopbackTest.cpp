@@ -1,6 +1,7 @@
 // The world-site and jail requests against the local server over loopback: an ignored alert is kept on
 // the server's copy, the bail list names the player's captured heroes, and bail is paid on both sides; the
-// sample returning player logs in under the neighbour's attack, with a hero the neighbour holds.
+// sample returning player logs in under the neighbour's attack, with a hero the neighbour holds and one of
+// the neighbour's in his own jail, and an ally beside him.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,12 @@
 #include "controllers/WorldController.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/Hero.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserJailComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -110,6 +114,42 @@ TEST_F(ReturningWorldFeatureLoopbackTest, TheNeighboursAttackComesAtTheCastleAnd
     EXPECT_EQ((*list)[0]->HeroFamilyID, Taken);
     EXPECT_EQ((*list)[0]->Name, std::optional<std::string>("Ostvik"));
     EXPECT_EQ((*list)[0]->CityLocation, LocalWorldAreas::NeighbourLocation(castle));
+    EXPECT_EQ(0, errors);
+}
+
+// His own jail holds one of the neighbour's heroes, with room for more, as the jail's list reads it; the
+// ally beside his castle has a card whose castle takes reinforcements, and a tile beside neither has none.
+TEST_F(ReturningWorldFeatureLoopbackTest, HisJailHoldsTheNeighboursHeroAndHisAllyTakesReinforcements) {
+    using Tools::LocalWorldAreas;
+    const Model::User& user = *hub->CurrentUser();
+    const auto captives = user.Jail().Captives();
+    ASSERT_EQ(captives.Count(), 1);
+    const auto& captive = captives.begin()->second;
+    ASSERT_TRUE(captive && captive->Hero());
+    EXPECT_EQ(captive->OwnerUserID(), LocalWorldAreas::NeighbourID);
+    EXPECT_EQ(captive->OwnerUserName(), std::optional<std::string>("Ostvik"));
+    EXPECT_EQ(captive->Hero()->Status(), Model::HeroStatus::Captured);
+    EXPECT_GT(captive->ReleaseTime(), user.Now());
+    EXPECT_GT(user.Jail().Capacity(), captives.Count());
+    EXPECT_TRUE(user.Jail().Available());
+
+    const auto castle = user.World().CityLocation();
+    const auto card = [&](Model::World::Coordinate at) {
+        std::shared_ptr<Model::PlayerInfo> answer;
+        bool answered = false;
+        hub->World().GetUserPlayerInfo(at, [&](std::shared_ptr<Model::PlayerInfo> info) {
+            answer = std::move(info);
+            answered = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return answer;
+    };
+    const auto ally = card(LocalWorldAreas::AllyLocation(castle));
+    ASSERT_TRUE(ally);
+    EXPECT_NE(user.Alliance().AllianceID(), 0);
+    EXPECT_EQ(ally->AllianceID(), user.Alliance().AllianceID());
+    EXPECT_GT(ally->CastleLevel(), 3) << "past the level that opens his embassy";
+    EXPECT_FALSE(card(Model::World::Coordinate(castle.X - 6, castle.Y - 7)));
     EXPECT_EQ(0, errors);
 }
 

@@ -129,7 +129,7 @@ struct Companion {
     AllianceMemberGrade grade;
     int32_t lordLevel;
 };
-constexpr Companion Companions[] = {{{92001, "Ingrid", 13, 96000}, AllianceMemberGrade::Manager, 18},
+constexpr Companion Companions[] = {{{92001, "Ingrid", 5, 96000}, AllianceMemberGrade::Manager, 18},
                                     {{92002, "Torvald", 11, 64000}, AllianceMemberGrade::Elder, 15},
                                     {{92003, "Yrsa", 9, 38000}, AllianceMemberGrade::Normal, 12},
                                     {{92004, "Ivar", 6, 12500}, AllianceMemberGrade::Intern, 8}};

@@ -184,7 +184,8 @@ void SetUpEstablishedCityPlayer(Model::User& user) {
     constexpr int32_t VaultFamily = 1100300;
     constexpr int32_t EmbassyFamily = 1101200;
     constexpr int32_t BoardFamily = 1101000;
-    for (const int32_t family : {VaultFamily, EmbassyFamily, BoardFamily})
+    constexpr int32_t JailFamily = 1100600;
+    for (const int32_t family : {VaultFamily, EmbassyFamily, BoardFamily, JailFamily})
         PlaceFirstLevel(user, family, Model::BuildingSlotCategory::City);
 }
 

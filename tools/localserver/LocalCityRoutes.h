@@ -36,7 +36,8 @@ void SetUpClinicPlayer(Model::User& user);
 void SetUpPodiumPlayer(Model::User& user);
 // A returning player's city has grown past its first buildings: the vault (its ring shows what it keeps
 // safe, the membership's bubble stands over it), the embassy (the reinforcements between allies) and the
-// notice board (the day's missions and the log-in rewards), each at level 1 on the next free city slot.
+// notice board (the day's missions and the log-in rewards) and the jail (the captives it holds), each at
+// level 1 on the next free city slot.
 void SetUpEstablishedCityPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

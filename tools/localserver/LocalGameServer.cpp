@@ -645,7 +645,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     SetRoute(Routes::Account::Login, login);
     SetRoute(Routes::Account::LoginDevelop, login);
-    // The player card of the city on a tile: the newest login whose castle stands there (none: no record).
+    // The player card of the city on a tile: the newest login whose castle stands there, the neighbour or the
+    // ally beside one (none: no record).
     SetRoute(Routes::World::GetUserPlayerInfo, [weak](const ReceivedRequest& request) {
         auto self = weak.lock();
         const auto at = Arg<Model::World::Coordinate>(request, 0);
@@ -665,6 +666,20 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             card->SetCastleLevel(neighbour->castleLevel);
             card->SetAllianceID(neighbour->allianceID);
             card->SetIconIndex(neighbour->lordIconIndex);
+            return ServerReply::Value(Body(card));
+        }
+        // So has the ally beside a player's castle, as a member of the player's alliance.
+        for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
+            const Model::World::Coordinate castle = it->second->World().CityLocation();
+            const auto ally = self->options.AlliedNeighbour || LocalWorldAreas::AllyLocation(castle) != *at
+                                  ? nullptr
+                                  : LocalWorldAreas::Ally(Model::UserAppearanceExtension::From(*it->second));
+            if (!ally) continue;
+            auto card = std::make_shared<Model::PlayerInfo>();
+            card->SetName(ally->name);
+            card->SetCastleLevel(ally->castleLevel);
+            card->SetAllianceID(ally->allianceID);
+            card->SetIconIndex(ally->lordIconIndex);
             return ServerReply::Value(Body(card));
         }
         return ServerReply::Empty();

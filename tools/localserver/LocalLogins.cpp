@@ -91,6 +91,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpAlliancePlayer(*user);
         SetUpCapturedHeroPlayer(*user);
         SetUpEstablishedCityPlayer(*user);
+        SetUpJailerPlayer(*user);
     }
     return user;
 }

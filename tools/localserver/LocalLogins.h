@@ -25,8 +25,8 @@ class LocalThrone;
 // The name a new player numbered `id` starts with ("Lord" and the number).
 std::string LocalPlayerName(int32_t id);
 // A new player numbered `id`, named, on the server's clock; a returning one has finished the tutorial,
-// belongs to the sample alliance (SetUpAlliancePlayer) and waits to bail out a hero the neighbour took
-// (SetUpCapturedHeroPlayer).
+// belongs to the sample alliance (SetUpAlliancePlayer), waits to bail out a hero the neighbour took
+// (SetUpCapturedHeroPlayer) and holds one of the neighbour's heroes in his jail (SetUpJailerPlayer).
 std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning);
 
 struct LoginExtras {

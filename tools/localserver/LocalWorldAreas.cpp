@@ -10,6 +10,7 @@
 #include "model/world/AreaHistory.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
+#include "tools/localserver/LocalAllianceRoutes.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -70,6 +71,21 @@ std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::U
     return neighbour;
 }
 
+Coordinate LocalWorldAreas::AllyLocation(Coordinate castle) {
+    return Coordinate(castle.X - 6, castle.Y + 7);
+}
+
+std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Ally(const Model::UserAppearance& owner) {
+    if (owner.allianceID == 0) return nullptr;
+    for (const auto& resident : LocalResidents())
+        if (resident && resident->userID == AllyID) {
+            auto ally = std::make_shared<Model::UserAppearance>(*resident);
+            ally->allianceID = owner.allianceID;
+            return ally;
+        }
+    return nullptr;
+}
+
 std::shared_ptr<Model::MarchAlert> LocalWorldAreas::NeighbourAttack(Coordinate castle, int32_t playerID,
                                                                     DateTime now) {
     constexpr int32_t Infantry = 4010101; // the first tier of the infantry
@@ -117,6 +133,7 @@ std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID,
     if (owner != nullptr) {
         city(castle, std::make_shared<Model::UserAppearance>(*owner));
         city(NeighbourLocation(castle), Neighbour(*owner, alliedNeighbour));
+        if (auto ally = Ally(*owner); ally && !alliedNeighbour) city(AllyLocation(castle), std::move(ally));
         const Coordinate gate(castle.X - 6, castle.Y - 5);
         if (inArea(gate) && free(gate, 3)) {
             tiles->Add(Tile::CreateFixed(HellGateFamily, gate, now, random));

@@ -2,8 +2,8 @@
 
 // The local server's sample world: what a joined map area holds. Every area carries the same few sites at
 // fixed places (two farms and a monster); the area of a logged-in player's castle holds that castle and,
-// beside it, a hell gate, an elite farm and a neighbour's castle. Deterministic, so a run shows the same map
-// each time.
+// beside it, a hell gate, an elite farm, a neighbour's castle and, for an owner in an alliance, an ally's.
+// Deterministic, so a run shows the same map each time.
 
 #include <cstdint>
 #include <memory>
@@ -44,6 +44,14 @@ struct LocalWorldAreas {
     static constexpr int32_t NeighbourID = 900001;
     static Model::World::Coordinate NeighbourLocation(Model::World::Coordinate castle);
     static std::shared_ptr<Model::UserAppearance> Neighbour(const Model::UserAppearance& owner, bool allied);
+
+    // The ally beside a castle whose owner belongs to an alliance: a member of that alliance (the sample
+    // alliance's manager), his castle on the castle's other side and past the level that opens its embassy,
+    // so his castle takes reinforcements. None beside an owner outside alliances, nor beside one whose
+    // neighbour is his ally already.
+    static constexpr int32_t AllyID = 92001;
+    static Model::World::Coordinate AllyLocation(Model::World::Coordinate castle);
+    static std::shared_ptr<Model::UserAppearance> Ally(const Model::UserAppearance& owner);
 
     // The watchtower's alert of the neighbour's attack on the castle at `castle` of the player `playerID`:
     // his army set off from his castle a minute before `now` and arrives MarchMinutes later. The march's id

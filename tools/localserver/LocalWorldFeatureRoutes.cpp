@@ -91,6 +91,28 @@ void SetUpCapturedHeroPlayer(Model::User& user) {
     user.Hero().SetPillageUserID(TakenHero, LocalWorldAreas::NeighbourID);
 }
 
+void SetUpJailerPlayer(Model::User& user) {
+    constexpr int32_t HeldHero = 1401007;
+    constexpr int32_t HeldHeroLevel = 10;
+    constexpr int32_t HeldHeroRank = 2;
+    constexpr int32_t CapturedSecondsAgo = 1800;
+    const auto family = Model::HeroFamily::Get(HeldHero);
+    const int64_t id = Model::Captive::MakeCaptiveID(LocalWorldAreas::NeighbourID, HeldHero);
+    if (!family || user.Jail().Get(id)) return;
+    auto hero = std::make_shared<Model::Hero>(family, HeroStatus::Captured, nullptr);
+    hero->SetLevel(HeldHeroLevel);
+    hero->SetRank(HeldHeroRank);
+    const DateTime captured = user.Now() - TimeSpan::FromSeconds(CapturedSecondsAgo);
+    const TimeSpan term =
+        TimeSpan::FromSeconds(Model::MagicValue::Get("magic.InitValue.HeroImprisonPeriodValue"));
+    // Held until his term ends, as his own record reads it.
+    hero->SetAvailableTime(captured + term);
+    const auto neighbour = LocalWorldAreas::Neighbour(Model::UserAppearanceExtension::From(user), false);
+    user.Jail().Add(std::make_shared<Model::Captive>(neighbour->userID, neighbour->lordIconIndex,
+                                                     neighbour->name, std::nullopt, neighbour->castleLevel,
+                                                     std::move(hero), captured, term, 0));
+}
+
 void InstallWorldFeatureRoutes(LocalGameServer& server, bool alliedNeighbour) {
     LocalGameServer* self = &server;
     // A handler on the asking player's copy; a refusal is the game's error, anything else a general one.

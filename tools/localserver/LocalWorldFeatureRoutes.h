@@ -20,5 +20,9 @@ void InstallWorldFeatureRoutes(LocalGameServer& server, bool alliedNeighbour);
 // hour ago and holds it in his jail for the imprisonment's term, so the HUD's bail button shows and the bail
 // list names the neighbour.
 void SetUpCapturedHeroPlayer(Model::User& user);
+// A returning player at his making holds one of the neighbour's heroes in his jail in return, taken half an
+// hour ago for the imprisonment's term: the jail's ring lists it, and the bubble over the jail announces it
+// until the jail is first opened. The jail itself is one of the established city's buildings.
+void SetUpJailerPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools
