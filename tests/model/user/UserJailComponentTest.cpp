@@ -199,9 +199,12 @@ TEST_F(UserJailComponentTest, AvailableNeedsTheUnlockedJailAndRoom) {
 
 TEST_F(UserJailComponentTest, LockedOrMissingJailIsNeverAvailable) {
     SetCapacity(5);
-    EXPECT_FALSE(Jail().Available()); // the sample city has no jail building
-    tables.Extend<BuildingFamily, Building>("Building", {MakeJail(2)});
+    tables.Replace<BuildingFamily, Building>("Building", {});
+    EXPECT_FALSE(Jail().Available()); // no jail in the building table
+    tables.Replace<BuildingFamily, Building>("Building", {MakeJail(2)});
     EXPECT_FALSE(Jail().Available()); // castle 1 below the jail's level 2
+    tables.Replace<BuildingFamily, Building>("Building", {MakeJail(1)});
+    EXPECT_TRUE(Jail().Available());
 }
 
 TEST_F(UserJailComponentTest, BailCost) {
