@@ -161,7 +161,7 @@ LOOKS = {
     "Item_Rename_Free": ("diamond", ""),
     "Item_Execution": ("square", ""),
     "Item_ReportSeal": ("square", ""),
-    # The research tree's tier frames and number plates, and the requirement tick.
+    # The research tree's tier frames and number plates (its requirement tick is a picture).
     "box_frame_Academy_01": ("full", ""),
     "box_frame_Academy_02": ("full", ""),
     # The talent tree's tier frames and talent icons.
@@ -175,7 +175,6 @@ LOOKS = {
     "Talent_200201": ("disc", "S"),
     "button_number_01": ("full", ""),
     "button_number_02": ("full", ""),
-    "Icon_Check": ("square", ""),
     # The alliance help list's gauge and help-all button.
     "Gauge_Help": ("full", ""),
     # The castle skins' frames.
