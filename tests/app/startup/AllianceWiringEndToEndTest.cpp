@@ -168,9 +168,9 @@ TEST_F(AllianceWiringEndToEnd, TheGiftBubbleOpensTheGiftScreenAndClosingTheMainS
     EXPECT_EQ(TextAt(City()->HUD(), food), "4,321") << "the city's figures are not refreshed";
 }
 
-// An alliance's card from the recommended list: Contact leader, once the server opened the room, opens the
-// private chat with the leader and closes the card.
-TEST_F(AllianceWiringEndToEnd, ContactLeaderOpensThePrivateChatWithTheLeader) {
+// An alliance's card from the recommended list shows the alliance's flag with the leaflet's mark; Contact
+// leader, once the server opened the room, opens the private chat with the leader and closes the card.
+TEST_F(AllianceWiringEndToEnd, TheCardShowsTheFlagAndContactLeaderOpensThePrivateChat) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     // The chat service opens rooms with the local world's residents (it runs beside the game server in
     // the run command, not in this fixture): the room's answer is the leader's appearance.
@@ -194,6 +194,12 @@ TEST_F(AllianceWiringEndToEnd, ContactLeaderOpensThePrivateChatWithTheLeader) {
     RunFor(0.1f);
     Client::UIAllianceLeafletPopup* card = hub->LeafletPopup();
     ASSERT_TRUE(card != nullptr && card->IsOpen);
+    ASSERT_NE(card->FlagPreset(), nullptr);
+    Client::Image* mark = card->FlagPreset()->PresetImage(Model::AllianceFlagPresetTrait::Mark);
+    ASSERT_TRUE(mark != nullptr && mark->MGUIImage() != nullptr);
+    const auto flagMark = Client::UIAllianceFlagPreset::MarkSprite(row->Leaflet->FlagMarkID);
+    ASSERT_NE(flagMark, nullptr);
+    EXPECT_EQ(mark->MGUIImage()->sprite(), flagMark);
     Client::Button* contact = ButtonAt(card, "Popup_Bg/03_Btn/btn3");
     ASSERT_NE(contact, nullptr);
     contact->OnClick();
