@@ -92,6 +92,9 @@ LOOKS = {
     "Buff_Fog": ("disc", "F"),
     "Buff_Vip": ("disc", "M"),
     "Blank": ("full", ""),
+    # The plate an icon sits on (a kind's button, an icon's frame): a flat face and its rim, tinted by its node,
+    # no picture of its own for a text to be laid over.
+    "Slot_Frame": ("square", ""),
     "Dot_Gray": ("dot", ""),
     "Roman_01": ("square", "I"),
     "Roman_02": ("square", "II"),

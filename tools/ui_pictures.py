@@ -472,9 +472,6 @@ PICTURES = {
                     (80, 200, 90))],
     "Mark_Cross": [(union(stroke(0.22, 0.22, 0.78, 0.78, 0.16), stroke(0.78, 0.22, 0.22, 0.78, 0.16)),
                     (220, 70, 60))],
-    # The plate an icon sits on: a light rim around a lighter face, tinted by the node it backs.
-    "Slot_Frame": [(box(0.03, 0.03, 0.97, 0.97, 0.14), (235, 235, 240)),
-                   (box(0.11, 0.11, 0.89, 0.89, 0.09), (200, 200, 210))],
     # A march team's emblem: crossed swords on a shield of the team's colour.
     "Team_Shield": lambda color: [
         (polygon((0.16, 0.1), (0.84, 0.1), (0.84, 0.5), (0.5, 0.92), (0.16, 0.5)), color),
@@ -559,9 +556,9 @@ SPRITES = {
     "AllianceBuilding_Bank": "Alliance_Bank", "Icon_256_GreatFarm": "Great_Farm",
     "Icon_256_GreatSawmill": "Great_Sawmill", "Icon_256_GreatIrommine": "Great_IronMine",
     "Icon_256_GreatManarefinery": "Great_ManaRefinery",
-    # The marks of a condition met or not, an icon's plate, the finder's kinds of world object, the alliance
-    # gift's box, the default team emblem and the bookmarks' kinds.
-    "Mark_Check": "Mark_Check", "Mark_Cross": "Mark_Cross", "Icon_Check": "Mark_Check", "Slot_Frame": "Slot_Frame",
+    # The marks of a condition met or not, the finder's kinds of world object, the alliance gift's box, the
+    # default team emblem and the bookmarks' kinds.
+    "Mark_Check": "Mark_Check", "Mark_Cross": "Mark_Cross", "Icon_Check": "Mark_Check",
     "Finder_Monster": "Finder_Monster", "Finder_Dungeon": "Finder_Dungeon", "Finder_HellGate": "Finder_HellGate",
     "Gacha_Alliance": "Bubble_Gift", "Icon_64_Team_01": "Team_Shield",
     "Bookmark_01": "Bookmark_Star", "Bookmark_02": "Bookmark_Friend", "Bookmark_03": "Bookmark_Enemy",

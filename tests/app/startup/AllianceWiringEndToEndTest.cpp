@@ -23,6 +23,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "data/AllianceContent.h"
+#include "data/AllianceFlagPreset.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -190,6 +191,13 @@ TEST_F(AllianceWiringEndToEnd, TheCardShowsTheFlagAndContactLeaderOpensThePrivat
     ASSERT_TRUE(row && row->Leaflet);
     const int32_t leader = row->Leaflet->MasterID;
     ASSERT_NE(leader, Player().ID());
+    // The alliance wears the table's last mark (a flag the emblem's defaults do not show).
+    int32_t firstMark = 0;
+    for (const auto& [id, markRow] : Model::AllianceFlagPreset::MarkData()) {
+        if (firstMark == 0) firstMark = id;
+        row->Leaflet->FlagMarkID = id;
+    }
+    ASSERT_NE(row->Leaflet->FlagMarkID, firstMark);
     row->OpenLeafletUI();
     RunFor(0.1f);
     Client::UIAllianceLeafletPopup* card = hub->LeafletPopup();
