@@ -496,6 +496,23 @@ PICTURES = {
                         (union(box(0.26, 0.42, 0.74, 0.94), disc(0.5, 0.42, 0.24)), (200, 50, 40)),
                         (union(box(0.34, 0.5, 0.66, 0.94), disc(0.5, 0.5, 0.16)), (245, 140, 50)),
                         (polygon((0.42, 0.94), (0.5, 0.56), (0.58, 0.94)), (255, 225, 120))],
+    # The events' icons: a contest's medal, a building mission's hammer over its bricks, a training mission's
+    # sword and shield.
+    "Event_Contest": [(polygon((0.28, 0.04), (0.46, 0.04), (0.58, 0.46), (0.4, 0.46)), (60, 100, 200)),
+                      (polygon((0.72, 0.04), (0.54, 0.04), (0.42, 0.46), (0.6, 0.46)), (200, 60, 60)),
+                      (disc(0.5, 0.64, 0.3), GOLD), (ring(0.5, 0.64, 0.22, 0.04), GOLD_DARK),
+                      (star(0.5, 0.64, 0.15, 0.065), (255, 240, 170))],
+    "Mission_Build": [(box(0.08, 0.6, 0.92, 0.92, 0.02), (190, 90, 60)),
+                      (stroke(0.08, 0.76, 0.92, 0.76, 0.03), (230, 210, 180)),
+                      (stroke(0.5, 0.6, 0.5, 0.76, 0.03), (230, 210, 180)),
+                      (stroke(0.3, 0.76, 0.3, 0.92, 0.03), (230, 210, 180)),
+                      (stroke(0.7, 0.76, 0.7, 0.92, 0.03), (230, 210, 180)),
+                      (stroke(0.28, 0.56, 0.66, 0.16, 0.08), (150, 100, 55)),
+                      (box(0.5, 0.05, 0.88, 0.25, 0.03), (165, 170, 180))],
+    "Mission_Train": [(stroke(0.16, 0.84, 0.84, 0.16, 0.08), (215, 220, 230)),
+                      (stroke(0.12, 0.62, 0.36, 0.86, 0.06), GOLD),
+                      (polygon((0.36, 0.26), (0.8, 0.26), (0.8, 0.56), (0.58, 0.88), (0.36, 0.56)), (190, 60, 50)),
+                      (stroke(0.58, 0.32, 0.58, 0.78, 0.06), GOLD)],
     # A bookmark's kind: a gold star, a pair of friends, an enemy's crossed swords.
     "Bookmark_Star": [(star(0.5, 0.54, 0.44, 0.19), GOLD), (star(0.5, 0.54, 0.2, 0.09), (255, 230, 130))],
     "Bookmark_Friend": [(disc(0.64, 0.3, 0.13), SKIN), (box(0.42, 0.46, 0.88, 0.94, 0.18), (60, 140, 70)),
@@ -557,10 +574,12 @@ SPRITES = {
     "Icon_256_GreatSawmill": "Great_Sawmill", "Icon_256_GreatIrommine": "Great_IronMine",
     "Icon_256_GreatManarefinery": "Great_ManaRefinery",
     # The marks of a condition met or not, the finder's kinds of world object, the alliance gift's box, the
-    # default team emblem and the bookmarks' kinds.
+    # default team emblem, the events' icons and the bookmarks' kinds.
     "Mark_Check": "Mark_Check", "Mark_Cross": "Mark_Cross", "Icon_Check": "Mark_Check",
     "Finder_Monster": "Finder_Monster", "Finder_Dungeon": "Finder_Dungeon", "Finder_HellGate": "Finder_HellGate",
     "Gacha_Alliance": "Bubble_Gift", "Icon_64_Team_01": "Team_Shield",
+    "Competition_9100001": "Event_Contest", "Competition_9100002": "Event_Contest",
+    "Mission_5000001": "Mission_Build", "Mission_5000002": "Mission_Train",
     "Bookmark_01": "Bookmark_Star", "Bookmark_02": "Bookmark_Friend", "Bookmark_03": "Bookmark_Enemy",
     # The troop families' faces (a soldier's by its tier's parity), as the troops' own faces show them.
     **{f"TroopFamily_{family}{tier}": picture
