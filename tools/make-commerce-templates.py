@@ -194,7 +194,8 @@ def templates():
         x = -330 + 220 * (p % 4)
         y = 130 - 250 * (p // 4)
         # Each kind's button is the plate its picture sits on.
-        elements.append(button(f"{p + 1:02d}_Icon", rect((200, 230), (x, y)), DARK, None, sprite="UI_Pictures/Slot_Frame", children=[
+        elements.append(button(f"{p + 1:02d}_Icon", rect((200, 230), (x, y)), DARK, None,
+                               sprite="UI_Pictures/Slot_Frame", children=[
             node("Selected", rect((200, 230)), [image([1, 0.85, 0.3, 0.45])], active=False),
             node("Icon", rect((150, 150), (0, 25)), [image(WHITE, False, sprite)]),
             node("Text", rect((200, 50), (0, -85)), None, [label("Time_Text", kind, FILL, 28)]),
