@@ -9,6 +9,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/WhileAlive.h"
+#include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/ScenePopups.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -39,6 +40,7 @@ void UIAllianceLeafletPopup::Awake() {
     if (Motor::Transform* contents = FindChild("02_Contents", transform())) {
         notice = FindLabel("Content_02/Text", contents);
         if (Motor::Transform* first = FindChild("Content_01", contents)) {
+            flagPreset = AttachFlagPreset(FindChild("Flag_Link", first));
             masterName = FindLabel("Name_Text/Text1/User_Name", first);
             power = FindLabel("Name_Text/Text2/Text", first);
             memberCount = FindLabel("Group_Text/Text1/Text", first);
@@ -85,6 +87,8 @@ void UIAllianceLeafletPopup::UpdateInformation() {
     if (Label* x = rank.Get()) x->SetLabel(Localization::Translator::Get("$$Rank {0}", {l.Rank}));
     if (Label* x = language.Get()) x->SetLabel(Localization::ToString(l.LanguageCode));
     if (Label* x = notice.Get()) x->SetLabel(l.Notice.value_or(""));
+    // The flag as the alliance list's row draws it.
+    if (UIAllianceFlagPreset* flag = flagPreset.Get()) flag->Bind(l.FlagShapeID, l.FlagColorID, l.FlagMarkID);
 }
 
 void UIAllianceLeafletPopup::UpdateButton() {

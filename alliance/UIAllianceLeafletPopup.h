@@ -1,9 +1,9 @@
 #pragma once
 
-// The alliance card: one alliance's public data (tag, name, leader, power, members, area, rank, language,
-// notice) and its buttons: join or apply (only without an alliance; the join rule first), its members
-// (not for the player's own alliance), contacting the leader, and the relationship (for a Manager or the
-// Master of another alliance).
+// The alliance card: one alliance's public data (its flag, tag, name, leader, power, members, area, rank,
+// language, notice) and its buttons: join or apply (only without an alliance; the join rule first), its
+// members (not for the player's own alliance), contacting the leader, and the relationship (for a Manager or
+// the Master of another alliance).
 
 #include <functional>
 #include <memory>
@@ -25,6 +25,7 @@ namespace Tarnwick::Skarvo::Client {
 
 class Button;
 class Label;
+class UIAllianceFlagPreset;
 
 class UIAllianceLeafletPopup : public SemiPopupBase, public IAllianceLeafletPopup {
 public:
@@ -53,12 +54,14 @@ public:
     Button* ApplyButton() const { return apply.Get(); }
     Button* MembersButton() const { return showMemebers.Get(); }
     Button* RelationshipButton() const { return relationship.Get(); }
+    UIAllianceFlagPreset* FlagPreset() const { return flagPreset.Get(); }
 
 private:
     Controller::GameController& Game() const;
     UICache<Label> allianceShortName, allianceName, masterName, power, memberCount, area, rank, language,
         notice;
     UICache<Button> apply, showMemebers, contactLeader, relationship;
+    UICache<UIAllianceFlagPreset> flagPreset;
     LeafletPtr leaflet;
     std::function<void(const MembersPtr&)> OpenMember;
     std::function<void()> OpenMain;

@@ -335,7 +335,7 @@ def preparation_popup():
     return semi_root("Popup_AllianceDomain_Build", (1000, 1500), [
         node("01_Title", band(0, 110), [img(DARK)], [node("Normal", FILL, None, [label("Text", "", FILL, 44)])]),
         node("02_Description", band(120, 240, 30), None, [
-            node("Building_Icon", at(0, 0, 220, 220, 0, 0.5, [0, 0.5]), [img(ROW)], [
+            node("Building_Icon", at(0, 0, 220, 220, 0, 0.5, [0, 0.5]), [img(ROW, "UI_Pictures/Slot_Frame")], [
                 node("Icon", at(0, 0, 200, 200), [img(WHITE, "UI_Alliance2/AllianceBuilding_Capital", False)])]),
             label("Text_Description", "", at(240, 0, 680, 220, 0, 0.5, [0, 0.5]), 28, 0)]),
         node("02_Contents", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-60, -560],

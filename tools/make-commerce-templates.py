@@ -185,15 +185,17 @@ def templates():
         ]),
     ])
     # ---- the VIP finder ----
-    kinds = [("Monster", "UI_WorldMenu/Icon_128_Attack"), ("Dungeon", "UI_WorldMenu/Icon_128_Rally"),
-             ("HellGate", "UI_WorldMenu/Icon_128_Scout"), ("Gold", "UI_Icon/Icon_128_Gold"),
+    kinds = [("Monster", "UI_Pictures/Finder_Monster"), ("Dungeon", "UI_Pictures/Finder_Dungeon"),
+             ("HellGate", "UI_Pictures/Finder_HellGate"), ("Gold", "UI_Icon/Icon_128_Gold"),
              ("Food", "UI_Icon/Icon_128_Food"), ("Wood", "UI_Icon/Icon_128_Wood"),
              ("Iron", "UI_Icon/Icon_128_Iron"), ("Mana", "UI_Icon/Icon_128_Mana")]
     elements = []
     for p, (kind, sprite) in enumerate(kinds):
         x = -330 + 220 * (p % 4)
         y = 130 - 250 * (p // 4)
-        elements.append(button(f"{p + 1:02d}_Icon", rect((200, 230), (x, y)), DARK, None, [
+        # Each kind's button is the plate its picture sits on.
+        elements.append(button(f"{p + 1:02d}_Icon", rect((200, 230), (x, y)), DARK, None,
+                               sprite="UI_Pictures/Slot_Frame", children=[
             node("Selected", rect((200, 230)), [image([1, 0.85, 0.3, 0.45])], active=False),
             node("Icon", rect((150, 150), (0, 25)), [image(WHITE, False, sprite)]),
             node("Text", rect((200, 50), (0, -85)), None, [label("Time_Text", kind, FILL, 28)]),

@@ -81,6 +81,8 @@ LOOKS = [
     ("Icon_128_HealComplete", (120, 220, 140)),
     # The podium's bubble of the gathering reports waiting.
     ("Icon_128_DailyMission", (230, 180, 70)),
+    # The ring's login reward function.
+    ("Icon_128_LogInReward", (120, 190, 230)),
     # The city's other bubbles: a quest's reward waiting, new captives in the jail, the auction's returned
     # gold, the alliance's gifts and a free council seat.
     ("Icon_128_Quest", (240, 200, 90)),

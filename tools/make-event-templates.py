@@ -67,7 +67,7 @@ def templates():
         button("Btn", FILL, [0, 0, 0, 0.01]),
         node("Bar", top(80), [image(DARK)], [label("Title", "", rect((960, 70)), 38, 3, GOLD)]),
         node("Event_Contents", rect((1040, 170), (0, -90), (0.5, 1), None, (0.5, 1)), None, [
-            node("TagIcon", rect((150, 150), (90, 0), (0, 0.5)), [image(DARK)], [
+            node("TagIcon", rect((150, 150), (90, 0), (0, 0.5)), [image(DARK, False, "UI_Pictures/Slot_Frame")], [
                 node("Solt", FILL, None, [node("Icon", rect((130, 130)), [image(WHITE)])]),
             ]),
             label("Text", "", rect((780, 100), (80, 20)), 30, 3),

@@ -92,6 +92,9 @@ LOOKS = {
     "Buff_Fog": ("disc", "F"),
     "Buff_Vip": ("disc", "M"),
     "Blank": ("full", ""),
+    # The plate an icon sits on (a kind's button, an icon's frame): a flat face and its rim, tinted by its node,
+    # no picture of its own for a text to be laid over.
+    "Slot_Frame": ("square", ""),
     "Dot_Gray": ("dot", ""),
     "Roman_01": ("square", "I"),
     "Roman_02": ("square", "II"),
@@ -163,7 +166,7 @@ LOOKS = {
     "Item_Rename_Free": ("diamond", ""),
     "Item_Execution": ("square", ""),
     "Item_ReportSeal": ("square", ""),
-    # The research tree's tier frames and number plates, and the requirement tick.
+    # The research tree's tier frames and number plates (its requirement tick is a picture).
     "box_frame_Academy_01": ("full", ""),
     "box_frame_Academy_02": ("full", ""),
     # The talent tree's tier frames and talent icons.
@@ -177,7 +180,6 @@ LOOKS = {
     "Talent_200201": ("disc", "S"),
     "button_number_01": ("full", ""),
     "button_number_02": ("full", ""),
-    "Icon_Check": ("square", ""),
     # The alliance help list's gauge and help-all button.
     "Gauge_Help": ("full", ""),
     # The castle skins' frames.

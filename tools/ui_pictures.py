@@ -471,6 +471,61 @@ PICTURES = {
         (polygon((0.5, 0.04), (0.72, 0.34), (0.5, 0.62), (0.28, 0.34)), color),
         (polygon((0.5, 0.04), (0.72, 0.34), (0.5, 0.38)), tuple(min(255, c + 60) for c in color)),
         (star(0.82, 0.16, 0.08, 0.03), (250, 250, 255))],
+    # The marks of a condition met or not met (a requirement, a name check, a material slot).
+    "Mark_Check": [(union(stroke(0.18, 0.52, 0.42, 0.76, 0.16), stroke(0.42, 0.76, 0.84, 0.26, 0.16)),
+                    (80, 200, 90))],
+    "Mark_Cross": [(union(stroke(0.22, 0.22, 0.78, 0.78, 0.16), stroke(0.78, 0.22, 0.22, 0.78, 0.16)),
+                    (220, 70, 60))],
+    # A march team's emblem: crossed swords on a shield of the team's colour.
+    "Team_Shield": lambda color: [
+        (polygon((0.16, 0.1), (0.84, 0.1), (0.84, 0.5), (0.5, 0.92), (0.16, 0.5)), color),
+        (stroke(0.3, 0.22, 0.7, 0.68, 0.07), (235, 235, 245)), (stroke(0.7, 0.22, 0.3, 0.68, 0.07), (235, 235, 245)),
+        (stroke(0.545, 0.655, 0.695, 0.525, 0.06), GOLD), (stroke(0.305, 0.525, 0.455, 0.655, 0.06), GOLD)],
+    # The finder's kinds of world object that no resource picture shows: a monster's horned head, a dungeon's
+    # cave in its rock, a hell gate's burning portal.
+    "Finder_Monster": [(polygon((0.22, 0.4), (0.06, 0.06), (0.38, 0.28)), (235, 225, 200)),
+                       (polygon((0.78, 0.4), (0.94, 0.06), (0.62, 0.28)), (235, 225, 200)),
+                       (disc(0.5, 0.56, 0.34), (110, 150, 70)),
+                       (polygon((0.3, 0.44), (0.44, 0.5), (0.3, 0.54)), (230, 50, 40)),
+                       (polygon((0.7, 0.44), (0.56, 0.5), (0.7, 0.54)), (230, 50, 40)),
+                       (box(0.3, 0.66, 0.7, 0.8, 0.05), (50, 30, 30)),
+                       (polygon((0.34, 0.66), (0.4, 0.66), (0.37, 0.75)), (250, 250, 240)),
+                       (polygon((0.6, 0.66), (0.66, 0.66), (0.63, 0.75)), (250, 250, 240))],
+    "Finder_Dungeon": [(polygon((0.04, 0.92), (0.22, 0.34), (0.42, 0.16), (0.64, 0.22), (0.84, 0.4), (0.96, 0.92)),
+                        (135, 128, 120)),
+                       (union(box(0.3, 0.56, 0.7, 0.92), disc(0.5, 0.56, 0.2)), (35, 30, 32)),
+                       (box(0.22, 0.86, 0.78, 0.94, 0.02), (100, 95, 90)),
+                       (stroke(0.2, 0.5, 0.2, 0.72, 0.05), (120, 80, 40)), (disc(0.2, 0.46, 0.06), (250, 170, 50))],
+    "Finder_HellGate": [(union(box(0.14, 0.4, 0.86, 0.94, 0.02), disc(0.5, 0.4, 0.36)), (95, 85, 90)),
+                        (union(box(0.26, 0.42, 0.74, 0.94), disc(0.5, 0.42, 0.24)), (200, 50, 40)),
+                        (union(box(0.34, 0.5, 0.66, 0.94), disc(0.5, 0.5, 0.16)), (245, 140, 50)),
+                        (polygon((0.42, 0.94), (0.5, 0.56), (0.58, 0.94)), (255, 225, 120))],
+    # The events' icons: a contest's medal, a building mission's hammer over its bricks, a training mission's
+    # sword and shield.
+    "Event_Contest": [(polygon((0.28, 0.04), (0.46, 0.04), (0.58, 0.46), (0.4, 0.46)), (60, 100, 200)),
+                      (polygon((0.72, 0.04), (0.54, 0.04), (0.42, 0.46), (0.6, 0.46)), (200, 60, 60)),
+                      (disc(0.5, 0.64, 0.3), GOLD), (ring(0.5, 0.64, 0.22, 0.04), GOLD_DARK),
+                      (star(0.5, 0.64, 0.15, 0.065), (255, 240, 170))],
+    "Mission_Build": [(box(0.08, 0.6, 0.92, 0.92, 0.02), (190, 90, 60)),
+                      (stroke(0.08, 0.76, 0.92, 0.76, 0.03), (230, 210, 180)),
+                      (stroke(0.5, 0.6, 0.5, 0.76, 0.03), (230, 210, 180)),
+                      (stroke(0.3, 0.76, 0.3, 0.92, 0.03), (230, 210, 180)),
+                      (stroke(0.7, 0.76, 0.7, 0.92, 0.03), (230, 210, 180)),
+                      (stroke(0.28, 0.56, 0.66, 0.16, 0.08), (150, 100, 55)),
+                      (box(0.5, 0.05, 0.88, 0.25, 0.03), (165, 170, 180))],
+    "Mission_Train": [(stroke(0.16, 0.84, 0.84, 0.16, 0.08), (215, 220, 230)),
+                      (stroke(0.12, 0.62, 0.36, 0.86, 0.06), GOLD),
+                      (polygon((0.36, 0.26), (0.8, 0.26), (0.8, 0.56), (0.58, 0.88), (0.36, 0.56)), (190, 60, 50)),
+                      (stroke(0.58, 0.32, 0.58, 0.78, 0.06), GOLD)],
+    # A bookmark's kind: a gold star, a pair of friends, an enemy's crossed swords.
+    "Bookmark_Star": [(star(0.5, 0.54, 0.44, 0.19), GOLD), (star(0.5, 0.54, 0.2, 0.09), (255, 230, 130))],
+    "Bookmark_Friend": [(disc(0.64, 0.3, 0.13), SKIN), (box(0.42, 0.46, 0.88, 0.94, 0.18), (60, 140, 70)),
+                        (disc(0.38, 0.38, 0.14), SKIN), (box(0.12, 0.56, 0.64, 1.02, 0.2), (90, 190, 90))],
+    "Bookmark_Enemy": [(disc(0.5, 0.5, 0.44), (200, 60, 50)),
+                       (stroke(0.28, 0.28, 0.72, 0.72, 0.08), (230, 230, 240)),
+                       (stroke(0.72, 0.28, 0.28, 0.72, 0.08), (230, 230, 240)),
+                       (stroke(0.22, 0.62, 0.38, 0.78, 0.07), (120, 80, 40)),
+                       (stroke(0.78, 0.62, 0.62, 0.78, 0.07), (120, 80, 40))],
 }
 # A building queue whose rest may be finished for free shows the free-finish tag of the city's bubble.
 PICTURES["Hud_QueueFree"] = PICTURES["Bubble_Free"]
@@ -525,6 +580,21 @@ SPRITES = {
     "AllianceBuilding_Bank": "Alliance_Bank", "Icon_256_GreatFarm": "Great_Farm",
     "Icon_256_GreatSawmill": "Great_Sawmill", "Icon_256_GreatIrommine": "Great_IronMine",
     "Icon_256_GreatManarefinery": "Great_ManaRefinery",
+    # The marks of a condition met or not, the finder's kinds of world object, the alliance gift's box, the
+    # default team emblem, the events' icons and the bookmarks' kinds.
+    "Mark_Check": "Mark_Check", "Mark_Cross": "Mark_Cross", "Icon_Check": "Mark_Check",
+    "Finder_Monster": "Finder_Monster", "Finder_Dungeon": "Finder_Dungeon", "Finder_HellGate": "Finder_HellGate",
+    "Gacha_Alliance": "Bubble_Gift", "Icon_64_Team_01": "Team_Shield",
+    "Competition_9100001": "Event_Contest", "Competition_9100002": "Event_Contest",
+    "Mission_5000001": "Mission_Build", "Mission_5000002": "Mission_Train",
+    "Bookmark_01": "Bookmark_Star", "Bookmark_02": "Bookmark_Friend", "Bookmark_03": "Bookmark_Enemy",
+    # The troop families' faces (a soldier's by its tier's parity), as the troops' own faces show them.
+    **{f"TroopFamily_{family}{tier}": picture
+       for family, picture in (("HumanInfantry", "Troop_Infantry"), ("HumanCavalry", "Troop_Cavalry"),
+                               ("HumanGunner", "Troop_Archer"), ("HumanMages", "Troop_Mage"),
+                               ("RecruitInfantry", "Troop_Infantry"), ("RecruitCavalry", "Troop_Cavalry"),
+                               ("RecruitGunner", "Troop_Archer"), ("RecruitMage", "Troop_Mage"))
+       for tier in ("", "_01", "_02")},
 }
 
 

@@ -117,6 +117,32 @@ TEST_F(SampleIconsTest, EveryAllianceBuildingAndGreatSiteShowsAPictureOfItsOwn) 
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every picture is in the atlas";
 }
 
+// The marks and kinds the screens' templates and tables name are pictures of their things: a condition met
+// or not (a requirement row, the alliance's name checks, a missing material), the finder's monsters,
+// dungeons and hell gates, the bookmarks' kinds, the default team emblem, the alliance gift's box and the
+// events' icons. None is a plain shape, no two alike.
+TEST_F(SampleIconsTest, EveryMarkAndKindShowsAPictureOfItsThing) {
+    LogCapture log;
+    for (const char* atlas : {"spriteatlas.ui_pictures", "spriteatlas.ui_content", "spriteatlas.ui_worldmenu",
+                              "spriteatlas.ui_event"}) {
+        LoadSampleAtlas(atlas);
+        if (HasFatalFailure()) return;
+    }
+    std::map<std::vector<std::uint32_t>, std::string> looks;
+    for (const char* name :
+         {"Mark_Check", "Mark_Cross", "Finder_Monster", "Finder_Dungeon", "Finder_HellGate", "Bookmark_01",
+          "Bookmark_02", "Bookmark_03", "Icon_64_Team_01", "Gacha_Alliance", "Competition_9100001",
+          "Mission_5000001", "Mission_5000002"}) {
+        const auto sprite = Client::AssetAssist::LoadIcon(name);
+        ASSERT_TRUE(sprite && sprite->texture()) << "no sprite " << name;
+        const auto pixels = PixelsOf(*sprite);
+        EXPECT_GE(OpaqueColours(pixels), 6u) << name << " is a plain shape";
+        const auto [at, fresh] = looks.emplace(pixels, name);
+        EXPECT_TRUE(fresh) << name << " looks like " << at->second;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every picture is in the atlases";
+}
+
 // Every button of the HUD's template shows its own icon, the buttons the round hides included (the
 // minimap's beside the compass on the world map, the inactive VIP's beside the active one).
 TEST_F(SampleIconsTest, NoTwoButtonsOfTheHudShareAnIcon) {

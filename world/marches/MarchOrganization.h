@@ -60,6 +60,9 @@ public:
     int32_t Load() const;
     int32_t Power() const;
     float Speed() const;
+    // The troop's picture: its family's icon, for a soldier with "_01" for an odd tier and "_02" for an even
+    // one.
+    std::string IconFileName() const;
 
     int32_t Count = 0;
     int32_t OrganizationalCount = 0;

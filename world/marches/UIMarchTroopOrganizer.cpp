@@ -107,6 +107,8 @@ std::shared_ptr<Model::Hero> OwnedHero(int32_t familyID) {
 // ---- troop row ----
 
 void UITroopOrganizationItem::Initialize() {
+    troopIcon = FindImage("Icon", transform());
+    tierIcon = FindImage("Grade/Icon_Grade", transform());
     nameLabel = FindLabel("Text_Name", transform());
     amountLabel = FindLabel("Group_Slider/Num", transform());
     slider = FindSlider("Group_Slider/Slider", transform());
@@ -129,6 +131,8 @@ void UITroopOrganizationItem::Initialize() {
 void UITroopOrganizationItem::OnEnter(const TroopRowPtr& row) {
     if (!row) return;
     binding = true;
+    if (Image* i = troopIcon.Get()) i->SetImage(AssetAssist::LoadIcon(row->IconFileName()));
+    if (Image* i = tierIcon.Get()) i->SetImage(AssetAssist::LoadTierIcon(row->Tier()));
     if (Label* l = nameLabel.Get()) l->SetLabel(Translator::Get(row->Troop().Name()));
     if (Slider* s = slider.Get()) {
         s->SetMinValue(0);

@@ -36,6 +36,7 @@ class MarchParameter;
 
 namespace Tarnwick::Skarvo::Client {
 class Button;
+class Image;
 class Label;
 class LabelButton;
 class Slider;
@@ -85,6 +86,8 @@ public:
     void OnEnter(const TroopRowPtr& row) override;
 
 private:
+    UICache<Image> troopIcon;
+    UICache<Image> tierIcon;
     UICache<Label> nameLabel;
     UICache<Label> amountLabel;
     UICache<Slider> slider;

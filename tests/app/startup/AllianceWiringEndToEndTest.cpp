@@ -23,6 +23,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "data/AllianceContent.h"
+#include "data/AllianceFlagPreset.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -168,9 +169,9 @@ TEST_F(AllianceWiringEndToEnd, TheGiftBubbleOpensTheGiftScreenAndClosingTheMainS
     EXPECT_EQ(TextAt(City()->HUD(), food), "4,321") << "the city's figures are not refreshed";
 }
 
-// An alliance's card from the recommended list: Contact leader, once the server opened the room, opens the
-// private chat with the leader and closes the card.
-TEST_F(AllianceWiringEndToEnd, ContactLeaderOpensThePrivateChatWithTheLeader) {
+// An alliance's card from the recommended list shows the alliance's flag with the leaflet's mark; Contact
+// leader, once the server opened the room, opens the private chat with the leader and closes the card.
+TEST_F(AllianceWiringEndToEnd, TheCardShowsTheFlagAndContactLeaderOpensThePrivateChat) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     // The chat service opens rooms with the local world's residents (it runs beside the game server in
     // the run command, not in this fixture): the room's answer is the leader's appearance.
@@ -190,10 +191,23 @@ TEST_F(AllianceWiringEndToEnd, ContactLeaderOpensThePrivateChatWithTheLeader) {
     ASSERT_TRUE(row && row->Leaflet);
     const int32_t leader = row->Leaflet->MasterID;
     ASSERT_NE(leader, Player().ID());
+    // The alliance wears the table's last mark (a flag the emblem's defaults do not show).
+    int32_t firstMark = 0;
+    for (const auto& [id, markRow] : Model::AllianceFlagPreset::MarkData()) {
+        if (firstMark == 0) firstMark = id;
+        row->Leaflet->FlagMarkID = id;
+    }
+    ASSERT_NE(row->Leaflet->FlagMarkID, firstMark);
     row->OpenLeafletUI();
     RunFor(0.1f);
     Client::UIAllianceLeafletPopup* card = hub->LeafletPopup();
     ASSERT_TRUE(card != nullptr && card->IsOpen);
+    ASSERT_NE(card->FlagPreset(), nullptr);
+    Client::Image* mark = card->FlagPreset()->PresetImage(Model::AllianceFlagPresetTrait::Mark);
+    ASSERT_TRUE(mark != nullptr && mark->MGUIImage() != nullptr);
+    const auto flagMark = Client::UIAllianceFlagPreset::MarkSprite(row->Leaflet->FlagMarkID);
+    ASSERT_NE(flagMark, nullptr);
+    EXPECT_EQ(mark->MGUIImage()->sprite(), flagMark);
     Client::Button* contact = ButtonAt(card, "Popup_Bg/03_Btn/btn3");
     ASSERT_NE(contact, nullptr);
     contact->OnClick();
