@@ -44,9 +44,12 @@ TEST_F(EventWindowTest, ARunningCompetitionShowsItsIconAndItsPointBoxes) {
         Frame();
     ASSERT_EQ(screen->CompetitionItems().size(), 1u);
     Motor::Transform* item = screen->CompetitionItems()[0]->transform();
-    const Motor::Vector2 icon =
-        NodeCentre(item->Find("Event_Contents/TagIcon/Solt/Icon")) + Motor::Vector2(0, 12);
-    EXPECT_TRUE(PixelAt(icon).Near({220, 120, 60}, 16)) << "the competition's icon: " << PixelAt(icon);
+    // The contest's medal: its star lies an eighth of the icon below the icon's centre.
+    auto* iconRect = dynamic_cast<Motor::RectTransform*>(item->Find("Event_Contents/TagIcon/Solt/Icon"));
+    ASSERT_NE(iconRect, nullptr);
+    const Motor::Rect iconArea = Motor::RectTransformUtility::WorldRect(*iconRect);
+    const Motor::Vector2 icon = iconArea.center() - Motor::Vector2(0, iconArea.height / 8);
+    EXPECT_TRUE(PixelAt(icon).Near({255, 240, 170}, 24)) << "the competition's medal: " << PixelAt(icon);
     const auto& boxes = screen->CompetitionItems()[0]->RewardBoxes();
     ASSERT_EQ(boxes.size(), 2u);
     const Motor::Vector2 box =
