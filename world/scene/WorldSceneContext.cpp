@@ -208,8 +208,11 @@ std::vector<Motor::Rect> WorldScene::HudButtonAreas() const {
                          : r;
             drawn = true;
         }
-        // A backdrop that takes taps over the whole screen is no button drawn over the map.
-        if (drawn && !(area.width >= width * 0.5f && area.height >= height * 0.5f)) areas.push_back(area);
+        // A backdrop that takes taps over the whole screen is no button drawn over the map. A button's art
+        // keeps a margin inside its box: what it covers is the box less an eighth on each side.
+        if (!drawn || (area.width >= width * 0.5f && area.height >= height * 0.5f)) continue;
+        areas.push_back(Motor::Rect::MinMaxRect(area.xMin() + area.width / 8, area.yMin() + area.height / 8,
+                                                area.xMax() - area.width / 8, area.yMax() - area.height / 8));
     }
     return areas;
 }
