@@ -342,21 +342,25 @@ def templates():
                                                "contentPath": "Viewport/Content", "viewportPath": "Viewport"}}],
              [node("Viewport", FILL, [image([1, 1, 1, 0.01]), {"type": "Mask"}], [
                  node("Content", rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1)),
-                      [{"type": "GridLayoutGroup", "fields": {"constraintCount": 2, "cellWidth": 500}},
+                      # Two columns of rows across the whole width, a margin at each side and between them.
+                      [{"type": "GridLayoutGroup", "fields": {"constraintCount": 2, "cellWidth": 510,
+                                                              "cellHeight": 100, "spacingX": 20, "spacingY": 10,
+                                                              "paddingLeft": 20, "paddingTop": 10}},
                        {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])])]),
         node("Group_Bottom", rect((0, 160), (0, 0), (0, 0), (1, 0), (0.5, 0)), [image(DARK)], [
             button("Btn_Receive", rect((420, 110)), GREEN, "$$Receive all")]),
     ])
-    t["DailyMission/DailyMission_Item"] = node("DailyMission_Item", rect((500, 100), (0, 0), (0, 1), None, (0, 1)), None, [
-        button("Bg", rect((490, 90)), ROW),
+    # A row stretches over its grid cell: its gauge runs from the icon to the points.
+    t["DailyMission/DailyMission_Item"] = node("DailyMission_Item", rect((510, 100), (0, 0), (0, 1), None, (0, 1)), None, [
+        button("Bg", rect((-10, -10), (0, 0), (0, 0), (1, 1)), ROW),
         node("Bar_Bg", top(50), [image(DARK)], [label("Text", "", FILL, 28, 4, GOLD)]),
-        node("Item_Slide", rect((480, 45), (0, 22), (0.5, 0), None, (0.5, 0.5)), None, [
+        node("Item_Slide", rect((-20, 45), (0, 22), (0, 0), (1, 0), (0.5, 0.5)), None, [
             node("Item_Bg", rect((40, 40), (22, 0), (0, 0.5)), None, [node("Icon", FILL, [image(WHITE)])]),
-            slider("Slider", rect((300, 24), (60, 0), (0, 0.5), None, (0, 0.5)), GREEN, [
+            slider("Slider", rect((-180, 24), (60, 0), (0, 0.5), (1, 0.5), (0, 0.5)), GREEN, [
                 label("Text", "", FILL, 22)]),
         ]),
         node("Num_Point", rect((100, 40), (-55, 22), (1, 0)), None, [label("Text", "", FILL, 26, 4, GOLD)]),
-        node("Effect", rect((500, 100)), [image([1, 0.9, 0.3, 0.25])], active=False),
+        node("Effect", FILL, [image([1, 0.9, 0.3, 0.25])], active=False),
     ])
     t["DailyMission/Popup_DailyMission"] = semi_popup("Popup_DailyMission", [
         node("Pupup_Bg", FILL, [image(PANEL, True)], [

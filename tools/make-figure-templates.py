@@ -3,7 +3,8 @@
 marching troops' billboards: Skeleton_Prefab/{AdvisorFigure,Forge,Hero_Aldric}.prefab (the quest advisor
 beside the quest lists, the blacksmith in the forge, the speaker of the dialogues, each a flat picture in a
 square frame, so that it is drawn as it is and not stretched), each hero's figure in
-the hall (Skeleton_Prefab/<the hero table's Skeleton>.prefab), Building_Prefab/world_building/Dungeon_world.prefab and
+the hall (Skeleton_Prefab/<the hero table's Skeleton>.prefab), each troop tier's soldier in the training
+screen (Skeleton_Prefab/<the troop table's SkeletonPrefab>.prefab), Building_Prefab/world_building/Dungeon_world.prefab and
 character_prefab/troop_billboard/Troop_Human*_world_marching.prefab (the march's figure of each troop
 family, a board like the city parade's). The engine draws no skeleton, so a
 figure is its character's picture on the screen's canvas; the dungeon stands on its tile as the other
@@ -51,6 +52,13 @@ write("Skeleton_Prefab/Hero_Aldric.prefab", figure("Hero_Aldric", "Hero_Aldric",
 with open(os.path.join(ROOT, "..", "tables", "Hero.json")) as heroes:
     for hero in json.load(heroes):
         write("Skeleton_Prefab/%s.prefab" % hero["Skeleton"], figure(hero["Skeleton"], hero["Icon"], [320, 320]))
+# Each tier's soldier in the training screen's frame, by the troop table's skeleton name, in its picture.
+with open(os.path.join(ROOT, "..", "tables", "Troop.json")) as troops:
+    for family in json.load(troops):
+        for tier in family.get("TierTroops", []):
+            if tier.get("SkeletonPrefab") and tier.get("Icon"):
+                write("Skeleton_Prefab/%s.prefab" % tier["SkeletonPrefab"],
+                      figure(tier["SkeletonPrefab"], tier["Icon"], [320, 320]))
 write("Building_Prefab/world_building/Dungeon_world.prefab", dungeon())
 for family in ("Infantry", "Cavalry", "Gunner", "Mages"):
     name = "Troop_Human%s_world_marching" % family

@@ -597,6 +597,46 @@ SPRITES = {
        for tier in ("", "_01", "_02")},
 }
 
+# The barracks' ring button that trains soldiers (a sword over a shield, with a green plus: more troops),
+# and the forge's materials, each the piece of equipment it makes, in the material's colour.
+PICTURES.update({
+    "Ring_TrainTroop": [
+        (polygon((0.12, 0.2), (0.62, 0.2), (0.62, 0.56), (0.37, 0.86), (0.12, 0.56)), (120, 150, 200)),
+        (stroke(0.26, 0.72, 0.76, 0.14, 0.08), (215, 215, 225)), (stroke(0.2, 0.58, 0.38, 0.78, 0.07), INK),
+        (disc(0.72, 0.72, 0.24), (70, 170, 80)),
+        (union(stroke(0.72, 0.58, 0.72, 0.86, 0.1), stroke(0.58, 0.72, 0.86, 0.72, 0.1)), (245, 245, 240))],
+    "Material_Weapon": lambda color: [
+        (polygon((0.72, 0.1), (0.9, 0.1), (0.9, 0.28), (0.4, 0.74), (0.26, 0.6)), color),
+        (stroke(0.2, 0.5, 0.5, 0.8, 0.08), (150, 110, 60)), (stroke(0.32, 0.68, 0.14, 0.86, 0.09), INK)],
+    "Material_Helmet": lambda color: [
+        (polygon((0.14, 0.86), (0.14, 0.46), (0.3, 0.2), (0.5, 0.12), (0.7, 0.2), (0.86, 0.46), (0.86, 0.86),
+                 (0.64, 0.86), (0.64, 0.6), (0.36, 0.6), (0.36, 0.86)), color),
+        (stroke(0.5, 0.14, 0.5, 0.58, 0.06), tuple(min(255, c + 60) for c in color)),
+        (box(0.22, 0.44, 0.78, 0.52, 0.02), OUTLINE)],
+    "Material_Armor": lambda color: [
+        (polygon((0.14, 0.3), (0.34, 0.12), (0.5, 0.22), (0.66, 0.12), (0.86, 0.3), (0.76, 0.46), (0.74, 0.9),
+                 (0.26, 0.9), (0.24, 0.46)), color),
+        (stroke(0.5, 0.26, 0.5, 0.86, 0.05), tuple(max(0, c - 50) for c in color)),
+        (stroke(0.3, 0.62, 0.7, 0.62, 0.05), tuple(max(0, c - 50) for c in color))],
+    "Material_Gauntlet": lambda color: [
+        (box(0.26, 0.4, 0.7, 0.76, 0.08), color), (box(0.3, 0.74, 0.68, 0.92, 0.03), (150, 110, 60)),
+        (stroke(0.32, 0.42, 0.32, 0.14, 0.09), color), (stroke(0.45, 0.42, 0.45, 0.1, 0.09), color),
+        (stroke(0.58, 0.42, 0.58, 0.14, 0.09), color), (stroke(0.68, 0.6, 0.86, 0.42, 0.09), color)],
+    "Material_Cape": lambda color: [
+        (polygon((0.36, 0.14), (0.64, 0.14), (0.88, 0.9), (0.5, 0.82), (0.12, 0.9)), color),
+        (stroke(0.5, 0.2, 0.5, 0.78, 0.04), tuple(max(0, c - 50) for c in color)),
+        (box(0.3, 0.08, 0.7, 0.18, 0.04), GOLD)],
+    "Material_Tome": lambda color: [
+        (box(0.18, 0.12, 0.82, 0.88, 0.05), color), (box(0.18, 0.12, 0.3, 0.88, 0.03), INK),
+        (box(0.42, 0.3, 0.72, 0.44, 0.02), PAPER), (star(0.57, 0.66, 0.12, 0.05), GOLD)],
+})
+SPRITES.update({
+    "Icon_128_TrainTroop": "Ring_TrainTroop",
+    "Item_Material_Weapon": "Material_Weapon", "Item_Material_Helmet": "Material_Helmet",
+    "Item_Material_Armor": "Material_Armor", "Item_Material_Gauntlet": "Material_Gauntlet",
+    "Item_Material_Cape": "Material_Cape", "Item_Material_Tome": "Material_Tome",
+})
+
 
 def draw(name, size, color=None):
     """The picture's pixels, `size` rows of `size` RGBA tuples; a picture drawn in its thing's own colour

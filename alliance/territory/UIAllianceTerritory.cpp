@@ -9,6 +9,8 @@
 #include "app/assets/AssetAssist.h"
 #include "data/AllianceBuilding.h"
 #include "data/AllianceBuildingFamily.h"
+#include "engine/GameObject.h"
+#include "engine/ui/ToggleGroup.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -238,6 +240,9 @@ void UIAllianceTerritory::Awake() {
         }
     }
     if (Motor::Transform* group = Under(transform(), "Group_Tab/Group_Btn")) {
+        // The tabs are one group: the one turned on turns the others off (reported first), so one tab
+        // alone reads as chosen.
+        auto* exclusive = group->gameObject()->GetOrAddComponent<Motor::ToggleGroup>();
         for (const TabTrait trait : AllTabs) {
             Motor::Transform* node = Under(group, "Btn_" + std::to_string(static_cast<int32_t>(trait)));
             if (node == nullptr) continue;
@@ -246,6 +251,7 @@ void UIAllianceTerritory::Awake() {
             if (static_cast<int32_t>(trait) - 1 >= static_cast<int32_t>(tabFrames.size()))
                 toggle->SetIsEnabled(false);
             toggle->Trait = trait;
+            toggle->SetToggleGroup(exclusive);
             toggle->OnValueChanged.Add(
                 [this, toggle](void*, EventArgs<bool>& e) { ToggleChange(toggle, e.Value()); });
             tabs[trait] = toggle;

@@ -84,7 +84,7 @@ protected:
 
     static std::shared_ptr<Model::TroopFamily> Family(std::int32_t id, TroopTrait trait,
                                                       TroopCategory category, const std::string& icon,
-                                                      std::int32_t tiers) {
+                                                      std::int32_t tiers, const std::string& figure = "") {
         auto family = std::make_shared<Model::TroopFamily>();
         family->id = id;
         family->trait = trait;
@@ -101,6 +101,7 @@ protected:
             troop->load = 10;
             troop->reqBuildingID = Barrack + tier;
             troop->cost = std::make_shared<Model::Cost>(10, 1, 1, 0, 0);
+            if (!figure.empty()) troop->skeletonPrefab = figure + std::to_string(tier);
             troops.push_back(troop);
         }
         family->tierTroops = troops;
@@ -445,6 +446,37 @@ TEST_F(TroopScreensTest, ThePodiumShowsItsTotalsAndAFormationConfirmedOutsideIts
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
+
+// The soldier shown stands in the screen's frame: the figure of its tier, drawn inside the frame.
+TEST_F(TroopScreensTest, TheTrainingScreenStandsTheSoldiersFigureInItsFrame) {
+    tables.Replace<Model::TroopFamily, Model::Troop>(
+        "Troop", {Family(4010100, TroopTrait::Soldier, TroopCategory::Infantry, "Infantry", 1,
+                         "Skeleton_HumanInfantry_T")});
+    AddSampleTemplate("Skeleton_Prefab/Skeleton_HumanInfantry_T1");
+    Place(11, 31, BarrackModelFamily + 1);
+    slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InstallPopupMenu(barrack);
+    Frame();
+    ASSERT_NE(screen->Shown(), nullptr);
+    ASSERT_NE(screen->Figure(), nullptr) << "the soldier's figure";
+    auto* frame = dynamic_cast<Motor::RectTransform*>(screen->transform()->Find("Soldier_Info/Img_Soldier"));
+    auto* figure = dynamic_cast<Motor::RectTransform*>(screen->Figure()->transform());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(figure, nullptr);
+    const Motor::Rect inside = Motor::RectTransformUtility::WorldRect(*frame);
+    const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*figure);
+    EXPECT_GT(drawn.width, 0.6f * inside.width) << "the figure fills the frame";
+    EXPECT_TRUE(drawn.xMin() >= inside.xMin() - 0.5f && drawn.xMax() <= inside.xMax() + 0.5f &&
+                drawn.yMin() >= inside.yMin() - 0.5f && drawn.yMax() <= inside.yMax() + 0.5f)
+        << "the figure stays in its frame";
+    auto* picture = screen->Figure()->GetComponentInChildren<Motor::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->spriteName(), "Troop_Icon_HumanInfantry_T1");
+}
 
 TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNextAndTrainsThroughTheQueues) {
     WithLevels(BarrackModelFamily, 4);

@@ -557,6 +557,17 @@ TEST_F(AllianceTerritoryScreensTest, TheIndexOpensTheTabOfItsEntryAndClosingIsHe
     screen->InitializeTab(TabTrait::ElitePlantion);
     EXPECT_TRUE(Shown(Node("SuperResources_Contents")));
 
+    // A player's taps on the tabs: the tab tapped is the only one chosen and the one shown, and a tap on
+    // the chosen tab keeps it.
+    for (const TabTrait tapped : {TabTrait::Capital, TabTrait::ElitePlantion, TabTrait::ElitePlantion}) {
+        Tap("Group_Tab/Group_Btn/Btn_" + std::to_string(static_cast<int32_t>(tapped)));
+        for (const TabTrait trait : {TabTrait::Capital, TabTrait::Flag, TabTrait::ElitePlantion})
+            EXPECT_EQ(screen->Tabs().at(trait).Get()->IsOn(), trait == tapped)
+                << "after a tap on tab " << static_cast<int32_t>(tapped) << ", tab "
+                << static_cast<int32_t>(trait);
+        EXPECT_EQ(screen->CurrentTabTrait(), tapped);
+    }
+
     int backs = 0;
     index->BackAllianceMainPopup.Add([&](void*, EventArgs<>&) { ++backs; });
     index->ClosePopupMenu();

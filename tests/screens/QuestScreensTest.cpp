@@ -185,6 +185,31 @@ TEST_F(QuestScreensTest, CompletedMainQuestsComeFirstAndAClaimOrGuidanceLeavesTh
               (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(GoalTrait::UseGold), 4}}));
 }
 
+// The quest grid's two columns take the whole width, with the same margin at each side and between them,
+// and a row's parts stay in the row.
+TEST_F(QuestScreensTest, DailyQuestRowsFillTheGridsWidthInTwoColumns) {
+    auto* popup = OpenClosed<UIDailyQuestPopup>(UIDailyQuestPopup::AssetPath);
+    ASSERT_NE(popup, nullptr);
+    popup->Setup();
+    Frame();
+    const auto rectOf = [](const Motor::Transform* node) {
+        return Motor::RectTransformUtility::WorldRect(*dynamic_cast<const Motor::RectTransform*>(node));
+    };
+    Motor::Transform* content = popup->transform()->Find("Grid/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->childCount(), 1) << "the family's one quest";
+    const Motor::Rect grid = rectOf(popup->transform()->Find("Grid"));
+    const Motor::Rect row = rectOf(content->GetChild(0));
+    const float margin = row.xMin() - grid.xMin();
+    EXPECT_GT(margin, 0.0f);
+    EXPECT_NEAR(2.0f * row.width + 3.0f * margin, grid.width, 1.0f)
+        << "a row " << row.width << " wide, " << margin << " from the grid's side";
+    for (const char* part : {"Bg", "Item_Slide/Slider", "Num_Point"}) {
+        const Motor::Rect drawn = rectOf(content->GetChild(0)->Find(part));
+        EXPECT_TRUE(drawn.xMin() >= row.xMin() - 0.5f && drawn.xMax() <= row.xMax() + 0.5f) << part;
+    }
+}
+
 TEST_F(QuestScreensTest, DailyBoxesSitAlongTheGaugeAndReceiveAllClaimsEverythingInOnePopup) {
     Spend(15); // the quest full: 30 points, the box at 20 claimable, the one at 40 not
     auto* popup = OpenClosed<UIDailyQuestPopup>(UIDailyQuestPopup::AssetPath);

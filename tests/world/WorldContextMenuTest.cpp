@@ -2,6 +2,7 @@
 // cast open the row of the tapped object, the menu shows the row's functions and the information group,
 // the handlers refuse with a toast and send nothing, and a teleport is paid only when the server moves the
 // city.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -1239,6 +1240,19 @@ TEST_F(WorldContextMenuTest, AMenuOverAnObjectAtTheEdgeStaysInsideTheScreenClear
     EXPECT_EQ(kept[0].area.yMax(), menu->DrawnArea().yMax());
     CloseMenu();
     EXPECT_TRUE(world->TagManager()->KeptAreas().empty());
+    // The HUD's buttons keep the tags off them: the coordinate search's button among them, no backdrop.
+    ASSERT_TRUE(world->TagManager()->HudAreas);
+    const std::vector<Motor::Rect> buttons = world->TagManager()->HudAreas();
+    Motor::Transform* search =
+        world->HUD()->transform()->Find("Group_Bottom/Group_World/World_Location/01_Btn");
+    ASSERT_NE(search, nullptr);
+    const Motor::Vector2 searchAt =
+        Motor::RectTransformUtility::WorldRect(*dynamic_cast<Motor::RectTransform*>(search)).center();
+    EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(),
+                            [&](const Motor::Rect& r) { return r.Contains(searchAt); }));
+    EXPECT_TRUE(std::none_of(buttons.begin(), buttons.end(), [&](const Motor::Rect& r) {
+        return r.width >= width * 0.5f && r.height >= height * 0.5f;
+    }));
     world->OnForceClick(site);
     menu = Open();
     ASSERT_NE(menu, nullptr);

@@ -19,9 +19,11 @@
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AlliancePreferenceData.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/GameStates.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/world/DungeonTileDetail.h"
+#include "model/world/Throne.h"
 #include "model/world/Tile.h"
 #include "model/world/TileBattleInfo.h"
 #include "net/connection/Routes.h"
@@ -356,6 +358,54 @@ TEST_F(WorldTagsTest, BubblesAndTimersHideTheTagsOfOtherObjectsOverThemButNotThe
     EXPECT_TRUE(NameTagOf(own)->Hidden());
     EXPECT_FALSE(NameTagOf(castle)->Hidden());
     tags->KeptAreas = nullptr;
+}
+
+// The throne's countdown and the HUD's buttons are kept before every tag, the player's own castle's too:
+// a tag under the countdown or under a button of the HUD (which would cut it) is hidden.
+TEST_F(WorldTagsTest, TheThronesCountdownAndTheHudsButtonsHideTheTagsUnderThemEvenThePlayers) {
+    auto throne = std::make_shared<Model::World::Throne>();
+    throne->startTime = Clock().AddDays(2);
+    Hub().GameStates()->Throne = throne;
+    auto* own =
+        Bound<Client::UserCastleModel>(Coordinate(70, 70), SampleWorld::City({70, 70}, User().ID(), 9));
+    auto* apart =
+        Bound<Client::UserCastleModel>(Coordinate(90, 70), SampleWorld::City({90, 70}, 7, 3, "Apart"));
+    auto* palace = Motor::GameObject::Create("Throne")->AddComponent<Client::ThroneModel>();
+    palace->SetPosition(Motor::Vector3(400.0f, 0.0f, 400.0f));
+    const Motor::Vector3 countdown = palace->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Throne);
+    offScreen.emplace_back(apart->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name),
+                           Motor::Vector2(-450.0f, 300.0f));
+    // The countdown drawn where the player's castle's name is.
+    offScreen.emplace_back(countdown,
+                           Projected(own->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name)));
+    tags->AttachTag(own);
+    tags->AttachTag(apart);
+    tags->SetThroneModel(palace);
+    tags->RefreshAll();
+    ASSERT_FALSE(tags->ThroneTag()->Hidden()) << "the war is two days off: the countdown shows";
+    EXPECT_TRUE(NameTagOf(own)->Hidden());
+    EXPECT_FALSE(NameTagOf(apart)->Hidden());
+    // The countdown elsewhere: the castle's name is drawn again.
+    offScreen.back().second = Motor::Vector2(300.0f, -250.0f);
+    tags->RefreshAll();
+    ASSERT_FALSE(tags->ThroneTag()->Hidden());
+    EXPECT_FALSE(NameTagOf(own)->Hidden());
+
+    // A HUD button over a tag hides it, whoever's it is.
+    const auto area = [](const UIWorldModelNameTag* tag) {
+        return Motor::RectTransformUtility::WorldRect(*tag->RectTransform());
+    };
+    std::vector<Motor::Rect> buttons{area(NameTagOf(apart))};
+    tags->HudAreas = [&] { return buttons; };
+    tags->RefreshAll();
+    EXPECT_TRUE(NameTagOf(apart)->Hidden());
+    EXPECT_FALSE(NameTagOf(own)->Hidden());
+    buttons = {area(NameTagOf(own))};
+    tags->RefreshAll();
+    EXPECT_TRUE(NameTagOf(own)->Hidden());
+    EXPECT_FALSE(NameTagOf(apart)->Hidden());
+    tags->HudAreas = nullptr;
+    Hub().GameStates()->Throne = nullptr;
 }
 
 // ---- battle marks ----

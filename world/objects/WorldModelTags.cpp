@@ -577,17 +577,14 @@ bool WorldModelTagManager::Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScre
 }
 
 void WorldModelTagManager::HideCoveredTags(std::vector<UIWorldModelNameTag*>& names,
-                                           std::vector<UIWorldModelTag*>& bubbles) {
+                                           std::vector<UIWorldModelTag*>& bubbles,
+                                           UIWorldModelTag* countdown) {
     // Both lists run in drawing order: the tag drawn on top is kept first.
     std::reverse(names.begin(), names.end());
     std::reverse(bubbles.begin(), bubbles.end());
     const Skarvo::Model::User* user = Player();
+    // The player's own castle's name tag goes before the other name tags.
     std::stable_partition(names.begin(), names.end(), [user](const UIWorldModelNameTag* tag) {
-        const TileModel* model = tag->TargetModel();
-        return user != nullptr && model->UserID() == user->ID() &&
-               model->Trait() == Skarvo::Model::TileTrait::UserCity;
-    });
-    const auto own = std::find_if_not(names.begin(), names.end(), [user](const UIWorldModelNameTag* tag) {
         const TileModel* model = tag->TargetModel();
         return user != nullptr && model->UserID() == user->ID() &&
                model->Trait() == Skarvo::Model::TileTrait::UserCity;
@@ -605,15 +602,17 @@ void WorldModelTagManager::HideCoveredTags(std::vector<UIWorldModelNameTag*>& na
             kept.push_back({key, area});
     };
     const std::vector<KeptArea> areas = KeptAreas ? KeptAreas() : std::vector<KeptArea>();
-    // An area no object owns (the open tile menu) goes before all, the timers after the own castle.
+    // The areas no object owns (the open tile menu, the HUD's buttons) go before all, then the timers.
     for (const KeptArea& area : areas)
         if (area.key == NoObjectKey) kept.push_back(area);
-    for (auto it = names.begin(); it != own; ++it)
-        place(*it);
+    if (HudAreas)
+        for (const Motor::Rect& area : HudAreas())
+            kept.push_back({NoObjectKey, area});
     for (const KeptArea& area : areas)
         if (area.key != NoObjectKey) kept.push_back(area);
-    for (auto it = own; it != names.end(); ++it)
-        place(*it);
+    if (countdown != nullptr) place(countdown);
+    for (UIWorldModelNameTag* tag : names)
+        place(tag);
     for (UIWorldModelTag* tag : bubbles)
         place(tag);
 }
@@ -651,8 +650,10 @@ void WorldModelTagManager::RefreshAll() {
                 bubbles.push_back(tag);
         }
     }
-    HideCoveredTags(placed, bubbles);
-    if (UIThroneModelTag* throne = throneTag.Get()) Refresh(throne, halfScreen);
+    // The throne's countdown is drawn last (on top), and is placed before the tags are kept.
+    UIThroneModelTag* throne = throneTag.Get();
+    const bool countdown = throne != nullptr && Refresh(throne, halfScreen);
+    HideCoveredTags(placed, bubbles, countdown ? throne : nullptr);
 }
 
 } // namespace Tarnwick::Skarvo::Client

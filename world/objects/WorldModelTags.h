@@ -200,6 +200,9 @@ public:
     // The key of an area no object owns (the open tile menu's): every tag under it is hidden.
     static constexpr int64_t NoObjectKey = INT64_MIN;
     std::function<std::vector<KeptArea>()> KeptAreas;
+    // What the HUD draws over the map (its buttons), in screen pixels: a tag under one is hidden, as it
+    // would be cut by it.
+    std::function<std::vector<Motor::Rect>()> HudAreas;
 
 private:
     UIWorldModelTag* AddNameTag(TileModel* model);
@@ -209,10 +212,12 @@ private:
     // True when the tag was placed on the screen.
     bool Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScreen);
     // Tags of neighbouring objects do not pile up on the screen: one that would lie over a tag or timer of
-    // another object kept before it is hidden. Kept first: an area no object owns (the open tile menu),
-    // then the player's own castle's name tag, then the timers, then the name tags from the one drawn on
-    // top down, then the bubble tags the same way.
-    void HideCoveredTags(std::vector<UIWorldModelNameTag*>& names, std::vector<UIWorldModelTag*>& bubbles);
+    // another object kept before it is hidden. Kept first: the areas no object owns (the open tile menu,
+    // the HUD's buttons), then the timers (the constructions' and the throne's countdown, which no tag
+    // covers), then the player's own castle's name tag, then the name tags from the one drawn on top down,
+    // then the bubble tags the same way.
+    void HideCoveredTags(std::vector<UIWorldModelNameTag*>& names, std::vector<UIWorldModelTag*>& bubbles,
+                         UIWorldModelTag* countdown);
     Motor::Vector2 CanvasSize() const;
 
     Motor::Ref<Motor::GameObject> NameTagPrefab;

@@ -543,6 +543,11 @@ void WorldScene::LoadOverlays() {
             }
             return areas;
         };
+        // The HUD's buttons cut the tags under them: those tags are hidden.
+        tags->HudAreas = [self] {
+            WorldScene* scene = self.Get();
+            return scene != nullptr ? scene->HudButtonAreas() : std::vector<Motor::Rect>();
+        };
     }
     warMarker = UIManager::Instance()->LoadUI<UIWorldWarMarker>(UIWorldWarMarker::AssetPath, main);
     if (UIWorldWarMarker* marker = warMarker.Get())

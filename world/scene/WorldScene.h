@@ -203,6 +203,9 @@ public:
     // The part of the screen a tile menu keeps inside, in screen pixels: between the HUD's top and bottom
     // bands (the whole screen without a HUD).
     Motor::Rect MenuFreeArea() const;
+    // What each of the HUD's buttons covers of the map, in screen pixels: the box of its face and what it
+    // shows, less the margin its art keeps inside it.
+    std::vector<Motor::Rect> HudButtonAreas() const;
 
     void OnClickAttack(Client::Scenes::Model* target);
     void OnClickAttackUser(TileModel* target);

@@ -3,6 +3,8 @@
 // anything is sent.
 #include "world/scene/WorldSceneContext.h"
 
+#include <algorithm>
+
 #include "app/assets/AssetAssist.h"
 #include "app/camera/TouchAssist.h"
 #include "app/camera/TouchCamera.h"
@@ -25,6 +27,7 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -181,6 +184,37 @@ Motor::Rect WorldScene::MenuFreeArea() const {
     band("Group_Top", true);
     band("Group_Bottom", false);
     return Motor::Rect::MinMaxRect(0.0f, bottom, width, top);
+}
+
+std::vector<Motor::Rect> WorldScene::HudButtonAreas() const {
+    std::vector<Motor::Rect> areas;
+    UIBaseHUD* hud = HUD();
+    if (hud == nullptr || !hud->gameObject()->activeInHierarchy()) return areas;
+    const float width = static_cast<float>(Motor::Screen::width());
+    const float height = static_cast<float>(Motor::Screen::height());
+    for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>()) {
+        if (!button->isActiveAndEnabled()) continue;
+        bool drawn = false;
+        Motor::Rect area;
+        for (Motor::Graphic* graphic : button->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!graphic->isActiveAndEnabled() || graphic->color.a < 0.05f ||
+                graphic->rectTransform() == nullptr)
+                continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+            if (r.width <= 0 || r.height <= 0) continue;
+            area = drawn ? Motor::Rect::MinMaxRect(
+                               std::min(area.xMin(), r.xMin()), std::min(area.yMin(), r.yMin()),
+                               std::max(area.xMax(), r.xMax()), std::max(area.yMax(), r.yMax()))
+                         : r;
+            drawn = true;
+        }
+        // A backdrop that takes taps over the whole screen is no button drawn over the map. A button's art
+        // keeps a margin inside its box: what it covers is the box less an eighth on each side.
+        if (!drawn || (area.width >= width * 0.5f && area.height >= height * 0.5f)) continue;
+        areas.push_back(Motor::Rect::MinMaxRect(area.xMin() + area.width / 8, area.yMin() + area.height / 8,
+                                                area.xMax() - area.width / 8, area.yMax() - area.height / 8));
+    }
+    return areas;
 }
 
 UIWorldModelContextMenu* WorldScene::ContextMenuLayout(int32_t buttons) const {

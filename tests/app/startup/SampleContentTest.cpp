@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -26,16 +27,19 @@
 #include "data/FunctionType.h"
 #include "data/HeroFamily.h"
 #include "data/Item.h"
+#include "data/ItemTrait.h"
 #include "data/Modifier.h"
 #include "data/PlayerIcon.h"
 #include "data/Popup.h"
 #include "data/Research.h"
 #include "data/SoundData.h"
 #include "data/SoundTrait.h"
+#include "data/Troop.h"
 #include "engine/DataAsset.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
+#include "engine/Texture2D.h"
 #include "engine/TypeRegistry.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tutorial/ContentsTutorial.h"
@@ -270,8 +274,9 @@ TEST_F(SampleTablesContentTest, EverySoundTheCodePlaysHasARowAndAClip) {
     EXPECT_TRUE(missing.empty()) << "sounds the code plays without their row or clip:" << missing;
 }
 
-// The pictures the design tables name: a dialogue's speaker and a hero are figure templates, a building
-// ring's button shows its function's icon, an academy row its research's picture, a lord icon its portrait.
+// The pictures the design tables name: a dialogue's speaker, a hero and a troop are figure templates, a
+// building ring's button shows its function's icon, an academy row its research's picture, a lord icon its
+// portrait.
 TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent) {
     const std::set<std::string> onSheets = SpritesOnSheets();
     std::set<std::string> missing;
@@ -288,6 +293,11 @@ TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent
             AssetFile("Skeleton_Prefab/" + hero->Skeleton(), {".prefab"}).empty())
             missing.insert("Skeleton_Prefab/" + hero->Skeleton() + " (hero " + std::to_string(hero->ID()) +
                            ")");
+    // A troop's soldier in the training screen's frame.
+    for (const auto& troop : Model::Troop::All())
+        if (const std::string figure(troop->SkeletonPrefab());
+            !figure.empty() && AssetFile("Skeleton_Prefab/" + figure, {".prefab"}).empty())
+            missing.insert("Skeleton_Prefab/" + figure + " (troop " + std::to_string(troop->ID()) + ")");
     std::set<std::int32_t> rings;
     for (const auto& building : Model::Building::All())
         rings.insert(
@@ -328,6 +338,47 @@ TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent
     for (const std::string& line : missing)
         lines += "\n  " + line;
     EXPECT_TRUE(missing.empty()) << "named by the tables, missing from the sample content:" << lines;
+}
+
+// The sprite's picture on its sample sheet, decoded; null when no sheet names it.
+std::shared_ptr<Motor::Texture2D> SheetPicture(const std::string& sprite) {
+    const std::regex entry("\\{\"name\": \"" + sprite + "\"[^}]*\"image\": \"([^\"]+)\"");
+    for (const auto& sheet : fs::directory_iterator(Repository / "assets" / "sprites")) {
+        if (sheet.path().extension() != ".json") continue;
+        const std::string text = ReadAll(sheet.path());
+        if (std::smatch found; std::regex_search(text, found, entry)) {
+            const std::string png = ReadAll(Repository / "assets" / "sprites" / found[1].str());
+            return Motor::Texture2D::FromBytes(
+                std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), sprite);
+        }
+    }
+    return nullptr;
+}
+
+// A ring's training button and the forge's materials show a drawn picture of their thing (its shapes and
+// their smooth outlines: many colours), not the plain disc of a sprite without a picture (its colour and
+// its rim).
+TEST_F(SampleTablesContentTest, TheTrainingButtonAndTheForgesMaterialsShowPictures) {
+    std::set<std::string> icons;
+    for (const auto& ring : Model::ContextList::All())
+        for (const Model::FunctionType function : ring->Functions())
+            if (function == Model::FunctionType::TrainTroop)
+                icons.insert("Icon_128_" + Model::ToString(function));
+    for (const auto& item : Model::Item::All())
+        if (item->Trait() >= Model::ItemTrait::MaterialWeapon &&
+            item->Trait() <= Model::ItemTrait::MaterialTome)
+            icons.insert(std::string(item->Icon()));
+    ASSERT_EQ(icons.size(), 7u) << "the training button and the six materials";
+    for (const std::string& icon : icons) {
+        const auto picture = SheetPicture(icon);
+        ASSERT_NE(picture, nullptr) << icon;
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x)
+                if (const std::uint32_t px = picture->GetPixel(x, y); (px & 0xFFu) == 0xFFu)
+                    colours.insert(px);
+        EXPECT_GE(colours.size(), 8u) << icon << " is drawn as a plain disc";
+    }
 }
 
 TEST_F(SampleTablesContentTest, EveryPopupIdTheCodeOpensHasARow) {

@@ -1,6 +1,7 @@
 // The cash shop's package tab drawn in a window under Xvfb with the sample templates: the first card with
 // its green buy button on the card's dark ground.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "controllers/PackagesManager.h"
 #include "controllers/PaymentController.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "model/records/ServerRecords.h"
 #include "net/connection/Routes.h"
@@ -70,6 +72,31 @@ TEST_F(CashShopWindowTest, ThePackageTabShowsTheFirstCardWithItsBuyButton) {
     EXPECT_TRUE(PixelAt(corner).Near({101, 167, 85})) << "the lit buy button: " << PixelAt(corner);
     const Motor::Vector2 ground{box.x - 12, box.y + box.height + 12};
     EXPECT_TRUE(PixelAt(ground).Near({31, 33, 48})) << "the card: " << PixelAt(ground);
+
+    // The benefit rows stand one under the other above the card's timer, and all a row draws (its item's
+    // cell, the cell's time text) stays in the row.
+    const auto rectOf = [](const Motor::Transform* node) {
+        return Motor::RectTransformUtility::WorldRect(*dynamic_cast<const Motor::RectTransform*>(node));
+    };
+    const auto inside = [](const Motor::Rect& inner, const Motor::Rect& outer) {
+        return inner.xMin() >= outer.xMin() - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
+               inner.yMin() >= outer.yMin() - 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
+    };
+    ASSERT_EQ(cell->Rows().size(), 3u);
+    ASSERT_NE(cell->Special().timer.Get(), nullptr);
+    const Motor::Rect timer = rectOf(cell->Special().timer.Get()->transform());
+    float above = rectOf(cell->transform()->Find("CashShop_Item/Group_Content/Group_Item/Gold_Item")).yMin();
+    for (std::size_t i = 0; i < cell->Rows().size(); ++i) {
+        const Motor::Transform* row = cell->Rows()[i]->transform();
+        const Motor::Rect area = rectOf(row);
+        EXPECT_LE(area.yMax(), above + 0.5f) << "row " << i + 1 << " under the one before it";
+        EXPECT_GE(area.yMin(), timer.yMax() - 0.5f) << "row " << i + 1 << " above the timer";
+        above = area.yMin();
+        for (const Motor::Graphic* graphic : row->GetComponentsInChildren<Motor::Graphic>())
+            if (graphic->isActiveAndEnabled() && graphic->rectTransform() != nullptr)
+                EXPECT_TRUE(inside(rectOf(graphic->transform()), area))
+                    << "row " << i + 1 << ": " << graphic->gameObject()->name() << " leaves the row";
+    }
 }
 
 } // namespace

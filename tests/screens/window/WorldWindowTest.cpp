@@ -1,9 +1,11 @@
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "model/user/User.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/Tile.h"
@@ -82,6 +84,21 @@ TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWo
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(SpriteAt("Group_Bottom/Group_World/World_Location/01_Btn"), "UI_HUD/Hud_Search")
         << "the coordinate search button shows the magnifier";
+    // The widest coordinates fit the panel's text, which keeps clear of its two buttons.
+    hud->SetLocation(Model::World::Tile::MapWidth - 1, Model::World::Tile::MapWidth - 1);
+    Frame();
+    auto* text =
+        Node("Group_Bottom/Group_World/World_Location/Text")->gameObject()->GetComponent<Motor::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(text->preferredWidth(), Motor::RectTransformUtility::LocalRect(*text->rectTransform()).width)
+        << text->text();
+    const Motor::Rect textBox = Motor::RectTransformUtility::WorldRect(*text->rectTransform());
+    for (const char* button : {"01_Btn", "Bookmark_Btn"}) {
+        auto* node = dynamic_cast<Motor::RectTransform*>(
+            Node(std::string("Group_Bottom/Group_World/World_Location/") + button));
+        ASSERT_NE(node, nullptr) << button;
+        EXPECT_FALSE(textBox.Overlaps(Motor::RectTransformUtility::WorldRect(*node))) << button;
+    }
 }
 
 TEST_F(WorldWindowTest, ATapOnTheCastleDrawsItsMenuOverIt) {
