@@ -1196,10 +1196,6 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         report << "  note: " << note << "\n";
     for (const std::string& name : unopened)
         report << "  not opened: " << name << "\n";
-    for (const Exception& e : exceptions)
-        if (e.used == 0)
-            report << "  exception no longer needed: " << e.screen << " | " << e.rule << " | " << e.path
-                   << "\n";
     // The log of the round holds no warning, error or leftover debug line (but those excused).
     std::vector<std::string> unexcused;
     for (const std::string& line : logged) {
@@ -1210,6 +1206,11 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     }
     for (const std::string& line : unexcused)
         report << "  log: " << line << "\n";
+    // After the log's lines: a "log" exception is used by the lines it excuses.
+    for (const Exception& e : exceptions)
+        if (e.used == 0)
+            report << "  exception no longer needed: " << e.screen << " | " << e.rule << " | " << e.path
+                   << "\n";
     std::cout << report.str();
     EXPECT_EQ(unexcused, std::vector<std::string>{}) << "warnings, errors and debug lines in the round's log";
     EXPECT_EQ(failing, 0u) << "screens with failing places (contact sheet in " << sheet << ")";
