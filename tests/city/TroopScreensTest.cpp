@@ -75,6 +75,14 @@ protected:
               Client::UITroopStatusItem::AssetPath, Client::UITrainPopup::AssetPath})
             AddSampleTemplate(path);
     }
+    // The training screen opened over `barrack`, one frame on.
+    Client::UITrainPopup* OpenTraining(Client::TrainingBuildingModel* barrack) {
+        auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+        if (screen == nullptr) return nullptr;
+        screen->InstallPopupMenu(barrack);
+        Frame();
+        return screen;
+    }
     // A queue building for the screens that take one.
     Client::QueueBuildingModel* Clinic() {
         Place(11, 31, BarrackModelFamily + 1);
@@ -457,10 +465,8 @@ TEST_F(TroopScreensTest, TheTrainingScreenStandsTheSoldiersFigureInItsFrame) {
     slots = MakeCity({11});
     auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
     ASSERT_NE(barrack, nullptr);
-    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    auto* screen = OpenTraining(barrack);
     ASSERT_NE(screen, nullptr);
-    screen->InstallPopupMenu(barrack);
-    Frame();
     ASSERT_NE(screen->Shown(), nullptr);
     ASSERT_NE(screen->Figure(), nullptr) << "the soldier's figure";
     auto* frame = dynamic_cast<Motor::RectTransform*>(screen->transform()->Find("Soldier_Info/Img_Soldier"));
@@ -489,10 +495,8 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
         Player().Inventory().Resource().SetValue(type, 1000000);
     queues.jobs.clear();
 
-    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    auto* screen = OpenTraining(barrack);
     ASSERT_NE(screen, nullptr);
-    screen->InstallPopupMenu(barrack);
-    Frame();
     ASSERT_TRUE(screen->IsOpen);
     ASSERT_NE(screen->Shown(), nullptr);
     EXPECT_EQ(screen->Shown()->ID(), 4010103) << "a barracks of level 3 opens on Infantry tier 3";
@@ -574,10 +578,8 @@ TEST_F(TroopScreensTest, EachClassTabShowsTheTroopsOfItsOwnFamily) {
     for (const auto& [what, families] :
          {std::pair{"soldiers only", soldiers}, {"dragons first", withDragons}}) {
         tables.Replace<Model::TroopFamily, Model::Troop>("Troop", families);
-        auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+        auto* screen = OpenTraining(barrack);
         ASSERT_NE(screen, nullptr);
-        screen->InstallPopupMenu(barrack);
-        Frame();
         ASSERT_TRUE(screen->IsOpen) << what;
         for (int tab = 4; tab >= 1; --tab) {
             TapOn(screen->transform()->Find("Group_Tab/Btn_" + std::to_string(tab)));
@@ -604,10 +606,8 @@ TEST_F(TroopScreensTest, FinishedTrainingWaitsForItsCollectionAndTheFigureSwipes
     auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
     ASSERT_NE(barrack, nullptr);
     queues.jobs.clear();
-    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    auto* screen = OpenTraining(barrack);
     ASSERT_NE(screen, nullptr);
-    screen->InstallPopupMenu(barrack);
-    Frame();
     ASSERT_TRUE(screen->IsOpen);
     ASSERT_NE(screen->CompleteGroup(), nullptr);
     EXPECT_FALSE(Shown(screen->CompleteGroup()->transform()));
@@ -661,10 +661,8 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsATroopAGuidanceNamesByItsId) {
     slots = MakeCity({11});
     auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
     ASSERT_NE(barrack, nullptr);
-    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    auto* screen = OpenTraining(barrack);
     ASSERT_NE(screen, nullptr);
-    screen->InstallPopupMenu(barrack);
-    Frame();
     ASSERT_EQ(screen->Shown()->ID(), 4010103);
     for (const int32_t troop : {4010101, 4010202, 4010104}) { // a lower tier, another class, a locked tier
         screen->ForceUpdateLayout(troop);
@@ -703,10 +701,8 @@ TEST_F(TroopScreensTest, InstantTrainingRefusesATroopWhoseItemIsMissingAndOffers
     Player().Inventory().DepositGold(1'000'000, 0);
     queues.jobs.clear();
     AddSampleTemplate("UI_Prefabs/Academy/Popup_Academy_Skill_GetNow");
-    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    auto* screen = OpenTraining(barrack);
     ASSERT_NE(screen, nullptr);
-    screen->InstallPopupMenu(barrack);
-    Frame();
     ASSERT_EQ(screen->Shown()->ID(), 4010103);
 
     Client::CommonPopupBase* const before = UI().StackTop();
@@ -724,10 +720,8 @@ TEST_F(TroopScreensTest, DismissalNeedsTroopsAtHomeAndTheSpeedUpNeedsAnItem) {
     auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
     ASSERT_NE(barrack, nullptr);
     queues.jobs.clear();
-    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    auto* screen = OpenTraining(barrack);
     ASSERT_NE(screen, nullptr);
-    screen->InstallPopupMenu(barrack);
-    Frame();
     ASSERT_TRUE(screen->IsOpen);
 
     AddSampleTemplate(Client::UITextSliderPopup::AssetPath);
