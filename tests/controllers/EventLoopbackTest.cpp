@@ -101,9 +101,11 @@ TEST_F(EventLoopbackTest, AResearchStartedCountsAlikeOnBothSidesAndItsClaimIsTak
     ASSERT_EQ(quests.GetMainProgress(StartAResearch), 0);
     hub->Study().Start(FirstResearchFamily);
     EXPECT_EQ(quests.GetMainProgress(StartAResearch), 1);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Research().Study() != nullptr; }))
-        << "the server's copy starts the same research";
-    EXPECT_EQ(serverPlayer->Quest().GetMainProgress(StartAResearch), 1);
+    // The server's thread starts the research and then counts it: wait for both.
+    ASSERT_TRUE(RunUntil([&] {
+        return serverPlayer->Research().Study() != nullptr &&
+               serverPlayer->Quest().GetMainProgress(StartAResearch) == 1;
+    })) << "the server's copy starts the same research and counts it";
     hub->Quest().CompleteMain(StartAResearch);
     ASSERT_TRUE(RunUntil([&] {
         return serverPlayer->Quest().CompletedMainQuests().ContainsKey(StartAResearch) || errors > 0;
