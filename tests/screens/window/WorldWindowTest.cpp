@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "model/user/User.h"
@@ -99,6 +100,13 @@ TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWo
         ASSERT_NE(node, nullptr) << button;
         EXPECT_FALSE(textBox.Overlaps(Motor::RectTransformUtility::WorldRect(*node))) << button;
     }
+    // The march queue's button lies whole on the screen.
+    auto* queue =
+        dynamic_cast<Motor::RectTransform*>(hud->transform()->Find("Group_Left/Group_World/MarchQueue/Btn"));
+    ASSERT_NE(queue, nullptr);
+    const Motor::Rect queueBox = Motor::RectTransformUtility::WorldRect(*queue);
+    EXPECT_GE(queueBox.xMin(), 0.0f) << queueBox.xMin();
+    EXPECT_LE(queueBox.xMax(), static_cast<float>(Motor::Screen::width())) << queueBox.xMax();
 }
 
 TEST_F(WorldWindowTest, ATapOnTheCastleDrawsItsMenuOverIt) {
