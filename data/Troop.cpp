@@ -152,6 +152,12 @@ std::string Troop::IconName() const {
     return link ? link->Icon() : std::string();
 }
 
+std::string Troop::TierIconName() const {
+    std::string name = IconName();
+    if (Trait() == TroopTrait::Soldier) name += Tier() % 2 == 1 ? "_01" : "_02";
+    return name;
+}
+
 std::shared_ptr<Troop> Troop::DeserializeFrom(BinaryReader& reader) {
     return TableCodec::ReadRecord<Troop>(reader);
 }

@@ -109,6 +109,9 @@ public:
     int32_t BattleMoveSpeed() const;
     // The family's icon (the troop's own Icon is a separate field).
     std::string IconName() const;
+    // The icon a list row shows: the family's icon, for a soldier with its tier's look ("_01" for odd
+    // tiers, "_02" for even ones).
+    std::string TierIconName() const;
 
     int32_t id = 0;
     TranslatedText name;

@@ -59,9 +59,7 @@ float UITroopOrganizationFactor::Speed() const {
     return static_cast<float>(troop->MoveSpeed());
 }
 std::string UITroopOrganizationFactor::IconFileName() const {
-    std::string name = troop->IconName();
-    if (troop->Trait() == Model::TroopTrait::Soldier) name += troop->Tier() % 2 == 1 ? "_01" : "_02";
-    return name;
+    return troop->TierIconName();
 }
 
 void UITroopOrganizationFactor::DragTo(int32_t value) {

@@ -74,10 +74,7 @@ int32_t TroopFactor::RequiredBuildingLevel() const {
 }
 
 std::string TroopFactor::IconFileName() const {
-    if (!troopData) return {};
-    std::string name = troopData->IconName();
-    if (Trait() == Model::TroopTrait::Soldier) name += Tier() % 2 == 1 ? "_01" : "_02";
-    return name;
+    return troopData ? troopData->TierIconName() : std::string();
 }
 
 // ---- the subclasses ----
