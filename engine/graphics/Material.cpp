@@ -50,14 +50,30 @@ void Material::SetTextureScale(std::string_view property, Vector2 scale) {
     it->second.scale = scale;
 }
 
+const std::shared_ptr<Material>& Renderer::sharedMaterial() const noexcept {
+    static const std::shared_ptr<Material> none;
+    return sharedMaterials_.empty() ? none : sharedMaterials_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (sharedMaterials_.empty()) {
+        if (material == nullptr) return;
+        sharedMaterials_.push_back(std::move(material));
+    } else {
+        sharedMaterials_.front() = std::move(material);
+    }
+    ownsCopy_ = false;
+}
+
 std::shared_ptr<Material> Renderer::material() {
-    if (!sharedMaterial_) return nullptr;
+    if (sharedMaterials_.empty() || !sharedMaterials_.front()) return nullptr;
+    std::shared_ptr<Material>& first = sharedMaterials_.front();
     if (!ownsCopy_) {
-        sharedMaterial_ = std::make_shared<Material>(*sharedMaterial_);
-        sharedMaterial_->name += " (Instance)";
+        first = std::make_shared<Material>(*first);
+        first->name += " (Instance)";
         ownsCopy_ = true;
     }
-    return sharedMaterial_;
+    return first;
 }
 
 } // namespace Motor

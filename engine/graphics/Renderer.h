@@ -1,32 +1,42 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/graphics/Material.h"
 
 namespace Motor {
 
-// What draws an object: its shared material and drawing order. `material()` gives the renderer its own
-// working copy of the shared material on first use (and from then on shares that copy).
+// What draws an object: its shared materials (one per sub-mesh) and drawing order. `sharedMaterial` is the
+// first of them. `material()` gives the renderer its own working copy of the first shared material on
+// first use (and from then on shares that copy).
 class Renderer : public Component {
 public:
     bool enabled = true;
     int sortingOrder = 0;
 
-    const std::shared_ptr<Material>& sharedMaterial() const noexcept { return sharedMaterial_; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) {
-        sharedMaterial_ = std::move(material);
+    // Null without a shared material.
+    const std::shared_ptr<Material>& sharedMaterial() const noexcept;
+    // Sets the first slot (making it when there is none); the other slots stay.
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const noexcept {
+        return sharedMaterials_;
+    }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        sharedMaterials_ = std::move(materials);
         ownsCopy_ = false;
     }
     // Null without a shared material.
     std::shared_ptr<Material> material();
 
 private:
-    std::shared_ptr<Material> sharedMaterial_;
+    std::vector<std::shared_ptr<Material>> sharedMaterials_;
     bool ownsCopy_ = false;
 };
 
+// Draws the mesh of the mesh filter on its object with its shared materials (as data: the headless engine
+// keeps the hand-over, it draws no scene meshes).
 class MeshRenderer final : public Renderer {};
 
 // The renderer of a particle system.
