@@ -8,7 +8,9 @@
 #include "engine/Animator.h"
 #include "engine/TypeRegistry.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/ui/CanvasRenderer.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -25,6 +27,8 @@ void AnimationTypes::Register() {
     Motor::RegisterAnimatorType();
     TypeRegistry::Register<Motor::MeshRenderer>(
         "MeshRenderer", {TypeRegistry::Field("sortingOrder", &Motor::MeshRenderer::sortingOrder)});
+    TypeRegistry::Register<Motor::MeshFilter>("MeshFilter");
+    TypeRegistry::Register<Motor::CanvasRenderer>("CanvasRenderer");
     TypeRegistry::Register<Motor::ParticleSystem>("ParticleSystem");
     TypeRegistry::Register<Motor::ParticleSystemRenderer>(
         "ParticleSystemRenderer",

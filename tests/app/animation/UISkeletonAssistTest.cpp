@@ -7,7 +7,9 @@
 #include "core/scene/ScaleAssist.h"
 #include "engine/TypeRegistry.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonShaders.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "tests/app/AppTest.h"
 
 namespace {
@@ -36,14 +38,20 @@ TEST_F(UISkeletonAssistTest, SkeletonOnACanvasTakesLayersScalesAndOrders) {
     hero->transform()->SetParent(canvas->transform(), false);
     hero->SetActive(false);
     hero->AddComponent<Motor::SkeletonAnimation>();
+    auto* renderer = hero->AddComponent<Motor::MeshRenderer>();
+    renderer->SetSharedMaterials(
+        {std::make_shared<Motor::Material>(Motor::Shader::Find("Skeleton/Skeleton"))});
     auto* glow = Child("Glow", hero, true);
     auto* body = Child("Body", hero, false);
     auto* spark = Child("Spark", body, true);
     hero->AddComponent<UISkeletonAssist>();
     hero->SetActive(true);
 
-    ASSERT_NE(hero->GetComponent<MeshRendererToCanvasRenderer>(), nullptr);
-    EXPECT_TRUE(hero->GetComponent<MeshRendererToCanvasRenderer>()->DrawsThroughCanvas());
+    auto* handOver = hero->GetComponent<MeshRendererToCanvasRenderer>();
+    ASSERT_NE(handOver, nullptr);
+    EXPECT_NE(hero->GetComponent<Motor::CanvasRenderer>(), nullptr);
+    ASSERT_EQ(handOver->Materials().size(), 1u);
+    EXPECT_EQ(handOver->Materials()[0]->shader(), Motor::SkeletonShaders::Canvas());
     EXPECT_EQ(hero->layer(), 8);
     for (auto* g : {glow, body, spark})
         EXPECT_EQ(g->layer(), 5) << g->name();
@@ -60,9 +68,10 @@ TEST_F(UISkeletonAssistTest, TemplatesCanNameTheNewComponents) {
     AnimationTypes::Register();
     CameraTypes::Register();
     SoundTypes::Register();
-    for (const char* name : {"AnimationAssist", "EffectAnimation", "SpriteSheet", "UISkeletonAssist",
-                             "Animator", "ParticleSystem", "SkeletonAnimation", "TouchCamera",
-                             "CameraZoomProcess", "BoxCollider", "AudioSource", "AudioChaser"})
+    for (const char* name :
+         {"AnimationAssist", "EffectAnimation", "SpriteSheet", "UISkeletonAssist", "Animator", "MeshFilter",
+          "CanvasRenderer", "MeshRendererToCanvasRenderer", "ParticleSystem", "SkeletonAnimation",
+          "TouchCamera", "CameraZoomProcess", "BoxCollider", "AudioSource", "AudioChaser"})
         EXPECT_NE(Motor::TypeRegistry::Find(name), nullptr) << name;
     const Motor::TypeInfo* sheet = Motor::TypeRegistry::Find("SpriteSheet");
     auto* g = Motor::GameObject::Create("Sheet");
