@@ -75,6 +75,14 @@ void UIPrefabInstantiator::Evacuate() {
     if (Motor::GameObject* g = instance.Get()) g->transform()->SetParent(nullptr, true);
 }
 
+void UIPrefabInstantiator::DontSaveRecursively(Motor::Transform* target) {
+    if (!Motor::IsAlive(target)) return;
+    Motor::GameObject* g = target->gameObject();
+    g->SetHideFlags(g->hideFlags() | Motor::HideFlags::HideInHierarchy | Motor::HideFlags::DontSave);
+    for (int i = 0; i < target->childCount(); ++i)
+        DontSaveRecursively(target->GetChild(i));
+}
+
 void UIPrefabInstantiator::Awake() {
     MonoObject::Awake();
     if (instance.Get() == nullptr) Attach();

@@ -42,6 +42,10 @@ public:
     void Restore();
     // Takes the instance out of the placeholder to the top of the hierarchy.
     void Evacuate();
+    // Marks the object tree under `target` (itself, inactive objects included) hidden in the hierarchy and
+    // never saved, keeping the flags each object already has: an editor aid for instances brought into a
+    // template while it is edited, so that they are not written into it. Null is ignored.
+    static void DontSaveRecursively(Motor::Transform* target);
 
     void Awake() override;
     void OnDestroy() override;

@@ -182,6 +182,24 @@ TEST_F(UIEffectsTest, PlaceholderReusesAChildOfItsInstanceName) {
         log.Contains(LogLevel::Error, "====== Error - UIPrefabInstantiator::GetPrefab - prefabInfo NULL"));
 }
 
+TEST_F(UIEffectsTest, DontSaveRecursivelyHidesTheWholeTreeAndNeverSavesIt) {
+    using Motor::HideFlags;
+    Motor::GameObject* root = Node("Root");
+    Motor::GameObject* panel = Node("Panel", root->transform());
+    Motor::GameObject* icon = Node("Icon", panel->transform());
+    icon->SetActive(false);
+    icon->SetHideFlags(HideFlags::HideInInspector);
+    Motor::GameObject* beside = Node("Beside");
+    UIPrefabInstantiator::DontSaveRecursively(root->transform());
+    const HideFlags hiddenUnsaved = HideFlags::HideInHierarchy | HideFlags::DontSave;
+    for (Motor::GameObject* g : {root, panel})
+        EXPECT_EQ(g->hideFlags(), hiddenUnsaved) << g->name();
+    EXPECT_EQ(icon->hideFlags(), hiddenUnsaved | HideFlags::HideInInspector)
+        << "an inactive grandchild too, keeping its own flag";
+    EXPECT_EQ(beside->hideFlags(), HideFlags::None);
+    UIPrefabInstantiator::DontSaveRecursively(nullptr);
+}
+
 } // namespace
 
 #include "ui/controls/Label.h"
