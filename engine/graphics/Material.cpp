@@ -50,6 +50,26 @@ void Material::SetTextureScale(std::string_view property, Vector2 scale) {
     it->second.scale = scale;
 }
 
+namespace {
+Renderer::MaterialResolver& MaterialResolverSlot() {
+    static Renderer::MaterialResolver resolver;
+    return resolver;
+}
+} // namespace
+
+void Renderer::SetMaterialResolver(MaterialResolver resolver) {
+    MaterialResolverSlot() = std::move(resolver);
+}
+
+std::shared_ptr<Material> Renderer::ResolveMaterial(std::string_view path) {
+    return !path.empty() && MaterialResolverSlot() ? MaterialResolverSlot()(path) : nullptr;
+}
+
+void Renderer::SetMaterialByName(std::string path) {
+    materialName_ = std::move(path);
+    SetSharedMaterial(ResolveMaterial(materialName_));
+}
+
 std::shared_ptr<Material> Renderer::material() {
     if (!sharedMaterial_) return nullptr;
     if (!ownsCopy_) {
