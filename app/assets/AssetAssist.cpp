@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/assets/MaterialAssets.h"
 #include "core/Logger.h"
 #include "data/Item.h"
 #include "data/Troop.h"
@@ -11,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/ui/Image.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -73,6 +75,8 @@ void AssetAssist::InstallDataSources() {
     });
     // Templates name their images' sprites as the sprite store knows them ("UI_Icon/Icon_128_Gold").
     Motor::Image::SetSpriteResolver([](std::string_view name) { return LoadSprite(name); });
+    // And their renderers' materials by the material assets' paths ("Materials/CityFire").
+    Motor::Renderer::SetMaterialResolver([](std::string_view path) { return LoadSharedMaterial(path); });
 }
 
 bool AssetAssist::InstantiatePlaceholder(Motor::Transform* parent) {
@@ -132,6 +136,15 @@ std::shared_ptr<const Motor::Texture2D> AssetAssist::LoadTexture(std::string_vie
 
 std::shared_ptr<const Motor::DataAsset> AssetAssist::LoadMaterial(std::string_view path) {
     return Store()->Materials->Get(path);
+}
+
+std::shared_ptr<Motor::Material> AssetAssist::LoadSharedMaterial(std::string_view path) {
+    auto& shared = Store()->SharedMaterials;
+    if (auto found = shared.find(path); found != shared.end()) return found->second;
+    auto material = std::make_shared<Motor::Material>(std::string(path));
+    if (!ApplyMaterialAsset(*material, path)) return nullptr;
+    shared.emplace(std::string(path), material);
+    return material;
 }
 
 std::shared_ptr<const Motor::TextAsset> AssetAssist::LoadData(std::string_view path) {

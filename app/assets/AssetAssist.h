@@ -62,6 +62,10 @@ public:
     static std::shared_ptr<const Motor::AudioClip> LoadAudioClip(std::string_view name);
     static std::shared_ptr<const Motor::Texture2D> LoadTexture(std::string_view path);
     static std::shared_ptr<const Motor::DataAsset> LoadMaterial(std::string_view path);
+    // The one material made from the material asset at the path (ApplyMaterialAsset), named by the path
+    // and kept until the store is released: renderers that name it share it, and with it their material
+    // animations. Null when there is no such asset.
+    static std::shared_ptr<Motor::Material> LoadSharedMaterial(std::string_view path);
     static std::shared_ptr<const Motor::TextAsset> LoadData(std::string_view path);
     // The data asset at the path when its declared type is `typeName`; otherwise null.
     static std::shared_ptr<const Motor::DataAsset> LoadScriptableObject(std::string_view path,

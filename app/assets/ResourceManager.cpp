@@ -126,6 +126,7 @@ void ResourceManager::ReleaseAssets() {
     if (Sprites) Sprites->ClearCache();
     if (Textures) Textures->ClearCache();
     if (Materials) Materials->ClearCache();
+    SharedMaterials.clear();
     if (Data) Data->ClearCache();
     if (ScriptableObjects) ScriptableObjects->ClearCache();
     if (SkeletonPrefabs) SkeletonPrefabs->ClearCache();

@@ -20,6 +20,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/ContentHash.h"
 #include "engine/SpriteAtlas.h"
+#include "engine/graphics/Material.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -70,6 +71,9 @@ public:
     std::unique_ptr<AudioClipHolder> AudioClips;
     std::unique_ptr<AssetHolder<Motor::Texture2D>> Textures;
     std::unique_ptr<AssetHolder<Motor::DataAsset>> Materials;
+    // The materials made from the material assets, one per path, shared by every renderer that names it
+    // (AssetAssist::LoadSharedMaterial).
+    std::map<std::string, std::shared_ptr<Motor::Material>, std::less<>> SharedMaterials;
     std::unique_ptr<AssetHolder<Motor::TextAsset>> Data;
     std::unique_ptr<AssetHolder<Motor::DataAsset>> ScriptableObjects;
     std::unique_ptr<AssetHolder<Motor::Prefab>> SkeletonPrefabs;

@@ -65,6 +65,26 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     ownsCopy_ = false;
 }
 
+namespace {
+Renderer::MaterialResolver& MaterialResolverSlot() {
+    static Renderer::MaterialResolver resolver;
+    return resolver;
+}
+} // namespace
+
+void Renderer::SetMaterialResolver(MaterialResolver resolver) {
+    MaterialResolverSlot() = std::move(resolver);
+}
+
+std::shared_ptr<Material> Renderer::ResolveMaterial(std::string_view path) {
+    return !path.empty() && MaterialResolverSlot() ? MaterialResolverSlot()(path) : nullptr;
+}
+
+void Renderer::SetMaterialByName(std::string path) {
+    materialName_ = std::move(path);
+    SetSharedMaterial(ResolveMaterial(materialName_));
+}
+
 std::shared_ptr<Material> Renderer::material() {
     if (sharedMaterials_.empty() || !sharedMaterials_.front()) return nullptr;
     std::shared_ptr<Material>& first = sharedMaterials_.front();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -30,9 +33,20 @@ public:
     // Null without a shared material.
     std::shared_ptr<Material> material();
 
+    // Templates name a renderer's shared material by its asset path; the resolver the application installs
+    // gives the one material it keeps for that path, so every renderer naming it shares it. A path it does
+    // not know (or no resolver) leaves the renderer without a shared material.
+    using MaterialResolver = std::function<std::shared_ptr<Material>(std::string_view path)>;
+    static void SetMaterialResolver(MaterialResolver resolver);
+    // The installed resolver's material of that path; null for an empty path, an unknown one or no resolver.
+    static std::shared_ptr<Material> ResolveMaterial(std::string_view path);
+    const std::string& materialName() const noexcept { return materialName_; }
+    void SetMaterialByName(std::string path);
+
 private:
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
     bool ownsCopy_ = false;
+    std::string materialName_;
 };
 
 // Draws the mesh of the mesh filter on its object with its shared materials (as data: the headless engine

@@ -392,6 +392,11 @@ std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
                         h = static_cast<float>(std::max(raw->height(), 1));
             const Rect sr = sprite->rect();
             region = Rect(sr.x / w, sr.y / h, sr.width / w, sr.height / h);
+        } else if (raw != nullptr) {
+            // The material's main texture as its "_MainTex" scale and offset place it (one frame of a
+            // sprite sheet): the offset counts from the texture's bottom left, the region from its top.
+            const Vector2 scale = material->mainTextureScale(), offset = material->mainTextureOffset();
+            region = Rect(offset.x, 1.0f - offset.y - scale.y, scale.x, scale.y);
         }
         const auto vertex = [&](int i) {
             Vector2 uv = flat[i].uv;
@@ -433,6 +438,19 @@ void RegisterGraphicsTypes() {
         auto* r = dynamic_cast<const SpriteRenderer*>(&c);
         return r != nullptr ? Internal::ReadField(r->spriteName()) : FieldValue{};
     };
+    FieldInfo material;
+    material.name = "material";
+    material.set = [](Component& c, const FieldValue& value) {
+        auto* r = dynamic_cast<SpriteRenderer*>(&c);
+        std::string path;
+        if (r == nullptr || !Internal::AssignField(path, value)) return false;
+        r->SetMaterialByName(std::move(path));
+        return true;
+    };
+    material.get = [](const Component& c) -> FieldValue {
+        auto* r = dynamic_cast<const SpriteRenderer*>(&c);
+        return r != nullptr ? Internal::ReadField(r->materialName()) : FieldValue{};
+    };
     FieldInfo facing;
     facing.name = "facing";
     facing.set = [](Component& c, const FieldValue& value) {
@@ -448,8 +466,9 @@ void RegisterGraphicsTypes() {
     };
     R::Register<SpriteRenderer>(
         "SpriteRenderer",
-        {sprite, facing, R::Field("color", &SpriteRenderer::color), R::Field("size", &SpriteRenderer::size),
-         R::Field("pivot", &SpriteRenderer::pivot), R::Field("sortingLayer", &SpriteRenderer::sortingLayer),
+        {sprite, material, facing, R::Field("color", &SpriteRenderer::color),
+         R::Field("size", &SpriteRenderer::size), R::Field("pivot", &SpriteRenderer::pivot),
+         R::Field("sortingLayer", &SpriteRenderer::sortingLayer),
          R::Field("sortingOrder", &SpriteRenderer::sortingOrder), R::Field("flipX", &SpriteRenderer::flipX),
          R::Field("enabled", &SpriteRenderer::enabled)});
     RegisterLevelLooksType();

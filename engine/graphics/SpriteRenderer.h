@@ -18,12 +18,13 @@ namespace Motor {
 class Camera;
 
 // An image in the world: the sprite over a rectangle of `size` world units (times the object's scale),
-// tinted by `color` and the material's colour. A standing image faces the camera that draws it (buildings,
-// figures, markers): its rectangle lies across the camera's right and up through the object's position,
-// whatever the object's rotation. A lying one lies on the object's own ground plane (its x and z axes:
-// tiles, areas, the ground), turned and scaled with it. `pivot` is the point of the image (0, 0 its
-// bottom left, 1, 1 its top right; for a lying one, bottom is towards the object's -z) at the object's
-// position.
+// tinted by `color` and the material's colour. Without a sprite it shows the part of the material's main
+// texture that the material's "_MainTex" scale and offset choose (a sprite sheet's current frame). A standing
+// image faces the camera that draws it (buildings, figures, markers): its rectangle lies across the camera's
+// right and up through the object's position, whatever the object's rotation. A lying one lies on the
+// object's own ground plane (its x and z axes: tiles, areas, the ground), turned and scaled with it. `pivot`
+// is the point of the image (0, 0 its bottom left, 1, 1 its top right; for a lying one, bottom is towards the
+// object's -z) at the object's position.
 //
 // Every camera draws the images of the layers in its culling mask, in the order cameras were enabled,
 // under every canvas: by sorting layer, then sorting order, then lying under standing, then far to near
@@ -71,8 +72,9 @@ private:
 };
 
 // Registers the world's renderers with the template type registry ("SpriteRenderer" with its fields:
-// sprite, color, size, pivot, facing 0 standing or 1 lying, sortingLayer, sortingOrder, flipX, enabled) and
-// "LevelLooks" (engine/graphics/LevelLooks.h).
+// sprite, material (the shared material by its asset path, Renderer::SetMaterialByName), color, size, pivot,
+// facing 0 standing or 1 lying, sortingLayer, sortingOrder, flipX, enabled) and "LevelLooks"
+// (engine/graphics/LevelLooks.h).
 void RegisterGraphicsTypes();
 
 } // namespace Motor

@@ -262,6 +262,66 @@ TEST_F(SpriteRendererTest, AnUprightImageGoesOutAsAnExactRectangleInTheCanvasCor
     }
 }
 
+TEST_F(SpriteRendererTest, WithoutASpriteTheMaterialsTextureScaleAndOffsetChooseTheFrameShown) {
+    // A 4 x 2 sheet on a 64 x 32 texture: the scale is one frame, the offset (from the texture's bottom
+    // left) the frame shown; the picture's top is at the top of the image.
+    struct Case {
+        const char* what;
+        Vector2 scale, offset;
+        float u0, u1, vTop, vBottom; // texture coordinates, v from the texture's top
+    };
+    const Case cases[] = {
+        {"whole texture by default", {1, 1}, {0, 0}, 0.0f, 1.0f, 0.0f, 1.0f},
+        {"top row, first frame", {0.25f, 0.5f}, {0, 0.5f}, 0.0f, 0.25f, 0.0f, 0.5f},
+        {"top row, third frame", {0.25f, 0.5f}, {0.5f, 0.5f}, 0.5f, 0.75f, 0.0f, 0.5f},
+        {"bottom row, last frame", {0.25f, 0.5f}, {0.75f, 0}, 0.75f, 1.0f, 0.5f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::Reset();
+        Screen::SetResolution(400, 800);
+        TopDown();
+        SpriteRenderer* r = Image("sheet", {0, 0, 0}, SpriteRenderer::Facing::Lying);
+        auto material = std::make_shared<Material>("Fire");
+        material->mainTexture = Texture("fire");
+        material->SetTextureScale(Material::kMainTex, c.scale);
+        material->SetTextureOffset(Material::kMainTex, c.offset);
+        r->SetSharedMaterial(material);
+        ASSERT_EQ(SpriteRenderer::BuildWorld(world), 1u);
+        ASSERT_EQ(world[0].texture, material->mainTexture);
+        const std::vector<DrawVertex>& v = world[0].vertices;
+        ASSERT_EQ(v.size(), 6u);
+        // Bottom left, top left, top right as the upright quad goes out.
+        EXPECT_FLOAT_EQ(v[0].uv.x, c.u0);
+        EXPECT_FLOAT_EQ(v[0].uv.y, c.vBottom);
+        EXPECT_FLOAT_EQ(v[1].uv.y, c.vTop);
+        EXPECT_FLOAT_EQ(v[2].uv.x, c.u1);
+    }
+}
+
+TEST_F(SpriteRendererTest, TemplatesNameASharedMaterialByItsPath) {
+    RegisterGraphicsTypes();
+    auto fire = std::make_shared<Material>("Materials/Fire");
+    Renderer::SetMaterialResolver(
+        [&](std::string_view path) { return path == "Materials/Fire" ? fire : nullptr; });
+    const TypeInfo* type = TypeRegistry::Find("SpriteRenderer");
+    ASSERT_NE(type, nullptr);
+    ASSERT_NE(type->FindField("material"), nullptr);
+    SpriteRenderer* a = Image("a", {0, 0, 0}, SpriteRenderer::Facing::Standing);
+    SpriteRenderer* b = Image("b", {0, 0, 0}, SpriteRenderer::Facing::Standing);
+    EXPECT_TRUE(type->FindField("material")->set(*a, FieldValue{std::string("Materials/Fire")}));
+    EXPECT_TRUE(type->FindField("material")->set(*b, FieldValue{std::string("Materials/Fire")}));
+    EXPECT_EQ(a->sharedMaterial(), fire);
+    EXPECT_EQ(b->sharedMaterial(), fire);
+    EXPECT_EQ(std::get<std::string>(type->FindField("material")->get(*a)), "Materials/Fire");
+    // A copy made with its object shares it too; a path the store does not know leaves none.
+    GameObject* copy = Object::Instantiate(a->gameObject());
+    EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sharedMaterial(), fire);
+    b->SetMaterialByName("Materials/Missing");
+    EXPECT_EQ(b->sharedMaterial(), nullptr);
+    Renderer::SetMaterialResolver(nullptr);
+}
+
 TEST_F(SpriteRendererTest, TemplatesNameTheRendererAndItsSpriteThroughTheTypeRegistry) {
     RegisterGraphicsTypes();
     const auto texture = Texture("atlas");

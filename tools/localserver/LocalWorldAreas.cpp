@@ -64,6 +64,9 @@ std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::U
     neighbour->lordLevel = 6;
     // No upgrade runs: a finish time of 0 would count as an upgrade already done and show one level more.
     neighbour->castleUpgradeFinishTime = Model::UserAppearance::NoUpgrade;
+    // He lost his castle's defence to a raid a while ago: his lord bleeds for hours yet, and the map shows
+    // his castle burning.
+    neighbour->bleedingEndTime = TimeHelper::UtcNow() + TimeSpan::FromHours(NeighbourBleedingHours);
     if (allied && owner.allianceID != 0) {
         neighbour->allianceID = owner.allianceID;
         neighbour->castleLevel = 4;

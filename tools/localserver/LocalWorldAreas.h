@@ -40,8 +40,10 @@ struct LocalWorldAreas {
 
     // The neighbour beside a castle at `castle`: where his castle stands, and his look. He belongs to no
     // alliance and his castle has no embassy yet (level 3); `allied`, he is a member of the owner's alliance
-    // (when the owner has one) with a castle whose embassy takes reinforcements (level 4).
+    // (when the owner has one) with a castle whose embassy takes reinforcements (level 4). His castle burns
+    // (his lord bleeds) for NeighbourBleedingHours from the moment his look is made.
     static constexpr int32_t NeighbourID = 900001;
+    static constexpr int32_t NeighbourBleedingHours = 3;
     static Model::World::Coordinate NeighbourLocation(Model::World::Coordinate castle);
     static std::shared_ptr<Model::UserAppearance> Neighbour(const Model::UserAppearance& owner, bool allied);
 

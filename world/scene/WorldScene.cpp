@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/FixedObjectLoader.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
@@ -252,6 +253,9 @@ void WorldScene::LateUpdate() {
     }
     if (sceneFx) sceneFx->Update();
     if (UITimerGauges* gauges = timerGauges.Get()) gauges->UpdateTargetModel();
+    // The material animations (sprite sheets such as a burning castle's fire, march lines and figures) step
+    // after everything else of the frame.
+    if (Singletone<MaterialAnimationManager>::Validate()) MaterialAnimationManager::Instance().Update();
 }
 
 float WorldScene::GetAngleBetween3DVector(Motor::Vector3 a, Motor::Vector3 b) {

@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "app/animation/AnimationTypes.h"
+#include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/Scene.h"
 #include "app/scenes/Windowboxing.h"
 #include "engine/BundleCache.h"
 #include "engine/TypeRegistry.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "tests/app/AppTest.h"
 
 namespace {
@@ -110,6 +113,40 @@ TEST_F(SampleBundlesTest, TheSampleContentLoadsByPath) {
     EXPECT_TRUE(scene->loaded);
     EXPECT_EQ(Motor::SceneManager::GetActiveScene().name(), "Bg_City");
     EXPECT_NE(AssetAssist::FindObject("Bg_City_Root"), nullptr);
+}
+
+// The burning castle's fire templates name one material asset: every flame of every size shares the one
+// material the store makes of it, and so one sprite-sheet animation, all showing the same frame of the sheet.
+TEST_F(SampleBundlesTest, FireTemplatesShareOneMaterialAndOneSheetAnimation) {
+    EXPECT_GE(LoadAll(), 10);
+    Motor::RegisterGraphicsTypes();
+    AnimationTypes::Register();
+    auto& animations = MaterialAnimationManager::Instance();
+    animations.Clear();
+    std::vector<Motor::SpriteRenderer*> flames;
+    for (const char* size : {"_Small", "_Small", "_Large"}) {
+        Motor::Transform* fire = AssetAssist::Instantiate(std::string("3D_Effect_Prefab/CityFire") + size);
+        ASSERT_NE(fire, nullptr) << size;
+        for (auto* flame : fire->gameObject()->GetComponentsInChildren<Motor::SpriteRenderer>(true))
+            flames.push_back(flame);
+    }
+    ASSERT_GE(flames.size(), 4u);
+    const auto source = AssetAssist::LoadSharedMaterial("Materials/CityFire");
+    ASSERT_TRUE(source && source->mainTexture);
+    EXPECT_EQ(AssetAssist::LoadSharedMaterial("Materials/CityFire"), source);
+    ASSERT_EQ(animations.Animations.size(), 1u);
+    const auto& shown = animations.Animations.front()->ClonedMaterial;
+    EXPECT_TRUE(animations.Animations.front()->Equals(source.get()));
+    for (const auto* flame : flames)
+        EXPECT_EQ(flame->sharedMaterial(), shown);
+    // The sheet's grid: one frame of it is drawn, the top row's first until the first frame time.
+    EXPECT_EQ(shown->mainTexture, source->mainTexture);
+    EXPECT_EQ(shown->mainTextureScale(), Motor::Vector2(0.25f, 0.25f));
+    Frames(1, 0.1f);
+    animations.Update();
+    EXPECT_EQ(shown->mainTextureOffset(), Motor::Vector2(0.0f, 0.75f));
+    EXPECT_EQ(log.Count(Tarnwick::Skarvo::LogLevel::Error), 0);
+    animations.Clear();
 }
 
 // The design names two world-menu sprites alike but for one letter's case; each keeps its own picture in the

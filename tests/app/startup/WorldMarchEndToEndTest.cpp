@@ -34,6 +34,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -280,6 +281,39 @@ TEST_F(WorldMarchEndToEnd, AttackOpensTheAttackComposerAndItsConfirmationMarches
     Confirm(*composer);
     EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::AttackUser, at));
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// The neighbour lost a defence a while ago: his castle burns on the map, its flames one sprite sheet whose
+// frame steps with the game's frames (the world scene advances the material animations).
+TEST_F(WorldMarchEndToEnd, TheNeighboursBurningCastleShowsItsFireSheetStepping) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    Client::UserCastleModel* neighbour = Neighbour(*world);
+    Motor::GameObject* fire = neighbour->BleedingEffect();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(fire->activeInHierarchy());
+    EXPECT_EQ(fire->name(), "CityFire_Small(Clone)");
+    const auto flames = fire->GetComponentsInChildren<Motor::SpriteRenderer>(false);
+    ASSERT_GE(flames.size(), 2u);
+    const auto& sheet = flames.front()->sharedMaterial();
+    ASSERT_TRUE(sheet && sheet->mainTexture);
+    for (const auto* flame : flames)
+        EXPECT_EQ(flame->sharedMaterial(), sheet);
+    EXPECT_EQ(sheet->mainTextureScale(), Motor::Vector2(0.25f, 0.25f));
+    // Each look one and a half frames' time apart shows another frame of the sheet.
+    std::vector<Motor::Vector2> shown;
+    for (int i = 0; i < 4; ++i) {
+        RunFor(0.125f);
+        shown.push_back(sheet->mainTextureOffset());
+    }
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_NE(shown[i], shown[i - 1]) << i;
+    for (const Motor::Vector2 offset : shown) {
+        EXPECT_GE(offset.x, 0.0f);
+        EXPECT_LT(offset.x, 1.0f);
+        EXPECT_GE(offset.y, 0.0f);
+        EXPECT_LT(offset.y, 1.0f);
+    }
 }
 
 TEST_F(WorldMarchEndToEnd, ScoutConfirmsInTheScoutPopupAndSendsAScoutWithoutAComposer) {
