@@ -1090,7 +1090,9 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             return true;
         case Stage::Opened: {
             if (frames < 45) return true;
-            Client::PopupMenuBase* screen = screenNow();
+            // A banner is read where the scene plays it, while it shows.
+            Motor::Component* screen = queue[next].shows ? queue[next].shows() : screenNow();
+            if (screen != nullptr && !screen->gameObject()->activeInHierarchy()) screen = nullptr;
             if (screen == nullptr) {
                 notes.push_back(queue[next].how + ": opened no screen");
             } else {

@@ -290,9 +290,22 @@ void InstallLordRoutes(LocalGameServer& server) {
                         general.SetBleedingEndTime(player.Now());
                         return ServerReply::None();
                     }));
-    // The local world grants no items for a level: an empty answer reads as an empty list.
-    server.SetRoute(Routes::Lord::RewardLevelup,
-                    guarded([](Model::User&, const ReceivedRequest&) { return ServerReply::Empty(); }));
+    // The local world grants no items for a level: an empty answer reads as an empty list. The levels
+    // count as rewarded from then on.
+    server.SetRoute(Routes::Lord::RewardLevelup, guarded([](Model::User& player, const ReceivedRequest&) {
+                        player.General().SetLastRewardedLevel(player.General().Level());
+                        return ServerReply::Empty();
+                    }));
+}
+
+void SetUpSeasonedLordPlayer(Model::User& user) {
+    constexpr int32_t SeasonedLevel = 3;
+    constexpr int32_t ExpPotion = 1600010;
+    auto& general = user.General();
+    if (const auto row = Model::Player::Get(SeasonedLevel); row && row->Prerequisite())
+        general.AddExp(row->Prerequisite()->LordXP() - general.Exp());
+    general.SetLastRewardedLevel(general.Level());
+    if (Model::Item::Get(ExpPotion)) user.Inventory().AddItem(ExpPotion, 1);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -7,10 +7,18 @@
 // recovers health and stops the bleeding for gold, and collects a level-up's items. A refused divine-power
 // request answers false; a refused lord request answers the game's error code. Server thread only.
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+} // namespace Tarnwick::Skarvo::Model
+
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
 void InstallLordRoutes(LocalGameServer& server);
+
+// A returning player's lord has grown past its first levels, every one of them rewarded, and keeps a lord
+// experience potion to use.
+void SetUpSeasonedLordPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools
