@@ -1,8 +1,11 @@
 // The sample returning player's lord and chapter over loopback: the lord stands past its first levels with
-// every level rewarded and a lord experience potion to use, whose level-up the reward request then counts
-// as rewarded on the server's copy too; the second chapter's quests are done and its claim is taken.
+// every level rewarded and a lord experience potion to use, whose level-up the reward request then rewards
+// on both sides; the second chapter's quests are done and its claim is taken.
 
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "controllers/ItemController.h"
 #include "controllers/LordController.h"
@@ -18,6 +21,8 @@ namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 constexpr int32_t LordExpPotion = 1600010;
+constexpr int32_t StaminaPotion = 1600011;
+constexpr int32_t FiveMinutes = 1500001;
 
 class ReturningPlayerLoopbackTest : public LoopbackLoginFixture {
 protected:
@@ -28,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(ReturningPlayerLoopbackTest, HisPotionLevelsTheLordUpAndTheRewardCountsOnTheServersCopy) {
+TEST_F(ReturningPlayerLoopbackTest, HisPotionLevelsTheLordUpAndTheLevelsAreRewardedOnBothSides) {
     if (HasFatalFailure()) return;
     auto& lord = hub->CurrentUser()->General();
     // Past the level whose reward starts the growth lesson, with nothing left to reward.
@@ -42,10 +47,22 @@ TEST_F(ReturningPlayerLoopbackTest, HisPotionLevelsTheLordUpAndTheRewardCountsOn
         << "the server's copy takes the potion alike";
     EXPECT_EQ(serverPlayer->Inventory().GetItemCount(LordExpPotion), 0);
 
-    bool answered = false;
-    hub->Lord().RewardLevelup(
-        [&](const Client::Controller::LordController::RewardList&) { answered = true; });
-    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    using RewardList = Client::Controller::LordController::RewardList;
+    const RewardList perLevel{{StaminaPotion, 2}, {FiveMinutes, 2}};
+    std::vector<std::pair<int64_t, int64_t>> before;
+    for (const auto& entry : perLevel)
+        before.emplace_back(hub->CurrentUser()->Inventory().GetItemCount(entry.first),
+                            serverPlayer->Inventory().GetItemCount(entry.first));
+    std::optional<RewardList> rewards;
+    hub->Lord().RewardLevelup([&](const RewardList& list) { rewards = list; });
+    ASSERT_TRUE(RunUntil([&] { return rewards.has_value(); }));
+    // Two levels: a stamina potion and a five-minute speed-up for each, on both sides.
+    EXPECT_EQ(*rewards, perLevel);
+    for (std::size_t i = 0; i < perLevel.size(); ++i) {
+        const auto [item, count] = perLevel[i];
+        EXPECT_EQ(hub->CurrentUser()->Inventory().GetItemCount(item), before[i].first + count) << item;
+        EXPECT_EQ(serverPlayer->Inventory().GetItemCount(item), before[i].second + count) << item;
+    }
     EXPECT_EQ(lord.LastRewardedLevel(), 5);
     EXPECT_EQ(serverPlayer->General().LastRewardedLevel(), 5)
         << "a later login shows no level-up the player has seen";
