@@ -24,6 +24,7 @@
 #include "data/FunctionType.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
@@ -39,6 +40,7 @@
 #include "shop/UIInventoryPopup.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/ScreensReadOpenings.h"
+#include "tutorial/DialogueUI.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
 
@@ -281,6 +283,15 @@ Motor::Component* BattlePowerBanner() {
     return message != nullptr && message->gameObject()->activeInHierarchy() ? banner : nullptr;
 }
 
+// The open dialogue's portrait.
+std::vector<Motor::Component*> DialoguePortrait() {
+    std::vector<Motor::Component*> portraits;
+    for (auto* dialogue : Motor::Object::FindObjectsOfType<Client::DialogueUI>(false))
+        if (dialogue->IsOpen && dialogue->SkeletonUI() != nullptr && dialogue->SkeletonUI()->IsOpen)
+            portraits.push_back(dialogue->SkeletonUI());
+    return portraits;
+}
+
 constexpr int32_t LordExpPotion = 1600010;
 
 } // namespace
@@ -326,7 +337,9 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
           TapInventoryUse(tap), OnStackTop(tap, "02_Confirm"), Back(tap), Wait()}},
         {"the finished chapter's claim",
          {OnHud(tap, "Group_Left/Group_Common/Group_ChapterQuest/Icon"), TapPath(tap, "04_Btn", "Btn"),
-          OnStackTop(tap, "02_Confirm")}},
+          OnStackTop(tap, "02_Confirm")},
+         nullptr,
+         DialoguePortrait},
         {"a hero's experience potion over the hero's screen",
          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
           TapPath(tap, "Exp_Gauge", "Btn_ExpUp"), OnStackTop(tap, "02_Confirm")},
