@@ -2,7 +2,9 @@
 // slot from the hall, the research tree and a research's detail from the academy, the construction list from
 // an empty slot, the forge once its guide is put away, the card game from the alley's chip bubble, the
 // membership from the bubble over the vault, the purchase of a lacking resource from the embassy's upgrade,
-// and the shop's screens from the HUD.
+// the shop's screens from the HUD, and what a player's actions play: the lord's level-up show after a lord
+// experience potion from the inventory, the closing dialogue of a claimed chapter, and the battle-power
+// banner over the hero's screen when an experience potion levels the hero up.
 
 #include <functional>
 #include <optional>
@@ -22,16 +24,25 @@
 #include "data/FunctionType.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/hall/HeroPopupMenu.h"
+#include "hud/HudScene.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/UIHUDBattlePower.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
 #include "shop/CityBuffScreens.h"
+#include "shop/UIInventoryPopup.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/ScreensReadOpenings.h"
+#include "tutorial/DialogueUI.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -202,6 +213,87 @@ bool FreeHero(Client::HallOfHeroListItem& row) {
     return hero && hero->Status() == Model::HeroStatus::Normal;
 }
 
+// A tap on the HUD's control at that path.
+Step OnHud(const ScreenTaps& tap, std::string path) {
+    return [&tap, path](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+        Motor::Transform* node = hud != nullptr ? hud->transform()->Find(path) : nullptr;
+        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
+    };
+}
+
+// A tap on the top popup's control of that name (a question's OK, a reward's close).
+Step OnStackTop(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase*) {
+        Client::CommonPopupBase* top =
+            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+        Motor::Transform* node = top != nullptr && top->IsOpen ? FindActive(top->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// The back key.
+Step Back(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        tap.back();
+        return true;
+    };
+}
+
+// Nothing: the frames a show takes before its screen opens.
+Step Wait() {
+    return [](Client::PopupMenuBase*) { return true; };
+}
+
+// In the inventory's open tab, a tap on the slot of that item and then on the use button of the detail it
+// drops down.
+Step TapInventoryItem(const ScreenTaps& tap, int32_t itemID) {
+    return [&tap, itemID](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::UIInventoryItem* slot :
+             shown->transform()->GetComponentsInChildren<Client::UIInventoryItem>())
+            if (slot->CachedItemID() == itemID && slot->gameObject()->activeInHierarchy() &&
+                slot->Icon() != nullptr && slot->Icon()->GetButton() != nullptr)
+                return tap.onVisible(slot->Icon()->GetButton()->transform());
+        return false;
+    };
+}
+Step TapInventoryUse(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::InventoryListItem* row :
+             shown->transform()->GetComponentsInChildren<Client::InventoryListItem>()) {
+            Client::UIInventoryDetail* detail = row->Detail();
+            Client::Button* use = detail != nullptr ? detail->UseButton() : nullptr;
+            if (use != nullptr && use->gameObject()->activeInHierarchy())
+                return tap.onVisible(use->transform());
+        }
+        return false;
+    };
+}
+
+// The city's battle-power banner while it shows a rise.
+Motor::Component* BattlePowerBanner() {
+    Client::CityScene* city = City();
+    auto* banner = city != nullptr
+                       ? dynamic_cast<Client::UIToastMessageIncleaseBattlePower*>(city->ToastBattlePower())
+                       : nullptr;
+    Client::UIIncleaseBattlePowerMessage* message = banner != nullptr ? banner->IncleaseMessage() : nullptr;
+    return message != nullptr && message->gameObject()->activeInHierarchy() ? banner : nullptr;
+}
+
+// The open dialogue's portrait.
+std::vector<Motor::Component*> DialoguePortrait() {
+    std::vector<Motor::Component*> portraits;
+    for (auto* dialogue : Motor::Object::FindObjectsOfType<Client::DialogueUI>(false))
+        if (dialogue->IsOpen && dialogue->SkeletonUI() != nullptr && dialogue->SkeletonUI()->IsOpen)
+            portraits.push_back(dialogue->SkeletonUI());
+    return portraits;
+}
+
+constexpr int32_t LordExpPotion = 1600010;
+
 } // namespace
 
 std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
@@ -238,6 +330,20 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
         {"the embassy's upgrade's lacking food",
          {Ring(FunctionType::Upgrade, IsEmbassy), TapLackingResource(tap)}},
         {"the city buffs' first row", {Ring(FunctionType::CityBuff), TapBuffRow(tap)}},
+        // The show waits until no screen covers the city: the inventory is put away after the use.
+        {"the lord's level-up after a lord experience potion from the inventory",
+         {OnHud(tap, "Group_Bottom/Group_Common/Group_Menu/02_btn"),
+          TapPath(tap, "Group_Tab", "Group_Btn/Btn_4"), TapInventoryItem(tap, LordExpPotion),
+          TapInventoryUse(tap), OnStackTop(tap, "02_Confirm"), Back(tap), Wait()}},
+        {"the finished chapter's claim",
+         {OnHud(tap, "Group_Left/Group_Common/Group_ChapterQuest/Icon"), TapPath(tap, "04_Btn", "Btn"),
+          OnStackTop(tap, "02_Confirm")},
+         nullptr,
+         DialoguePortrait},
+        {"a hero's experience potion over the hero's screen",
+         {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
+          TapPath(tap, "Exp_Gauge", "Btn_ExpUp"), OnStackTop(tap, "02_Confirm")},
+         BattlePowerBanner},
     };
 }
 

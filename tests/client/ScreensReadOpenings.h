@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
 #include "ui/popups/PopupMenuBase.h"
@@ -15,11 +16,16 @@ namespace Tarnwick::Skarvo::Testing {
 
 // One way to open a screen: its steps, run some frames apart once the client rests. Each step gets the
 // newest screen the opening has opened so far (null before the first screen opens) and says false when it
-// finds nothing to tap; the screen on top after the last step is the one read.
+// finds nothing to tap; the screen on top after the last step is the one read, or, for a banner the scene
+// plays over its screens (no popup of its own), what `shows` gives (null when nothing shows). What
+// `alongside` gives is read with it, each as a screen of its own (a dialogue's portrait, drawn under the
+// HUD apart from the dialogue's lines).
 struct ScreenOpening {
     using Step = std::function<bool(Client::PopupMenuBase* shown)>;
     std::string how;
     std::vector<Step> steps;
+    std::function<Motor::Component*()> shows = nullptr;
+    std::function<std::vector<Motor::Component*>()> alongside = nullptr;
 };
 
 // What an opening taps with, as the check's window posts a player's touches.

@@ -1090,7 +1090,9 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             return true;
         case Stage::Opened: {
             if (frames < 45) return true;
-            Client::PopupMenuBase* screen = screenNow();
+            // A banner is read where the scene plays it, while it shows.
+            Motor::Component* screen = queue[next].shows ? queue[next].shows() : screenNow();
+            if (screen != nullptr && !screen->gameObject()->activeInHierarchy()) screen = nullptr;
             if (screen == nullptr) {
                 notes.push_back(queue[next].how + ": opened no screen");
             } else {
@@ -1100,10 +1102,16 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                         if (auto slot = scene->SlotOf(entry.screen->popupType);
                             slot && slot->IsValueCreated())
                             opened.emplace(entry.screen->popupType);
-                const std::string name = ClassName(screen);
-                if (!opened.count(name))
-                    reads.push_back(Read(name, queue[next].how, screen->transform(), false));
-                opened.insert(name);
+                std::vector<Motor::Component*> shown{screen};
+                if (queue[next].alongside)
+                    for (Motor::Component* with : queue[next].alongside())
+                        if (with != nullptr && with->gameObject()->activeInHierarchy()) shown.push_back(with);
+                for (Motor::Component* read : shown) {
+                    const std::string name = ClassName(read);
+                    if (!opened.count(name))
+                        reads.push_back(Read(name, queue[next].how, read->transform(), false));
+                    opened.insert(name);
+                }
             }
             stage = Stage::Closing, frames = 0, backs = 0;
             return true;

@@ -14,6 +14,7 @@
 #include "data/DailyQuest.h"
 #include "data/Quest.h"
 #include "data/RankingData.h"
+#include "data/Troop.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/LoginResult.h"
 #include "model/records/RankingEntity.h"
@@ -26,6 +27,7 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserMissionComponent.h"
 #include "model/user/UserQuestComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -341,6 +343,15 @@ std::shared_ptr<Model::UserAppearance> LocalRanker(int32_t userID) {
         return appearance;
     }
     return nullptr;
+}
+
+void SetUpChapterPlayer(Model::User& user) {
+    constexpr int32_t SecondChapter = 2;
+    constexpr int32_t TrainedSoldiers = 100;
+    constexpr int32_t FirstInfantry = 4010101;
+    if (!Model::ChapterQuest::Get(SecondChapter)) return;
+    user.Quest().SetChapterQuestIndex(SecondChapter);
+    if (const auto troop = Model::Troop::Get(FirstInfantry)) user.Statistics().Train(*troop, TrainedSoldiers);
 }
 
 std::shared_ptr<LocalEvents> InstallEventRoutes(LocalGameServer& server) {

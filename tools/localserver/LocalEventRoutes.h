@@ -12,6 +12,7 @@
 
 namespace Tarnwick::Skarvo::Model {
 struct LoginResult;
+class User;
 class UserAppearance;
 } // namespace Tarnwick::Skarvo::Model
 
@@ -29,6 +30,9 @@ public:
 
 // The routes of the areas "Competition", "quest" and "Rank"; the state they share.
 std::shared_ptr<LocalEvents> InstallEventRoutes(LocalGameServer& server);
+// A returning player has claimed the first chapter and done the second one's quests (a watchtower stands,
+// and a hundred soldiers were trained): its reward waits to be claimed, and its closing dialogue then.
+void SetUpChapterPlayer(Model::User& user);
 // The look of the sample ranker `userID` as the rankings show him, or null when no ranker has that id.
 std::shared_ptr<Model::UserAppearance> LocalRanker(int32_t userID);
 

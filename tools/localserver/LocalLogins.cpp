@@ -17,6 +17,7 @@
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalEventRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
+#include "tools/localserver/LocalLordRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
@@ -92,6 +93,8 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpCapturedHeroPlayer(*user);
         SetUpEstablishedCityPlayer(*user);
         SetUpJailerPlayer(*user);
+        SetUpSeasonedLordPlayer(*user);
+        SetUpChapterPlayer(*user);
     }
     return user;
 }

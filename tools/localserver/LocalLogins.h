@@ -26,7 +26,9 @@ class LocalThrone;
 std::string LocalPlayerName(int32_t id);
 // A new player numbered `id`, named, on the server's clock; a returning one has finished the tutorial,
 // belongs to the sample alliance (SetUpAlliancePlayer), waits to bail out a hero the neighbour took
-// (SetUpCapturedHeroPlayer) and holds one of the neighbour's heroes in his jail (SetUpJailerPlayer).
+// (SetUpCapturedHeroPlayer), holds one of the neighbour's heroes in his jail (SetUpJailerPlayer), has a lord
+// past its first levels with a lord experience potion (SetUpSeasonedLordPlayer) and his second chapter's
+// reward to claim (SetUpChapterPlayer).
 std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning);
 
 struct LoginExtras {

@@ -25,7 +25,10 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserTalentComponent.h"
+#include "net/codec/ProtoWriter.h"
+#include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
+#include "net/connection/WireValue.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 
@@ -68,6 +71,18 @@ bool Running(const ReadOnlySortedDictionary<int32_t, std::shared_ptr<Model::Simp
              int32_t talentID, DateTime now) {
     const auto* queue = queues.TryGet(talentID);
     return queue && *queue && !(*queue)->IsFinished(now);
+}
+
+// A level-up's items as the client reads them: one field 1 per item, a nested {1 item id, 2 count}.
+std::vector<uint8_t> RewardListBody(const std::vector<std::pair<int32_t, int32_t>>& items) {
+    Model::Net::ProtoWriter writer;
+    for (const auto& entry : items) {
+        writer.WriteTag(1, Net::WireType::LengthDelimited);
+        const std::size_t scope = writer.BeginScope();
+        Net::SkarvoSerializer::WriteKeyValuePair(entry, writer);
+        writer.EndScope(scope);
+    }
+    return writer.ToVector();
 }
 
 void PayGold(Model::User& player, int32_t price) {
@@ -290,9 +305,32 @@ void InstallLordRoutes(LocalGameServer& server) {
                         general.SetBleedingEndTime(player.Now());
                         return ServerReply::None();
                     }));
-    // The local world grants no items for a level: an empty answer reads as an empty list.
-    server.SetRoute(Routes::Lord::RewardLevelup,
-                    guarded([](Model::User&, const ReceivedRequest&) { return ServerReply::Empty(); }));
+    // Every level not rewarded yet brings a stamina potion and a five-minute speed-up; the levels count as
+    // rewarded from then on. Nothing to reward answers the empty list.
+    server.SetRoute(Routes::Lord::RewardLevelup, guarded([](Model::User& player, const ReceivedRequest&) {
+                        constexpr int32_t PerLevel[] = {1600011, 1500001};
+                        auto& general = player.General();
+                        const auto levels = static_cast<int32_t>(general.GetRewardLevelSet().size());
+                        std::vector<std::pair<int32_t, int32_t>> rewards;
+                        for (const int32_t item : PerLevel)
+                            if (levels > 0 && Model::Item::Get(item)) {
+                                rewards.emplace_back(item, levels);
+                                player.Inventory().AddItem(item, levels);
+                            }
+                        general.SetLastRewardedLevel(general.Level());
+                        return rewards.empty() ? ServerReply::Empty()
+                                               : ServerReply::Value(RewardListBody(rewards));
+                    }));
+}
+
+void SetUpSeasonedLordPlayer(Model::User& user) {
+    constexpr int32_t SeasonedLevel = 3;
+    constexpr int32_t ExpPotion = 1600010;
+    auto& general = user.General();
+    if (const auto row = Model::Player::Get(SeasonedLevel); row && row->Prerequisite())
+        general.AddExp(row->Prerequisite()->LordXP() - general.Exp());
+    general.SetLastRewardedLevel(general.Level());
+    if (Model::Item::Get(ExpPotion)) user.Inventory().AddItem(ExpPotion, 1);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

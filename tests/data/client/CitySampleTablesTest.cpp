@@ -18,6 +18,7 @@
 #include "data/ContextList.h"
 #include "data/DailyQuest.h"
 #include "data/DailyQuestFamily.h"
+#include "data/Dialogue.h"
 #include "data/DivinePower.h"
 #include "data/Item.h"
 #include "data/Mission.h"
@@ -117,6 +118,8 @@ TEST_F(CitySampleTablesTest, QuestsAchievementsMissionsAndAttendance) {
         ExpectText(chapter->Name(), where);
         ExpectReward(chapter->Reward(), where);
         EXPECT_TRUE(chapter->NextChapter() == 0 || ChapterQuest::Get(chapter->NextChapter())) << where;
+        EXPECT_TRUE(chapter->ClearDialogue() == 0 || Dialogue::Get(chapter->ClearDialogue()))
+            << where << " closes with dialogue " << chapter->ClearDialogue();
         for (const auto& quest : chapter->Quest()) {
             ASSERT_TRUE(quest) << where;
             ExpectReward(quest->Reward(), where);
