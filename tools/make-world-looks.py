@@ -900,9 +900,11 @@ def outskirts(tile, count, order):
     return change
 
 
-# Where the nests lie in the parade ("Bg_City_Root/TroopReview"): a column right of the four blocks, the
-# copper nest nearest the castle.
-NEST_X, NEST_FIRST_Z, NEST_SPACING, NEST_SIZE = 72, 4, 18, 15
+# Where the nests lie in the parade ("Bg_City_Root/TroopReview"): two by two right of the four blocks, the
+# copper and the brass nest in front, far enough apart that a dragon standing in a front nest leaves the
+# one behind it in sight.
+NEST_PLACES = {"Copper": (64, 4), "Brass": (84, 4), "Bronze": (64, 26), "Silver": (84, 26)}
+NEST_SIZE = 15
 
 
 def dragon_nests(data):
@@ -910,8 +912,9 @@ def dragon_nests(data):
     script put there before; the city gives each its dragon's model "Dragon_<Kind>"."""
     parade = find(data, "Bg_City_Root/TroopReview")
     children = [c for c in parade.get("children", []) if not c["name"].endswith("DragonNest")]
-    for k, kind in enumerate(DRAGON_METALS):
-        children.append({"name": f"{kind}DragonNest", "position": [NEST_X, 0, NEST_FIRST_Z + NEST_SPACING * k],
+    for kind in DRAGON_METALS:
+        x, z = NEST_PLACES[kind]
+        children.append({"name": f"{kind}DragonNest", "position": [x, 0, z],
                          "children": [{"name": "Bed", "position": [0, 0.05, 0], "components": [
                              renderer(f"Look_DragonNest_{kind}", (NEST_SIZE, NEST_SIZE), facing=1, order=-1)]}]})
     parade["children"] = children
