@@ -62,6 +62,10 @@ LOOKS = [
     ("TroopFamily_RecruitGunner_02", (95, 115, 80)),
     ("TroopFamily_RecruitMage_01", (130, 110, 190)),
     ("TroopFamily_RecruitMage_02", (115, 100, 170)),
+    # The dragons' family face (a dragon is no soldier: one face for every tier).
+    ("TroopFamily_Dragon", (170, 60, 50)),
+    ("TroopFamily_Dragon_01", (170, 60, 50)),
+    ("TroopFamily_Dragon_02", (150, 50, 45)),
     # The world map's cell frame of the staged march.
     ("img_02_2", (200, 200, 210)),
     # The alliance's help request marks, the free speed-up tag and the city information icon.
@@ -92,6 +96,8 @@ LOOKS = [
     ("Icon_128_Council", (170, 40, 60)),
     # The world map's bubble over a city whose jail holds the player's own hero.
     ("Icon_128_Jail2", (90, 90, 100)),
+    # The jail ring's captives.
+    ("Icon_128_CaptiveHero", (90, 90, 100)),
     # The healing job's mark on the clinic's gauge.
     ("Icon_MilitaryFigure_2", (90, 190, 150)),
     ("Icon_dot_02", (240, 220, 120)),

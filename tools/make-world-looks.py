@@ -5,7 +5,8 @@ The pictures: three sprite sheets under assets/sprites, each marked with this sc
 tools/make-sample-sprites.py leaves them alone:
   World_City   (128 px) the city's buildings by kind and by range of levels, the castle skin, the scaffold
                of a construction or an upgrade, the empty slot, the lock of a locked building, the lord, its
-               dragon and the parade's troops;
+               dragon, the parade's troops, its four dragons (pictures of tools/ui_pictures.py in
+               their metals) and their nests;
   World_Map    (64 px)  the world's tiles (castles by level, resource sites, monsters, dungeons, hell gates,
                the throne and its posts, the king's city, alliance buildings, territory) and the marching
                figures;
@@ -27,6 +28,9 @@ import random
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import ui_pictures  # noqa: E402
 
 ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
 SCRIPT = "tools/make-world-looks.py"
@@ -400,6 +404,32 @@ def dragon(c, color=(190, 50, 40)):
     c.disc(0.54, 0.7, 0.025, (255, 230, 60, 255))
 
 
+def dragon_nest(metal):
+    """A nest seen from above as it lies on the parade ground: a ring of straw and twigs round a hollow,
+    rimmed by stones of its dragon's metal."""
+    def draw(c):
+        c.disc(0.5, 0.5, 0.47, (150, 120, 70, 255))
+        c.disc(0.5, 0.5, 0.34, (95, 70, 40, 255))
+        c.disc(0.5, 0.5, 0.27, (120, 95, 60, 255))
+        for k in range(10):
+            a = 2 * math.pi * k / 10
+            x, y = 0.5 + 0.41 * math.cos(a), 0.5 + 0.41 * math.sin(a)
+            c.disc(x, y, 0.055, (*metal, 255))
+        for k in range(6):
+            a = 2 * math.pi * (k + 0.5) / 6
+            x0, y0 = 0.5 + 0.3 * math.cos(a), 0.5 + 0.3 * math.sin(a)
+            x1, y1 = 0.5 + 0.44 * math.cos(a + 0.5), 0.5 + 0.44 * math.sin(a + 0.5)
+            c.poly([(x0, y0), (x1, y1), (x1 + 0.02, y1 + 0.02), (x0 + 0.02, y0 + 0.02)], (200, 170, 110, 255))
+    return draw
+
+
+def pictured(name, color):
+    """The picture tools/ui_pictures.py draws of a thing, in the thing's colour."""
+    def draw(c):
+        c.px = ui_pictures.draw(name, c.size, color)
+    return draw
+
+
 def troop(body, weapon):
     def draw(c):
         figure(c, body, mark=weapon)
@@ -611,6 +641,9 @@ def building_levels():
     return {row["PrefabName"]: len(row.get("LevelInfo", [])) for row in table}
 
 
+# The dragon kinds of the parade's nests and their metals (as their icons show them).
+DRAGON_METALS = {"Copper": (196, 104, 62), "Brass": (214, 178, 78), "Bronze": (150, 102, 48),
+                 "Silver": (192, 198, 210)}
 # name: (drawing, the colour the sheet records, a word for readers)
 CITY = {
     "Look_Castle": castle,
@@ -643,6 +676,9 @@ CITY = {
     "Look_Mages": troop((110, 70, 170), staff),
     "Look_Golem": golem,
     "Look_TroopDragon": lambda c: dragon(c, (60, 130, 70)),
+    # The parade's four dragons in their nests, each in its metal, and the nests (their stones too).
+    **{f"Look_Dragon_{kind}": pictured("Troop_Dragon", metal) for kind, metal in DRAGON_METALS.items()},
+    **{f"Look_DragonNest_{kind}": dragon_nest(metal) for kind, metal in DRAGON_METALS.items()},
 }
 WORLD = {
     **{f"Tile_Castle_Lv{n}": tile_castle(n) for n in range(1, 6)},
@@ -864,6 +900,41 @@ def outskirts(tile, count, order):
     return change
 
 
+# Where the nests lie in the parade ("Bg_City_Root/TroopReview"): two by two right of the four blocks, the
+# copper and the brass nest in front, far enough apart that a dragon standing in a front nest leaves the
+# one behind it in sight.
+NEST_PLACES = {"Copper": (64, 4), "Brass": (84, 4), "Bronze": (64, 26), "Silver": (84, 26)}
+NEST_SIZE = 15
+
+
+def dragon_nests(data):
+    """The parade's four nests ("<Kind>DragonNest", each with its lying "Bed"), replacing the ones this
+    script put there before; the city gives each its dragon's model "Dragon_<Kind>"."""
+    parade = find(data, "Bg_City_Root/TroopReview")
+    children = [c for c in parade.get("children", []) if not c["name"].endswith("DragonNest")]
+    for kind in DRAGON_METALS:
+        x, z = NEST_PLACES[kind]
+        children.append({"name": f"{kind}DragonNest", "position": [x, 0, z],
+                         "children": [{"name": "Bed", "position": [0, 0.05, 0], "components": [
+                             renderer(f"Look_DragonNest_{kind}", (NEST_SIZE, NEST_SIZE), facing=1, order=-1)]}]})
+    parade["children"] = children
+
+
+def nest_dragon(kind):
+    """A dragon's model in its nest ("character_prefab/troop/Dragon_<Kind>"): its picture standing on the
+    nest, at a quarter of its size in the nest (the parade shows it four times larger), and the two idle
+    states the nest gives it while it lands and once it has settled."""
+    name = f"Dragon_{kind}"
+    clips = [{"name": f"{name}_Idle_1", "length": 1, "loop": True}, {"name": f"{name}_Idle_2", "length": 1, "loop": True}]
+    data = {"name": name, "components": [{"type": "Animator", "fields": {"controller": {
+        "clips": clips,
+        "states": [{"name": "Idle_1", "clip": clips[0]["name"]}, {"name": "Idle_2", "clip": clips[1]["name"]}],
+        "transitions": [{"from": "*", "to": "Idle_1", "trigger": "Idle_1"},
+                        {"from": "*", "to": "Idle_2", "trigger": "Idle_2"}]}}}],
+        "children": [{"name": "Body", "components": [renderer(f"Look_Dragon_{kind}", (3, 3), pivot=[0.5, 0])]}]}
+    (ROOT / "assets/content/character_prefab/troop" / f"{name}.prefab").write_text(json.dumps(tidy(data)))
+
+
 def missing_tile(path, like, name):
     """A world tile template the tables name that the content lacks: made from a sibling's."""
     file = ROOT / "assets" / "content" / path
@@ -902,6 +973,8 @@ def main():
             name = file.stem
             kind = next((k for k in troops if k in name), None)
             sprite = troops.get(kind) if kind else None
+            if name.startswith("Dragon_"):
+                continue  # a nest's dragon, written below
             if "Golem" in name:
                 sprite = "Look_Golem"
             elif "Dragon" in name:
@@ -949,6 +1022,9 @@ def main():
 
     edit("Scenes/Bg_City.scene", scene_ground("Bg_City_Root/Ground", "Ground_City", 320, -10))
     edit("Scenes/Bg_City.scene", outskirts(400, 4, -11))
+    edit("Scenes/Bg_City.scene", dragon_nests)
+    for kind in DRAGON_METALS:
+        nest_dragon(kind)
     # The world's ground runs a little past the map's 1200 tiles, as far as the camera sees from the edge
     # (the tutorial's stage stands on the corner).
     edit("Scenes/WorldMap.scene", scene_ground("WorldMap_Root/Ground", "Ground_World", 1280, -10))

@@ -597,6 +597,27 @@ SPRITES = {
        for tier in ("", "_01", "_02")},
 }
 
+# A dragon seen from its side, in the colour of its metal: a raised wing behind a long body, the neck
+# reaching up to a horned head, a curled tail with its spike and two legs under it.
+def dragon(color):
+    dark = tuple(max(0, c - 60) for c in color)
+    light = tuple(min(255, c + 60) for c in color)
+    return [
+        (polygon((0.4, 0.52), (0.26, 0.12), (0.4, 0.22), (0.48, 0.04), (0.56, 0.2), (0.7, 0.1), (0.64, 0.52)),
+         dark),
+        (union(stroke(0.32, 0.64, 0.16, 0.62, 0.09), stroke(0.16, 0.62, 0.08, 0.46, 0.06)), color),
+        (polygon((0.02, 0.4), (0.12, 0.38), (0.06, 0.5)), dark),
+        (union(stroke(0.38, 0.7, 0.34, 0.9, 0.08), stroke(0.6, 0.7, 0.64, 0.9, 0.08)), dark),
+        (polygon((0.26, 0.64), (0.36, 0.52), (0.62, 0.5), (0.72, 0.58), (0.62, 0.74), (0.36, 0.74)), color),
+        (stroke(0.64, 0.58, 0.76, 0.38, 0.12), color),
+        (polygon((0.7, 0.32), (0.64, 0.14), (0.78, 0.28)), light),
+        (polygon((0.7, 0.3), (0.82, 0.24), (0.97, 0.3), (0.84, 0.36), (0.72, 0.42)), color),
+        (polygon((0.78, 0.4), (0.95, 0.43), (0.78, 0.46)), color),
+        (stroke(0.38, 0.7, 0.62, 0.7, 0.04), light),
+        (disc(0.8, 0.3, 0.025), (255, 220, 60)),
+    ]
+
+
 # The barracks' ring button that trains soldiers (a sword over a shield, with a green plus: more troops),
 # and the forge's materials, each the piece of equipment it makes, in the material's colour.
 PICTURES.update({
@@ -630,8 +651,12 @@ PICTURES.update({
         (box(0.18, 0.12, 0.82, 0.88, 0.05), color), (box(0.18, 0.12, 0.3, 0.88, 0.03), INK),
         (box(0.42, 0.3, 0.72, 0.44, 0.02), PAPER), (star(0.57, 0.66, 0.12, 0.05), GOLD)],
 })
+PICTURES["Troop_Dragon"] = dragon
 SPRITES.update({
     "Icon_128_TrainTroop": "Ring_TrainTroop",
+    # The four dragons, each in its metal, and the dragons' family face.
+    **{f"Troop_Icon_{kind}Dragon": "Troop_Dragon" for kind in ("Copper", "Brass", "Bronze", "Silver")},
+    **{f"TroopFamily_Dragon{tier}": "Troop_Dragon" for tier in ("", "_01", "_02")},
     "Item_Material_Weapon": "Material_Weapon", "Item_Material_Helmet": "Material_Helmet",
     "Item_Material_Armor": "Material_Armor", "Item_Material_Gauntlet": "Material_Gauntlet",
     "Item_Material_Cape": "Material_Cape", "Item_Material_Tome": "Material_Tome",

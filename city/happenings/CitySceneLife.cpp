@@ -109,6 +109,18 @@ void CityScene::SetupCityLife() {
         direction->cavalryReviewFlag = flag("Cavalry");
         direction->gunnerReviewFlag = flag("Gunner");
         direction->magesReviewFlag = flag("Mages");
+        // Each dragon kind's nest, and the model of its dragon that rests there.
+        auto nest = [root](const char* name, const char* dragon) -> TroopReviewDragonNest* {
+            Motor::Transform* child = root->transform()->Find(name);
+            if (child == nullptr) return nullptr;
+            auto* made = child->gameObject()->GetOrAddComponent<TroopReviewDragonNest>();
+            if (made->assetName.empty()) made->assetName = dragon;
+            return made;
+        };
+        direction->copperDragonNest = nest("CopperDragonNest", "Dragon_Copper");
+        direction->brassDragonNest = nest("BrassDragonNest", "Dragon_Brass");
+        direction->bronzeDragonNest = nest("BronzeDragonNest", "Dragon_Bronze");
+        direction->silverDragonNest = nest("SilverDragonNest", "Dragon_Silver");
         parade = direction;
         direction->RefreshAll();
     }

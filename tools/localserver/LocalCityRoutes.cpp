@@ -175,6 +175,15 @@ void SetUpClinicPlayer(Model::User& user) {
         if (Model::Troop::Get(troop)) user.Army().AddWoundedTroops(troop, count);
 }
 
+void SetUpDragonPlayer(Model::User& user) {
+    constexpr int32_t CopperDragon = 2206001;
+    constexpr int32_t BrassDragon = 2206002;
+    constexpr int32_t BronzeDragon = 2206003;
+    for (const int32_t dragon : {CopperDragon, BrassDragon})
+        if (Model::Troop::Get(dragon)) user.Army().AddTroops(dragon, 1);
+    if (Model::Troop::Get(BronzeDragon)) user.Army().AddWoundedTroops(BronzeDragon, 1);
+}
+
 void SetUpPodiumPlayer(Model::User& user) {
     constexpr int32_t PodiumFamily = 1101600;
     PlaceFirstLevel(user, PodiumFamily, Model::BuildingSlotCategory::City);

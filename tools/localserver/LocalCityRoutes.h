@@ -31,6 +31,10 @@ std::optional<int32_t> PlaceFirstLevel(Model::User& user, int32_t family,
 // have no clinic or every city slot is taken) and a few wounded troops of the first tier waiting for it,
 // as a first battle leaves them.
 void SetUpClinicPlayer(Model::User& user);
+// A returning player keeps two of its dragons at home, the copper and the brass one, which rest in their
+// nests in the city's parade, and brought the bronze one back from a battle wounded, waiting in the clinic
+// (nothing of a kind the sample tables lack).
+void SetUpDragonPlayer(Model::User& user);
 // A new player's city gets the troop podium at level 1 on its first free city slot (none when the sample
 // tables have no podium or every city slot is taken): the bubble of the gathering reports stands over it.
 void SetUpPodiumPlayer(Model::User& user);

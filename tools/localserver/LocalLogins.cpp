@@ -88,6 +88,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
     if (returning) {
         user->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
         SetUpWoundedLord(*user);
+        SetUpDragonPlayer(*user);
         SetUpFinishedCraftPlayer(*user);
         SetUpAlliancePlayer(*user);
         SetUpCapturedHeroPlayer(*user);

@@ -7,8 +7,10 @@
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
+#include "city/actors/TroopReview.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/CastleModel.h"
+#include "city/buildings/CityQueueAccess.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
 #include "city/happenings/CitySpecialEffects.h"
@@ -44,6 +46,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserSkinComponent.h"
+#include "model/user/UserTreatmentComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
@@ -225,6 +228,73 @@ TEST_F(CityWiringEndToEnd, TheWoundedBubbleOpensTheClinicAndItsCloseOffersItAgai
     Client::UIBubble* offered = bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional});
     EXPECT_TRUE(offered != nullptr && !offered->IsHide())
         << "wounded troops remain: the bubble is shown again";
+}
+
+// The parade's nests hold the dragons at home: the returning player's copper dragon rests in its nest from
+// the start, and its bronze one, wounded, comes home to its own nest when its heal in the clinic completes
+// (the heal paid off at once with gold, then the clinic's collector tapped), not before.
+TEST_F(CityWiringEndToEnd, AHealedDragonComesHomeToItsNestWhenTheClinicsHealCompletes) {
+    constexpr int32_t CopperDragon = 2206001;
+    constexpr int32_t BronzeDragon = 2206003;
+    playerAtLogin = [](Model::User& user) {
+        user.City().SetBuilding(user.City().CastleBuildingKey(), 1100102); // the clinic opens at level 2
+        user.Army().AddWoundedTroops(BronzeDragon, 1); // the one the server's returning player brought back
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const auto server = gameServer->Player(Player().ID());
+    for (Model::User* side : {&Player(), server.get()}) {
+        ASSERT_NE(side, nullptr);
+        for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood,
+                                Model::ResourceType::Iron, Model::ResourceType::Mana})
+            side->Inventory().Resource().SetValue(type, 10'000'000);
+        side->Inventory().DepositGold(100'000, 0);
+    }
+    Client::TroopReviewDirection* parade = City()->Parade();
+    ASSERT_NE(parade, nullptr);
+    ASSERT_NE(parade->GetDragonNest(CopperDragon), nullptr) << "the city's parade has the copper nest";
+    ASSERT_NE(parade->GetDragonNest(BronzeDragon), nullptr) << "and the bronze one";
+    EXPECT_EQ(Player().Army().GetTroopCount(CopperDragon), 1) << "the returning player keeps a copper dragon";
+    EXPECT_TRUE(parade->HasDragon(CopperDragon)) << "the dragon at home rests in its nest";
+    EXPECT_FALSE(parade->HasDragon(BronzeDragon)) << "the wounded dragon is not at home";
+
+    auto* clinic = Building<Client::ClinicModel>();
+    ASSERT_NE(clinic, nullptr);
+    ASSERT_NO_FATAL_FAILURE(RunFunction(clinic, FunctionType::Heal));
+    auto* screen = OpenScreen<Client::UITroopClinic>(City()->TroopClinic);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->Rows().size(), 1u) << "the wounded dragon's row";
+    Motor::Transform* name = screen->Rows().front()->transform()->Find("Text_Name");
+    ASSERT_TRUE(name != nullptr && name->GetComponent<Client::Label>() != nullptr);
+    EXPECT_EQ(name->GetComponent<Client::Label>()->Text().value_or(""), "Bronze Dragon");
+    ASSERT_EQ(screen->GetCureTarget(), (std::map<int32_t, int32_t>{{BronzeDragon, 1}}));
+    Client::Button* cure = ButtonAt(screen, "Group_Bottom/02_btn");
+    ASSERT_NE(cure, nullptr);
+    cure->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return !Sent("Treatment/Start").empty(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(clinic->IsQueueing());
+    EXPECT_FALSE(parade->HasDragon(BronzeDragon)) << "in the clinic while it is healed";
+
+    ASSERT_NE(Client::CityQueueAccess::Current(), nullptr);
+    Client::CityQueueAccess::Current()->ShortenQueue(clinic->BuildingKey());
+    Client::BubbleIndicator* bubbles = City()->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto& queue = Player().Treatment().Queue();
+            Client::UIBubble* collector = bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional});
+            return queue && queue->Finished(Player().Time()) && collector != nullptr && !collector->IsHide();
+        },
+        std::chrono::seconds(5)))
+        << "the finished heal waits for its collector over the clinic";
+    EXPECT_FALSE(parade->HasDragon(BronzeDragon)) << "healed, but not yet collected";
+
+    bubbles->InvokeCallback(bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}));
+    RunFor(0.1f);
+    EXPECT_EQ(Player().Treatment().Queue(), nullptr) << "the collector completes the heal";
+    EXPECT_EQ(Player().Army().GetTroopCount(BronzeDragon), 1);
+    EXPECT_TRUE(parade->HasDragon(BronzeDragon)) << "the healed dragon comes home to its nest";
+    EXPECT_TRUE(parade->HasDragon(CopperDragon)) << "beside the one that stayed";
+    EXPECT_TRUE(RunUntil([&] { return !Sent("Treatment/Complete").empty(); }, std::chrono::seconds(5)));
 }
 
 TEST_F(CityWiringEndToEnd, APodiumSlotOpensTheFormationEditorWhoseSaveReachesTheServerAndTheSlot) {
