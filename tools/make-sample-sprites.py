@@ -46,7 +46,7 @@ LOOKS = {
     "Icon_March_Gather": ("square", "G"),
     "Icon_March_Dungeon": ("square", "C"),
     "Icon_March_Hero": ("diamond", "I"),
-    "Icon_March_HellGate": ("square", "W"),
+    "Icon_March_HellGate": ("diamond", "W"),
     "Icon_March_Flag": ("disc", "F"),
     # The throne: the king's and the titles' icons, the national flags, the war's crowns.
     "Title_King": ("diamond", "I"),
@@ -172,9 +172,9 @@ LOOKS = {
     # The talent tree's tier frames and talent icons.
     "box_frame_Lord_01": ("full", ""),
     "box_frame_Lord_02": ("full", ""),
-    "Talent_100101": ("square", "W"),
-    "Talent_100102": ("square", "W"),
-    "Talent_100201": ("square", "W"),
+    "Talent_100101": ("diamond", "W"),
+    "Talent_100102": ("diamond", "W"),
+    "Talent_100201": ("diamond", "W"),
     "Talent_200101": ("square", "F"),
     "Talent_200102": ("square", "F"),
     "Talent_200201": ("disc", "S"),
