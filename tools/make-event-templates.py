@@ -14,6 +14,8 @@ from template_nodes import *  # noqa: F401,F403 (the shared node helpers)
 WHITE = [1, 1, 1, 1]
 GOLD = [1, 0.85, 0.4, 1]
 PANEL = [0.12, 0.1, 0.09, 0.96]
+# A full screen hides the city or the map under it: its backdrop is opaque.
+BACKDROP = [0.12, 0.1, 0.09, 1]
 ROW = [0.22, 0.18, 0.14, 1]
 DARK = [0.07, 0.06, 0.05, 1]
 BLUE = [0.25, 0.38, 0.62, 1]
@@ -30,7 +32,7 @@ def slider(name, r, fill=GREEN, children=None):
 
 def full_popup(name, title, children):
     return node(name, FILL, [{"type": "Canvas"}], [
-        node("Bg", FILL, [image(PANEL, True)]),
+        node("Bg", FILL, [image(BACKDROP, True)]),
         node("Group_Top", top(140), [image(DARK)], [
             label("Text", title, rect((700, 100)), 48, 4, GOLD),
             button("Btn", rect((110, 110), (70, 0), (0, 0.5)), RED, "<"),
