@@ -762,6 +762,10 @@ PICTURES.update({
                   (polygon((0.5, 0.04), (0.62, 0.24), (0.5, 0.46), (0.38, 0.24)), GOLD),
                   (polygon((0.26, 0.14), (0.4, 0.3), (0.34, 0.54), (0.2, 0.36)), GOLD),
                   (polygon((0.74, 0.14), (0.8, 0.36), (0.66, 0.54), (0.6, 0.3)), GOLD)],
+    # The handle of an amount slider: a round knob with its grip.
+    "Slider_Knob": [(disc(0.5, 0.5, 0.42), (235, 230, 215)), (ring(0.5, 0.5, 0.3, 0.05), (180, 170, 150)),
+                    (stroke(0.42, 0.36, 0.42, 0.64, 0.06), (120, 110, 95)),
+                    (stroke(0.58, 0.36, 0.58, 0.64, 0.06), (120, 110, 95))],
     # The forge's slots: an empty slot to fill (a plus) and a slot not open yet (a padlock).
     "Forge_Plus": [(union(box(0.4, 0.12, 0.6, 0.88, 0.05), box(0.12, 0.4, 0.88, 0.6, 0.05)), (120, 210, 110))],
     "Forge_Lock": [(minus(ring(0.5, 0.38, 0.22, 0.1), box(0.0, 0.42, 1.0, 1.0)), (175, 180, 190)),
@@ -781,6 +785,7 @@ SPRITES.update({
     "Tile_Icon_Farm": "Tile_Farm", "Tile_Icon_Monster": "Finder_Monster", "Tile_Icon_HellGate": "Finder_HellGate",
     "Tile_Icon_Dungeon": "Finder_Dungeon",
     "Forge_Plus": "Forge_Plus", "Forge_Lock": "Forge_Lock",
+    "Slider_Knob": "Slider_Knob",
 })
 
 
