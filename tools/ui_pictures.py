@@ -754,6 +754,11 @@ PICTURES.update({
                          (stroke(0.28, 0.44, 0.72, 0.44, 0.05), INK), (stroke(0.28, 0.58, 0.56, 0.58, 0.05), INK),
                          (polygon((0.62, 0.76), (0.7, 0.98), (0.76, 0.86), (0.84, 0.98), (0.9, 0.76)), (200, 60, 60)),
                          (disc(0.76, 0.72, 0.14), (200, 50, 50)), (star(0.76, 0.72, 0.08, 0.035), GOLD)],
+    # Sharing the tile in the chat: a speech bubble with an arrow leaving it.
+    "Menu_Share": [(box(0.06, 0.2, 0.7, 0.7, 0.12), WHITE), (polygon((0.16, 0.64), (0.34, 0.66), (0.12, 0.86)), WHITE),
+                   (disc(0.22, 0.45, 0.05), (90, 90, 100)), (disc(0.38, 0.45, 0.05), (90, 90, 100)),
+                   (disc(0.54, 0.45, 0.05), (90, 90, 100))]
+    + arrow([(0.6, 0.62), (0.72, 0.4)], [(0.8, 0.18), (0.94, 0.48), (0.62, 0.36)], GREEN),
     "Menu_PastKingsMarker": [(disc(0.5, 0.5, 0.44), (200, 50, 50))] + crown(0.22, 0.74),
     # The world map's tile kinds (the tile table's icons): a farm's sheaf of wheat.
     "Tile_Farm": [(stroke(0.5, 0.4, 0.5, 0.92, 0.08), (200, 160, 60)), (stroke(0.5, 0.6, 0.26, 0.9, 0.07), (200, 160, 60)),
@@ -779,7 +784,7 @@ SPRITES.update({
         "Attack", "Scout", "Gather", "Reinforce", "DefenseAlly", "TroopInfo", "MarchReturn", "AutoHuntingCancel",
         "TeleportCity", "TerritoryTeleport", "BuildingInfo", "PlayerInfo", "LordInfo", "Withdraw", "Tip",
         "EnterToCity", "Cancel", "MarchAcc", "DungeonInfo", "ExploreDungeon", "DuringExpedition", "AllianceCity",
-        "Construct", "HellgateInfo", "PastKings", "Title", "Offer", "ThroneTip", "AppointInfo")},
+        "Construct", "HellgateInfo", "PastKings", "Title", "Offer", "ThroneTip", "AppointInfo", "Share")},
     "Icon_128_Bookmark": "Hud_Bookmark", "Item_Teleport_Territory": "Menu_TerritoryTeleport",
     "Icon_128_pastKings": "Menu_PastKingsMarker",
     "Tile_Icon_Farm": "Tile_Farm", "Tile_Icon_Monster": "Finder_Monster", "Tile_Icon_HellGate": "Finder_HellGate",

@@ -145,8 +145,9 @@ TEST_F(SampleIconsTest, EveryMarkAndKindShowsAPictureOfItsThing) {
 }
 
 // The world map's tile menu shows each function's icon by the function's name ("Icon_128_" + its name), the
-// bookmark button its ribbon, the tile kinds their own icons, and the forge's slots a plus (a slot to fill)
-// or a padlock (a slot not open yet): each a picture of what it does, none a plain shape, no two alike.
+// bookmark and share buttons their ribbon and speech bubble, the tile kinds their own icons, and the forge's
+// slots a plus (a slot to fill) or a padlock (a slot not open yet): each a picture of what it does, none a
+// plain shape, no two alike.
 TEST_F(SampleIconsTest, EveryTileMenuButtonAndForgeSlotShowsWhatItDoes) {
     LogCapture log;
     for (const char* atlas : {"spriteatlas.ui_worldmenu", "spriteatlas.ui_forge"}) {
@@ -186,8 +187,8 @@ TEST_F(SampleIconsTest, EveryTileMenuButtonAndForgeSlotShowsWhatItDoes) {
                                 FunctionType::ThroneTip,
                                 FunctionType::AppointInfo})
         names.push_back("Icon_128_" + Model::ToString(function));
-    for (const char* name : {"Icon_128_Bookmark", "Tile_Icon_Farm", "Tile_Icon_Monster", "Tile_Icon_HellGate",
-                             "Tile_Icon_Dungeon", "Forge_Plus", "Forge_Lock"})
+    for (const char* name : {"Icon_128_Bookmark", "Icon_128_Share", "Tile_Icon_Farm", "Tile_Icon_Monster",
+                             "Tile_Icon_HellGate", "Tile_Icon_Dungeon", "Forge_Plus", "Forge_Lock"})
         names.emplace_back(name);
     std::map<std::vector<std::uint32_t>, std::string> looks;
     for (const auto& name : names) {
