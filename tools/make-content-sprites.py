@@ -96,7 +96,7 @@ LOOKS = [
     ("Icon_128_Council", (170, 40, 60)),
     # The world map's bubble over a city whose jail holds the player's own hero.
     ("Icon_128_Jail2", (90, 90, 100)),
-    # The jail ring's captives.
+    # The jail ring's captive heroes button.
     ("Icon_128_CaptiveHero", (90, 90, 100)),
     # The healing job's mark on the clinic's gauge.
     ("Icon_MilitaryFigure_2", (90, 190, 150)),

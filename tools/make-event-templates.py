@@ -14,6 +14,8 @@ from template_nodes import *  # noqa: F401,F403 (the shared node helpers)
 WHITE = [1, 1, 1, 1]
 GOLD = [1, 0.85, 0.4, 1]
 PANEL = [0.12, 0.1, 0.09, 0.96]
+# A full screen hides the city or the map under it: its backdrop is opaque.
+BACKDROP = [0.12, 0.1, 0.09, 1]
 ROW = [0.22, 0.18, 0.14, 1]
 DARK = [0.07, 0.06, 0.05, 1]
 BLUE = [0.25, 0.38, 0.62, 1]
@@ -30,7 +32,7 @@ def slider(name, r, fill=GREEN, children=None):
 
 def full_popup(name, title, children):
     return node(name, FILL, [{"type": "Canvas"}], [
-        node("Bg", FILL, [image(PANEL, True)]),
+        node("Bg", FILL, [image(BACKDROP, True)]),
         node("Group_Top", top(140), [image(DARK)], [
             label("Text", title, rect((700, 100)), 48, 4, GOLD),
             button("Btn", rect((110, 110), (70, 0), (0, 0.5)), RED, "<"),
@@ -52,6 +54,10 @@ def instantiator_slot(name, r):
     cell["name"] = name
     cell["rect"] = r
     cell.pop("components", None)
+    # The reward slots of these screens carry no item tooltip of their own.
+    for child in cell.get("children", []):
+        if child.get("name") == "Btn":
+            child["components"] = [c for c in child.get("components", []) if c.get("type") != "TooltipPresenter"]
     return cell
 
 
@@ -413,11 +419,12 @@ def templates():
         node("Group_Img", rect((0, 200), (0, -150), (0, 1), (1, 1), (0.5, 1)), [image(DARK)], [
             node("Des_Text", FILL, None, [label("Text", "", rect((980, 180)), 32)])]),
         node("Group_List", rect((0, -400), (0, -180), (0, 0), (1, 1)),
-             [{"type": "GridLayoutGroup", "fields": {"constraintCount": 4, "cellWidth": 250}}]),
+             [{"type": "GridLayoutGroup", "fields": {"constraintCount": 3, "cellWidth": 232, "cellHeight": 290,
+                                                     "spacingX": 8, "spacingY": 5, "paddingLeft": 4}}]),
     ])
     for size, suffix in ((1, "1"), (2, "2")):
         t["Common/ActivityReward_List_0" + suffix] = node("ActivityReward_List_0" + suffix,
-                                                          rect((240, 300 if size == 1 else 320), (0, 0), (0, 1), None, (0, 1)), None, [
+                                                          rect((232, 290), (0, 0), (0, 1), None, (0, 1)), None, [
             node("Bg", FILL, None, [
                 node("Bg_01", FILL, [image(ROW)]),
                 node("Group_Tag", top(70), None, [
@@ -425,12 +432,13 @@ def templates():
                     node("Tag_02", FILL, [image(DARK)]),
                     label("Text", "", FILL, 28, 4, GOLD, [
                         node("Check_Icon", rect((50, 50), (-30, 0), (1, 0.5)), [image(WHITE, False, "UI_Event/Check")])]),
-                    label("Finish_Text", "", rect((220, 40), (0, -90)), 24, 4, WHITE,
+                    # The turn's "received" mark or countdown stands under its rewards.
+                    label("Finish_Text", "", rect((220, 40), (0, -227)), 24, 4, WHITE,
                           [label("Text", "$$Received", FILL, 24)]),
-                    node("Timer", rect((220, 44), (0, -200)), [image([0, 0, 0, 0.6])], [label("Time_Text", "", FILL, 26)]),
+                    node("Timer", rect((220, 44), (0, -227)), [image([0, 0, 0, 0.6])], [label("Time_Text", "", FILL, 26)]),
                 ]),
             ]),
-            node("Group_Item", rect((220, 170), (0, -20)), [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 4}}]),
+            node("Group_Item", rect((222, 160), (0, -10)), [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 4}}]),
         ])
     # The details screen names its kind in a title of its own.
     t["Ranking/AllianceUser_Ranking"]["children"][1]["children"].append(

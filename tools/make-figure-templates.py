@@ -1,15 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the sample figures the screens place beside their content, the dungeon's world model and the
-marching troops' billboards: Skeleton_Prefab/{AdvisorFigure,Forge,Hero_Aldric}.prefab (the quest advisor
-beside the quest lists, the blacksmith in the forge, the speaker of the dialogues, each a flat picture in a
-square frame, so that it is drawn as it is and not stretched), each hero's figure in
-the hall (Skeleton_Prefab/<the hero table's Skeleton>.prefab), each troop tier's soldier in the training
-screen (Skeleton_Prefab/<the troop table's SkeletonPrefab>.prefab), Building_Prefab/world_building/Dungeon_world.prefab and
-character_prefab/troop_billboard/Troop_Human*_world_marching.prefab (the march's figure of each troop
-family, a board like the city parade's). The engine draws no skeleton, so a
-figure is its character's picture on the screen's canvas; the dungeon stands on its tile as the other
-world models do (a "Model" node, the "anchor" of its name and bubble, and its art lying on the ground).
-Run from the repository root."""
+"""Writes the sample figures the screens place beside their content: Skeleton_Prefab/{AdvisorFigure,Forge,
+Hero_Aldric}.prefab (the quest advisor beside the quest lists, the blacksmith in the forge, the speaker of the
+dialogues, each a flat picture in a square frame, so that it is drawn as it is and not stretched), each hero's
+figure in the hall (Skeleton_Prefab/<the hero table's Skeleton>.prefab) and each troop tier's soldier in the
+training screen (Skeleton_Prefab/<the troop table's SkeletonPrefab>.prefab). The engine draws no skeleton, so
+a figure is its character's picture on the screen's canvas. The world's models (the dungeon on its tile, the
+marching troops' boards) are tools/make-world-looks.py's. Run from the repository root."""
 
 import json
 import os
@@ -21,20 +17,6 @@ def figure(name, sprite, size):
     return {"name": name, "ui": True, "rect": {"size": size, "pivot": [0.5, 0]},
             "children": [{"name": "Figure", "ui": True, "rect": {"fill": True},
                           "components": [{"type": "Image", "fields": {"sprite": sprite, "raycastTarget": False}}]}]}
-
-
-def dungeon():
-    return {"name": "Dungeon_world", "children": [
-        {"name": "Model", "scale": [0.8, 0.4, 0.8]},
-        {"name": "anchor", "children": [{"name": "name", "position": [0, -1, 0]},
-                                        {"name": "bubble", "position": [0, 3, 0]}]},
-        {"name": "Art", "ui": True, "position": [0, 0.05, 0], "rotation": [90, 0, 0], "rect": {"size": [0.9, 0.9]},
-         "components": [{"type": "Canvas", "fields": {"renderMode": 2}},
-                        {"type": "Image", "fields": {"color": [0.35, 0.3, 0.45, 1], "raycastTarget": False}}]}]}
-
-
-def marching(name):
-    return {"name": name, "children": [{"name": "Quad", "scale": [3, 4, 1]}, {"name": "character_shadow01"}]}
 
 
 def write(path, value):
@@ -59,7 +41,3 @@ with open(os.path.join(ROOT, "..", "tables", "Troop.json")) as troops:
             if tier.get("SkeletonPrefab") and tier.get("Icon"):
                 write("Skeleton_Prefab/%s.prefab" % tier["SkeletonPrefab"],
                       figure(tier["SkeletonPrefab"], tier["Icon"], [320, 320]))
-write("Building_Prefab/world_building/Dungeon_world.prefab", dungeon())
-for family in ("Infantry", "Cavalry", "Gunner", "Mages"):
-    name = "Troop_Human%s_world_marching" % family
-    write("character_prefab/troop_billboard/%s.prefab" % name, marching(name))

@@ -663,6 +663,162 @@ SPRITES.update({
 })
 
 
+# The world map's tile menu: each button's icon ("Icon_128_" + the function's name) shows what the button
+# does; an information button carries a blue "i" badge in its corner.
+BLUE, GREEN, RED, STEEL = (60, 120, 210), (70, 170, 80), (200, 60, 50), (205, 210, 220)
+WHITE = (250, 250, 245)
+
+
+def info_badge():
+    return [(disc(0.74, 0.74, 0.24), BLUE), (box(0.7, 0.7, 0.78, 0.9, 0.02), WHITE), (disc(0.74, 0.6, 0.045), WHITE)]
+
+
+def sword(x0, y0, x1, y1, width=0.1):
+    """A sword from its pommel (x0, y0) to its point (x1, y1): a steel blade, a gold guard, a brown grip."""
+    gx, gy = x0 + (x1 - x0) * 0.26, y0 + (y1 - y0) * 0.26
+    nx, ny = (y1 - y0) * 0.22, (x0 - x1) * 0.22
+    return [(stroke(gx, gy, x1, y1, width), STEEL), (stroke(x0, y0, gx, gy, width * 0.8), (140, 90, 50)),
+            (stroke(gx - nx, gy - ny, gx + nx, gy + ny, width * 0.8), GOLD)]
+
+
+def arrow(points, head, color):
+    """A bent arrow: its shaft through `points`, its head a triangle."""
+    shaft = union(*(stroke(*points[i], *points[i + 1], 0.12) for i in range(len(points) - 1)))
+    return [(shaft, color), (polygon(*head), color)]
+
+
+def portal(color):
+    return [(disc(0.5, 0.5, 0.42), color), (ring(0.5, 0.5, 0.3, 0.06), tuple(min(255, c + 70) for c in color)),
+            (ring(0.5, 0.5, 0.16, 0.06), tuple(min(255, c + 110) for c in color)), (disc(0.5, 0.5, 0.06), WHITE)]
+
+
+def shield(color, rim=None):
+    return [(polygon((0.16, 0.1), (0.84, 0.1), (0.84, 0.5), (0.5, 0.92), (0.16, 0.5)), color)] + (
+        [(polygon((0.5, 0.1), (0.84, 0.1), (0.84, 0.5), (0.5, 0.92)), rim)] if rim else [])
+
+
+HOUSE = [(box(0.16, 0.44, 0.76, 0.88), (200, 180, 150)), (polygon((0.08, 0.46), (0.46, 0.1), (0.84, 0.46)), RED),
+         (box(0.36, 0.6, 0.54, 0.88, 0.05), (110, 75, 45))]
+CAVE = PICTURES["Finder_Dungeon"]
+GATE = PICTURES["Finder_HellGate"]
+PICTURES.update({
+    "Menu_Attack": sword(0.14, 0.86, 0.86, 0.14, 0.13),
+    "Menu_Scout": [(polygon((0.04, 0.5), (0.26, 0.28), (0.5, 0.2), (0.74, 0.28), (0.96, 0.5), (0.74, 0.72),
+                            (0.5, 0.8), (0.26, 0.72)), WHITE),
+                   (disc(0.5, 0.5, 0.22), (70, 140, 220)), (disc(0.5, 0.5, 0.1), OUTLINE),
+                   (disc(0.44, 0.43, 0.05), WHITE)],
+    "Menu_Gather": [(polygon((0.3, 0.3), (0.7, 0.3), (0.88, 0.7), (0.78, 0.9), (0.22, 0.9), (0.12, 0.7)),
+                     (190, 145, 85)),
+                    (box(0.34, 0.2, 0.66, 0.32, 0.04), (150, 105, 55)),
+                    (polygon((0.5, 0.02), (0.6, 0.2), (0.4, 0.2)), GOLD),
+                    (polygon((0.3, 0.06), (0.44, 0.2), (0.28, 0.22)), GOLD),
+                    (polygon((0.7, 0.06), (0.72, 0.22), (0.56, 0.2)), GOLD),
+                    (disc(0.5, 0.62, 0.12), GOLD)],
+    "Menu_Reinforce": shield((60, 110, 200), (40, 80, 160)) + [
+        (union(stroke(0.5, 0.28, 0.5, 0.7, 0.14), stroke(0.3, 0.48, 0.7, 0.48, 0.14)), WHITE)],
+    "Menu_DefenseAlly": shield((150, 155, 165), (120, 125, 135)) + [
+        (disc(0.38, 0.4, 0.1), SKIN), (disc(0.62, 0.4, 0.1), SKIN),
+        (box(0.26, 0.52, 0.5, 0.72, 0.08), (60, 110, 200)), (box(0.5, 0.52, 0.74, 0.72, 0.08), (60, 110, 200))],
+    "Menu_TroopInfo": PICTURES["Troop_Infantry"] + info_badge(),
+    "Menu_MarchReturn": [(minus(ring(0.5, 0.52, 0.3, 0.13), box(0.0, 0.52, 0.5, 1.0)), GREEN),
+                         (stroke(0.5, 0.82, 0.2, 0.82, 0.13), GREEN),
+                         (polygon((0.06, 0.82), (0.26, 0.64), (0.26, 1.0)), GREEN)],
+    "Menu_AutoHuntingCancel": [(disc(0.5, 0.5, 0.42), (110, 150, 70)),
+                               (polygon((0.3, 0.42), (0.44, 0.48), (0.3, 0.52)), (230, 50, 40)),
+                               (polygon((0.7, 0.42), (0.56, 0.48), (0.7, 0.52)), (230, 50, 40)),
+                               (ring(0.5, 0.5, 0.42, 0.1), RED), (stroke(0.2, 0.2, 0.8, 0.8, 0.1), RED)],
+    "Menu_TeleportCity": portal((110, 70, 190)) + [(box(0.56, 0.58, 0.92, 0.92), (170, 165, 160)),
+                                                   (polygon((0.52, 0.6), (0.74, 0.4), (0.96, 0.6)), RED)],
+    "Menu_TerritoryTeleport": portal((60, 140, 160)) + [(stroke(0.66, 0.36, 0.66, 0.94, 0.06), (110, 80, 50)),
+                                                        (polygon((0.68, 0.38), (0.96, 0.48), (0.68, 0.6)), RED)],
+    "Menu_BuildingInfo": HOUSE + info_badge(),
+    "Menu_PlayerInfo": person((170, 70, 60)) + info_badge(),
+    "Menu_LordInfo": person((60, 90, 170), "crown") + info_badge(),
+    "Menu_Withdraw": [(box(0.5, 0.14, 0.9, 0.86, 0.06), (150, 110, 70)), (box(0.58, 0.24, 0.82, 0.76), (60, 45, 35))]
+    + arrow([(0.7, 0.5), (0.22, 0.5)], [(0.04, 0.5), (0.3, 0.26), (0.3, 0.74)], GREEN),
+    "Menu_Tip": [(disc(0.5, 0.4, 0.3), (250, 225, 90)), (box(0.36, 0.62, 0.64, 0.8, 0.03), (160, 160, 170)),
+                 (box(0.4, 0.8, 0.6, 0.9, 0.04), (120, 120, 130)), (stroke(0.42, 0.4, 0.5, 0.5, 0.05), (220, 150, 40)),
+                 (stroke(0.58, 0.4, 0.5, 0.5, 0.05), (220, 150, 40))],
+    "Menu_EnterToCity": [(box(0.08, 0.3, 0.92, 0.94), (170, 165, 160)),
+                         (union(box(0.3, 0.56, 0.7, 0.94), disc(0.5, 0.56, 0.2)), (60, 45, 35))]
+    + arrow([(0.5, 0.04), (0.5, 0.5)], [(0.5, 0.8), (0.3, 0.5), (0.7, 0.5)], GREEN),
+    "Menu_Cancel": [(disc(0.5, 0.5, 0.42), RED),
+                    (union(stroke(0.32, 0.32, 0.68, 0.68, 0.13), stroke(0.68, 0.32, 0.32, 0.68, 0.13)), WHITE)],
+    "Menu_MarchAcc": [(polygon((0.08, 0.16), (0.36, 0.16), (0.62, 0.5), (0.36, 0.84), (0.08, 0.84), (0.34, 0.5)), GREEN),
+                      (polygon((0.4, 0.16), (0.68, 0.16), (0.94, 0.5), (0.68, 0.84), (0.4, 0.84), (0.66, 0.5)),
+                       (120, 210, 110))],
+    "Menu_DungeonInfo": CAVE + info_badge(),
+    "Menu_ExploreDungeon": CAVE + sword(0.86, 0.9, 0.4, 0.3, 0.09),
+    "Menu_DuringExpedition": CAVE + [
+        (box(0.56, 0.5, 0.96, 0.56, 0.02), GOLD_DARK), (box(0.56, 0.92, 0.96, 0.98, 0.02), GOLD_DARK),
+        (polygon((0.6, 0.56), (0.92, 0.56), (0.78, 0.74), (0.92, 0.92), (0.6, 0.92), (0.74, 0.74)), (225, 235, 245)),
+        (polygon((0.66, 0.62), (0.86, 0.62), (0.76, 0.72)), (230, 190, 90))],
+    "Menu_AllianceCity": shield((60, 100, 200), (40, 70, 160)) + [
+        (box(0.34, 0.38, 0.66, 0.7), (200, 195, 190)), (polygon((0.3, 0.4), (0.5, 0.2), (0.7, 0.4)), RED)],
+    "Menu_Construct": [(box(0.06, 0.6, 0.9, 0.92, 0.02), (190, 90, 60)),
+                       (stroke(0.06, 0.76, 0.9, 0.76, 0.03), (230, 210, 180)),
+                       (stroke(0.48, 0.6, 0.48, 0.76, 0.03), (230, 210, 180)),
+                       (stroke(0.28, 0.76, 0.28, 0.92, 0.03), (230, 210, 180)),
+                       (stroke(0.68, 0.76, 0.68, 0.92, 0.03), (230, 210, 180)),
+                       (disc(0.74, 0.28, 0.22), GREEN),
+                       (union(stroke(0.74, 0.16, 0.74, 0.4, 0.09), stroke(0.62, 0.28, 0.86, 0.28, 0.09)), WHITE),
+                       (stroke(0.14, 0.5, 0.46, 0.16, 0.09), (150, 100, 55))],
+    "Menu_HellgateInfo": GATE + info_badge(),
+    "Menu_PastKings": [(box(0.14, 0.36, 0.86, 0.94, 0.04), PAPER), (stroke(0.26, 0.56, 0.74, 0.56, 0.05), INK),
+                       (stroke(0.26, 0.7, 0.74, 0.7, 0.05), INK), (stroke(0.26, 0.84, 0.6, 0.84, 0.05), INK)]
+    + crown(0.02, 0.36),
+    "Menu_Title": [(polygon((0.3, 0.5), (0.44, 0.5), (0.36, 0.96), (0.22, 0.86)), (60, 100, 200)),
+                   (polygon((0.56, 0.5), (0.7, 0.5), (0.78, 0.86), (0.64, 0.96)), (60, 100, 200)),
+                   (star(0.5, 0.38, 0.36, 0.24, 10), GOLD), (disc(0.5, 0.38, 0.18), (200, 60, 60))],
+    "Menu_Offer": [(disc(0.34, 0.66, 0.26), GOLD), (ring(0.34, 0.66, 0.18, 0.04), GOLD_DARK),
+                   (disc(0.66, 0.6, 0.26), GOLD), (ring(0.66, 0.6, 0.18, 0.04), GOLD_DARK),
+                   (disc(0.5, 0.34, 0.26), GOLD), (ring(0.5, 0.34, 0.18, 0.04), GOLD_DARK)],
+    "Menu_ThroneTip": PICTURES["Hud_Throne"] + [(disc(0.76, 0.74, 0.22), (250, 225, 90)),
+                                                (box(0.7, 0.88, 0.82, 0.96, 0.02), (160, 160, 170))],
+    "Menu_AppointInfo": [(box(0.16, 0.1, 0.84, 0.84, 0.04), PAPER), (stroke(0.28, 0.3, 0.72, 0.3, 0.05), INK),
+                         (stroke(0.28, 0.44, 0.72, 0.44, 0.05), INK), (stroke(0.28, 0.58, 0.56, 0.58, 0.05), INK),
+                         (polygon((0.62, 0.76), (0.7, 0.98), (0.76, 0.86), (0.84, 0.98), (0.9, 0.76)), (200, 60, 60)),
+                         (disc(0.76, 0.72, 0.14), (200, 50, 50)), (star(0.76, 0.72, 0.08, 0.035), GOLD)],
+    # Sharing the tile in the chat: a speech bubble with an arrow leaving it.
+    "Menu_Share": [(box(0.06, 0.2, 0.7, 0.7, 0.12), WHITE), (polygon((0.16, 0.64), (0.34, 0.66), (0.12, 0.86)), WHITE),
+                   (disc(0.22, 0.45, 0.05), (90, 90, 100)), (disc(0.38, 0.45, 0.05), (90, 90, 100)),
+                   (disc(0.54, 0.45, 0.05), (90, 90, 100))]
+    + arrow([(0.6, 0.62), (0.72, 0.4)], [(0.8, 0.18), (0.94, 0.48), (0.62, 0.36)], GREEN),
+    "Menu_PastKingsMarker": [(disc(0.5, 0.5, 0.44), (200, 50, 50))] + crown(0.22, 0.74),
+    # The world map's tile kinds (the tile table's icons): a farm's sheaf of wheat.
+    "Tile_Farm": [(stroke(0.5, 0.4, 0.5, 0.92, 0.08), (200, 160, 60)), (stroke(0.5, 0.6, 0.26, 0.9, 0.07), (200, 160, 60)),
+                  (stroke(0.5, 0.6, 0.74, 0.9, 0.07), (200, 160, 60)),
+                  (box(0.32, 0.58, 0.68, 0.68, 0.03), (120, 170, 60)),
+                  (polygon((0.5, 0.04), (0.62, 0.24), (0.5, 0.46), (0.38, 0.24)), GOLD),
+                  (polygon((0.26, 0.14), (0.4, 0.3), (0.34, 0.54), (0.2, 0.36)), GOLD),
+                  (polygon((0.74, 0.14), (0.8, 0.36), (0.66, 0.54), (0.6, 0.3)), GOLD)],
+    # The handle of an amount slider: a round knob with its grip.
+    "Slider_Knob": [(disc(0.5, 0.5, 0.42), (235, 230, 215)), (ring(0.5, 0.5, 0.3, 0.05), (180, 170, 150)),
+                    (stroke(0.42, 0.36, 0.42, 0.64, 0.06), (120, 110, 95)),
+                    (stroke(0.58, 0.36, 0.58, 0.64, 0.06), (120, 110, 95))],
+    # The forge's slots: an empty slot to fill (a plus) and a slot not open yet (a padlock).
+    "Forge_Plus": [(union(box(0.4, 0.12, 0.6, 0.88, 0.05), box(0.12, 0.4, 0.88, 0.6, 0.05)), (120, 210, 110))],
+    "Forge_Lock": [(minus(ring(0.5, 0.38, 0.22, 0.1), box(0.0, 0.42, 1.0, 1.0)), (175, 180, 190)),
+                   (stroke(0.28, 0.38, 0.28, 0.5, 0.1), (175, 180, 190)),
+                   (stroke(0.72, 0.38, 0.72, 0.5, 0.1), (175, 180, 190)),
+                   (box(0.16, 0.46, 0.84, 0.92, 0.06), GOLD), (disc(0.5, 0.62, 0.08), OUTLINE),
+                   (polygon((0.46, 0.64), (0.54, 0.64), (0.57, 0.8), (0.43, 0.8)), OUTLINE)],
+})
+SPRITES.update({
+    **{"Icon_128_" + name: "Menu_" + name for name in (
+        "Attack", "Scout", "Gather", "Reinforce", "DefenseAlly", "TroopInfo", "MarchReturn", "AutoHuntingCancel",
+        "TeleportCity", "TerritoryTeleport", "BuildingInfo", "PlayerInfo", "LordInfo", "Withdraw", "Tip",
+        "EnterToCity", "Cancel", "MarchAcc", "DungeonInfo", "ExploreDungeon", "DuringExpedition", "AllianceCity",
+        "Construct", "HellgateInfo", "PastKings", "Title", "Offer", "ThroneTip", "AppointInfo", "Share")},
+    "Icon_128_Bookmark": "Hud_Bookmark", "Item_Teleport_Territory": "Menu_TerritoryTeleport",
+    "Icon_128_pastKings": "Menu_PastKingsMarker",
+    "Tile_Icon_Farm": "Tile_Farm", "Tile_Icon_Monster": "Finder_Monster", "Tile_Icon_HellGate": "Finder_HellGate",
+    "Tile_Icon_Dungeon": "Finder_Dungeon",
+    "Forge_Plus": "Forge_Plus", "Forge_Lock": "Forge_Lock",
+    "Slider_Knob": "Slider_Knob",
+})
+
+
 def draw(name, size, color=None):
     """The picture's pixels, `size` rows of `size` RGBA tuples; a picture drawn in its thing's own colour
     takes `color` (the sheet's colour of the sprite)."""

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -482,6 +483,40 @@ TEST_F(TroopScreensTest, TheTrainingScreenStandsTheSoldiersFigureInItsFrame) {
     auto* picture = screen->Figure()->GetComponentInChildren<Motor::Image>();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->spriteName(), "Troop_Icon_HumanInfantry_T1");
+}
+
+// The count slider reads as a slider: its handle stands at the count along the track, and the minus button,
+// the track, the plus button, the count field and the maximum stand side by side, none over another.
+TEST_F(TroopScreensTest, TheCountSlidersHandleStandsAtTheCountAndItsControlsSideBySide) {
+    Place(11, 31, BarrackModelFamily + 1);
+    slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood, Model::ResourceType::Iron})
+        Player().Inventory().Resource().SetValue(type, 1000000);
+    auto* screen = OpenTraining(barrack);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->AmountSlider(), nullptr);
+    Client::Slider* slider = screen->AmountSlider()->SliderControl();
+    ASSERT_NE(slider, nullptr);
+    auto* group = slider->transform()->parent();
+    const auto box = [&](const char* path) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(group->Find(path));
+        EXPECT_NE(rect, nullptr) << path;
+        return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect) : Motor::Rect();
+    };
+    const char* row[] = {"Minus", "Slider", "Plus", "InputField", "Max"};
+    for (std::size_t i = 1; i < std::size(row); ++i)
+        EXPECT_LE(box(row[i - 1]).xMax(), box(row[i]).xMin() + 0.5f) << row[i - 1] << " runs over " << row[i];
+    const float max = slider->MaxValue();
+    ASSERT_GT(max, slider->MinValue());
+    for (const float value : {slider->MinValue(), max / 2, max}) {
+        slider->SetValue(value);
+        const Motor::Rect track = box("Slider");
+        const float share = (slider->Value() - slider->MinValue()) / (max - slider->MinValue());
+        EXPECT_NEAR(box("Slider/Fill Area/Fill/Handle").center().x, track.xMin() + share * track.width, 1.0f)
+            << "the handle at " << slider->Value() << " of " << max;
+    }
 }
 
 TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNextAndTrainsThroughTheQueues) {

@@ -113,8 +113,8 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
         {"the alliance's research", {alliance, OnEntry(tap, Trait::AllianceResearch)}},
         {"the alliance's gifts", {alliance, OnEntry(tap, Trait::AllianceGift)}},
         {"the alliance's territory", {alliance, OnEntry(tap, Trait::AllianceTerritory)}},
-        // The sample alliance has no capital yet and has prepared none of its cost: the capital's button
-        // asks for donations towards it.
+        // The sample alliance's capital stands at its first level and none of the next level's cost is
+        // prepared: the capital's button asks for donations towards it.
         {"the capital's preparation",
          {alliance, OnEntry(tap, Trait::AllianceTerritory),
           OnPart<Client::UISummaryItem>(

@@ -12,6 +12,7 @@
 #include "city/happenings/CityForest.h"
 #include "city/queues/CityCollectors.h"
 #include "core/LogLevel.h"
+#include "data/FunctionType.h"
 #include "data/PlantationTrait.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -141,6 +142,64 @@ TEST_F(SampleIconsTest, EveryMarkAndKindShowsAPictureOfItsThing) {
         EXPECT_TRUE(fresh) << name << " looks like " << at->second;
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every picture is in the atlases";
+}
+
+// The world map's tile menu shows each function's icon by the function's name ("Icon_128_" + its name), the
+// bookmark and share buttons their ribbon and speech bubble, the tile kinds their own icons, and the forge's
+// slots a plus (a slot to fill) or a padlock (a slot not open yet): each a picture of what it does, none a
+// plain shape, no two alike.
+TEST_F(SampleIconsTest, EveryTileMenuButtonAndForgeSlotShowsWhatItDoes) {
+    LogCapture log;
+    for (const char* atlas : {"spriteatlas.ui_worldmenu", "spriteatlas.ui_forge"}) {
+        LoadSampleAtlas(atlas);
+        if (HasFatalFailure()) return;
+    }
+    using Model::FunctionType;
+    std::vector<std::string> names;
+    for (const auto function : {FunctionType::Attack,
+                                FunctionType::Scout,
+                                FunctionType::Gather,
+                                FunctionType::Rally,
+                                FunctionType::Reinforce,
+                                FunctionType::DefenseAlly,
+                                FunctionType::TroopInfo,
+                                FunctionType::MarchReturn,
+                                FunctionType::AutoHuntingCancel,
+                                FunctionType::TeleportCity,
+                                FunctionType::TerritoryTeleport,
+                                FunctionType::BuildingInfo,
+                                FunctionType::PlayerInfo,
+                                FunctionType::LordInfo,
+                                FunctionType::Withdraw,
+                                FunctionType::Tip,
+                                FunctionType::EnterToCity,
+                                FunctionType::Cancel,
+                                FunctionType::MarchAcc,
+                                FunctionType::DungeonInfo,
+                                FunctionType::ExploreDungeon,
+                                FunctionType::DuringExpedition,
+                                FunctionType::AllianceCity,
+                                FunctionType::Construct,
+                                FunctionType::HellgateInfo,
+                                FunctionType::PastKings,
+                                FunctionType::Title,
+                                FunctionType::Offer,
+                                FunctionType::ThroneTip,
+                                FunctionType::AppointInfo})
+        names.push_back("Icon_128_" + Model::ToString(function));
+    for (const char* name : {"Icon_128_Bookmark", "Icon_128_Share", "Tile_Icon_Farm", "Tile_Icon_Monster",
+                             "Tile_Icon_HellGate", "Tile_Icon_Dungeon", "Forge_Plus", "Forge_Lock"})
+        names.emplace_back(name);
+    std::map<std::vector<std::uint32_t>, std::string> looks;
+    for (const auto& name : names) {
+        const auto sprite = Client::AssetAssist::LoadIcon(name);
+        ASSERT_TRUE(sprite && sprite->texture()) << "no sprite " << name;
+        const auto pixels = PixelsOf(*sprite);
+        EXPECT_GE(OpaqueColours(pixels), 6u) << name << " is a plain shape";
+        const auto [at, fresh] = looks.emplace(pixels, name);
+        EXPECT_TRUE(fresh) << name << " looks like " << at->second;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every icon is in the atlases";
 }
 
 // Every button of the HUD's template shows its own icon, the buttons the round hides included (the

@@ -57,6 +57,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceCodecs.h"
 #include "net/codec/AllianceMemberCodecs.h"
@@ -140,6 +141,10 @@ constexpr int32_t SampleHelpers = 8;
 // The sample alliance's research levels reached, with the points gathered towards the next one.
 constexpr std::pair<int32_t, int32_t> SampleResearch[] = {{7101103, 0}, {7101201, 100}, {7102101, 0}};
 constexpr int32_t SampleGoalFamily = 7101200;
+// The sample alliance's capital: finished at its first level two days ago north-east of its founder's castle
+// (clear of the area's sites), worn by a tenth of its durability since.
+constexpr int32_t SampleCapitalEastward = 4, SampleCapitalNorthward = 6;
+constexpr int32_t SampleCapitalWearTenths = 1;
 
 std::shared_ptr<Model::UserAppearance> Appearance(const Wanderer& wanderer) {
     auto user = std::make_shared<Model::UserAppearance>();
@@ -277,9 +282,26 @@ struct AllianceWorld {
                 }
             // The Master recommends the grades' room.
             research.SetGoal(research.GetResearchID(SampleGoalFamily));
+            PlaceSampleCapital(*alliance, player.World().CityLocation());
             alliance->UpdateLeaflet();
         }
         player.Alliance().SupplyInitialReward();
+    }
+    // The capital stands finished: its cost prepared, placed at a past time, its construction done.
+    static void PlaceSampleCapital(Model::Alliance& alliance, Model::World::Coordinate castle) {
+        const int32_t family = Model::AllianceBuilding::CapitalFamilyID();
+        const auto capital = Model::AllianceBuilding::Get(family, 1);
+        if (!capital || !capital->Cost()) return;
+        auto& territory = alliance.Territory();
+        territory.FullPreparedCost(family, *capital->Cost());
+        const auto placed = TimeHelper::Now() - TimeSpan::FromHours(48);
+        const int32_t key = territory.Locate(
+            capital->ID(),
+            Model::World::Coordinate(castle.X + SampleCapitalEastward, castle.Y - SampleCapitalNorthward),
+            placed);
+        territory.Finish(key);
+        territory.UpdateDurability(key, capital->Durability() -
+                                            capital->Durability() * SampleCapitalWearTenths / 10);
     }
     AlliancePtr Find(int32_t id) const {
         const auto it = alliances.find(id);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -150,18 +151,26 @@ TEST_F(SampleBundlesTest, FireTemplatesShareOneMaterialAndOneSheetAnimation) {
 }
 
 // The design names two world-menu sprites alike but for one letter's case; each keeps its own picture in the
-// built atlas (the minimap's throne marker is the red one).
+// built atlas (the minimap's throne marker is the one on a red disc, the past kings' button a crown over a
+// list).
 TEST_F(SampleBundlesTest, SpritesNamedAlikeButForCaseKeepTheirOwnPictures) {
     EXPECT_GE(LoadAll(), 10);
     Store()->PrepareSpriteAtlases();
-    for (const auto& [name, colour] : {std::pair{"UI_WorldMenu/Icon_128_PastKings", 0x67E5ACFFu},
-                                       std::pair{"UI_WorldMenu/Icon_128_pastKings", 0xE63C3CFFu}}) {
+    constexpr std::uint32_t MarkerRed = 0xC83232FFu;
+    std::vector<std::vector<std::uint32_t>> pictures;
+    for (const auto& [name, red] : {std::pair{"UI_WorldMenu/Icon_128_PastKings", false},
+                                    std::pair{"UI_WorldMenu/Icon_128_pastKings", true}}) {
         const auto sprite = AssetAssist::LoadSprite(name);
         ASSERT_TRUE(sprite && sprite->texture()) << name;
-        const int x = static_cast<int>(sprite->rect().x + sprite->rect().width / 2);
-        const int y = static_cast<int>(sprite->rect().y + sprite->rect().height / 2);
-        EXPECT_EQ(sprite->texture()->GetPixel(x, y), colour) << name;
+        std::vector<std::uint32_t> pixels;
+        const Motor::Rect r = sprite->rect();
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                pixels.push_back(sprite->texture()->GetPixel(x, y));
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), MarkerRed) > 0, red) << name;
+        pictures.push_back(std::move(pixels));
     }
+    EXPECT_NE(pictures[0], pictures[1]);
 }
 
 // A clone on a file system that ignores case keeps one file of two whose paths differ only in case, so the

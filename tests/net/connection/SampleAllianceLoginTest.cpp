@@ -1,5 +1,6 @@
 // A returning player of the local server is the Master of the sample alliance from his first login, with
-// its members (each with his player card), their help requests, its relations, its research and his gifts;
+// its members (each with his player card), their help requests, its relations, its research, its standing
+// capital and his gifts;
 // a later returning player joins it as a Manager, a re-login finds it as it stood, and without the sample
 // alliance (and for a new player) there is none.
 
@@ -15,11 +16,14 @@
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceResearchComponent.h"
 #include "model/alliance/AllianceSupportComponent.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/AllianceSite.h"
 #include "net/codec/LoginContracts.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
@@ -34,6 +38,8 @@ using Model::AllianceMemberGrade;
 // The research family that gives the alliance room for members, and the level the sample alliance reached.
 constexpr int32_t MembersResearchFamily = 7101100;
 constexpr int32_t MembersResearchReached = 7101103;
+// The capital's building family.
+constexpr int32_t CapitalFamily = 5600100;
 
 class SampleAllianceLoginTest : public LoopbackFixture {
 protected:
@@ -86,6 +92,20 @@ TEST_F(SampleAllianceLoginTest, AReturningPlayerIsTheMasterOfTheSampleAllianceAn
     EXPECT_EQ(alliance.Diplomacy().Diplomacies().Count(), 1) << "a friend";
     EXPECT_EQ(alliance.Diplomacy().RequestedDiplomacies().Count(), 1) << "a union asked for";
     EXPECT_EQ(alliance.Research()[MembersResearchFamily].researchID, MembersResearchReached);
+    // Its capital stands finished at its first level near his castle, worn below its full durability, with
+    // nothing under construction.
+    const auto& territory = alliance.Territory();
+    EXPECT_TRUE(territory.CapitalFinishedConstruction());
+    EXPECT_EQ(territory.GetLevel(CapitalFamily), 1);
+    EXPECT_FALSE(territory.IsConstructing(CapitalFamily));
+    const auto* capital = territory.Sites().TryGet(territory.CapitalSiteKey());
+    ASSERT_TRUE(capital && *capital);
+    EXPECT_EQ((*capital)->BuildingID(), CapitalFamily + 1);
+    const auto castle = first->User->World().CityLocation();
+    EXPECT_EQ((*capital)->Location(), Model::World::Coordinate(castle.X + 4, castle.Y - 6));
+    ASSERT_TRUE((*capital)->Building());
+    EXPECT_LT((*capital)->Durability(), (*capital)->Building()->Durability()) << "a repair has work to do";
+    EXPECT_GT((*capital)->Durability(), 0);
     // The record his client gets names the alliance, with his gifts.
     EXPECT_EQ(first->User->Alliance().AllianceID(), alliance.ID());
     EXPECT_EQ(first->User->Alliance().Gifts().Count(), 2);
