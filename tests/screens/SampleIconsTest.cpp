@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/assets/AssetAssist.h"
@@ -47,6 +48,28 @@ std::size_t OpaqueColours(const std::vector<std::uint32_t>& pixels) {
     return colours.size();
 }
 
+// Each picture is one (not a plain shape) and no two are alike; `what` names each in the messages.
+void ExpectDistinctPictures(
+    const std::vector<std::pair<std::string, Client::AssetAssist::Sprite>>& pictures) {
+    std::map<std::vector<std::uint32_t>, std::string> looks;
+    for (const auto& [what, sprite] : pictures) {
+        ASSERT_TRUE(sprite && sprite->texture()) << what << ": no sprite";
+        const auto pixels = PixelsOf(*sprite);
+        EXPECT_GE(OpaqueColours(pixels), 6u) << what << " is a plain shape";
+        const auto [at, fresh] = looks.emplace(pixels, what);
+        EXPECT_TRUE(fresh) << what << " looks like " << at->second;
+    }
+}
+
+// The named icons, each by its name.
+std::vector<std::pair<std::string, Client::AssetAssist::Sprite>>
+Icons(const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, Client::AssetAssist::Sprite>> icons;
+    for (const auto& name : names)
+        icons.emplace_back(name, Client::AssetAssist::LoadIcon(name));
+    return icons;
+}
+
 class SampleIconsTest : public ScreenFixture {};
 
 TEST_F(SampleIconsTest, EveryBubbleShowsAPictureOfWhatWaitsThere) {
@@ -79,15 +102,10 @@ TEST_F(SampleIconsTest, EveryBubbleShowsAPictureOfWhatWaitsThere) {
         {"own hero captive", "Icon_128_Jail2"},
     };
     EXPECT_STREQ(CityCollectors::DailyMissionIcon, CityCollectors::GatherReportIcon);
-    std::map<std::vector<std::uint32_t>, std::string> looks;
-    for (const auto& [kind, name] : bubbles) {
-        const auto sprite = Client::AssetAssist::LoadIcon(name);
-        ASSERT_TRUE(sprite && sprite->texture()) << kind << ": no sprite " << name;
-        const auto pixels = PixelsOf(*sprite);
-        EXPECT_GE(OpaqueColours(pixels), 6u) << kind << " (" << name << ") is a plain shape";
-        const auto [at, fresh] = looks.emplace(pixels, kind);
-        EXPECT_TRUE(fresh) << kind << " looks like " << at->second;
-    }
+    std::vector<std::pair<std::string, Client::AssetAssist::Sprite>> pictures;
+    for (const auto& [kind, name] : bubbles)
+        pictures.emplace_back(kind + " (" + name + ")", Client::AssetAssist::LoadIcon(name));
+    ExpectDistinctPictures(pictures);
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every icon is in the atlases";
 }
 
@@ -107,14 +125,7 @@ TEST_F(SampleIconsTest, EveryAllianceBuildingAndGreatSiteShowsAPictureOfItsOwn) 
          {PlantationTrait::Food, PlantationTrait::Wood, PlantationTrait::Iron, PlantationTrait::Mana})
         pictures["great site " + Model::ToString(trait)] =
             Client::AssetAssist::LoadElitePlantationSprite(trait);
-    std::map<std::vector<std::uint32_t>, std::string> looks;
-    for (const auto& [what, sprite] : pictures) {
-        ASSERT_TRUE(sprite && sprite->texture()) << what << ": no sprite";
-        const auto pixels = PixelsOf(*sprite);
-        EXPECT_GE(OpaqueColours(pixels), 6u) << what << " is a plain shape";
-        const auto [at, fresh] = looks.emplace(pixels, what);
-        EXPECT_TRUE(fresh) << what << " looks like " << at->second;
-    }
+    ExpectDistinctPictures({pictures.begin(), pictures.end()});
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every picture is in the atlas";
 }
 
@@ -129,18 +140,10 @@ TEST_F(SampleIconsTest, EveryMarkAndKindShowsAPictureOfItsThing) {
         LoadSampleAtlas(atlas);
         if (HasFatalFailure()) return;
     }
-    std::map<std::vector<std::uint32_t>, std::string> looks;
-    for (const char* name :
-         {"Mark_Check", "Mark_Cross", "Finder_Monster", "Finder_Dungeon", "Finder_HellGate", "Bookmark_01",
-          "Bookmark_02", "Bookmark_03", "Icon_64_Team_01", "Gacha_Alliance", "Competition_9100001",
-          "Mission_5000001", "Mission_5000002"}) {
-        const auto sprite = Client::AssetAssist::LoadIcon(name);
-        ASSERT_TRUE(sprite && sprite->texture()) << "no sprite " << name;
-        const auto pixels = PixelsOf(*sprite);
-        EXPECT_GE(OpaqueColours(pixels), 6u) << name << " is a plain shape";
-        const auto [at, fresh] = looks.emplace(pixels, name);
-        EXPECT_TRUE(fresh) << name << " looks like " << at->second;
-    }
+    ExpectDistinctPictures(
+        Icons({"Mark_Check", "Mark_Cross", "Finder_Monster", "Finder_Dungeon", "Finder_HellGate",
+               "Bookmark_01", "Bookmark_02", "Bookmark_03", "Icon_64_Team_01", "Gacha_Alliance",
+               "Competition_9100001", "Mission_5000001", "Mission_5000002"}));
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every picture is in the atlases";
 }
 
@@ -190,15 +193,7 @@ TEST_F(SampleIconsTest, EveryTileMenuButtonAndForgeSlotShowsWhatItDoes) {
     for (const char* name : {"Icon_128_Bookmark", "Icon_128_Share", "Tile_Icon_Farm", "Tile_Icon_Monster",
                              "Tile_Icon_HellGate", "Tile_Icon_Dungeon", "Forge_Plus", "Forge_Lock"})
         names.emplace_back(name);
-    std::map<std::vector<std::uint32_t>, std::string> looks;
-    for (const auto& name : names) {
-        const auto sprite = Client::AssetAssist::LoadIcon(name);
-        ASSERT_TRUE(sprite && sprite->texture()) << "no sprite " << name;
-        const auto pixels = PixelsOf(*sprite);
-        EXPECT_GE(OpaqueColours(pixels), 6u) << name << " is a plain shape";
-        const auto [at, fresh] = looks.emplace(pixels, name);
-        EXPECT_TRUE(fresh) << name << " looks like " << at->second;
-    }
+    ExpectDistinctPictures(Icons(names));
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every icon is in the atlases";
 }
 

@@ -63,18 +63,6 @@ std::shared_ptr<Model::User> Current(const LocalGameServer& server, int32_t user
     return player;
 }
 
-// The items a gift held as the client reads them: one field 1 per item, a nested {1 item id, 2 count}.
-std::vector<uint8_t> ItemListBody(const std::vector<std::pair<int32_t, int32_t>>& items) {
-    Model::Net::ProtoWriter writer;
-    for (const auto& entry : items) {
-        writer.WriteTag(1, Net::WireType::LengthDelimited);
-        const std::size_t scope = writer.BeginScope();
-        Net::SkarvoSerializer::WriteKeyValuePair(entry, writer);
-        writer.EndScope(scope);
-    }
-    return writer.ToVector();
-}
-
 // Every member of the alliance but one.
 template <class Push> void ToOtherMembers(const Model::Alliance& alliance, int32_t except, const Push& push) {
     std::vector<int32_t> ids;
@@ -146,7 +134,7 @@ void InstallGiftRoutes(LocalGameServer& server, const AllianceDirectory& directo
                 member.AddOpenItem(key, itemID, count);
             }
             host->PushNoticeTo(request.UserID, Notices::Alliance::ProcessOpenGift,
-                               {Body(key), ItemListBody(drawn)});
+                               {Body(key), RouteValues::ItemListBody(drawn)});
             return ServerReply::None();
         }));
     server.SetRoute(Routes::Alliance::RemoveGift,

@@ -73,18 +73,6 @@ bool Running(const ReadOnlySortedDictionary<int32_t, std::shared_ptr<Model::Simp
     return queue && *queue && !(*queue)->IsFinished(now);
 }
 
-// A level-up's items as the client reads them: one field 1 per item, a nested {1 item id, 2 count}.
-std::vector<uint8_t> RewardListBody(const std::vector<std::pair<int32_t, int32_t>>& items) {
-    Model::Net::ProtoWriter writer;
-    for (const auto& entry : items) {
-        writer.WriteTag(1, Net::WireType::LengthDelimited);
-        const std::size_t scope = writer.BeginScope();
-        Net::SkarvoSerializer::WriteKeyValuePair(entry, writer);
-        writer.EndScope(scope);
-    }
-    return writer.ToVector();
-}
-
 void PayGold(Model::User& player, int32_t price) {
     if (player.Inventory().Gold() < price) throw SkarvoException(ExceptionCode::GeneralInsufficientCash);
     player.Inventory().PayGold(price, false, true);
@@ -319,7 +307,7 @@ void InstallLordRoutes(LocalGameServer& server) {
                             }
                         general.SetLastRewardedLevel(general.Level());
                         return rewards.empty() ? ServerReply::Empty()
-                                               : ServerReply::Value(RewardListBody(rewards));
+                                               : ServerReply::Value(RouteValues::ItemListBody(rewards));
                     }));
 }
 

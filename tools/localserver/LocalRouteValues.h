@@ -9,12 +9,14 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/DateTime.h"
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
 #include "net/codec/ProtoWriter.h"
+#include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalGameServer.h"
 
@@ -23,6 +25,19 @@ namespace Tarnwick::Skarvo::Tools::RouteValues {
 template <class T> std::vector<uint8_t> Body(const T& value) {
     Model::Net::ProtoWriter writer;
     Model::Net::TopLevel<T>::Write(value, writer);
+    return writer.ToVector();
+}
+
+// A list of items (a gift's, a level-up's reward) as the client reads it: one field 1 per item, a nested
+// {1 item id, 2 count}.
+inline std::vector<uint8_t> ItemListBody(const std::vector<std::pair<int32_t, int32_t>>& items) {
+    Model::Net::ProtoWriter writer;
+    for (const auto& entry : items) {
+        writer.WriteTag(1, Net::WireType::LengthDelimited);
+        const std::size_t scope = writer.BeginScope();
+        Net::SkarvoSerializer::WriteKeyValuePair(entry, writer);
+        writer.EndScope(scope);
+    }
     return writer.ToVector();
 }
 
