@@ -25,10 +25,7 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserTalentComponent.h"
-#include "net/codec/ProtoWriter.h"
-#include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
-#include "net/connection/WireValue.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 
