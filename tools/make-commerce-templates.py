@@ -50,7 +50,7 @@ def popup_canvas():
 
 def full_popup(name, title, children, top_extra=None):
     return node(name, FILL, [{"type": "Canvas"}], [
-        node("Bg", FILL, [image(PANEL, True)]),
+        node("Bg", FILL, [image(PANEL[:3] + [1], True)]),  # opaque: a full screen hides the city
         node("Group_Top", top(140), [image(DARK)], [
             label("Text", title, rect((600, 100)), 48, 4, GOLD),
             button("Btn", rect((110, 110), (70, 0), (0, 0.5)), RED, "<"),

@@ -78,6 +78,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/graphics/RenderBackend.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/KeyCode.h"
 #include "engine/sdl/ClientRun.h"
 #include "engine/sdl/SdlWindow.h"
@@ -506,6 +507,35 @@ protected:
         read.failures.push_back(finding);
     }
 
+    // How opaque a drawing of triangles is at a point of the screen: its corners' alpha and its texture's
+    // there (a frame's see-through middle covers nothing), 0 where none of its triangles lies.
+    static float OpacityAt(const Motor::DrawCommand& cmd, Motor::Vector2 p) {
+        if (cmd.kind != Motor::DrawCommand::Kind::Triangles) return 0.0f;
+        float best = 0.0f;
+        for (std::size_t i = 0; i + 2 < cmd.vertices.size(); i += 3) {
+            const Motor::DrawVertex &a = cmd.vertices[i], &b = cmd.vertices[i + 1], &c = cmd.vertices[i + 2];
+            const float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                               (c.position.x - a.position.x) * (b.position.y - a.position.y);
+            if (std::abs(area) < 1e-6f) continue;
+            const float u =
+                ((b.position.x - p.x) * (c.position.y - p.y) - (c.position.x - p.x) * (b.position.y - p.y)) /
+                area;
+            const float v =
+                ((c.position.x - p.x) * (a.position.y - p.y) - (a.position.x - p.x) * (c.position.y - p.y)) /
+                area;
+            const float w = 1.0f - u - v;
+            if (u < -1e-4f || v < -1e-4f || w < -1e-4f) continue;
+            float alpha = u * a.color.a + v * b.color.a + w * c.color.a;
+            if (cmd.texture != nullptr) {
+                const Motor::Vector2 uv(u * a.uv.x + v * b.uv.x + w * c.uv.x,
+                                        u * a.uv.y + v * b.uv.y + w * c.uv.y);
+                alpha *= Motor::RenderBackend::SampleGradient(*cmd.texture, uv).a;
+            }
+            best = std::max(best, alpha);
+        }
+        return best;
+    }
+
     // Reads the screen drawn under `root` in the current frame.
     ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
                     bool hud) const {
@@ -515,6 +545,8 @@ protected:
         Motor::RenderFrame frame;
         frame.screenWidth = Motor::Screen::width();
         frame.screenHeight = Motor::Screen::height();
+        // The world's pictures (each camera's view) as the window draws them under the canvases.
+        Motor::SpriteRenderer::BuildWorld(frame.world);
         Motor::CanvasRendering::Build(frame);
         std::vector<Drawn> all, own;
         for (std::size_t i = 0; i < frame.commands.size(); ++i) {
@@ -790,11 +822,9 @@ protected:
                                    !Under(root, d.graphic->transform());
                         });
                     if (!below) continue;
+                    const Motor::Vector2 at = window->WindowToScreen(Motor::Vector2(x, y));
                     const bool covered = std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
-                        return d.box.Contains(x, y) && !d.command->vertices.empty() &&
-                               d.command->kind == Motor::DrawCommand::Kind::Triangles &&
-                               std::all_of(d.command->vertices.begin(), d.command->vertices.end(),
-                                           [](const Motor::DrawVertex& v) { return v.color.a >= 0.98f; });
+                        return d.box.Contains(x, y) && OpacityAt(*d.command, at) >= 0.98f;
                     });
                     if (!covered) {
                         ++seen;
