@@ -34,6 +34,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/OnOffToggle.h"
+#include "ui/effects/CultureNumber.h"
 #include "ui/effects/UIHelper.h"
 #include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/popups/UIManager.h"
@@ -214,7 +215,8 @@ void UIRankingScrollItem::OnEnter(const std::shared_ptr<UIRankingScrollData>& da
     if (!data) return;
     SetText(titleText.Get(), data->titleText);
     SetText(text03Text.Get(), data->text03Text + " : ");
-    SetText(text03Num.Get(), std::to_string(Ranking::ShownValue(data->trait, data->text03Num)));
+    SetText(text03Num.Get(),
+            CultureNumber::Format(std::int64_t{Ranking::ShownValue(data->trait, data->text03Num)}, "N0"));
     SetText(text02GuildTitle.Get(), "");
     SetText(text02GuildName.Get(), "");
     SetText(text01GuildShortName.Get(), "");
@@ -269,7 +271,8 @@ void UIRankingDetailsListItem::Initialize() {
 void UIRankingDetailsListItem::OnEnter(const std::shared_ptr<UIRankingDetailsListData>& data) {
     EndSubscription();
     if (!data) return;
-    SetText(textNum.Get(), std::to_string(Ranking::ShownValue(data->trait, data->targetUserValue)));
+    SetText(textNum.Get(), CultureNumber::Format(
+                               std::int64_t{Ranking::ShownValue(data->trait, data->targetUserValue)}, "N0"));
     const std::int32_t rank = data->targetUserRanking;
     Show(medal1st.Get(), rank == 1);
     Show(medal2nd.Get(), rank == 2);
@@ -386,7 +389,7 @@ void UIRankingDetailsMenu::SetElement(const TopList& top, std::int32_t myRanking
             own = Ranking::OwnValue(trait);
     }
     SetText(title.Get(), data ? data->Name() : std::string());
-    SetText(myValue.Get(), comment + " : " + std::to_string(own));
+    SetText(myValue.Get(), comment + " : " + CultureNumber::Format(std::int64_t{own}, "N0"));
     SetText(barName.Get(), IsAlliance(trait) ? "Alliance Name" : "User Name");
     SetText(barValue.Get(), comment);
     for (std::size_t i = 0; i < top.size(); ++i) {

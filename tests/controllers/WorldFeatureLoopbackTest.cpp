@@ -118,7 +118,8 @@ TEST_F(ReturningWorldFeatureLoopbackTest, TheNeighboursAttackComesAtTheCastleAnd
 }
 
 // His own jail holds one of the neighbour's heroes, with room for more, as the jail's list reads it; the
-// ally beside his castle has a card whose castle takes reinforcements, and a tile beside neither has none.
+// ally beside his castle has a card whose castle takes reinforcements, the neighbour's card reads what his
+// castle shows, and a tile beside neither has none.
 TEST_F(ReturningWorldFeatureLoopbackTest, HisJailHoldsTheNeighboursHeroAndHisAllyTakesReinforcements) {
     using Tools::LocalWorldAreas;
     const Model::User& user = *hub->CurrentUser();
@@ -149,6 +150,16 @@ TEST_F(ReturningWorldFeatureLoopbackTest, HisJailHoldsTheNeighboursHeroAndHisAll
     EXPECT_NE(user.Alliance().AllianceID(), 0);
     EXPECT_EQ(ally->AllianceID(), user.Alliance().AllianceID());
     EXPECT_GT(ally->CastleLevel(), 3) << "past the level that opens his embassy";
+    EXPECT_GT(ally->LordLevel(), 0);
+    EXPECT_GT(ally->BattlePower(), 0);
+    // The neighbour's card reads the levels and power his castle is drawn and scouted with.
+    const auto neighbour = card(LocalWorldAreas::NeighbourLocation(castle));
+    ASSERT_TRUE(neighbour);
+    const auto look = LocalWorldAreas::Neighbour(Model::UserAppearance(), false);
+    EXPECT_EQ(neighbour->Name(), look->name);
+    EXPECT_EQ(neighbour->CastleLevel(), look->castleLevel);
+    EXPECT_EQ(neighbour->LordLevel(), look->lordLevel);
+    EXPECT_EQ(neighbour->BattlePower(), LocalWorldAreas::NeighbourPower);
     EXPECT_FALSE(card(Model::World::Coordinate(castle.X - 6, castle.Y - 7)));
     EXPECT_EQ(0, errors);
 }

@@ -336,6 +336,23 @@ TEST_F(EventScreensTest, TheLordLevelRankingShowsLevelsNotExperience) {
     EXPECT_EQ(mine.substr(mine.rfind(' ') + 1), "1") << "the player's own entry, as a level";
 }
 
+// A power ranking's figures read in groups of thousands, as every other count of the game does.
+TEST_F(EventScreensTest, ThePowerRankingsFiguresReadInThousands) {
+    auto* menu = UI().LoadPopupUI<Client::UIRankingDetailsMenu>(
+        Client::UIRankingDetailsMenu::AssetPath, CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(menu, nullptr);
+    menu->Setup(RankingTrait::TotalPower);
+    auto entity = std::make_shared<Model::RankingEntity>(300, RankingTrait::TotalPower, 98'000);
+    entity->SetUserAppearance(std::make_shared<Model::UserAppearance>());
+    Requests().Notice(Notices::Rank::ReceivedTopListAndMyRanking,
+                      Client::Controller::RankController::TopList{entity}, int32_t{0});
+    Frame();
+    ASSERT_EQ(menu->Rows().size(), 1u);
+    EXPECT_EQ(TextAt(menu->Rows()[0]->transform(), "Bg/BattlePoint_Text"), "98,000");
+    const std::string mine = TextAt(menu->transform(), "Bar/Group_Text/Text_02");
+    EXPECT_EQ(mine.substr(mine.rfind(' ') + 1), "98,000") << "the player's own entry";
+}
+
 // An alliance ranking's rows show each alliance's own flag once its record is stored.
 TEST_F(EventScreensTest, AllianceRowsShowTheAlliancesFlag) {
     auto* menu = UI().LoadPopupUI<Client::UIRankingDetailsMenu>(

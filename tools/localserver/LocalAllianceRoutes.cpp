@@ -564,8 +564,10 @@ std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {
         residents.push_back(Appearance(leader));
     for (const Wanderer& wanderer : Wanderers)
         residents.push_back(Appearance(wanderer));
-    for (const Companion& companion : Companions)
+    for (const Companion& companion : Companions) {
         residents.push_back(Appearance(companion.who));
+        SetField(*residents.back(), "lordLevel", companion.lordLevel);
+    }
     return residents;
 }
 

@@ -80,6 +80,19 @@ void PutLe32(std::vector<uint8_t>& out, int32_t value) {
         out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
 }
 
+// The player card of a lord this server plays without a login (the neighbour, the ally), from the look his
+// castle is drawn with: the same levels and power the map, the scout and the jail show of him.
+std::shared_ptr<Model::PlayerInfo> CardOf(const Model::UserAppearance& lord) {
+    auto card = std::make_shared<Model::PlayerInfo>();
+    card->SetName(lord.name);
+    card->SetCastleLevel(lord.castleLevel);
+    card->SetLordLevel(lord.lordLevel);
+    card->SetBattlePower(lord.power);
+    card->SetAllianceID(lord.allianceID);
+    card->SetIconIndex(lord.lordIconIndex);
+    return card;
+}
+
 // A request meets its player's copy at the server's clock: the copy's model clock is brought forward to now
 // (never back) before the route runs, so the timers the route starts, prices and ends are timed as the
 // client's, which runs on the server's clock, time them.
@@ -661,12 +674,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             if (LocalWorldAreas::NeighbourLocation(castle) != *at) continue;
             const auto neighbour = LocalWorldAreas::Neighbour(
                 Model::UserAppearanceExtension::From(*it->second), self->options.AlliedNeighbour);
-            auto card = std::make_shared<Model::PlayerInfo>();
-            card->SetName(neighbour->name);
-            card->SetCastleLevel(neighbour->castleLevel);
-            card->SetAllianceID(neighbour->allianceID);
-            card->SetIconIndex(neighbour->lordIconIndex);
-            return ServerReply::Value(Body(card));
+            return ServerReply::Value(Body(CardOf(*neighbour)));
         }
         // So has the ally beside a player's castle, as a member of the player's alliance.
         for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
@@ -675,12 +683,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
                                   ? nullptr
                                   : LocalWorldAreas::Ally(Model::UserAppearanceExtension::From(*it->second));
             if (!ally) continue;
-            auto card = std::make_shared<Model::PlayerInfo>();
-            card->SetName(ally->name);
-            card->SetCastleLevel(ally->castleLevel);
-            card->SetAllianceID(ally->allianceID);
-            card->SetIconIndex(ally->lordIconIndex);
-            return ServerReply::Value(Body(card));
+            return ServerReply::Value(Body(CardOf(*ally)));
         }
         return ServerReply::Empty();
     });

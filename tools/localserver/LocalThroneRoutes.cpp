@@ -24,6 +24,7 @@
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Tools {
 namespace {
@@ -210,8 +211,9 @@ private:
                                       Conqueror(2, "Sigrun", "ASH", DateTime(now.Ticks() - 7 * day))})
             throne->histories->Set(conqueror->Generation(), conqueror);
         throne->generation = 2;
-        samples = {Sample(900001, "Ostvik", 3, 42'000), Sample(900002, "Brenna", 5, 87'500),
-                   Sample(900003, "Torleif", 4, 61'200), Sample(900004, "Yrsa", 2, 15'300)};
+        samples = {Sample(LocalWorldAreas::NeighbourID, "Ostvik", 3, LocalWorldAreas::NeighbourPower),
+                   Sample(900002, "Brenna", 5, 87'500), Sample(900003, "Torleif", 4, 61'200),
+                   Sample(900004, "Yrsa", 2, 15'300)};
         throne->Apply(samples[0], BuilderTitle);
         throne->Apply(samples[1], BuilderTitle);
         throne->Apply(samples[2], BuilderTitle);

@@ -62,6 +62,7 @@ std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::U
     neighbour->lordIconIndex = 2; // a sample portrait
     neighbour->castleLevel = 3;
     neighbour->lordLevel = 6;
+    neighbour->power = NeighbourPower;
     // No upgrade runs: a finish time of 0 would count as an upgrade already done and show one level more.
     neighbour->castleUpgradeFinishTime = Model::UserAppearance::NoUpgrade;
     // He lost his castle's defence to a raid a while ago: his lord bleeds for hours yet, and the map shows

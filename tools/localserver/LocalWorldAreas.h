@@ -43,6 +43,7 @@ struct LocalWorldAreas {
     // (when the owner has one) with a castle whose embassy takes reinforcements (level 4). His castle burns
     // (his lord bleeds) for NeighbourBleedingHours from the moment his look is made.
     static constexpr int32_t NeighbourID = 900001;
+    static constexpr int32_t NeighbourPower = 42'000;
     static constexpr int32_t NeighbourBleedingHours = 3;
     static Model::World::Coordinate NeighbourLocation(Model::World::Coordinate castle);
     static std::shared_ptr<Model::UserAppearance> Neighbour(const Model::UserAppearance& owner, bool allied);
