@@ -627,6 +627,16 @@ protected:
                 else if (text->verticalOverflow == Motor::VerticalWrapMode::Overflow &&
                          lineHeight * static_cast<float>(lines.size()) > cmd.rect.height * 1.15f + 2.0f)
                     Fail(read, "fit", root, node, quoted + " runs below its box", d.box);
+                // A text drawn under the smallest size a phone's text is read at (13 design units, the
+                // templates' best-fit floor as drawn) fits only on paper: best fit or a scaled parent shrank
+                // it.
+                if (const float size =
+                        cmd.rect.width > 0 ? cmd.fontSize * d.box.width() / cmd.rect.width * design : 14.0f;
+                    size < 12.5f)
+                    Fail(read, "fit", root, node,
+                         quoted + " is drawn at " + std::to_string(std::lround(size)) +
+                             " design units, too small to read",
+                         d.box);
             }
             // A text of a list's row (a child of a layout group under a mask) that the list cuts while the
             // row itself stands whole in the list: it ran out of its row.
