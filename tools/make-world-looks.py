@@ -586,9 +586,19 @@ def tile_king(c):
 
 
 def tile_alliance_capital(c):
-    c.rect(0.04, 0.04, 0.96, 0.96, (150, 110, 190, 255))
-    c.rect(0.2, 0.2, 0.8, 0.8, (120, 80, 170, 255))
-    c.disc(0.5, 0.5, 0.18, (240, 220, 250, 255))
+    """The alliance's capital seen from above: a yard walled in dressed stone, a blue-roofed tower at each
+    corner and the gate in the wall's middle, the hall in the yard under its blue roof, and the alliance's
+    gold banner over the hall."""
+    c.rect(0.04, 0.04, 0.96, 0.96, (140, 136, 128, 255))
+    c.rect(0.13, 0.13, 0.87, 0.87, (206, 194, 166, 255))
+    for x, y in ((0.15, 0.15), (0.85, 0.15), (0.15, 0.85), (0.85, 0.85)):
+        c.disc(x, y, 0.12, (50, 80, 160, 255))
+        c.disc(x, y, 0.055, (110, 140, 215, 255))
+    c.rect(0.43, 0.02, 0.57, 0.17, (90, 60, 40, 255))
+    c.poly([(0.5, 0.24), (0.77, 0.5), (0.5, 0.76), (0.23, 0.5)], (50, 80, 160, 255))
+    c.poly([(0.5, 0.33), (0.67, 0.5), (0.5, 0.67), (0.33, 0.5)], (90, 125, 205, 255))
+    c.rect(0.485, 0.5, 0.515, 0.9, (80, 55, 35, 255))
+    c.poly([(0.515, 0.89), (0.74, 0.82), (0.515, 0.74)], (240, 190, 40, 255))
 
 
 def tile_alliance_flag(c):

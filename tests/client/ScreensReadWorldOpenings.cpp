@@ -27,6 +27,7 @@
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
+#include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
 #include "world/scene/WorldScene.h"
@@ -206,6 +207,10 @@ Client::TileModel* Farm(Client::WorldScene& world) {
 Client::TileModel* EliteSite(Client::WorldScene& world) {
     return Nearest<Client::EliteResourceModel>(world);
 }
+// The capital of the player's alliance, standing in his castle's area.
+Client::TileModel* Capital(Client::WorldScene& world) {
+    return Nearest<Client::AllianceCapitalModel>(world);
+}
 
 } // namespace
 
@@ -230,6 +235,13 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
         {"the farm's information", {TapObject(tap, Farm), TapFunction(tap, FunctionType::BuildingInfo)}});
     openings.push_back({"the elite site's information",
                         {TapObject(tap, EliteSite), TapFunction(tap, FunctionType::BuildingInfo)}});
+    // The capital's own menu, read where it opens over the map (no screen of its own opens).
+    openings.push_back({"the alliance capital's menu", {TapObject(tap, Capital)}, []() -> Motor::Component* {
+                            Client::WorldScene* world = World();
+                            return world != nullptr ? OpenMenu(*world) : nullptr;
+                        }});
+    openings.push_back({"the alliance capital's alliance city",
+                        {TapObject(tap, Capital), TapFunction(tap, FunctionType::AllianceCity)}});
     openings.push_back({"the farm's bookmark",
                         {TapObject(tap, Farm), TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) {
                              return m.BookmarkButton();

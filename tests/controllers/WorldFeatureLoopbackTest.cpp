@@ -1,13 +1,16 @@
 // The world-site and jail requests against the local server over loopback: an ignored alert is kept on
 // the server's copy, the bail list names the player's captured heroes, and bail is paid on both sides; the
 // sample returning player logs in under the neighbour's attack, with a hero the neighbour holds and one of
-// the neighbour's in his own jail, and an ally beside him.
+// the neighbour's in his own jail, an ally beside him, and his alliance's capital on the map.
 
 #include <gtest/gtest.h>
 
 #include "controllers/GameController.h"
 #include "controllers/JailController.h"
 #include "controllers/WorldController.h"
+#include "data/AllianceBuilding.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/Hero.h"
 #include "model/user/PlayerInfo.h"
@@ -17,6 +20,10 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserJailComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/AllianceSite.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -161,6 +168,46 @@ TEST_F(ReturningWorldFeatureLoopbackTest, HisJailHoldsTheNeighboursHeroAndHisAll
     EXPECT_EQ(neighbour->LordLevel(), look->lordLevel);
     EXPECT_EQ(neighbour->BattlePower(), LocalWorldAreas::NeighbourPower);
     EXPECT_FALSE(card(Model::World::Coordinate(castle.X - 6, castle.Y - 7)));
+    EXPECT_EQ(0, errors);
+}
+
+// The map joined around his castle carries his alliance's capital where the alliance's record has it (the
+// record the capital screen reads): a territory marker of that site on its four tiles, with the site's
+// building and durability, and the capital's claim around it in the alliance's name.
+TEST_F(ReturningWorldFeatureLoopbackTest, TheAreaAroundHisCastleCarriesHisAlliancesCapitalAtItsSite) {
+    const Model::User& user = *hub->CurrentUser();
+    const auto alliance = hub->CurrentAlliance();
+    ASSERT_TRUE(alliance);
+    const auto& territory = alliance->Territory();
+    const auto* site = territory.Sites().TryGet(territory.CapitalSiteKey());
+    ASSERT_TRUE(site && *site);
+    const Model::World::Coordinate at = (*site)->Location();
+    const auto castle = user.World().CityLocation();
+    EXPECT_EQ(Model::World::WorldMap::GetAreaIndex(at), Model::World::WorldMap::GetAreaIndex(castle))
+        << "it stands in the castle's area";
+
+    auto& map = hub->World().Map();
+    ASSERT_TRUE(RunUntil([&] {
+        hub->World().SetWorldCenter(castle.X, castle.Y);
+        return map[at] != nullptr;
+    })) << "no tile at the capital's site";
+    const auto& tile = map[at];
+    ASSERT_EQ(tile->Trait(), Model::TileTrait::TerritoryMarker);
+    const auto& marker = tile->Territory();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->AllianceID(), alliance->ID());
+    EXPECT_EQ(marker->SiteKey(), territory.CapitalSiteKey());
+    EXPECT_EQ(marker->BuildingID(), (*site)->BuildingID());
+    EXPECT_EQ(marker->Durability(), (*site)->Durability());
+    EXPECT_EQ(marker->TileSize(), 4);
+    const auto building = Model::AllianceBuilding::Get(marker->BuildingID());
+    ASSERT_TRUE(building);
+    EXPECT_EQ(building->Level(), 1);
+    EXPECT_EQ(building->Trait(), Model::AllianceBuildingTrait::Capital);
+    // Its claim: the capital's own tiles and the ring around them are the alliance's.
+    for (const auto& cell :
+         {at, Model::World::Coordinate(at.X + 3, at.Y + 3), Model::World::Coordinate(at.X - 4, at.Y - 4)})
+        EXPECT_EQ(map.GetTerritoryOwnerID(cell), alliance->ID()) << cell.ToString();
     EXPECT_EQ(0, errors);
 }
 

@@ -141,9 +141,10 @@ constexpr int32_t SampleHelpers = 8;
 // The sample alliance's research levels reached, with the points gathered towards the next one.
 constexpr std::pair<int32_t, int32_t> SampleResearch[] = {{7101103, 0}, {7101201, 100}, {7102101, 0}};
 constexpr int32_t SampleGoalFamily = 7101200;
-// The sample alliance's capital: finished at its first level two days ago north-east of its founder's castle
-// (clear of the area's sites), worn by a tenth of its durability since.
-constexpr int32_t SampleCapitalEastward = 4, SampleCapitalNorthward = 6;
+// The sample alliance's capital: finished at its first level two days ago south of its founder's castle, in
+// the castle's area and clear of what the area shows around the castle (its sites, the neighbours, the hell
+// gate, the elite farm and the throne), worn by a tenth of its durability since.
+constexpr int32_t SampleCapitalEastward = 2, SampleCapitalSouthward = 8;
 constexpr int32_t SampleCapitalWearTenths = 1;
 
 std::shared_ptr<Model::UserAppearance> Appearance(const Wanderer& wanderer) {
@@ -297,7 +298,7 @@ struct AllianceWorld {
         const auto placed = TimeHelper::Now() - TimeSpan::FromHours(48);
         const int32_t key = territory.Locate(
             capital->ID(),
-            Model::World::Coordinate(castle.X + SampleCapitalEastward, castle.Y - SampleCapitalNorthward),
+            Model::World::Coordinate(castle.X + SampleCapitalEastward, castle.Y + SampleCapitalSouthward),
             placed);
         territory.Finish(key);
         territory.UpdateDurability(key, capital->Durability() -
@@ -571,7 +572,7 @@ std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {
     return residents;
 }
 
-void InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance) {
+AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance) {
     auto world = std::make_shared<AllianceWorld>();
     {
         const auto leader = [](const Wanderer& who, int32_t lordLevel, int32_t icon) {
@@ -1005,6 +1006,11 @@ void InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance) {
     };
     directory.Mutex = &world->mutex;
     InstallAllianceMemberRoutes(server, std::move(directory));
+    return [world](int32_t userID, const std::function<void(const Model::World::MapAlliance*)>& use) {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(userID);
+        use(alliance.get());
+    };
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/localserver/LocalWorldRoutes.h"
+
 namespace Tarnwick::Skarvo::Model {
 struct AllianceCreateParameter;
 class User;
@@ -22,7 +24,8 @@ namespace Tarnwick::Skarvo::Tools {
 class LocalGameServer;
 
 // `sampleAlliance` off: a returning player's login takes him out of the sample alliance his record names.
-void InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance = true);
+// Answers how the map reads a player's alliance, for the world routes' areas to stand its buildings in.
+AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance = true);
 
 // A returning player at his making: his record names the sample alliance (which his login takes him into)
 // and holds the gifts its members' help has earned him.

@@ -742,7 +742,16 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         }
         return ServerReply::None();
     });
-    InstallWorldRoutes(*this, options.SampleThrone, options.AlliedNeighbour);
+    // The map's areas stand the alliances' buildings, which the alliance routes installed below hold.
+    auto allianceOnMap = std::make_shared<AllianceOnMap>();
+    InstallWorldRoutes(
+        *this, options.SampleThrone, options.AlliedNeighbour,
+        [allianceOnMap](int32_t userID, const std::function<void(const Model::World::MapAlliance*)>& use) {
+            if (*allianceOnMap)
+                (*allianceOnMap)(userID, use);
+            else
+                use(nullptr);
+        });
     InstallCityRoutes(*this);
     InstallKeptCityRoutes(*this);
     InstallMiniGameRoutes(*this);
@@ -772,7 +781,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallPaymentRoutes(*this);
     // The mail's invitation answers first: the alliances' own add the joining to them.
     const MailPost mail = InstallMailRoutes(*this);
-    InstallAllianceRoutes(*this, options.SampleAlliance);
+    *allianceOnMap = InstallAllianceRoutes(*this, options.SampleAlliance);
     InstallMarchRoutes(*this, mail);
     InstallKeptItemRoutes(*this);
     InstallMarketRoutes(*this);

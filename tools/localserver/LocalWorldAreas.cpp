@@ -7,7 +7,10 @@
 #include "core/TimeSpan.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/MarchAlert.h"
+#include "model/world/AllianceSite.h"
 #include "model/world/AreaHistory.h"
+#include "model/world/MapAlliance.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
 #include "tools/localserver/LocalAllianceRoutes.h"
@@ -109,10 +112,9 @@ std::shared_ptr<Model::MarchAlert> LocalWorldAreas::NeighbourAttack(Coordinate c
     return alert;
 }
 
-std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID, int32_t version,
-                                                                 const Model::UserAppearance* owner,
-                                                                 Coordinate castle, bool throne,
-                                                                 bool alliedNeighbour) {
+std::shared_ptr<Model::World::AreaHistory>
+LocalWorldAreas::Area(int32_t areaID, int32_t version, const Model::UserAppearance* owner, Coordinate castle,
+                      bool throne, bool alliedNeighbour, const Model::World::MapAlliance* alliance) {
     if (areaID < 0 || areaID >= WorldMap::AreaMaxCount) return nullptr;
     const Coordinate origin((areaID % WorldMap::AreaMaxWidth) * WorldMap::AreaTileWidth,
                             (areaID / WorldMap::AreaMaxWidth) * WorldMap::AreaTileHeight);
@@ -134,8 +136,18 @@ std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID,
         tiles->Add(Tile::CreateUserCity(at, std::move(appearance)));
         taken.emplace_back(at, Tile::CitySize);
     };
+    if (owner != nullptr) city(castle, std::make_shared<Model::UserAppearance>(*owner));
+    // The alliance's buildings, as its sites hold them (each anchored at its place, covering its size).
+    if (alliance != nullptr)
+        for (const auto& [key, site] : alliance->MapSites()) {
+            if (!site || !inArea(site->Location())) continue;
+            auto marker = Tile::CreateTerritoryMarker(site->Location(), *alliance, key);
+            const int32_t size = marker->Territory()->TileSize();
+            if (!free(site->Location(), size)) continue;
+            tiles->Add(std::move(marker));
+            taken.emplace_back(site->Location(), size);
+        }
     if (owner != nullptr) {
-        city(castle, std::make_shared<Model::UserAppearance>(*owner));
         city(NeighbourLocation(castle), Neighbour(*owner, alliedNeighbour));
         if (auto ally = Ally(*owner); ally && !alliedNeighbour) city(AllyLocation(castle), std::move(ally));
         const Coordinate gate(castle.X - 6, castle.Y - 5);

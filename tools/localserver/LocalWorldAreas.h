@@ -3,7 +3,8 @@
 // The local server's sample world: what a joined map area holds. Every area carries the same few sites at
 // fixed places (two farms and a monster); the area of a logged-in player's castle holds that castle and,
 // beside it, a hell gate, an elite farm, a neighbour's castle and, for an owner in an alliance, an ally's.
-// Deterministic, so a run shows the same map each time.
+// The capital and flags of the owner's alliance stand in whichever area holds their places. Deterministic,
+// so a run shows the same map each time.
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,8 @@ class UserAppearance;
 } // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Model::World {
 class AreaHistory;
-}
+class MapAlliance;
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -32,11 +34,13 @@ struct LocalWorldAreas {
 
     // The whole area `areaID` at `version`; the owner's castle stands at `castle` when it lies inside.
     // With `throne`, the throne and its two posts stand on the castle's other side. With `alliedNeighbour`,
-    // the neighbour is of the owner's alliance (see Neighbour). Null for an area id off the map.
-    static std::shared_ptr<Model::World::AreaHistory> Area(int32_t areaID, int32_t version,
-                                                           const Model::UserAppearance* owner,
-                                                           Model::World::Coordinate castle,
-                                                           bool throne = false, bool alliedNeighbour = false);
+    // the neighbour is of the owner's alliance (see Neighbour). `alliance`'s sites whose place lies in the
+    // area stand there as territory markers, after the owner's castle and before every sample site (a
+    // sample site they would overlap is left out). Null for an area id off the map.
+    static std::shared_ptr<Model::World::AreaHistory>
+    Area(int32_t areaID, int32_t version, const Model::UserAppearance* owner, Model::World::Coordinate castle,
+         bool throne = false, bool alliedNeighbour = false,
+         const Model::World::MapAlliance* alliance = nullptr);
 
     // The neighbour beside a castle at `castle`: where his castle stands, and his look. He belongs to no
     // alliance and his castle has no embassy yet (level 3); `allied`, he is a member of the owner's alliance

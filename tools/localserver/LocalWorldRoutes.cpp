@@ -57,7 +57,8 @@ std::vector<uint8_t> NoFixedTiles() {
 
 } // namespace
 
-void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedNeighbour) {
+void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedNeighbour,
+                        AllianceOnMap allianceOf) {
     LocalGameServer* const self = &server;
     // Asked for right after every login; the bytes travel as a text.
     const auto fixedTiles = NoFixedTiles();
@@ -65,9 +66,9 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedN
                     [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](
                         const ReceivedRequest&) { return ServerReply::Value(tiles); });
     // Joining map areas is sent without an answer; each joined area comes back whole as a notice, from the
-    // sample world around the player's castle. Leaving needs nothing.
-    server.SetRoute(Routes::World::JoinArea, [self, sampleThrone,
-                                              alliedNeighbour](const ReceivedRequest& request) {
+    // sample world around the player's castle and the buildings of his alliance. Leaving needs nothing.
+    server.SetRoute(Routes::World::JoinArea, [self, sampleThrone, alliedNeighbour,
+                                              allianceOf](const ReceivedRequest& request) {
         const auto areas = Arg<std::vector<std::shared_ptr<Model::World::AreaSubscription>>>(request, 0);
         const auto player = request.UserID ? self->Player(request.UserID) : nullptr;
         if (!areas) return ServerReply::None();
@@ -76,17 +77,23 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedN
                    : nullptr;
         const Model::World::Coordinate castle =
             player ? player->World().CityLocation() : Model::World::Coordinate();
-        for (const auto& area : *areas) {
-            if (!area) continue;
-            // The next version of what the client holds; the largest stays the largest.
-            const int32_t held = area->TileVersion();
-            const int32_t next = held < std::numeric_limits<int32_t>::max() ? held + 1 : held;
-            auto history =
-                LocalWorldAreas::Area(area->ID(), next, owner.get(), castle, sampleThrone, alliedNeighbour);
-            if (history)
-                self->PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
-                                          {Body(history)});
-        }
+        const auto push = [&](const Model::World::MapAlliance* alliance) {
+            for (const auto& area : *areas) {
+                if (!area) continue;
+                // The next version of what the client holds; the largest stays the largest.
+                const int32_t held = area->TileVersion();
+                const int32_t next = held < std::numeric_limits<int32_t>::max() ? held + 1 : held;
+                auto history = LocalWorldAreas::Area(area->ID(), next, owner.get(), castle, sampleThrone,
+                                                     alliedNeighbour, alliance);
+                if (history)
+                    self->PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
+                                              {Body(history)});
+            }
+        };
+        if (allianceOf && player)
+            allianceOf(request.UserID, push);
+        else
+            push(nullptr);
         return ServerReply::None();
     });
     server.SetRoute(Routes::World::LeaveArea, [](const ReceivedRequest&) { return ServerReply::None(); });

@@ -45,6 +45,7 @@
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/SimpleQueue.h"
 #include "model/records/MarchAlert.h"
 #include "model/user/User.h"
@@ -56,6 +57,7 @@
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/AllianceSite.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/WorldMap.h"
 #include "net/codec/SharedMessageCodecs.h"
@@ -81,6 +83,7 @@
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
+#include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
 #include "world/scene/WorldScene.h"
@@ -637,6 +640,47 @@ protected:
         options.SampleAlliance = false;
     }
 };
+
+// The alliance's capital stands on the map at the place its record gives (where the capital screen shows
+// it), named and at its level, inside its alliance's territory line; a tap opens the capital's own menu,
+// whose buttons say what they do.
+TEST_F(WorldMarchEndToEnd, TheAlliancesCapitalStandsAtItsSiteAndItsTapOpensTheCapitalsMenu) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const auto alliance = Game()->CurrentAlliance();
+    ASSERT_TRUE(alliance);
+    const auto& territory = alliance->Territory();
+    const auto* site = territory.Sites().TryGet(territory.CapitalSiteKey());
+    ASSERT_TRUE(site && *site);
+    const Coordinate at = (*site)->Location();
+    world->MoveCameraTo(at);
+    Client::AllianceCapitalModel* capital = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        capital = Shown<Client::AllianceCapitalModel>(*world);
+        return capital != nullptr;
+    })) << "no capital on the map";
+    EXPECT_EQ(capital->Location(), at);
+    EXPECT_EQ(capital->Level(), 1);
+    EXPECT_FALSE(capital->Name().empty());
+    EXPECT_EQ(capital->Name().find("AllianceBuilding_"), std::string::npos) << capital->Name();
+    EXPECT_FALSE(world->TerritoryLines(alliance->ID()).empty()) << "no territory line";
+
+    TapTile(*world, at, 4);
+    Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+    ASSERT_TRUE(menu != nullptr && menu->IsShow);
+    EXPECT_EQ(world->OpenedContextID(), Client::AllianceCapitalModel::OwnContextMenuID);
+    int32_t shown = 0;
+    for (int32_t i = 0; i < menu->ButtonCount(); ++i) {
+        const Client::Label* name = menu->ActionName(i);
+        if (name == nullptr || !name->gameObject()->activeInHierarchy()) continue;
+        ++shown;
+        const std::string text = name->Text().value_or("");
+        EXPECT_FALSE(text.empty()) << i;
+        EXPECT_EQ(text.find('_'), std::string::npos) << text;
+    }
+    EXPECT_GT(shown, 0) << "no button on the capital's menu";
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
 
 // The ally's castle menu asks the server for the castle's card; past the embassy's level the reinforcement
 // list opens on the castle, its new-reinforcement button opens the composer for a support march, and the

@@ -102,7 +102,7 @@ TEST_F(SampleAllianceLoginTest, AReturningPlayerIsTheMasterOfTheSampleAllianceAn
     ASSERT_TRUE(capital && *capital);
     EXPECT_EQ((*capital)->BuildingID(), CapitalFamily + 1);
     const auto castle = first->User->World().CityLocation();
-    EXPECT_EQ((*capital)->Location(), Model::World::Coordinate(castle.X + 4, castle.Y - 6));
+    EXPECT_EQ((*capital)->Location(), Model::World::Coordinate(castle.X + 2, castle.Y + 8));
     ASSERT_TRUE((*capital)->Building());
     EXPECT_LT((*capital)->Durability(), (*capital)->Building()->Durability()) << "a repair has work to do";
     EXPECT_GT((*capital)->Durability(), 0);
