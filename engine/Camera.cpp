@@ -23,6 +23,16 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+const std::vector<Camera*>& Camera::DrawingOrder() {
+    static std::vector<Camera*> order;
+    order.clear();
+    for (Camera* c : Internal::State().cameras)
+        if (c->isActiveAndEnabled()) order.push_back(c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return order;
+}
+
 void Camera::OnEnable() {
     auto& cameras = Internal::State().cameras;
     if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/Ray.h"
 #include "engine/Rect.h"
@@ -25,10 +27,15 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     // The layers the camera draws (bit n = layer n); every layer by default.
     int cullingMask = -1;
+    // Cameras draw from the lowest depth up, each over those before it (of equal depths, the one enabled
+    // first draws first).
+    float depth = 0.0f;
 
     // The first enabled camera (in the order cameras were enabled) whose object is active and tagged
     // "MainCamera"; nullptr when none.
     static Camera* main();
+    // The enabled cameras on active objects in the order they draw (by depth).
+    static const std::vector<Camera*>& DrawingOrder();
 
     Rect pixelRect() const;
     int pixelWidth() const;

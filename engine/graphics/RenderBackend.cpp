@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/GUI.h"
 #include "engine/Screen.h"
@@ -26,6 +27,38 @@ IRenderBackend& RenderBackend::Current() {
     return *Installed();
 }
 
+void RenderBackend::BuildCameras(RenderFrame& frame) {
+    static std::vector<CameraPlane> planes;
+    static std::vector<std::size_t> cuts;
+    CanvasRendering::Build(frame, planes);
+    SpriteRenderer::BuildWorld(frame.world, planes, cuts);
+    if (planes.empty()) return;
+    // The canvases that cameras draw lead the commands; each goes in after the images its camera draws
+    // before it. What comes before the first of them stays in the world, under every canvas.
+    static std::vector<DrawCommand> canvases, images;
+    canvases.clear();
+    images.clear();
+    std::move(frame.commands.begin(), frame.commands.end(), std::back_inserter(canvases));
+    const std::size_t first = std::min(cuts.front(), frame.world.size());
+    std::move(frame.world.begin() + static_cast<std::ptrdiff_t>(first), frame.world.end(),
+              std::back_inserter(images));
+    frame.world.resize(first);
+    frame.commands.clear();
+    std::size_t image = first, canvas = 0;
+    for (std::size_t k = 0; k < planes.size(); ++k) {
+        for (const std::size_t cut = std::max(cuts[k], first); image < cut && image - first < images.size();
+             ++image)
+            frame.commands.push_back(std::move(images[image - first]));
+        for (canvas = std::max(canvas, planes[k].begin); canvas < planes[k].end; ++canvas)
+            frame.commands.push_back(std::move(canvases[canvas]));
+    }
+    for (; image - first < images.size(); ++image)
+        frame.commands.push_back(std::move(images[image - first]));
+    // The rest: the canvases after all cameras.
+    for (; canvas < canvases.size(); ++canvas)
+        frame.commands.push_back(std::move(canvases[canvas]));
+}
+
 void RenderBackend::Render() {
     // Held for the call: a backend replaced while presenting stays alive until it returns.
     const std::shared_ptr<IRenderBackend> backend = Installed();
@@ -33,8 +66,7 @@ void RenderBackend::Render() {
     static RenderFrame frame; // reused so that a steady screen allocates little per frame
     frame.screenWidth = Screen::width();
     frame.screenHeight = Screen::height();
-    SpriteRenderer::BuildWorld(frame.world);
-    CanvasRendering::Build(frame);
+    BuildCameras(frame);
     LineRenderer::AppendLines(frame);
     // The immediate-mode GUI draws above every canvas.
     const auto& gui = GUI::Commands();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,17 @@
 
 namespace Motor {
 
+class Camera;
 class Object;
+
+// A run of canvas commands (commands[begin, end)) that a camera draws on one plane in front of it, at a
+// sorting order: a screen-space camera canvas's graphics.
+struct CameraPlane {
+    const Camera* camera = nullptr;
+    int order = 0;
+    float distance = 0.0f;
+    std::size_t begin = 0, end = 0;
+};
 
 // One corner of a drawn triangle: screen pixels (origin at the bottom left), colour, and texture
 // coordinates across the whole texture (0..1, origin at the texture's top left).
@@ -51,8 +62,11 @@ struct DrawCommand {
     std::vector<std::array<Color, 4>> glyphCorners;
 };
 
-// What one frame shows: the screen's size in pixels, the world's images (SpriteRenderer: each camera's
-// view, drawn first) and then the commands in drawing order (lines, canvases, the immediate-mode GUI).
+// What one frame shows: the screen's size in pixels, then in drawing order `world` and `commands`.
+// Cameras draw in depth order, each over those before it: a camera draws its images (SpriteRenderer) and
+// the screen-space camera canvases it is the camera of, on their planes among its images (by sorting
+// order, then far to near). The overlay canvases, the lines and the immediate-mode GUI follow all cameras.
+// `world` holds what the cameras draw before the first canvas, under every canvas; `commands` the rest.
 struct RenderFrame {
     int screenWidth = 0;
     int screenHeight = 0;
@@ -84,6 +98,9 @@ public:
     // Builds the frame of the live canvases and presents it, when the backend wants frames. Call it after
     // Runtime::Tick.
     static void Render();
+    // What the cameras and the canvases draw, into `world` and `commands` (as RenderFrame tells), in
+    // place of what they held.
+    static void BuildCameras(RenderFrame& frame);
 
     // The colour of a gradient texture at (u, v) in 0..1, v = 0 at the first row (nearest pixel).
     static Color SampleGradient(const Texture2D& texture, Vector2 uv);

@@ -263,31 +263,51 @@ std::array<Vector3, 4> SpriteRenderer::WorldCorners(const Camera& camera) const 
 }
 
 std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
+    static const std::vector<CameraPlane> none;
+    static std::vector<std::size_t> cuts;
+    return BuildWorld(out, none, cuts);
+}
+
+std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out, const std::vector<CameraPlane>& planes,
+                                       std::vector<std::size_t>& cuts) {
     // Kept between frames, so that a steady scene draws without allocating.
     static std::vector<Pending> pending;
     static std::vector<View> views;
+    static std::vector<int> viewOf; // for each camera in drawing order, its view (-1: it draws no images)
     pending.clear();
     views.clear();
+    viewOf.clear();
+    cuts.assign(planes.size(), 0);
     const auto& live = Live();
     std::size_t used = 0;
     if (live.empty()) {
         out.clear();
         return 0;
     }
-    const auto& cameras = Internal::State().cameras;
-    for (const Camera* camera : cameras) {
-        if (camera == nullptr || !camera->isActiveAndEnabled() || camera->cullingMask == 0) continue;
+    const std::vector<Camera*>& cameras = Camera::DrawingOrder();
+    for (std::size_t rank = 0; rank < cameras.size(); ++rank) {
+        const Camera* camera = cameras[rank];
+        viewOf.push_back(-1);
+        if (camera->cullingMask == 0) continue;
         const View view(*camera);
         if (view.pixels.width <= 0.0f || view.pixels.height <= 0.0f) continue;
-        const std::size_t index = views.size();
+        viewOf.back() = static_cast<int>(views.size());
         views.push_back(view);
         for (std::size_t i = 0; i < live.size(); ++i) {
             const SpriteRenderer* r = live[i];
             if (!r->DrawnBy(*camera)) continue;
             const float depth = view.Depth(r->transform()->position());
             pending.push_back(
-                Pending{r, index, r->sortingLayer, r->sortingOrder, r->facing == Facing::Standing, depth, i});
+                Pending{r, rank, r->sortingLayer, r->sortingOrder, r->facing == Facing::Standing, depth, i});
         }
+    }
+    // A canvas plane stands upright at its distance, on the default sorting layer; of one place, the
+    // images were there first.
+    for (std::size_t k = 0; k < planes.size(); ++k) {
+        const auto at = std::find(cameras.begin(), cameras.end(), planes[k].camera);
+        const std::size_t rank = static_cast<std::size_t>(at - cameras.begin());
+        pending.push_back(
+            Pending{nullptr, rank, 0, planes[k].order, true, planes[k].distance, live.size() + k});
     }
     std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
         if (a.camera != b.camera) return a.camera < b.camera;
@@ -301,8 +321,14 @@ std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
     DrawCommand* batch = nullptr;
     std::size_t batchCamera = 0;
     for (const Pending& p : pending) {
+        if (p.renderer == nullptr) {
+            // A plane: the images after it go out in commands of their own.
+            cuts[p.made - live.size()] = used;
+            batch = nullptr;
+            continue;
+        }
         const SpriteRenderer& r = *p.renderer;
-        const View& view = views[p.camera];
+        const View& view = views[static_cast<std::size_t>(viewOf[p.camera])];
         const Camera* camera = view.camera;
         const std::array<Vector3, 4> world = r.WorldCorners(*camera);
         const Vector2 across[4] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};

@@ -63,6 +63,11 @@ public:
     // One layer of images per camera, as above, appended to `out` (its commands reused where it already
     // holds some): one command per run of images of one texture. Returns the number of commands.
     static std::size_t BuildWorld(std::vector<DrawCommand>& out);
+    // The same, with the planes of the canvases that cameras draw (CanvasRendering::Build's, in their
+    // order) placed among the images: `cuts` gets, for each plane, the number of commands of `out` drawn
+    // before it.
+    static std::size_t BuildWorld(std::vector<DrawCommand>& out, const std::vector<CameraPlane>& planes,
+                                  std::vector<std::size_t>& cuts);
     // The live renderers, in the order they were made.
     static const std::vector<SpriteRenderer*>& All();
 

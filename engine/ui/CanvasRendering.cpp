@@ -30,6 +30,11 @@ struct Pending {
     int depth;
     bool masks;  // a mask on the graphic's object or above it
     bool groups; // a canvas group there
+    // Drawn by a camera on a plane in front of it: the camera, its place among the cameras drawing (the
+    // number of cameras for the canvases after all of them) and the plane's distance.
+    const Camera* camera = nullptr;
+    std::size_t rank = 0;
+    float distance = 0.0f;
 };
 
 // What the walk down the hierarchy carries: the graphics' canvas (the nearest enabled one at or above,
@@ -277,14 +282,33 @@ Vector3 CanvasRendering::ScreenToWorld(const Canvas* root, Vector2 screen) {
 }
 
 void CanvasRendering::Build(RenderFrame& frame) {
+    static std::vector<CameraPlane> planes;
+    Build(frame, planes);
+}
+
+void CanvasRendering::Build(RenderFrame& frame, std::vector<CameraPlane>& planes) {
     static std::vector<Pending> pending;
     static VertexHelper vh;
     pending.clear();
+    planes.clear();
     int depth = 0;
     for (Transform* root : Internal::RootTransforms())
         Collect(root, Above{}, depth, pending);
+    const std::vector<Camera*>& cameras = Camera::DrawingOrder();
+    for (Pending& p : pending) {
+        p.rank = cameras.size();
+        const Canvas* space = p.canvas->drawingCanvas();
+        if (!space->drawsThroughCamera()) continue;
+        const auto at = std::find(cameras.begin(), cameras.end(), space->worldCamera());
+        if (at == cameras.end()) continue;
+        p.camera = *at;
+        p.rank = static_cast<std::size_t>(at - cameras.begin());
+        p.distance = space->planeDistance;
+    }
     std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
         if (a.order != b.order) return a.order < b.order;
+        if (a.distance != b.distance) return a.distance > b.distance;
         return a.depth < b.depth;
     });
     frame.commands.clear();
@@ -310,6 +334,12 @@ void CanvasRendering::Build(RenderFrame& frame) {
         } else {
             AddTriangles(root, graphic, vh, tint, gradient, cmd);
             if (cmd.vertices.empty()) continue;
+        }
+        if (p.camera != nullptr) {
+            const bool same = !planes.empty() && planes.back().camera == p.camera &&
+                              planes.back().order == p.order && planes.back().distance == p.distance;
+            if (!same) planes.push_back(CameraPlane{p.camera, p.order, p.distance, frame.commands.size(), 0});
+            planes.back().end = frame.commands.size() + 1;
         }
         frame.commands.push_back(std::move(cmd));
     }

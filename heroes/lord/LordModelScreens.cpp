@@ -19,9 +19,11 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRendering.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "heroes/lord/UserModelPreferences.h"
@@ -76,6 +78,43 @@ void LordModelUpdater::SetCurrentCharacterID(int32_t id) {
     for (std::size_t i = 0; i < models.size(); ++i)
         if (Motor::GameObject* model = models[i].Get())
             model->SetActive(order == static_cast<int32_t>(i) + 1);
+    StandModels();
+}
+
+void LordModelUpdater::StandModels() {
+    auto* camera = gameObject()->GetComponentInChildren<Motor::Camera>(true);
+    const auto* area = dynamic_cast<const Motor::RectTransform*>(transform());
+    const Motor::Canvas* canvas = gameObject()->GetComponentInParent<Motor::Canvas>(true);
+    if (camera == nullptr || area == nullptr || canvas == nullptr || camera->pixelHeight() <= 0) return;
+    // The rectangle on the screen: the box around its corners as its canvas draws them.
+    const Motor::Rect local = Motor::RectTransformUtility::LocalRect(*area);
+    const Motor::Vector3 corners[2] = {{local.xMin(), local.yMin(), 0.0f},
+                                       {local.xMax(), local.yMax(), 0.0f}};
+    Motor::Vector2 screen[2];
+    for (int i = 0; i < 2; ++i)
+        screen[i] = Motor::CanvasRendering::WorldToScreen(
+            canvas->drawingCanvas(), Motor::RectTransformUtility::LocalToWorld(*area, corners[i]));
+    const float bottom = std::min(screen[0].y, screen[1].y), height = std::fabs(screen[1].y - screen[0].y);
+    if (height <= 0.0f) return;
+    // At the model's distance in front of the camera: world units per screen pixel, and the point of the
+    // feet (in the rectangle's middle, above its lowest sixth, where a screen puts its name row).
+    const float depth = ModelPlace.z;
+    const float unitsPerPixel =
+        camera->orthographic ? 2.0f * camera->orthographicSize / static_cast<float>(camera->pixelHeight())
+                             : 2.0f * depth * std::tan(camera->fieldOfView * Pi / 360.0f) /
+                                   static_cast<float>(camera->pixelHeight());
+    const Motor::Vector3 feet =
+        camera->ScreenToWorldPoint({(screen[0].x + screen[1].x) * 0.5f, bottom + height * 0.16f, depth});
+    Motor::Transform* eye = camera->transform();
+    const Motor::Vector3 place = eye->InverseTransformPoint(feet);
+    // The camera's own scale (a canvas above it) scales its children too.
+    const float parentScale = std::max(std::fabs(eye->lossyScale().y), 1e-6f);
+    const float scale = height * 0.8f * unitsPerPixel / (ModelHeight * parentScale);
+    for (const auto& ref : models)
+        if (Motor::GameObject* model = ref.Get()) {
+            model->transform()->SetLocalPosition(place);
+            model->transform()->SetLocalScale({scale, scale, scale});
+        }
 }
 
 std::shared_ptr<const Model::CharacterModelData> LordModelUpdater::CurrentData() const {

@@ -2,10 +2,12 @@
 
 // The lord model viewer and its choice popup. The viewer makes one model object per row of the "Character"
 // table (in order, on first use, under the first camera among its children), shows exactly the one of the
-// chosen id and turns it on a horizontal drag within 50 degrees either side of facing the camera. The engine
-// draws no meshes: the models are placed and named, not drawn. The choice popup lists the models as toggles,
-// shows a tapped one in the viewer at once and stores the choice on this device only on confirm; any other
-// way out puts the viewer back on the model saved at opening. Main thread only.
+// chosen id and turns it on a horizontal drag within 50 degrees either side of facing the camera. The models
+// stand in the viewer's own rectangle as the screen draws it, wherever the camera's view lies: feet above its
+// lowest sixth, four fifths of its height tall. The engine draws no meshes: a model's pictures are its flat
+// images. The choice popup lists the models as toggles, shows a tapped one in the viewer at once and stores
+// the choice on this device only on confirm; any other way out puts the viewer back on the model saved at
+// opening. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +60,12 @@ public:
     void Turn(float dragX);
     // The shown model's angle about its turning axis, in degrees.
     float ShownAngle() const;
+    // Stands the models in the viewer's rectangle on the screen (see above); they keep their place when
+    // the viewer has no rectangle on a canvas or no camera.
+    void StandModels();
+
+    // A lord model's height in its own units, fitted to the viewer's rectangle.
+    static constexpr float ModelHeight = 8.0f;
 
 private:
     void MakeModels();

@@ -2,10 +2,13 @@
 // slot from the hall, the research tree and a research's detail from the academy, the construction list from
 // an empty slot, the forge once its guide is put away, the card game from the alley's chip bubble, the
 // membership from the bubble over the vault, the purchase of a lacking resource from the embassy's upgrade,
-// the shop's screens from the HUD, and what a player's actions play: the lord's level-up show after a lord
-// experience potion from the inventory, the closing dialogue of a claimed chapter, and the battle-power
-// banner over the hero's screen when an experience potion levels the hero up.
+// the shop's screens from the HUD, and what a player's actions play: the lord's level-up show (the lord's
+// figure in it) after a lord experience potion from the inventory, the closing dialogue of a claimed chapter,
+// and the battle-power banner over the hero's screen when an experience potion levels the hero up.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,9 +29,16 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/graphics/RenderBackend.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRendering.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/hall/HeroPopupMenu.h"
+#include "heroes/lord/LordModelScreens.h"
+#include "heroes/lord/LordStatusPopups.h"
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIHUDBattlePower.h"
@@ -41,6 +51,7 @@
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/ScreensReadOpenings.h"
 #include "tutorial/DialogueUI.h"
+#include "ui/controls/Button.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
 
@@ -294,6 +305,95 @@ std::vector<Motor::Component*> DialoguePortrait() {
 
 constexpr int32_t LordExpPotion = 1600010;
 
+// The screen box of a rectangle as its canvas draws it.
+Motor::Rect ScreenBox(const Motor::Transform* node) {
+    const auto* rt = dynamic_cast<const Motor::RectTransform*>(node);
+    const Motor::Canvas* canvas =
+        node != nullptr ? node->gameObject()->GetComponentInParent<Motor::Canvas>(true) : nullptr;
+    if (rt == nullptr || canvas == nullptr) return {};
+    const Motor::Rect local = Motor::RectTransformUtility::LocalRect(*rt);
+    const Motor::Vector2 a = Motor::CanvasRendering::WorldToScreen(
+        canvas->drawingCanvas(),
+        Motor::RectTransformUtility::LocalToWorld(*rt, {local.xMin(), local.yMin(), 0}));
+    const Motor::Vector2 b = Motor::CanvasRendering::WorldToScreen(
+        canvas->drawingCanvas(),
+        Motor::RectTransformUtility::LocalToWorld(*rt, {local.xMax(), local.yMax(), 0}));
+    return Motor::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                   std::max(a.y, b.y));
+}
+
+Motor::Rect CommandBox(const Motor::DrawCommand& cmd) {
+    if (cmd.vertices.empty()) return cmd.rect;
+    float x0 = cmd.vertices[0].position.x, x1 = x0, y0 = cmd.vertices[0].position.y, y1 = y0;
+    for (const Motor::DrawVertex& v : cmd.vertices)
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x), y0 = std::min(y0, v.position.y),
+        y1 = std::max(y1, v.position.y);
+    return Motor::Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+// What is wrong with the lord's figure in the open level-up popup as the frame draws it (empty when
+// nothing): drawn by the popup's model camera inside "Group/Load_Img", over the popup's background, under
+// nothing opaque drawn after it, clear of the popup's buttons.
+std::string LordFigureFault() {
+    Client::UILordLevelUpPopup* popup = nullptr;
+    for (auto* each : Motor::Object::FindObjectsOfType<Client::UILordLevelUpPopup>(false))
+        if (each->IsOpen) popup = each;
+    if (popup == nullptr) return "no level-up popup open";
+    Motor::GameObject* model =
+        popup->ModelUpdater() != nullptr ? popup->ModelUpdater()->ShownModel() : nullptr;
+    if (model == nullptr) return "no model shown";
+    const auto figures = model->GetComponentsInChildren<Motor::SpriteRenderer>(false);
+    Motor::RenderFrame frame;
+    Motor::RenderBackend::BuildCameras(frame);
+    std::vector<const Motor::DrawCommand*> drawn;
+    for (const auto* list : {&frame.world, &frame.commands})
+        for (const Motor::DrawCommand& cmd : *list)
+            drawn.push_back(&cmd);
+    const auto of = [&](auto&& is) {
+        return static_cast<std::size_t>(
+            std::find_if(drawn.begin(), drawn.end(),
+                         [&](const Motor::DrawCommand* c) { return is(c->source); }) -
+            drawn.begin());
+    };
+    const std::size_t figure = of([&](const Motor::Object* source) {
+        return std::find(figures.begin(), figures.end(), source) != figures.end();
+    });
+    if (figure == drawn.size()) return "the figure is not drawn";
+    const Motor::Rect box = CommandBox(*drawn[figure]);
+    const Motor::Rect stage = ScreenBox(popup->transform()->Find("Group/Load_Img"));
+    if (box.xMin() < stage.xMin() - 1 || box.xMax() > stage.xMax() + 1 || box.yMin() < stage.yMin() - 1 ||
+        box.yMax() > stage.yMax() + 1)
+        return "the figure stands outside \"Group/Load_Img\"";
+    const Motor::Canvas* background = popup->LordBackground();
+    const std::size_t bg = of([&](const Motor::Object* source) {
+        const auto* c = dynamic_cast<const Motor::Component*>(source);
+        return background != nullptr && c != nullptr && c->transform()->parent() == background->transform();
+    });
+    if (bg == drawn.size() || bg > figure) return "the background is not drawn under the figure";
+    for (std::size_t i = figure + 1; i < drawn.size(); ++i) {
+        const Motor::DrawCommand& c = *drawn[i];
+        if (c.kind == Motor::DrawCommand::Kind::Triangles && !c.vertices.empty() &&
+            CommandBox(c).Contains(box.center()) &&
+            std::all_of(c.vertices.begin(), c.vertices.end(),
+                        [](const Motor::DrawVertex& v) { return v.color.a >= 0.98f; }))
+            return "the figure lies under " +
+                   static_cast<const Motor::Component*>(c.source)->gameObject()->name();
+    }
+    for (const Client::Button* button : {popup->ConfirmButton(), popup->DivinePowerButton()})
+        if (button != nullptr && ScreenBox(button->transform()).Overlaps(box))
+            return "the figure lies over " + button->gameObject()->name();
+    return {};
+}
+
+// The lord's figure shows in the open level-up popup.
+Step LordFigureShown() {
+    return [](Client::PopupMenuBase*) {
+        const std::string fault = LordFigureFault();
+        if (!fault.empty()) ADD_FAILURE() << "the lord's level-up popup: " << fault;
+        return true;
+    };
+}
+
 } // namespace
 
 std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
@@ -334,7 +434,7 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
         {"the lord's level-up after a lord experience potion from the inventory",
          {OnHud(tap, "Group_Bottom/Group_Common/Group_Menu/02_btn"),
           TapPath(tap, "Group_Tab", "Group_Btn/Btn_4"), TapInventoryItem(tap, LordExpPotion),
-          TapInventoryUse(tap), OnStackTop(tap, "02_Confirm"), Back(tap), Wait()}},
+          TapInventoryUse(tap), OnStackTop(tap, "02_Confirm"), Back(tap), Wait(), LordFigureShown()}},
         {"the finished chapter's claim",
          {OnHud(tap, "Group_Left/Group_Common/Group_ChapterQuest/Icon"), TapPath(tap, "04_Btn", "Btn"),
           OnStackTop(tap, "02_Confirm")},

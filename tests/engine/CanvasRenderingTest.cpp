@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/graphics/RenderBackend.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -300,6 +301,67 @@ TEST_F(CanvasRenderingTest, ACameraCanvasFillsItsCameraViewScaledToItsDesignAndI
     EXPECT_EQ(hitNames({202, 398}), std::vector<std::string>{"Front"});
     camera->SetEnabled(true);
     EXPECT_EQ(Names(Build()).size(), 3u);
+}
+
+TEST_F(CanvasRenderingTest, CamerasDrawByDepthEachWithItsCanvasesAmongItsImagesAndOverlaysLast) {
+    // Two cameras looking along +z at places far apart, so that each sees only its own images. The later
+    // one (depth 1, enabled first) has a canvas on a plane 30 in front of it, between an image 40 away and
+    // one 20 away.
+    const auto eye = [](const std::string& name, Vector3 at, float depth) {
+        auto* camera = GameObject::Create(name)->AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 10.0f;
+        camera->nearClipPlane = 1.0f;
+        camera->farClipPlane = 100.0f;
+        camera->depth = depth;
+        camera->transform()->SetPosition(at);
+        return camera;
+    };
+    Camera* later = eye("Later", {100, 0, -50}, 1.0f);
+    Camera* earlier = eye("Earlier", {0, 0, -50}, 0.0f);
+    const auto image = [](const std::string& name, Vector3 at) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetPosition(at);
+        object->AddComponent<SpriteRenderer>();
+    };
+    image("EarlierImage", {0, 0, 0});
+    image("Far", {100, 0, -10});
+    image("Near", {100, 0, -30});
+    SampleScreen overlay(-1, "Overlay");
+    overlay.AddImage("OverlayImage", {200, 400}, {20, 20}, Color::red);
+    // The camera canvas sorts above the overlay, yet an overlay draws after every camera.
+    SampleScreen backdrop(0, "Backdrop");
+    backdrop.canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    backdrop.canvas->SetWorldCamera(later);
+    backdrop.canvas->planeDistance = 30.0f;
+    backdrop.AddImage("BackdropImage", {200, 400}, {400, 800}, Color::blue);
+
+    const auto names = [](const std::vector<DrawCommand>& commands) {
+        std::vector<std::string> out;
+        for (const DrawCommand& c : commands)
+            out.push_back(static_cast<const Component*>(c.source)->gameObject()->name());
+        return out;
+    };
+    const struct Case {
+        float earlierDepth;
+        std::vector<std::string> world, commands;
+    } cases[] = {
+        // What comes before the first canvas stays under every canvas.
+        {0.0f, {"EarlierImage", "Far"}, {"BackdropImage", "Near", "OverlayImage"}},
+        {2.0f, {"Far"}, {"BackdropImage", "Near", "EarlierImage", "OverlayImage"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.earlierDepth);
+        earlier->depth = c.earlierDepth;
+        RenderFrame frame;
+        RenderBackend::BuildCameras(frame);
+        EXPECT_EQ(names(frame.world), c.world);
+        EXPECT_EQ(names(frame.commands), c.commands);
+    }
+    // The canvases alone (as the screens are read): the camera canvas leads, the overlay follows.
+    RenderFrame alone;
+    CanvasRendering::Build(alone);
+    EXPECT_EQ(names(alone.commands), (std::vector<std::string>{"BackdropImage", "OverlayImage"}));
 }
 
 TEST_F(CanvasRenderingTest, AScalerLaysAnOverlayRootOverTheScreenAtItsFactor) {
