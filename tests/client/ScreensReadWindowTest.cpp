@@ -78,7 +78,6 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/graphics/RenderBackend.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/KeyCode.h"
 #include "engine/sdl/ClientRun.h"
 #include "engine/sdl/SdlWindow.h"
@@ -545,9 +544,9 @@ protected:
         Motor::RenderFrame frame;
         frame.screenWidth = Motor::Screen::width();
         frame.screenHeight = Motor::Screen::height();
-        // The world's pictures (each camera's view) as the window draws them under the canvases.
-        Motor::SpriteRenderer::BuildWorld(frame.world);
-        Motor::CanvasRendering::Build(frame);
+        // The frame as the window draws it: the cameras' views, each with its camera canvases, then the
+        // overlay canvases.
+        Motor::RenderBackend::BuildCameras(frame);
         std::vector<Drawn> all, own;
         for (std::size_t i = 0; i < frame.commands.size(); ++i) {
             const Motor::DrawCommand& cmd = frame.commands[i];
