@@ -36,6 +36,7 @@
 #include "ui/controls/OnOffToggle.h"
 #include "ui/controls/Slider.h"
 #include "ui/effects/UIPrefabInstantiator.h"
+#include "ui/effects/UISkeletonScale.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 
@@ -171,12 +172,14 @@ void UIQuestPopup::Awake() {
 
 void UIQuestPopup::Start() {
     FullPopupBase::Start();
-    // The advisor's figure stands beside the lists when its skeleton is there.
+    // The advisor's figure stands in the frame that carries the screen's skeleton scale, which sizes and
+    // places it; a screen without one shows no figure.
     if (Motor::GameObject* old = skeleton.Get()) Motor::Object::Destroy(old);
     skeleton.Reset();
-    if (UIManager::Verify())
-        if (Motor::Transform* place = FindChild("Group_Bg"))
-            skeleton = UIManager::Instance()->GetSkeleton("AdvisorFigure", place);
+    UISkeletonScale* frame = GetComponentInChildren<UISkeletonScale>(true);
+    if (frame == nullptr || !UIManager::Verify()) return;
+    skeleton = UIManager::Instance()->GetSkeleton("AdvisorFigure", frame->transform());
+    if (Motor::GameObject* figure = skeleton.Get()) frame->AdjustSkeleton(figure->transform());
 }
 
 void UIQuestPopup::OpenPopupMenu() {

@@ -88,6 +88,8 @@ public:
     const std::vector<std::shared_ptr<AchievementListData>>& AchievementData() const {
         return achievementData;
     }
+    // The advisor's figure, made on the first frame (none without its frame or its skeleton).
+    Motor::GameObject* Figure() const { return skeleton.Get(); }
 
 private:
     void BuildQuests();

@@ -301,8 +301,12 @@ def templates():
     ])
     # ---- the quest screens ----
     t["Quest/Advisor"] = full_popup("Advisor", "$$Quests", [
-        node("Group_Bg", rect((300, 500), (0, 200), (0, 0), None, (0, 0)), None, [
+        # The advisor stands in his frame at the bottom left, below the lists (his figure is 320 x 320 from
+        # its feet, placed by the frame's UISkeletonScale from the frame's left middle).
+        node("Group_Bg", rect((0, 420), (0, 20), (0, 0), (1, 0), (0.5, 0)), None, [
             node("Google_Btn", rect((120, 120)), None, [button("Icon_Btn", FILL, BLUE)]),
+            node("Advisor_Frame", rect((380, 400), (30, 0), (0, 0.5), None, (0, 0.5)),
+                 [image(DARK), {"type": "UISkeletonScale", "fields": {"scale": 1, "pos": [190, -170, 0]}}]),
         ]),
         node("Group_Tab", rect((0, 120), (0, -150), (0, 1), (1, 1), (0.5, 1)), None, [
             node("Group_Btn", FILL, None, [
@@ -316,7 +320,7 @@ def templates():
                       node("Num_Count", rect((60, 60), (-40, -10), (1, 1)), [image(RED)], [label("Text", "", FILL, 30)])]),
             ]),
         ]),
-        node("Group_List", rect((0, -300), (0, -130), (0, 0), (1, 1)), None, [
+        node("Group_List", rect((0, -740), (0, 90), (0, 0), (1, 1)), None, [
             scroll("Quest_Scroll_View", FILL),
             scroll("Achievement_Scroll_View", FILL),
         ]),
@@ -407,9 +411,11 @@ def templates():
     t["Common/ChapterQuest_Item"] = node("ChapterQuest_Item", rect((900, 150), (0, 0), (0, 1), None, (0, 1)),
                                          [{"type": "LayoutElement", "fields": {"preferredHeight": 150}}], [
         node("Bg", FILL, [image(ROW)], [
-            node("Group_Text", rect((560, 130), (-20, 0)), None, [
-                label("Text", "", rect((420, 120), (-70, 0)), 28, 3),
-                label("Num", "", rect((140, 120), (210, 0)), 30, 5, GOLD)]),
+            # The text starts clear of the quest's icon cell (x 20 to 180 with its frame) and ends before the
+            # progress figure.
+            node("Group_Text", rect((540, 130), (-10, 0)), None, [
+                label("Text", "", rect((380, 120), (-70, 0)), 28, 3),
+                label("Num", "", rect((140, 120), (200, 0)), 30, 5, GOLD)]),
             button("Btn", rect((160, 100), (-100, 0), (1, 0.5)), BLUE, "$$Go"),
         ]),
         instantiator("Icon", rect((120, 120), (80, 0), (0, 0.5)), "UI_Prefabs/Common/Slot_Item_160"),

@@ -6,7 +6,6 @@
 
 #include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -350,14 +349,14 @@ TEST_F(TroopScreensTest, TheClinicPreselectsUpToItsCapacityAndCuresThroughTheCit
                                             {Client::UITextExtension::AsCommaString(capacity), "1,400"}));
     ASSERT_NE(screen->CostRow(3), nullptr);
     EXPECT_FALSE(Shown(screen->CostRow(3)->AddButton())) << "mana: need 0, no purchase";
-    // The four cost rows stand side by side, each at its own place, not one over the other.
-    std::set<int> lefts;
+    // The four cost rows each stand at their own place, none over another.
+    std::vector<Motor::Rect> places;
     for (std::size_t i = 0; i < 4; ++i)
-        lefts.insert(
-            static_cast<int>(Motor::RectTransformUtility::WorldRect(
-                                 *static_cast<Motor::RectTransform*>(screen->CostRow(i)->transform()))
-                                 .xMin()));
-    EXPECT_EQ(lefts.size(), 4u) << "the cost rows lie over each other";
+        places.push_back(Motor::RectTransformUtility::WorldRect(
+            *static_cast<Motor::RectTransform*>(screen->CostRow(i)->transform())));
+    for (std::size_t i = 0; i < places.size(); ++i)
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_FALSE(places[i].Overlaps(places[j])) << "cost rows " << i << " and " << j << " overlap";
 
     // Excluding the first row clears it and moves it last.
     Client::UITroopOrganizationItem* first = screen->Rows()[0];
@@ -536,19 +535,17 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
     ASSERT_NE(screen->Shown(), nullptr);
     EXPECT_EQ(screen->Shown()->ID(), 4010103) << "a barracks of level 3 opens on Infantry tier 3";
     EXPECT_EQ(Text(screen->NameLabel()), screen->Shown()->Name());
-    // The shown cost rows stand side by side, each at its own place, not one over the other.
-    std::set<int> lefts;
-    int shownRows = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (!Shown(screen->CostRow(i)->transform())) continue;
-        ++shownRows;
-        lefts.insert(
-            static_cast<int>(Motor::RectTransformUtility::WorldRect(
-                                 *static_cast<Motor::RectTransform*>(screen->CostRow(i)->transform()))
-                                 .xMin()));
-    }
-    EXPECT_GE(shownRows, 2);
-    EXPECT_EQ(lefts.size(), static_cast<std::size_t>(shownRows)) << "the cost rows lie over each other";
+    // The shown cost rows each stand at their own place, none over another.
+    std::vector<Motor::Rect> places;
+    for (int i = 0; i < 5; ++i)
+        if (Shown(screen->CostRow(i)->transform()))
+            places.push_back(Motor::RectTransformUtility::WorldRect(
+                *static_cast<Motor::RectTransform*>(screen->CostRow(i)->transform())));
+    EXPECT_GE(places.size(), 2u);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_FALSE(places[i].Overlaps(places[j]))
+                << "shown cost rows " << i << " and " << j << " overlap";
     EXPECT_TRUE(Shown(screen->LeftPreview()->transform()));
     EXPECT_TRUE(Shown(screen->RightPreview()->transform()));
     // The tier's numeral, and the neighbouring tiers' faces and numerals on the previews.

@@ -185,6 +185,31 @@ TEST_F(QuestScreensTest, CompletedMainQuestsComeFirstAndAClaimOrGuidanceLeavesTh
               (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(GoalTrait::UseGold), 4}}));
 }
 
+// The advisor stands in his frame below the lists: drawn inside it, nowhere under a quest row.
+TEST_F(QuestScreensTest, TheAdvisorStandsInHisFrameBelowTheLists) {
+    AddSampleTemplate("Skeleton_Prefab/AdvisorFigure");
+    auto* popup = OpenClosed<UIQuestPopup>(UIQuestPopup::AssetPath);
+    ASSERT_NE(popup, nullptr);
+    popup->OpenPopupMenu();
+    Frame();
+    ASSERT_NE(popup->Figure(), nullptr) << "the advisor's figure";
+    auto* frame = dynamic_cast<Motor::RectTransform*>(popup->transform()->Find("Group_Bg/Advisor_Frame"));
+    auto* lists = dynamic_cast<Motor::RectTransform*>(popup->transform()->Find("Group_List"));
+    auto* figure = dynamic_cast<Motor::RectTransform*>(popup->Figure()->transform());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(lists, nullptr);
+    ASSERT_NE(figure, nullptr);
+    const Motor::Rect inside = Motor::RectTransformUtility::WorldRect(*frame);
+    const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*figure);
+    EXPECT_GT(drawn.width, 0.6f * inside.width) << "the figure fills the frame";
+    EXPECT_TRUE(drawn.xMin() >= inside.xMin() - 0.5f && drawn.xMax() <= inside.xMax() + 0.5f &&
+                drawn.yMin() >= inside.yMin() - 0.5f && drawn.yMax() <= inside.yMax() + 0.5f)
+        << "the figure stays in its frame";
+    const Motor::Rect listed = Motor::RectTransformUtility::WorldRect(*lists);
+    EXPECT_TRUE(drawn.yMax() <= listed.yMin() + 0.5f || drawn.yMin() >= listed.yMax() - 0.5f)
+        << "the figure stands clear of the lists";
+}
+
 // The quest grid's two columns take the whole width, with the same margin at each side and between them,
 // and a row's parts stay in the row.
 TEST_F(QuestScreensTest, DailyQuestRowsFillTheGridsWidthInTwoColumns) {
