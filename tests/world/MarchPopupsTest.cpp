@@ -119,6 +119,7 @@ TEST_F(MarchPopupsTest, TroopInformationShowsOwnerTotalHeroesAndRowsInTroopOrder
 
 TEST_F(MarchPopupsTest, SpeedUpListsUsableItemsCountsDownAndFollowsTheMarch) {
     AddSampleTemplate("UI_Prefabs/Building/City_Buff_Item_02");
+    AddSampleTemplate("UI_Prefabs/Common/Slot_Item_160");
     LoadSampleAtlas("spriteatlas.ui_item");
     auto* popup = Popup<UIMarchBuffPopup>(UIMarchBuffPopup::AssetPath);
     ASSERT_NE(popup, nullptr);
@@ -132,7 +133,8 @@ TEST_F(MarchPopupsTest, SpeedUpListsUsableItemsCountsDownAndFollowsTheMarch) {
     // The row shows the item's picture in its slot.
     Frame();
     auto* row = popup->transform()->GetComponentInChildren<Client::MarchBuffItem>();
-    ASSERT_TRUE(row != nullptr && row->Icon() != nullptr && row->Icon()->GetImage() != nullptr);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Icon() != nullptr && row->Icon()->GetImage() != nullptr);
     EXPECT_NE(row->Icon()->GetImage()->MGUIImage()->sprite(), nullptr);
 
     popup->Refresh(march->ID() + 1, MarchStatus::Marching, At(10)); // another march: nothing
