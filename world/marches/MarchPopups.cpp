@@ -300,6 +300,8 @@ void UIMarchBuffPopup::Setup(Model::ModifierTrait trait, int64_t id, DateTime en
     auto verify = VerifyMarch; // the opening's check survives the re-subscription of becoming active
     OpenPopupMenu();
     VerifyMarch = verify;
+    // Rows bound while the popup was hidden draw their item pictures once it shows.
+    if (auto* list = scroll.Get()) list->RefreshItems();
     counting = true;
     if (Model::User* user = User()) WriteTime(user->Now());
 }
