@@ -96,8 +96,8 @@ def amount_picker():
         node("Plus", at(-150, 0, 70, 70, 1, 0.5, [1, 0.5]), None, [button("btn", "+", FILL, BLUE, 40)]),
         node("InputField", at(-20, 12, 120, 60, 1, 0.5, [1, 0.5]), [
             img(DARK), {"type": "InputField", "fields": {"characterLimit": 9, "textComponentPath": "Text",
-                                                         "placeholderPath": "Text"}}], [
-            label("Text", "0", FILL, 28)]),
+                                                         "placeholderPath": "Placeholder"}}], [
+            label("Text", "0", FILL, 28), label("Placeholder", "", FILL, 28)]),
         label("Max", "/0", at(-20, -34, 120, 36, 1, 0.5, [1, 0.5]), 22),
     ])
 

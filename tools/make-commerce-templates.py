@@ -208,8 +208,8 @@ def templates():
         node("Minus", rect((80, 80), (-390, 0)), None, [button("btn", FILL, BLUE, "-")]),
         node("Plus", rect((80, 80), (270, 0)), None, [button("btn", FILL, BLUE, "+")]),
         node("InputField", rect((110, 80), (380, 0)), [image(DARK, True), {"type": "InputField", "fields": {
-            "characterLimit": 3, "textComponentPath": "Text", "placeholderPath": "Text"}}], [
-            label("Text", "1", FILL, 36)]),
+            "characterLimit": 3, "textComponentPath": "Text", "placeholderPath": "Placeholder"}}], [
+            label("Text", "1", FILL, 36), label("Placeholder", "", FILL, 36)]),
         label("Max", "", rect((100, 40), (380, -55)), 24),
     ])
     vip_group = lambda name, active, caption: node(name, rect((560, 140), (-180, -20)), None, [  # noqa: E731

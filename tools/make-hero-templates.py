@@ -64,14 +64,14 @@ def skill_cell(name, r):
     ])
 
 
-def top_bar():
+def top_bar(caption=""):
     return node("Group_Top", rect((0, 140), (0, 0), (0, 1), (1, 1), (0.5, 1)), [image(DARK)], [
-        label("Text", "", rect((700, 80)), 48), button("Btn", "<", rect((110, 110), (-470, 0)), [0.5, 0.2, 0.2, 1])])
+        label("Text", caption, rect((700, 80)), 48), button("Btn", "<", rect((110, 110), (-470, 0)), [0.5, 0.2, 0.2, 1])])
 
 
-def full(name, children):
+def full(name, children, caption=""):
     return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas"}],
-            "children": [node("Bg", FILL, [image(DARK, ray=True)])] + children + [top_bar()]}
+            "children": [node("Bg", FILL, [image(DARK, ray=True)])] + children + [top_bar(caption)]}
 
 
 def semi(name, children, size=(900, 1300)):
@@ -218,7 +218,7 @@ def templates():
     t["Hero/Hero_Nomination_Item"] = node("Hero_Nomination_Item", rect((320, 360)), [image(PANEL)],
                                           [button("Btn", None, FILL, [0, 0, 0, 0.01])] + seat_children)
     # The six seats in two rows of three (3 x 320 + 2 x 20 = 1000 of the 1040, 2 x 360 + 20 = 740 of the 800).
-    t["Hero/Hero_Nominate"] = full("Hero_Nominate", [node("Layout", rect((1040, 800), (0, 200)), [{"type": "GridLayoutGroup", "fields": {"constraintCount": 3, "cellWidth": 320, "cellHeight": 360, "spacingX": 20, "spacingY": 20, "paddingLeft": 20, "paddingTop": 30}}])])
+    t["Hero/Hero_Nominate"] = full("Hero_Nominate", [node("Layout", rect((1040, 800), (0, 200)), [{"type": "GridLayoutGroup", "fields": {"constraintCount": 3, "cellWidth": 320, "cellHeight": 360, "spacingX": 20, "spacingY": 20, "paddingLeft": 20, "paddingTop": 30}}])], "$$Council")
     t["Hero/Hero_Nomination_Item_Popup"] = node("Hero_Nomination_Item_Popup", rect((800, 170)), [image(DARK), {"type": "LayoutElement", "fields": {"preferredHeight": 170}}], [
         button("btn", None, FILL, [0, 0, 0, 0.01]), thumbnail("Hero_Thumbnail", rect((140, 140), (-310, 0))),
         label("Hero_name", "", rect((300, 40), (-60, 50)), 28),

@@ -120,7 +120,7 @@ def manager():
             toggle("Btn_1", rect((330, 90), (-350, 0)), "$$Setting", True),
             toggle("Btn_2", rect((330, 90), (0, 0)), "$$Title", False),
             toggle("Btn_3", rect((330, 90), (350, 0)), "$$Gift", False)])])
-    return full("Velkaran_Setting", [tabs, setting, title, gift])
+    return full("Velkaran_Setting", [tabs, setting, title, gift], "$$Throne management")
 
 
 def gift_row():
@@ -174,7 +174,7 @@ def appointment():
                 button("Btn1", "$$Holder", rect((300, 120), (-350, 0)), BAND),
                 button("Btn2", "$$Appoint", rect((300, 120), (0, 0)), GOLD),
                 button("Btn2_1", "$$Dismiss", rect((300, 120), (0, 0)), RED),
-                button("Btn3", "", rect((300, 120), (350, 0)))])])])])
+                button("Btn3", "", rect((300, 120), (350, 0)))])])])], "$$Throne title")
 
 
 def card_popup():

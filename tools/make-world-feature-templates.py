@@ -219,11 +219,12 @@ def elite_info():
     ])
 
 
-def full(name, children):
+def full(name, children, caption=""):
+    """A full-screen popup under a top bar: the back button and the screen's title (a sample text key)."""
     return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas"}],
             "children": [node("Bg", FILL, [image(DARK, ray=True)])] + children + [
                 node("Group_Top", rect((0, 140), (0, 0), (0, 1), (1, 1), (0.5, 1)), [image(DARK)], [
-                    label("Text", "", rect((700, 80)), 48), button("Btn", "<", rect((110, 110), (-470, 0)), RED)])]}
+                    label("Text", caption, rect((700, 80)), 48), button("Btn", "<", rect((110, 110), (-470, 0)), RED)])]}
 
 
 def alert_title(index, caption):
@@ -248,7 +249,7 @@ def alert_row(name, height=240):
 
 
 def watchtower_info():
-    return full("WatchTower_Info", [scroll("Scroll View", rect((1040, 1700), (0, -60)), spacing=12)])
+    return full("WatchTower_Info", [scroll("Scroll View", rect((1040, 1700), (0, -60)), spacing=12)], "$$Watchtower")
 
 
 def watchtower_detail():

@@ -421,6 +421,13 @@ TEST_F(ForgeScreensTest, TheInventoryShowsRowsOfFourAtLeastSevenAndOneUnfoldedRo
     for (const auto& row : rows)
         for (const auto& cell : row->Equipments)
             EXPECT_FALSE(cell.EquipmentItem);
+    // A filler cell shows nothing of an item: no level plate over its empty frame.
+    Frame();
+    const auto fillers = inventory->EquipScroll().ActiveRows();
+    ASSERT_FALSE(fillers.empty());
+    for (ForgeInventoryItem* view : fillers)
+        for (UIEquipItem* cell : view->Cells())
+            EXPECT_FALSE(cell->LevelLabel()->gameObject()->activeInHierarchy());
 
     for (int id = 100; id < 129; ++id)
         Own(id, id % 2 == 0 ? WeaponL1 : WeaponL5, 1);
@@ -436,6 +443,10 @@ TEST_F(ForgeScreensTest, TheInventoryShowsRowsOfFourAtLeastSevenAndOneUnfoldedRo
     Frame();
     const auto views = inventory->EquipScroll().ActiveRows();
     ASSERT_GE(views.size(), 2u);
+    // A held item's cell shows its picture and its level.
+    EXPECT_EQ(views[0]->Cells()[0]->IconName(), "Equip_2610200_0");
+    EXPECT_TRUE(views[0]->Cells()[0]->LevelLabel()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Text(views[0]->Cells()[0]->LevelLabel()), "Lv.1");
     UIEquipItem* first = views[0]->Cells()[1];
     UIEquipItem* second = views[1]->Cells()[0];
     auto tap = [&](UIEquipItem* cell) { TapOn(cell, "Btn"); };

@@ -603,6 +603,14 @@ TEST_F(FinderScreenTest, ANewAccountOpensOnMonstersAtLevelOne) {
     ASSERT_NE(finder->Element(Model::WorldObjectTrait::Monster), nullptr);
     EXPECT_TRUE(finder->Element(Model::WorldObjectTrait::Monster)->Selected());
     EXPECT_FALSE(finder->Element(Model::WorldObjectTrait::Food)->Selected());
+    // The level box shows the level the search starts at (its hint gives way to it).
+    ASSERT_NE(finder->LevelSlider(), nullptr);
+    ::InputField* box = finder->LevelSlider()->Field();
+    ASSERT_TRUE(box != nullptr && box->MGUIInputField() != nullptr);
+    EXPECT_EQ(box->Text().value_or(""), "1");
+    Motor::Text* shown = box->MGUIInputField()->textComponent();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isActiveAndEnabled());
 }
 
 TEST_F(FinderScreenTest, TheSameSearchTwiceSendsTheFirstAnswerAndARepeatedTileRestartsTheHistory) {

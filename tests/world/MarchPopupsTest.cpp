@@ -17,6 +17,7 @@
 #include "hud/ContentIcons.h"
 #include "hud/MarchHeroSeat.h"
 #include "hud/UIUserProfile.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceWorldComponent.h"
@@ -118,6 +119,8 @@ TEST_F(MarchPopupsTest, TroopInformationShowsOwnerTotalHeroesAndRowsInTroopOrder
 
 TEST_F(MarchPopupsTest, SpeedUpListsUsableItemsCountsDownAndFollowsTheMarch) {
     AddSampleTemplate("UI_Prefabs/Building/City_Buff_Item_02");
+    AddSampleTemplate("UI_Prefabs/Common/Slot_Item_160");
+    LoadSampleAtlas("spriteatlas.ui_item");
     auto* popup = Popup<UIMarchBuffPopup>(UIMarchBuffPopup::AssetPath);
     ASSERT_NE(popup, nullptr);
     auto march = Mine(1, 90);
@@ -127,6 +130,12 @@ TEST_F(MarchPopupsTest, SpeedUpListsUsableItemsCountsDownAndFollowsTheMarch) {
     popup->Setup(Model::ModifierTrait::ShortenMarchRate, *march);
     ASSERT_EQ(popup->Rows().size(), 1u); // owned though not for sale: offered with its use button
     EXPECT_EQ(popup->TimeLabel()->Text().value_or(""), "00:01:30");
+    // The row shows the item's picture in its slot.
+    Frame();
+    auto* row = popup->transform()->GetComponentInChildren<Client::MarchBuffItem>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Icon() != nullptr && row->Icon()->GetImage() != nullptr);
+    EXPECT_NE(row->Icon()->GetImage()->MGUIImage()->sprite(), nullptr);
 
     popup->Refresh(march->ID() + 1, MarchStatus::Marching, At(10)); // another march: nothing
     EXPECT_EQ(popup->TimeLabel()->Text().value_or(""), "00:01:30");

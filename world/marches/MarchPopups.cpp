@@ -27,6 +27,7 @@
 #include "hud/ContentIcons.h"
 #include "hud/MarchHeroSeat.h"
 #include "hud/UIUserProfile.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceWorldComponent.h"
@@ -193,6 +194,7 @@ void MarchTroopInfoPopup::OnCompleteMarchTroopInfo(
 // ---- speed-up items ----
 
 void MarchBuffItem::Initialize() {
+    if (Motor::Transform* slot = FindChild("Slot", transform())) icon = FindCommonIcon(slot);
     title = FindLabel("Title", transform());
     description = FindLabel("Description", transform());
     if (Motor::Transform* cash = FindChild("Btn_Cash", transform())) {
@@ -220,6 +222,8 @@ void MarchBuffItem::OnEnter(const MarchBuffRowPtr& row) {
     const int32_t owned = user != nullptr ? user->Inventory().GetItemCount(item.ID()) : 0;
     if (Label* l = title.Get()) l->SetLabel(Translator::Get(item.Name()));
     if (Label* l = description.Get()) l->SetLabel(Translator::Get(item.Desc()));
+    bool usable = false;
+    if (icon != nullptr) icon->BindBuffDetailItem(row->Item, usable);
     Show(useButton.Get(), owned > 0);
     Show(cashButton.Get(), owned <= 0);
     if (Label* l = useText.Get()) l->SetLabel(Translator::Get("$$사용") + " (" + std::to_string(owned) + ")");
@@ -296,6 +300,8 @@ void UIMarchBuffPopup::Setup(Model::ModifierTrait trait, int64_t id, DateTime en
     auto verify = VerifyMarch; // the opening's check survives the re-subscription of becoming active
     OpenPopupMenu();
     VerifyMarch = verify;
+    // Rows bound while the popup was hidden draw their item pictures once it shows.
+    if (auto* list = scroll.Get()) list->RefreshItems();
     counting = true;
     if (Model::User* user = User()) WriteTime(user->Now());
 }

@@ -39,6 +39,7 @@ class MarchTroopInfo;
 namespace Tarnwick::Skarvo::Client {
 
 class Button;
+class CommonIcon;
 class Image;
 class Label;
 class UserProfileImage;
@@ -118,9 +119,13 @@ public:
     void Initialize() override;
     void OnEnter(const MarchBuffRowPtr& row) override;
 
+    // The item's picture in the row's slot.
+    CommonIcon* Icon() const { return icon; }
+
 private:
     UICache<Label> title, description, price, useText;
     Motor::Ref<Motor::GameObject> cashButton, useButton;
+    CommonIcon* icon = nullptr;
 };
 
 class UIMarchBuffPopup : public SemiPopupBase {
