@@ -263,15 +263,16 @@ protected:
         }
     }
 
-    // The state a later login hands back against the one the client held. A job's end is the server's: it
-    // starts the job at its own clock when the request arrives, which may be the second after the one the
-    // client started it at, so an end may differ by that second; everything else is the same.
+    // The state a later login hands back against the one the client held. A job's end and a new building's
+    // first collection time are the server's: it stamps them at its own clock when the request arrives,
+    // which may be the second after the one the client stamped them at, so they may differ by that second;
+    // everything else is the same.
     static void ExpectSameState(const std::map<std::string, int64_t>& kept,
                                 const std::map<std::string, int64_t>& held) {
         std::map<std::string, int64_t> keptExact = kept;
         std::map<std::string, int64_t> heldExact = held;
         for (const auto& [key, value] : held) {
-            if (!key.ends_with(" end") || !kept.contains(key)) continue;
+            if (!(key.ends_with(" end") || key.starts_with("collected ")) || !kept.contains(key)) continue;
             EXPECT_LE(std::abs(kept.at(key) - value), 1) << key;
             keptExact.erase(key);
             heldExact.erase(key);
