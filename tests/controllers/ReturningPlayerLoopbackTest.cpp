@@ -1,6 +1,6 @@
 // The sample returning player's lord and chapter over loopback: the lord stands past its first levels with
 // every level rewarded and a lord experience potion to use, whose level-up the reward request then rewards
-// on both sides; the second chapter's quests are done and its claim is taken.
+// on both sides; the second chapter's quests are done and its claim is taken; his bag holds march speed-ups.
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +11,8 @@
 #include "controllers/LordController.h"
 #include "controllers/QuestController.h"
 #include "data/ChapterQuest.h"
+#include "data/Item.h"
+#include "data/ModifierTrait.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -82,6 +84,19 @@ TEST_F(ReturningPlayerLoopbackTest, HisSecondChapterIsDoneAndItsClaimIsTaken) {
     hub->Quest().CompleteChapterQuest(2);
     ASSERT_TRUE(RunUntil([&] { return serverPlayer->Quest().ChapterQuestIndex() == 3 || errors > 0; }));
     EXPECT_EQ(errors, 0) << "the server takes the claim";
+}
+
+TEST_F(ReturningPlayerLoopbackTest, HisBagHoldsMarchSpeedUpsOfEveryKind) {
+    if (HasFatalFailure()) return;
+    // No march speed-up is sold: a march's speed-up list offers only those the player holds.
+    const auto speedUps = Model::Item::Get(Model::ModifierTrait::ShortenMarchRate);
+    ASSERT_TRUE(speedUps && !speedUps->empty());
+    for (const auto& item : *speedUps) {
+        EXPECT_GT(hub->CurrentUser()->Inventory().GetItemCount(item->ID()), 0) << item->ID();
+        EXPECT_EQ(hub->CurrentUser()->Inventory().GetItemCount(item->ID()),
+                  serverPlayer->Inventory().GetItemCount(item->ID()))
+            << "the server's copy holds them alike";
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "tools/localserver/LocalHeroRoutes.h"
 #include "tools/localserver/LocalLordRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
+#include "tools/localserver/LocalMarchRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -96,6 +97,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpJailerPlayer(*user);
         SetUpSeasonedLordPlayer(*user);
         SetUpChapterPlayer(*user);
+        SetUpMarchSpeedUpPlayer(*user);
     }
     return user;
 }

@@ -469,4 +469,11 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
     });
 }
 
+void SetUpMarchSpeedUpPlayer(Model::User& user) {
+    constexpr int32_t SpeedUpsOfAKind = 3;
+    if (const auto items = Model::Item::Get(Model::ModifierTrait::ShortenMarchRate))
+        for (const auto& item : *items)
+            if (item) user.Inventory().AddItem(item->ID(), SpeedUpsOfAKind);
+}
+
 } // namespace Tarnwick::Skarvo::Tools

@@ -15,10 +15,18 @@
 
 #include "tools/localserver/LocalMailRoutes.h"
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
 void InstallMarchRoutes(LocalGameServer& server, MailPost mail);
+
+// A returning player's bag holds march speed-ups, a few of every kind, for the speed-up list of a march on
+// its way (none of them is sold).
+void SetUpMarchSpeedUpPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -46,6 +46,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/UIHelper.h"
+#include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -194,7 +195,12 @@ void MarchTroopInfoPopup::OnCompleteMarchTroopInfo(
 // ---- speed-up items ----
 
 void MarchBuffItem::Initialize() {
-    if (Motor::Transform* slot = FindChild("Slot", transform())) icon = FindCommonIcon(slot);
+    // The slot is the item cell's placeholder: its icon is the cell it makes, made here when the row is
+    // bound before it is first shown.
+    if (Motor::Transform* slot = FindChild("Slot", transform())) {
+        auto* cell = slot->gameObject()->GetComponent<UIPrefabInstantiator>();
+        icon = cell != nullptr ? FindCommonIcon(cell) : FindCommonIcon(slot);
+    }
     title = FindLabel("Title", transform());
     description = FindLabel("Description", transform());
     if (Motor::Transform* cash = FindChild("Btn_Cash", transform())) {
@@ -300,8 +306,6 @@ void UIMarchBuffPopup::Setup(Model::ModifierTrait trait, int64_t id, DateTime en
     auto verify = VerifyMarch; // the opening's check survives the re-subscription of becoming active
     OpenPopupMenu();
     VerifyMarch = verify;
-    // Rows bound while the popup was hidden draw their item pictures once it shows.
-    if (auto* list = scroll.Get()) list->RefreshItems();
     counting = true;
     if (Model::User* user = User()) WriteTime(user->Now());
 }
