@@ -792,6 +792,9 @@ PICTURES.update({
                   (polygon((0.5, 0.04), (0.62, 0.24), (0.5, 0.46), (0.38, 0.24)), GOLD),
                   (polygon((0.26, 0.14), (0.4, 0.3), (0.34, 0.54), (0.2, 0.36)), GOLD),
                   (polygon((0.74, 0.14), (0.8, 0.36), (0.66, 0.54), (0.6, 0.3)), GOLD)],
+    # A list group's fold mark: a chevron pointing right, turned down while the group is open.
+    "Arrow_Fold": [(polygon((0.3, 0.14), (0.5, 0.14), (0.82, 0.5), (0.5, 0.86), (0.3, 0.86), (0.62, 0.5)),
+                    (235, 230, 215))],
     # The handle of an amount slider: a round knob with its grip.
     "Slider_Knob": [(disc(0.5, 0.5, 0.42), (235, 230, 215)), (ring(0.5, 0.5, 0.3, 0.05), (180, 170, 150)),
                     (stroke(0.42, 0.36, 0.42, 0.64, 0.06), (120, 110, 95)),
@@ -815,7 +818,10 @@ SPRITES.update({
     "Tile_Icon_Farm": "Tile_Farm", "Tile_Icon_Monster": "Finder_Monster", "Tile_Icon_HellGate": "Finder_HellGate",
     "Tile_Icon_Dungeon": "Finder_Dungeon",
     "Forge_Plus": "Forge_Plus", "Forge_Lock": "Forge_Lock",
-    "Slider_Knob": "Slider_Knob",
+    "Slider_Knob": "Slider_Knob", "Arrow_Fold": "Arrow_Fold",
+    # The lord's abilities and the training screen's figures: military power (crossed swords), the economy
+    # (gold) and a count of troops (a soldier).
+    "Ability_Military": "Ring_TrainTroop", "Ability_Economy": "Res_Gold", "Icon_MilitaryFigure_2": "Troop_Infantry",
 })
 
 
