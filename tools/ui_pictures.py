@@ -1019,7 +1019,11 @@ def gem(color, cut):
                 (polygon((0.5, 0.06), (0.86, 0.5), (0.5, 0.5)), light), (polygon((0.14, 0.5), (0.5, 0.94), (0.5, 0.5)), dark)]
     if cut == "triangle":
         return [(polygon((0.5, 0.08), (0.92, 0.86), (0.08, 0.86)), color), (polygon((0.5, 0.36), (0.7, 0.74), (0.3, 0.74)), light)]
-    return [(star(0.5, 0.52, 0.44, 0.22), color), (star(0.5, 0.52, 0.2, 0.1), light)]
+    # Every kind at once: a round gem cut in four, one quarter each of the other gems' colours.
+    quarters = ((0.0, 0.0, 0.5, 0.5, (80, 200, 90)), (0.5, 0.0, 1.0, 0.5, (170, 90, 220)),
+                (0.0, 0.5, 0.5, 1.0, (80, 140, 230)), (0.5, 0.5, 1.0, 1.0, (220, 70, 70)))
+    return [(disc(0.5, 0.5, 0.4), color)] + [(minus(disc(0.5, 0.5, 0.32), minus(box(-1, -1, 2, 2), box(x0, y0, x1, y1))), c)
+                                             for x0, y0, x1, y1, c in quarters] + [(disc(0.5, 0.5, 0.1), WHITE)]
 
 
 def plate(color, layers, scale=0.64):
@@ -1205,7 +1209,7 @@ PICTURES.update({
                     (stroke(0.88, 0.64, 0.96, 0.7, 0.04), WHITE)],
     "Mail_Bonus": [(star(0.5, 0.5, 0.46, 0.3, 12), (250, 220, 90))] + coin(0.5, 0.5, 0.26)
     + [(star(0.5, 0.5, 0.14, 0.06), (255, 250, 220))],
-    "Dragon_Face": PICTURES["Troop_Dragon"],
+    "Dragon_Face": [(disc(0.5, 0.5, 0.46), (70, 50, 80))] + placed(PICTURES["Troop_Dragon"]((200, 70, 50)), 0.06, 0.06, 0.88),
     # The heroes' marks and states.
     "Star": PICTURES["Bookmark_Star"],
     "Death": skull(),
