@@ -947,23 +947,30 @@ def digit(d, cx, cy, h, w):
 
 
 def roman(text, color, plate=None):
-    """A tier badge: the Roman numeral between a bar above and a bar below, over an optional plate."""
-    widths = {"I": 0.13, "V": 0.3}
-    gap = 0.06
+    """A tier badge: the Roman numeral, bold, over an optional plate."""
+    widths = {"I": 0.14, "V": 0.42}
+    gap = 0.05
     total = sum(widths[c] for c in text) + gap * (len(text) - 1)
-    scale = min(1.0, 0.72 / total)
-    x, top, bottom, w = 0.5 - total * scale / 2, 0.26, 0.74, 0.13 * scale + 0.02
+    scale = min(1.0, 0.8 / total)
+    x, top, bottom, w = 0.5 - total * scale / 2, 0.2, 0.8, 0.12 * scale + 0.03
     parts = []
     for c in text:
         cw = widths[c] * scale
         if c == "I":
             parts.append(stroke(x + cw / 2, top, x + cw / 2, bottom, w))
         else:
-            parts += [stroke(x + w / 2, top, x + cw / 2, bottom, w), stroke(x + cw - w / 2, top, x + cw / 2, bottom, w)]
+            parts += [stroke(x + w / 2, top, x + cw / 2, bottom - w / 3, w),
+                      stroke(x + cw - w / 2, top, x + cw / 2, bottom - w / 3, w)]
         x += cw + gap * scale
-    left, right = 0.5 - total * scale / 2 - 0.06, 0.5 + total * scale / 2 + 0.06
-    parts += [box(left, top - 0.1, right, top, 0.02), box(left, bottom, right, bottom + 0.1, 0.02)]
     return ([(box(0.04, 0.04, 0.96, 0.96, 0.14), plate)] if plate else []) + [(union(*parts), color)]
+
+
+def roman_small(count, color):
+    """The tier badges of the small frames (16 pixels): one to three bold bars, a bar and its outline's width
+    apart, without a plate so that their outlines keep them apart."""
+    step = 0.3125
+    return [(union(*(stroke(0.5 + (i - (count - 1) / 2) * step, 0.14, 0.5 + (i - (count - 1) / 2) * step, 0.86, 0.125)
+                     for i in range(count))), color)]
 
 
 def flag_on_pole(stripes):
@@ -1365,9 +1372,9 @@ PICTURES.update({
                                      (polygon((0.14, 0.52), (0.26, 0.5), (0.52, 0.76), (0.5, 0.88)), GOLD),
                                      (disc(0.1, 0.9, 0.07), (220, 60, 150)), (star(0.8, 0.76, 0.14, 0.06), GOLD)],
     # The tier badges.
+    **{f"Roman_0{n}": (lambda n: lambda color: roman_small(n, lighter(color, 30)))(n) for n in (1, 2, 3)},
     **{f"Roman_{n}": (lambda text: lambda color: roman(text, lighter(color, 20), (90, 60, 40)))(text)
-       for n, text in (("01", "I"), ("02", "II"), ("03", "III"), ("04", "IV"), ("05", "V"), ("06", "VI"),
-                       ("07", "VII"), ("08", "VIII"))},
+       for n, text in (("04", "IV"), ("05", "V"), ("06", "VI"), ("07", "VII"), ("08", "VIII"))},
     # The modifiers' icons.
     "Mod_HeroCapacity": [(box(0.02, 0.22, 0.5, 0.76, 0.14), (170, 175, 190)), (box(0.08, 0.42, 0.44, 0.5), OUTLINE),
                          (box(0.5, 0.22, 0.98, 0.76, 0.14), (190, 195, 205)), (box(0.56, 0.42, 0.92, 0.5), OUTLINE)] + plus_badge(),
