@@ -825,6 +825,726 @@ SPRITES.update({
 })
 
 
+# ---- the icons of the screens' things: buffs, buildings, events, mail, heroes, items, the lord's screens,
+# the contents, the forge, tier badges, modifiers, the card game and the alliance's research ----
+
+def lighter(color, k=60):
+    return tuple(min(255, c + k) for c in color)
+
+
+def darker(color, k=60):
+    return tuple(max(0, c - k) for c in color)
+
+
+def placed(layers, x0, y0, scale):
+    """A picture's layers drawn smaller, its top left corner at (x0, y0)."""
+    def move(shape):
+        return lambda x, y: shape((x - x0) / scale, (y - y0) / scale) * scale
+    return [(move(shape), color) for shape, color in layers]
+
+
+def up_badge(color=GREEN):
+    """A boost: a green disc in the lower right corner with a white arrow up."""
+    return [(disc(0.76, 0.76, 0.22), color),
+            (union(stroke(0.76, 0.88, 0.76, 0.7, 0.09), polygon((0.76, 0.58), (0.88, 0.74), (0.64, 0.74))), WHITE)]
+
+
+def plus_badge(color=GREEN):
+    return [(disc(0.76, 0.76, 0.22), color),
+            (union(stroke(0.76, 0.64, 0.76, 0.88, 0.09), stroke(0.64, 0.76, 0.88, 0.76, 0.09)), WHITE)]
+
+
+def star_badge():
+    return [(star(0.76, 0.74, 0.24, 0.11), GOLD)]
+
+
+def cloud(color):
+    return [(union(disc(0.3, 0.58, 0.18), disc(0.5, 0.44, 0.24), disc(0.72, 0.56, 0.2),
+                   box(0.14, 0.56, 0.88, 0.78, 0.11)), color),
+            (union(disc(0.36, 0.7, 0.1), box(0.22, 0.7, 0.8, 0.8, 0.05)), lighter(color, 30))]
+
+
+def chest(color, opened=False, band=GOLD):
+    """A chest in its colour, shut or open with gold light rising out of it."""
+    body = [(box(0.1, 0.5, 0.9, 0.9, 0.04), color), (box(0.1, 0.48, 0.9, 0.56), band),
+            (box(0.2, 0.5, 0.3, 0.9), band), (box(0.7, 0.5, 0.8, 0.9), band)]
+    if not opened:
+        return body[:1] + [(polygon((0.1, 0.5), (0.1, 0.36), (0.2, 0.22), (0.8, 0.22), (0.9, 0.36), (0.9, 0.5)),
+                            lighter(color, 25)), (box(0.2, 0.22, 0.3, 0.5), band), (box(0.7, 0.22, 0.8, 0.5), band),
+                           (box(0.1, 0.46, 0.9, 0.54), darker(band, 40))] + body[2:] + [
+            (box(0.4, 0.4, 0.6, 0.64, 0.04), band), (disc(0.5, 0.52, 0.04), OUTLINE)]
+    return [(polygon((0.14, 0.36), (0.24, 0.06), (0.86, 0.06), (0.86, 0.36)), darker(color, 30)),
+            (polygon((0.22, 0.5), (0.34, 0.12), (0.66, 0.12), (0.78, 0.5)), (255, 240, 150)),
+            (disc(0.5, 0.46, 0.16), GOLD), (disc(0.34, 0.5, 0.1), GOLD), (disc(0.66, 0.5, 0.1), GOLD)] + body + [
+        (box(0.42, 0.56, 0.58, 0.72, 0.03), band)]
+
+
+def flask(color=(90, 150, 230)):
+    return [(polygon((0.38, 0.1), (0.62, 0.1), (0.62, 0.38), (0.86, 0.84), (0.8, 0.92), (0.2, 0.92), (0.14, 0.84),
+                     (0.38, 0.38)), (225, 235, 245)),
+            (polygon((0.3, 0.6), (0.7, 0.6), (0.84, 0.86), (0.78, 0.9), (0.22, 0.9), (0.16, 0.86)), color),
+            (box(0.32, 0.06, 0.68, 0.14, 0.03), (150, 150, 160)),
+            (disc(0.4, 0.76, 0.05), lighter(color, 80)), (disc(0.56, 0.7, 0.035), lighter(color, 80))]
+
+
+def potion(color, mark=None):
+    layers = [(box(0.4, 0.08, 0.6, 0.36, 0.03), (220, 220, 230)), (box(0.36, 0.04, 0.64, 0.12, 0.03), (140, 90, 50)),
+              (disc(0.5, 0.62, 0.32), color), (disc(0.38, 0.52, 0.07), lighter(color, 90))]
+    return layers + (mark or [])
+
+
+def hammer(color=(170, 170, 180)):
+    return [(stroke(0.22, 0.86, 0.6, 0.36, 0.11), (150, 100, 60)),
+            (polygon((0.4, 0.26), (0.6, 0.06), (0.92, 0.38), (0.72, 0.58)), color)]
+
+
+def book(color, page=PAPER):
+    return [(box(0.14, 0.12, 0.86, 0.88, 0.05), color), (box(0.24, 0.16, 0.86, 0.82, 0.02), page),
+            (box(0.14, 0.12, 0.3, 0.88, 0.04), darker(color, 40)),
+            (stroke(0.4, 0.34, 0.76, 0.34, 0.05), INK), (stroke(0.4, 0.5, 0.76, 0.5, 0.05), INK),
+            (stroke(0.4, 0.66, 0.64, 0.66, 0.05), INK)]
+
+
+def coin(cx, cy, r):
+    return [(disc(cx, cy, r), GOLD), (ring(cx, cy, r * 0.72, 0.04), GOLD_DARK)]
+
+
+def tree(color=(70, 150, 70)):
+    return [(box(0.42, 0.56, 0.58, 0.92, 0.03), (130, 85, 45)),
+            (polygon((0.5, 0.04), (0.78, 0.4), (0.66, 0.4), (0.88, 0.66), (0.12, 0.66), (0.34, 0.4), (0.22, 0.4)),
+             color)]
+
+
+def cog(cx, cy, r, color=(160, 165, 175)):
+    return [(minus(union(star(cx, cy, r, r * 0.68, 8), disc(cx, cy, r * 0.78)), disc(cx, cy, r * 0.3)), color)]
+
+
+def eye(iris=(70, 140, 220)):
+    return [(polygon((0.04, 0.5), (0.26, 0.28), (0.5, 0.2), (0.74, 0.28), (0.96, 0.5), (0.74, 0.72), (0.5, 0.8),
+                     (0.26, 0.72)), WHITE), (disc(0.5, 0.5, 0.22), iris), (disc(0.5, 0.5, 0.1), OUTLINE),
+            (disc(0.44, 0.43, 0.05), WHITE)]
+
+
+def skull(color=(240, 235, 220)):
+    return [(union(disc(0.5, 0.42, 0.32), box(0.32, 0.52, 0.68, 0.86, 0.06)), color),
+            (disc(0.38, 0.46, 0.09), OUTLINE), (disc(0.62, 0.46, 0.09), OUTLINE),
+            (polygon((0.5, 0.58), (0.56, 0.68), (0.44, 0.68)), OUTLINE),
+            (stroke(0.44, 0.76, 0.44, 0.86, 0.03), OUTLINE), (stroke(0.56, 0.76, 0.56, 0.86, 0.03), OUTLINE)]
+
+
+def chevrons(count, color, top=0.16, step=0.2):
+    return [(union(stroke(0.2, top + 0.24 + i * step, 0.5, top + i * step, 0.13),
+                   stroke(0.5, top + i * step, 0.8, top + 0.24 + i * step, 0.13)), color) for i in range(count)]
+
+
+def digit(d, cx, cy, h, w):
+    """A bold figure 1, 2, 3 or 4, `h` high, its strokes `w` wide, centred on (cx, cy)."""
+    t, b, r = cy - h / 2, cy + h / 2, h * 0.25
+    if d == 1:
+        return union(stroke(cx, t, cx, b, w), stroke(cx, t, cx - r, t + r * 0.8, w), stroke(cx - r, b, cx + r, b, w))
+    if d == 2:
+        return union(minus(ring(cx, t + r, r, w), box(cx - 2 * r, t + r, cx, t + 3 * r)),
+                     stroke(cx + r * 0.7, t + r * 1.7, cx - r, b, w), stroke(cx - r, b, cx + r, b, w))
+    if d == 3:
+        arcs = union(ring(cx, t + r, r, w), ring(cx, b - r, r, w))
+        return minus(arcs, box(cx - 2 * r, t + r * 0.7, cx - r * 0.2, b - r * 0.7))
+    return union(stroke(cx + r * 0.4, t, cx + r * 0.4, b, w), stroke(cx + r * 0.4, t, cx - r, cy + r * 0.4, w),
+                 stroke(cx - r, cy + r * 0.4, cx + r, cy + r * 0.4, w))
+
+
+def roman(text, color, plate=None):
+    """A tier badge: the Roman numeral, bold, over an optional plate."""
+    widths = {"I": 0.14, "V": 0.42}
+    gap = 0.05
+    total = sum(widths[c] for c in text) + gap * (len(text) - 1)
+    scale = min(1.0, 0.8 / total)
+    x, top, bottom, w = 0.5 - total * scale / 2, 0.2, 0.8, 0.12 * scale + 0.03
+    parts = []
+    for c in text:
+        cw = widths[c] * scale
+        if c == "I":
+            parts.append(stroke(x + cw / 2, top, x + cw / 2, bottom, w))
+        else:
+            parts += [stroke(x + w / 2, top, x + cw / 2, bottom - w / 3, w),
+                      stroke(x + cw - w / 2, top, x + cw / 2, bottom - w / 3, w)]
+        x += cw + gap * scale
+    return ([(box(0.04, 0.04, 0.96, 0.96, 0.14), plate)] if plate else []) + [(union(*parts), color)]
+
+
+def roman_small(count, color):
+    """The tier badges of the small frames (16 pixels): one to three bold bars, a bar and its outline's width
+    apart, without a plate so that their outlines keep them apart."""
+    step = 0.3125
+    return [(union(*(stroke(0.5 + (i - (count - 1) / 2) * step, 0.14, 0.5 + (i - (count - 1) / 2) * step, 0.86, 0.125)
+                     for i in range(count))), color)]
+
+
+def flag_on_pole(stripes):
+    return [(stroke(0.14, 0.06, 0.14, 0.94, 0.07), (110, 80, 50))] + stripes
+
+
+def head(face, body, hat):
+    """A lord's bust under a hat of its kind."""
+    return [(box(0.12, 0.5, 0.88, 1.06, 0.22), body), (disc(0.5, 0.38, 0.17), face),
+            (disc(0.44, 0.38, 0.025), OUTLINE), (disc(0.56, 0.38, 0.025), OUTLINE)] + hat
+
+
+def monster(color, kind):
+    """A monster's head in its colour: a goblin's long ears, a raider's bandana, a troll's tusks, a
+    warden's helm, a colossus's crown of stone."""
+    layers = []
+    if kind in ("scout", "raider"):
+        layers += [(polygon((0.26, 0.46), (0.02, 0.24), (0.3, 0.34)), color),
+                   (polygon((0.74, 0.46), (0.98, 0.24), (0.7, 0.34)), color)]
+    layers += [(disc(0.5, 0.54, 0.34 if kind != "colossus" else 0.38), color)]
+    if kind == "raider":
+        layers += [(box(0.16, 0.24, 0.84, 0.38, 0.06), RED), (polygon((0.8, 0.3), (0.96, 0.2), (0.94, 0.4)), RED)]
+    if kind == "warden":
+        layers += [(polygon((0.14, 0.56), (0.2, 0.22), (0.5, 0.1), (0.8, 0.22), (0.86, 0.56)), (150, 155, 170)),
+                   (stroke(0.5, 0.1, 0.5, 0.42, 0.06), (110, 115, 130))]
+    if kind == "colossus":
+        layers += crown(0.0, 0.3, (150, 150, 160))
+    eye_c = (250, 220, 60) if kind in ("warden", "colossus") else (230, 50, 40)
+    layers += [(polygon((0.28, 0.48), (0.44, 0.54), (0.28, 0.58)), eye_c),
+               (polygon((0.72, 0.48), (0.56, 0.54), (0.72, 0.58)), eye_c),
+               (box(0.32, 0.68, 0.68, 0.8, 0.04), (50, 30, 30))]
+    if kind == "troll":
+        layers += [(polygon((0.32, 0.8), (0.38, 0.8), (0.3, 0.58)), (250, 250, 235)),
+                   (polygon((0.62, 0.8), (0.68, 0.8), (0.7, 0.58)), (250, 250, 235))]
+    elif kind in ("scout", "raider"):
+        layers += [(polygon((0.4, 0.68), (0.46, 0.68), (0.43, 0.76)), (250, 250, 240)),
+                   (polygon((0.54, 0.68), (0.6, 0.68), (0.57, 0.76)), (250, 250, 240))]
+    return layers
+
+
+def gem(color, cut):
+    light, dark = lighter(color, 70), darker(color, 50)
+    if cut == "round":
+        return [(disc(0.5, 0.5, 0.38), color), (disc(0.5, 0.5, 0.2), light), (disc(0.4, 0.4, 0.06), WHITE)]
+    if cut == "hex":
+        pts = [(0.5 + 0.4 * math.cos(math.pi / 6 + i * math.pi / 3), 0.5 + 0.4 * math.sin(math.pi / 6 + i * math.pi / 3))
+               for i in range(6)]
+        inner = [(0.5 + 0.2 * math.cos(math.pi / 6 + i * math.pi / 3), 0.5 + 0.2 * math.sin(math.pi / 6 + i * math.pi / 3))
+                 for i in range(6)]
+        return [(polygon(*pts), color), (polygon(*inner), light)]
+    if cut == "diamond":
+        return [(polygon((0.5, 0.06), (0.86, 0.5), (0.5, 0.94), (0.14, 0.5)), color),
+                (polygon((0.5, 0.06), (0.86, 0.5), (0.5, 0.5)), light), (polygon((0.14, 0.5), (0.5, 0.94), (0.5, 0.5)), dark)]
+    if cut == "triangle":
+        return [(polygon((0.5, 0.08), (0.92, 0.86), (0.08, 0.86)), color), (polygon((0.5, 0.36), (0.7, 0.74), (0.3, 0.74)), light)]
+    # Every kind at once: a round gem cut in four, one quarter each of the other gems' colours.
+    quarters = ((0.0, 0.0, 0.5, 0.5, (80, 200, 90)), (0.5, 0.0, 1.0, 0.5, (170, 90, 220)),
+                (0.0, 0.5, 0.5, 1.0, (80, 140, 230)), (0.5, 0.5, 1.0, 1.0, (220, 70, 70)))
+    return [(disc(0.5, 0.5, 0.4), color)] + [(minus(disc(0.5, 0.5, 0.32), minus(box(-1, -1, 2, 2), box(x0, y0, x1, y1))), c)
+                                             for x0, y0, x1, y1, c in quarters] + [(disc(0.5, 0.5, 0.1), WHITE)]
+
+
+def plate(color, layers, scale=0.64):
+    """A symbol on a round plate of the given colour."""
+    return [(disc(0.5, 0.5, 0.46), color), (ring(0.5, 0.5, 0.46, 0.05), darker(color, 50))] + placed(
+        layers, (1 - scale) / 2, (1 - scale) / 2, scale)
+
+
+SWORD_UP = sword(0.2, 0.86, 0.8, 0.14, 0.13)
+CROSSED = PICTURES["Troop_Infantry"]
+WHEAT = PICTURES["Tile_Farm"]
+LOGS = PICTURES["Res_Wood"]
+CASTLE = [(box(0.18, 0.36, 0.82, 0.92), (185, 175, 160)),
+          (union(box(0.1, 0.2, 0.3, 0.92), box(0.7, 0.2, 0.9, 0.92)), (160, 150, 140)),
+          (union(*(box(x, 0.1, x + 0.06, 0.22) for x in (0.1, 0.24, 0.7, 0.84))), (160, 150, 140)),
+          (union(box(0.4, 0.62, 0.6, 0.92), disc(0.5, 0.62, 0.1)), (70, 50, 35)),
+          (stroke(0.5, 0.04, 0.5, 0.36, 0.05), (110, 80, 50)), (polygon((0.52, 0.04), (0.74, 0.12), (0.52, 0.2)), RED)]
+ANVIL = [(polygon((0.06, 0.42), (0.8, 0.42), (0.94, 0.3), (0.94, 0.52), (0.7, 0.6), (0.3, 0.6), (0.14, 0.52)),
+          (110, 115, 125)), (box(0.36, 0.58, 0.64, 0.8), (95, 100, 110)), (box(0.22, 0.78, 0.78, 0.92, 0.03), (95, 100, 110))]
+GAVEL = [(box(0.1, 0.8, 0.6, 0.92, 0.03), (140, 90, 50)), (stroke(0.36, 0.54, 0.8, 0.1, 0.09), (160, 110, 60)),
+         (polygon((0.16, 0.42), (0.34, 0.24), (0.62, 0.52), (0.44, 0.7)), (170, 110, 55)),
+         (polygon((0.16, 0.42), (0.22, 0.36), (0.5, 0.64), (0.44, 0.7)), GOLD)]
+TENT = [(polygon((0.5, 0.14), (0.94, 0.88), (0.06, 0.88)), (200, 80, 60)),
+        (polygon((0.5, 0.14), (0.62, 0.88), (0.38, 0.88)), (240, 225, 200)),
+        (polygon((0.5, 0.46), (0.58, 0.88), (0.42, 0.88)), (70, 45, 30)),
+        (stroke(0.5, 0.02, 0.5, 0.16, 0.04), (110, 80, 50)), (polygon((0.52, 0.02), (0.7, 0.07), (0.52, 0.12)), GOLD)]
+
+PICTURES.update({
+    # The city's buffs: the peace shield, the beginner's shield with its sprout, food and wood boosts, the fog.
+    "Buff_PeaceShield": shield((70, 130, 220), (50, 100, 190)) + [(star(0.5, 0.44, 0.2, 0.09), WHITE)],
+    "Buff_BeginnerShield": shield((120, 190, 235), (95, 165, 215)) + [
+        (stroke(0.5, 0.76, 0.5, 0.44, 0.07), (60, 140, 60)),
+        (polygon((0.5, 0.5), (0.3, 0.44), (0.22, 0.26), (0.42, 0.3)), (90, 190, 80)),
+        (polygon((0.5, 0.44), (0.66, 0.28), (0.8, 0.24), (0.74, 0.42)), (90, 190, 80))],
+    "Buff_Food": PICTURES["Res_Food"] + up_badge(),
+    "Buff_Wood": placed(LOGS, 0.0, 0.0, 0.86) + up_badge(),
+    "Fog": cloud((185, 190, 205)) + [(stroke(0.16, 0.88, 0.64, 0.88, 0.06), (160, 165, 180))],
+    # The buildings, each its own.
+    "Building_Castle": CASTLE,
+    "Building_Academy": [(polygon((0.04, 0.36), (0.5, 0.14), (0.96, 0.36), (0.5, 0.58)), (60, 80, 170)),
+                         (polygon((0.24, 0.48), (0.76, 0.48), (0.76, 0.72), (0.5, 0.82), (0.24, 0.72)), (50, 65, 140)),
+                         (stroke(0.86, 0.4, 0.86, 0.74, 0.04), GOLD), (disc(0.86, 0.78, 0.06), GOLD),
+                         (disc(0.5, 0.36, 0.05), GOLD)],
+    "Building_Barracks": TENT,
+    "Building_Sawmill": [(box(0.06, 0.64, 0.94, 0.9, 0.12), (160, 105, 55)), (disc(0.86, 0.77, 0.1), (220, 180, 120)),
+                         (star(0.44, 0.4, 0.34, 0.26, 12), (200, 205, 215)), (disc(0.44, 0.4, 0.08), (110, 110, 120))],
+    "Building_Podium": [(box(0.12, 0.66, 0.88, 0.92, 0.03), (150, 100, 60)), (box(0.24, 0.54, 0.76, 0.68, 0.03), (175, 120, 70)),
+                        (stroke(0.5, 0.06, 0.5, 0.56, 0.06), (110, 80, 50)),
+                        (polygon((0.53, 0.08), (0.9, 0.16), (0.8, 0.26), (0.9, 0.36), (0.53, 0.42)), (200, 50, 50)),
+                        (star(0.68, 0.25, 0.07, 0.03), GOLD)],
+    "Building_Embassy": [(polygon((0.06, 0.4), (0.5, 0.16), (0.94, 0.4)), (70, 100, 180)),
+                         (box(0.1, 0.84, 0.9, 0.94), (200, 195, 185)),
+                         (box(0.18, 0.42, 0.3, 0.84), (235, 230, 220)), (box(0.44, 0.42, 0.56, 0.84), (235, 230, 220)),
+                         (box(0.7, 0.42, 0.82, 0.84), (235, 230, 220)),
+                         (stroke(0.5, 0.02, 0.5, 0.2, 0.04), (110, 80, 50)),
+                         (polygon((0.52, 0.02), (0.72, 0.06), (0.52, 0.12)), (90, 140, 230))],
+    "Building_NoticeBoard": [(stroke(0.24, 0.5, 0.24, 0.94, 0.08), (120, 80, 45)), (stroke(0.76, 0.5, 0.76, 0.94, 0.08), (120, 80, 45)),
+                             (box(0.08, 0.1, 0.92, 0.66, 0.04), (170, 120, 70)),
+                             (box(0.16, 0.18, 0.46, 0.56, 0.02), PAPER), (box(0.54, 0.2, 0.84, 0.44, 0.02), (250, 245, 220)),
+                             (disc(0.31, 0.2, 0.04), RED), (disc(0.69, 0.22, 0.04), BLUE)],
+    "Building_TradingPort": [(union(stroke(0.5, 0.22, 0.5, 0.84, 0.1), stroke(0.3, 0.34, 0.7, 0.34, 0.08),
+                                    minus(ring(0.5, 0.56, 0.32, 0.1), box(0.0, 0.0, 1.0, 0.6))), (80, 110, 150)),
+                             (polygon((0.1, 0.6), (0.3, 0.62), (0.16, 0.76)), (80, 110, 150)),
+                             (polygon((0.9, 0.6), (0.7, 0.62), (0.84, 0.76)), (80, 110, 150)),
+                             (ring(0.5, 0.14, 0.08, 0.06), (80, 110, 150))],
+    "Building_Watchtower": [(polygon((0.3, 0.94), (0.36, 0.38), (0.64, 0.38), (0.7, 0.94)), (150, 110, 70)),
+                            (union(stroke(0.36, 0.5, 0.66, 0.9, 0.04), stroke(0.64, 0.5, 0.34, 0.9, 0.04)), (110, 75, 45)),
+                            (box(0.22, 0.3, 0.78, 0.42, 0.02), (170, 125, 80)),
+                            (box(0.3, 0.16, 0.7, 0.3), (200, 180, 140)), (polygon((0.18, 0.18), (0.5, 0.0), (0.82, 0.18)), RED),
+                            (disc(0.5, 0.24, 0.05), OUTLINE)],
+    "Building_Alley": [(polygon((0.1, 0.3), (0.44, 0.2), (0.56, 0.8), (0.22, 0.9)), (245, 240, 225)),
+                       (polygon((0.44, 0.16), (0.8, 0.16), (0.8, 0.84), (0.44, 0.84)), WHITE),
+                       (polygon((0.62, 0.3), (0.72, 0.46), (0.62, 0.62), (0.52, 0.46)), RED),
+                       (disc(0.24, 0.42, 0.05), OUTLINE)] + [(disc(0.84, 0.8, 0.14), (220, 60, 60)),
+                                                           (ring(0.84, 0.8, 0.09, 0.03), WHITE)],
+    # A building's facts: its level, marches, research, production and rate.
+    "Info_Level": [(star(0.5, 0.52, 0.44, 0.2), GOLD)] + [(union(stroke(0.36, 0.6, 0.5, 0.44, 0.08), stroke(0.5, 0.44, 0.64, 0.6, 0.08)), WHITE)],
+    "Research": flask(),
+    "Info_Production": [(box(0.1, 0.62, 0.9, 0.9, 0.04), (150, 110, 70))] + placed(WHEAT, 0.2, 0.0, 0.64) + up_badge(),
+    "Info_Rate": [(minus(disc(0.5, 0.62, 0.42), box(0.0, 0.66, 1.0, 1.0)), (235, 230, 215)),
+                  (minus(ring(0.5, 0.62, 0.42, 0.08), box(0.0, 0.66, 1.0, 1.0)), (220, 160, 70)),
+                  (stroke(0.5, 0.62, 0.72, 0.34, 0.07), RED), (disc(0.5, 0.62, 0.07), OUTLINE),
+                  (box(0.08, 0.66, 0.92, 0.76, 0.03), (150, 110, 70))],
+    "Storage": [(box(0.08, 0.5, 0.5, 0.92, 0.03), (170, 125, 75)), (box(0.5, 0.5, 0.92, 0.92, 0.03), (150, 105, 60)),
+                (box(0.28, 0.1, 0.72, 0.5, 0.03), (185, 140, 85)),
+                (union(stroke(0.12, 0.54, 0.46, 0.88, 0.04), stroke(0.54, 0.54, 0.88, 0.88, 0.04),
+                       stroke(0.32, 0.14, 0.68, 0.46, 0.04)), (120, 80, 45))],
+    "ViewResources": [(box(0.04, 0.44, 0.62, 0.94, 0.03), (170, 125, 75)),
+                      (union(stroke(0.08, 0.48, 0.58, 0.9, 0.05), stroke(0.58, 0.48, 0.08, 0.9, 0.05)), (120, 80, 45))]
+    + placed(PICTURES["Hud_Search"], 0.34, 0.0, 0.66),
+    "Health": PICTURES["Bubble_Heart"],
+    "Details": [(disc(0.5, 0.5, 0.42), BLUE), (box(0.42, 0.42, 0.58, 0.8, 0.03), WHITE), (disc(0.5, 0.28, 0.08), WHITE)],
+    "Upgrade": [(union(stroke(0.5, 0.9, 0.5, 0.46, 0.22), polygon((0.5, 0.06), (0.9, 0.5), (0.1, 0.5))), GREEN)],
+    "SpeedupCash": placed(PICTURES["Item_Clock"], 0.0, 0.0, 0.84) + coin(0.74, 0.74, 0.22)
+    + [(box(0.71, 0.64, 0.77, 0.84, 0.02), GOLD_DARK)],
+    "SpeedupItem": placed(PICTURES["Item_Clock"], 0.0, 0.0, 0.84) + [
+        (polygon((0.82, 0.44), (0.6, 0.76), (0.74, 0.76), (0.66, 0.98), (0.92, 0.66), (0.78, 0.66)), (250, 220, 60))],
+    "FarmUpgrade": placed(WHEAT, 0.0, 0.0, 0.86) + up_badge(),
+    "SawmillUpgrade": placed(LOGS, 0.0, 0.0, 0.86) + up_badge(),
+    "Skin": [(stroke(0.2, 0.88, 0.56, 0.44, 0.12), (150, 100, 60)), (box(0.48, 0.34, 0.66, 0.52, 0.02), (190, 190, 200)),
+             (polygon((0.56, 0.36), (0.7, 0.08), (0.94, 0.12), (0.9, 0.3), (0.66, 0.46)), (220, 90, 140)),
+             (disc(0.24, 0.3, 0.14), (90, 150, 230)), (disc(0.76, 0.76, 0.12), GOLD)],
+    "Collect": [(polygon((0.3, 0.34), (0.7, 0.34), (0.9, 0.72), (0.8, 0.92), (0.2, 0.92), (0.1, 0.72)), (190, 145, 85)),
+                (box(0.34, 0.26, 0.66, 0.36, 0.04), (150, 105, 55))] + coin(0.5, 0.66, 0.16)
+    + arrow([(0.5, 0.02), (0.5, 0.12)], [(0.5, 0.26), (0.36, 0.1), (0.64, 0.1)], GREEN),
+    "CityBuff": placed(CASTLE, 0.0, 0.0, 0.86) + up_badge(),
+    "CityInfo": placed(CASTLE, 0.0, 0.0, 0.86) + info_badge(),
+    "Management": [(box(0.16, 0.12, 0.84, 0.92, 0.06), (170, 120, 70)), (box(0.24, 0.2, 0.76, 0.86, 0.03), PAPER),
+                   (box(0.36, 0.06, 0.64, 0.18, 0.04), (150, 150, 160)),
+                   (stroke(0.32, 0.36, 0.68, 0.36, 0.05), INK), (stroke(0.32, 0.5, 0.6, 0.5, 0.05), INK)]
+    + cog(0.7, 0.72, 0.22, (120, 140, 190)),
+    "Trading": arrow([(0.14, 0.34), (0.66, 0.34)], [(0.9, 0.34), (0.64, 0.14), (0.64, 0.54)], GREEN)
+    + arrow([(0.86, 0.68), (0.34, 0.68)], [(0.1, 0.68), (0.36, 0.48), (0.36, 0.88)], (220, 150, 50)),
+    "Auction": GAVEL,
+    "Medal": PICTURES["Bubble_Membership"],
+    # The reward chests, shut and open.
+    "Chest_Closed": chest((150, 95, 50)),
+    "Chest_Opened": chest((150, 95, 50), True),
+    "Chest_GoldClosed": chest((230, 170, 50), band=(170, 110, 30)),
+    "Chest_GoldOpened": chest((230, 170, 50), True, band=(170, 110, 30)),
+    "Chest_ColorClosed": lambda color: chest(color),
+    "Chest_ColorOpened": lambda color: chest(color, True),
+    # The throne's titles and the nations' flags.
+    "Title_Builder": PICTURES["Mission_Build"],
+    "Title_Slacker": [(minus(disc(0.42, 0.58, 0.34), disc(0.58, 0.46, 0.28)), (240, 220, 110)),
+                      (union(stroke(0.56, 0.12, 0.76, 0.12, 0.06), stroke(0.76, 0.12, 0.56, 0.32, 0.06),
+                             stroke(0.56, 0.32, 0.76, 0.32, 0.06)), WHITE),
+                      (union(stroke(0.8, 0.42, 0.92, 0.42, 0.05), stroke(0.92, 0.42, 0.8, 0.56, 0.05),
+                             stroke(0.8, 0.56, 0.92, 0.56, 0.05)), WHITE)],
+    "Flag_KR": flag_on_pole([(box(0.2, 0.1, 0.94, 0.62, 0.02), WHITE),
+                             (minus(disc(0.57, 0.36, 0.15), box(0.3, 0.36, 0.9, 0.6)), RED),
+                             (minus(disc(0.57, 0.36, 0.15), box(0.3, 0.1, 0.9, 0.36)), BLUE)]),
+    "Flag_US": flag_on_pole([(box(0.2, 0.1, 0.94, 0.62, 0.02), WHITE)]
+                            + [(box(0.2, 0.1 + i * 0.146, 0.94, 0.173 + i * 0.146), (200, 50, 60)) for i in range(4)]
+                            + [(box(0.2, 0.1, 0.52, 0.36), (50, 70, 160)), (star(0.36, 0.23, 0.08, 0.035), WHITE)]),
+    "Flag_FR": flag_on_pole([(box(0.2, 0.1, 0.45, 0.62), (50, 80, 180)), (box(0.45, 0.1, 0.7, 0.62), WHITE),
+                             (box(0.7, 0.1, 0.94, 0.62), (210, 50, 50))]),
+    # The shop's packages: the starter's gift, the builder's bundle, the chest of gold.
+    "Package_Starter": PICTURES["Hud_Package"],
+    "Package_Builder": placed(PICTURES["Bubble_Gift"], 0.0, 0.12, 0.88) + placed(hammer(), 0.46, 0.0, 0.54),
+    "Package_Gold": chest((230, 170, 50), True, band=(170, 110, 30)),
+})
+
+# The events' ranks: a medal in its metal with its place's figure.
+def place_medal(n):
+    return lambda color: [(polygon((0.26, 0.02), (0.44, 0.02), (0.56, 0.4), (0.38, 0.4)), (60, 100, 200)),
+                          (polygon((0.74, 0.02), (0.56, 0.02), (0.44, 0.4), (0.62, 0.4)), (200, 60, 60)),
+                          (disc(0.5, 0.62, 0.34), color), (ring(0.5, 0.62, 0.26, 0.04), darker(color, 50)),
+                          (digit(n, 0.5, 0.62, 0.3, 0.09), WHITE)]
+
+
+PICTURES.update({
+    "Medal_1": place_medal(1), "Medal_2": place_medal(2), "Medal_3": place_medal(3),
+    "Timer": [(box(0.4, 0.02, 0.6, 0.12, 0.03), (150, 150, 160)), (stroke(0.78, 0.2, 0.86, 0.12, 0.08), (150, 150, 160)),
+              (disc(0.5, 0.56, 0.4), (245, 245, 240)), (ring(0.5, 0.56, 0.4, 0.08), (90, 150, 200)),
+              (minus(disc(0.5, 0.56, 0.28), polygon((0.5, 0.56), (0.5, 0.0), (0.0, 0.0), (0.0, 1.0), (1.0, 1.0), (1.0, 0.9))),
+               (250, 170, 60)),
+              (stroke(0.5, 0.56, 0.5, 0.3, 0.06), INK)],
+    # The quests' kinds stand alone; the daily missions' kinds sit on a plate of their colour.
+    "Quest_Build": hammer(),
+    "Quest_Research": flask(),
+    "Quest_Train": PICTURES["Mission_Train"],
+    "Daily_Build": lambda color: plate(lighter(color, 50), hammer()),
+    "Daily_Harvest": lambda color: plate(lighter(color, 50), WHEAT),
+    "Daily_Research": lambda color: plate(lighter(color, 50), flask()),
+    "Daily_Train": lambda color: plate(lighter(color, 50), PICTURES["Mission_Train"]),
+    "Achievement_Castle": placed(CASTLE, 0.0, 0.0, 0.86) + star_badge(),
+    "Achievement_Train": placed(CROSSED, 0.0, 0.0, 0.86) + star_badge(),
+    # The mail's kinds.
+    "Mail_Win": [(polygon((0.2, 0.12), (0.8, 0.12), (0.74, 0.46), (0.26, 0.46)), GOLD), (disc(0.5, 0.42, 0.22), GOLD),
+                 (ring(0.18, 0.3, 0.1, 0.06), GOLD_DARK), (ring(0.82, 0.3, 0.1, 0.06), GOLD_DARK),
+                 (box(0.44, 0.6, 0.56, 0.76), GOLD_DARK), (box(0.26, 0.74, 0.74, 0.9, 0.03), (80, 160, 80)),
+                 (star(0.5, 0.36, 0.12, 0.05), (255, 250, 220))],
+    "Mail_Defeat": [(stroke(0.16, 0.86, 0.4, 0.6, 0.13), STEEL), (polygon((0.48, 0.44), (0.86, 0.08), (0.92, 0.16), (0.56, 0.52)), STEEL),
+                    (stroke(0.1, 0.68, 0.3, 0.88, 0.08), GOLD), (stroke(0.06, 0.94, 0.16, 0.84, 0.09), (140, 90, 50)),
+                    (polygon((0.44, 0.5), (0.5, 0.42), (0.54, 0.56), (0.48, 0.6)), (0, 0, 0)),
+                    (union(stroke(0.6, 0.64, 0.88, 0.92, 0.1), stroke(0.88, 0.64, 0.6, 0.92, 0.1)), RED)],
+    "Mail_Scout": eye(),
+    "Mail_System": cog(0.5, 0.5, 0.42),
+    "Mail_Notice": [(polygon((0.12, 0.38), (0.34, 0.38), (0.8, 0.12), (0.8, 0.88), (0.34, 0.62), (0.12, 0.62)), (230, 200, 90)),
+                    (box(0.1, 0.36, 0.34, 0.64, 0.04), (200, 80, 60)), (box(0.2, 0.6, 0.34, 0.86, 0.03), (200, 80, 60)),
+                    (stroke(0.88, 0.36, 0.96, 0.3, 0.04), WHITE), (stroke(0.88, 0.5, 0.98, 0.5, 0.04), WHITE),
+                    (stroke(0.88, 0.64, 0.96, 0.7, 0.04), WHITE)],
+    "Mail_Bonus": [(star(0.5, 0.5, 0.46, 0.3, 12), (250, 220, 90))] + coin(0.5, 0.5, 0.26)
+    + [(star(0.5, 0.5, 0.14, 0.06), (255, 250, 220))],
+    "Dragon_Face": [(disc(0.5, 0.5, 0.46), (70, 50, 80))] + placed(PICTURES["Troop_Dragon"]((200, 70, 50)), 0.06, 0.06, 0.88),
+    # The heroes' marks and states.
+    "Star": PICTURES["Bookmark_Star"],
+    "Death": skull(),
+    "RankUp": chevrons(2, (240, 150, 40), 0.18, 0.3),
+    "Council": [(box(0.26, 0.06, 0.74, 0.56, 0.1), (130, 80, 190)), (box(0.18, 0.5, 0.82, 0.66, 0.04), GOLD),
+                (box(0.22, 0.64, 0.32, 0.94), GOLD_DARK), (box(0.68, 0.64, 0.78, 0.94), GOLD_DARK),
+                (star(0.5, 0.3, 0.13, 0.06), GOLD)],
+    "SoulShard": [(polygon((0.5, 0.04), (0.76, 0.34), (0.64, 0.94), (0.3, 0.7), (0.26, 0.3)), (150, 90, 220)),
+                  (polygon((0.5, 0.04), (0.76, 0.34), (0.52, 0.5)), (200, 160, 250)),
+                  (polygon((0.26, 0.3), (0.52, 0.5), (0.3, 0.7)), (110, 60, 180))],
+    # The heroes' skills.
+    "Skill_ShieldWall": [(polygon((0.02, 0.2), (0.4, 0.2), (0.4, 0.56), (0.21, 0.84), (0.02, 0.56)), (110, 130, 180)),
+                         (polygon((0.6, 0.2), (0.98, 0.2), (0.98, 0.56), (0.79, 0.84), (0.6, 0.56)), (110, 130, 180)),
+                         (polygon((0.28, 0.14), (0.72, 0.14), (0.72, 0.56), (0.5, 0.9), (0.28, 0.56)), (140, 160, 210)),
+                         (stroke(0.5, 0.22, 0.5, 0.74, 0.07), WHITE)],
+    "Skill_HuntersEye": eye((90, 170, 70)) + [(ring(0.5, 0.5, 0.34, 0.05), RED), (stroke(0.5, 0.06, 0.5, 0.2, 0.05), RED),
+                                              (stroke(0.5, 0.8, 0.5, 0.94, 0.05), RED)],
+    "Skill_MasterBuilder": hammer(GOLD) + [(star(0.24, 0.26, 0.16, 0.07), GOLD)],
+    "Skill_BattleCry": [(polygon((0.08, 0.4), (0.7, 0.14), (0.9, 0.34), (0.86, 0.6), (0.4, 0.66)), (220, 200, 160)),
+                        (ring(0.8, 0.4, 0.17, 0.05), GOLD_DARK), (box(0.28, 0.46, 0.4, 0.66, 0.02), GOLD),
+                        (stroke(0.14, 0.2, 0.04, 0.08, 0.05), RED), (stroke(0.1, 0.6, 0.02, 0.72, 0.05), RED),
+                        (stroke(0.26, 0.16, 0.24, 0.04, 0.05), RED)],
+    "Skill_Charge": [(polygon((0.06, 0.42), (0.3, 0.42), (0.26, 0.5)), WHITE), (polygon((0.04, 0.6), (0.28, 0.6), (0.24, 0.68)), WHITE)]
+    + placed(PICTURES["Troop_Cavalry"], 0.2, 0.06, 0.86) + [(stroke(0.46, 0.56, 0.98, 0.08, 0.06), STEEL)],
+    "Skill_Scholar": book((100, 120, 210)) + [(stroke(0.6, 0.9, 0.94, 0.3, 0.06), WHITE),
+                                              (polygon((0.94, 0.3), (0.98, 0.06), (0.8, 0.26)), WHITE)],
+    "Skill_ArcaneBolt": [(disc(0.5, 0.5, 0.42), (80, 40, 140)), (star(0.5, 0.5, 0.34, 0.12, 6), (200, 150, 250)),
+                         (polygon((0.56, 0.14), (0.32, 0.56), (0.48, 0.56), (0.42, 0.88), (0.68, 0.44), (0.52, 0.44)), WHITE)],
+    "Skill_DragonTamer": lambda color: PICTURES["Troop_Dragon"](color) + [
+        (minus(ring(0.18, 0.2, 0.14, 0.05), box(0.18, 0.0, 0.5, 0.2)), (140, 90, 50))],
+    # The heroes' gems, each its own cut.
+    "Gem_Round": lambda color: gem(color, "round"), "Gem_Hex": lambda color: gem(color, "hex"),
+    "Gem_Diamond": lambda color: gem(color, "diamond"), "Gem_Triangle": lambda color: gem(color, "triangle"),
+    "Gem_Star": lambda color: gem(color, "star"),
+    # Potions by their colour, with their mark: experience (a star), stamina (a bolt).
+    "Potion_Exp": lambda color: potion(color, [(star(0.5, 0.64, 0.18, 0.08), WHITE)]),
+    "Potion_Stamina": lambda color: potion(color, [(polygon((0.56, 0.36), (0.36, 0.68), (0.5, 0.68), (0.44, 0.92),
+                                                             (0.66, 0.58), (0.52, 0.58)), WHITE)]),
+    "Potion_Plain": lambda color: potion(color),
+    # Items.
+    "Chip": lambda color: [(disc(0.5, 0.5, 0.44), color)]
+    + [(box(0.5 + 0.36 * math.cos(a) - 0.055, 0.5 + 0.36 * math.sin(a) - 0.055, 0.5 + 0.36 * math.cos(a) + 0.055,
+            0.5 + 0.36 * math.sin(a) + 0.055, 0.02), WHITE) for a in [i * math.pi / 3 for i in range(6)]]
+    + [(ring(0.5, 0.5, 0.22, 0.05), WHITE), (star(0.5, 0.5, 0.13, 0.06), WHITE)],
+    "BattleMedal": [(polygon((0.34, 0.02), (0.66, 0.02), (0.62, 0.3), (0.38, 0.3)), RED),
+                    (stroke(0.5, 0.02, 0.5, 0.3, 0.06), WHITE),
+                    (star(0.5, 0.6, 0.36, 0.16), GOLD), (star(0.5, 0.6, 0.16, 0.07), (255, 240, 170))],
+    "VipActivation": [(box(0.06, 0.26, 0.94, 0.86, 0.06), (120, 60, 160))] + placed(PICTURES["Hud_Vip"], 0.14, 0.14, 0.72),
+    "TeleportBeginner": portal((140, 90, 200)) + [(polygon((0.66, 0.96), (0.66, 0.76), (0.5, 0.78), (0.7, 0.56), (0.9, 0.74), (0.76, 0.74), (0.76, 0.96)), GREEN)],
+    # The lord's settings.
+    "Account": person((70, 120, 200)),
+    "System": cog(0.5, 0.5, 0.44),
+    "Notice": PICTURES["Bubble_Quest"],
+    "Board": [(box(0.04, 0.1, 0.66, 0.56, 0.1), WHITE), (polygon((0.14, 0.5), (0.3, 0.52), (0.1, 0.7)), WHITE),
+              (box(0.36, 0.38, 0.96, 0.8, 0.1), (190, 220, 250)), (polygon((0.86, 0.74), (0.7, 0.76), (0.9, 0.94)), (190, 220, 250)),
+              (stroke(0.16, 0.26, 0.54, 0.26, 0.05), (120, 120, 130)), (stroke(0.16, 0.38, 0.4, 0.38, 0.05), (120, 120, 130)),
+              (stroke(0.48, 0.54, 0.84, 0.54, 0.05), (90, 110, 140)), (stroke(0.48, 0.66, 0.74, 0.66, 0.05), (90, 110, 140))],
+    "Block": placed(person((130, 130, 140)), 0.1, 0.1, 0.8) + [(ring(0.5, 0.5, 0.4, 0.1), RED), (stroke(0.22, 0.22, 0.78, 0.78, 0.1), RED)],
+    # The lord's talents.
+    "Talent_Blades": sword(0.2, 0.86, 0.8, 0.14, 0.14) + [(stroke(0.62, 0.08, 0.96, 0.08, 0.04), WHITE), (stroke(0.92, 0.04, 0.92, 0.38, 0.04), WHITE)],
+    "Talent_Hide": PICTURES["Bubble_Heart"] + [(stroke(0.5, 0.52, 0.5, 0.74, 0.08), WHITE), (stroke(0.39, 0.63, 0.61, 0.63, 0.08), WHITE)],
+    "Talent_Wall": [(box(0.06, 0.3, 0.94, 0.92, 0.02), (150, 150, 160))]
+    + [(union(*(box(x, 0.14, x + 0.16, 0.3) for x in (0.06, 0.42, 0.78))), (150, 150, 160))]
+    + [(stroke(0.06, y, 0.94, y, 0.03), (100, 100, 110)) for y in (0.5, 0.7)]
+    + [(stroke(x, 0.3 + k * 0.2, x, 0.5 + k * 0.2, 0.03), (100, 100, 110)) for k, xs in ((0, (0.32, 0.68)), (1, (0.5,)), (2, (0.32, 0.68))) for x in xs],
+    "Talent_Harvest": WHEAT,
+    "Talent_Builders": hammer() + [(polygon((0.08, 0.14), (0.3, 0.14), (0.44, 0.3), (0.3, 0.46), (0.08, 0.46), (0.22, 0.3)), GREEN)],
+    "Talent_Lumber": placed(LOGS, 0.0, 0.3, 0.8) + [(stroke(0.64, 0.7, 0.86, 0.06, 0.08), (150, 100, 60)),
+                                                   (polygon((0.8, 0.12), (0.56, 0.04), (0.5, 0.24), (0.74, 0.3)), STEEL)],
+    # The lords' kinds: a knight's visored helm, a sorceress's pointed hat, a warlord's horned helm.
+    "Lord_Knight": head(SKIN, (90, 120, 200), [(minus(box(0.3, 0.12, 0.7, 0.52, 0.14), box(0.36, 0.34, 0.64, 0.42)), (190, 195, 205)),
+                                              (polygon((0.5, 0.0), (0.62, 0.04), (0.56, 0.14), (0.46, 0.12)), RED)]),
+    "Lord_Sorceress": head(SKIN, (170, 90, 190), [(polygon((0.22, 0.3), (0.78, 0.3), (0.62, 0.2), (0.56, 0.0), (0.4, 0.22)), (110, 50, 140)),
+                                                 (box(0.18, 0.26, 0.82, 0.34, 0.03), (110, 50, 140)),
+                                                 (star(0.52, 0.22, 0.05, 0.02), GOLD)]),
+    "Lord_Warlord": head(SKIN, (190, 80, 60), [(polygon((0.3, 0.24), (0.08, 0.2), (0.0, 0.0), (0.2, 0.1), (0.34, 0.16)), (235, 225, 200)),
+                                              (polygon((0.7, 0.24), (0.92, 0.2), (1.0, 0.0), (0.8, 0.1), (0.66, 0.16)), (235, 225, 200)),
+                                              (minus(box(0.3, 0.14, 0.7, 0.34, 0.1), box(0.0, 0.3, 1.0, 1.0)), (120, 100, 90))]),
+})
+
+SPROUT = [(stroke(0.5, 0.92, 0.5, 0.44, 0.08), (60, 140, 60)),
+          (polygon((0.5, 0.6), (0.18, 0.52), (0.06, 0.24), (0.38, 0.3)), (90, 190, 80)),
+          (polygon((0.5, 0.5), (0.66, 0.18), (0.94, 0.08), (0.84, 0.4)), (90, 190, 80)),
+          (box(0.26, 0.82, 0.74, 0.94, 0.03), (150, 100, 60))]
+PICTURES.update({
+    # The contents' toasts.
+    "Toast_Note": PICTURES["Hud_Chat"],
+    "Toast_Shop": PICTURES["Hud_Shop"],
+    "Toast_Warning": PICTURES["Hud_Alarm"],
+    # The city's happenings: what the finger does (pull, tap again and again, rub).
+    "Happening_Pull": [(box(0.36, 0.06, 0.64, 0.2, 0.04), (150, 110, 70)), (stroke(0.5, 0.18, 0.5, 0.5, 0.07), (200, 170, 110)),
+                       (disc(0.5, 0.56, 0.1), (200, 170, 110))]
+    + arrow([(0.5, 0.66), (0.5, 0.74)], [(0.5, 0.96), (0.28, 0.72), (0.72, 0.72)], GREEN),
+    "Happening_Repeat": [(minus(ring(0.5, 0.5, 0.32, 0.13), box(0.0, 0.4, 0.5, 0.6)), (230, 170, 70)),
+                         (polygon((0.04, 0.44), (0.36, 0.44), (0.2, 0.66)), (230, 170, 70)),
+                         (minus(ring(0.5, 0.5, 0.32, 0.13), box(0.5, 0.4, 1.0, 0.6)), (230, 170, 70)),
+                         (polygon((0.96, 0.56), (0.64, 0.56), (0.8, 0.34)), (230, 170, 70))],
+    "Happening_Rub": [(box(0.14, 0.46, 0.86, 0.8, 0.12), (250, 220, 120)), (box(0.14, 0.62, 0.86, 0.8, 0.1), (220, 180, 90)),
+                      (star(0.24, 0.24, 0.14, 0.05, 4), (200, 170, 250)), (star(0.56, 0.14, 0.1, 0.04, 4), (200, 170, 250)),
+                      (star(0.82, 0.3, 0.13, 0.05, 4), (200, 170, 250)),
+                      (union(stroke(0.1, 0.92, 0.3, 0.86, 0.04), stroke(0.3, 0.86, 0.5, 0.92, 0.04),
+                             stroke(0.5, 0.92, 0.7, 0.86, 0.04), stroke(0.7, 0.86, 0.9, 0.92, 0.04)), WHITE)],
+    "Equipments": [(polygon((0.14, 0.3), (0.34, 0.12), (0.5, 0.22), (0.66, 0.12), (0.86, 0.3), (0.76, 0.46), (0.74, 0.9),
+                            (0.26, 0.9), (0.24, 0.46)), (170, 175, 195)),
+                   (stroke(0.5, 0.26, 0.5, 0.86, 0.05), (120, 125, 140))] + sword(0.06, 0.94, 0.6, 0.4, 0.09),
+    "MarchingArmy": placed(CROSSED, 0.24, 0.3, 0.7) + [(stroke(0.16, 0.04, 0.16, 0.7, 0.06), (110, 80, 50)),
+                                                      (polygon((0.19, 0.06), (0.6, 0.16), (0.19, 0.32)), (180, 90, 200))],
+    "LogInReward": [(box(0.08, 0.16, 0.92, 0.9, 0.06), WHITE), (box(0.08, 0.16, 0.92, 0.36, 0.06), (60, 150, 210)),
+                    (stroke(0.3, 0.08, 0.3, 0.24, 0.07), (80, 80, 90)), (stroke(0.7, 0.08, 0.7, 0.24, 0.07), (80, 80, 90)),
+                    (union(stroke(0.3, 0.62, 0.44, 0.76, 0.1), stroke(0.44, 0.76, 0.72, 0.46, 0.1)), GREEN)],
+    # The research categories and the research's topics.
+    "Research_Economy": [(polygon((0.3, 0.3), (0.7, 0.3), (0.9, 0.7), (0.8, 0.92), (0.2, 0.92), (0.1, 0.7)), (120, 170, 80)),
+                         (box(0.34, 0.2, 0.66, 0.32, 0.04), (90, 130, 60))] + coin(0.5, 0.64, 0.18)
+    + [(box(0.47, 0.54, 0.53, 0.74, 0.02), GOLD_DARK)],
+    "Research_Military": shield((200, 80, 70), (170, 60, 55)) + placed(CROSSED, 0.22, 0.16, 0.56),
+    "Research_Farming": WHEAT,
+    "Research_Forestry": tree(),
+    "Research_Scholarship": book((90, 150, 140)),
+    "Research_Forging": ANVIL + sword(0.24, 0.02, 0.62, 0.4, 0.1)[:1] + [(stroke(0.14, 0.3, 0.4, 0.04, 0.04), GOLD)],
+    "Research_PlateArmour": PICTURES["Material_Armor"]((180, 100, 140)),
+    "Research_Logistics": [(box(0.06, 0.3, 0.78, 0.7, 0.04), (170, 120, 70)), (stroke(0.78, 0.6, 0.98, 0.6, 0.05), (120, 80, 45)),
+                           (box(0.14, 0.16, 0.4, 0.32, 0.03), (200, 160, 100)), (box(0.44, 0.18, 0.7, 0.32, 0.03), (190, 145, 85)),
+                           (disc(0.24, 0.76, 0.14), (110, 75, 45)), (disc(0.6, 0.76, 0.14), (110, 75, 45)),
+                           (disc(0.24, 0.76, 0.04), GOLD), (disc(0.6, 0.76, 0.04), GOLD)],
+    # The world's monsters, each its own head.
+    "Monster_GoblinScout": lambda color: monster((110, 160, 70), "scout"),
+    "Monster_GoblinRaider": lambda color: monster((90, 140, 60), "raider"),
+    "Monster_Troll": lambda color: monster((140, 130, 110), "troll"),
+    "Monster_Warden": lambda color: monster((90, 120, 150), "warden"),
+    "Monster_Colossus": lambda color: monster((130, 130, 145), "colossus"),
+    # The gachas' boxes: the supply crate, the hunter's spoils, the forge's crate.
+    "Gacha_Supply": [(box(0.08, 0.2, 0.92, 0.9, 0.04), (200, 160, 90)),
+                     (union(stroke(0.12, 0.24, 0.88, 0.86, 0.07), stroke(0.88, 0.24, 0.12, 0.86, 0.07)), (150, 110, 60)),
+                     (box(0.08, 0.2, 0.92, 0.3, 0.02), (150, 110, 60)), (box(0.08, 0.8, 0.92, 0.9, 0.02), (150, 110, 60))],
+    "Gacha_Hunt": [(polygon((0.28, 0.3), (0.72, 0.3), (0.92, 0.7), (0.8, 0.92), (0.2, 0.92), (0.08, 0.7)), (170, 110, 80)),
+                   (box(0.32, 0.2, 0.68, 0.32, 0.04), (130, 80, 55))]
+    + [(polygon((0.32 + i * 0.14, 0.46), (0.4 + i * 0.14, 0.46), (0.36 + i * 0.14, 0.8)), (245, 240, 225)) for i in range(3)],
+    "Gacha_Forge": [(box(0.08, 0.26, 0.92, 0.9, 0.04), (140, 145, 165)), (box(0.08, 0.26, 0.92, 0.36, 0.02), (100, 105, 120)),
+                    (disc(0.16, 0.82, 0.03), OUTLINE), (disc(0.84, 0.82, 0.03), OUTLINE)] + placed(ANVIL, 0.2, 0.26, 0.6),
+    # The forge: its anvil and hammer, the equipment it makes.
+    "Forge": ANVIL + [(stroke(0.52, 0.36, 0.9, 0.0, 0.08), (150, 100, 60)),
+                      (polygon((0.42, 0.16), (0.56, 0.02), (0.78, 0.24), (0.64, 0.38)), (170, 170, 180)),
+                      (star(0.3, 0.22, 0.1, 0.04), (250, 200, 60))],
+    "Equip_Sword": lambda color: [
+        (stroke(0.36, 0.68, 0.86, 0.12, 0.13), color), (stroke(0.18, 0.88, 0.36, 0.68, 0.09), (140, 90, 50)),
+        (stroke(0.26, 0.58, 0.46, 0.78, 0.09), GOLD)],
+    "Equip_Blade": lambda color: [(polygon((0.34, 0.6), (0.8, 0.06), (0.92, 0.04), (0.9, 0.18), (0.42, 0.68)), color),
+                                  (stroke(0.14, 0.86, 0.36, 0.64, 0.09), (90, 50, 40)),
+                                  (stroke(0.24, 0.52, 0.5, 0.78, 0.1), (190, 190, 200)), (disc(0.12, 0.88, 0.06), GOLD)],
+    "Equip_Champion": lambda color: [(polygon((0.3, 0.58), (0.72, 0.06), (0.96, 0.04), (0.94, 0.28), (0.44, 0.72)), color),
+                                     (stroke(0.4, 0.6, 0.88, 0.1, 0.04), lighter(color, 70)),
+                                     (stroke(0.12, 0.88, 0.34, 0.66, 0.1), (150, 60, 50)),
+                                     (polygon((0.14, 0.52), (0.26, 0.5), (0.52, 0.76), (0.5, 0.88)), GOLD),
+                                     (disc(0.1, 0.9, 0.07), (220, 60, 150)), (star(0.8, 0.76, 0.14, 0.06), GOLD)],
+    # The tier badges.
+    **{f"Roman_0{n}": (lambda n: lambda color: roman_small(n, lighter(color, 30)))(n) for n in (1, 2, 3)},
+    **{f"Roman_{n}": (lambda text: lambda color: roman(text, lighter(color, 20), (90, 60, 40)))(text)
+       for n, text in (("04", "IV"), ("05", "V"), ("06", "VI"), ("07", "VII"), ("08", "VIII"))},
+    # The modifiers' icons.
+    "Mod_HeroCapacity": [(box(0.02, 0.22, 0.5, 0.76, 0.14), (170, 175, 190)), (box(0.08, 0.42, 0.44, 0.5), OUTLINE),
+                         (box(0.5, 0.22, 0.98, 0.76, 0.14), (190, 195, 205)), (box(0.56, 0.42, 0.92, 0.5), OUTLINE)] + plus_badge(),
+    "Mod_MonsterMarch": placed(PICTURES["Finder_Monster"], 0.26, 0.04, 0.74) + [
+        (union(stroke(0.04, 0.4, 0.22, 0.4, 0.06), stroke(0.0, 0.56, 0.22, 0.56, 0.06), stroke(0.04, 0.72, 0.22, 0.72, 0.06)), WHITE)],
+    "Mod_MarchSpeed": [(polygon((0.3, 0.1), (0.56, 0.1), (0.56, 0.6), (0.9, 0.7), (0.9, 0.88), (0.3, 0.88)), (150, 100, 60)),
+                       (box(0.28, 0.82, 0.92, 0.92, 0.03), (90, 60, 40)),
+                       (polygon((0.3, 0.3), (0.02, 0.12), (0.12, 0.3), (0.0, 0.36), (0.14, 0.44), (0.3, 0.46)), WHITE)],
+    "Mod_Members": [(disc(0.24, 0.34, 0.13), SKIN), (box(0.04, 0.5, 0.44, 0.9, 0.14), (90, 150, 200)),
+                    (disc(0.76, 0.34, 0.13), SKIN), (box(0.56, 0.5, 0.96, 0.9, 0.14), (90, 150, 200)),
+                    (disc(0.5, 0.28, 0.15), SKIN), (box(0.26, 0.48, 0.74, 0.98, 0.16), (60, 110, 190))],
+    **{f"Mod_Rank{n}": (lambda n: [(polygon((0.12, 0.04), (0.88, 0.04), (0.88, 0.6), (0.5, 0.96), (0.12, 0.6)), (60, 90, 170))]
+                        + chevrons(n, GOLD, 0.08 if n > 2 else 0.16, 0.18 if n > 2 else 0.22))(n) for n in (2, 3, 4)},
+    "Mod_Tax": coin(0.5, 0.56, 0.4) + [(union(disc(0.36, 0.42, 0.07), disc(0.64, 0.7, 0.07), stroke(0.66, 0.36, 0.34, 0.76, 0.07)), GOLD_DARK)],
+    "Mod_Flags": PICTURES["Alliance_Flag"]((150, 100, 200)) + plus_badge(),
+    "Mod_Leadership": [(box(0.24, 0.3, 0.76, 0.9, 0.2), (190, 195, 205)), (box(0.32, 0.52, 0.68, 0.6), OUTLINE),
+                       (polygon((0.5, 0.06), (0.64, 0.12), (0.58, 0.32), (0.44, 0.3)), RED), (star(0.76, 0.26, 0.2, 0.09), GOLD)],
+    "Mod_Load": [(polygon((0.3, 0.3), (0.7, 0.3), (0.9, 0.7), (0.8, 0.92), (0.2, 0.92), (0.1, 0.7)), (190, 145, 85)),
+                 (box(0.34, 0.2, 0.66, 0.32, 0.04), (150, 105, 55)), (stroke(0.36, 0.2, 0.64, 0.2, 0.05), (110, 75, 45))] + up_badge(),
+    # The card game: its suits (white, tinted by the suit's colour), the card's back and the chip pile.
+    "Card_Cavalry": lambda color: [(polygon((0.2, 0.9), (0.24, 0.4), (0.5, 0.12), (0.7, 0.2), (0.86, 0.5), (0.74, 0.56),
+                                            (0.6, 0.42), (0.56, 0.9)), color), (disc(0.62, 0.26, 0.04), OUTLINE),
+                                   (polygon((0.42, 0.2), (0.5, 0.04), (0.54, 0.16)), color)],
+    "Card_Gunner": lambda color: [(minus(ring(0.56, 0.5, 0.38, 0.09), box(0.56, 0.0, 1.0, 1.0)), color),
+                                  (stroke(0.56, 0.12, 0.56, 0.88, 0.04), darker(color, 50)),
+                                  (stroke(0.12, 0.5, 0.86, 0.5, 0.07), color),
+                                  (polygon((0.96, 0.5), (0.8, 0.38), (0.8, 0.62)), color)],
+    "Card_Infantry": lambda color: [(stroke(0.2, 0.86, 0.8, 0.14, 0.11), color), (stroke(0.8, 0.86, 0.2, 0.14, 0.11), color),
+                                    (box(0.12, 0.66, 0.42, 0.76, 0.03), color), (box(0.58, 0.66, 0.88, 0.76, 0.03), color)],
+    "Card_Mage": lambda color: [(stroke(0.26, 0.94, 0.58, 0.34, 0.09), color), (star(0.64, 0.26, 0.24, 0.1), color),
+                                (disc(0.64, 0.26, 0.06), darker(color, 50))],
+    "Card_Back": lambda color: [(box(0.14, 0.04, 0.86, 0.96, 0.08), color), (box(0.22, 0.12, 0.78, 0.88, 0.05), lighter(color, 40)),
+                                (polygon((0.5, 0.22), (0.7, 0.5), (0.5, 0.78), (0.3, 0.5)), GOLD),
+                                (polygon((0.5, 0.34), (0.6, 0.5), (0.5, 0.66), (0.4, 0.5)), color)],
+    "Chip_Pile": lambda color: [(box(0.1, 0.6 - i * 0.14, 0.62, 0.76 - i * 0.14, 0.06), color if i % 2 == 0 else WHITE) for i in range(4)]
+    + [(box(0.42, 0.72 - i * 0.14, 0.94, 0.88 - i * 0.14, 0.06), (60, 110, 200) if i % 2 == 0 else WHITE) for i in range(3)],
+    # The alliance's research: its categories and topics.
+    "AllianceResearch_Development": SPROUT,
+    "AllianceResearch_Battle": PICTURES["Bubble_Rally"],
+    "AllianceResearch_Production": placed(WHEAT, 0.0, 0.0, 0.8) + cog(0.74, 0.74, 0.22),
+    "AllianceResearch_Gates": [(box(0.06, 0.14, 0.94, 0.94, 0.04), (160, 155, 150)),
+                               (union(box(0.24, 0.44, 0.76, 0.94), disc(0.5, 0.44, 0.26)), (60, 45, 35)),
+                               (polygon((0.24, 0.44), (0.36, 0.5), (0.36, 0.98), (0.24, 0.94)), (160, 110, 60)),
+                               (polygon((0.76, 0.44), (0.64, 0.5), (0.64, 0.98), (0.76, 0.94)), (160, 110, 60))] + plus_badge(),
+    "AllianceResearch_Command": [(polygon((0.12, 0.04), (0.88, 0.04), (0.88, 0.6), (0.5, 0.96), (0.12, 0.6)), (90, 170, 120))]
+    + chevrons(3, GOLD, 0.08, 0.18),
+    "AllianceResearch_Council": [(disc(0.5, 0.56, 0.3), (150, 110, 70))]
+    + [(disc(0.5 + 0.38 * math.cos(a), 0.56 + 0.36 * math.sin(a), 0.1), (210, 180, 80)) for a in [i * math.pi / 3 - math.pi / 2 for i in range(6)]]
+    + [(star(0.5, 0.56, 0.14, 0.06), GOLD)],
+    "AllianceResearch_Drills": sword(0.18, 0.88, 0.84, 0.14, 0.14) + plus_badge(),
+    # The divine power's development and its skills.
+    "Divine_Development": [(star(0.5, 0.5, 0.46, 0.3, 12), (250, 240, 170))] + placed(SPROUT, 0.12, 0.1, 0.76),
+    "Divine_TimeControl": PICTURES["Hud_QueueBusy"] + [(star(0.82, 0.2, 0.14, 0.05, 4), (200, 240, 255))],
+    "Divine_WildGrowth": tree((90, 190, 80)) + [(star(0.16, 0.2, 0.12, 0.04, 4), (250, 250, 200)), (star(0.86, 0.62, 0.1, 0.04, 4), (250, 250, 200))],
+    "Divine_SwiftHands": hammer() + [(polygon((0.08, 0.14), (0.3, 0.14), (0.44, 0.3), (0.3, 0.46), (0.08, 0.46), (0.22, 0.3)), (120, 180, 240))],
+    "Divine_ScholarHaste": book((140, 110, 210)) + [(polygon((0.84, 0.02), (0.62, 0.4), (0.76, 0.4), (0.66, 0.72), (0.96, 0.3), (0.8, 0.3)), (250, 220, 60))],
+    "Divine_LongHours": PICTURES["Item_Clock"] + [(star(0.82, 0.82, 0.14, 0.06), (200, 160, 220))],
+    "Divine_RichSoil": [(polygon((0.04, 0.94), (0.16, 0.68), (0.84, 0.68), (0.96, 0.94)), (130, 90, 55))] + placed(WHEAT, 0.18, 0.0, 0.68),
+    "Divine_OldForests": placed(tree((60, 130, 60)), -0.06, 0.08, 0.8) + placed(tree((80, 160, 70)), 0.3, 0.02, 0.72),
+})
+SPRITES.update({
+    # The city's buffs.
+    "Buff_Shield": "Buff_PeaceShield", "Buff_BeginnerShield": "Buff_BeginnerShield", "Buff_Food": "Buff_Food",
+    "Buff_Wood": "Buff_Wood", "Buff_Fog": "Fog", "Buff_Vip": "Hud_Vip",
+    # The buildings' icons.
+    "Icon_Castle": "Building_Castle", "Icon_Academy": "Building_Academy", "Icon_Barracks": "Building_Barracks",
+    "Icon_Infirmary": "Bubble_Wounded", "Icon_Farm": "Tile_Farm", "Icon_Sawmill": "Building_Sawmill",
+    "Icon_Podium": "Building_Podium", "Icon_Embassy": "Building_Embassy", "Icon_NoticeBoard": "Building_NoticeBoard",
+    "Icon_Jail": "Hud_Prison", "Icon_TradingPort": "Building_TradingPort", "Icon_Watchtower": "Building_Watchtower",
+    "Icon_Alley": "Building_Alley", "Icon_HallOfHero": "Bubble_Hero",
+    # A building's facts and the city's ring functions.
+    "Icon_Info_Level": "Info_Level", "Icon_Info_March": "Hud_March", "Icon_Info_Research": "Research",
+    "Icon_Info_Production": "Info_Production", "Icon_Info_Rate": "Info_Rate", "Icon_Storage": "Storage",
+    "Icon_128_ViewRSS": "ViewResources", "Icon_Build": "Hud_Build", "Icon_Research": "Research", "Icon_Health": "Health",
+    "Icon_March": "Hud_March", "Icon_128_Details": "Details", "Icon_128_Upgrade": "Upgrade",
+    "Icon_128_SpeedupCash": "SpeedupCash", "Icon_128_SpeedupItem": "SpeedupItem",
+    "Icon_128_ItemFarmUpgrade": "FarmUpgrade", "Icon_128_Skin": "Skin", "Icon_128_Collect": "Collect",
+    "Icon_medal": "Medal", "Icon_128_Trading": "Trading", "Icon_128_Auction": "Auction",
+    "Icon_128_CityBuff": "CityBuff", "Icon_128_Management": "Management",
+    "RewardBox_Closed": "Chest_Closed", "RewardBox_Opened": "Chest_Opened",
+    # The throne's titles, the nations' flags, the shop's packages.
+    "Title_King": "Hud_King", "Title_Builder": "Title_Builder", "Title_Slacker": "Title_Slacker",
+    "Flag_KR": "Flag_KR", "Flag_US": "Flag_US", "Flag_FR": "Flag_FR",
+    "Package_9000001": "Package_Starter", "Package_9000002": "Package_Builder", "Package_9000003": "Package_Gold",
+    # The events: the chests, the ranks' medals, the quests' and daily missions' kinds, the achievements.
+    "Gold_Closed": "Chest_GoldClosed", "Gold_Opened": "Chest_GoldOpened",
+    **{f"DailyBox_{n}_{state}": f"Chest_Color{state}" for n in (1, 2, 3) for state in ("Closed", "Opened")},
+    "1st_Medal": "Medal_1", "2st_Medal": "Medal_2", "3st_Medal": "Medal_3", "Timer": "Timer", "Check": "Mark_Check",
+    "Quest_Build": "Quest_Build", "Quest_Research": "Quest_Research", "Quest_Train": "Quest_Train",
+    "Daily_Build": "Daily_Build", "Daily_Harvest": "Daily_Harvest", "Daily_Research": "Daily_Research",
+    "Daily_Train": "Daily_Train", "Achievement_1": "Achievement_Castle", "Achievement_2": "Achievement_Train",
+    "Chapter_Quest": "Hud_Chapter",
+    # The mail's kinds.
+    "Icon_Mail_Win": "Mail_Win", "Icon_Mail_Defeat": "Mail_Defeat", "Icon_Mail_ScoutResult": "Mail_Scout",
+    "Icon_Mail_GiftBox": "Bubble_Gift", "Icon_Mail_Alliance_Flag": "Alliance_Flag",
+    "Icon_Mail_Alliance_Invite": "Hud_AllianceJoin", "Icon_Mail_System": "Mail_System",
+    "Icon_Mail_System2": "Mail_Notice", "Icon_Mail_Auction": "Auction", "Icon_Mail_DungeonReport": "Finder_Dungeon",
+    "Mail_Bonus": "Mail_Bonus", "Profile_Bahamut": "Dragon_Face",
+    # The heroes' marks, states, skills, gems and potion.
+    "Icon_Star": "Star", "Icon_Lock": "Forge_Lock", "Icon_Plus": "Forge_Plus", "Icon_March": "Hud_March",
+    "Icon_Death": "Death", "Icon_Prisoner": "Bubble_Captive", "Icon_Return": "Menu_MarchReturn",
+    "Icon_Council": "Council", "Icon_RankUp": "RankUp", "Icon_184_HallofHeroes": "Bubble_Hero",
+    "iCON_128_SoulShard": "SoulShard",
+    **{f"Skill_{name}": f"Skill_{name}" for name in (
+        "ShieldWall", "HuntersEye", "MasterBuilder", "BattleCry", "Charge", "Scholar", "ArcaneBolt", "DragonTamer")},
+    "Gem_Hunting": "Gem_Round", "Gem_Council": "Gem_Hex", "Gem_Tactics": "Gem_Diamond", "Gem_Battle": "Gem_Triangle",
+    "Gem_All": "Gem_Star", "Item_HeroPotion": "Potion_Exp",
+    # Items.
+    "Item_Chip": "Chip", "Item_Medal": "BattleMedal", "Item_VipActivation": "VipActivation",
+    "Item_Teleport_Beginner": "TeleportBeginner", "Item_LordExp": "Potion_Exp", "Item_Stamina": "Potion_Stamina",
+    "Item_HeroExp": "Potion_Exp",
+    # The lord's settings, talents and kinds.
+    "Icon_Account": "Account", "Icon_System": "System", "Icon_Notice": "Notice", "Icon_Board": "Board",
+    "Icon_Block": "Block", "Icon_Help": "Hud_Help",
+    "Talent_100101": "Talent_Blades", "Talent_100102": "Talent_Hide", "Talent_100201": "Talent_Wall",
+    "Talent_200101": "Talent_Harvest", "Talent_200102": "Talent_Builders", "Talent_200201": "Talent_Lumber",
+    **{f"Lord{kind}_{lord}": f"Lord_{lord}" for kind in ("Change", "Face") for lord in ("Knight", "Sorceress", "Warlord")},
+    # The contents: toasts, happenings, functions, research, monsters, gachas.
+    "Toast_": "Toast_Note", "Toast_Build": "Hud_Build", "Toast_Research": "Research", "Toast_Shop": "Toast_Shop",
+    "Toast_Warning": "Toast_Warning", "Icon_Happening_Pull": "Happening_Pull",
+    "Icon_Happening_Repeat": "Happening_Repeat", "Icon_Happening_Rub": "Happening_Rub",
+    "Icon_128_CityInfo": "CityInfo", "Icon_128_Research": "Research", "Icon_128_Equipments": "Equipments",
+    "Icon_128_ItemSawmillUpgrade": "SawmillUpgrade", "Icon_128_MarchingArmy": "MarchingArmy",
+    "Icon_128_LogInReward": "LogInReward",
+    "ResearchCategory_Economy": "Research_Economy", "ResearchCategory_Military": "Research_Military",
+    "Research_101100": "Research_Farming", "Research_101200": "Research_Forestry",
+    "Research_102100": "Research_Scholarship", "Research_301100": "Research_Forging",
+    "Research_301200": "Research_PlateArmour", "Research_302100": "Research_Logistics",
+    "Monster_6000001": "Monster_GoblinScout", "Monster_6000002": "Monster_GoblinRaider",
+    "Monster_6000003": "Monster_Troll", "Monster_6100001": "Monster_Warden", "Monster_6100002": "Monster_Colossus",
+    "Gacha_Supply": "Gacha_Supply", "Gacha_Hunt": "Gacha_Hunt", "Gacha_Forge": "Gacha_Forge",
+    # The forge: its check, its equipment, its slots and kinds, its own icon, the tier badges.
+    "Forge_Check": "Mark_Check", "Equip_2610200_0": "Equip_Sword", "Equip_2610201_0": "Material_Helmet",
+    "Equip_2610201_1": "Material_Helmet", "Equip_2610202_0": "Material_Armor", "Equip_2610203_0": "Material_Tome",
+    "Equip_2610204_0": "Equip_Blade", "Equip_2610205_0": "Equip_Champion",
+    **{f"{n}_{kind}{part}": f"Material_{part}" for n, kind in (("01", "Slot"), ("02", "Icon"))
+       for part in ("Weapon", "Helmet", "Armor", "Gauntlet", "Cape", "Tome")},
+    "Icon_Forge": "Forge", "Icon_128_Forge": "Forge",
+    **{f"Roman_0{n}": f"Roman_0{n}" for n in range(1, 9)},
+    # The modifiers' icons.
+    "Icon_Fog": "Fog", "Icon_Modifier_103": "Mod_HeroCapacity", "Icon_Modifier_107": "Mod_MonsterMarch",
+    "Icon_Modifier_108": "Mod_MarchSpeed", "Icon_Modifier_188": "Mod_Members", "Icon_Modifier_189": "Mod_Rank2",
+    "Icon_Modifier_190": "Mod_Rank3", "Icon_Modifier_191": "Mod_Rank4", "Icon_Modifier_195": "Mod_Tax",
+    "Icon_Modifier_196": "Mod_Flags", "Icon_Modifier_233": "Mod_Leadership", "Icon_Modifier_35": "Mod_Load",
+    "Icon_Modifier_48": "Menu_Reinforce", "Icon_Modifier_49": "Bubble_Help", "Icon_Modifier_50": "Bubble_Rally",
+    "Icon_Modifier_52": "Menu_MarchAcc",
+    # The card game.
+    "Icon_128_cavalry_Card": "Card_Cavalry", "Icon_128_gunner_Card": "Card_Gunner",
+    "Icon_128_infantry_Card": "Card_Infantry", "Icon_128_mage_Card": "Card_Mage", "Card_Back": "Card_Back",
+    "Chip_Pile": "Chip_Pile",
+    # The alliance's help button and research.
+    "Btn_Help": "Bubble_HelpAll", "Icon_AllianceResearchCategory_1": "AllianceResearch_Development",
+    "Icon_AllianceResearchCategory_2": "AllianceResearch_Battle",
+    "Icon_AllianceResearchCategory_3": "AllianceResearch_Production",
+    "Icon_AllianceResearch_7101100": "AllianceResearch_Gates", "Icon_AllianceResearch_7101200": "AllianceResearch_Command",
+    "Icon_AllianceResearch_7102100": "AllianceResearch_Council", "Icon_AllianceResearch_7201100": "AllianceResearch_Drills",
+    # The divine power.
+    "DivinePower_Development": "Divine_Development", "DivineSkill_4000101": "Divine_TimeControl",
+    "DivineSkill_4000102": "Divine_WildGrowth", "DivineSub_4010111": "Divine_SwiftHands",
+    "DivineSub_4010112": "Divine_ScholarHaste", "DivineSub_4010121": "Divine_LongHours",
+    "DivineSub_4010211": "Divine_RichSoil", "DivineSub_4010212": "Divine_OldForests",
+})
+
+
 def draw(name, size, color=None):
     """The picture's pixels, `size` rows of `size` RGBA tuples; a picture drawn in its thing's own colour
     takes `color` (the sheet's colour of the sprite)."""
