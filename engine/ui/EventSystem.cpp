@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRendering.h"
@@ -56,10 +57,36 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 worldPoint) {
     int depth = 0;
     for (Transform* root : Internal::RootTransforms())
         Collect(root, worldPoint, depth, hits);
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.depth > b.depth;
+    // Topmost first, the reverse of the drawing order: the canvases drawn in front of a camera come with
+    // their camera, cameras in their drawing order, the overlay canvases after every camera; then the
+    // canvas order, the plane nearer the camera, the later graphic.
+    struct Ranked {
+        RaycastResult hit;
+        std::size_t rank = 0;
+        float distance = 0.0f;
+    };
+    const std::vector<Camera*>& cameras = Camera::DrawingOrder();
+    std::vector<Ranked> ranked;
+    ranked.reserve(hits.size());
+    for (const RaycastResult& hit : hits) {
+        Ranked r{hit, cameras.size(), 0.0f};
+        const Canvas* space = hit.graphic->canvas()->drawingCanvas();
+        if (space->drawsThroughCamera())
+            if (const auto at = std::find(cameras.begin(), cameras.end(), space->worldCamera());
+                at != cameras.end()) {
+                r.rank = static_cast<std::size_t>(at - cameras.begin());
+                r.distance = space->planeDistance;
+            }
+        ranked.push_back(r);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.rank != b.rank) return a.rank > b.rank;
+        if (a.hit.sortingOrder != b.hit.sortingOrder) return a.hit.sortingOrder > b.hit.sortingOrder;
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.hit.depth > b.hit.depth;
     });
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        hits[i] = ranked[i].hit;
     return hits;
 }
 

@@ -13,8 +13,10 @@ namespace Motor {
 // (for an overlay canvas: screen units, the canvas placed by its owner).
 //
 // RaycastAll hits every graphic that is active, enabled, a raycast target, inside an enabled canvas and
-// whose Graphic::Raycast accepts the point (masks, canvas groups); topmost first: higher canvas render
-// order first, then the later-drawn graphic (hierarchy order within the canvas tree) first.
+// whose Graphic::Raycast accepts the point (masks, canvas groups); topmost first, the reverse of the order
+// the window draws them in: the overlay canvases before the canvases drawn in front of a camera, those of
+// a later-drawn camera first; then higher canvas render order first, the plane nearer its camera first,
+// and the later-drawn graphic (hierarchy order within the canvas tree) first.
 //
 // Pointer input: PointerDown, PointerMove and PointerUp with a pointer id. The press goes to the first
 // object from the topmost hit upward that takes pointer down (else a click); a move past dragThreshold

@@ -362,6 +362,11 @@ TEST_F(CanvasRenderingTest, CamerasDrawByDepthEachWithItsCanvasesAmongItsImagesA
     RenderFrame alone;
     CanvasRendering::Build(alone);
     EXPECT_EQ(names(alone.commands), (std::vector<std::string>{"BackdropImage", "OverlayImage"}));
+    // A tap lands on what is drawn on top: the overlay, though the camera canvas sorts above it.
+    std::vector<std::string> hit;
+    for (const RaycastResult& r : EventSystem::RaycastAll({200, 400}))
+        hit.push_back(r.gameObject->name());
+    EXPECT_EQ(hit, (std::vector<std::string>{"OverlayImage", "BackdropImage"}));
 }
 
 TEST_F(CanvasRenderingTest, AScalerLaysAnOverlayRootOverTheScreenAtItsFactor) {
