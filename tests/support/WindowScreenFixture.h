@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -19,6 +20,8 @@
 #include "engine/Screen.h"
 #include "engine/graphics/RenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -100,6 +103,55 @@ protected:
                 static_cast<int>((p >> 8) & 0xFF)};
     }
     Rgb PixelAt(std::string_view path) const { return PixelAt(CentreOf(path)); }
+
+    // What an image draws at a screen point inside it where its picture is opaque: the sprite's pixel
+    // there (the nearest), tinted by the image's colour. Nothing outside the image, without a sprite, or
+    // where the picture lets the ground show through.
+    static std::optional<Rgb> PictureAt(const Motor::Image& image, Motor::Vector2 screenPoint) {
+        const auto& sprite = image.sprite();
+        const auto* rect = dynamic_cast<const Motor::RectTransform*>(image.transform());
+        if (sprite == nullptr || sprite->texture() == nullptr || rect == nullptr) return std::nullopt;
+        const Motor::Rect box = Motor::RectTransformUtility::WorldRect(*rect);
+        if (box.width <= 0 || box.height <= 0) return std::nullopt;
+        const float u = (screenPoint.x - box.x) / box.width, v = (screenPoint.y - box.y) / box.height;
+        if (u < 0 || u >= 1 || v < 0 || v >= 1) return std::nullopt;
+        // The sprite's rectangle has its origin at the texture's top left; the screen's is at the bottom.
+        const Motor::Rect cell = sprite->rect();
+        const int x = static_cast<int>(cell.x + u * cell.width),
+                  y = static_cast<int>(cell.y + (1 - v) * cell.height);
+        const std::uint32_t p = sprite->texture()->GetPixel(x, y);
+        if ((p & 0xFF) < 250) return std::nullopt;
+        const auto tint = [](std::uint32_t channel, float by) {
+            return static_cast<int>(channel * by + 0.5f);
+        };
+        return Rgb{tint(p >> 24, image.color.r), tint((p >> 16) & 0xFF, image.color.g),
+                   tint((p >> 8) & 0xFF, image.color.b)};
+    }
+    static const Motor::Image* ImageOf(const Motor::Transform* node) {
+        return node != nullptr ? node->gameObject()->GetComponent<Motor::Image>() : nullptr;
+    }
+    // Whether the window shows, at the point, the picture of the last-drawn image under `node` (itself
+    // included) that is opaque there, within `tolerance` on every channel.
+    ::testing::AssertionResult ShowsPictureAt(const Motor::Transform* node, Motor::Vector2 screenPoint,
+                                              int tolerance = 16) const {
+        if (node == nullptr) return ::testing::AssertionFailure() << "no node";
+        std::optional<Rgb> picture;
+        std::string name;
+        for (const Motor::Image* image : node->gameObject()->GetComponentsInChildren<Motor::Image>())
+            if (image->isActiveAndEnabled())
+                if (const std::optional<Rgb> at = PictureAt(*image, screenPoint)) {
+                    picture = at;
+                    name = image->gameObject()->name();
+                }
+        if (!picture)
+            return ::testing::AssertionFailure()
+                   << "no opaque picture under " << node->gameObject()->name() << " there";
+        const Rgb drawn = PixelAt(screenPoint);
+        if (!drawn.Near(*picture, tolerance))
+            return ::testing::AssertionFailure()
+                   << "drawn " << drawn << ", the picture of " << name << " " << *picture;
+        return ::testing::AssertionSuccess();
+    }
 
     Motor::SdlWindow& Window() { return *window; }
 

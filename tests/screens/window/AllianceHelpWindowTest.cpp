@@ -46,7 +46,7 @@ TEST_F(AllianceHelpWindowTest, TheListDrawsARowWithItsGaugeAndTheHelpAllButton) 
     EXPECT_NEAR(button.x, 540 / 3.0f, 0.5f);
     EXPECT_NEAR(button.y, 100 / 3.0f, 0.5f);
     const Motor::Vector2 beside = button + Motor::Vector2(-200, 0) / 3.0f;
-    EXPECT_TRUE(PixelAt(beside).Near({60, 140, 80}, 12)) << "the help-all button: " << PixelAt(beside);
+    EXPECT_TRUE(ShowsPictureAt(popup->HelpAllButton()->transform(), beside)) << "the help-all button";
 
     // The row's gauge: filled to three fifths, the sample's amber at its start, its dark ground near the end.
     AllianceHelpScrollElement* shown = nullptr;

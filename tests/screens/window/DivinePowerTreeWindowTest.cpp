@@ -38,8 +38,8 @@ TEST_F(DivinePowerTreeWindowTest, ALearnableSkillIsInColourAndALockedOneGrey) {
     Frame();
     Frame();
     ASSERT_EQ(tree->Skills().size(), 2u);
-    const auto first = PixelAt(NodeCentre(tree->Skills()[0]->Icon()) + Motor::Vector2(0, 30) / 3.0f);
-    EXPECT_TRUE(first.Near({90, 160, 230})) << "learnable: " << first;
+    const Motor::Vector2 firstAt = NodeCentre(tree->Skills()[0]->Icon()) + Motor::Vector2(0, 30) / 3.0f;
+    EXPECT_TRUE(ShowsPictureAt(tree->Skills()[0]->Icon()->transform(), firstAt)) << "learnable, in colour";
     const auto second = PixelAt(NodeCentre(tree->Skills()[1]->Icon()) + Motor::Vector2(0, 30) / 3.0f);
     EXPECT_LT(std::abs(second.r - second.g), 12) << "locked, grey: " << second;
     EXPECT_LT(std::abs(second.g - second.b), 12) << "locked, grey: " << second;

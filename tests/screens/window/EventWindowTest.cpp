@@ -54,7 +54,7 @@ TEST_F(EventWindowTest, ARunningCompetitionShowsItsIconAndItsPointBoxes) {
     ASSERT_EQ(boxes.size(), 2u);
     const Motor::Vector2 box =
         NodeCentre(boxes[1]->transform()->Find("Group_Box/Box_Close")) + Motor::Vector2(0, 8);
-    EXPECT_TRUE(PixelAt(box).Near({200, 160, 60}, 16)) << "the closed box: " << PixelAt(box);
+    EXPECT_TRUE(ShowsPictureAt(boxes[1]->transform()->Find("Group_Box/Box_Close"), box)) << "the closed box";
 }
 
 } // namespace

@@ -68,21 +68,20 @@ TEST_F(LordModelWindowTest, TheBackgroundShowsBehindTheModelAndTheChoiceMarksThe
     Frame();
     ASSERT_TRUE(popup->IsOpen);
     ASSERT_EQ(popup->Toggles().size(), 3u);
-    const auto icon = [&](int i) {
-        return PixelAt(NodeCentre(popup->Toggles()[static_cast<std::size_t>(i)]->transform()->Find("Icon")));
+    // Each item shows its model's icon clear; only the chosen one is under the half-clear gold mark, and
+    // tapping another moves the mark there.
+    const auto clear = [&](int i) {
+        Motor::Transform* icon = popup->Toggles()[static_cast<std::size_t>(i)]->transform()->Find("Icon");
+        return ShowsPictureAt(icon, NodeCentre(icon), 6);
     };
-    // Each item shows its model's icon; only the chosen one is under the half-clear gold mark, and tapping
-    // another moves the mark there.
-    const Rgb knight{90, 120, 200}, sorceress{170, 90, 190}, warlord{190, 80, 60};
-    const Rgb knightMarked{137, 143, 146}, sorceressMarked{189, 124, 140};
-    EXPECT_TRUE(icon(0).Near(knightMarked)) << "chosen: " << icon(0);
-    EXPECT_TRUE(icon(1).Near(sorceress)) << "not chosen: " << icon(1);
-    EXPECT_TRUE(icon(2).Near(warlord)) << "not chosen: " << icon(2);
+    EXPECT_FALSE(clear(0)) << "chosen, under the mark";
+    EXPECT_TRUE(clear(1)) << "not chosen";
+    EXPECT_TRUE(clear(2)) << "not chosen";
     TapAt(NodeCentre(popup->Toggles()[1]->transform()));
     Frame();
-    EXPECT_TRUE(icon(0).Near(knight)) << "no longer chosen: " << icon(0);
-    EXPECT_TRUE(icon(1).Near(sorceressMarked)) << "chosen: " << icon(1);
-    EXPECT_TRUE(icon(2).Near(warlord)) << "not chosen: " << icon(2);
+    EXPECT_TRUE(clear(0)) << "no longer chosen";
+    EXPECT_FALSE(clear(1)) << "chosen, under the mark";
+    EXPECT_TRUE(clear(2)) << "not chosen";
 }
 
 } // namespace

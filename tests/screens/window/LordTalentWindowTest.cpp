@@ -44,7 +44,7 @@ TEST_F(LordTalentWindowTest, TheSecondTierSitsOnTheLockedFrameUntilTheCategoryHa
     ASSERT_NE(rect, nullptr);
     // Inside the frame, right of the icons: the frame sprite under the row's own tint.
     const auto box = Motor::RectTransformUtility::WorldRect(*rect);
-    const Motor::Vector2 point(box.xMax() - 12, box.center().y);
+    const Motor::Vector2 point(box.xMax() - 3, box.center().y);
     EXPECT_TRUE(PixelAt(point).Near({17, 13, 10})) << "locked: " << PixelAt(point);
     talents.AddTalent(100102, 1);
     tree->UpdateLayout();

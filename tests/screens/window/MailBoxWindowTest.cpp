@@ -64,9 +64,12 @@ TEST_F(MailBoxWindowTest, TheUnreadListDrawsItsRowWithTheNoticeIconAndTheRedDot)
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->MailScrollRect()->Rows().size(), 1u);
     auto* row = box->MailScrollRect()->Rows().front();
-    // The notice icon is the sample art's disc in its colour; the row's front panel beside it.
-    const Rgb icon = PixelAt(CentreAt(row, "Group/Icon"));
-    EXPECT_TRUE(icon.Near({160, 160, 170}, 12)) << "icon: " << icon;
+    // The notice icon shows its picture; the row's front panel beside it.
+    auto* icon = dynamic_cast<Motor::RectTransform*>(row->transform()->Find("Group/Icon"));
+    ASSERT_NE(icon, nullptr);
+    const Motor::Rect iconBox = Motor::RectTransformUtility::WorldRect(*icon);
+    // Left of its middle (a cog's hole is there).
+    EXPECT_TRUE(ShowsPictureAt(icon, {iconBox.x + 0.28f * iconBox.width, iconBox.center().y}));
     const Rgb dot = PixelAt(CentreAt(row, "Group/RedDot"));
     EXPECT_TRUE(dot.Near({230, 40, 40}, 12)) << "red dot: " << dot;
     const Rgb front = PixelAt(CentreAt(row, "Group/Title") + Motor::Vector2(0, -20));

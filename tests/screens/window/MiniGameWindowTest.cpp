@@ -62,7 +62,21 @@ TEST_F(MiniGameWindowTest, ADealtHandShowsItsCardsFaceUpWithTheSuitsTints) {
     ASSERT_EQ(screen->State, UIMiniGamePopup::States::Drawned);
     EXPECT_TRUE(PixelAt(corner).Near({245, 240, 225})) << "the face: " << PixelAt(corner);
     // The suit symbols, white art tinted by suit: the mage's blue, the gunner's yellow.
-    const Motor::Vector2 mage = NodeCentre(first) + Motor::Vector2(-25, -25) / 3.0f;
+    // The mage's symbol, where its white art is brightest.
+    const Motor::Image* suit = ImageOf(first->Find("Card_Front/Icon"));
+    ASSERT_NE(suit, nullptr);
+    const Motor::Rect symbol = Motor::RectTransformUtility::WorldRect(*suit->rectTransform());
+    Motor::Vector2 mage = symbol.center();
+    int brightest = -1;
+    for (int i = 1; i < 16; ++i)
+        for (int j = 1; j < 16; ++j) {
+            const Motor::Vector2 at{symbol.x + symbol.width * i / 16.0f,
+                                    symbol.y + symbol.height * j / 16.0f};
+            if (const auto art = PictureAt(*suit, at); art && art->r + art->g + art->b > brightest) {
+                brightest = art->r + art->g + art->b;
+                mage = at;
+            }
+        }
     EXPECT_TRUE(PixelAt(mage).Near({118, 186, 214}, 12)) << "the mage: " << PixelAt(mage);
     const Motor::Vector2 gunner =
         NodeCentre(screen->Cards()[1]->transform()) + Motor::Vector2(-25, -25) / 3.0f;
