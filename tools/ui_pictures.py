@@ -1531,8 +1531,8 @@ SPRITES.update({
     "Icon_128_cavalry_Card": "Card_Cavalry", "Icon_128_gunner_Card": "Card_Gunner",
     "Icon_128_infantry_Card": "Card_Infantry", "Icon_128_mage_Card": "Card_Mage", "Card_Back": "Card_Back",
     "Chip_Pile": "Chip_Pile",
-    # The alliance's help button and research.
-    "Btn_Help": "Bubble_HelpAll", "Icon_AllianceResearchCategory_1": "AllianceResearch_Development",
+    # The alliance's research.
+    "Icon_AllianceResearchCategory_1": "AllianceResearch_Development",
     "Icon_AllianceResearchCategory_2": "AllianceResearch_Battle",
     "Icon_AllianceResearchCategory_3": "AllianceResearch_Production",
     "Icon_AllianceResearch_7101100": "AllianceResearch_Gates", "Icon_AllianceResearch_7101200": "AllianceResearch_Command",
