@@ -13,10 +13,13 @@
 //            picture (a figure standing over a screen's tabs);
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
 //            a band of its own between them;
-//   control  every visible tappable control shows a label or an icon;
+//   named    a figure (a number, a count, a time) has a word or an icon beside it;
+//   control  every visible tappable control shows a label or an icon, and a label that is a figure
+//            alone comes with an icon;
 //   size     its tappable area is at least 44 x 44 design units (of 720 x 1280);
 //   sprite   every visible image that names a sprite has it, and no icon is drawn as a blank box;
-//   title    a popup's title is its own, not one of its buttons' words;
+//   title    a popup's title is its own, not one of its buttons' words, and a bar across the top of a
+//            screen holds its title;
 //   full     a full screen (one that hides the main layer, or lays a backdrop over the whole window)
 //            hides what is under it;
 //   icons    no two of the HUD's buttons show the same icon.
@@ -133,8 +136,8 @@ struct Box {
     bool Contains(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-constexpr const char* Rules[] = {"keys", "fit",    "overlap", "under", "over", "control",
-                                 "size", "sprite", "title",   "full",  "icons"};
+constexpr const char* Rules[] = {"keys",    "fit",  "overlap", "under", "over", "named",
+                                 "control", "size", "sprite",  "title", "full", "icons"};
 
 struct Finding {
     std::string rule;
@@ -231,6 +234,20 @@ std::u32string Inked(const std::u32string& s) {
 bool WordCharacter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
            (c >= 0xC0 && c < 0x250);
+}
+
+// A text that names something: it holds a letter (a figure alone, "1,200" or "00:05", names nothing).
+bool Worded(const std::u32string& s) {
+    return std::any_of(s.begin(), s.end(), [](char32_t c) {
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c != 0x3000);
+    });
+}
+
+// A figure alone: digits with no word, and no currency sign (a price says what its button does).
+bool Figure(const std::u32string& s) {
+    const bool priced = s.find_first_of(U"$\u20AC\u00A3\u00A5\u20A9") != std::u32string::npos;
+    return !Worded(s) && !priced &&
+           std::any_of(s.begin(), s.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
 }
 
 // What a visible text says that no player should read: a key, a missing text or a placeholder.
@@ -463,13 +480,13 @@ protected:
     }
 
     // The points of a text's ink the rules sample: a grid over its box.
+    static constexpr int InkColumns = 10, InkRows = 3;
     static std::vector<std::pair<float, float>> InkPoints(const Box& ink) {
         std::vector<std::pair<float, float>> points;
-        constexpr int Columns = 10, Rows = 3;
-        for (int r = 0; r < Rows; ++r)
-            for (int c = 0; c < Columns; ++c)
-                points.emplace_back(ink.x0 + ink.width() * (c + 0.5f) / Columns,
-                                    ink.y0 + ink.height() * (r + 0.5f) / Rows);
+        for (int r = 0; r < InkRows; ++r)
+            for (int c = 0; c < InkColumns; ++c)
+                points.emplace_back(ink.x0 + ink.width() * (c + 0.5f) / InkColumns,
+                                    ink.y0 + ink.height() * (r + 0.5f) / InkRows);
         return points;
     }
 
@@ -561,6 +578,8 @@ protected:
             if (DrawnFor(root, graphic)) own.push_back(d);
         }
         const float design = DesignPerWindowPixel();
+        const Box whole{0, 0, static_cast<float>(read.picture.width),
+                        static_cast<float>(read.picture.height)};
 
         // The texts.
         std::vector<std::pair<const Drawn*, Box>> inks;
@@ -679,6 +698,22 @@ protected:
                          "lies under " + PathUnder(root, image->transform()), hidden);
                     break;
                 }
+                // An icon laid over a text's first or last letters hides them however little of the rest
+                // it covers: most of the grid's first or last column lies under it.
+                const auto edgeCovered = [&](int column) {
+                    int n = 0;
+                    for (std::size_t k = static_cast<std::size_t>(column); k < points.size(); k += InkColumns)
+                        n += d.box.Contains(points[k].first, points[k].second) &&
+                             AlphaAt(*d.command, points[k].first, points[k].second) >= 0.9f;
+                    return 3 * n >= 2 * InkRows;
+                };
+                const auto* under = dynamic_cast<const Motor::Text*>(a->graphic);
+                if (under != nullptr && Inked(under->VisibleCharacters()).size() >= 3 &&
+                    (edgeCovered(0) || edgeCovered(InkColumns - 1))) {
+                    Fail(read, "under", root, a->graphic->transform(),
+                         "has its end letters under " + PathUnder(root, image->transform()), hidden);
+                    break;
+                }
             }
             // Over a picture drawn before it, with no band between them (a backdrop drawn after the picture
             // under the text): the picture's opaque part under more than a third of the ink.
@@ -713,6 +748,37 @@ protected:
                 }
             }
         }
+        // A figure alone says nothing: a number, a count or a time has a word or a picture in its own
+        // group (its row's name, the resource's icon, the button's label), the group being the text's
+        // parent or one of the next two above it that still covers no more than a fifth of the window.
+        for (const auto& figure : inks) {
+            const auto* text = static_cast<const Motor::Text*>(figure.first->graphic);
+            if (!Figure(Inked(text->VisibleCharacters()))) continue;
+            ++read.checked["named"];
+            bool named = false;
+            const Motor::Transform* group = text->transform();
+            for (int up = 0; up < 3 && !named && group != root && group->parent() != nullptr; ++up) {
+                group = group->parent();
+                Box span{whole.x1, whole.y1, whole.x0, whole.y0};
+                bool worded = false;
+                for (const Drawn& d : own) {
+                    if (d.graphic == text || !Under(group, d.graphic->transform())) continue;
+                    span = {std::min(span.x0, d.box.x0), std::min(span.y0, d.box.y0),
+                            std::max(span.x1, d.box.x1), std::max(span.y1, d.box.y1)};
+                    if (const auto* other = dynamic_cast<const Motor::Text*>(d.graphic))
+                        worded = worded ||
+                                 (d.command->color.a >= 0.05f && Worded(Inked(other->VisibleCharacters())));
+                    else if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic))
+                        worded = worded || Pictured(*image);
+                }
+                if (span.area() > 0.2f * whole.area()) break;
+                named = worded;
+            }
+            if (!named)
+                Fail(read, "named", root, text->transform(),
+                     "\"" + Utf8(text->VisibleCharacters()) + "\" stands with no name or icon beside it",
+                     figure.second);
+        }
         // The images' sprites: one a template names is found, and an icon's place is never a blank box (an
         // image named as an icon, "Icon…" or "…Icon", drawn with no sprite at all).
         for (const Drawn& d : own) {
@@ -734,8 +800,6 @@ protected:
                      "has no sprite \"" + image->spriteName() + "\"", d.box);
         }
         // The tappable controls.
-        const Box whole{0, 0, static_cast<float>(read.picture.width),
-                        static_cast<float>(read.picture.height)};
         std::map<std::string, std::string> iconOwners;
         for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
             if (dynamic_cast<Motor::Button*>(selectable) == nullptr &&
@@ -744,14 +808,17 @@ protected:
             if (!selectable->isActiveAndEnabled() || !selectable->IsInteractable()) continue;
             const Motor::Transform* node = selectable->transform();
             const Drawn* face = nullptr;
-            bool label = false;
+            bool label = false, worded = false;
             std::string icon;
             for (const Drawn& d : own) {
                 if (!Under(node, d.graphic->transform())) continue;
                 if (d.graphic->transform() == node && d.graphic->raycastTarget) face = &d;
-                if (const auto* text = dynamic_cast<const Motor::Text*>(d.graphic))
-                    label =
-                        label || (!Inked(text->VisibleCharacters()).empty() && d.command->color.a > 0.05f);
+                if (const auto* text = dynamic_cast<const Motor::Text*>(d.graphic);
+                    text != nullptr && d.command->color.a > 0.05f) {
+                    const std::u32string said = Inked(text->VisibleCharacters());
+                    label = label || !said.empty();
+                    worded = worded || (!said.empty() && !Figure(said));
+                }
                 if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
                     image != nullptr && image->sprite() != nullptr && icon.empty())
                     icon = SpriteName(*image);
@@ -765,8 +832,11 @@ protected:
                     if (!Under(node->parent(), d.graphic->transform()) ||
                         d.box.Intersect(face->box).area() < 0.5f * d.box.area())
                         continue;
-                    if (const auto* text = dynamic_cast<const Motor::Text*>(d.graphic))
-                        label = label || !Inked(text->VisibleCharacters()).empty();
+                    if (const auto* text = dynamic_cast<const Motor::Text*>(d.graphic)) {
+                        const std::u32string said = Inked(text->VisibleCharacters());
+                        label = label || !said.empty();
+                        worded = worded || (!said.empty() && !Figure(said));
+                    }
                     if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
                         image != nullptr && image->sprite() != nullptr && icon.empty())
                         icon = SpriteName(*image);
@@ -774,6 +844,9 @@ protected:
             ++read.checked["control"];
             if (!label && icon.empty())
                 Fail(read, "control", root, node, "shows neither a label nor an icon", face->box);
+            else if (icon.empty() && !worded)
+                Fail(read, "control", root, node, "says only a figure: nothing tells what it does",
+                     face->box);
             ++read.checked["size"];
             const float w = face->box.width() * design, h = face->box.height() * design;
             if (w < 43.5f || h < 43.5f) {
@@ -804,6 +877,27 @@ protected:
                 }
             }
         }
+        // A top bar names its screen: an opaque bar drawn across the window's top holds a text with a word
+        // (a back button's arrow or a purse's figure alone leaves the player guessing where he is).
+        if (!hud)
+            for (const Drawn& d : own) {
+                const Box& bar = d.box;
+                if (dynamic_cast<const Motor::Image*>(d.graphic) == nullptr || d.command->vertices.empty() ||
+                    d.command->vertices.front().color.a < 0.9f || bar.y0 > 0.02f * whole.height() ||
+                    bar.width() < 0.9f * whole.width() || bar.height() < 0.04f * whole.height() ||
+                    bar.height() > 0.16f * whole.height())
+                    continue;
+                ++read.checked["title"];
+                const bool named = std::any_of(inks.begin(), inks.end(), [&](const auto& ink) {
+                    const Box& t = ink.second;
+                    const auto* text = static_cast<const Motor::Text*>(ink.first->graphic);
+                    return bar.Contains((t.x0 + t.x1) / 2, (t.y0 + t.y1) / 2) &&
+                           Worded(Inked(text->VisibleCharacters()));
+                });
+                if (!named)
+                    Fail(read, "title", root, d.graphic->transform(), "is a top bar with no title", bar);
+                break;
+            }
         // A full screen hides what is under it: every point of the window where something of another
         // screen is drawn before it is covered by an opaque graphic of its own. A screen that does not hide
         // the main layer itself (a popup over part of the screen) is full only by a backdrop of its own:
