@@ -281,6 +281,15 @@ Vector3 CanvasRendering::ScreenToWorld(const Canvas* root, Vector2 screen) {
     return RectTransformUtility::LocalToWorld(*root->transform(), local);
 }
 
+CanvasRendering::CameraPlace CanvasRendering::PlaceOf(const Canvas& canvas,
+                                                      const std::vector<Camera*>& cameras) {
+    const Canvas* space = canvas.drawingCanvas();
+    if (!space->drawsThroughCamera()) return {nullptr, cameras.size(), 0.0f};
+    const auto at = std::find(cameras.begin(), cameras.end(), space->worldCamera());
+    if (at == cameras.end()) return {nullptr, cameras.size(), 0.0f};
+    return {*at, static_cast<std::size_t>(at - cameras.begin()), space->planeDistance};
+}
+
 void CanvasRendering::Build(RenderFrame& frame) {
     static std::vector<CameraPlane> planes;
     Build(frame, planes);
@@ -296,14 +305,10 @@ void CanvasRendering::Build(RenderFrame& frame, std::vector<CameraPlane>& planes
         Collect(root, Above{}, depth, pending);
     const std::vector<Camera*>& cameras = Camera::DrawingOrder();
     for (Pending& p : pending) {
-        p.rank = cameras.size();
-        const Canvas* space = p.canvas->drawingCanvas();
-        if (!space->drawsThroughCamera()) continue;
-        const auto at = std::find(cameras.begin(), cameras.end(), space->worldCamera());
-        if (at == cameras.end()) continue;
-        p.camera = *at;
-        p.rank = static_cast<std::size_t>(at - cameras.begin());
-        p.distance = space->planeDistance;
+        const CameraPlace place = PlaceOf(*p.canvas, cameras);
+        p.camera = place.camera;
+        p.rank = place.rank;
+        p.distance = place.distance;
     }
     std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
         if (a.rank != b.rank) return a.rank < b.rank;

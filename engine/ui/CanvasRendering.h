@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/graphics/RenderBackend.h"
 
 namespace Motor {
 
+class Camera;
 class Canvas;
 
 // Turns the live UI into drawing commands: first the screen-space camera canvases, camera by camera in the
@@ -25,6 +29,16 @@ public:
     // The world point of that tree drawn at a screen point (a point on the canvas's own plane); the
     // screen point itself for an overlay canvas.
     static Vector3 ScreenToWorld(const Canvas* root, Vector2 screen);
+
+    // Where a canvas is drawn among the cameras (`cameras`: Camera::DrawingOrder): a canvas drawn in
+    // front of one of them comes with that camera, at its place in the order and its plane's distance;
+    // every other one after all cameras (rank = the number of cameras, no camera).
+    struct CameraPlace {
+        const Camera* camera = nullptr;
+        std::size_t rank = 0;
+        float distance = 0.0f;
+    };
+    static CameraPlace PlaceOf(const Canvas& canvas, const std::vector<Camera*>& cameras);
 };
 
 } // namespace Motor

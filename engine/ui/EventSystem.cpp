@@ -69,15 +69,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 worldPoint) {
     std::vector<Ranked> ranked;
     ranked.reserve(hits.size());
     for (const RaycastResult& hit : hits) {
-        Ranked r{hit, cameras.size(), 0.0f};
-        const Canvas* space = hit.graphic->canvas()->drawingCanvas();
-        if (space->drawsThroughCamera())
-            if (const auto at = std::find(cameras.begin(), cameras.end(), space->worldCamera());
-                at != cameras.end()) {
-                r.rank = static_cast<std::size_t>(at - cameras.begin());
-                r.distance = space->planeDistance;
-            }
-        ranked.push_back(r);
+        const CanvasRendering::CameraPlace place = CanvasRendering::PlaceOf(*hit.graphic->canvas(), cameras);
+        ranked.push_back({hit, place.rank, place.distance});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.rank != b.rank) return a.rank > b.rank;
