@@ -795,6 +795,12 @@ PICTURES.update({
     # A list group's fold mark: a chevron pointing right, turned down while the group is open.
     "Arrow_Fold": [(polygon((0.3, 0.14), (0.5, 0.14), (0.82, 0.5), (0.5, 0.86), (0.3, 0.86), (0.62, 0.5)),
                     (235, 230, 215))],
+    # A place on the map: a red pin with a white eye, its point down.
+    "Icon_Location": [(union(disc(0.5, 0.38, 0.3), polygon((0.26, 0.5), (0.74, 0.5), (0.5, 0.94))), (215, 60, 55)),
+                      (disc(0.5, 0.38, 0.12), (250, 245, 235))],
+    # A count of people (an alliance's members): two heads and shoulders, one behind the other.
+    "Icon_Members": [(union(disc(0.66, 0.3, 0.14), box(0.44, 0.5, 0.88, 0.8, 0.14)), (120, 150, 200)),
+                     (union(disc(0.38, 0.4, 0.16), box(0.12, 0.62, 0.64, 0.94, 0.16)), (170, 200, 240))],
     # The handle of an amount slider: a round knob with its grip.
     "Slider_Knob": [(disc(0.5, 0.5, 0.42), (235, 230, 215)), (ring(0.5, 0.5, 0.3, 0.05), (180, 170, 150)),
                     (stroke(0.42, 0.36, 0.42, 0.64, 0.06), (120, 110, 95)),
@@ -818,7 +824,8 @@ SPRITES.update({
     "Tile_Icon_Farm": "Tile_Farm", "Tile_Icon_Monster": "Finder_Monster", "Tile_Icon_HellGate": "Finder_HellGate",
     "Tile_Icon_Dungeon": "Finder_Dungeon",
     "Forge_Plus": "Forge_Plus", "Forge_Lock": "Forge_Lock",
-    "Slider_Knob": "Slider_Knob", "Arrow_Fold": "Arrow_Fold",
+    "Slider_Knob": "Slider_Knob", "Arrow_Fold": "Arrow_Fold", "Icon_Location": "Icon_Location",
+    "Icon_Members": "Icon_Members",
     # The lord's abilities and the training screen's figures: military power (crossed swords), the economy
     # (gold) and a count of troops (a soldier).
     "Ability_Military": "Ring_TrainTroop", "Ability_Economy": "Res_Gold", "Icon_MilitaryFigure_2": "Troop_Infantry",
@@ -1543,6 +1550,11 @@ SPRITES.update({
     "DivineSub_4010112": "Divine_ScholarHaste", "DivineSub_4010121": "Divine_LongHours",
     "DivineSub_4010211": "Divine_RichSoil", "DivineSub_4010212": "Divine_OldForests",
 })
+# A building's framed picture (the construction and skin screens) shows the building as its icon does.
+SPRITES.update({"Frame_" + name[len("Icon_"):]: picture for name, picture in list(SPRITES.items())
+                if name.startswith("Icon_") and name[len("Icon_"):] in (
+                    "Castle", "Academy", "Barracks", "Infirmary", "Farm", "Sawmill", "Podium", "Embassy",
+                    "NoticeBoard", "Jail", "TradingPort", "Watchtower", "Alley", "HallOfHero")})
 
 
 def draw(name, size, color=None):

@@ -748,14 +748,36 @@ protected:
                 }
             }
         }
-        // A figure alone says nothing: a number, a count or a time has a word or a picture in its own
-        // group (its row's name, the resource's icon, the button's label), the group being the text's
-        // parent or one of the next two above it that still covers no more than a fifth of the window.
+        // A figure alone says nothing: a number, a count or a time has a word or a picture beside it (on
+        // its line, or a caption on the line just above it over its box), or in its own group (its row's
+        // name, the resource's icon, the button's label), the group being the text's parent or one of the
+        // next two above it that still covers no more than a fifth of the window.
+        const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink) {
+            const float line = std::max(1.0f, ink.height());
+            const auto near = [&](const Box& other, bool picture) {
+                const float rise = std::min(ink.y1, other.y1) - std::max(ink.y0, other.y0);
+                const float gap = std::max({0.0f, other.x0 - ink.x1, ink.x0 - other.x1});
+                if (rise >= 0.5f * std::min(line, std::max(1.0f, other.height())))
+                    return gap <= (picture ? 2.0f * line : 0.75f * whole.width());
+                const Box& box = figureDrawn.box;
+                return !picture && other.y1 <= ink.y0 + 0.25f * line && other.y1 >= ink.y0 - 1.5f * line &&
+                       other.x1 > box.x0 && other.x0 < box.x1;
+            };
+            for (const auto& [d, otherInk] : inks)
+                if (d != &figureDrawn && d->command->color.a >= 0.05f &&
+                    Worded(Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters())) &&
+                    near(otherInk, false))
+                    return true;
+            return std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
+                const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                return image != nullptr && Pictured(*image) && near(d.box, true);
+            });
+        };
         for (const auto& figure : inks) {
             const auto* text = static_cast<const Motor::Text*>(figure.first->graphic);
             if (!Figure(Inked(text->VisibleCharacters()))) continue;
             ++read.checked["named"];
-            bool named = false;
+            bool named = besideFigure(*figure.first, figure.second);
             const Motor::Transform* group = text->transform();
             for (int up = 0; up < 3 && !named && group != root && group->parent() != nullptr; ++up) {
                 group = group->parent();

@@ -194,7 +194,7 @@ TEST_F(MarchPopupsTest, ScoutShowsARecentReportUntilItsHourEnds) {
     EXPECT_FALSE(popup->CancelButton()->activeSelf());
     EXPECT_EQ(popup->RecentTime()->Text().value_or(""), "00:59:00");
     EXPECT_EQ(popup->MailID(), 77);
-    EXPECT_EQ(popup->CoordinateLabel()->Text().value_or(""), "40,50");
+    EXPECT_EQ(popup->CoordinateLabel()->Text().value_or(""), "X:40 Y:50");
     popup->Step(At(30));
     EXPECT_EQ(popup->RecentTime()->Text().value_or(""), "00:59:30");
     popup->Step(At(61));

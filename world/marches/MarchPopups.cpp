@@ -48,6 +48,7 @@
 #include "ui/effects/UIHelper.h"
 #include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
+#include "world/model/UIWorldHUD.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -454,8 +455,7 @@ void UIMarchScoutPopup::UpdateLayout(DateTime now) {
     } else if (Label* l = userName.Get()) {
         l->SetLabel("");
     }
-    if (Label* l = coordinateLabel.Get())
-        l->SetLabel(std::to_string(coordinate.X) + "," + std::to_string(coordinate.Y));
+    if (Label* l = coordinateLabel.Get()) l->SetLabel(UIWorldHUD::LocationText(coordinate.X, coordinate.Y));
     if (Model::User* user = User()) {
         try {
             const float speed = Model::World::March::CalculateMarchSpeed(

@@ -91,13 +91,13 @@ TEST_F(BuildingConstructWindowTest, TheFarmsViewShowsItsFramedIconItsRowsAndTheI
     Frame();
     ASSERT_TRUE(screen->IsOpen);
 
-    // The framed icon of the farm (the sample art's green) in the middle panel, left.
+    // The framed picture of the farm in the middle panel, left.
     Motor::Transform* icon = screen->transform()->Find("Group_Middle/Icon_Building");
     ASSERT_NE(icon, nullptr);
     const Motor::Vector2 iconAt = CentreOf(icon);
     EXPECT_NEAR(iconAt.x, 130 / 3.0f, 0.5f);
     EXPECT_NEAR(iconAt.y, 950 / 3.0f, 0.5f);
-    EXPECT_TRUE(PixelAt(iconAt).Near({140, 200, 90})) << "the farm's frame: " << PixelAt(iconAt);
+    EXPECT_TRUE(ShowsPictureAt(icon, iconAt)) << "the farm's frame: " << PixelAt(iconAt);
 
     // Short of wood: the gold instant button at the left of the button box, the first row red.
     const Motor::Vector2 instantAt = CentreOf(screen->ImmediateButton()->transform());

@@ -46,7 +46,7 @@ TEST_F(CityWindowTest, TheSampleCityStartsWithItsBuildingsUnderTheCityHud) {
     // and gold icons of the bar, the inventory button of the bottom menu.
     const Motor::Vector2 power = CentreOf("Group_Top/Bar/Feame_BattlePoint");
     EXPECT_NEAR(power.y, ScreenHeight - 20 - 45, 1.0f);
-    const Rgb plate = PixelAt(power + Motor::Vector2(-150, 0));
+    const Rgb plate = PixelAt(power + Motor::Vector2(150, 0));
     EXPECT_TRUE(plate.Near({115, 31, 31})) << "the battle-power plate: " << plate;
     // The HUD's own nodes by their full path (the scene holds several nodes of each last name).
     auto at = [hud](const char* path) {

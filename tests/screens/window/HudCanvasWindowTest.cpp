@@ -29,7 +29,7 @@ TEST_F(HudCanvasWindowTest, TheCityHudIsDrawnWithItsBarsButtonsAndPackage) {
     // places it on the portrait screen.
     const Motor::Vector2 power = CentreOf("Group_Top/Bar/Feame_BattlePoint");
     EXPECT_NEAR(power.y, ScreenHeight - 20 - 45, 1.0f);
-    const Rgb plate = PixelAt(power + Motor::Vector2(-150, 0));
+    const Rgb plate = PixelAt(power + Motor::Vector2(150, 0));
     EXPECT_TRUE(plate.Near({115, 31, 31})) << "the battle-power plate: " << plate;
     // The icons are pictures of their things (tools/make-hud-icons.py): each names its own.
     EXPECT_EQ(SpriteAt("Group_Top/Bar/resources/01_btn/Icon"), "UI_Icon/Icon_128_Food");
