@@ -748,34 +748,43 @@ protected:
                 }
             }
         }
-        // A figure alone says nothing: a number, a count or a time has a word or a picture beside it (on
-        // its line, or a caption on the line just above it over its box), or in its own group (its row's
-        // name, the resource's icon, the button's label), the group being the text's parent or one of the
-        // next two above it that still covers no more than a fifth of the window.
+        // A figure alone says nothing: a number, a count or a time has a word or a picture beside it, on
+        // its line (a row's caption or icon, however far across) or a caption on the lines just above it
+        // over its box (a gauge's name, a column's head), or in its own small group (the button's label,
+        // the cell's icon), the group being the text's parent or one of the next two above it that still
+        // covers no more than a twentieth of the window. A list row cut by its list's edge is read when it
+        // is scrolled into view.
         const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink) {
             const float line = std::max(1.0f, ink.height());
-            const auto near = [&](const Box& other, bool picture) {
-                const float rise = std::min(ink.y1, other.y1) - std::max(ink.y0, other.y0);
-                const float gap = std::max({0.0f, other.x0 - ink.x1, ink.x0 - other.x1});
-                if (rise >= 0.5f * std::min(line, std::max(1.0f, other.height())))
-                    return gap <= (picture ? 2.0f * line : 0.75f * whole.width());
+            const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture) {
+                const float rise = std::min(ink.y1, otherInk.y1) - std::max(ink.y0, otherInk.y0);
+                const float gap = std::max({0.0f, otherInk.x0 - ink.x1, ink.x0 - otherInk.x1});
+                if (rise >= 0.5f * std::min(line, std::max(1.0f, otherInk.height())))
+                    return gap <= 0.75f * whole.width();
                 const Box& box = figureDrawn.box;
-                return !picture && other.y1 <= ink.y0 + 0.25f * line && other.y1 >= ink.y0 - 1.5f * line &&
-                       other.x1 > box.x0 && other.x0 < box.x1;
+                return !picture && otherInk.y1 <= ink.y0 + 0.25f * line &&
+                       otherInk.y1 >= ink.y0 - 2.5f * line && otherBox.x1 > box.x0 && otherBox.x0 < box.x1;
             };
             for (const auto& [d, otherInk] : inks)
                 if (d != &figureDrawn && d->command->color.a >= 0.05f &&
                     Worded(Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters())) &&
-                    near(otherInk, false))
+                    near(otherInk, d->box, false))
                     return true;
             return std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
                 const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
-                return image != nullptr && Pictured(*image) && near(d.box, true);
+                return image != nullptr && Pictured(*image) && near(d.box, d.box, true);
             });
+        };
+        const auto cutRow = [&](const Drawn& d) {
+            if (!d.command->clipped) return false;
+            const Motor::RectTransform* row = ListRowOf(d.graphic->transform());
+            if (row == nullptr) return false;
+            const Box rowBox = RowBox(*row), list = ToWindow(d.command->clip);
+            return rowBox.area() > 0 && rowBox.Intersect(list).area() < 0.98f * rowBox.area();
         };
         for (const auto& figure : inks) {
             const auto* text = static_cast<const Motor::Text*>(figure.first->graphic);
-            if (!Figure(Inked(text->VisibleCharacters()))) continue;
+            if (!Figure(Inked(text->VisibleCharacters())) || cutRow(*figure.first)) continue;
             ++read.checked["named"];
             bool named = besideFigure(*figure.first, figure.second);
             const Motor::Transform* group = text->transform();
@@ -793,7 +802,7 @@ protected:
                     else if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic))
                         worded = worded || Pictured(*image);
                 }
-                if (span.area() > 0.2f * whole.area()) break;
+                if (span.area() > 0.05f * whole.area()) break;
                 named = worded;
             }
             if (!named)
