@@ -801,6 +801,24 @@ PICTURES.update({
     # A count of people (an alliance's members): two heads and shoulders, one behind the other.
     "Icon_Members": [(union(disc(0.66, 0.3, 0.14), box(0.44, 0.5, 0.88, 0.8, 0.14)), (120, 150, 200)),
                      (union(disc(0.38, 0.4, 0.16), box(0.12, 0.62, 0.64, 0.94, 0.16)), (170, 200, 240))],
+    # The march teams' emblems: a lion's head in its mane, an eagle with its wings spread, a wolf's head.
+    "Team_Lion": [(disc(0.5, 0.52, 0.44), (170, 90, 35)), (disc(0.3, 0.28, 0.09), (235, 180, 70)),
+                  (disc(0.7, 0.28, 0.09), (235, 180, 70)), (disc(0.5, 0.55, 0.27), (235, 180, 70)),
+                  (box(0.38, 0.6, 0.62, 0.78, 0.08), (250, 225, 170)),
+                  (disc(0.4, 0.48, 0.04), OUTLINE), (disc(0.6, 0.48, 0.04), OUTLINE),
+                  (polygon((0.44, 0.6), (0.56, 0.6), (0.5, 0.67)), (120, 70, 40))],
+    "Team_Eagle": [(polygon((0.5, 0.36), (0.04, 0.2), (0.16, 0.46), (0.34, 0.58), (0.42, 0.86), (0.58, 0.86),
+                            (0.66, 0.58), (0.84, 0.46), (0.96, 0.2)), (110, 80, 50)),
+                   (disc(0.5, 0.3, 0.12), (245, 245, 240)), (polygon((0.5, 0.3), (0.62, 0.34), (0.5, 0.4)), GOLD)],
+    "Team_Wolf": [(polygon((0.18, 0.1), (0.4, 0.3), (0.6, 0.3), (0.82, 0.1), (0.8, 0.52), (0.5, 0.92), (0.2, 0.52)),
+                   (150, 150, 165)),
+                  (polygon((0.36, 0.6), (0.64, 0.6), (0.5, 0.9)), (225, 225, 230)),
+                  (disc(0.38, 0.46, 0.045), (240, 200, 60)), (disc(0.62, 0.46, 0.045), (240, 200, 60)),
+                  (disc(0.5, 0.84, 0.05), OUTLINE)],
+    # A flag planted on the map: a pole with a red pennant.
+    "March_Flag": [(stroke(0.3, 0.1, 0.3, 0.92, 0.07), (120, 90, 60)),
+                   (polygon((0.34, 0.12), (0.86, 0.3), (0.34, 0.5)), (210, 60, 50)),
+                   (box(0.18, 0.86, 0.46, 0.94, 0.03), (90, 70, 50))],
     # The handle of an amount slider: a round knob with its grip.
     "Slider_Knob": [(disc(0.5, 0.5, 0.42), (235, 230, 215)), (ring(0.5, 0.5, 0.3, 0.05), (180, 170, 150)),
                     (stroke(0.42, 0.36, 0.42, 0.64, 0.06), (120, 110, 95)),
@@ -826,6 +844,12 @@ SPRITES.update({
     "Forge_Plus": "Forge_Plus", "Forge_Lock": "Forge_Lock",
     "Slider_Knob": "Slider_Knob", "Arrow_Fold": "Arrow_Fold", "Icon_Location": "Icon_Location",
     "Icon_Members": "Icon_Members",
+    "Team_Lion": "Team_Lion", "Team_Eagle": "Team_Eagle", "Team_Wolf": "Team_Wolf",
+    # A march's kind in the march queue: what it went to do.
+    "Icon_March_Monster": "Finder_Monster", "Icon_March_Attack": "Menu_Attack", "Icon_March_Scout": "Menu_Scout",
+    "Icon_March_Support": "Menu_Reinforce", "Icon_March_Rally": "Hud_Alliance", "Icon_March_Gather": "Menu_Gather",
+    "Icon_March_Dungeon": "Finder_Dungeon", "Icon_March_Hero": "Hero", "Icon_March_HellGate": "Finder_HellGate",
+    "Icon_March_Flag": "March_Flag",
     # The lord's abilities and the training screen's figures: military power (crossed swords), the economy
     # (gold) and a count of troops (a soldier).
     "Ability_Military": "Ring_TrainTroop", "Ability_Economy": "Res_Gold", "Icon_MilitaryFigure_2": "Troop_Infantry",
