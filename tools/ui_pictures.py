@@ -1574,6 +1574,13 @@ SPRITES.update({
     "DivineSub_4010112": "Divine_ScholarHaste", "DivineSub_4010121": "Divine_LongHours",
     "DivineSub_4010211": "Divine_RichSoil", "DivineSub_4010212": "Divine_OldForests",
 })
+# An alliance emblem's marks, laid over its tinted shape: a star, two crossed swords and a crown.
+PICTURES.update({
+    "FlagMark_Star": [(star(0.5, 0.54, 0.42, 0.18), GOLD)],
+    "FlagMark_Swords": sword(0.16, 0.84, 0.84, 0.16, 0.11) + sword(0.84, 0.84, 0.16, 0.16, 0.11),
+    "FlagMark_Crown": crown(0.22, 0.78),
+})
+SPRITES.update({"FlagMark_201": "FlagMark_Star", "FlagMark_202": "FlagMark_Swords", "FlagMark_203": "FlagMark_Crown"})
 # A building's framed picture (the construction and skin screens) shows the building as its icon does.
 SPRITES.update({"Frame_" + name[len("Icon_"):]: picture for name, picture in list(SPRITES.items())
                 if name.startswith("Icon_") and name[len("Icon_"):] in (

@@ -4,7 +4,8 @@
 // from their rings' functions; every screen that opens is held to the rules of a readable screen, read
 // from what the window draws (the canvases' draw list: texts laid out with the window's own font metrics,
 // images with their sprites, the controls a tap reaches):
-//   keys     no visible text is a key ("$$…", a key name), "Missing text" or a leftover placeholder;
+//   keys     no visible text is a key ("$$…", a key name), "Missing text" or a leftover placeholder,
+//            still its template's stand-in ("[TAG]", "Name"), or empty where its template has a label;
 //   fit      every visible text fits its box: no line dropped, no word broken unless it alone is wider
 //            than the box, nothing run past the box, nothing run out of its list's row where the list
 //            cuts it;
@@ -43,6 +44,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -76,6 +78,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
@@ -243,6 +246,13 @@ bool Worded(const std::u32string& s) {
     });
 }
 
+bool WordedUtf8(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0xC0;
+    });
+}
+
 // A figure alone: digits with no word, and no currency sign (a price says what its button does).
 bool Figure(const std::u32string& s) {
     const bool priced = s.find_first_of(U"$\u20AC\u00A3\u00A5\u20A9") != std::u32string::npos;
@@ -265,6 +275,13 @@ std::string KeyFault(const Motor::Text& text) {
     if (std::regex_match(shown, snake) || std::regex_match(shown, camel) || std::regex_match(shown, pair))
         return "reads as a key name";
     return {};
+}
+
+// A template's stand-in for what the code writes there: a bracketed tag or a word a layout puts in an
+// empty box ("Name", "Title", "Message"), which a player must never read.
+bool TemplateSample(const std::string& text) {
+    static const std::regex sample(R"(^(\[[A-Z]+\]|Name|Title|Message|Text|New Text|Label|Description)$)");
+    return std::regex_match(text, sample);
 }
 
 // The name of the sprite an image shows (a sprite set by code has no name on the image).
@@ -290,6 +307,77 @@ std::string PathUnder(const Motor::Transform* root, const Motor::Transform* node
         path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
     return path;
 }
+
+// The templates the screens are built from (the content's prefabs), by name, to tell what a text of a
+// screen read before the code filled it.
+class Templates {
+public:
+    explicit Templates(const fs::path& folder) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".prefab") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (auto prefab = Motor::Prefab::Parse(json, entry.path().string())) {
+                for (const auto& child : prefab->root().children)
+                    byChild_[child.name].push_back(prefab);
+                byName_[prefab->name()].push_back(std::move(prefab));
+            }
+        }
+    }
+
+    // The text the template of a node under a screen's root gives it; nothing when the node comes from no
+    // known template (a node the code made). A copy ("…(Clone)") stands for its original, a node that is
+    // another template's copy continues in that template, and one the code renamed (a pool's row) stands
+    // for any child, or any template, the rest of the path goes on in.
+    std::optional<std::string> TextOf(const Motor::Transform* root, const Motor::Transform* node) const {
+        std::vector<std::string> names;
+        for (const Motor::Transform* t = node; t != nullptr; t = t->parent()) {
+            names.push_back(Original(t->gameObject()->name()));
+            if (t == root) break;
+        }
+        std::reverse(names.begin(), names.end());
+        const auto found = byName_.find(names.front());
+        if (found == byName_.end()) return std::nullopt;
+        for (const auto& prefab : found->second)
+            if (auto text = Walk(prefab->root(), names, 1)) return text;
+        return std::nullopt;
+    }
+
+private:
+    static std::string Original(std::string name) {
+        while (name.ends_with("(Clone)"))
+            name.resize(name.size() - 7);
+        return name;
+    }
+    std::optional<std::string> Walk(const Motor::PrefabNode& at, const std::vector<std::string>& names,
+                                    std::size_t i) const {
+        if (i == names.size()) {
+            for (const auto& component : at.components)
+                for (const auto& [field, value] : component.fields)
+                    if (field == "text" && std::holds_alternative<std::string>(value))
+                        return std::get<std::string>(value);
+            return std::nullopt;
+        }
+        for (const auto& child : at.children)
+            if (child.name == names[i])
+                if (auto text = Walk(child, names, i + 1)) return text;
+        if (const auto other = byName_.find(names[i]); other != byName_.end())
+            for (const auto& prefab : other->second)
+                if (auto text = Walk(prefab->root(), names, i + 1)) return text;
+        const bool named = std::any_of(at.children.begin(), at.children.end(),
+                                       [&](const Motor::PrefabNode& c) { return c.name == names[i]; });
+        if (named || byName_.contains(names[i]) || i + 1 == names.size()) return std::nullopt;
+        for (const auto& child : at.children)
+            if (auto text = Walk(child, names, i + 1)) return text;
+        if (const auto rows = byChild_.find(names[i + 1]); rows != byChild_.end())
+            for (const auto& prefab : rows->second)
+                if (auto text = Walk(prefab->root(), names, i + 1)) return text;
+        return std::nullopt;
+    }
+
+    std::map<std::string, std::vector<std::shared_ptr<const Motor::Prefab>>> byName_;
+    std::map<std::string, std::vector<std::shared_ptr<const Motor::Prefab>>> byChild_; // by a child's name
+};
 
 bool Under(const Motor::Transform* root, const Motor::Transform* node) {
     for (const Motor::Transform* t = node; t != nullptr; t = t->parent())
@@ -479,6 +567,11 @@ protected:
                                                 std::max(a.y, b.y)));
     }
 
+    // Whether a list's row stands whole in the list's clip (scrolled into view, not cut by its edge).
+    static bool StandsWhole(const Box& row, const Box& list) {
+        return row.area() > 0 && row.Intersect(list).area() >= 0.98f * row.area();
+    }
+
     // The points of a text's ink the rules sample: a grid over its box.
     static constexpr int InkColumns = 10, InkRows = 3;
     static std::vector<std::pair<float, float>> InkPoints(const Box& ink) {
@@ -558,6 +651,17 @@ protected:
         ScreenRead read{name, opener, Take(), {}, {}, {}};
         for (const char* rule : Rules)
             read.checked[rule] = 0;
+        // A text shown empty where its template has a label (a button's word, a caption) lost it: each is
+        // given its template's label for the frame that is read, and one so drawn is a label a player
+        // misses. The picture above was taken before.
+        std::map<const Motor::Graphic*, std::pair<std::string, std::string>> emptied; // -> shown, template's
+        for (Motor::Text* text : root->GetComponentsInChildren<Motor::Text>())
+            if (text->isActiveAndEnabled() && Inked(text->VisibleCharacters()).empty())
+                if (const auto label = templates->TextOf(root, text->transform());
+                    label && WordedUtf8(*label) && !TemplateSample(*label)) {
+                    emptied[text] = {text->text(), *label};
+                    text->SetText(*label);
+                }
         Motor::RenderFrame frame;
         frame.screenWidth = Motor::Screen::width();
         frame.screenHeight = Motor::Screen::height();
@@ -574,9 +678,17 @@ protected:
             const Box window{0, 0, static_cast<float>(read.picture.width),
                              static_cast<float>(read.picture.height)};
             if (d.box.Intersect(window).area() <= 0.5f) continue;
+            if (const auto lost = emptied.find(graphic); lost != emptied.end()) {
+                ++read.checked["keys"];
+                Fail(read, "keys", root, graphic->transform(),
+                     "is empty where its template reads \"" + lost->second.second + "\"", d.box);
+                continue;
+            }
             all.push_back(d);
             if (DrawnFor(root, graphic)) own.push_back(d);
         }
+        for (const auto& [graphic, texts] : emptied)
+            const_cast<Motor::Text*>(static_cast<const Motor::Text*>(graphic))->SetText(texts.first);
         const float design = DesignPerWindowPixel();
         const Box whole{0, 0, static_cast<float>(read.picture.width),
                         static_cast<float>(read.picture.height)};
@@ -592,6 +704,10 @@ protected:
             ++read.checked["keys"];
             if (const std::string fault = KeyFault(*text); !fault.empty())
                 Fail(read, "keys", root, node, "\"" + text->text() + "\" " + fault, d.box);
+            if (const auto sample = templates->TextOf(root, node);
+                sample && *sample == text->text() && TemplateSample(*sample))
+                Fail(read, "keys", root, node, "still reads its template's sample \"" + *sample + "\"",
+                     d.box);
             ++read.checked["fit"];
             const Motor::DrawCommand& cmd = *d.command;
             const std::u32string drawn = Inked(cmd.text);
@@ -660,9 +776,9 @@ protected:
             // row itself stands whole in the list: it ran out of its row.
             if (cmd.clipped)
                 if (const Motor::RectTransform* row = ListRowOf(text->transform())) {
-                    const Box ink = InkBox(d, false), own = RowBox(*row), list = ToWindow(cmd.clip);
-                    if (own.area() > 0 && own.Intersect(list).area() >= 0.98f * own.area() &&
-                        ink.area() > 0 && ink.Intersect(list).area() < 0.9f * ink.area())
+                    const Box ink = InkBox(d, false), list = ToWindow(cmd.clip);
+                    if (StandsWhole(RowBox(*row), list) && ink.area() > 0 &&
+                        ink.Intersect(list).area() < 0.9f * ink.area())
                         Fail(read, "fit", root, node, quoted + " runs out of its list's row", ink);
                 }
             inks.emplace_back(&d, InkBox(d));
@@ -779,8 +895,8 @@ protected:
             if (!d.command->clipped) return false;
             const Motor::RectTransform* row = ListRowOf(d.graphic->transform());
             if (row == nullptr) return false;
-            const Box rowBox = RowBox(*row), list = ToWindow(d.command->clip);
-            return rowBox.area() > 0 && rowBox.Intersect(list).area() < 0.98f * rowBox.area();
+            const Box rowBox = RowBox(*row);
+            return rowBox.area() > 0 && !StandsWhole(rowBox, ToWindow(d.command->clip));
         };
         for (const auto& figure : inks) {
             const auto* text = static_cast<const Motor::Text*>(figure.first->graphic);
@@ -1063,6 +1179,7 @@ protected:
     }
 
     std::vector<Exception> exceptions;
+    std::optional<Templates> templates;
     mutable std::map<const Motor::Sprite*, bool> pictured; // by sprite: whether it shows a picture
     std::vector<ScreenRead> reads;
     std::set<std::string> opened;    // the classes of the screens opened and read
@@ -1107,6 +1224,7 @@ std::vector<std::string> DeclaredScreens() {
 TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
     exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
+    templates.emplace(SKARVO_SAMPLE_CONTENT_DIR);
     ASSERT_FALSE(exceptions.empty()) << "no exceptions read from " << SKARVO_SCREENS_READ_EXCEPTIONS;
     const char* folder = std::getenv("SKARVO_SCREENS_READ_SHEET");
     const fs::path sheet = folder != nullptr && *folder != '\0'

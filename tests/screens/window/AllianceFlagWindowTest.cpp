@@ -37,14 +37,16 @@ TEST_F(AllianceFlagWindowTest, ThePreviewDrawsTheTintedShapeUnderTheMarkAndFollo
     Frame();
 
     // The preview (400 x 400, its top 40 below the content's) holds the square shape tinted with colour 2
-    // and, over its middle half, the dark square mark.
+    // and, over its middle half, the mark: a gold crown, with the shape showing around it.
     const Motor::Vector2 flag = AllianceFlagScreens::CentreOf(editor->FlagPreset()->transform());
     EXPECT_NEAR(flag.x, 540 / 3.0f, 0.01f);
     EXPECT_NEAR(flag.y, 1520 / 3.0f, 0.01f);
     const Motor::Vector2 shape = flag + Motor::Vector2(-150, 0) / 3.0f;
-    const Motor::Vector2 mark = flag + Motor::Vector2(60, 60) / 3.0f;
+    const Motor::Vector2 mark = flag + Motor::Vector2(0, -40) / 3.0f;
+    const Motor::Vector2 besideMark = flag + Motor::Vector2(-80, 80) / 3.0f;
     EXPECT_TRUE(PixelAt(shape).Near({46, 134, 193})) << "the shape: " << PixelAt(shape);
-    EXPECT_TRUE(PixelAt(mark).Near({30, 30, 40})) << "the mark: " << PixelAt(mark);
+    EXPECT_TRUE(PixelAt(mark).Near({245, 196, 60})) << "the mark: " << PixelAt(mark);
+    EXPECT_TRUE(PixelAt(besideMark).Near({46, 134, 193})) << "beside the mark: " << PixelAt(besideMark);
     // Beyond the square shape the preview's own panel shows.
     const Motor::Vector2 outside = flag + Motor::Vector2(-195, 195) / 3.0f;
     EXPECT_TRUE(PixelAt(outside).Near({51, 56, 77})) << "beside the shape: " << PixelAt(outside);
