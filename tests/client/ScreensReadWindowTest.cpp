@@ -358,15 +358,18 @@ private:
                         return std::get<std::string>(value);
             return std::nullopt;
         }
+        bool named = false;
         for (const auto& child : at.children)
-            if (child.name == names[i])
+            if (child.name == names[i]) {
+                named = true;
                 if (auto text = Walk(child, names, i + 1)) return text;
-        if (const auto other = byName_.find(names[i]); other != byName_.end())
+            }
+        if (const auto other = byName_.find(names[i]); other != byName_.end()) {
             for (const auto& prefab : other->second)
                 if (auto text = Walk(prefab->root(), names, i + 1)) return text;
-        const bool named = std::any_of(at.children.begin(), at.children.end(),
-                                       [&](const Motor::PrefabNode& c) { return c.name == names[i]; });
-        if (named || byName_.contains(names[i]) || i + 1 == names.size()) return std::nullopt;
+            named = true;
+        }
+        if (named || i + 1 == names.size()) return std::nullopt;
         for (const auto& child : at.children)
             if (auto text = Walk(child, names, i + 1)) return text;
         if (const auto rows = byChild_.find(names[i + 1]); rows != byChild_.end())
@@ -654,12 +657,16 @@ protected:
         // A text shown empty where its template has a label (a button's word, a caption) lost it: each is
         // given its template's label for the frame that is read, and one so drawn is a label a player
         // misses. The picture above was taken before.
-        std::map<const Motor::Graphic*, std::pair<std::string, std::string>> emptied; // -> shown, template's
+        struct Emptied {
+            Motor::Text* text;
+            std::string shown, label;
+        };
+        std::map<const Motor::Graphic*, Emptied> emptied;
         for (Motor::Text* text : root->GetComponentsInChildren<Motor::Text>())
             if (text->isActiveAndEnabled() && Inked(text->VisibleCharacters()).empty())
                 if (const auto label = templates->TextOf(root, text->transform());
                     label && WordedUtf8(*label) && !TemplateSample(*label)) {
-                    emptied[text] = {text->text(), *label};
+                    emptied[text] = {text, text->text(), *label};
                     text->SetText(*label);
                 }
         Motor::RenderFrame frame;
@@ -681,14 +688,14 @@ protected:
             if (const auto lost = emptied.find(graphic); lost != emptied.end()) {
                 ++read.checked["keys"];
                 Fail(read, "keys", root, graphic->transform(),
-                     "is empty where its template reads \"" + lost->second.second + "\"", d.box);
+                     "is empty where its template reads \"" + lost->second.label + "\"", d.box);
                 continue;
             }
             all.push_back(d);
             if (DrawnFor(root, graphic)) own.push_back(d);
         }
-        for (const auto& [graphic, texts] : emptied)
-            const_cast<Motor::Text*>(static_cast<const Motor::Text*>(graphic))->SetText(texts.first);
+        for (const auto& [graphic, lost] : emptied)
+            lost.text->SetText(lost.shown);
         const float design = DesignPerWindowPixel();
         const Box whole{0, 0, static_cast<float>(read.picture.width),
                         static_cast<float>(read.picture.height)};
