@@ -1,11 +1,15 @@
 // The first-time tutorial's overlay drawn in a window under Xvfb: the finger in its colour where the
 // tutorial points, over the screen below.
 
+#include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/support/SampleAtlases.h"
 #include "tests/support/WindowScreenFixture.h"
+#include "tutorial/GuidanceFinger.h"
+#include "tutorial/GuidanceProcessor.h"
 #include "tutorial/IntroTutorialEmcee.h"
 #include "tutorial/TutorialSteps.h"
 
@@ -39,6 +43,32 @@ TEST_F(TutorialFingerWindowTest, TheFingerShowsWhereTheTutorialPoints) {
     // Far from it, the screen below shows through the overlay (no finger colour).
     const Motor::Vector2 away = centre + Motor::Vector2(0, -250);
     EXPECT_FALSE(PixelAt(away).Near({246, 200, 160}, 24)) << "away: " << PixelAt(away);
+}
+
+// A quest's guidance points with the same hand, laid over the control it guides to.
+TEST_F(TutorialFingerWindowTest, TheQuestGuidancePointsWithAHand) {
+    LoadSampleAtlas("spriteatlas.ui_hud");
+    AddSampleTemplate(Client::GuidanceProcessor::FingerPath);
+    auto* guidance = Open<Client::GuidanceFinger>(Client::GuidanceProcessor::FingerPath);
+    ASSERT_NE(guidance, nullptr);
+    // The game's easel draws it on its canvas; the fixture's easel has none.
+    guidance->gameObject()->AddComponent<Motor::Canvas>();
+    Motor::GameObject* target = Motor::GameObject::CreateUI("Btn_Target");
+    target->transform()->SetParent(guidance->transform(), false);
+    auto* tracker = target->AddComponent<Client::GuidanceTracker>();
+    tracker->IsUI = true;
+    guidance->Attach(tracker);
+    guidance->UpdatePosition();
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_TRUE(guidance->Showing());
+    auto* finger = dynamic_cast<Motor::RectTransform*>(guidance->FingerTransform());
+    ASSERT_NE(finger, nullptr);
+    auto* hand = finger->gameObject()->GetComponent<Motor::Image>();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->spriteName(), "UI_HUD/Finger_Hand");
+    const Motor::Vector2 middle = Motor::RectTransformUtility::WorldRect(*finger).center();
+    EXPECT_TRUE(PixelAt(middle).Near({246, 200, 160}, 24)) << "the guiding finger: " << PixelAt(middle);
 }
 
 } // namespace
