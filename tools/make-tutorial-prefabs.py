@@ -3,17 +3,19 @@
 UI_Prefabs/Introduction/{Finger,Tutorial,Intro,ContentsTutorial_Growth}.prefab, Intro_prefeb/intro.prefab
 and the content tutorials' connector Connector/ContentsTutorialConnector.asset.
 
-The first-time tutorial is a short story: each phase opens with a herald's line (dialogue 2), points the
-finger at the HUD's first building-queue button at the moments the onboarding funnel counts, and ends by
-reporting the phase; phase 6 goes to the staged world map, sends a gathering march to its farm and comes
-back to the city. Run from the repository root."""
+The first-time tutorial is a short story told by the advisor: each phase opens with its own line (dialogues
+6 to 13: the builders, the queue, free speed-ups, the army, the stores, the HUD, the world and the farewell),
+points the finger at the HUD's first building-queue button at the moments the onboarding funnel counts, and
+ends by reporting the phase; phase 6 goes to the staged world map, sends a gathering march to its farm and
+comes back to the city. Run from the repository root."""
 
 import json
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "content")
 QUEUE_BUTTON = "HUD_Town/Group_Left/Group_City/Group_Build/01_btn"
-HERALD_LINE = 2
+# The advisor's line that opens each phase, in phase order; the last one closes the tutorial.
+PHASE_LINES = [6, 7, 8, 9, 10, 11, 12, 13]
 # The HUD's scene switch: to the world from the city, back to the city from the world.
 WORLD_BUTTON = "HUD_Town/Group_Bottom/Group_Common/btn_World/btn"
 FARM = "[WorldModel]/World_Farm_1"
@@ -60,8 +62,8 @@ def scene_wait_step(name):
     return {"name": name, "components": [{"type": "TutorialWaitingSceneLoading"}]}
 
 
-def dialogue_step(name):
-    return {"name": name, "components": [{"type": "TutoralDialogue", "fields": {"DialogueID": HERALD_LINE}}]}
+def dialogue_step(name, line):
+    return {"name": name, "components": [{"type": "TutoralDialogue", "fields": {"DialogueID": line}}]}
 
 
 def time_step(name, seconds=0.2):
@@ -78,7 +80,7 @@ def phase(index, length, fingers):
     steps = []
     for i in range(length):
         if i == 0:
-            steps.append(dialogue_step("Step%02d_Line" % i))
+            steps.append(dialogue_step("Step%02d_Line" % i, PHASE_LINES[index]))
         elif i in fingers:
             steps.append(finger_step("Step%02d_Finger" % i))
         else:
@@ -97,14 +99,15 @@ def tutorial():
         phase(5, 2, {1}),
         # The world's farm and back: the funnel counts the taps at steps 2, 7, 8 and 10.
         {"name": "Phase6", "children": [
-            dialogue_step("Step00_Line"), time_step("Step01_Wait"),
+            dialogue_step("Step00_Line", PHASE_LINES[6]), time_step("Step01_Wait"),
             finger_step("Step02_ToWorld", WORLD_BUTTON), scene_wait_step("Step03_WaitWorld"),
             time_step("Step04_Wait"), camera_step("Step05_ToFarm", FARM), touch_3d_step("Step06_Farm", FARM),
             finger_step("Step07_Gather", GATHER_BUTTON, GATHER_MENU), finger_step("Step08_Confirm", MARCH_CONFIRM),
             time_step("Step09_Wait", 1.0), finger_step("Step10_ToCity", WORLD_BUTTON),
             sync_step("Step11_Report")]},
         # The last phase: a wait, then the closing line, whose tap ends the tutorial.
-        {"name": "Phase7", "children": [time_step("Step00_Wait"), dialogue_step("Step01_Line"),
+        {"name": "Phase7", "children": [time_step("Step00_Wait"),
+                                        dialogue_step("Step01_Line", PHASE_LINES[7]),
                                         sync_step("Step02_Report")]},
     ]
     return {

@@ -267,7 +267,8 @@ void GuidanceProcessor::CheckGuide() {
     GuidanceFinger* f = finger.Get();
     GuidanceTracker* guide = hudGuidanceTracker.Get();
     if (f == nullptr || guide == nullptr || scenario) return;
-    if (Activated()) {
+    // The hint points at an element the player can see: none while its HUD hides it.
+    if (Activated() && guide->gameObject()->activeInHierarchy()) {
         f->Attach(guide);
         f->UpdatePosition();
     } else {

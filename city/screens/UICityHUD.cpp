@@ -91,6 +91,9 @@ void UICityHUD::BindTip() {
     Motor::Transform* tip = city != nullptr ? FindChild("Group_Tip", city) : nullptr;
     if (tip == nullptr) return;
     groupTip = tip->gameObject();
+    if (Motor::Transform* mark = Motor::NodeLookup::FindOptional(*transform(), "Guide"))
+        guide = mark->gameObject();
+    ShowGuide(tip->gameObject()->activeSelf());
     tipButton = FindButton("Character_Img", tip);
     Button* textButton = FindButton("Text_Node", tip);
     for (Button* button : {tipButton.Get(), textButton})
@@ -142,6 +145,7 @@ void UICityHUD::CollectResource(int32_t resourceType, int32_t amount, int32_t ma
 void UICityHUD::ShowTip(std::shared_ptr<QuestTipFactor> factor) {
     questFactor = std::move(factor);
     if (Motor::GameObject* tip = groupTip.Get()) tip->SetActive(true);
+    ShowGuide(true);
     if (Label* label = tipLabel.Get()) label->SetLabel(questFactor ? questFactor->Desc : std::string());
     lastQuestCompleted = false;
     if (AnimationAssist* animation = animator.Get()) {
@@ -154,6 +158,11 @@ void UICityHUD::HideTip() {
     lastQuestCompleted = false;
     questFactor.reset();
     if (Motor::GameObject* tip = groupTip.Get()) tip->SetActive(false);
+    ShowGuide(false);
+}
+
+void UICityHUD::ShowGuide(bool shown) {
+    if (Motor::GameObject* mark = guide.Get()) mark->SetActive(shown);
 }
 
 void UICityHUD::CheckTip() {

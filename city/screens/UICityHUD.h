@@ -81,6 +81,8 @@ private:
     void ShowCityLook();
     void BindQueueButtons();
     void BindTip();
+    // The idle hint's mark ("Guide") stands over the tip: shown with it, hidden with it.
+    void ShowGuide(bool shown);
     Motor::GameObject* GetParticle();
     void OnClickQueueButton(void* sender);
     void OnClickTip(void* sender);
@@ -91,6 +93,7 @@ private:
     std::shared_ptr<QuestTipFactor> questFactor;
     bool lastQuestCompleted = false;
     UICache<Motor::GameObject> groupTip;
+    UICache<Motor::GameObject> guide;
     UICache<Button> tipButton;
     UICache<Label> tipLabel;
     UICache<AnimationAssist> animator;

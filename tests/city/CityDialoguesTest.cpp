@@ -27,6 +27,7 @@
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserHeroComponent.h"
+#include "model/user/UserQuestComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/city/CityQueueFixture.h"
 #include "tests/city/SampleCity.h"
@@ -257,6 +258,7 @@ TEST_F(CityDialoguesTest, TheCastleShowTellsTheUnlockedBuildingsStoryAndWaitsFor
 }
 
 TEST_F(CityDialoguesTest, TheIdleHintPointsAtTheHudsGuideAfterTwelveQuietSecondsAndATouchTakesItAway) {
+    user->Quest().AddMainQuests(); // the quest tip the hint points at
     StartCity();
     auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city->GuidanceProcessor());
     ASSERT_NE(processor, nullptr);
@@ -286,7 +288,13 @@ TEST_F(CityDialoguesTest, TheIdleHintPointsAtTheHudsGuideAfterTwelveQuietSeconds
     Advance(0.5);
     EXPECT_EQ(finger->Tracker(), guide);
 
-    // The tutorial's end makes it due at once.
+    // No hint over a hidden tip (while the first-time tutorial runs, or with no quest to show).
+    city->Camera->OnTouchDown();
+    city->CityHUD()->HideTip();
+    Advance(13.0);
+    EXPECT_NE(finger->Tracker(), guide) << "the hint points where no tip is shown";
+
+    // The tutorial's end shows the tip and makes the hint due at once.
     city->Camera->OnTouchDown();
     Advance(0.5);
     ASSERT_NE(finger->Tracker(), guide);

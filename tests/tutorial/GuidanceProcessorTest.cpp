@@ -214,6 +214,12 @@ TEST_F(GuidanceProcessorTest, IdleFingerPointsAtTheGuideAfter12SecondsUntilTheNe
     Advance(0.1);
     processor->CheckGuide();
     EXPECT_EQ(Pointed(), TrackerAt("Guide"));
+
+    // A hidden element gets no hint, however long the player waits.
+    TrackerAt("Guide")->gameObject()->SetActive(false);
+    Advance(13.0);
+    processor->CheckGuide();
+    EXPECT_EQ(Pointed(), nullptr);
 }
 
 } // namespace

@@ -163,6 +163,13 @@ TEST_F(TutorialWorldSceneTest, WithoutTroopsTheGatherToastsAndTheInformationButt
     ASSERT_TRUE(menu != nullptr && menu->IsShow) << "the tile's tap opened no menu";
     EXPECT_EQ(menu->ActionCount(), 2);
     EXPECT_EQ(menu->GetTileModel(), scene->ResourceModel());
+    // The view comes to the tile, so its menu stands in the middle of the screen.
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    const Motor::Vector3 looked = scene->Camera->CameraPosition();
+    const Motor::Vector3 tile = scene->ResourceModel()->transform()->position();
+    EXPECT_NEAR(looked.x, tile.x, 0.5f);
+    EXPECT_NEAR(looked.z, tile.z, 0.5f);
 
     PressMenuButton(*scene, 1);
     EXPECT_FALSE(ComposerShown(*scene));

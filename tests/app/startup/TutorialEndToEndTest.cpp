@@ -38,6 +38,7 @@
 #include "tutorial/IntroPreferences.h"
 #include "tutorial/IntroTutorialEmcee.h"
 #include "tutorial/TutorialSteps.h"
+#include "ui/controls/Label.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
 #include "ui/popups/UIRewardPopup.h"
@@ -97,6 +98,15 @@ protected:
         if (scene == nullptr || !scene->DialogueOpened() || scene->PopupLayer() == nullptr) return nullptr;
         return dynamic_cast<Motor::RectTransform*>(
             FindActive(scene->PopupLayer()->transform(), "blankButton"));
+    }
+    // The words of the line the dialogue shows.
+    static std::string ShownWords() {
+        auto* scene = Current<Client::HudScene>();
+        Motor::Transform* text = scene != nullptr && scene->PopupLayer() != nullptr
+                                     ? FindActive(scene->PopupLayer()->transform(), "Text_Dialogue")
+                                     : nullptr;
+        auto* label = text != nullptr ? text->gameObject()->GetComponent<Client::Label>() : nullptr;
+        return label != nullptr ? label->Text().value_or("") : "";
     }
     // What the current finger step names, with its path.
     static std::pair<Motor::Transform*, std::string> Pointed(Client::TutorialEmcee& emcee) {
@@ -166,7 +176,7 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
     // Tap where the tutorial points, or on the line it shows, until the server keeps it as finished and
     // the scene ended it. Every finger tap must press the control its step names.
     std::vector<Tap> taps;
-    std::vector<std::string> failures;
+    std::vector<std::string> failures, lines;
     bool marched = false, staged = false, rewardsConfirmed = false;
     std::optional<float> zoomedInCity, zoomedInWorld;
     const bool done = RunUntil(
@@ -222,6 +232,7 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                                        std::to_string(step));
                     return true;
                 }
+                lines.push_back(ShownWords());
                 TapAt(Motor::RectTransformUtility::WorldRect(*line).center());
                 taps.push_back({phase, step, "line"});
             }
@@ -260,6 +271,13 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
         {7, 1, "line"},
     };
     EXPECT_EQ(taps, expected);
+    // Each phase's line is its own sentence: none repeats another, none is a key or left empty.
+    for (const std::string& line : lines) {
+        EXPECT_GT(line.size(), 20u) << "a line too short to tell the player anything: \"" << line << "\"";
+        EXPECT_EQ(line.find("$$"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Dialogue_"), std::string::npos) << line;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << "said twice: " << line;
+    }
     EXPECT_TRUE(staged) << "the staged world never opened";
     EXPECT_TRUE(marched) << "no gathering march set out with the new player's troops";
     EXPECT_TRUE(CityReady()) << "the tutorial did not end in the city";
