@@ -88,8 +88,19 @@ void CameraZoomProcess::ZoomDistance(float targetDistance, std::int32_t& frameCo
     frameCount = 0;
     MathHelper::CalcCompletedLerpFrameCount(Vector3::Distance(transform()->position(), destination),
                                             effectZoomingLerpRate, 5.0f, frameCount);
+    effectTarget = target;
     effectZoomWorking = StartCoroutine(ZoomDistanceWork(target, 5.0f));
     if (!effectZoomWorking) IsEffectZooming = false; // an inactive rig cannot glide
+}
+
+void CameraZoomProcess::FollowPlacedAnchor() {
+    if (!effectZoomWorking.IsRunning()) return;
+    StopCoroutine(effectZoomWorking);
+    const Vector3 anchorPosition =
+        touchCameraObject != nullptr ? touchCameraObject->CameraPosition() : Vector3::zero;
+    transform()->SetPosition(anchorPosition + effectTarget);
+    IsEffectZooming = false;
+    UpdateZoomRate();
 }
 
 std::int32_t CameraZoomProcess::ProcessMaxZoom() {

@@ -39,6 +39,9 @@ public:
     void ZoomDistance(float targetDistance, std::int32_t& frameCount);
     std::int32_t ProcessMaxZoom();
     Motor::Routine ZoomDistanceWork(Motor::Vector3 target, float range);
+    // The anchor was placed elsewhere at once: a glide under way ends there at once at its distance,
+    // instead of pulling the camera back over the old place.
+    void FollowPlacedAnchor();
 
 private:
     void UpdateZoomRate();
@@ -47,6 +50,7 @@ private:
     static inline float currentZoomRate = 0.0f;
     Motor::Vector3 _maxTarget{}, _minTarget{}, _suppressedMaxTarget{}, _suppressedMinTarget{};
     Motor::Coroutine effectZoomWorking{};
+    Motor::Vector3 effectTarget{};
 };
 
 } // namespace Tarnwick::Skarvo::Client

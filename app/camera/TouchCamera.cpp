@@ -154,6 +154,7 @@ void TouchCamera::SetCameraPosition(float x, float y) {
     anchor->SetPosition(Vector3(x, anchor->position().y, y));
     PickPosition = Vector3(x, 0.0f, y);
     isChangeCameraState = true;
+    if (zoomProcess != nullptr) zoomProcess->FollowPlacedAnchor();
 }
 
 Vector3 TouchCamera::GetWorldToScreenPostion(Vector3 worldPosition, Motor::Vector2 resolution) const {

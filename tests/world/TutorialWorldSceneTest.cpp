@@ -3,6 +3,7 @@
 // takes 10 s whatever its troops and then gathers without end, with no request sent, and the way back.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "hud/HudScene.h"
 #include "hud/TutorialStage.h"
+#include "hud/UIHUDPackageFactor.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -59,6 +63,7 @@ protected:
         Client::TutorialStage::LendCamera() = nullptr;
         Client::TutorialStage::Loaded() = nullptr;
         TutorialWorldScene::ChangeToCity() = nullptr;
+        Client::HudScene::RecommendedPackage() = nullptr;
         SampleWorldFixture::TearDown();
     }
     Model::User& User() { return *Hub().CurrentUser(); }
@@ -106,6 +111,10 @@ protected:
 };
 
 TEST_F(TutorialWorldSceneTest, TheStageHoldsTheCastleAndTheFoodTileAndTellsTheTutorialItLoaded) {
+    Client::HudScene::RecommendedPackage() = [this] {
+        return std::optional<Client::PackageFactor>(
+            Client::PackageFactor{1, "", User().Now() + TimeSpan::FromHours(1)});
+    };
     TutorialWorldScene* scene = Start();
     ASSERT_NE(scene->Camera.Get(), nullptr);
     EXPECT_EQ(lent, scene->Camera.Get());
@@ -150,6 +159,11 @@ TEST_F(TutorialWorldSceneTest, TheStageHoldsTheCastleAndTheFoodTileAndTellsTheTu
     EXPECT_EQ(hud->LocationLabel()->Text(), "X:? Y:?");
     EXPECT_FALSE(hud->LocationParent()->gameObject()->activeSelf());
     EXPECT_FALSE(hud->IsCompassActive());
+
+    // The package offer counts down as on the world map.
+    Motor::Transform* offer = hud->transform()->Find("Group_Right/Group_Common/Group_Event/Text_Node/Text");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->gameObject()->GetComponent<Motor::Text>()->text(), "01:00:00");
 
     // The HUD's scene switch goes back to the city.
     scene->OnClickMoveToCity();

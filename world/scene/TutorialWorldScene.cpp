@@ -313,6 +313,9 @@ void TutorialWorldScene::OnClickMoveToCity() {
 void TutorialWorldScene::Update() {
     HudScene::Update();
     UpdateMarch();
+    // The HUD's package offer counts down here as it does on the world map.
+    if (UIWorldHUD* hud = worldHUD.Get())
+        if (Skarvo::Model::User* user = CurrentUser()) hud->UpdatePackage(user->Now());
     if (WorldModelTagManager* tags = tagManager.Get()) tags->RefreshAll();
     if (MarchLineIndicatorModel* line = lineIndicator.Get()) {
         TutorialWorldModel* castle = castleModel.Get();

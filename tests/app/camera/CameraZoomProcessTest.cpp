@@ -112,6 +112,26 @@ TEST_F(CameraZoomProcessTest, GlideToADistanceAtStartMiddleAndEnd) {
     EXPECT_NEAR(CameraDistance(), 300.0f, 5.0f);
 }
 
+// The staged world places its camera over the tile the tutorial points at while the first glide to the
+// largest zoom still runs, and no pinch settles the camera during the tutorial: the glide must end over the
+// new place, or the view stays over the old one.
+TEST_F(CameraZoomProcessTest, APlacementDuringAGlideEndsItAtOnceOverTheNewPlace) {
+    MakeRig();
+    CameraZoomProcess::TutorialRunning = [] { return true; };
+    std::int32_t frames = 0;
+    rig->ZoomEffect(500.0f, frames);
+    Frame();
+    rig->SetCameraPosition(300.0f, 200.0f);
+    EXPECT_FALSE(zoom->IsEffectZooming);
+    EXPECT_NEAR(CameraDistance(), 500.0f, 0.01f);
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    // The screen's centre looks at the new place: the camera stands straight behind it.
+    const Vector3 offset = rig->transform()->position() - anchor->transform()->position();
+    EXPECT_NEAR(offset.x, 0.0f, 0.01f);
+    EXPECT_NEAR(offset.y, -offset.z, 0.01f);
+}
+
 TEST_F(CameraZoomProcessTest, OversizedSensitivityIsReplacedAtCreation) {
     MakeRig(true, true, [](TouchCamera&, CameraZoomProcess* z) { z->ScrollSensitivity = 300.0f; });
     EXPECT_FLOAT_EQ(zoom->ScrollSensitivity, 50.0f + 450.0f * 0.125f);
