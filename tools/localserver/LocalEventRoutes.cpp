@@ -30,6 +30,7 @@
 #include "model/user/UserStatisticsComponent.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/connection/Routes.h"
+#include "tools/localserver/LocalKeptCityRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -150,16 +151,20 @@ private:
         return ServerReply::Value(Body(rank));
     }
 
-    // A claim applied to the server's copy of the player; the model's refusal answers its code.
+    // A claim applied to the server's copy of the player at the moment the client made it; the model's
+    // refusal answers its code, a claim taken the empty result (which a claim that waits for it shows).
     template <class F> ServerReply Claim(const ReceivedRequest& request, F apply) {
         const auto player = server.Player(request.UserID);
         if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
+        const DateTime before = player->Now();
+        player->SetNow(StepMoment(request, before));
         try {
             apply(*player);
         } catch (const SkarvoException& refused) {
+            player->SetNow(before);
             return Refused(refused.Code());
         }
-        return ServerReply::None();
+        return ServerReply::Empty();
     }
 
     // Every ranker of a kind with the player, best first.

@@ -4,6 +4,9 @@
 #include <exception>
 #include <memory>
 
+#include "core/ExceptionCode.h"
+#include "core/SkarvoException.h"
+
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/Cost.h"
@@ -35,25 +38,42 @@ namespace Tarnwick::Skarvo::Tools {
 
 namespace {
 
-using RouteValues::Arg;
+using RouteValues::Required;
+
+// A step the rules refuse, by the code the client's own check of that rule throws.
+[[noreturn]] void Refuse(ExceptionCode code) {
+    throw SkarvoException(code);
+}
+
+// The first level of a family for a new building on a slot, by the client's checks in their order: the
+// slot row, a free slot, a family with a first level, a slot that takes it, a free queue (`checkQueue`)
+// and the prerequisite.
+std::shared_ptr<const Model::Building> NewBuilding(const Model::UserComponents::UserCityComponent& city,
+                                                   int32_t slotID, int32_t familyID, bool checkQueue) {
+    const auto slot = Model::BuildingSlot::Get(slotID);
+    if (!slot) Refuse(ExceptionCode::CityInvalidSlotID);
+    if (const int32_t* key = city.Slots().TryGet(slotID); key && *key != 0)
+        Refuse(ExceptionCode::CityAlreadyConstructed);
+    if (Model::Building::GetFamilyID(familyID) != familyID || !Model::Building::Get(familyID))
+        Refuse(ExceptionCode::CityInvalidBuildingID);
+    const auto first = Model::Building::GetFirstLevel(familyID);
+    if (!first) Refuse(ExceptionCode::CityInvalidBuildingID);
+    if (!slot->Constructible(*first)) Refuse(ExceptionCode::CityInvalidSlot);
+    if (checkQueue && city.ConstructionQueueFull()) Refuse(ExceptionCode::CityConstructionQueueFull);
+    if (!city.IsSatisfied(first->Prerequisite())) Refuse(ExceptionCode::CityUnsatisfiedPrerequisite);
+    return first;
+}
 
 // A new building's first level on a free slot, as the city's construction starts it: the slot takes the
 // family's first level, the cost is paid and the construction queued under the keys the copy reserves.
 void StartFirstLevel(Model::User& user, int32_t slotID, int32_t familyID) {
     auto& city = user.City();
-    const auto slot = Model::BuildingSlot::Get(slotID);
-    if (!slot) return;
-    if (const int32_t* key = city.Slots().TryGet(slotID); key && *key != 0) return;
-    if (Model::Building::GetFamilyID(familyID) != familyID || !Model::Building::Get(familyID)) return;
-    const auto first = Model::Building::GetFirstLevel(familyID);
-    if (!first || !slot->Constructible(*first) || city.ConstructionQueueFull() ||
-        !city.IsSatisfied(first->Prerequisite()))
-        return;
+    const auto first = NewBuilding(city, slotID, familyID, true);
     if (first->SlotCategory() == Model::BuildingSlotCategory::Resource &&
         !city.ConstructibleProductionBuilding())
-        return;
+        Refuse(ExceptionCode::CityProductionBuildingSlotFull);
     const auto cost = city.GetConstructCost(*first);
-    if (!cost || !user.Inventory().Available(*cost)) return;
+    if (!cost || !user.Inventory().Available(*cost)) Refuse(ExceptionCode::GeneralUnsatisfiedCost);
     user.Inventory().Consume(*cost);
     const int32_t buildingKey = user.ReserveClientObjectID();
     const int32_t queueID = user.ReserveClientObjectID();
@@ -64,57 +84,59 @@ void StartFirstLevel(Model::User& user, int32_t slotID, int32_t familyID) {
 
 void BuyItem(Model::User& user, int32_t itemID, int32_t count) {
     const auto item = Model::Item::Get(itemID);
-    if (!item || count < 1) return;
+    if (!item) Refuse(ExceptionCode::ItemInvalidID);
+    if (count < 1) Refuse(ExceptionCode::ItemInvalidCount);
     auto& inventory = user.Inventory();
     const int64_t price = int64_t{count} * item->Cash();
-    if (price > inventory.Gold()) return;
+    if (price > inventory.Gold()) Refuse(ExceptionCode::GeneralInsufficientCash);
     inventory.PayGold(static_cast<int32_t>(price), false, true);
     inventory.AddItem(itemID, count);
 }
 
-// The client's clock may run a moment ahead of the server's: a job whose end is that close is over.
-constexpr int32_t ClockGrace = 2;
-
-// The standing building at the key with no construction on it, or null.
+// The standing building at the key with no construction on it.
 std::shared_ptr<const Model::Building> IdleBuilding(const Model::UserComponents::UserCityComponent& city,
                                                     int32_t buildingKey) {
-    if (!city.Buildings().ContainsKey(buildingKey) || city.Constructions().ContainsKey(buildingKey))
-        return nullptr;
-    return city.GetBuilding(buildingKey);
+    if (!city.Buildings().ContainsKey(buildingKey)) Refuse(ExceptionCode::CityInvalidBuildingKey);
+    if (city.Constructions().ContainsKey(buildingKey)) Refuse(ExceptionCode::CityConstructionNotFinished);
+    const auto row = city.GetBuilding(buildingKey);
+    if (!row) Refuse(ExceptionCode::CityInvalidBuildingData);
+    return row;
 }
 
 std::shared_ptr<Model::CityQueue> RunningConstruction(Model::User& user, int32_t buildingKey) {
     const auto* queue = user.City().Constructions().TryGet(buildingKey);
-    return queue ? *queue : nullptr;
+    if (!queue || !*queue) Refuse(ExceptionCode::CityInvalidConstructionQueue);
+    return *queue;
 }
 
 // Whether a construction of that cost and prerequisite may go: a start needs a free queue and the whole
 // cost, an instant one the cost's items (the gold price stands for the resources).
-bool Constructible(const Model::User& user, const Model::Cost& cost, const Model::Prerequisite* prerequisite,
+void Constructible(const Model::User& user, const Model::Cost& cost, const Model::Prerequisite* prerequisite,
                    bool instant) {
     const auto& city = user.City();
-    if (!instant && city.ConstructionQueueFull()) return false;
+    if (!instant && city.ConstructionQueueFull()) Refuse(ExceptionCode::CityConstructionQueueFull);
     if (prerequisite != nullptr)
         for (const int32_t id : prerequisite->Buildings())
-            if (!city.HasBuilding(id)) return false;
+            if (!city.HasBuilding(id)) Refuse(ExceptionCode::CityUnsatisfiedPrerequisite);
     if (instant) {
         std::shared_ptr<const Model::Item> missing;
-        return user.Inventory().TryAvailableItem(cost, missing);
+        if (!user.Inventory().TryAvailableItem(cost, missing)) Refuse(ExceptionCode::GeneralInsufficientItem);
+        return;
     }
-    return user.Inventory().Available(cost);
+    if (!user.Inventory().Available(cost)) Refuse(ExceptionCode::GeneralUnsatisfiedCost);
 }
 
-// The instant price of a cost: gold (refused when short), then the resources held of it and its items.
-bool PayInstant(Model::User& user, const Model::Cost& cost) {
+// The instant price of a cost: gold (refused when short, before anything changes), then the resources held
+// of it and its items.
+void PayInstant(Model::User& user, const Model::Cost& cost) {
     auto& inventory = user.Inventory();
     std::shared_ptr<Model::Resource> consumed;
     const int32_t price =
         cost.GetInstantCash(inventory.Resource(), consumed, user.City().GetFreeConstructionSecond());
-    if (inventory.Gold() < price) return false;
+    if (inventory.Gold() < price) Refuse(ExceptionCode::GeneralInsufficientCash);
     inventory.PayGold(price, false, true);
     if (consumed) inventory.DecreaseResource(*consumed);
     if (cost.Items().Count() > 0) inventory.Consume(cost.Items());
-    return true;
 }
 
 // A level reached: the castle's level that ends the beginner's protection ends it.
@@ -128,10 +150,11 @@ void LevelReached(Model::User& user, int32_t buildingKey) {
 void Upgrade(Model::User& user, int32_t buildingKey) {
     auto& city = user.City();
     const auto row = IdleBuilding(city, buildingKey);
-    const auto next = row ? row->NextBuilding() : nullptr;
-    if (!next) return;
+    const auto next = row->NextBuilding();
+    if (!next) Refuse(ExceptionCode::CityBuildingMaxLevel);
     const auto cost = city.GetUpgradeCost(*row);
-    if (!cost || !Constructible(user, *cost, next->Prerequisite().get(), false)) return;
+    if (!cost) Refuse(ExceptionCode::CityInvalidBuildingData);
+    Constructible(user, *cost, next->Prerequisite().get(), false);
     user.Inventory().Consume(*cost);
     city.AddQueue(
         std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), buildingKey, user.Time(), cost, 0));
@@ -142,7 +165,7 @@ void Upgrade(Model::User& user, int32_t buildingKey) {
 void Demolition(Model::User& user, int32_t buildingKey) {
     auto& city = user.City();
     const auto row = IdleBuilding(city, buildingKey);
-    if (!row || city.ConstructionQueueFull()) return;
+    if (city.ConstructionQueueFull()) Refuse(ExceptionCode::CityConstructionQueueFull);
     const auto source = row->Cost() ? row->Cost()->Resource() : nullptr;
     auto cost = std::make_shared<Model::Cost>(row->DemolitionTime(), source ? source->food : 0,
                                               source ? source->wood : 0, source ? source->iron : 0,
@@ -154,10 +177,9 @@ void Demolition(Model::User& user, int32_t buildingKey) {
 
 void Shorten(Model::User& user, int32_t buildingKey) {
     const auto queue = RunningConstruction(user, buildingKey);
-    if (!queue) return;
     const int32_t remaining = queue->GetRemainTime(user.Time());
     const int32_t price = Model::Cost::GetShortenCash(remaining, user.City().GetFreeConstructionSecond());
-    if (user.Inventory().Gold() < price) return;
+    if (user.Inventory().Gold() < price) Refuse(ExceptionCode::GeneralInsufficientCash);
     user.Inventory().PayGold(price, false, true);
     queue->Shorten(remaining);
 }
@@ -166,7 +188,7 @@ void Shorten(Model::User& user, int32_t buildingKey) {
 void Cancel(Model::User& user, int32_t buildingKey) {
     auto& city = user.City();
     const auto queue = RunningConstruction(user, buildingKey);
-    if (!queue || queue->Finished(user.Time())) return;
+    if (queue->Finished(user.Time())) Refuse(ExceptionCode::CityAlreadyConstructed);
     city.RemoveQueue(buildingKey);
     user.Inventory().RefundOnlyResource(queue->Cost(), 0.5f);
     if (const int32_t* buildingID = city.Buildings().TryGet(buildingKey);
@@ -179,7 +201,8 @@ void Cancel(Model::User& user, int32_t buildingKey) {
 void Complete(Model::User& user, int32_t buildingKey) {
     auto& city = user.City();
     const auto queue = RunningConstruction(user, buildingKey);
-    if (!queue || !queue->Finished(user.Time() + ClockGrace) || !city.GetBuilding(buildingKey)) return;
+    if (!queue->Finished(user.Time())) Refuse(ExceptionCode::CityNotConstructed);
+    if (!city.GetBuilding(buildingKey)) Refuse(ExceptionCode::CityInvalidBuildingData);
     user.Skin().BuildingLevelUp();
     city.RemoveQueue(buildingKey);
     city.Upgrade(buildingKey);
@@ -189,7 +212,7 @@ void Complete(Model::User& user, int32_t buildingKey) {
 void Destroy(Model::User& user, int32_t buildingKey) {
     auto& city = user.City();
     const auto queue = RunningConstruction(user, buildingKey);
-    if (!queue || !queue->Finished(user.Time() + ClockGrace)) return;
+    if (!queue->Finished(user.Time())) Refuse(ExceptionCode::CityNotConstructed);
     city.RemoveQueue(buildingKey);
     if (const int32_t slotID = city.FindSlotID(buildingKey); slotID != 0) city.ClearSlot(slotID);
     city.ClearBuilding(buildingKey);
@@ -197,14 +220,11 @@ void Destroy(Model::User& user, int32_t buildingKey) {
 
 void Instant(Model::User& user, int32_t slotID, int32_t familyID) {
     auto& city = user.City();
-    const auto slot = Model::BuildingSlot::Get(slotID);
-    if (!slot) return;
-    if (const int32_t* key = city.Slots().TryGet(slotID); key && *key != 0) return;
-    if (Model::Building::GetFamilyID(familyID) != familyID || !Model::Building::Get(familyID)) return;
-    const auto first = Model::Building::GetFirstLevel(familyID);
-    if (!first || !slot->Constructible(*first) || !city.IsSatisfied(first->Prerequisite())) return;
+    const auto first = NewBuilding(city, slotID, familyID, false);
     const auto cost = city.GetConstructCost(*first);
-    if (!cost || !Constructible(user, *cost, nullptr, true) || !PayInstant(user, *cost)) return;
+    if (!cost) Refuse(ExceptionCode::CityInvalidBuildingData);
+    Constructible(user, *cost, nullptr, true);
+    PayInstant(user, *cost);
     const int32_t buildingKey = user.ReserveClientObjectID();
     city.SetSlot(slotID, buildingKey);
     city.SetBuilding(buildingKey, familyID);
@@ -215,11 +235,12 @@ void Instant(Model::User& user, int32_t slotID, int32_t familyID) {
 void InstantUpgrade(Model::User& user, int32_t buildingKey) {
     auto& city = user.City();
     const auto row = IdleBuilding(city, buildingKey);
-    const auto next = row ? row->NextBuilding() : nullptr;
-    if (!next) return;
+    const auto next = row->NextBuilding();
+    if (!next) Refuse(ExceptionCode::CityBuildingMaxLevel);
     const auto cost = city.GetUpgradeCost(*row);
-    if (!cost || !Constructible(user, *cost, next->Prerequisite().get(), true) || !PayInstant(user, *cost))
-        return;
+    if (!cost) Refuse(ExceptionCode::CityInvalidBuildingData);
+    Constructible(user, *cost, next->Prerequisite().get(), true);
+    PayInstant(user, *cost);
     city.Upgrade(buildingKey);
     user.Statistics().StartConstruction(next->FamilyID(), next->Level());
     LevelReached(user, buildingKey);
@@ -227,17 +248,17 @@ void InstantUpgrade(Model::User& user, int32_t buildingKey) {
 
 // A production building's stock goes to the player (the local world's throne takes no tax).
 void Collect(Model::User& user, int32_t buildingKey) {
-    if (const auto* found = user.City().ProductionBuildings().TryGet(buildingKey); found && *found)
-        (*found)->Collect(0);
+    const auto* found = user.City().ProductionBuildings().TryGet(buildingKey);
+    if (!found || !*found) Refuse(ExceptionCode::CityInvalidBuildingKey);
+    (*found)->Collect(0);
 }
 
-// A route of one building key, applied to the player's copy; a rule that throws refuses the step as one
-// that answers nothing does.
+// A route of one building key, applied to the player's copy.
 template <class Signature>
 void KeyRoute(LocalGameServer& server, const Model::Net::Route<Signature>& route,
               void (*apply)(Model::User&, int32_t)) {
     KeepOnSender(server, std::string(route.Name), [apply](Model::User& user, const ReceivedRequest& request) {
-        if (const auto key = Arg<int32_t>(request, 0)) apply(user, *key);
+        apply(user, Required<int32_t>(request, 0));
     });
 }
 
@@ -247,22 +268,35 @@ void KeepOnSender(LocalGameServer& server, const std::string& route,
                   std::function<void(Model::User&, const ReceivedRequest&)> apply) {
     LocalGameServer* const host = &server;
     server.SetRoute(route, [host, apply = std::move(apply)](const ReceivedRequest& request) {
-        if (const auto player = host->Player(request.UserID)) try {
-                apply(*player, request);
-            } catch (const std::exception&) {
-                // A rule that throws refuses the step as one that answers false does.
-            }
-        return ServerReply::None();
+        const auto player = host->Player(request.UserID);
+        if (!player) return RouteValues::Refused(ExceptionCode::GeneralInvalidUserID);
+        // A refused step leaves the copy as it was, its clock too.
+        const DateTime before = player->Now();
+        player->SetNow(StepMoment(request, before));
+        try {
+            apply(*player, request);
+        } catch (const SkarvoException& refused) {
+            player->SetNow(before);
+            return RouteValues::Refused(refused.Code());
+        } catch (const std::exception&) {
+            player->SetNow(before);
+            return RouteValues::Refused(ExceptionCode::General);
+        }
+        return ServerReply::Empty();
     });
+}
+
+DateTime StepMoment(const ReceivedRequest& request, DateTime now) {
+    const DateTime stamped = RouteValues::StampedMoment(request, now);
+    if (stamped == now) return now;
+    return DateTime(stamped.Ticks() + StampUnitTicks - 1);
 }
 
 void InstallKeptCityRoutes(LocalGameServer& server) {
     InstallKeptTroopRoutes(server);
     const auto slotStep = [](void (*step)(Model::User&, int32_t, int32_t)) {
         return [step](Model::User& user, const ReceivedRequest& request) {
-            const auto slot = Arg<int32_t>(request, 0);
-            const auto family = Arg<int32_t>(request, 1);
-            if (slot && family) step(user, *slot, *family);
+            step(user, Required<int32_t>(request, 0), Required<int32_t>(request, 1));
         };
     };
     KeepOnSender(server, std::string(Routes::Construction::Start.Name), slotStep(StartFirstLevel));
@@ -285,24 +319,20 @@ void InstallKeptCityRoutes(LocalGameServer& server) {
     // The map's bookmarks and a city buff the client dropped.
     KeepOnSender(server, std::string(Routes::Preference::SaveBookmark.Name),
                  [](Model::User& user, const ReceivedRequest& request) {
-                     if (const auto data = Arg<Model::BookMarkData>(request, 0))
-                         user.Preference().SaveBookmark(*data);
+                     user.Preference().SaveBookmark(Required<Model::BookMarkData>(request, 0));
                  });
     KeepOnSender(server, std::string(Routes::Preference::RemoveBookmark.Name),
                  [](Model::User& user, const ReceivedRequest& request) {
-                     if (const auto coordinate = Arg<int64_t>(request, 0))
-                         user.Preference().RemoveBookmark(*coordinate);
+                     user.Preference().RemoveBookmark(Required<int64_t>(request, 0));
                  });
     KeepOnSender(server, std::string(Routes::Preference::RemoveBuff.Name),
                  [](Model::User& user, const ReceivedRequest& request) {
-                     if (const auto trait = Arg<int32_t>(request, 0))
-                         user.Buff().RemoveCityBuff(static_cast<Model::ModifierTrait>(*trait));
+                     user.Buff().RemoveCityBuff(
+                         static_cast<Model::ModifierTrait>(Required<int32_t>(request, 0)));
                  });
     KeepOnSender(server, std::string(Routes::Item::BuyItem.Name),
                  [](Model::User& user, const ReceivedRequest& request) {
-                     const auto item = Arg<int32_t>(request, 0);
-                     const auto count = Arg<int32_t>(request, 1);
-                     if (item && count) BuyItem(user, *item, *count);
+                     BuyItem(user, Required<int32_t>(request, 0), Required<int32_t>(request, 1));
                  });
 }
 

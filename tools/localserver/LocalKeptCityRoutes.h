@@ -4,11 +4,17 @@
 // server's copy of the player by the same rules, so that the copy a later login hands back holds them: the
 // construction steps (a new building's start, an upgrade, the gold finish, the cancel, the demolition, the
 // end of each, the instant building and upgrade), the collection of a production building's stock, an item
-// purchase, the day's attendance, the map's bookmarks and a city buff the client dropped. A step the rules
-// refuse changes nothing (the client, which checked the same rules first, sent none).
+// purchase, the day's attendance, the map's bookmarks and a city buff the client dropped. Each step is
+// judged at the moment the client took it (its frame's stamp), by the client's own checks in their order:
+// one the rules refuse changes nothing and is answered with the code the client's check of that rule
+// throws, so the client shows it (an unlisted code ends in the reconnect, which hands the client the
+// server's copy again); a step taken is answered with an empty result.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+
+#include "core/DateTime.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
@@ -21,9 +27,18 @@ struct ReceivedRequest;
 
 void InstallKeptCityRoutes(LocalGameServer& server);
 
-// The route answers nothing and applies the step to the sender's copy of the player once its arguments are
-// read (`apply` reads them); a rule that throws refuses the step, which then changes nothing.
+// The route applies the step to the sender's copy of the player, its clock set to the step's moment
+// (StepMoment), once its arguments are read (`apply` reads them, a missing one refused with
+// NetInvalidPacket): a rule that throws SkarvoException refuses the step with its code (another failure
+// with General), a step applied is answered with an empty result. A rule checks before it changes anything.
 void KeepOnSender(LocalGameServer& server, const std::string& route,
                   std::function<void(Model::User&, const ReceivedRequest&)> apply);
+
+// The frame's stamp counts whole units of this many ticks.
+constexpr int64_t StampUnitTicks = 8192;
+// The moment the client took a step: the end of its frame stamp's unit (never before the client's own
+// frame time, so a job the client saw end has ended, and a price the client paid is not higher here), or
+// `now` for a stamp too far from the server's clock.
+DateTime StepMoment(const ReceivedRequest& request, DateTime now);
 
 } // namespace Tarnwick::Skarvo::Tools

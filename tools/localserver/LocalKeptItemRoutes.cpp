@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "core/DateTime.h"
+#include "core/ExceptionCode.h"
+#include "core/SkarvoException.h"
 #include "data/CityBuff.h"
 #include "data/Gacha.h"
 #include "data/Item.h"
@@ -29,6 +31,7 @@
 #include "model/user/UserVipComponent.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalKeptCityRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -36,7 +39,32 @@ namespace Tarnwick::Skarvo::Tools {
 namespace {
 
 using Model::ModifierTrait;
-using RouteValues::Arg;
+using RouteValues::Required;
+
+// A use the rules refuse, by the code the client's own check of that rule throws.
+[[noreturn]] void Refuse(ExceptionCode code) {
+    throw SkarvoException(code);
+}
+
+// The code the client's check gives a speed-up whose job has no queue to shorten.
+ExceptionCode MissingQueue(Model::ItemUseJob job) {
+    switch (job) {
+    case Model::ItemUseJob::Construction:
+        return ExceptionCode::CityInvalidConstructionQueue;
+    case Model::ItemUseJob::Research:
+        return ExceptionCode::StudyQueueInvalid;
+    case Model::ItemUseJob::Train:
+        return ExceptionCode::TrainingQueueInvalid;
+    case Model::ItemUseJob::Hero:
+        return ExceptionCode::HeroQueueInvalid;
+    case Model::ItemUseJob::Heal:
+        return ExceptionCode::TreatmentInvalidQueue;
+    case Model::ItemUseJob::Forge:
+        return ExceptionCode::CraftingNotWorking;
+    default:
+        return ExceptionCode::ItemInvalidModifier;
+    }
+}
 
 // value × count, held within the 32-bit range.
 int32_t Value(const Model::Item& item, int32_t count) {
@@ -45,11 +73,13 @@ int32_t Value(const Model::Item& item, int32_t count) {
 }
 
 // A city buff: a new one runs from now, a resetting one starts over, another runs longer.
-bool UseBuff(Model::User& user, const Model::Item& item, int32_t count, bool apply) {
+void UseBuff(Model::User& user, const Model::Item& item, int32_t count, bool apply) {
     const ModifierTrait trait = item.ModifierTrait();
     const auto buff = Model::CityBuff::Get(trait);
-    if (!buff || (buff->Reset() && count > 1) || !user.Army().ApplicableItemBuff(trait)) return false;
-    if (!apply) return true;
+    if (!buff) Refuse(ExceptionCode::CityBuffInvalidID);
+    if (buff->Reset() && count > 1) Refuse(ExceptionCode::CityBuffInvalidResetType);
+    if (!user.Army().ApplicableItemBuff(trait)) Refuse(ExceptionCode::CityBuffPrerequisiteUnsatified);
+    if (!apply) return;
     const DateTime now = user.Now();
     const auto* found = user.Buff().CityBuffs().TryGet(trait);
     const auto running = found && *found && !(*found)->IsFinished(now) ? *found : nullptr;
@@ -66,31 +96,29 @@ bool UseBuff(Model::User& user, const Model::Item& item, int32_t count, bool app
         user.Buff().RemoveCityBuff(ModifierTrait::BeginnerProtectCity);
         user.Jail().Clear();
     }
-    return true;
 }
 
-// The item's effect: checked (`apply` false: whether it may go) or taken. An effect the other routes take
-// (a march's speed-up, a teleport) is nothing here.
-bool Effect(Model::User& user, const Model::Item& item, int32_t count, int64_t targetID, int32_t modifier,
+// The item's effect: checked (`apply` false: refused by the client's code when it may not go) or taken. An
+// effect the other routes take (a march's speed-up, a teleport) is nothing here.
+void Effect(Model::User& user, const Model::Item& item, int32_t count, int64_t targetID, int32_t modifier,
             bool apply) {
     if (Model::CityBuff::Get(item.ModifierTrait())) return UseBuff(user, item, count, apply);
     const int32_t value = Value(item, count);
     if (const auto job = Model::ShortenedJob(item.ModifierTrait(), modifier)) {
-        if (*job == Model::ItemUseJob::None) return false;
-        if (*job == Model::ItemUseJob::Convert) return true;
+        if (*job == Model::ItemUseJob::None) Refuse(ExceptionCode::ItemInvalidModifier);
+        if (*job == Model::ItemUseJob::Convert) return;
         const auto queue = Model::ShortenedQueue(user, *job, targetID);
-        if (!queue) return false;
+        if (!queue) Refuse(MissingQueue(*job));
         if (apply) queue->Shorten(value);
-        return true;
+        return;
     }
     const auto add = [&](Model::Resource amount) {
         if (apply) user.Inventory().IncreaseResource(amount);
-        return true;
     };
     switch (item.ModifierTrait()) {
     case ModifierTrait::None:
     case ModifierTrait::RenamePlayer:
-        return false;
+        Refuse(ExceptionCode::ItemCanNotUseInventory);
     case ModifierTrait::AddFoodValue:
         return add(Model::Resource(value, 0, 0, 0));
     case ModifierTrait::AddWoodValue:
@@ -101,35 +129,35 @@ bool Effect(Model::User& user, const Model::Item& item, int32_t count, int64_t t
         return add(Model::Resource(0, 0, 0, value));
     case ModifierTrait::AddGoldValue:
         if (apply) user.Inventory().DepositGold(value, 0);
-        return true;
+        return;
     case ModifierTrait::AddVIPPointValue:
         if (apply) user.Vip().AddVipExp(value);
-        return true;
+        return;
     case ModifierTrait::AddLordXPValue:
         if (apply) user.General().AddExp(value);
-        return true;
+        return;
     case ModifierTrait::AddLordStaminaValue:
         if (apply) user.General().IncreaseStamina(value);
-        return true;
+        return;
     case ModifierTrait::OpenChest:
-        return Model::Gacha::Get(item.ModifierValue()) != nullptr;
+        if (!Model::Gacha::Get(item.ModifierValue())) Refuse(ExceptionCode::RandomRewardIDInvalid);
+        return;
     case ModifierTrait::AddCurrencyValue:
         if (apply) user.Inventory().AddSubCurrency(item.CurrencyTrait(), value);
-        return true;
+        return;
     case ModifierTrait::ActivateCastleSkin: {
         const int64_t seconds = int64_t{count} * item.ModifierDuration();
         if (apply)
             user.Skin().ActivateCastleSkin(item.ModifierValue(),
                                            seconds > INT32_MAX ? INT32_MAX : static_cast<int32_t>(seconds));
-        return true;
+        return;
     }
     default:
-        return true;
+        return;
     }
 }
 
 struct Use {
-    std::shared_ptr<Model::User> player;
     std::shared_ptr<const Model::Item> item;
     int32_t itemID = 0;
     int32_t count = 0;
@@ -137,64 +165,84 @@ struct Use {
     int32_t modifier = 0;
 };
 
-// The four values of a use (item, count, target, job), or none.
-std::optional<Use> ReadUse(LocalGameServer& server, const ReceivedRequest& request) {
-    const auto itemID = Arg<int32_t>(request, 0);
-    const auto count = Arg<int32_t>(request, 1);
-    const auto target = Arg<int64_t>(request, 2);
-    const auto modifier = Arg<int32_t>(request, 3);
-    auto player = server.Player(request.UserID);
-    auto item = itemID ? Model::Item::Get(*itemID) : nullptr;
-    if (!player || !item || !count || *count < 1 || !target || !modifier) return std::nullopt;
-    return Use{std::move(player), std::move(item), *itemID, *count, *target, *modifier};
+// The four values of a use (item, count, target, job), by the client's checks of them.
+Use ReadUse(const ReceivedRequest& request) {
+    Use use;
+    use.itemID = Required<int32_t>(request, 0);
+    use.count = Required<int32_t>(request, 1);
+    use.target = Required<int64_t>(request, 2);
+    use.modifier = Required<int32_t>(request, 3);
+    use.item = Model::Item::Get(use.itemID);
+    if (!use.item) Refuse(ExceptionCode::ItemInvalidID);
+    if (use.count < 1) Refuse(ExceptionCode::ItemInvalidCount);
+    return use;
+}
+
+// A use taken on the asking player's copy, at the step's moment; a refusal answers its code.
+template <class Take>
+ServerReply OnUse(LocalGameServer& server, const ReceivedRequest& request, const Take& take) {
+    const auto player = server.Player(request.UserID);
+    if (!player) return RouteValues::Refused(ExceptionCode::GeneralInvalidUserID);
+    const DateTime before = player->Now();
+    player->SetNow(StepMoment(request, before));
+    try {
+        return take(*player, ReadUse(request));
+    } catch (const SkarvoException& refused) {
+        player->SetNow(before);
+        return RouteValues::Refused(refused.Code());
+    } catch (const std::exception&) {
+        player->SetNow(before);
+        return RouteValues::Refused(ExceptionCode::General);
+    }
 }
 
 } // namespace
 
 void InstallKeptItemRoutes(LocalGameServer& server) {
     LocalGameServer* const host = &server;
-    // A use of held items: the effect and the items go; the route installed before answers (a chest).
+    // A use of held items: the effect and the items go; the route installed before answers a chest.
     server.SetRoute(Routes::Item::UseItem,
                     [host, answer = server.Handler(std::string(Routes::Item::UseItem.Name))](
                         const ReceivedRequest& request) {
-                        if (const auto use = ReadUse(*host, request)) try {
-                                auto& user = *use->player;
-                                if (user.Inventory().GetItemCount(use->itemID) >= use->count &&
-                                    Effect(user, *use->item, use->count, use->target, use->modifier, false)) {
-                                    Effect(user, *use->item, use->count, use->target, use->modifier, true);
-                                    user.Inventory().RemoveItem(use->itemID, use->count);
-                                }
-                            } catch (const std::exception&) {
-                                // A rule that throws refuses the use as one that answers false does.
-                            }
-                        return answer ? answer(request) : ServerReply::None();
+                        return OnUse(*host, request, [&](Model::User& user, const Use& use) {
+                            if (user.Inventory().GetItemCount(use.itemID) < use.count)
+                                Refuse(ExceptionCode::GeneralInsufficientItem);
+                            Effect(user, *use.item, use.count, use.target, use.modifier, false);
+                            Effect(user, *use.item, use.count, use.target, use.modifier, true);
+                            user.Inventory().RemoveItem(use.itemID, use.count);
+                            if (use.item->ModifierTrait() == ModifierTrait::OpenChest && answer)
+                                return answer(request);
+                            return ServerReply::Empty();
+                        });
                     });
     // A use of held items or, short of them, of one item's price in gold whatever the count. A march's
     // speed-up is the march routes' (which take a held item): here only its price is paid.
-    server.SetRoute(
-        Routes::Item::BuyAndUse, [host, marches = server.Handler(std::string(Routes::Item::BuyAndUse.Name))](
-                                     const ReceivedRequest& request) {
-            const auto use = ReadUse(*host, request);
-            if (use) try {
-                    auto& user = *use->player;
-                    auto& inventory = user.Inventory();
-                    const bool held = inventory.GetItemCount(use->itemID) >= use->count;
-                    if (use->item->ModifierTrait() == ModifierTrait::ShortenMarchRate) {
-                        if (!held && inventory.Gold() >= use->item->Cash())
-                            inventory.PayGold(use->item->Cash(), false, true);
-                    } else if ((held || inventory.Gold() >= use->item->Cash()) &&
-                               Effect(user, *use->item, use->count, use->target, use->modifier, false)) {
-                        Effect(user, *use->item, use->count, use->target, use->modifier, true);
-                        if (held)
-                            inventory.RemoveItem(use->itemID, use->count);
-                        else
-                            inventory.PayGold(use->item->Cash(), false, true);
-                        return ServerReply::None();
-                    }
-                } catch (const std::exception&) {
-                }
-            return marches ? marches(request) : ServerReply::None();
-        });
+    server.SetRoute(Routes::Item::BuyAndUse,
+                    [host, marches = server.Handler(std::string(Routes::Item::BuyAndUse.Name))](
+                        const ReceivedRequest& request) {
+                        ServerReply reply = ServerReply::Empty();
+                        bool march = false;
+                        reply = OnUse(*host, request, [&](Model::User& user, const Use& use) {
+                            auto& inventory = user.Inventory();
+                            const bool held = inventory.GetItemCount(use.itemID) >= use.count;
+                            if (!held && inventory.Gold() < use.item->Cash())
+                                Refuse(ExceptionCode::GeneralInsufficientCash);
+                            if (use.item->ModifierTrait() == ModifierTrait::ShortenMarchRate) {
+                                if (!held) inventory.PayGold(use.item->Cash(), false, true);
+                                march = true;
+                                return ServerReply::Empty();
+                            }
+                            Effect(user, *use.item, use.count, use.target, use.modifier, false);
+                            Effect(user, *use.item, use.count, use.target, use.modifier, true);
+                            if (held)
+                                inventory.RemoveItem(use.itemID, use.count);
+                            else
+                                inventory.PayGold(use.item->Cash(), false, true);
+                            return ServerReply::Empty();
+                        });
+                        if (march && marches) return marches(request);
+                        return reply;
+                    });
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -4,7 +4,8 @@
 // the server's copy of the player by the same rules: the speed-ups of the city's jobs, the resources, gold,
 // experience, stamina, currencies, castle skins and city buffs an item gives, and the item or its price
 // paid. Installed after the routes that answer a use (a chest's contents, a march's speed-up), whose
-// answers stand.
+// answers stand. Like the city's kept steps (LocalKeptCityRoutes.h), a use is judged at the client's moment
+// and a refused one is answered with the code of the client's check; a use taken answers an empty result.
 
 namespace Tarnwick::Skarvo::Tools {
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/ExceptionCode.h"
+#include "core/SkarvoException.h"
 #include "data/Cost.h"
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
@@ -34,31 +36,33 @@ namespace {
 
 using Model::ModifierTrait;
 using Model::TroopCategory;
-using RouteValues::Arg;
+using RouteValues::Required;
 using TroopMap = Model::UserComponents::UserTreatmentComponent::TroopMap;
 
-// The client's clock may run a moment ahead of the server's: a job whose end is that close is over.
-constexpr int32_t ClockGrace = 2;
 // How early the client may end the wake-up.
 constexpr int32_t WakeupEarlySeconds = 10;
 
-// Pays a cost's instant price: its gold (none when short) and the resources held of it.
-bool PayInstant(Model::User& user, const Model::Cost& cost) {
+// A step the rules refuse, by the code the client's own check of that rule throws.
+[[noreturn]] void Refuse(ExceptionCode code) {
+    throw SkarvoException(code);
+}
+
+// Pays a cost's instant price: its gold (refused when short, before anything changes) and the resources
+// held of it.
+void PayInstant(Model::User& user, const Model::Cost& cost) {
     auto& inventory = user.Inventory();
     std::shared_ptr<Model::Resource> consumed;
     const int32_t price = cost.GetInstantCash(inventory.Resource(), consumed, 0);
-    if (inventory.Gold() < price) return false;
+    if (inventory.Gold() < price) Refuse(ExceptionCode::GeneralInsufficientCash);
     inventory.PayGold(price, false, true);
     if (consumed) inventory.DecreaseResource(*consumed);
-    return true;
 }
 
 // Finishes a job at once for the gold of its remaining time.
-bool PayShorten(Model::User& user, Model::CityQueue& queue, int32_t price) {
-    if (user.Inventory().Gold() < price) return false;
+void PayShorten(Model::User& user, Model::CityQueue& queue, int32_t price) {
+    if (user.Inventory().Gold() < price) Refuse(ExceptionCode::GeneralInsufficientCash);
     user.Inventory().PayGold(price, false, true);
     queue.Shorten(queue.GetRemainTime(user.Time()));
-    return true;
 }
 
 // Training.
@@ -66,11 +70,12 @@ bool PayShorten(Model::User& user, Model::CityQueue& queue, int32_t price) {
 // An order the barracks takes: a known troop, at least one, golems within their capacity.
 std::shared_ptr<const Model::Troop> Order(const Model::User& user, int32_t troopID, int32_t count) {
     auto troop = Model::Troop::Get(troopID);
-    if (!troop || !troop->Cost() || count < 1) return nullptr;
+    if (!troop || !troop->Cost()) Refuse(ExceptionCode::TroopInvalidID);
+    if (count < 1) Refuse(ExceptionCode::TroopInvalidCount);
     if (troop->Category() == TroopCategory::Golem &&
         int64_t{user.Army().TotalGolemCount()} + count >
             user.Status().Item(ModifierTrait::CapacityGolemValue))
-        return nullptr;
+        Refuse(ExceptionCode::TroopGolemCapacityExceed);
     return troop;
 }
 
@@ -89,16 +94,17 @@ std::shared_ptr<Model::Cost> TrainingCost(const Model::User& user, const Model::
 
 std::shared_ptr<Model::CityQueue> Training(Model::User& user, int32_t buildingKey) {
     const auto* found = user.Army().Trainings().TryGet(buildingKey);
-    return found ? *found : nullptr;
+    if (!found || !*found) Refuse(ExceptionCode::TrainingQueueInvalid);
+    return *found;
 }
 
 void StartTraining(Model::User& user, int32_t buildingKey, int32_t troopID, int32_t count) {
     const auto troop = Order(user, troopID, count);
-    if (!troop || user.Army().Trainings().ContainsKey(buildingKey)) return;
+    if (user.Army().Trainings().ContainsKey(buildingKey)) Refuse(ExceptionCode::TrainingQueueAlreadyExist);
     std::shared_ptr<Model::Cost> cost;
     int32_t speedBoost = 0;
     const auto reduced = TrainingCost(user, *troop, count, cost, speedBoost);
-    if (!user.Inventory().Available(*reduced)) return;
+    if (!user.Inventory().Available(*reduced)) Refuse(ExceptionCode::GeneralUnsatisfiedCost);
     user.Inventory().Consume(*reduced);
     user.Army().AddTraining(buildingKey,
                             std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), troopID, count,
@@ -107,49 +113,51 @@ void StartTraining(Model::User& user, int32_t buildingKey, int32_t troopID, int3
 
 void InstantTraining(Model::User& user, int32_t, int32_t troopID, int32_t count) {
     const auto troop = Order(user, troopID, count);
-    if (!troop) return;
     std::shared_ptr<Model::Cost> cost;
     int32_t speedBoost = 0;
-    if (!PayInstant(user, *TrainingCost(user, *troop, count, cost, speedBoost))) return;
+    PayInstant(user, *TrainingCost(user, *troop, count, cost, speedBoost));
     user.Army().AddTroops(troopID, count);
     user.Statistics().Train(*troop, count);
 }
 
 void ShortenTraining(Model::User& user, int32_t buildingKey) {
-    if (const auto queue = Training(user, buildingKey))
-        PayShorten(user, *queue, user.GetShortenCash(queue->GetRemainTime(user.Time()), 0));
+    const auto queue = Training(user, buildingKey);
+    PayShorten(user, *queue, user.GetShortenCash(queue->GetRemainTime(user.Time()), 0));
 }
 
 void CompleteTraining(Model::User& user, int32_t buildingKey) {
     const auto queue = Training(user, buildingKey);
-    const auto troop = queue ? Model::Troop::Get(queue->TargetID()) : nullptr;
-    if (!troop || user.Time() + ClockGrace < queue->EndTime()) return;
+    if (user.Time() < queue->EndTime()) Refuse(ExceptionCode::TrainingFinishTimeInvalid);
+    const auto troop = Model::Troop::Get(queue->TargetID());
+    if (!troop) Refuse(ExceptionCode::TroopInvalidID);
     user.Army().AddTroops(queue->TargetID(), queue->Count());
     user.Statistics().Train(*troop, queue->Count());
     user.Army().RemoveTraining(buildingKey);
 }
 
 void CancelTraining(Model::User& user, int32_t buildingKey) {
-    if (const auto queue = Training(user, buildingKey)) {
-        user.Inventory().Refund(queue->Cost(), 0.5f);
-        user.Army().RemoveTraining(buildingKey);
-    }
+    const auto queue = Training(user, buildingKey);
+    user.Inventory().Refund(queue->Cost(), 0.5f);
+    user.Army().RemoveTraining(buildingKey);
 }
 
 void Retire(Model::User& user, int32_t troopID, int32_t count) {
-    if (count >= 1 && count <= user.Army().GetTroopCount(troopID)) user.Army().RemoveTroops(troopID, count);
+    if (count < 1) Refuse(ExceptionCode::TroopInvalidCount);
+    if (count > user.Army().GetTroopCount(troopID)) Refuse(ExceptionCode::TroopInsufficient);
+    user.Army().RemoveTroops(troopID, count);
 }
 
 // Healing.
 
-// The healing's cost: the troops' resources at the clinic's rate, reduced by the healing speed-up; null for
-// a troop not known or more than lie wounded.
+// The healing's cost: the troops' resources at the clinic's rate, reduced by the healing speed-up; a troop
+// not known or more than lie wounded is refused.
 std::shared_ptr<Model::Cost> HealingCost(const Model::User& user, const TroopMap& troops) {
     auto sum = std::make_shared<Model::Cost>();
     for (const auto& [troopID, count] : troops) {
         const auto troop = Model::Troop::Get(troopID);
-        if (!troop || !troop->Cost() || count < 1 || count > user.Army().GetWoundedTroopCount(troopID))
-            return nullptr;
+        if (!troop || !troop->Cost()) Refuse(ExceptionCode::TroopInvalidID);
+        if (count < 1 || count > user.Army().GetWoundedTroopCount(troopID))
+            Refuse(ExceptionCode::TreatmentInvalidCount);
         sum->Add(*troop->Cost()->MulDivCeilOnlyResource(count, 1));
     }
     const auto scaled =
@@ -173,10 +181,10 @@ TroopMap Chosen(const Model::TreatmentParameter& parameter) {
 }
 
 void StartHealing(Model::User& user, const Model::TreatmentParameter& parameter) {
-    if (user.Treatment().Queue()) return;
+    if (user.Treatment().Queue()) Refuse(ExceptionCode::TreatmentQueueAlreadyExist);
     const TroopMap troops = Chosen(parameter);
     const auto cost = HealingCost(user, troops);
-    if (!cost || !user.Inventory().Available(cost->Resource())) return;
+    if (!user.Inventory().Available(cost->Resource())) Refuse(ExceptionCode::GeneralUnsatisfiedCost);
     user.Inventory().DecreaseResource(cost->Resource());
     auto queue = std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), 0, user.Time(), cost, 0);
     for (const auto& [troopID, count] : troops)
@@ -186,8 +194,7 @@ void StartHealing(Model::User& user, const Model::TreatmentParameter& parameter)
 
 void InstantHealing(Model::User& user, const Model::TreatmentParameter& parameter) {
     const TroopMap troops = Chosen(parameter);
-    const auto cost = HealingCost(user, troops);
-    if (!cost || !PayInstant(user, *cost)) return;
+    PayInstant(user, *HealingCost(user, troops));
     for (const auto& [troopID, count] : troops) {
         user.Army().RemoveWoundedTroops(troopID, count);
         Heal(user, troopID, count);
@@ -195,13 +202,15 @@ void InstantHealing(Model::User& user, const Model::TreatmentParameter& paramete
 }
 
 void ShortenHealing(Model::User& user) {
-    if (const auto& queue = user.Treatment().Queue())
-        PayShorten(user, *queue, Model::Cost::GetShortenCash(queue->GetRemainTime(user.Time()), 0));
+    const auto& queue = user.Treatment().Queue();
+    if (!queue) Refuse(ExceptionCode::TreatmentInvalidQueue);
+    PayShorten(user, *queue, Model::Cost::GetShortenCash(queue->GetRemainTime(user.Time()), 0));
 }
 
 void CompleteHealing(Model::User& user) {
     const auto& queue = user.Treatment().Queue();
-    if (!queue || user.Time() + ClockGrace < queue->EndTime()) return;
+    if (!queue) Refuse(ExceptionCode::TreatmentInvalidQueue);
+    if (user.Time() < queue->EndTime()) Refuse(ExceptionCode::TreatmentInvalidFinishTime);
     TroopMap healed;
     for (const auto& [troopID, count] : user.Treatment().Troops())
         healed.Set(troopID, count);
@@ -214,10 +223,12 @@ void CompleteHealing(Model::User& user) {
 
 void StartResearch(Model::User& user, int32_t researchID) {
     const auto next = user.Research().CheckStudy(researchID);
-    if (!next || !next->Cost() || user.Research().Study()) return;
+    if (!next) Refuse(ExceptionCode::ResearchInvalidID);
+    if (user.Research().Study()) Refuse(ExceptionCode::StudyQueueAlreadyExist);
+    if (!next->Cost()) Refuse(ExceptionCode::ResearchNextDataInvalid);
     const int32_t speedBoost = user.Status().Item(ModifierTrait::SpeedupResearchRate);
     const auto reduced = next->Cost()->AsReduced(speedBoost);
-    if (!user.Inventory().Available(*reduced)) return;
+    if (!user.Inventory().Available(*reduced)) Refuse(ExceptionCode::GeneralUnsatisfiedCost);
     user.Inventory().Consume(*reduced);
     user.Research().SetStudy(std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), researchID,
                                                                 user.Time(), next->Cost(), speedBoost));
@@ -226,33 +237,35 @@ void StartResearch(Model::User& user, int32_t researchID) {
 
 void InstantResearch(Model::User& user, int32_t researchID) {
     const auto next = user.Research().CheckStudy(researchID);
-    if (!next || !next->Cost() ||
-        !PayInstant(user, *next->Cost()->AsReduced(user.Status().Item(ModifierTrait::SpeedupResearchRate))))
-        return;
+    if (!next) Refuse(ExceptionCode::ResearchInvalidID);
+    if (!next->Cost()) Refuse(ExceptionCode::ResearchNextDataInvalid);
+    PayInstant(user, *next->Cost()->AsReduced(user.Status().Item(ModifierTrait::SpeedupResearchRate)));
     user.Research().AddResearch(next->ID());
     user.Statistics().StartResearch(Model::Research::GetFamilyID(next->ID()), next->Level());
 }
 
 void ShortenResearch(Model::User& user) {
-    if (const auto& queue = user.Research().Study())
-        PayShorten(user, *queue, Model::Cost::GetShortenCash(queue->GetRemainTime(user.Time()), 0));
+    const auto& queue = user.Research().Study();
+    if (!queue) Refuse(ExceptionCode::StudyQueueInvalid);
+    PayShorten(user, *queue, Model::Cost::GetShortenCash(queue->GetRemainTime(user.Time()), 0));
 }
 
 void CompleteResearch(Model::User& user) {
     const auto queue = user.Research().Study();
-    if (!queue || user.Time() + ClockGrace < queue->EndTime()) return;
+    if (!queue) Refuse(ExceptionCode::StudyQueueInvalid);
+    if (user.Time() < queue->EndTime()) Refuse(ExceptionCode::StudyFinishTimeInvalid);
     const auto target = Model::Research::Get(queue->TargetID());
     const auto next = target ? target->NextResearch() : nullptr;
-    if (!next) return;
+    if (!next) Refuse(ExceptionCode::ResearchInvalidID);
     user.Research().AddResearch(next->ID());
     user.Research().ClearStudy();
 }
 
 void CancelResearch(Model::User& user) {
-    if (const auto queue = user.Research().Study()) {
-        user.Inventory().RefundOnlyResource(queue->Cost(), 0.5f);
-        user.Research().ClearStudy();
-    }
+    const auto queue = user.Research().Study();
+    if (!queue) Refuse(ExceptionCode::StudyQueueInvalid);
+    user.Inventory().RefundOnlyResource(queue->Cost(), 0.5f);
+    user.Research().ClearStudy();
 }
 
 // The wake-up of the city's first troops: its job starts at once; it ends (a moment early, as the client
@@ -263,7 +276,8 @@ void StartWakeup(Model::User& user) {
 
 void CompleteWakeup(Model::User& user) {
     const auto queue = user.City().WakeupQueue();
-    if (!queue || !queue->Finished(user.Time() + WakeupEarlySeconds + ClockGrace)) return;
+    if (!queue) Refuse(ExceptionCode::TrainingQueueInvalid);
+    if (!queue->Finished(user.Time() + WakeupEarlySeconds)) Refuse(ExceptionCode::TrainingFinishTimeInvalid);
     user.Army().AddTroops(queue->TargetID(), queue->Count());
     user.City().CompleteWakeup();
 }
@@ -277,15 +291,13 @@ template <class Signature> std::string Name(const Model::Net::Route<Signature>& 
 void InstallKeptTroopRoutes(LocalGameServer& server) {
     const auto order = [](void (*step)(Model::User&, int32_t, int32_t, int32_t)) {
         return [step](Model::User& user, const ReceivedRequest& request) {
-            const auto key = Arg<int32_t>(request, 0);
-            const auto troop = Arg<int32_t>(request, 1);
-            const auto count = Arg<int32_t>(request, 2);
-            if (key && troop && count) step(user, *key, *troop, *count);
+            step(user, Required<int32_t>(request, 0), Required<int32_t>(request, 1),
+                 Required<int32_t>(request, 2));
         };
     };
     const auto one = [](void (*step)(Model::User&, int32_t)) {
         return [step](Model::User& user, const ReceivedRequest& request) {
-            if (const auto value = Arg<int32_t>(request, 0)) step(user, *value);
+            step(user, Required<int32_t>(request, 0));
         };
     };
     const auto bare = [](void (*step)(Model::User&)) {
@@ -293,8 +305,9 @@ void InstallKeptTroopRoutes(LocalGameServer& server) {
     };
     const auto troops = [](void (*step)(Model::User&, const Model::TreatmentParameter&)) {
         return [step](Model::User& user, const ReceivedRequest& request) {
-            const auto parameter = Arg<std::shared_ptr<Model::TreatmentParameter>>(request, 0);
-            if (parameter && *parameter) step(user, **parameter);
+            const auto parameter = Required<std::shared_ptr<Model::TreatmentParameter>>(request, 0);
+            if (!parameter) Refuse(ExceptionCode::NetInvalidPacket);
+            step(user, *parameter);
         };
     };
     KeepOnSender(server, Name(Routes::Training::StartTraining), order(StartTraining));
@@ -304,9 +317,7 @@ void InstallKeptTroopRoutes(LocalGameServer& server) {
     KeepOnSender(server, Name(Routes::Training::CancelTraining), one(CancelTraining));
     KeepOnSender(server, Name(Routes::Training::Retire),
                  [](Model::User& user, const ReceivedRequest& request) {
-                     const auto troop = Arg<int32_t>(request, 0);
-                     const auto count = Arg<int32_t>(request, 1);
-                     if (troop && count) Retire(user, *troop, *count);
+                     Retire(user, Required<int32_t>(request, 0), Required<int32_t>(request, 1));
                  });
     KeepOnSender(server, Name(Routes::Treatment::Start), troops(StartHealing));
     KeepOnSender(server, Name(Routes::Treatment::Instant), troops(InstantHealing));
@@ -322,10 +333,11 @@ void InstallKeptTroopRoutes(LocalGameServer& server) {
     // A march formation kept in one of the player's slots.
     KeepOnSender(server, Name(Routes::TroopFormation::SetFormation),
                  [](Model::User& user, const ReceivedRequest& request) {
-                     const auto slot = Arg<int32_t>(request, 0);
-                     const auto formation = Arg<std::shared_ptr<Model::TroopFormation>>(request, 1);
-                     if (slot && formation && *slot >= 1 && *slot <= Model::TroopFormation::MaxFormationCount)
-                         user.Formation().SetFormation(*slot, *formation);
+                     const auto slot = Required<int32_t>(request, 0);
+                     const auto formation = Required<std::shared_ptr<Model::TroopFormation>>(request, 1);
+                     if (slot < 1 || slot > Model::TroopFormation::MaxFormationCount)
+                         Refuse(ExceptionCode::TroopFormation);
+                     user.Formation().SetFormation(slot, formation);
                  });
 }
 

@@ -50,6 +50,13 @@ template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::siz
     }
 }
 
+// An argument the step cannot go without: absent or unreadable, the request is refused with NetInvalidPacket.
+template <class T> T Required(const ReceivedRequest& request, std::size_t index) {
+    auto value = Arg<T>(request, index);
+    if (!value) throw SkarvoException(ExceptionCode::NetInvalidPacket);
+    return std::move(*value);
+}
+
 inline ServerReply Refused(ExceptionCode code) {
     return ServerReply::Error(static_cast<int32_t>(code));
 }
