@@ -225,13 +225,19 @@ bool GameController::ProcessClientException(ExceptionCode code) {
     if (ProcessException(code)) return true;
     const std::string name = ToString(code);
     const std::string message = TextKey::Get("ExceptionError", {FormatArg(name)});
-    if (presenter.CreateErrorPopup) {
-        presenter.CreateErrorPopup("ExceptionError", message, [this] {
-            if (net) net->TryToReconnect();
+    // What the restart names as its cause: the server's refusal of that code (its route), or the client's
+    // own rule.
+    const auto& refusal = net ? net->LastRefusal() : std::nullopt;
+    const std::string cause =
+        "the error popup of " +
+        (refusal && refusal->Code == code
+             ? NetController::Describe(*refusal)
+             : name + " (" + std::to_string(static_cast<int32_t>(code)) + "), a rule of the client");
+    Logger::Error("ExceptionError: {0}", {FormatArg(cause)});
+    if (presenter.CreateErrorPopup)
+        presenter.CreateErrorPopup("ExceptionError", message, [this, cause] {
+            if (net) net->TryToReconnect(cause);
         });
-    } else {
-        Logger::Error("ExceptionError: {0}", {FormatArg(name)});
-    }
     return false;
 }
 

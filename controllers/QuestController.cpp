@@ -28,11 +28,18 @@ void QuestController::Updated() const {
     SceneHelper::Content::UpdateProfile();
 }
 
-void QuestController::CompleteMain(int32_t questID) {
+void QuestController::CompleteMain(int32_t questID, std::function<void()> done) {
     auto& quests = User().Quest();
     if (!Model::Quest::Get(questID)) Fail(ExceptionCode::QuestInvalidID);
     quests.CompleteMain(questID);
-    Wire::Send(game.Net(), Routes::Quest::CompleteMain, questID);
+    if (done) {
+        const auto request = Wire::Request<bool>(game.Net(), Routes::Quest::CompleteMain.Name, questID);
+        Wire::OnComplete<bool>(
+            request,
+            [done = Wire::Caller(request, std::function<void()>(std::move(done)))](bool) { done(); });
+    } else {
+        Wire::Send(game.Net(), Routes::Quest::CompleteMain, questID);
+    }
     Updated();
 }
 

@@ -2,9 +2,11 @@
 
 // The quest controller: completing main quests, daily quests, achievements and chapter quests, taking the
 // daily reward boxes, and the task that resets the daily quests at the day's end. Every completion checks
-// its rule, applies the reward to the player's model at once and sends without waiting for a reply.
+// its rule, applies the reward to the player's model at once and sends without waiting for a reply; a main
+// quest's claim given a completion asks instead, and its completion runs once the server answers it done.
 
 #include <cstdint>
+#include <functional>
 
 namespace Tarnwick::Skarvo::Model {
 class User;
@@ -23,7 +25,9 @@ public:
     GameController& Game() const { return game; }
     Model::User& User() const;
 
-    void CompleteMain(int32_t questID);
+    // `done`, when given, runs once the server has answered the claim done (a refusal reaches the hub's
+    // error presentation and `done` never runs).
+    void CompleteMain(int32_t questID, std::function<void()> done = {});
     void CompleteDaily(int32_t questID);
     void RewardBox(int32_t rewardIndex);
     void RewardDailyAll();

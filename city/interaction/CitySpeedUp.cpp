@@ -35,6 +35,7 @@
 #include "data/Quest.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
+#include "engine/WhileAlive.h"
 #include "hud/HudScreens.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/alliance/Alliance.h"
@@ -367,10 +368,12 @@ void CityScene::OnClickTip(void* sender, std::shared_ptr<QuestTipFactor> factor)
         if (auto row = Model::Quest::Get(id); row && row->Desc() == factor->Desc) quest = row;
     if (!quest) return;
     if (factor->IsCompleted()) {
-        game->Quest().CompleteMain(quest->ID());
-        if (UIManager::Verify())
-            UIManager::Instance()->CreateRewardPopup("Reward", quest->Reward(), "", nullptr, nullptr,
-                                                     nullptr);
+        // The reward is shown once the server has kept the claim; a refusal shows its own message instead.
+        game->Quest().CompleteMain(quest->ID(), Motor::WhileAlive(this, [reward = quest->Reward()] {
+                                       if (UIManager::Verify())
+                                           UIManager::Instance()->CreateRewardPopup(
+                                               "Reward", reward, "", nullptr, nullptr, nullptr);
+                                   }));
         UpdateTip();
         return;
     }

@@ -83,6 +83,10 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
     };
     mutable std::mutex requestMutex;
     std::map<int32_t, Waiting> requests;
+    // The routes of the newest sends by their sequence number (answered ones dropped), so that an error
+    // answer to a send names its route; guarded by requestMutex.
+    static constexpr std::size_t MaxSentRoutes = 1024;
+    std::map<int32_t, std::string> sentRoutes;
     // When the last whole frame (or the handshake answer) arrived; guarded by requestMutex.
     SteadyClock::time_point lastFrame{};
     // Notice table, guarded by callbackMutex: filled before Connect and read by the receive thread, and a
@@ -319,11 +323,17 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
         const auto name = reader.AtEnd() ? std::nullopt : ReadValue<std::optional<std::string>>(reader);
         if (answering != 0) {
             std::shared_ptr<NetRequest> request;
+            std::string route;
             {
                 std::lock_guard lock(requestMutex);
                 if (auto found = requests.find(answering); found != requests.end()) {
                     request = found->second.request;
+                    route = request->Name();
                     requests.erase(found);
+                }
+                if (auto sent = sentRoutes.find(answering); sent != sentRoutes.end()) {
+                    route = std::move(sent->second);
+                    sentRoutes.erase(sent);
                 }
                 const auto expiry = SteadyClock::now() - timeouts.Request;
                 std::vector<int32_t> stale;
@@ -343,6 +353,7 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
                 reader.ReadByte();
                 const int32_t code = ReadValue<int32_t>(reader);
                 SkarvoException error(static_cast<ExceptionCode>(code));
+                Raise(events.RequestRefused, route, static_cast<ExceptionCode>(code));
                 // The request's own handlers are looked for when its answer is handed over: they are
                 // added on the main thread after the send, and the answer may come first.
                 if (request) {
@@ -586,7 +597,13 @@ std::vector<uint8_t> Communicator::Encode(std::string_view route, const NetArgum
 }
 
 void Communicator::Send(std::string_view route, const NetArguments& args) {
-    impl->Queue(std::make_shared<const std::vector<uint8_t>>(Encode(route, args)));
+    auto frame = std::make_shared<const std::vector<uint8_t>>(Encode(route, args));
+    {
+        std::lock_guard lock(impl->requestMutex);
+        impl->sentRoutes[impl->clientSequence.load()] = std::string(route);
+        if (impl->sentRoutes.size() > Impl::MaxSentRoutes) impl->sentRoutes.erase(impl->sentRoutes.begin());
+    }
+    impl->Queue(std::move(frame));
 }
 
 void Communicator::Send(std::string_view route, const std::shared_ptr<NetRequest>& request,

@@ -48,7 +48,7 @@ std::optional<std::string> NetController::LoginKey() const {
 void NetController::Start() {
     const auto key = loadPublicKey ? loadPublicKey() : std::vector<uint8_t>();
     if (!endPoint) {
-        TryToReconnect();
+        TryToReconnect("no game server address");
         return;
     }
     // The old connection is closed before the new one starts; its late events find it replaced.
@@ -85,7 +85,7 @@ void NetController::Hook(Communicator& target, uint64_t connection) {
         post([](NetController& net) {
             if (net.account) net.account->Logout();
             Call(net.hooks.SetConnected, false);
-            net.TryToReconnect();
+            net.TryToReconnect("the connection to the game server failed");
         });
     };
     events.ConnectionClose = [post] {
@@ -93,7 +93,7 @@ void NetController::Hook(Communicator& target, uint64_t connection) {
             if (net.account) net.account->Logout();
             Call(net.hooks.SetConnected, false);
             net.ClearAccount();
-            net.TryToReconnect();
+            net.TryToReconnect("the connection to the game server closed");
         });
     };
     events.ResponseReceive = [post](std::shared_ptr<NetRequest> request) {
@@ -104,6 +104,13 @@ void NetController::Hook(Communicator& target, uint64_t connection) {
     };
     events.NoticeReceive = [post](std::shared_ptr<NetNotice> notice) {
         post([notice](NetController&) { notice->Invoke(); });
+    };
+    events.RequestRefused = [post](std::string route, ExceptionCode code) {
+        post([route = std::move(route), code](NetController& net) {
+            net.lastRefusal = Refusal{route, code};
+            ++net.refusals;
+            Logger::Warning("The game server refused {0}", {FormatArg(Describe(*net.lastRefusal))});
+        });
     };
     events.ExceptionOccur = [post](std::exception_ptr error) {
         post([error](NetController& net) {
@@ -122,8 +129,17 @@ void NetController::Stop() {
     if (communicator) communicator->Disconnect();
 }
 
-void NetController::TryToReconnect() {
+std::string NetController::Describe(const Refusal& refusal) {
+    std::string text =
+        ToString(refusal.Code) + " (" + std::to_string(static_cast<int32_t>(refusal.Code)) + ")";
+    text += refusal.Route.empty() ? std::string(" answered to a request no longer known")
+                                  : " answered to \"" + refusal.Route + "\"";
+    return text;
+}
+
+void NetController::TryToReconnect(std::string_view cause) {
     if (hooks.Restarting && hooks.Restarting()) return;
+    Logger::Warning("The game restarts: {0}", {FormatArg(std::string(cause))});
     Call(hooks.Restart);
     Call(hooks.OpenSpinner);
 }

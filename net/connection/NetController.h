@@ -73,7 +73,19 @@ public:
     void Start();
     void Stop();
     void Reconnect() { Start(); }
-    void TryToReconnect();
+    // The soft restart, unless one runs already; `cause` (what ended the game: the route and the code of
+    // a refusal, a lost connection) is logged with it.
+    void TryToReconnect(std::string_view cause = "the game asked for it");
+    // The newest error answer of the server: the route it answered (empty when not known) and its code.
+    struct Refusal {
+        std::string Route;
+        ExceptionCode Code = ExceptionCode::Unknown;
+    };
+    const std::optional<Refusal>& LastRefusal() const { return lastRefusal; }
+    // How many error answers the server gave on this controller's connections.
+    std::size_t Refusals() const { return refusals; }
+    // "<code name> (<number>) answered to "<route>"": how a restart names the refusal that caused it.
+    static std::string Describe(const Refusal& refusal);
     // Validates and logs in; a development parameter (platform Invalid) uses the development login,
     // which only developer builds have.
     void Login();
@@ -153,6 +165,8 @@ private:
     std::optional<Model::ServerEndPoint> endPoint;
     std::vector<std::pair<std::string, Model::Net::NoticeHandler>> callbacks;
     std::shared_ptr<Model::LoginParameter> loginParameter;
+    std::optional<Refusal> lastRefusal;
+    std::size_t refusals = 0;
     Model::Net::Communicator::Timeouts timeouts;
     // Counts the connections started, so that an event of a replaced one is told apart.
     uint64_t generation = 0;

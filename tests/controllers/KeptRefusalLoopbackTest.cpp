@@ -1,0 +1,242 @@
+// The steps the client applies at once and sends without waiting, refused by the local server's copy of the
+// player over loopback: each kept route answers the code the client's own check of the broken rule
+// throws (never nothing), leaves the server's copy as it was, and the client shows the refusal (a toast for
+// a code of its table, else the error popup) and knows the route it answered.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controllers/ConstructionController.h"
+#include "controllers/GameController.h"
+#include "controllers/ItemController.h"
+#include "controllers/QuestController.h"
+#include "core/ExceptionCode.h"
+#include "core/TimeHelper.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "data/Item.h"
+#include "data/ModifierTrait.h"
+#include "model/user/CityQueue.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserQuestComponent.h"
+#include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::Controller::NetController;
+using enum ExceptionCode;
+
+constexpr int32_t NoKey = 987654;
+
+class KeptRefusalLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-kept-refusals");
+        if (HasFatalFailure()) return;
+        hub->Presenter().ShowToast = [this](Model::ToastTrait, const std::string&, const std::string&,
+                                            int32_t) { shown.push_back("toast"); };
+        hub->Presenter().CreateErrorPopup = [this](const std::string& id, const std::string&, auto) {
+            shown.push_back(id);
+        };
+    }
+    // The server's copy in its wire form, as a later login hands it out.
+    std::vector<uint8_t> ServerCopy() const { return Tools::RouteValues::Body(serverPlayer); }
+    std::vector<std::string> shown;
+};
+
+// One item of a kind (the speed-ups of the construction).
+int32_t ItemOf(Model::ModifierTrait trait) {
+    const auto items = Model::Item::Get(trait);
+    return items && !items->empty() && items->front() ? items->front()->ID() : 0;
+}
+
+struct Refusal {
+    std::string_view route;
+    // Sends the step as the client sends it, its arguments naming what the server's copy does not hold.
+    std::function<void(NetController&)> send;
+    ExceptionCode code;
+    // Run on the server's copy first.
+    std::function<void(Model::User&)> before = {};
+};
+
+TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNothingAndTheClientShowsIt) {
+    if (HasFatalFailure()) return;
+    const int32_t speedUp = ItemOf(Model::ModifierTrait::ShortenConstructionValue);
+    ASSERT_NE(speedUp, 0) << "the sample tables hold a construction speed-up";
+    const auto noGold = [](Model::User& user) {
+        user.Inventory().PayGold(user.Inventory().Gold(), false, false);
+    };
+    const auto key = [](const auto& route) {
+        return [&route](NetController& net) { net.Send(route.Name, int32_t{NoKey}); };
+    };
+    const auto bare = [](const auto& route) {
+        return [&route](NetController& net) { net.Send(route.Name); };
+    };
+    namespace R = Routes;
+    const std::vector<Refusal> table = {
+        {R::Construction::Start.Name,
+         [](NetController& n) { n.Send(R::Construction::Start.Name, NoKey, 1100100); }, CityInvalidSlotID},
+        {R::Construction::Instant.Name,
+         [](NetController& n) { n.Send(R::Construction::Instant.Name, NoKey, 1100100); }, CityInvalidSlotID},
+        {R::Construction::Upgrade.Name, key(R::Construction::Upgrade), CityInvalidBuildingKey},
+        {R::Construction::Demolition.Name, key(R::Construction::Demolition), CityInvalidBuildingKey},
+        {R::Construction::Shorten.Name, key(R::Construction::Shorten), CityInvalidConstructionQueue},
+        {R::Construction::Cancel.Name, key(R::Construction::Cancel), CityInvalidConstructionQueue},
+        {R::Construction::Complete.Name, key(R::Construction::Complete), CityInvalidConstructionQueue},
+        {R::Construction::Destroy.Name, key(R::Construction::Destroy), CityInvalidConstructionQueue},
+        {R::Construction::InstantUpgrade.Name, key(R::Construction::InstantUpgrade), CityInvalidBuildingKey},
+        {R::Construction::Collect.Name, key(R::Construction::Collect), CityInvalidBuildingKey},
+        // A lack of gold is the toast of the client's table.
+        {R::Item::BuyItem.Name,
+         [speedUp](NetController& n) { n.Send(R::Item::BuyItem.Name, speedUp, int32_t{1}); },
+         GeneralInsufficientCash, noGold},
+        {R::Item::UseItem.Name,
+         [speedUp](NetController& n) {
+             n.Send(R::Item::UseItem.Name, speedUp, int32_t{1}, int64_t{NoKey}, int32_t{1});
+         },
+         GeneralInsufficientItem},
+        {R::Item::BuyAndUse.Name,
+         [speedUp](NetController& n) {
+             n.Send(R::Item::BuyAndUse.Name, speedUp, int32_t{1}, int64_t{NoKey}, int32_t{1});
+         },
+         GeneralInsufficientCash, noGold},
+        {R::Training::StartTraining.Name,
+         [](NetController& n) { n.Send(R::Training::StartTraining.Name, NoKey, int32_t{1}, int32_t{1}); },
+         TroopInvalidID},
+        {R::Training::InstantTraining.Name,
+         [](NetController& n) { n.Send(R::Training::InstantTraining.Name, NoKey, int32_t{1}, int32_t{1}); },
+         TroopInvalidID},
+        {R::Training::ShortenTraining.Name, key(R::Training::ShortenTraining), TrainingQueueInvalid},
+        {R::Training::CompleteTraining.Name, key(R::Training::CompleteTraining), TrainingQueueInvalid},
+        {R::Training::CancelTraining.Name, key(R::Training::CancelTraining), TrainingQueueInvalid},
+        {R::Training::Retire.Name,
+         [](NetController& n) { n.Send(R::Training::Retire.Name, int32_t{4010101}, int32_t{0}); },
+         TroopInvalidCount},
+        {R::Treatment::Shorten.Name, bare(R::Treatment::Shorten), TreatmentInvalidQueue},
+        {R::Treatment::Complete.Name, bare(R::Treatment::Complete), TreatmentInvalidQueue},
+        {R::Study::Shorten.Name, bare(R::Study::Shorten), StudyQueueInvalid},
+        {R::Study::Complete.Name, bare(R::Study::Complete), StudyQueueInvalid},
+        {R::Study::StudyCancel.Name, bare(R::Study::StudyCancel), StudyQueueInvalid},
+        // An argument missing: the step cannot be read.
+        {R::Preference::SaveBookmark.Name, bare(R::Preference::SaveBookmark), NetInvalidPacket},
+        {R::TroopFormation::SetFormation.Name, bare(R::TroopFormation::SetFormation), NetInvalidPacket},
+        // A claim the server does not count done.
+        {R::Quest::CompleteDaily.Name, key(R::Quest::CompleteDaily), QuestInvalidID},
+    };
+    // The first request brings the server's copy to the server's clock; the rows compare from there.
+    hub->Net().Send(Routes::Construction::Complete.Name, int32_t{NoKey});
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::string(row.route));
+        if (row.before) row.before(*serverPlayer);
+        const auto copy = ServerCopy();
+        shown.clear();
+        row.send(hub->Net());
+        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); })) << "the client shows the refusal";
+        const auto& refusal = hub->Net().LastRefusal();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->Route, row.route) << "the refusal names the step it refused";
+        EXPECT_EQ(refusal->Code, row.code);
+        EXPECT_EQ(shown,
+                  std::vector<std::string>{row.code == GeneralInsufficientCash ? "toast" : "ExceptionError"});
+        EXPECT_TRUE(ServerCopy() == copy) << "a refused step changes nothing on the server";
+    }
+}
+
+TEST_F(KeptRefusalLoopbackTest, AStepTakenIsAnsweredDone) {
+    if (HasFatalFailure()) return;
+    // The day's attendance is always taken; its answer is an empty result, which the client's send ignores.
+    Tools::ReceivedRequest request;
+    request.Route = std::string(Routes::Attendance::Check.Name);
+    request.UserID = serverPlayer->ID();
+    const auto reply = server->Handle(request);
+    EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Result);
+    EXPECT_FALSE(reply.Result);
+}
+
+// A new player's first steps as the first hour takes them, each kept by the server as the client took it:
+// the farm built and finished within the free time, its quest claimed; the castle upgraded, shortened by
+// three speed-ups of the farm quest's kind and finished for free, its quest claimed. Nothing is refused and
+// both copies read the same after every step.
+TEST_F(KeptRefusalLoopbackTest, ANewPlayersFirstStepsAreKeptAsTheClientTookThem) {
+    if (HasFatalFailure()) return;
+    auto& client = *hub->CurrentUser();
+    // The client's model clock runs on with the frames, as the scheduler sets it.
+    const auto step = [&](const std::function<void()>& action) {
+        client.SetNow(TimeHelper::Now());
+        const std::size_t sent = server->Requests().size();
+        action();
+        ASSERT_TRUE(server->WaitForRequests(sent + 1, std::chrono::seconds(5)));
+        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    };
+    const auto agree = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const auto& refusal = hub->Net().LastRefusal();
+        EXPECT_EQ(hub->Net().Refusals(), 0u)
+            << "refused: " << (refusal ? NetController::Describe(*refusal) : std::string());
+        EXPECT_EQ(serverPlayer->City().CastleLevel(), client.City().CastleLevel());
+        EXPECT_EQ(serverPlayer->City().Buildings().Count(), client.City().Buildings().Count());
+        EXPECT_EQ(serverPlayer->City().Constructions().Count(), client.City().Constructions().Count());
+        EXPECT_EQ(serverPlayer->Inventory().Gold(), client.Inventory().Gold());
+        EXPECT_EQ(serverPlayer->General().Exp(), client.General().Exp());
+        EXPECT_EQ(serverPlayer->Quest().MainQuests().Count(), client.Quest().MainQuests().Count());
+        for (const auto& [id, baseline] : client.Quest().MainQuests())
+            EXPECT_TRUE(serverPlayer->Quest().MainQuests().ContainsKey(id)) << "quest " << id;
+    };
+    constexpr int32_t Farm = 1120100, FarmQuest = 2000001, CastleQuest = 2000002;
+    const auto farm = Model::Building::GetFirstLevel(Farm);
+    ASSERT_TRUE(farm);
+    int32_t slotID = 0;
+    for (const auto& slot : Model::BuildingSlot::All())
+        if (slot && !slotID && slot->Constructible(*farm) && !client.City().Slots().TryGet(slot->ID()))
+            slotID = slot->ID();
+    ASSERT_NE(slotID, 0) << "a free slot takes the farm";
+
+    // The farm, finished by its free bubble and completed; its quest's claim.
+    int32_t farmKey = 0;
+    step([&] { farmKey = hub->Construction().StartFirstLevel(slotID, Farm)->TargetID(); });
+    step([&] { hub->Construction().Shorten(farmKey); });
+    step([&] { hub->Construction().Complete(farmKey); });
+    agree("the farm");
+    step([&] { hub->Quest().CompleteMain(FarmQuest); });
+    agree("the farm's quest");
+
+    // The castle: its upgrade, the speed-up the farm's quest gave and two more held on both sides, the free
+    // finish, the completion and its quest's claim.
+    const auto speedUp = Model::Item::Get(1500001);
+    ASSERT_TRUE(speedUp);
+    for (Model::User* side : {&client, serverPlayer.get()})
+        side->Inventory().AddItem(speedUp->ID(), 2);
+    const int32_t castle = client.City().CastleBuildingKey();
+    step([&] { hub->Construction().Upgrade(castle); });
+    for (int i = 0; i < 3; ++i)
+        step([&] {
+            hub->Item().UseItem(speedUp->ID(), 1, castle,
+                                Client::Controller::ItemModifier::ShortenConstruction);
+        });
+    agree("the speed-ups");
+    const auto& queue = *client.City().Constructions().TryGet(castle);
+    ASSERT_LE(queue->GetRemainTime(client.Time()), client.City().GetFreeConstructionSecond())
+        << "three speed-ups leave a free finish";
+    step([&] { hub->Construction().Shorten(castle); });
+    step([&] { hub->Construction().Complete(castle); });
+    agree("the castle");
+    step([&] { hub->Quest().CompleteMain(CastleQuest); });
+    agree("the castle's quest");
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
