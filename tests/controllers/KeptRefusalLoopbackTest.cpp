@@ -98,6 +98,9 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
         {R::Construction::Destroy.Name, key(R::Construction::Destroy), CityInvalidConstructionQueue},
         {R::Construction::InstantUpgrade.Name, key(R::Construction::InstantUpgrade), CityInvalidBuildingKey},
         {R::Construction::Collect.Name, key(R::Construction::Collect), CityInvalidBuildingKey},
+        {R::Construction::OpenProductionBuildingSlot.Name,
+         [](NetController& n) { n.Send(R::Construction::OpenProductionBuildingSlot.Name, int32_t{99}); },
+         CityNotSatisfiedSlotsOpenCastleLevel},
         // A lack of gold is the toast of the client's table.
         {R::Item::BuyItem.Name,
          [speedUp](NetController& n) { n.Send(R::Item::BuyItem.Name, speedUp, int32_t{1}); },

@@ -103,19 +103,6 @@ void InstallCityRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Construction::Collect, none);
     server.SetRoute(Routes::Construction::Complete, none);
     server.SetRoute(Routes::Construction::Destroy, none);
-    // The forest over a castle level's production slots burnt away: the slots of that level open.
-    server.SetRoute(Routes::Construction::OpenProductionBuildingSlot, [self](const ReceivedRequest& request) {
-        const auto level = Arg<int32_t>(request, 0);
-        const auto player = self->Player(request.UserID);
-        if (level && player) {
-            try {
-                player->City().OpenProductionBuildingSlots(*level);
-            } catch (const SkarvoException&) {
-                // A level the castle has not reached opens nothing.
-            }
-        }
-        return ServerReply::None();
-    });
     // The castle's level-up show was seen: the shown level becomes the castle's level.
     server.SetRoute(Routes::Construction::UpdateEffectCastleLevel, [self](const ReceivedRequest& request) {
         const auto player = self->Player(request.UserID);

@@ -586,8 +586,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 if (arg->size() > ShownBytes) line += "...(" + std::to_string(arg->size()) + " bytes)";
             }
         }
-        line += reply.What == ServerReply::Kind::Error
-                    ? " -> refused " + std::to_string(reply.Code) + " " + ToString(static_cast<ExceptionCode>(reply.Code))
+        line += reply.What == ServerReply::Kind::Error ? " -> refused " + std::to_string(reply.Code) + " " +
+                                                             ToString(static_cast<ExceptionCode>(reply.Code))
                 : reply.What == ServerReply::Kind::Silent ? std::string(" -> none")
                                                           : std::string(" -> result");
         std::lock_guard lock(mutex);

@@ -309,6 +309,10 @@ void InstallKeptCityRoutes(LocalGameServer& server) {
     KeyRoute(server, Routes::Construction::Destroy, Destroy);
     KeyRoute(server, Routes::Construction::InstantUpgrade, InstantUpgrade);
     KeyRoute(server, Routes::Construction::Collect, Collect);
+    // The forest over a castle level's production slots burnt away: the slots of that level open (a level
+    // the castle has not reached is refused by the city's own code).
+    KeyRoute(server, Routes::Construction::OpenProductionBuildingSlot,
+             [](Model::User& user, int32_t level) { user.City().OpenProductionBuildingSlots(level); });
     // The day's attendance, counted by the client when the day comes: the VIP's days in a row and the
     // attendance event's turn with its reward (a day counted once, so a new login gets no second reward).
     KeepOnSender(server, std::string(Routes::Attendance::Check.Name),

@@ -11,12 +11,22 @@
 #include "city/buildings/SlotModels.h"
 #include "city/queues/CityQueueProcessor.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/UICityHUD.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "data/GoalTrait.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
+#include "data/Quest.h"
 #include "data/Resource.h"
+#include "data/ToastTrait.h"
+#include "engine/Object.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserQuestComponent.h"
+#include "ui/controls/Button.h"
+#include "ui/popups/UIRewardPopup.h"
 
 #include "tests/app/startup/StartupFixture.h"
 
@@ -104,6 +114,55 @@ TEST_F(KeptStepsEndToEnd, ACastleUpgradeFinishedWithThreeSpeedUpsAndAFreeFinishS
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     EXPECT_EQ(Player().City().CastleLevel(), level + 1);
     EXPECT_EQ(Player().Inventory().GetItemCount(speedUp->ID()), 0);
+}
+
+Client::UIRewardPopup* OpenReward() {
+    for (auto* popup : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
+        if (popup->isActiveAndEnabled()) return popup;
+    return nullptr;
+}
+
+TEST_F(KeptStepsEndToEnd, TheQuestTipShowsAClaimsRewardOnlyOnceTheServerHasKeptTheClaim) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    Client::UICityHUD* hud = City()->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->CurrentQuestFactor()) << "the tip shows a quest";
+    std::shared_ptr<const Model::Quest> quest;
+    for (const auto& [id, baseline] : Player().Quest().MainQuests())
+        if (auto row = Model::Quest::Get(id); row && row->Desc() == hud->CurrentQuestFactor()->Desc)
+            quest = row;
+    ASSERT_TRUE(quest);
+    ASSERT_EQ(quest->GoalTrait(), Model::GoalTrait::BuildingCount)
+        << "the tip's first quest counts buildings";
+    // The client's copy holds the buildings the quest counts, the server's does not: the claim the tip
+    // offers is one the server refuses.
+    const auto first = Model::Building::GetFirstLevel(quest->Key());
+    ASSERT_TRUE(first);
+    int32_t placed = 0;
+    for (const auto& slot : Model::BuildingSlot::All()) {
+        if (placed >= quest->Value()) break;
+        if (!slot || !slot->Constructible(*first) || Player().City().Slots().TryGet(slot->ID())) continue;
+        const int32_t key = Player().ReserveClientObjectID();
+        Player().City().SetSlot(slot->ID(), key);
+        Player().City().SetBuilding(key, first->ID());
+        ++placed;
+    }
+    City()->UpdateTip();
+    ASSERT_TRUE(hud->CurrentQuestFactor() && hud->CurrentQuestFactor()->IsCompleted());
+    for (Client::UIRewardPopup* open = OpenReward(); open != nullptr; open = OpenReward())
+        open->gameObject()->SetActive(false);
+    std::vector<Model::ToastTrait> toasts;
+    Game()->Presenter().ShowToast = [&](Model::ToastTrait kind, const std::string&, const std::string&,
+                                        int32_t) { toasts.push_back(kind); };
+
+    ASSERT_NE(hud->TipButton(), nullptr);
+    hud->TipButton()->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }, std::chrono::seconds(5)))
+        << "the server's refusal reaches the player";
+    RunFor(0.2f);
+    EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::NoRewardAvailable});
+    EXPECT_EQ(OpenReward(), nullptr) << "no reward is shown for a claim the server refused";
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 0);
 }
 
 } // namespace
