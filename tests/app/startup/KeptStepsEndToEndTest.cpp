@@ -9,6 +9,7 @@
 #include "city/buildings/CastleModel.h"
 #include "city/buildings/CityQueueAccess.h"
 #include "city/buildings/SlotModels.h"
+#include "city/queues/CityQueueManager.h"
 #include "city/queues/CityQueueProcessor.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UICityHUD.h"
@@ -17,6 +18,7 @@
 #include "data/GoalTrait.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
+#include "data/Prerequisite.h"
 #include "data/Quest.h"
 #include "data/Resource.h"
 #include "data/ToastTrait.h"
@@ -86,6 +88,28 @@ TEST_F(KeptStepsEndToEnd, ACastleUpgradeFinishedWithThreeSpeedUpsAndAFreeFinishS
     ASSERT_NE(castle, nullptr);
     const int32_t key = castle->BuildingKey();
     const int32_t level = Player().City().CastleLevel();
+    // What the castle's next level asks stands in both copies under the same keys.
+    const auto next = Player().City().GetBuilding(key)->NextBuilding();
+    ASSERT_TRUE(next);
+    int32_t spare = 9100;
+    for (const int32_t needed : next->Prerequisite()->Buildings()) {
+        if (Player().City().HasBuilding(needed)) continue;
+        const auto row = Model::Building::Get(needed);
+        ASSERT_TRUE(row);
+        for (const auto& slot : Model::BuildingSlot::All()) {
+            if (!slot || !slot->Constructible(*row) || Player().City().Slots().TryGet(slot->ID()) ||
+                server->City().Slots().TryGet(slot->ID()))
+                continue;
+            for (Model::User* side : {&Player(), server.get()}) {
+                side->City().SetSlot(slot->ID(), ++spare);
+                side->City().SetBuilding(spare, needed);
+                --spare;
+            }
+            ++spare;
+            break;
+        }
+        ASSERT_TRUE(Player().City().HasBuilding(needed));
+    }
 
     // The upgrade screen's start, the ring's speed-up with each item, then the free finish.
     City()->OnUpgradeBuilding(castle);
@@ -95,7 +119,7 @@ TEST_F(KeptStepsEndToEnd, ACastleUpgradeFinishedWithThreeSpeedUpsAndAFreeFinishS
     const auto job = std::dynamic_pointer_cast<Client::CityQueueProcessor>(queues->GetJob(key));
     ASSERT_TRUE(job) << "the upgrade runs in the city's queue";
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(job->Shorten(speedUp->ID(), 1));
+        Client::CityQueueManager::Instance()->ShortenQueue(key, speedUp->ID(), 1);
         RunFor(0.05f);
     }
     ASSERT_LE(job->RemainTime(), job->FreeSeconds()) << "three speed-ups leave a free finish";
