@@ -28,6 +28,8 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserQuestComponent.h"
 #include "ui/controls/Button.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
 #include "ui/popups/UIRewardPopup.h"
 
 #include "tests/app/startup/StartupFixture.h"
@@ -140,12 +142,6 @@ TEST_F(KeptStepsEndToEnd, ACastleUpgradeFinishedWithThreeSpeedUpsAndAFreeFinishS
     EXPECT_EQ(Player().Inventory().GetItemCount(speedUp->ID()), 0);
 }
 
-Client::UIRewardPopup* OpenReward() {
-    for (auto* popup : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
-        if (popup->isActiveAndEnabled()) return popup;
-    return nullptr;
-}
-
 TEST_F(KeptStepsEndToEnd, TheQuestTipShowsAClaimsRewardOnlyOnceTheServerHasKeptTheClaim) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     Client::UICityHUD* hud = City()->CityHUD();
@@ -173,8 +169,14 @@ TEST_F(KeptStepsEndToEnd, TheQuestTipShowsAClaimsRewardOnlyOnceTheServerHasKeptT
     }
     City()->UpdateTip();
     ASSERT_TRUE(hud->CurrentQuestFactor() && hud->CurrentQuestFactor()->IsCompleted());
-    for (Client::UIRewardPopup* open = OpenReward(); open != nullptr; open = OpenReward())
-        open->gameObject()->SetActive(false);
+    // The popups of the entry (the day's attendance reward) are closed first.
+    Client::UIManager::Instance()->CloseCommonPopups();
+    RunFor(0.2f);
+    const auto rewardOnTop = [] {
+        Client::CommonPopupBase* top = Client::UIManager::Instance()->StackTop();
+        return dynamic_cast<Client::UIRewardPopup*>(top) != nullptr && top->IsOpen;
+    };
+    ASSERT_FALSE(rewardOnTop());
     std::vector<Model::ToastTrait> toasts;
     Game()->Presenter().ShowToast = [&](Model::ToastTrait kind, const std::string&, const std::string&,
                                         int32_t) { toasts.push_back(kind); };
@@ -185,7 +187,7 @@ TEST_F(KeptStepsEndToEnd, TheQuestTipShowsAClaimsRewardOnlyOnceTheServerHasKeptT
         << "the server's refusal reaches the player";
     RunFor(0.2f);
     EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::NoRewardAvailable});
-    EXPECT_EQ(OpenReward(), nullptr) << "no reward is shown for a claim the server refused";
+    EXPECT_FALSE(rewardOnTop()) << "no reward is shown for a claim the server refused";
     EXPECT_EQ(Client::ClientWiring::Restarts(), 0);
 }
 
