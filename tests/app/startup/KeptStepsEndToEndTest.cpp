@@ -64,31 +64,37 @@ protected:
     }
 };
 
-// The construction speed-up that takes off the most time.
-std::shared_ptr<const Model::Item> LongestSpeedUp() {
-    std::shared_ptr<const Model::Item> best;
-    if (const auto items = Model::Item::Get(Model::ModifierTrait::ShortenConstructionValue))
-        for (const auto& item : *items)
-            if (item && (!best || item->ModifierValue() > best->ModifierValue())) best = item;
-    return best;
+// The construction speed-up of which three leave a job of `remaining` seconds running, within its free
+// seconds, and two leave it beyond them: the three go in and the free finish ends it.
+std::shared_ptr<const Model::Item> SpeedUpFor(int32_t remaining, int32_t free) {
+    // The speed-ups of every job (the first hour's quests give them) and those of the construction.
+    for (const auto trait :
+         {Model::ModifierTrait::ShortenAllValue, Model::ModifierTrait::ShortenConstructionValue})
+        if (const auto items = Model::Item::Get(trait))
+            for (const auto& item : *items)
+                if (item && remaining - 3 * item->ModifierValue() <= free &&
+                    remaining - 3 * item->ModifierValue() > 0 && remaining - 2 * item->ModifierValue() > free)
+                    return item;
+    return nullptr;
 }
 
 TEST_F(KeptStepsEndToEnd, ACastleUpgradeFinishedWithThreeSpeedUpsAndAFreeFinishStaysOverAReconnect) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
-    const auto speedUp = LongestSpeedUp();
-    ASSERT_TRUE(speedUp) << "the sample tables hold a construction speed-up";
     const auto server = gameServer->Player(Player().ID());
     ASSERT_TRUE(server);
-    // Both copies hold what the upgrade asks and three speed-ups, as a quest's rewards would have left them.
-    for (Model::User* side : {&Player(), server.get()}) {
+    // Both copies hold what the upgrade asks.
+    for (Model::User* side : {&Player(), server.get()})
         for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood,
                                 Model::ResourceType::Iron, Model::ResourceType::Mana})
             side->Inventory().Resource().SetValue(type, 10'000'000);
-        side->Inventory().AddItem(speedUp->ID(), 3);
-    }
     Client::CastleModel* castle = Castle();
     ASSERT_NE(castle, nullptr);
     const int32_t key = castle->BuildingKey();
+    // The castle at its first level, as a new player's first upgrade finds it (twenty minutes, of which three
+    // five-minute speed-ups leave the five free minutes).
+    constexpr int32_t FirstCastle = 1100101;
+    for (Model::User* side : {&Player(), server.get()})
+        side->City().SetBuilding(key, FirstCastle);
     const int32_t level = Player().City().CastleLevel();
     // What the castle's next level asks stands in both copies under the same keys.
     const auto next = Player().City().GetBuilding(key)->NextBuilding();
@@ -120,9 +126,18 @@ TEST_F(KeptStepsEndToEnd, ACastleUpgradeFinishedWithThreeSpeedUpsAndAFreeFinishS
     ASSERT_NE(queues, nullptr);
     const auto job = std::dynamic_pointer_cast<Client::CityQueueProcessor>(queues->GetJob(key));
     ASSERT_TRUE(job) << "the upgrade runs in the city's queue";
+    // Three speed-ups held on both sides, as a quest's rewards would have left them.
+    const auto speedUp = SpeedUpFor(job->RemainTime(), job->FreeSeconds());
+    ASSERT_TRUE(speedUp) << "the sample tables hold a speed-up for " << job->RemainTime() << " s, "
+                         << job->FreeSeconds() << " s free";
+    const int32_t held = Player().Inventory().GetItemCount(speedUp->ID());
+    ASSERT_EQ(server->Inventory().GetItemCount(speedUp->ID()), held);
+    for (Model::User* side : {&Player(), server.get()})
+        side->Inventory().AddItem(speedUp->ID(), 3);
     for (int i = 0; i < 3; ++i) {
         Client::CityQueueManager::Instance()->ShortenQueue(key, speedUp->ID(), 1);
         RunFor(0.05f);
+        ASSERT_EQ(Player().Inventory().GetItemCount(speedUp->ID()), held + 2 - i) << "speed-up " << i;
     }
     ASSERT_LE(job->RemainTime(), job->FreeSeconds()) << "three speed-ups leave a free finish";
     queues->ShortenQueue(key);
@@ -133,13 +148,13 @@ TEST_F(KeptStepsEndToEnd, ACastleUpgradeFinishedWithThreeSpeedUpsAndAFreeFinishS
     RunFor(0.2f);
     EXPECT_EQ(Client::ClientWiring::Restarts(), 0) << "nothing was refused";
     EXPECT_EQ(server->City().CastleLevel(), level + 1) << "the server kept the upgrade";
-    EXPECT_EQ(server->Inventory().GetItemCount(speedUp->ID()), 0) << "and took the speed-ups";
+    EXPECT_EQ(server->Inventory().GetItemCount(speedUp->ID()), held) << "and took the speed-ups";
     EXPECT_EQ(server->Inventory().Gold(), Player().Inventory().Gold()) << "and no gold for the free finish";
 
     // A new run of the client logs in again and finds the castle where the player left it.
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     EXPECT_EQ(Player().City().CastleLevel(), level + 1);
-    EXPECT_EQ(Player().Inventory().GetItemCount(speedUp->ID()), 0);
+    EXPECT_EQ(Player().Inventory().GetItemCount(speedUp->ID()), held);
 }
 
 TEST_F(KeptStepsEndToEnd, TheQuestTipShowsAClaimsRewardOnlyOnceTheServerHasKeptTheClaim) {
