@@ -449,14 +449,18 @@ HudScreens::IVipFinderPopup* WorldScene::MakeVipFinder() {
     return FinderOf(vipFinder.Get());
 }
 
-void WorldScene::OpenEvents() {
+Motor::Component* WorldScene::MakeEvents() {
     if (events.Get() == nullptr) {
         Motor::Transform* layer = PopupLayer() != nullptr ? PopupLayer()->transform() : nullptr;
         const ScreenDeclaration& screen = SceneScreens::EventPopup;
         events = HudScreenFactories::Current().Create(
             HudScreenLoad{screen.popupType, screen.path, layer, screen.kind, this});
     }
-    if (auto* popup = dynamic_cast<PopupMenuBase*>(events.Get())) popup->OpenPopupMenu();
+    return events.Get();
+}
+
+void WorldScene::OpenEvents() {
+    if (auto* popup = dynamic_cast<PopupMenuBase*>(MakeEvents())) popup->OpenPopupMenu();
 }
 
 void WorldScene::OpenVipFinder() {

@@ -166,6 +166,7 @@ public:
     HudScreens::IVipFinderPopup* MakeVipFinder();
     // The events' screen (made on first use under the popup layer), as the HUD's event button opens it.
     void OpenEvents();
+    Motor::Component* MakeEvents();
     Motor::Component* Events() const { return events.Get(); }
     void UpdatedVIP() override;
 
