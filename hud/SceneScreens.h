@@ -2,10 +2,11 @@
 
 // The screens a scene holds, or code below their feature opens, although their classes sit in a feature
 // above it: the city scene holds the hero hall's, the forge's, the markets', the card game's and the
-// events' screens, every HUD scene the lord's, the forge's, the mail's, the alliance's, the shop's, the
-// quests' and the world's shared screens, and the world scene the shop's VIP finder. Each is declared here
-// once, where the scene and the feature that makes it both see it; the feature's class names its declaration
-// as its `Screen`. A screen only its own feature places is declared beside its class instead.
+// events' screens (the world scene the events' too), every HUD scene the lord's, the forge's, the mail's, the
+// alliance's, the shop's, the quests' and the world's shared screens, and the world scene the shop's VIP
+// finder. Each is declared here once, where the scene and the feature that makes it both see it; the
+// feature's class names its declaration as its `Screen`. A screen only its own feature places is declared
+// beside its class instead.
 
 #include "app/scenes/ScreenDeclaration.h"
 
@@ -45,7 +46,7 @@ inline constexpr ScreenDeclaration UIMiniGamePopup{
 inline constexpr ScreenDeclaration AttendancePopup{
     .popupType = "AttendancePopup", .path = "UI_Prefabs/Common/ActivityReward", .scenes = City};
 inline constexpr ScreenDeclaration EventPopup{
-    .popupType = "EventPopup", .path = "UI_Prefabs/Event/Event_Main", .scenes = City};
+    .popupType = "EventPopup", .path = "UI_Prefabs/Event/Event_Main", .scenes = City | World};
 
 // ---- held by every HUD scene (the city's and the world's) ----
 inline constexpr ScreenDeclaration LordUIBind{.popupType = "LordUIBind", .kind = Kind::Bind, .scenes = Hud};

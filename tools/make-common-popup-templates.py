@@ -74,12 +74,14 @@ def button(name, rect, color, caption_size=36, extra=None, sprite=None, caption=
 
 
 def popup_frame(name, width, height):
-    """The basic popup's nodes: background, close, the title in its two looks, the message and the three
-    bottom buttons (the popup row chooses which show)."""
+    """The basic popup's nodes: the dimmed background over the whole screen (it takes every tap around the
+    panel, and a tap there closes the popup), the panel, close, the title in its two looks, the message and
+    the three bottom buttons (the popup row chooses which show)."""
     top = height / 2
     bottom = -height / 2 + 95
     return [
-        node("Bg", at(0, 0, width, height), [image(PANEL)]),
+        node("Bg", dict(FILL), [{"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}]),
+        node("Panel", at(0, 0, width, height), [image(PANEL)]),
         button("btn_Close", at(width / 2 - 50, top - 50, 80, 80), WHITE, 34, sprite=CLOSE),
         node("Normal", at(0, top - 70, width - 200, 90), None, [label("Text", dict(FILL), 44, 4, TITLE)]),
         node("Warning", at(0, top - 70, width - 200, 90), None,

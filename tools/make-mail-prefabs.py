@@ -60,8 +60,12 @@ def mail_item():
 # ---- the small mail popups ----
 
 def system_message():
+    # The title stands between the back button and the translate button, which share its bar.
+    bar = top_bar("Message")
+    bar["children"][0]["rect"] = {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [440, 0],
+                                  "position": [180, 0]}
     write("Mail/Mail_SystemMessage", popup_root("Mail_SystemMessage", [
-        top_bar("Message"),
+        bar,
         node("Header", band(180, 220, 20), [img(PANEL)], [
             portrait(at(20, 0, 170, 170, 0, 0.5, [0, 0.5])),
             label("Title", "", at(210, 50, 560, 60, 0, 0.5, [0, 0.5]), 38, 3),

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -29,6 +30,7 @@
 #include "platform/VxAds.h"
 #include "tutorial/TutorialSteps.h"
 #include "ui/controls/Button.h"
+#include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -113,8 +115,26 @@ void TutorialEmcee::Awake() {
         touch->gameObject()->SetActive(false);
     }
     phaseParent = root->Find("Phase");
-    if (Motor::Transform* blocker = root->Find("Blocker"))
-        blocker->gameObject()->GetOrAddComponent<BlockerTaps>()->emcee = this;
+    if (Motor::Transform* found = root->Find("Blocker")) {
+        found->gameObject()->GetOrAddComponent<BlockerTaps>()->emcee = this;
+        blocker = found->gameObject()->GetComponent<Motor::Image>();
+    }
+}
+
+bool TutorialEmcee::Covered(Motor::Transform* target, Motor::Vector2 point) const {
+    const Motor::Transform* own = transform();
+    for (const Motor::RaycastResult& hit : Motor::EventSystem::RaycastAll(point)) {
+        if (!hit.isValid() || IsUnder(hit.gameObject->transform(), own)) continue;
+        // The first thing a tap there reaches: another screen than the target's own covers it.
+        auto* screen = hit.gameObject->GetComponentInParent<PopupMenuBase>();
+        return screen != nullptr && !IsUnder(target, screen->transform());
+    }
+    return false;
+}
+
+void TutorialEmcee::GiveWay(bool yield) {
+    givingWay = yield;
+    if (Motor::Image* image = blocker.Get()) image->raycastTarget = !yield;
 }
 
 std::size_t TutorialEmcee::PhaseCount() const {
@@ -171,6 +191,7 @@ Motor::Routine TutorialEmcee::GoToNextStep() {
     co_await Motor::WaitForEndOfFrame{};
     FingerClickEvent = nullptr;
     HideFinger();
+    GiveWay(false);
     FullScreenTouchEvent = nullptr;
     ++step;
     if (static_cast<std::size_t>(step) >= steps.size()) {
@@ -308,7 +329,7 @@ void TutorialEmcee::Click() {
 }
 
 void TutorialEmcee::BlockerTap(Motor::Vector2 point) {
-    if (!FingerShown() || !FingerClickEvent) return;
+    if (givingWay || !FingerShown() || !FingerClickEvent) return;
     const bool onTip = (point - FingerPoint()).magnitude() <= TipReach;
     Motor::RectTransform* control = pointedControl.Get();
     const bool onControl = control != nullptr && control->gameObject()->activeInHierarchy() &&
@@ -383,8 +404,10 @@ Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std:
                                        std::int32_t step_, bool ui) {
     for (bool first = true;; first = false) {
         Motor::Transform* t = target.Get();
-        if (!first && (t == nullptr || !t->gameObject()->activeInHierarchy())) co_return;
-        if (Moved(phase_, step_)) co_return;
+        if ((!first && (t == nullptr || !t->gameObject()->activeInHierarchy())) || Moved(phase_, step_)) {
+            if (!Moved(phase_, step_)) GiveWay(false);
+            co_return;
+        }
         if (t != nullptr) {
             if (auto* rect = dynamic_cast<Motor::RectTransform*>(t); ui && rect != nullptr)
                 SetFingerAt(PivotPoint(*rect));
@@ -392,6 +415,11 @@ Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std:
                 SetFingerPosition(t->position());
             else if (UIManager::Verify())
                 SetFingerPosition(UIManager::Instance()->GetWorldToScreenPostion(t->position()));
+            // A screen opened over the target (a popup the game shows meanwhile) hides it: the finger waits
+            // and the blocker lets the player's taps reach that screen until it is closed.
+            const bool covered = FingerShown() && Covered(t, FingerPoint());
+            if (covered) HideFinger();
+            if (covered != givingWay) GiveWay(covered);
         }
         co_await Motor::WaitForEndOfFrame{};
     }

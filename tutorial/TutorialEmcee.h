@@ -28,8 +28,9 @@
 #include "ui/controls/UICanvasObject.h"
 
 namespace Motor {
+class Image;
 class RectTransform;
-}
+} // namespace Motor
 namespace Tarnwick::Skarvo::Model {
 class Dialogue;
 }
@@ -129,6 +130,10 @@ private:
     void CompleteScreenTouch();
     // Passes a tap at the point to the first button under it that is not the emcee's own.
     void ForwardTap(Motor::Vector2 point);
+    // Whether a tap at the point reaches another screen (a popup) before the target.
+    bool Covered(Motor::Transform* target, Motor::Vector2 point) const;
+    // While the finger's target is covered the blocker lets every tap through; false holds them again.
+    void GiveWay(bool yield);
 
     std::int32_t phase = 0;
     std::int32_t step = 0;
@@ -144,6 +149,8 @@ private:
     Motor::PointerEventData pointer;
     std::vector<Motor::RaycastResult> results;
     bool isLoading = false;
+    Motor::Ref<Motor::Image> blocker;
+    bool givingWay = false;
 };
 
 } // namespace Tarnwick::Skarvo::Client

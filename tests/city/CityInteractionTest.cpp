@@ -53,6 +53,8 @@
 #include "data/MagicValue.h"
 #include "data/Resource.h"
 #include "data/Reward.h"
+#include "data/TextKey.h"
+#include "data/Toast.h"
 #include "data/ToastTrait.h"
 #include "engine/DataAsset.h"
 #include "engine/Input.h"
@@ -554,6 +556,23 @@ TEST_F(CityInteractionTest, TheQueueButtonOnlyMovesTheCameraOutsideTheFreeTimeAn
     const auto built = std::count_if(toasts.begin(), toasts.end(),
                                      [](const auto& t) { return t.trait == ToastTrait::BuildingBuild; });
     EXPECT_EQ(built, 1) << "one \"has been built\" for one building";
+}
+
+// The idle construction button says the builder is free (and, with a quest asking for a construction,
+// that the quest waits for one); it never tells of a construction that finished.
+TEST_F(CityInteractionTest, TheIdleConstructionButtonSaysTheBuilderIsFree) {
+    StartCity();
+    city->CityHud_ConstructionQueueClick(nullptr, nullptr);
+    ASSERT_FALSE(toasts.empty());
+    const ToastTrait shown = toasts.back().trait;
+    EXPECT_TRUE(shown == ToastTrait::RestConstruct || shown == ToastTrait::RestConstructForQuest);
+    for (const ToastTrait kind : {ToastTrait::RestConstruct, ToastTrait::RestConstructForQuest}) {
+        const auto row = Model::Toast::Get(kind);
+        ASSERT_NE(row, nullptr);
+        const std::string text = ::TextKey::Get(row->TitleType());
+        EXPECT_NE(text.find("builder is free"), std::string::npos) << text;
+        EXPECT_EQ(text.find("finished"), std::string::npos) << text;
+    }
 }
 
 TEST_F(CityInteractionTest, AFreeFinishIsNeverOfferedOnASlotWithoutABuilding) {

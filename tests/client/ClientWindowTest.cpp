@@ -62,7 +62,7 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
             Motor::Transform* confirm = popup->FindChild("02_Confirm");
             if (confirm == nullptr || !confirm->gameObject()->activeInHierarchy()) return true;
             if (++shownFrames < 5) return true; // drawn and presented first
-            if (auto* panel = dynamic_cast<Motor::RectTransform*>(popup->FindChild("Bg"))) {
+            if (auto* panel = dynamic_cast<Motor::RectTransform*>(popup->FindChild("Panel"))) {
                 const Motor::Rect bg = Motor::RectTransformUtility::WorldRect(*panel);
                 const Motor::Rect ok =
                     Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(confirm));

@@ -532,10 +532,16 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
     // round's last cards, and the round shows its result.
     struct Round {
         int stage = 0;
+        // What the buttons tapped read: the one that dealt the hand and the one that drew the last cards.
+        std::string dealt, drew;
+    };
+    const auto caption = [](Motor::Transform* button) {
+        auto* text = button->GetComponentInChildren<Motor::Text>();
+        return text != nullptr ? text->text() : std::string();
     };
     auto round = std::make_shared<Round>();
     road.push_back({"card-game", std::chrono::seconds(45),
-                    [this, round](std::string& why) {
+                    [this, round, caption](std::string& why) {
                         Client::CityScene* city = Current<Client::CityScene>();
                         auto user = Game()->CurrentUser();
                         if (city == nullptr || user == nullptr) return Verdict::Going;
@@ -549,7 +555,10 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                                                                                              : Verdict::Going;
                             if (game->State == Client::UIMiniGamePopup::States::Drawned) {
                                 if (Motor::Transform* deal = FindActive(game->transform(), "Btn_Deal")) {
-                                    if (!game->DealGreyed()) TapOn(deal);
+                                    if (!game->DealGreyed()) {
+                                        round->drew = caption(deal);
+                                        TapOn(deal);
+                                    }
                                 }
                                 return Verdict::Going;
                             }
@@ -563,6 +572,7 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                             }
                             if (Motor::Transform* open = FindActive(game->transform(), "Btn_Open"))
                                 if (!game->OpenGreyed()) {
+                                    round->dealt = caption(open);
                                     TapOn(open);
                                     round->stage = 3;
                                 }
@@ -605,6 +615,10 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                         const auto deal = LastRequest(*gameServer, Routes::MiniGame::Deal.Name);
                         ASSERT_TRUE(deal.has_value()) << "no MiniGame/Deal";
                         EXPECT_TRUE(Tools::RouteValues::Arg<std::vector<std::int32_t>>(*deal, 0).has_value());
+                        // Each button says what it did: the first dealt the hand, the second opened the
+                        // round's last cards.
+                        EXPECT_EQ(round->dealt, "DEAL");
+                        EXPECT_EQ(round->drew, "OPEN");
                         // The stake and what the hand won back, alike on both sides.
                         const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
                         ASSERT_NE(kept, nullptr);

@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/Reward.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/screens/WidgetFixture.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
@@ -22,6 +31,11 @@ protected:
         AddSampleTemplate("UI_Prefabs/Common/Popup_Basic");
         AddSampleTemplate(Client::UITextSliderPopup::AssetPath);
         AddSampleTemplate("UI_Prefabs/Common/AmountSlider");
+        AddSampleTemplate("UI_Prefabs/Common/Popup_NameTextField");
+        AddSampleTemplate("UI_Prefabs/Common/Popup_Reward");
+        AddSampleTemplate("UI_Prefabs/Common/Popup_RewardDesc");
+        AddSampleTemplate("UI_Prefabs/Common/ItemBuy_ContentItem");
+        AddSampleTemplate("UI_Prefabs/Academy/Popup_Academy_Skill_GetNow");
         UI().ResetPopupTable();
     }
     void TearDown() override {
@@ -83,6 +97,58 @@ TEST_F(CommonPopupsSampleTest, TheAmountSliderPopupBindsItsPickerAndCountsFromOn
     EXPECT_EQ(TextOf(popup, "02_Contents/Text"), "How many?");
     Tap("02_Confirm");
     EXPECT_EQ(chosen, 1);
+}
+
+// A common popup covers the screen: a tap anywhere around its panel lands on its dimmed background, which
+// closes it, and reaches nothing of the screen under it (a button filling the screen here).
+TEST_F(CommonPopupsSampleTest, ATapAroundThePanelClosesThePopupAndReachesNothingBeneath) {
+    AddTemplate("UI_Prefabs/Test/Beneath",
+                R"({"name": "Beneath", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"},
+                    {"type": "Image", "fields": {"color": [0.2, 0.4, 0.2, 1]}}, {"type": "Button"}]})");
+    Motor::GameObject* beneath = Load("UI_Prefabs/Test/Beneath");
+    ASSERT_NE(beneath, nullptr);
+    int reached = 0;
+    beneath->GetComponent<Motor::Button>()->onClick.AddListener([&] { ++reached; });
+    const auto reward = std::make_shared<Model::Reward>();
+    const std::vector<std::pair<std::string, std::function<Client::CommonPopupBase*()>>> popups = {
+        {"basic",
+         [&] { return UI().CreateBasicPopup("ItemBuyFail", std::string("Title"), std::string("Go?")); }},
+        {"amount slider",
+         [&] {
+             return UI().CreateTextSliderPopup("ItemUseMulti", 1, 5, std::nullopt, std::string("How many?"),
+                                               1, 0, true, nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr);
+         }},
+        {"name",
+         [&] { return UI().CreateInputTextPopup("ItemBuyFail", 0, nullptr, nullptr, nullptr, nullptr); }},
+        {"reward",
+         [&] { return UI().CreateRewardPopup("ItemBuyFail", reward, "", nullptr, nullptr, nullptr); }},
+        {"reward and description",
+         [&] { return UI().CreateRewardDescPopup("ItemBuyFail", reward, "Found", nullptr); }},
+        {"instant",
+         [&] {
+             return UI().CreateInstantPopup("ItemBuyFail", std::string("Now?"), std::string("Go?"), nullptr,
+                                            10, 0, nullptr, nullptr, nullptr, nullptr);
+         }},
+    };
+    const float w = static_cast<float>(ScreenWidth), h = static_cast<float>(ScreenHeight);
+    for (const auto& [kind, open] : popups)
+        for (const Motor::Vector2 at : {Motor::Vector2(20, 20), Motor::Vector2(w - 20, h - 20),
+                                        Motor::Vector2(w / 2, 20), Motor::Vector2(20, h / 2)}) {
+            Client::CommonPopupBase* popup = open();
+            ASSERT_NE(popup, nullptr) << kind;
+            Frame();
+            ASSERT_TRUE(popup->IsOpen) << kind;
+            const auto hits = Motor::EventSystem::RaycastAll(at);
+            ASSERT_FALSE(hits.empty()) << kind << ": nothing at (" << at.x << ", " << at.y << ")";
+            EXPECT_TRUE(hits.front().gameObject->transform()->IsChildOf(popup->transform()))
+                << kind << ": " << hits.front().gameObject->name() << " is first at (" << at.x << ", " << at.y
+                << ")";
+            TapAt(at);
+            EXPECT_EQ(reached, 0) << kind << ": a tap at (" << at.x << ", " << at.y
+                                  << ") reached the screen beneath";
+            EXPECT_FALSE(popup->IsOpen) << kind << ": a tap on the dimmed background leaves it open";
+            reached = 0;
+        }
 }
 
 } // namespace

@@ -304,6 +304,9 @@ TEST_F(EventScreensTest, TheOwnPlaceInTheDetailsComesFromTheListOrTheModel) {
     Requests().Notice(Notices::Rank::ReceivedTopListAndMyRanking, top(100), int32_t{99});
     Frame();
     EXPECT_EQ(myValue().substr(myValue().size() - 5), " : 15") << "the hundredth entity's value";
+    // The bar names what each figure is: the player's place, then the ranking's value.
+    EXPECT_EQ(myRank(), "Your rank: 100");
+    EXPECT_EQ(myValue(), "Castle level : 15");
 
     // From the hundredth place on, and when the list is shorter than the place, the value is the model's.
     const int32_t own = Client::Ranking::OwnValue(RankingTrait::CastleLevel);

@@ -12,6 +12,7 @@
 #include "data/Dialogue.h"
 #include "engine/RectTransform.h"
 #include "engine/Waits.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
@@ -20,6 +21,7 @@
 #include "tests/support/ScreenFixture.h"
 #include "tutorial/TutorialEmcee.h"
 #include "tutorial/TutorialSteps.h"
+#include "ui/popups/PopupMenuBase.h"
 
 namespace Tarnwick::Skarvo::Client {
 namespace {
@@ -275,6 +277,44 @@ TEST_F(TutorialEmceeTest, TheBlockerLetsATapWhereTheFingerPointsReachTheControl)
     Frame();
     EXPECT_EQ(goClicks, 2);
     EXPECT_EQ(At(), std::make_pair(1, 1));
+}
+
+// A screen the game opens over the finger's target (the lord's level-up over the HUD's portrait) hides it:
+// while it is open the finger waits and every tap reaches that screen; once it closes the finger points
+// again and the blocker holds the taps elsewhere once more.
+TEST_F(TutorialEmceeTest, WhileAPopupCoversTheTargetTheFingerWaitsAndTapsReachThePopup) {
+    AddTemplate(
+        "UI_Prefabs/Test/Cover",
+        R"({"name": "Cover", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 100}}], "children": [
+  {"name": "Dim", "ui": true, "rect": {"fill": true}, "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.5]}}]},
+  {"name": "Ok", "ui": true, "rect": {"size": [200, 100], "position": [200, -300]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]}
+]})");
+    Script({{"F:Targets/Go", "T:30"}});
+    RunFor(0.3);
+    ASSERT_TRUE(emcee->FingerShown());
+    const Motor::Vector2 go = CentreOf("Targets/Go");
+
+    auto* cover = Open<PopupMenuBase>("UI_Prefabs/Test/Cover");
+    ASSERT_NE(cover, nullptr);
+    int okClicks = 0;
+    cover->transform()->Find("Ok")->gameObject()->GetComponent<Motor::Button>()->onClick.AddListener(
+        [&] { ++okClicks; });
+    RunFor(0.1);
+    EXPECT_FALSE(emcee->FingerShown()) << "the finger points at a control the popup hides";
+    TapAt(CentreOf("Cover/Ok"));
+    EXPECT_EQ(okClicks, 1) << "the popup's own button is held";
+    TapAt(go);
+    EXPECT_EQ(goClicks, 0) << "a tap on the covered target went through the popup";
+    EXPECT_EQ(At(), std::make_pair(0, 0));
+
+    cover->gameObject()->SetActive(false);
+    RunFor(0.1);
+    ASSERT_TRUE(emcee->FingerShown()) << "the finger does not come back once the popup closed";
+    TapAt(CentreOf("Targets/Spot"));
+    EXPECT_EQ(At(), std::make_pair(0, 0)) << "the blocker lets a tap elsewhere through again";
+    TapFinger();
+    EXPECT_EQ(goClicks, 1);
+    EXPECT_EQ(At(), std::make_pair(0, 1));
 }
 
 TEST_F(TutorialEmceeTest, EndTutorialComesOnlyFromTheScreenTapAtPhase7Step1) {

@@ -42,8 +42,10 @@
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/UICanvasObject.h"
+#include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/bookmarks/UIBookMarkPopup.h"
@@ -231,6 +233,9 @@ bool WorldScene::OnLoadHUD() {
     hud->SetMarchShortcutClick(
         [this](void* sender, EventArgs<>&) { OnClickMarchShortcut(static_cast<UIMarchQueue*>(sender)); });
     hud->ClickMinimap = [this](void*, EventArgs<>&) { OpenMinimap(); };
+    // The event button the map's HUD shows as the city's does opens the same screen.
+    if (Button* button = hud->FindButton("Btn_Event"))
+        button->SetAction([this](void*, EventArgs<>&) { OpenEvents(); });
     hud->UpdateAlert();
     return true;
 }
@@ -442,6 +447,20 @@ HudScreens::IVipFinderPopup* WorldScene::MakeVipFinder() {
         });
     }
     return FinderOf(vipFinder.Get());
+}
+
+Motor::Component* WorldScene::MakeEvents() {
+    if (events.Get() == nullptr) {
+        Motor::Transform* layer = PopupLayer() != nullptr ? PopupLayer()->transform() : nullptr;
+        const ScreenDeclaration& screen = SceneScreens::EventPopup;
+        events = HudScreenFactories::Current().Create(
+            HudScreenLoad{screen.popupType, screen.path, layer, screen.kind, this});
+    }
+    return events.Get();
+}
+
+void WorldScene::OpenEvents() {
+    if (auto* popup = dynamic_cast<PopupMenuBase*>(MakeEvents())) popup->OpenPopupMenu();
 }
 
 void WorldScene::OpenVipFinder() {

@@ -164,6 +164,10 @@ public:
     void SearchNextLevelMonster(int32_t monsterLevel);
     Motor::Component* VipFinder() const { return vipFinder.Get(); }
     HudScreens::IVipFinderPopup* MakeVipFinder();
+    // The events' screen (made on first use under the popup layer), as the HUD's event button opens it.
+    void OpenEvents();
+    Motor::Component* MakeEvents();
+    Motor::Component* Events() const { return events.Get(); }
     void UpdatedVIP() override;
 
     // ---- marches ----
@@ -449,6 +453,7 @@ private:
     Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
     Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
     Motor::Ref<Motor::Component> vipFinder;
+    Motor::Ref<Motor::Component> events;
     Motor::Ref<UIMarchBuffPopup> marchBuffPopup;
     Motor::Ref<MarchTroopInfoPopup> troopInfoPopup;
     Motor::Ref<UIMarchScoutPopup> scoutPopup;

@@ -65,6 +65,14 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
         ASSERT_TRUE(RunUntil([&] { return City() != nullptr && City()->HUD() != nullptr; }));
         RunFor(0.5f);
+        // The day's attendance reward covers the city: the player puts it away first.
+        for (int i = 0; i < 5; ++i) {
+            Client::CommonPopupBase* top = Client::UIManager::Instance()->StackTop();
+            Motor::Transform* close = top != nullptr && top->IsOpen ? top->FindChild("btn_Close") : nullptr;
+            if (close == nullptr) break;
+            Tap(close);
+            RunFor(0.2f);
+        }
     }
     // A finger pressed and lifted on the middle of the node, over two frames.
     void Tap(Motor::Transform* node) {

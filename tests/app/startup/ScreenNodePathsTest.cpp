@@ -114,6 +114,7 @@ const std::map<std::string, WorldMaker, std::less<>> WorldDeclaredMakers = {
          world.MakeVipFinder();
          return world.VipFinder();
      }},
+    {"EventPopup", [](Client::WorldScene& world) -> Motor::Component* { return world.MakeEvents(); }},
 };
 
 // How the walk makes each screen the world scene declares as its own, as the scene makes it; a declaration

@@ -71,6 +71,7 @@
 #include "tools/localserver/LocalWorldAreas.h"
 #include "ui/controls/LabelButton.h"
 #include "ui/controls/Toggle.h"
+#include "ui/popups/PopupMenuBase.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchAppearanceModel.h"
@@ -157,6 +158,14 @@ protected:
         Motor::GameObject* button = Motor::GameObject::Find("btn_World");
         Motor::Transform* face = button != nullptr ? button->transform()->Find("btn") : nullptr;
         if (face == nullptr) return nullptr;
+        // The day's attendance reward covers the city: the player puts it away first.
+        for (int i = 0; i < 5 && Client::UIManager::Instance()->StackTop() != nullptr &&
+                        Client::UIManager::Instance()->StackTop()->IsOpen;
+             ++i) {
+            if (Motor::Transform* close = Client::UIManager::Instance()->StackTop()->FindChild("btn_Close"))
+                TapOn(close);
+            RunFor(0.2f);
+        }
         TapOn(face);
         Client::WorldScene* world = nullptr;
         const bool drawn = RunUntil([&] {
@@ -442,6 +451,22 @@ TEST_F(WorldMarchEndToEnd, AMarchAlreadyOutIsDrawnWhenTheMapJoinsItsAreas) {
         ASSERT_NE(view->LineIndicator(), nullptr);
         EXPECT_TRUE(view->LineIndicator()->gameObject()->activeInHierarchy());
     }
+}
+
+// The map's HUD shows the event button as the city's does, and a tap on it opens the events' screen.
+TEST_F(WorldMarchEndToEnd, TheMapsEventButtonOpensTheEventsScreen) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    Client::UIWorldHUD* hud = world->WorldHUD();
+    ASSERT_NE(hud, nullptr);
+    Motor::Transform* button = hud->FindChild("Btn_Event");
+    ASSERT_TRUE(button != nullptr && button->gameObject()->activeInHierarchy())
+        << "no event button on the map";
+    TapOn(button);
+    RunFor(0.2f);
+    auto* events = dynamic_cast<Client::PopupMenuBase*>(world->Events());
+    ASSERT_NE(events, nullptr) << "the tap opened no events' screen";
+    EXPECT_TRUE(events->IsOpen && events->gameObject()->activeInHierarchy());
 }
 
 // An attack announced while the map shows raises the map HUD's alarm with its count.
