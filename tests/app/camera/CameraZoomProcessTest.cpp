@@ -48,7 +48,7 @@ TEST_F(CameraZoomProcessTest, OneWheelNotchIsAZoomStepOnTheWorldMapsRig) {
     // The world map scene's values: the lowest sensitivity of the game's rigs.
     MakeRig(true, true, [](TouchCamera&, CameraZoomProcess* z) {
         z->MinDistance = 24.0f;
-        z->MaxDistance = 60.0f;
+        z->MaxDistance = 62.0f;
         z->SuppressLength = 4.0f;
         z->ScrollSensitivity = 10.0f;
     });
