@@ -26,6 +26,10 @@ void CameraZoomProcess::Awake() {
     _suppressedMaxTarget = u * (MaxDistance - SuppressLength);
     if (ScrollSensitivity > MaxDistance - (MaxDistance - MinDistance) * 0.5f)
         ScrollSensitivity = MinDistance + (MaxDistance - MinDistance) * 0.125f;
+    lens = GetComponent<Motor::Camera>();
+    const float distance = Distance();
+    lensSizePerDistance =
+        lens != nullptr && lens->orthographic && distance > 0.0f ? lens->orthographicSize / distance : 0.0f;
     UpdateZoomRate();
 }
 
@@ -36,7 +40,10 @@ float CameraZoomProcess::Distance() const {
 }
 
 void CameraZoomProcess::UpdateZoomRate() {
-    if (MaxDistance != 0.0f) currentZoomRate = MinDistance / MaxDistance + 1.0f - Distance() / MaxDistance;
+    const float distance = Distance();
+    if (MaxDistance != 0.0f) currentZoomRate = MinDistance / MaxDistance + 1.0f - distance / MaxDistance;
+    if (lens != nullptr && lens->orthographic && lensSizePerDistance > 0.0f)
+        lens->orthographicSize = lensSizePerDistance * distance;
 }
 
 bool CameraZoomProcess::Zoom() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/camera/CameraProcess.h"
+#include "engine/Camera.h"
 #include "engine/Coroutine.h"
 #include "engine/Routine.h"
 
@@ -11,7 +12,8 @@ namespace Tarnwick::Skarvo::Client {
 
 // Pinch (or wheel) zoom of the rig: moves the camera along its line to the anchor between MinDistance and
 // MaxDistance, damps the last SuppressLength units before each limit and settles back out of them, and
-// glides to a requested distance.
+// glides to a requested distance. An orthographic camera sees as far as its distance gives: its size keeps
+// the proportion to the distance that the scene gave it, so that moving it closer shows the map larger.
 class CameraZoomProcess : public CameraProcess {
 public:
     float MinDistance = 150.0f;
@@ -44,7 +46,10 @@ public:
     void FollowPlacedAnchor();
 
 private:
+    // After every change of the distance: the zoom rate and an orthographic camera's size follow it.
     void UpdateZoomRate();
+    Motor::Camera* lens = nullptr;
+    float lensSizePerDistance = 0.0f; // an orthographic camera's size over its distance at the start
     Motor::Vector3 Axis() const { return CameraDirection.normalized(); }
 
     static inline float currentZoomRate = 0.0f;

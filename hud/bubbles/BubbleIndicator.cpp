@@ -1,6 +1,7 @@
 #include "hud/bubbles/BubbleIndicator.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/scenes/Model.h"
 #include "controllers/GameController.h"
@@ -160,6 +161,49 @@ void BubbleIndicator::LateUpdate() {
         if (UIBubble* live = bubble.Get()) all.push_back(live);
     for (UIBubble* bubble : all)
         UpdateAnchorPosition(bubble);
+    StandApart(all);
+}
+
+void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
+    // Bubbles over neighbouring buildings (and the several bubbles of one building, which float over the
+    // same point) would cover each other: the lowest on the screen stays over its building, and each one
+    // that would cover a bubble already placed is stacked above it.
+    struct Placed {
+        UIBubble* bubble;
+        Motor::RectTransform* rect;
+        Motor::Rect area;
+    };
+    std::vector<Placed> shown;
+    for (UIBubble* bubble : all) {
+        Motor::RectTransform* rect = bubble->RectTransform();
+        if (rect == nullptr || bubble->IsHide() || !bubble->gameObject()->activeInHierarchy()) continue;
+        shown.push_back({bubble, rect, Motor::RectTransformUtility::WorldRect(*rect)});
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) {
+        if (a.area.y != b.area.y) return a.area.y < b.area.y;
+        return a.bubble->Type() > b.bubble->Type();
+    });
+    constexpr float Gap = 2.0f;
+    std::vector<Motor::Rect> kept;
+    for (Placed& placed : shown) {
+        Motor::Rect area = placed.area;
+        const float unitsPerWorld = area.height > 0.0f ? placed.rect->sizeDelta().y / area.height : 1.0f;
+        float lift = 0.0f;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Motor::Rect& other : kept)
+                if (other.Overlaps(area)) {
+                    const float up = other.yMax() + Gap - area.y;
+                    area.y += up;
+                    lift += up;
+                    moved = true;
+                }
+        }
+        if (lift > 0.0f)
+            placed.rect->SetAnchoredPosition(placed.rect->anchoredPosition() +
+                                             Motor::Vector2(0.0f, lift * unitsPerWorld));
+        kept.push_back(area);
+    }
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -68,6 +68,8 @@ public:
     const std::map<BubbleKey, Motor::Ref<UIBubble>>& Bubbles() const { return bubbles; }
 
 private:
+    // After the placing: no shown bubble covers another; those that would are stacked above.
+    void StandApart(const std::vector<UIBubble*>& all);
     void SortSiblings(Client::Scenes::Model* model);
 
     std::map<BubbleKey, Motor::Ref<UIBubble>> bubbles;

@@ -2,6 +2,7 @@
 // bubbles and which of them takes a tap on the object, taps through the event system, and queue bubbles
 // that go away with their queue.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -112,6 +113,36 @@ TEST_F(BubbleTest, HoldingFirstComesBeforeNotifyAndTakesTheTapOnTheBuilding) {
     indicator->Attach(nullptr, other, [&] { taps.emplace_back("none"); });
     EXPECT_TRUE(indicator->InvokeIndicating(other));
     EXPECT_EQ(2u, taps.size());
+}
+
+// Two bubbles of one building float over one point, and a neighbour's over nearly the same: none covers
+// another, the lowest stays over its building, and a finger on each reaches that one.
+TEST_F(BubbleTest, BubblesOverOnePlaceStackInsteadOfCoveringEachOther) {
+    other->transform()->SetPosition(building->transform()->position() + Motor::Vector3(0.2f, 0.0f, 0.0f));
+    std::vector<std::string> taps;
+    UIBubble* help = indicator->AttachHelp(nullptr, building, [&] { taps.emplace_back("help"); });
+    UIBubble* free = indicator->AttachFree(nullptr, building, [&] { taps.emplace_back("free"); });
+    UIBubble* gather = indicator->AttachGather(nullptr, other, [&] { taps.emplace_back("gather"); });
+    const Motor::Vector2 anchor = gather->RectTransform()->anchoredPosition();
+    Frame();
+    const std::vector<UIBubble*> all = {help, free, gather};
+    std::vector<Motor::Rect> areas;
+    for (UIBubble* bubble : all)
+        areas.push_back(Motor::RectTransformUtility::WorldRect(*bubble->RectTransform()));
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        for (std::size_t j = i + 1; j < areas.size(); ++j)
+            EXPECT_FALSE(areas[i].Overlaps(areas[j])) << "bubbles " << i << " and " << j << " overlap";
+    const float lowest = std::min({areas[0].y, areas[1].y, areas[2].y});
+    EXPECT_FLOAT_EQ(
+        std::min({help->RectTransform()->anchoredPosition().y, free->RectTransform()->anchoredPosition().y,
+                  gather->RectTransform()->anchoredPosition().y}),
+        anchor.y)
+        << "the lowest stays where its building puts it";
+    EXPECT_GT(std::max({areas[0].y, areas[1].y, areas[2].y}), lowest);
+    for (UIBubble* bubble : all)
+        TapBubble(bubble);
+    std::sort(taps.begin(), taps.end());
+    EXPECT_EQ((std::vector<std::string>{"free", "gather", "help"}), taps);
 }
 
 TEST_F(BubbleTest, ATrainingCollectorCompletesTheJobAndAQueueBubbleEndsWithItsQueue) {

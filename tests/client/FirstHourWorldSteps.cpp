@@ -7,6 +7,7 @@
 #include "data/ContextList.h"
 #include "data/TileFamily.h"
 #include "engine/Camera.h"
+#include "engine/Screen.h"
 #include "engine/ui/Text.h"
 #include "model/user/GatheringReport.h"
 #include "model/user/UserWorldComponent.h"
@@ -233,6 +234,74 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                         ASSERT_NE(world, nullptr);
                         EXPECT_GT(Colours(picture, 0, 0, picture.width, picture.height), 30u);
                     }});
+
+    // 4a'. The wheel zooms the map: forward, the sites around the castle stand farther apart on the screen
+    // (the map drawn larger, not only its labels); back, the map is as it was, for the steps after.
+    struct Zoom {
+        int stage = 0, frames = 0;
+        float startGap = 0.0f, startDistance = 0.0f;
+        float nearGap = 0.0f, nearDistance = 0.0f;
+    };
+    auto zoom = std::make_shared<Zoom>();
+    road.push_back(
+        {"world-zoom", std::chrono::seconds(20),
+         [this, zoom](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->Camera.Get() == nullptr) return Verdict::Going;
+             auto* monster = Shown<Client::NormalMonsterModel>(world);
+             auto* site = Shown<Client::NormalResourceModel>(world);
+             if (monster == nullptr || site == nullptr) {
+                 why = "the sites around the castle went from the map";
+                 return Verdict::Failed;
+             }
+             const auto a = ProjectedTile(world, monster);
+             const auto b = ProjectedTile(world, site);
+             const float gap = a && b ? (*a - *b).magnitude() : 0.0f;
+             const float distance = world->Camera->ZoomDistance();
+             const Motor::Vector2 centre = window->ScreenToWindow(
+                 Motor::Vector2(Motor::Screen::width() * 0.5f, Motor::Screen::height() * 0.5f));
+             ++zoom->frames;
+             switch (zoom->stage) {
+             case 0: // at rest where the map opened
+                 if (zoom->frames < 30) return Verdict::Going;
+                 zoom->startGap = gap;
+                 zoom->startDistance = distance;
+                 window->Post({Motor::WindowEvent::Kind::MouseMove, centre});
+                 zoom->stage = 1;
+                 zoom->frames = 0;
+                 return Verdict::Going;
+             case 1: // four notches forward, a few frames apart
+             case 3: // and four back
+                 if (zoom->frames % 4 == 0)
+                     window->Post(
+                         {Motor::WindowEvent::Kind::Wheel, centre, 0, zoom->stage == 1 ? 1.0f : -1.0f});
+                 if (zoom->frames < 16) return Verdict::Going;
+                 ++zoom->stage;
+                 zoom->frames = 0;
+                 return Verdict::Going;
+             case 2:
+                 if (zoom->frames < 30) return Verdict::Going;
+                 zoom->nearGap = gap;
+                 zoom->nearDistance = distance;
+                 zoom->stage = 3;
+                 zoom->frames = 0;
+                 return Verdict::Going;
+             default:
+                 if (zoom->frames < 30) return Verdict::Going;
+                 progress = "zoomed from " + std::to_string(zoom->startDistance) + " to " +
+                            std::to_string(zoom->nearDistance) + ", back at " + std::to_string(distance);
+                 if (zoom->nearDistance > zoom->startDistance * 0.9f) {
+                     why = "the wheel did not bring the camera nearer: " + progress;
+                     return Verdict::Failed;
+                 }
+                 // The map drawn larger in the proportion of the camera's distance.
+                 EXPECT_NEAR(zoom->nearGap / zoom->startGap, zoom->startDistance / zoom->nearDistance, 0.05f)
+                     << progress;
+                 EXPECT_NEAR(gap, zoom->startGap, zoom->startGap * 0.1f) << "zoomed back out";
+                 return Verdict::Done;
+             }
+         },
+         nullptr});
 
     // 4b. A gathering: the farm tapped where it is drawn, its menu's gather, the composer filled for the
     // farm's load, its confirm.

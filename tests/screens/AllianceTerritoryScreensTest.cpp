@@ -70,7 +70,7 @@ using Model::World::Coordinate;
 
 constexpr int32_t Capital = 5600100, Gate = 5600200, Altar = 5600600, Flag = 5600700;
 constexpr int32_t SpeedUp = 1500010; // 600 seconds off an alliance construction
-constexpr int32_t EliteIron = 6600401;
+constexpr int32_t EliteFarm = 6600401;
 
 class AllianceTerritoryScreensTest : public ScreenFixture {
 protected:
@@ -407,13 +407,13 @@ TEST_F(AllianceTerritoryScreensTest, TheEliteTabCountsSitesByStateAndListsTheOpe
     using Model::World::TileDetails::ElitePlantationTileDetail;
     const auto site = [&](Coordinate at, int32_t gatherers, bool idle) {
         auto detail = std::make_shared<ElitePlantationTileDetail>();
-        detail->familyID = EliteIron;
+        detail->familyID = EliteFarm;
         detail->assignedAmount = idle ? 0 : 10'000;
         // An idle site's window runs from its update for an hour; the others updated long before.
         detail->updateTime = idle ? Clock() - TimeSpan(0, 1, 0) : Clock() - TimeSpan(2, 0, 0);
         for (int32_t i = 0; i < gatherers; ++i)
             detail->gatherings->Set(1000 + i, std::make_shared<Model::World::MarchGathering>());
-        return ElitePlantationSummary(EliteIron, at, detail);
+        return ElitePlantationSummary(EliteFarm, at, detail);
     };
     Me().World().SetCityLocation(Coordinate(10, 10));
     Territory().ElitePlantations().Add(site(Coordinate(13, 14), 4, false));

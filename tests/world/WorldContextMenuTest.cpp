@@ -265,19 +265,19 @@ protected:
     int32_t version = 0;
 };
 
-TEST_F(WorldContextMenuTest, ATapOnEmptyGroundFramesTheTileAndOpensTheEmptyTileMenu) {
+TEST_F(WorldContextMenuTest, ATapOnEmptyGroundFramesTheTileAndOffersToMoveTheCastleThere) {
     Send({});
     const Coordinate ground(castle.X + 2, castle.Y - 3);
     TapGround(ground);
     EXPECT_EQ(world->OpenedContextID(), 1320103) << "no alliance";
     UIWorldModelContextMenu* menu = Open();
     ASSERT_NE(menu, nullptr);
-    // The row has no functions: the empty layout with the information, bookmark and share.
-    EXPECT_EQ(menu, world->ContextMenuLayout(0));
+    // The information, bookmark and share, and the one entry of a vacant tile: the castle's teleport.
     EXPECT_TRUE(menu->InformationGroup()->activeInHierarchy());
     EXPECT_TRUE(menu->Shows(menu->BookmarkButton()));
     EXPECT_TRUE(menu->Shows(menu->ShareButton()));
     EXPECT_FALSE(menu->Shows(menu->ScoutButton()));
+    EXPECT_EQ(Captions(*menu), std::vector<std::string>{::TextKey::Get("TeleportCity")});
     EXPECT_EQ(menu->LocationLabel()->Text(), ground.ToString());
     EXPECT_EQ(menu->BookmarkName(), "Vacant Tile");
     Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
@@ -293,18 +293,23 @@ TEST_F(WorldContextMenuTest, ATapOnEmptyGroundFramesTheTileAndOpensTheEmptyTileM
     EXPECT_EQ(Open(), nullptr);
     EXPECT_FALSE(frame->gameObject()->activeSelf());
 
-    // In an alliance the row differs; its function without a handler still has its button.
+    // In an alliance the vacant tile also offers the move into the territory; the teleport places the
+    // castle's preview on the tapped tile, with its confirm menu.
     JoinAlliance(70);
     TapGround(ground);
     EXPECT_EQ(world->OpenedContextID(), 1320102);
     menu = Open();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(Captions(*menu).size(), 1u);
+    EXPECT_EQ(Captions(*menu), (std::vector<std::string>{::TextKey::Get("TeleportCity"),
+                                                         ::TextKey::Get("TerritoryTeleport")}));
     Requests().Clear();
     PressButton(0);
-    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::ComingSoon});
-    EXPECT_EQ(Open(), nullptr) << "the press closed the menu";
-    EXPECT_TRUE(Requests().Calls().empty());
+    for (int i = 0; i < 90 && world->TeleportPreview() == nullptr; ++i)
+        Frame();
+    ASSERT_NE(world->TeleportPreview(), nullptr);
+    EXPECT_EQ(world->TeleportPreview()->Location, ground);
+    EXPECT_EQ(world->OpenedContextID(), 1320109);
+    EXPECT_TRUE(Requests().Calls().empty()) << "nothing is sent before the confirm";
 }
 
 TEST_F(WorldContextMenuTest, SitesOpenTheRowOfWhoeverGathersThere) {

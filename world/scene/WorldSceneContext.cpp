@@ -987,9 +987,14 @@ void WorldScene::StartLocateCity(Client::Scenes::Model* target, bool inTerritory
     Skarvo::Model::User* user = CurrentUser();
     if (user != nullptr && ValidateTeleportCity()) {
         if (menu != nullptr) menu->Hide(false);
-        auto* castle = dynamic_cast<TileModel*>(target);
-        buildingEditor->StartLocateCity(castle != nullptr ? castle->Location() : user->World().CityLocation(),
-                                        inTerritory);
+        // The preview starts where the menu's target stands: the castle's own menu, or the vacant tile
+        // the selection frame marks.
+        Skarvo::Model::World::Coordinate at = user->World().CityLocation();
+        if (auto* tile = dynamic_cast<TileModel*>(target))
+            at = tile->Location();
+        else if (auto* frame = dynamic_cast<SelectedTileModel*>(target))
+            at = frame->Location;
+        buildingEditor->StartLocateCity(at, inTerritory);
     }
     if (menu != nullptr) menu->UseAutoHide = false;
 }

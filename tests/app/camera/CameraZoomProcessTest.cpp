@@ -47,17 +47,38 @@ TEST_F(CameraZoomProcessTest, WheelZoomsAlongTheAxisWithDampedEdgesAndHardLimits
 TEST_F(CameraZoomProcessTest, OneWheelNotchIsAZoomStepOnTheWorldMapsRig) {
     // The world map scene's values: the lowest sensitivity of the game's rigs.
     MakeRig(true, true, [](TouchCamera&, CameraZoomProcess* z) {
-        z->MinDistance = 20.0f;
-        z->MaxDistance = 120.0f;
-        z->SuppressLength = 10.0f;
+        z->MinDistance = 24.0f;
+        z->MaxDistance = 62.0f;
+        z->SuppressLength = 4.0f;
         z->ScrollSensitivity = 10.0f;
     });
-    rig->transform()->SetLocalPosition(Vector3(0.0f, 50.0f, -50.0f));
+    rig->transform()->SetLocalPosition(Vector3(0.0f, 30.0f, -30.0f));
     const float start = CameraDistance();
     Wheel(Motor::Input::kWheelNotch);
     EXPECT_NEAR(CameraDistance(), start - 4.0f, 1e-3f) << "one notch forward";
     Wheel(-Motor::Input::kWheelNotch);
     EXPECT_NEAR(CameraDistance(), start, 1e-3f) << "and one back";
+}
+
+// The world map's camera is orthographic: moving it along its line alone would change nothing on the
+// screen. Its size follows the distance, so the wheel and the glides show the floor larger and smaller.
+TEST_F(CameraZoomProcessTest, AnOrthographicCameraSeesAsMuchAsItsDistanceGives) {
+    MakeRig();
+    const Vector3 floorPoint(100.0f, 0.0f, 0.0f); // 100 pixels right of the centre at the start
+    auto screenX = [&] { return camera->WorldToScreenPoint(floorPoint).x - kCentre.x; };
+    EXPECT_NEAR(screenX(), 100.0f, 0.01f);
+    Wheel(kStart / 2.0f); // half the distance: twice as large
+    EXPECT_NEAR(CameraDistance(), kStart / 2.0f, 1e-3f);
+    EXPECT_NEAR(camera->orthographicSize, 480.0f, 0.01f);
+    EXPECT_NEAR(screenX(), 200.0f, 0.05f);
+    std::int32_t frames = 0;
+    rig->ZoomEffect(500.0f, frames); // a glide out: smaller at every step
+    Frame();
+    EXPECT_NEAR(camera->orthographicSize, 960.0f * CameraDistance() / kStart, 0.01f);
+    for (int i = 0; i < 200 && zoom->IsEffectZooming; ++i)
+        Frame();
+    EXPECT_NEAR(screenX(), 100.0f * kStart / CameraDistance(), 0.05f);
+    EXPECT_LT(screenX(), 30.0f);
 }
 
 TEST_F(CameraZoomProcessTest, PinchZoomsAndHoldsWhileTheFingersRest) {

@@ -1,0 +1,72 @@
+// The sample world's resource sites, loaded as the client loads them: a site's name, its look on the map,
+// its icon and the resource its menu and its gathering report give are one resource, so that a farmland
+// never shows iron.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "data/TileFamily.h"
+#include "tests/support/SampleTablesTest.h"
+
+using namespace Tarnwick::Skarvo;
+using namespace Tarnwick::Skarvo::Model;
+
+namespace {
+
+// What names, looks and icons call each resource.
+struct ResourceWords {
+    PlantationTrait resource;
+    std::vector<std::string> words; // lower case
+};
+const std::vector<ResourceWords> Words = {
+    {PlantationTrait::Food, {"farm", "field", "grain", "wheat"}},
+    {PlantationTrait::Wood, {"wood", "lumber", "forest", "timber"}},
+    {PlantationTrait::Iron, {"iron", "mine", "ore"}},
+    {PlantationTrait::Mana, {"mana", "crystal"}},
+    {PlantationTrait::Gold, {"gold"}},
+};
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// The resources a text speaks of.
+std::vector<PlantationTrait> Spoken(std::string_view text) {
+    const std::string lower = Lower(text);
+    std::vector<PlantationTrait> spoken;
+    for (const ResourceWords& entry : Words)
+        if (std::any_of(entry.words.begin(), entry.words.end(),
+                        [&](const std::string& word) { return lower.find(word) != std::string::npos; }))
+            spoken.push_back(entry.resource);
+    return spoken;
+}
+
+class WorldSiteSampleTablesTest : public Testing::SampleTablesTest {};
+
+TEST_F(WorldSiteSampleTablesTest, ASitesNameLookAndIconSayTheResourceItGives) {
+    int sites = 0;
+    for (const auto& row : TileFamily::All()) {
+        if (row->Trait() != TileTrait::NormalResource && row->Trait() != TileTrait::EliteResource) continue;
+        ++sites;
+        const std::string where = "site " + std::to_string(row->ID()) + " (" + std::string(row->Name()) +
+                                  ") gives " + ToString(row->PlantationTrait());
+        const std::pair<const char*, std::string> texts[] = {{"name", std::string(row->Name())},
+                                                             {"look", std::string(*row->ModelName())},
+                                                             {"icon", std::string(*row->Icon())}};
+        for (const auto& [what, text] : texts) {
+            const auto spoken = Spoken(text);
+            EXPECT_EQ(spoken, std::vector<PlantationTrait>{row->PlantationTrait()})
+                << where << ": its " << what << " \"" << text << "\" speaks of another resource or none";
+        }
+    }
+    EXPECT_GE(sites, 3) << "the sample world's farms and its elite site";
+}
+
+} // namespace
