@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "app/scenes/SceneManager.h"
+#include "app/sound/SoundManager.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "core/scene/PrefsAssistor.h"
 #include "data/Building.h"
 #include "data/IAP.h"
 #include "engine/Resources.h"
@@ -295,6 +297,24 @@ TEST_F(StartupEndToEnd, UnreadableConfigurationGivesTheBuiltInDefaults) {
     EXPECT_EQ(config->DLThreadCount, 4);
     EXPECT_EQ(config->OriginURL, contentServer->Origin());
     EXPECT_EQ(contentServer->Count("Config.json"), 1) << "no retry of the configuration";
+}
+
+// Switches whose stored text is no flag (a hand-edited or damaged preferences file) read as their default,
+// each told in the log, and the launch goes on to the login.
+TEST_F(StartupEndToEnd, DamagedSoundSwitchesReadAsOnAndTheLaunchLogsIn) {
+    Launch(true, false, [] {
+        Client::PrefsAssistor::Write(Client::Prefs::BGM, "1");
+        Client::PrefsAssistor::Write(Client::Prefs::SoundEffect, "yes");
+    });
+    MotorTest::EngineLogCapture log;
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    ASSERT_TRUE(::SoundManager::Verify());
+    EXPECT_EQ(::SoundManager::Instance()->BGMVolume(), 1.0f);
+    EXPECT_EQ(::SoundManager::Instance()->CurrentEffectVolume(), 1.0f);
+    EXPECT_TRUE(log.Contains(Motor::LogType::Warning, "The preference BGM holds \"1\""));
+    EXPECT_TRUE(log.Contains(Motor::LogType::Warning, "The preference SoundEffect holds \"yes\""));
+    Client::PrefsAssistor::Delete(Client::Prefs::BGM);
+    Client::PrefsAssistor::Delete(Client::Prefs::SoundEffect);
 }
 
 TEST_F(StartupEndToEnd, FailedFilesBeforeTheConnectionAreFetchedAgainAfterThePause) {
