@@ -11,6 +11,7 @@
 #include "core/scene/PrefsAssistor.h"
 #include "data/Building.h"
 #include "data/IAP.h"
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -19,6 +20,7 @@
 #include "net/codec/ProtoWriter.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "platform/LocalPushNotificationManager.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
 #include "tutorial/IntroPreferences.h"
@@ -315,6 +317,20 @@ TEST_F(StartupEndToEnd, DamagedSoundSwitchesReadAsOnAndTheLaunchLogsIn) {
     EXPECT_TRUE(log.Contains(Motor::LogType::Warning, "The preference SoundEffect holds \"yes\""));
     Client::PrefsAssistor::Delete(Client::Prefs::BGM);
     Client::PrefsAssistor::Delete(Client::Prefs::SoundEffect);
+}
+
+// The application's quit notice hands the due moments to the device's notifications: a lord short of
+// stamina is told when it is full again.
+TEST_F(StartupEndToEnd, TheQuitNoticeSchedulesTheStaminaReminder) {
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    auto& general = Game()->CurrentUser()->General();
+    general.SetLastUpdatedStamina(10);
+    general.SetStaminaUpdateTime(Game()->CurrentUser()->Now());
+    auto* push = Client::LocalPushNotificationManager::Instance();
+    push->RemoveLocalPush(Client::LocalPushNotificationManager::StaminaFullId);
+    Motor::Application::NotifyQuit();
+    EXPECT_NE(push->Pending().TryGet(Client::LocalPushNotificationManager::StaminaFullId), nullptr);
 }
 
 TEST_F(StartupEndToEnd, FailedFilesBeforeTheConnectionAreFetchedAgainAfterThePause) {
