@@ -519,6 +519,20 @@ TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
     EXPECT_EQ(world->TerritoryLines(41)[1]->sharedMaterial(), nullptr) << "a solid line keeps no dots";
 }
 
+// The map's fixed decoration comes one copy a frame while the map goes on (each copy named as the engine
+// names a copy), not all at once at the start.
+TEST_F(WorldSceneTest, TheFixedDecorationComesOneCopyAFrame) {
+    auto* loader = Motor::GameObject::Create("FixedObjects")->AddComponent<::FixedObjectLoader>();
+    for (const char* name : {"Rock", "Fence", "Well"})
+        loader->InsertLoadedPrefabs(Motor::Prefab::Parse(std::string(R"({"name": ")") + name + "\"}", name));
+    SampleWorld::Start([this] { Frame(); });
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    ASSERT_EQ(loader->transform()->childCount(), 3);
+    EXPECT_EQ(loader->transform()->GetChild(0)->name(), "Rock(Clone)");
+    EXPECT_EQ(loader->transform()->GetChild(2)->name(), "Well(Clone)");
+}
+
 // The lord's world-layer switch: castles, capitals and flags stand with tall click boxes while it is on
 // (never written, or holding a text that is no flag, counts as on) and flat ones once the lord's system
 // settings switch it off, which refreshes the map.
