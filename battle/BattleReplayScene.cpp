@@ -165,9 +165,12 @@ Motor::Routine BattleReplayScene::StartSequence() {
     co_await Scene::StartSequence();
     co_await LoadSceneAssetAsync(sceneName(), true);
 
-    if (Motor::GameObject* cameraObject = Motor::GameObject::Find("Main Camera"))
+    if (Motor::GameObject* cameraObject = Motor::GameObject::Find("Main Camera")) {
         if (auto* camera = cameraObject->GetComponent<TouchCamera>())
             if (UIManager* ui = UI()) ui->Set3DCamera(camera);
+        // The battle's sounds are heard from its camera.
+        if (auto& attach = SceneServices::Current().AttachAudioListener) attach(cameraObject->transform());
+    }
     if (UIManager* ui = UI())
         if (UILayer* main = MainLayer())
             HUD = ui->LoadUI<UIBattleReplay>(BattleReplayUIPath, main->transform());

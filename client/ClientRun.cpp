@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "app/scenes/SceneManager.h"
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
@@ -52,57 +54,63 @@ std::optional<double> LaunchBound(std::optional<double> asked, bool window) {
     return HeadlessLaunchBound;
 }
 
+void AddClientOptions(CLI::App& app, ClientArguments& into) {
+    app.add_option("--resources", into.resources, "The folder of the built-in resources")
+        ->capture_default_str()
+        ->type_name("DIR");
+    app.add_option("--keys", into.keys, "The folder that holds skarvo-public-key")
+        ->capture_default_str()
+        ->type_name("DIR");
+    app.add_option("--content-origin", into.contentOrigin,
+                   "Where the bundles come from: https, or http on a loopback host")
+        ->type_name("URL");
+    app.add_option_function<double>(
+           "--timeout", [&into](const double& seconds) { into.timeout = seconds; },
+           "Seconds the launch may take to reach the city (headless: 120; in a window: no bound)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("SECONDS");
+    app.add_option("--chat-endpoint", into.chatEndpoint, "The chat's channel server")->type_name("HOST:PORT");
+    app.add_option("--chat-certificate", into.chatCertificate, "The certificate (PEM) to trust for the chat")
+        ->type_name("FILE");
+    app.add_option("--replay", into.replayBattle, "In the city, replay this battle from its log")
+        ->check(CLI::PositiveNumber)
+        ->type_name("BATTLE");
+    app.add_option_function<std::string>(
+           "--trace-frames", [&into](const std::string& value) { into.traceFrames = value == "on"; },
+           "Each frame up to the city: which routines waited on what")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->type_name("on|off");
+    app.add_option("--memory-report", into.memoryReport,
+                   "Write the process's status and mappings to FILE once in the city")
+        ->type_name("FILE");
+}
+
 int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive) {
-    std::string resources = "assets/Resources", keys = "assets", origin, chatEndpoint, chatCertificate;
-    std::optional<double> askedTimeout;
-    int64_t replayBattle = 0;
-    bool traceFrames = false;
-    std::string memoryReport;
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        const std::string& option = args[i];
-        if (i + 1 >= args.size()) {
-            std::cerr << "Option " << option << " needs a value\n";
-            return 2;
-        }
-        const std::string& value = args[i + 1];
-        if (option == "--resources")
-            resources = value;
-        else if (option == "--keys")
-            keys = value;
-        else if (option == "--content-origin")
-            origin = value;
-        else if (option == "--chat-endpoint")
-            chatEndpoint = value;
-        else if (option == "--chat-certificate")
-            chatCertificate = value;
-        else if (option == "--timeout") {
-            char* end = nullptr;
-            const double seconds = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0' || !(seconds > 0)) {
-                std::cerr << "--timeout takes a number of seconds above 0\n";
-                return 2;
-            }
-            askedTimeout = seconds;
-        } else if (option == "--trace-frames") {
-            if (value != "on" && value != "off") {
-                std::cerr << "--trace-frames takes on or off\n";
-                return 2;
-            }
-            traceFrames = value == "on";
-        } else if (option == "--memory-report") {
-            memoryReport = value;
-        } else if (option == "--replay") {
-            char* end = nullptr;
-            replayBattle = std::strtoll(value.c_str(), &end, 10);
-            if (end == value.c_str() || *end != '\0' || replayBattle <= 0) {
-                std::cerr << "--replay takes a battle id above 0\n";
-                return 2;
-            }
-        } else {
-            std::cerr << "Unknown option " << option << "\n";
-            return 2;
-        }
+    ClientArguments parsed;
+    CLI::App app("The Skarvo client's own options", "skarvo");
+    AddClientOptions(app, parsed);
+    app.failure_message(CLI::FailureMessage::help);
+    std::vector<std::string> reversed(args.rbegin(), args.rend()); // CLI11 takes the arguments last first
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        const int code = app.exit(error);
+        if (code == 0) return 0; // --help
+        return 2;
     }
+    return RunClient(parsed, stayAfterLogin, drive);
+}
+
+int RunClient(const ClientArguments& args, bool stayAfterLogin, const ClientFrames::Driver& drive) {
+    const std::string& resources = args.resources;
+    const std::string& keys = args.keys;
+    const std::string& origin = args.contentOrigin;
+    const std::string& chatEndpoint = args.chatEndpoint;
+    const std::string& chatCertificate = args.chatCertificate;
+    const std::optional<double> askedTimeout = args.timeout;
+    const int64_t replayBattle = args.replayBattle;
+    const bool traceFrames = args.traceFrames;
+    const std::string& memoryReport = args.memoryReport;
     if (!origin.empty() && !AppParams::SetContentOrigin(origin)) {
         std::cerr << "The content origin must be https, or http on a loopback host\n";
         return 2;

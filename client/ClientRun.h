@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -27,6 +32,21 @@ struct ClientFrames {
 inline constexpr double HeadlessLaunchBound = 120.0;
 std::optional<double> LaunchBound(std::optional<double> asked, bool window);
 
+// The client's own options (the frame loop's are the executable's).
+struct ClientArguments {
+    std::string resources = "assets/Resources"; // --resources: the built-in resources folder
+    std::string keys = "assets";                // --keys: the folder of skarvo-public-key
+    std::string contentOrigin;                  // --content-origin
+    std::optional<double> timeout;              // --timeout: seconds above 0
+    std::string chatEndpoint;                   // --chat-endpoint: host:port
+    std::string chatCertificate;                // --chat-certificate: the PEM file to trust for it
+    int64_t replayBattle = 0;                   // --replay: a battle id above 0
+    bool traceFrames = false;                   // --trace-frames on|off
+    std::string memoryReport;                   // --memory-report: the file written once in the city
+};
+// Declares the client's options on a command line parser (CLI11), each written into `into` when parsed.
+void AddClientOptions(CLI::App& app, ClientArguments& into);
+
 // The client's main job: launch, the start-up chain up to the login. Headless it ends a few frames after the
 // login; in a window it runs until the window is closed.
 //   skarvo [--resources <built-in resources folder>] [--keys <folder of skarvo-public-key>]
@@ -35,7 +55,11 @@ std::optional<double> LaunchBound(std::optional<double> asked, bool window);
 //          id>]
 //          [--trace-frames on|off (each frame up to the city: which routines waited on what)]
 //          [--memory-report <file> (the process's status and mappings, written once in the city)]
-// `stayAfterLogin` keeps it running after the login (a window); `drive` runs the frames.
+// `stayAfterLogin` keeps it running after the login (a window); `drive` runs the frames. Returns the exit
+// code: 2 for options it refuses.
+int RunClient(const ClientArguments& args, bool stayAfterLogin, const ClientFrames::Driver& drive);
+// The same from the options as written ("--keys", "assets", ...): an unknown or malformed one is told on the
+// error output with the list of options, and returns 2.
 int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive);
 
 } // namespace Tarnwick::Skarvo::Client

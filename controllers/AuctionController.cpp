@@ -1,5 +1,6 @@
 #include "controllers/AuctionController.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -85,7 +86,10 @@ void AuctionController::Bid(
                 if (callback) callback(false, status);
                 return;
             }
-            user.Inventory().PayGold(price, false, false);
+            // The server has taken the bid: its answer stands even when the local gold fell below the price
+            // meanwhile, which then goes to 0, never below.
+            const int32_t held = std::max(0, user.Inventory().Gold());
+            user.Inventory().PayGold(std::min(price, held), true, false);
             user.Statistics().Increase(Model::GameStatistics::ParticipateBidding, 1);
             if (callback) callback(true, status);
         });

@@ -11,7 +11,7 @@ set -euo pipefail
 run_packages=(
   cmake ninja-build g++
   zlib1g-dev libdeflate-dev pkg-config libssl-dev libpng-dev libsqlite3-dev
-  nlohmann-json3-dev libasio-dev libcpp-httplib-dev
+  nlohmann-json3-dev libasio-dev libcpp-httplib-dev libcli11-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-noto-cjk libwebsocketpp-dev
 )
 

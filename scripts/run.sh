@@ -10,10 +10,53 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+  cat <<'USAGE'
+usage: bash scripts/run.sh [options]
+Builds the client and the local servers (release, gcc), starts the servers on loopback and runs the client
+against them.
+  --new-game              start a new game (the last one's file is set aside beside it)
+  --window                run in a window (the default when a display is present)
+  --headless              run without a window; it ends a few frames after the login
+  --fps N                 frames a second (1 to 1000; 30)
+  --frames N              stop after N frames (0: no bound)
+  --timeout SECONDS       seconds the launch may take to reach the city
+  --replay BATTLE         in the city, replay this battle from its log
+  --trace-frames on|off   each frame up to the city: which routines waited on what
+  --memory-report FILE    write the process's status and mappings to FILE once in the city
+  -h, --help              print this and exit
+Environment: SKARVO_DEVELOPER=1 (a developer build), SKARVO_JOBS (build jobs), SKARVO_STANDIN_CATALOGUE.
+USAGE
+}
+
 new_game=()
 client_args=()
-for arg in "$@"; do
-  if [ "$arg" = --new-game ]; then new_game=(--new-game); else client_args+=("$arg"); fi
+while [ $# -gt 0 ]; do
+  arg=$1
+  shift
+  case $arg in
+    -h | --help)
+      usage
+      exit 0
+      ;;
+    --new-game) new_game=(--new-game) ;;
+    --window | --headless) client_args+=("$arg") ;;
+    --fps=* | --frames=* | --timeout=* | --replay=* | --trace-frames=* | --memory-report=*) client_args+=("$arg") ;;
+    --fps | --frames | --timeout | --replay | --trace-frames | --memory-report)
+      if [ $# -eq 0 ]; then
+        echo "run.sh: $arg needs a value" >&2
+        usage >&2
+        exit 2
+      fi
+      client_args+=("$arg" "$1")
+      shift
+      ;;
+    *)
+      echo "run.sh: unknown option $arg" >&2
+      usage >&2
+      exit 2
+      ;;
+  esac
 done
 if [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME:0:1}" = / ]; then
   data_folder="$XDG_DATA_HOME/skarvo"

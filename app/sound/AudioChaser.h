@@ -13,6 +13,8 @@ public:
     void Detach();
     void DetachImmdiately() { Detach(); }
     bool Attached() const { return attached; }
+    // What it follows while attached.
+    Motor::Transform* Target() const { return target.Get(); }
     void LateUpdate() override;
 
 private:

@@ -130,8 +130,8 @@ void App::SendLaunchFunnel() {
 Motor::Routine App::LaunchSequence() {
     SoundManager* sound = SoundManager::Instance();
     sound->SetupBuiltin();
-    sound->TurnBGM(PrefsAssistor::Read(Prefs::BGM, true));
-    sound->TurnEffect(PrefsAssistor::Read(Prefs::SoundEffect, true));
+    sound->TurnBGM(PrefsAssistor::ReadSwitch(Prefs::BGM, true));
+    sound->TurnEffect(PrefsAssistor::ReadSwitch(Prefs::SoundEffect, true));
     try {
         VxAds::Instance().init();
     } catch (const std::exception& error) {

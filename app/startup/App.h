@@ -69,6 +69,8 @@ public:
     const std::vector<EscapeAction>& EscapeActions() const noexcept { return escapeKeyAction; }
 
     void AudioChaserAttach(Motor::Transform* target);
+    // The object that carries the audio listener (null before the launch made it).
+    AudioChaser* GetAudioChaser() const { return audioChaser.Get(); }
     void OnLogMessageReceived(const std::string& condition, const std::string& stackTrace,
                               Motor::LogType type);
 

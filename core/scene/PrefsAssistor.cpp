@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/FormatException.h"
+#include "core/Logger.h"
 #include "core/StringFormat.h"
 #include "core/Utf16.h"
 #include "engine/PlayerPrefs.h"
@@ -108,6 +109,18 @@ void PrefsAssistor::Clear() {
 
 void PrefsAssistor::Save() {
     Motor::PlayerPrefs::Save();
+}
+
+bool PrefsAssistor::ReadSwitch(Prefs key, bool defaultValue) {
+    const std::string stored = Read(key, BoolText(defaultValue));
+    try {
+        return ParseBool(stored);
+    } catch (const FormatException&) {
+        Logger::Warning(
+            "The preference {0} holds \"{1}\", which is no switch: it reads as {2}",
+            {FormatArg(Key(key)), FormatArg(stored), FormatArg(std::string(BoolText(defaultValue)))});
+        return defaultValue;
+    }
 }
 
 bool PrefsAssistor::ParseBool(std::string_view text) {

@@ -40,6 +40,11 @@ public:
         return ParseBool(Read(key, addedKey, BoolText(defaultValue)));
     }
 
+    // A switch the player sets (the music, the sound effects, the world layer): the stored flag, or
+    // defaultValue when the key is absent or its text is no flag (that one logged as a warning), so that a
+    // damaged preference never stops the game.
+    static bool ReadSwitch(Prefs key, bool defaultValue);
+
     // No effect for an absent key.
     static void Delete(Prefs key);
     static void Delete(Prefs key, const FormatArg& addedKey);

@@ -106,6 +106,11 @@ int ClientRun::Run(const ClientRunOptions& options, const ClientWindowOpener& op
     if (window == nullptr)
         std::cerr << "skarvo: running headless at " << options.targetFrameRate
                   << " frames a second (no window; Ctrl+C stops)\n";
+    // The quit notice is raised once, whatever ends the loop: the window's close raises it itself; Ctrl+C,
+    // Application::Quit from the game, the last frame or the client's own stop get it after the loop.
+    bool quitNoticed = false;
+    const Application::ListenerId quitHeard =
+        Application::AddQuitListener([&quitNoticed] { quitNoticed = true; });
     if (options.setup) options.setup(window != nullptr ? &window->window() : nullptr);
     FrameLoop::Options loop;
     loop.targetFrameRate = options.targetFrameRate;
@@ -116,6 +121,8 @@ int ClientRun::Run(const ClientRunOptions& options, const ClientWindowOpener& op
         if (options.frame && !options.frame()) return false;
         return window == nullptr || window->PumpEvents();
     });
+    if (!quitNoticed) Application::NotifyQuit();
+    Application::RemoveLifecycleListener(quitHeard);
     const bool saved = PlayerPrefs::Save();
     if (!saved) std::cerr << "skarvo: the player preferences could not be saved\n";
     return saved ? 0 : 1;

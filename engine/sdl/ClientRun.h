@@ -55,7 +55,8 @@ class ClientRun {
 public:
     // Makes the backends (the window and, when the machine has one, the audio device; none headless),
     // runs the frame loop until Application::Quit (closing the window, SIGINT or SIGTERM) or maxFrames,
-    // saves the player preferences, and puts the null backends back. Returns 0, or 1 when a window was
+    // raises the quit notice once (Application::NotifyQuit, unless the window's close did), saves the player
+    // preferences, and puts the null backends back. Returns 0, or 1 when a window was
     // asked for and cannot be opened (or the preferences could not be saved).
     static int Run(const ClientRunOptions& options);
     // The same with the window from `openWindow` (this one does not link SDL).

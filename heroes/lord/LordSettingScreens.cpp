@@ -245,7 +245,7 @@ void LordSystemPopup::Setup() {
     applying = true;
     for (int t = 0; t < 3; ++t)
         if (Toggle* toggle = toggles[static_cast<std::size_t>(t)].Get()) {
-            const bool isOn = PrefsAssistor::Read(PrefsOf(static_cast<UserPreferenceTrait>(t)), true);
+            const bool isOn = PrefsAssistor::ReadSwitch(PrefsOf(static_cast<UserPreferenceTrait>(t)), true);
             toggle->SetIsOn(isOn);
             ShowState(static_cast<std::size_t>(t), isOn);
         }

@@ -11,6 +11,7 @@
 
 #include "app/camera/CameraTypes.h"
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/LazyPopup.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
@@ -1083,14 +1084,15 @@ TEST_F(CityInteractionTest, TheChapterCounterCountsTheCompletedQuestsAndAFullCha
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-// A tree of life on slot 22: the farm's family under the tree's id.
-void PlantTreeOfLife(ScopedTables& tables) {
+// A tree of life on slot 22: the farm's family under the tree's id (unlocked from `unlockCastleLevel` on).
+void PlantTreeOfLife(ScopedTables& tables, int32_t unlockCastleLevel = 1) {
     constexpr int32_t Tree = 1100400;
     std::vector<std::shared_ptr<Model::BuildingFamily>> extra;
     for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building")) {
         if (!family || family->ID() != Farm) continue;
         auto tree = std::make_shared<Model::BuildingFamily>(*family);
         FieldOf<int32_t>(*tree, "ID") = Tree;
+        FieldOf<int32_t>(*tree, "UnlockCityLevel") = unlockCastleLevel;
         auto& info =
             FieldOf<std::optional<std::vector<std::shared_ptr<const Model::Building>>>>(*tree, "LevelInfo");
         std::vector<std::shared_ptr<const Model::Building>> rows;
@@ -1121,6 +1123,27 @@ TEST_F(CityInteractionTest, TheTreeOfLifeCarriesTheRunningCompetitionsBubbleFrom
         city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst});
     ASSERT_NE(bubble, nullptr) << "the competition's bubble over the tree";
     EXPECT_FALSE(bubble->IsHide());
+    // Its tap opens the event screen.
+    int opened = 0;
+    city->EventPopup = std::make_shared<Client::LazyPopup>([&opened]() -> Motor::Component* {
+        ++opened;
+        return nullptr;
+    });
+    bubble->OnClick();
+    EXPECT_EQ(opened, 1) << "the bubble's tap opens the event screen";
+}
+
+TEST_F(CityInteractionTest, ALockedTreeOfLifeHasNoCompetitionBubble) {
+    ScopedTables tables;
+    ASSERT_NO_FATAL_FAILURE(PlantTreeOfLife(tables, 99));
+    Place(22, 522, 1100401);
+    Hub().Competition().Setup({std::make_shared<Model::CompetitionStatus>(1, 9100001, TimeHelper::Now())});
+    ASSERT_TRUE(Hub().Competition().RCStatus());
+    StartCity();
+    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(22));
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->State(), Client::BuildingModelState::Lock) << "the castle is below the tree's level";
+    EXPECT_EQ(city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst}), nullptr);
 }
 
 TEST_F(CityInteractionTest, WithoutARunningCompetitionTheTreeOfLifeHasNoBubble) {

@@ -57,6 +57,16 @@ constexpr std::int32_t Barrack = 1110100;
 constexpr std::int32_t BarrackModelFamily = 1110100; // the family the city makes a BarrackModel of
 
 // Infantry 4 tiers (unlocked at barracks levels 1 to 4), Cavalry 2, one dragon family of 2, one golem.
+// The tier and the id of the troop a screen shows; a failure, not a crash of the suite, when it shows none.
+int32_t TierOf(const std::shared_ptr<Client::TroopFactor>& shown) {
+    EXPECT_NE(shown, nullptr) << "the screen shows no troop";
+    return shown != nullptr ? shown->Tier() : 0;
+}
+int32_t IdOf(const std::shared_ptr<Client::TroopFactor>& shown) {
+    EXPECT_NE(shown, nullptr) << "the screen shows no troop";
+    return shown != nullptr ? shown->ID() : 0;
+}
+
 class TroopScreensTest : public BuildingScreensFixture {
 protected:
     void SetUp() override {
@@ -533,7 +543,7 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->IsOpen);
     ASSERT_NE(screen->Shown(), nullptr);
-    EXPECT_EQ(screen->Shown()->ID(), 4010103) << "a barracks of level 3 opens on Infantry tier 3";
+    EXPECT_EQ(IdOf(screen->Shown()), 4010103) << "a barracks of level 3 opens on Infantry tier 3";
     EXPECT_EQ(Text(screen->NameLabel()), screen->Shown()->Name());
     // The shown cost rows each stand at their own place, none over another.
     std::vector<Motor::Rect> places;
@@ -571,15 +581,15 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
     EXPECT_FALSE(Shown(screen->LockedGroup()->transform()));
 
     screen->IncreaseTier();
-    EXPECT_EQ(screen->Shown()->Tier(), 4);
+    EXPECT_EQ(TierOf(screen->Shown()), 4);
     EXPECT_FALSE(Shown(screen->RightPreview()->transform())) << "the highest tier";
     EXPECT_TRUE(Shown(screen->LockedGroup()->transform())) << "tier 4 needs level 4";
     EXPECT_FALSE(Shown(screen->ButtonsGroup()->transform()));
     screen->IncreaseTier();
-    EXPECT_EQ(screen->Shown()->Tier(), 4) << "nothing above the highest tier";
+    EXPECT_EQ(TierOf(screen->Shown()), 4) << "nothing above the highest tier";
     for (int i = 0; i < 5; ++i)
         screen->DecreaseTier();
-    EXPECT_EQ(screen->Shown()->Tier(), 1);
+    EXPECT_EQ(TierOf(screen->Shown()), 1);
     EXPECT_FALSE(Shown(screen->LeftPreview()->transform())) << "the lowest tier";
 
     screen->IncreaseTier();
@@ -658,13 +668,13 @@ TEST_F(TroopScreensTest, FinishedTrainingWaitsForItsCollectionAndTheFigureSwipes
             swiper->OnDrag(moved);
         }
     };
-    ASSERT_EQ(screen->Shown()->Tier(), 3);
+    ASSERT_EQ(TierOf(screen->Shown()), 3);
     drag(-301);
-    EXPECT_EQ(screen->Shown()->Tier(), 4);
+    EXPECT_EQ(TierOf(screen->Shown()), 4);
     drag(400);
-    EXPECT_EQ(screen->Shown()->Tier(), 3) << "one step per drag";
+    EXPECT_EQ(TierOf(screen->Shown()), 3) << "one step per drag";
     drag(-250);
-    EXPECT_EQ(screen->Shown()->Tier(), 3) << "too short";
+    EXPECT_EQ(TierOf(screen->Shown()), 3) << "too short";
 
     // The training ends while the screen is open: the finished notice, then its collection.
     auto& job = queues.Job(31, 4010103, 12);
@@ -695,16 +705,16 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsATroopAGuidanceNamesByItsId) {
     ASSERT_NE(barrack, nullptr);
     auto* screen = OpenTraining(barrack);
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(screen->Shown()->ID(), 4010103);
+    ASSERT_EQ(IdOf(screen->Shown()), 4010103);
     for (const int32_t troop : {4010101, 4010202, 4010104}) { // a lower tier, another class, a locked tier
         screen->ForceUpdateLayout(troop);
         ASSERT_NE(screen->Shown(), nullptr);
-        EXPECT_EQ(screen->Shown()->ID(), troop);
+        EXPECT_EQ(IdOf(screen->Shown()), troop);
     }
     screen->ForceUpdateLayout(4050101); // a dragon keeps the soldiers' tabs
-    EXPECT_EQ(screen->Shown()->ID(), 4010104);
+    EXPECT_EQ(IdOf(screen->Shown()), 4010104);
     screen->ForceUpdateLayout(4099999); // no such troop: the shown one stays
-    EXPECT_EQ(screen->Shown()->ID(), 4010104);
+    EXPECT_EQ(IdOf(screen->Shown()), 4010104);
 }
 
 TEST_F(TroopScreensTest, InstantTrainingRefusesATroopWhoseItemIsMissingAndOffersItOnceHeld) {
@@ -735,7 +745,7 @@ TEST_F(TroopScreensTest, InstantTrainingRefusesATroopWhoseItemIsMissingAndOffers
     AddSampleTemplate("UI_Prefabs/Academy/Popup_Academy_Skill_GetNow");
     auto* screen = OpenTraining(barrack);
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(screen->Shown()->ID(), 4010103);
+    ASSERT_EQ(IdOf(screen->Shown()), 4010103);
 
     Client::CommonPopupBase* const before = UI().StackTop();
     screen->OnClickInstant();

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "controllers/ItemController.h"
 #include "controllers/StudyController.h"
 #include "controllers/TrainingController.h"
 #include "controllers/TreatmentController.h"
 #include "controllers/WakeupController.h"
 #include "core/MathHelper.h"
 #include "data/Cost.h"
+#include "data/Item.h"
 #include "data/Modifier.h"
 #include "data/PushNotification.h"
 #include "data/Research.h"
@@ -39,6 +41,7 @@ namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 using Client::LocalPushNotificationManager;
+using Client::Controller::ItemModifier;
 using Client::Controller::TrainingController;
 using Client::Controller::TreatmentController;
 using Model::ModifierTrait;
@@ -331,6 +334,26 @@ TEST_F(CityJobControllerTest, TrainingRunsAtTheReducedTimeWhileTheNotificationKe
     EXPECT_EQ(infantry + 600, user->Army().GetTroopCount(Infantry));
     EXPECT_FALSE(user->Army().Trainings().ContainsKey(Barracks));
     EXPECT_EQ(nullptr, Push(Barracks));
+}
+
+// A speed-up item used on a training moves the training's reminder, which is kept under the barracks' key.
+TEST_F(CityJobControllerTest, ASpeedUpItemOnATrainingMovesItsReminder) {
+    constexpr int32_t TrainSpeedUp = 1500099;
+    auto item = std::make_shared<Model::Item>();
+    item->id = TrainSpeedUp;
+    item->usable = 1;
+    item->modifierTrait = ModifierTrait::ShortenTrainValue;
+    item->modifierValue = 600;
+    ScopedTables items;
+    items.Extend<Model::Item>("Item", {item});
+    Inv().AddItem(TrainSpeedUp, 1);
+    Training().StartTraining(Barracks, Infantry, 600);
+    ASSERT_NE(nullptr, Push(Barracks));
+    ASSERT_EQ(6000, SecondsAhead(Push(Barracks)->targetDateTime));
+    ASSERT_TRUE(game->Item().UseItem(TrainSpeedUp, 1, Barracks, ItemModifier::ShortenTrain));
+    ASSERT_NE(nullptr, Push(Barracks));
+    EXPECT_EQ(5400, SecondsAhead(Push(Barracks)->targetDateTime)) << "the reminder comes 600 seconds sooner";
+    EXPECT_EQ(nullptr, Push(Infantry)) << "nothing under the troop's id";
 }
 
 TEST_F(CityJobControllerTest, TrainingShortenCancelInstantAndDismiss) {

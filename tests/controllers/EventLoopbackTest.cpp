@@ -8,16 +8,22 @@
 #include <vector>
 
 #include "controllers/CompetitionController.h"
+#include "controllers/ConstructionController.h"
 #include "controllers/MissionController.h"
 #include "controllers/QuestController.h"
 #include "controllers/RankController.h"
 #include "controllers/StudyController.h"
+#include "core/SkarvoException.h"
 #include "core/Subscription.h"
 #include "data/RankingTrait.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/RankingEntity.h"
 #include "model/user/CompetitionStatus.h"
+#include "model/user/MissionStatus.h"
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserMissionComponent.h"
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/user/UserStatisticsComponent.h"
@@ -111,6 +117,52 @@ TEST_F(EventLoopbackTest, AResearchStartedCountsAlikeOnBothSidesAndItsClaimIsTak
         return serverPlayer->Quest().CompletedMainQuests().ContainsKey(StartAResearch) || errors > 0;
     }));
     EXPECT_EQ(errors, 0) << "the claim is taken, neither a toast nor the error popup";
+}
+
+// The sample mission "Builder's rush" (key 0: any construction) counts the player's upgrades, alike on the
+// client and on the server's copy of the player: a level new to its kind of building counts one.
+TEST_F(EventLoopbackTest, UpgradesStartedCountForBuildersRushOnBothSides) {
+    constexpr int32_t BuildersRush = 5000001;
+    std::shared_ptr<Model::MissionStatus> rush;
+    for (const auto& status : hub->Mission().Statuses)
+        if (status && status->MissionID() == BuildersRush) rush = status;
+    ASSERT_TRUE(rush) << "the sample mission runs";
+    auto& mine = *hub->CurrentUser();
+    ASSERT_EQ(mine.Mission().GetProgress(*rush), 0);
+    for (Model::User* user : {&mine, serverPlayer.get()}) {
+        user->Inventory().DepositGold(100'000, 0);
+        for (const Model::ResourceType type : {Model::ResourceType::Food, Model::ResourceType::Wood,
+                                               Model::ResourceType::Iron, Model::ResourceType::Mana})
+            user->Inventory().IncreaseResource(type, 1'000'000);
+    }
+    // A new sawmill (its first level counts nothing: no level is started), raised to level 2 at once: its
+    // kind's first level started counts; the castle to 2 counts; the sawmill to 3, one more.
+    constexpr int32_t Sawmill = 1120100;
+    int32_t sawmill = 0;
+    for (const int32_t slot : {21, 22, 23, 24, 25, 26}) {
+        if (mine.City().Slots().ContainsKey(slot)) continue;
+        sawmill = hub->Construction().Instant(slot, Sawmill);
+        break;
+    }
+    ASSERT_NE(sawmill, 0) << "a free production slot";
+    EXPECT_EQ(mine.Mission().GetProgress(*rush), 0);
+    hub->Construction().InstantUpgrade(sawmill);
+    const int32_t afterSawmill = mine.Mission().GetProgress(*rush);
+    EXPECT_GT(afterSawmill, 0) << "an upgrade counts";
+    int32_t castle = 0;
+    for (const auto& [key, family] : mine.City().Buildings())
+        if (family / 100 == 11001) castle = key;
+    ASSERT_NE(castle, 0);
+    hub->Construction().InstantUpgrade(castle);
+    EXPECT_GT(mine.Mission().GetProgress(*rush), afterSawmill) << "the castle's upgrade counts";
+    const int32_t before = mine.Mission().GetProgress(*rush);
+    hub->Construction().InstantUpgrade(sawmill);
+    EXPECT_EQ(mine.Mission().GetProgress(*rush), before + 1) << "the sawmill's next level counts one more";
+    const int32_t first = before;
+    ASSERT_TRUE(RunUntil([&] {
+        return serverPlayer->Mission().GetProgress(*rush) == first + 1 || errors > 0;
+    })) << "the server's copy counts the same constructions";
+    EXPECT_EQ(errors, 0);
 }
 
 } // namespace

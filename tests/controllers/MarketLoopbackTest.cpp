@@ -16,6 +16,7 @@
 #include "model/user/User.h"
 #include "model/user/UserBarterComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/Coordinate.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
@@ -74,6 +75,35 @@ TEST_F(MarketLoopbackTest, ABidIsTakenByTheRulesAndTooLittleGoldIsRefused) {
     EXPECT_EQ(status->CurrentPrice(), price);
     EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), 50);
     EXPECT_EQ(serverPlayer->Inventory().Gold(), 50);
+}
+
+// The gold spent on the screen while the bid is under way (the bid's answer comes after the local gold fell
+// below the price): the server's answer stands, the bid is counted and the screen hears of it, and the local
+// gold goes to 0, never below.
+TEST_F(MarketLoopbackTest, ABidAnsweredAfterTheLocalGoldFellBelowItsPriceIsStillTaken) {
+    Client::Controller::AuctionController::StatusList copy;
+    bool listed = false;
+    hub->Auction().GetAuctions([&](const auto* list) {
+        if (list != nullptr) copy = *list;
+        listed = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return listed; }));
+    ASSERT_FALSE(copy.empty());
+    const auto target = copy.front();
+    const int32_t price = target->MinimumBiddingPrice();
+    GoldOnBothSides(price);
+    auto& statistics = hub->CurrentUser()->Statistics();
+    const int64_t bids = statistics.Get(Model::GameStatistics::ParticipateBidding);
+    std::optional<bool> won;
+    hub->Auction().Bid(target->ID(), price, [&](bool success, const auto&) { won = success; });
+    hub->CurrentUser()->Inventory().PayGold(10, false, false);
+    ASSERT_TRUE(RunUntil([&] { return won.has_value() || errors > 0; }));
+    EXPECT_EQ(errors, 0);
+    ASSERT_TRUE(won.has_value()) << "the screen hears of the bid";
+    EXPECT_TRUE(*won);
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), 0);
+    EXPECT_EQ(serverPlayer->Inventory().Gold(), 0);
+    EXPECT_EQ(statistics.Get(Model::GameStatistics::ParticipateBidding), bids + 1) << "the bid counts";
 }
 
 TEST_F(MarketLoopbackTest, ATradeRefillsItsSlotOnBothSides) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/assets/AssetAssist.h"
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneServices.h"
 #include "battle/BattleReplayPreferences.h"
 #include "battle/BattleReplayScene.h"
 #include "battle/ReplayModels.h"
@@ -11,8 +13,10 @@
 #include "battle/UIParticipants.h"
 #include "battle/UIReplayModelMarker.h"
 #include "battle/UISituationBoard.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "model/user/Hero.h"
@@ -65,6 +69,26 @@ protected:
 };
 
 // ---- turns and models ----
+
+// At its start the replay hands its camera to the application's audio listener, so that its battle sounds are
+// heard from where the player looks.
+TEST_F(BattleReplayTest, TheAudioListenerFollowsTheReplaysCamera) {
+    Motor::Transform* followed = nullptr;
+    auto& attach = Client::SceneServices::Current().AttachAudioListener;
+    const auto kept = attach;
+    attach = [&followed](Motor::Transform* target) { followed = target; };
+    // A scenery with its camera rig, as the game's sceneries have.
+    Motor::Transform* rig = nullptr;
+    Motor::SceneManager::RegisterBuiltinScene("Battle_Replay_Rig", [&rig](Motor::Scene) {
+        Motor::GameObject* camera = Motor::GameObject::Create("Main Camera");
+        camera->AddComponent<Client::TouchCamera>();
+        rig = camera->transform();
+    });
+    Play(Log({}), "Battle_Replay_Rig");
+    attach = kept;
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(followed, rig);
+}
 
 TEST_F(BattleReplayTest, TurnTimesGiveTheWaitsBetweenTurns) {
     BattleReplayScene* scene = Play(Log({}));

@@ -322,6 +322,9 @@ TEST_F(LordTalentScreensTest, ALearnedActiveTalentsIconOpensItsPopupWhoseUseSend
     ASSERT_TRUE(popup->IsOpen) << "a learned active talent opens nothing";
     EXPECT_EQ(popup->Talent()->ID(), Active);
     Requests().Clear();
+    // A press the popup does not satisfy (the talent still running, say) uses nothing.
+    popup->InvokeRightButtonAction(false);
+    EXPECT_TRUE(Requests().To("lord/Exhibit").empty());
     TapNode(popup, "Panel/03_Btn/02_Confirm");
     ASSERT_EQ(Requests().To("lord/Exhibit").size(), 1u);
     EXPECT_EQ(Requests().To("lord/Exhibit")[0].Arg<int32_t>(0), Active);

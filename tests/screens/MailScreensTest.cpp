@@ -706,6 +706,14 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
             boosted = static_cast<Model::ModifierTrait>(t);
     ASSERT_NE(boosted, Model::ModifierTrait::None);
     city->additionalModifierValues->Set(boosted, 125);
+    // A bonus of 0 the report carries as well: no line for it.
+    Model::ModifierTrait zeroed = Model::ModifierTrait::None;
+    for (int32_t t = static_cast<int32_t>(boosted) + 1;
+         t < static_cast<int32_t>(Model::ModifierTrait::Max) && zeroed == Model::ModifierTrait::None; ++t)
+        if (Model::Modifier::Get(static_cast<Model::ModifierTrait>(t)))
+            zeroed = static_cast<Model::ModifierTrait>(t);
+    ASSERT_NE(zeroed, Model::ModifierTrait::None);
+    city->additionalModifierValues->Set(zeroed, 0);
     auto report = std::make_shared<Model::Mails::ScoutReport>();
     report->scoutedCity = city;
     report->scoutType = Model::Mails::ScoutMailType::UserCity;
@@ -731,7 +739,7 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
     EXPECT_EQ(rows[1]->Data->DefaultValue, 0) << "a stat the city has no value for";
     // Under the rows, a line for each bonus the scouts saw: its name and its value in tenths.
     const auto lines = buffs->GetComponentsInChildren<Client::UIScoutBuffItem>(true);
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 1u) << "a line for the bonus the scouts saw, none for the bonus of 0";
     ASSERT_NE(lines[0]->Text(), nullptr);
     EXPECT_EQ(lines[0]->Text()->Text().value_or(""),
               std::string(Model::Modifier::Get(boosted)->Name()) + "12.5%");

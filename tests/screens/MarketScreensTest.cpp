@@ -498,6 +498,8 @@ TEST_F(BarterScreenTest, AGoldOfferPlaysTheGoldEffectOnTheAnswerNotBefore) {
     EXPECT_FALSE(row->Payable());
     EXPECT_TRUE(row->TradeButton()->IsGrayScaled());
     row->OnClickTrade();
+    EXPECT_NE(TopRow(), "TradingItemBuyOne") << "a bought row asks nothing";
+    if (TopRow() == "TradingItemBuyOne") PressOk();
     EXPECT_EQ(Requests().To(Routes::Barter::Buy).size(), 1u) << "a bought row buys nothing again";
     Requests().Reply(sent[0], std::any(int32_t{2}));
     Frame();

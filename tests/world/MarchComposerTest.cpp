@@ -510,6 +510,7 @@ TEST_F(MarchComposerTest, AFilledSlotOffersReleaseAndChangeInItsMenu) {
     EXPECT_NEAR(at.y, offset.y - own.y * 0.5f, 0.01f);
     Client::Image* tail = menu->TailUp()->gameObject()->activeSelf() ? menu->TailUp() : menu->TailDown();
     EXPECT_NE(menu->TailUp()->gameObject()->activeSelf(), menu->TailDown()->gameObject()->activeSelf());
+    EXPECT_TRUE(menu->TailUp()->gameObject()->activeSelf()) << "the slot stands above the menu";
     EXPECT_NEAR(tail->transform()->localPosition().x, -side * body.x * 0.3f, 0.01f);
     EXPECT_NEAR(tail->transform()->localPosition().y, body.y * 0.55f, 0.01f);
     EXPECT_EQ(slot->SeatedHero(), User().Hero().Get(Aldric));
@@ -523,6 +524,14 @@ TEST_F(MarchComposerTest, AFilledSlotOffersReleaseAndChangeInItsMenu) {
     menu->LeftButton()->OnClick(); // release
     EXPECT_EQ(slot->SeatedHero(), nullptr);
     EXPECT_FALSE(menu->gameObject()->activeSelf());
+
+    // The composer closed (its Escape) while the menu is open takes the menu with it.
+    composer->HerosAttendant().SetHero(0, User().Hero().Get(Aldric));
+    TapSeat(slot);
+    ASSERT_TRUE(menu->gameObject()->activeSelf());
+    composer->OnKeyEscape();
+    EXPECT_FALSE(composer->IsOpen);
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "no menu over a closed composer";
 }
 
 } // namespace

@@ -560,6 +560,7 @@ TEST_F(WorldContextMenuTest, AnEliteSiteGoneIdleWhileTheTroopsWereChosenTakesNon
     Frame();
     Frame();
     composer->OnClickConfirm(composer);
+    ASSERT_FALSE(Toasts().empty()) << "the recovering site is told";
     EXPECT_EQ(Toasts().back(), ToastTrait::ElitePlantationRecovering);
     EXPECT_TRUE(Requests().To(Routes::World::BeginMarch).empty());
 }
@@ -790,6 +791,7 @@ TEST_F(WorldContextMenuTest, TheShareButtonSharesTheTileInTheAllianceChat) {
     const auto sent = Requests().To(Routes::Chat::ShareTargetCoordinate);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Arg<Coordinate>(0), ground);
+    ASSERT_FALSE(Toasts().empty());
     EXPECT_EQ(Toasts().back(), ToastTrait::ShareCoordinates);
     EXPECT_FALSE(share->gameObject()->activeSelf());
 }

@@ -391,6 +391,10 @@ TEST_F(WorldModelTest, TheOverlayPaintsEveryRestrictedTileAndAnEmptyMaskPaintsNo
     EXPECT_LE(ground->material()->color.a, 1.3f);
     EXPECT_FLOAT_EQ(Client::WorldModel::GroundPulseAlpha(4.0f), 1.3f);
     EXPECT_FLOAT_EQ(Client::WorldModel::GroundPulseAlpha(8.0f), 0.3f);
+    // The selection frame pulses between 0.3 and 0.55 over two seconds.
+    for (const auto& [seconds, alpha] :
+         {std::pair{0.0f, 0.3f}, {0.5f, 0.425f}, {1.0f, 0.55f}, {1.5f, 0.425f}, {2.0f, 0.3f}})
+        EXPECT_FLOAT_EQ(Client::SelectedTileModel::PulseAlpha(seconds), alpha) << seconds;
 
     // A restricted tile blocks a footprint on it.
     auto* object = Motor::GameObject::Create("Preview");

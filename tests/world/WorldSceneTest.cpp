@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "heroes/lord/LordSettingScreens.h"
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
@@ -42,6 +43,7 @@
 #include "tests/world/SampleWorld.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/Toggle.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/bookmarks/UIBookMarkPopup.h"
@@ -509,12 +511,33 @@ TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
     ASSERT_NE(material->mainTexture, nullptr);
     EXPECT_FLOAT_EQ(material->mainTextureScale().x, 0.1f);
     EXPECT_EQ(lines[0]->sharedMaterial(), nullptr);
+    // The far area joined (drawn again connected): its line turns solid, the dotted material gone.
+    territory->Areas()[1].Style.IsDisconnected = false;
+    world->DrawTerritoryLines(*territory);
+    ASSERT_EQ(world->TerritoryLines(41).size(), 2u);
+    ASSERT_NE(world->TerritoryLines(41)[1].Get(), nullptr);
+    EXPECT_EQ(world->TerritoryLines(41)[1]->sharedMaterial(), nullptr) << "a solid line keeps no dots";
+}
+
+// The map's fixed decoration comes one copy a frame while the map goes on (each copy named as the engine
+// names a copy), not all at once at the start.
+TEST_F(WorldSceneTest, TheFixedDecorationComesOneCopyAFrame) {
+    auto* loader = Motor::GameObject::Create("FixedObjects")->AddComponent<::FixedObjectLoader>();
+    for (const char* name : {"Rock", "Fence", "Well"})
+        loader->InsertLoadedPrefabs(Motor::Prefab::Parse(std::string(R"({"name": ")") + name + "\"}", name));
+    SampleWorld::Start([this] { Frame(); });
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    ASSERT_EQ(loader->transform()->childCount(), 3);
+    EXPECT_EQ(loader->transform()->GetChild(0)->name(), "Rock(Clone)");
+    EXPECT_EQ(loader->transform()->GetChild(2)->name(), "Well(Clone)");
 }
 
 // The lord's world-layer switch: castles, capitals and flags stand with tall click boxes while it is on
-// (never written counts as on) and flat ones once the settings write it off and ask the map to refresh.
+// (never written, or holding a text that is no flag, counts as on) and flat ones once the lord's system
+// settings switch it off, which refreshes the map.
 TEST_F(WorldSceneTest, TheWorldLayerSwitchSetsTheClickBoxesOfCastlesCapitalsAndFlags) {
-    Client::PrefsAssistor::Delete(Client::Prefs::WorldLayer);
+    Client::PrefsAssistor::Write(Client::Prefs::WorldLayer, "1");
     WorldScene* world = SampleWorld::Start([this] { Frame(); });
     const Coordinate capital(302, 418), flag(309, 420);
     auto whole = std::make_shared<AreaHistory::TileList>();
@@ -532,9 +555,14 @@ TEST_F(WorldSceneTest, TheWorldLayerSwitchSetsTheClickBoxesOfCastlesCapitalsAndF
     };
     for (const Coordinate at : {castle, capital, flag})
         EXPECT_FLOAT_EQ(height(at), 1.5f) << at.ToString();
-    // What the lord's settings do when the switch goes off.
-    Client::PrefsAssistor::Write(Client::Prefs::WorldLayer, false);
-    Client::SceneHelper::TileModel::RefreshUserCastleModelCollider();
+    AddSampleTemplate(Client::LordSystemPopup::AssetPath);
+    auto* system = Open<Client::LordSystemPopup>(Client::LordSystemPopup::AssetPath);
+    ASSERT_NE(system, nullptr);
+    Client::Toggle* layer = system->SwitchOf(Client::LordSystemPopup::UserPreferenceTrait::WorldLayer);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->IsOn());
+    layer->UIToggle()->SetIsOn(false);
+    EXPECT_EQ(Client::PrefsAssistor::Read(Client::Prefs::WorldLayer, "absent"), "False");
     for (const Coordinate at : {castle, capital, flag})
         EXPECT_FLOAT_EQ(height(at), 0.1f) << at.ToString();
     Client::PrefsAssistor::Delete(Client::Prefs::WorldLayer);

@@ -1,5 +1,6 @@
 #include "ui/effects/UIHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -43,14 +44,33 @@ std::string Ask(const UIHelper::AllianceTextLookup& lookup, int32_t id,
 }
 
 // The newest request made for each label: an answer to an older one (the alliance of the target shown
-// before) writes nothing over the newer text.
-std::unordered_map<const Label*, uint64_t>& Requests() {
-    static std::unordered_map<const Label*, uint64_t> requests;
-    return requests;
+// before) writes nothing over the newer text. A label that has gone is forgotten at the next sweep, which
+// comes once the table has doubled since the last one; a label given no alliance is forgotten at once.
+struct LabelRequest {
+    Motor::Ref<Label> label;
+    uint64_t request = 0;
+};
+struct RequestTable {
+    std::unordered_map<const Label*, LabelRequest> entries;
+    std::size_t sweepAt = 64;
+};
+RequestTable& Requests() {
+    static RequestTable table;
+    return table;
 }
-uint64_t NewRequest(const Label* label) {
+uint64_t NewRequest(Label* label) {
     static uint64_t next = 0;
-    return Requests()[label] = ++next;
+    RequestTable& table = Requests();
+    if (table.entries.size() >= table.sweepAt) {
+        std::erase_if(table.entries, [](const auto& entry) { return entry.second.label.Get() == nullptr; });
+        table.sweepAt = std::max<std::size_t>(64, table.entries.size() * 2);
+    }
+    LabelRequest& entry = table.entries[label];
+    entry.label = label;
+    return entry.request = ++next;
+}
+void ForgetRequest(const Label* label) {
+    Requests().entries.erase(label);
 }
 
 // The label while it lives and while this is its newest request: an answer that arrives after the screen
@@ -62,13 +82,18 @@ std::function<void(const std::string&)> Writer(Label* label,
     return [ref, request, form = std::move(form)](const std::string& text) {
         Label* l = ref.Get();
         if (l == nullptr) return;
-        const auto found = Requests().find(l);
-        if (found == Requests().end() || found->second != request) return;
+        const auto& entries = Requests().entries;
+        const auto found = entries.find(l);
+        if (found == entries.end() || found->second.request != request) return;
         l->SetLabel(form(text));
     };
 }
 
 } // namespace
+
+std::size_t UIHelper::LabelsAwaitingNames() {
+    return Requests().entries.size();
+}
 
 void UIHelper::SetAllianceLookups(AllianceTextLookup shortName, AllianceTextLookup name) {
     AllianceLookups() = {std::move(shortName), std::move(name)};
@@ -78,7 +103,7 @@ void UIHelper::ApplyAllianceShortNameToLabel(int32_t allianceID, Label* label, c
                                              const std::string& suffix) {
     if (label == nullptr) return;
     if (allianceID == 0) {
-        NewRequest(label);
+        ForgetRequest(label);
         label->SetLabel(prefix + suffix);
         return;
     }
@@ -91,7 +116,7 @@ void UIHelper::ApplyAllianceShortNameToLabel(int32_t allianceID, Label* label, c
 void UIHelper::ApplyAllianceNameToLabel(int32_t allianceID, Label* label) {
     if (label == nullptr) return;
     if (allianceID == 0) {
-        NewRequest(label);
+        ForgetRequest(label);
         label->SetLabel("");
         return;
     }
@@ -102,7 +127,7 @@ void UIHelper::ApplyAllianceNameToLabel(int32_t allianceID, Label* label) {
 void UIHelper::ApplyAllianceNameAndShortNameToLabel(int32_t allianceID, Label* label) {
     if (label == nullptr) return;
     if (allianceID == 0) {
-        NewRequest(label);
+        ForgetRequest(label);
         label->SetLabel("");
         return;
     }

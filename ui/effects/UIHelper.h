@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,6 +33,8 @@ struct UIHelper {
     static void ApplyAllianceNameToLabel(int32_t allianceID, Label* label);
     // "[" + tag + "]" + name (empty for alliance 0).
     static void ApplyAllianceNameAndShortNameToLabel(int32_t allianceID, Label* label);
+    // The labels whose newest request is kept (a label that has gone is forgotten after a while).
+    static std::size_t LabelsAwaitingNames();
 };
 
 } // namespace Tarnwick::Skarvo::Client::UI

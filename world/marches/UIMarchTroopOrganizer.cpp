@@ -347,6 +347,8 @@ void UIMarchTroopOrganizer::ClosePopupMenu() {
     Show(bloodyTorchParent.Get(), false);
     ClearSelectedFormation();
     editor.reset();
+    // The hero menu of a seat goes with the composer: its choice would edit a seat no longer shown.
+    if (UITrooptopTowButtons* menu = heroMenu.Get()) menu->Close();
 }
 
 std::string UIMarchTroopOrganizer::TitleText() const {

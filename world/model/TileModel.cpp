@@ -225,7 +225,7 @@ void TileModelExplosionFXPool::RunExplosion(Motor::Vector3 worldPostion) {
 }
 
 float TileModel::WorldLayerColliderHeight() {
-    return PrefsAssistor::Read(Prefs::WorldLayer, true) ? 1.5f : 0.1f;
+    return PrefsAssistor::ReadSwitch(Prefs::WorldLayer, true) ? 1.5f : 0.1f;
 }
 
 void TileModel::ApplyWorldLayerCollider() {

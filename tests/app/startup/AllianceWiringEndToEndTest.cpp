@@ -278,6 +278,10 @@ TEST_F(AllianceWiringEndToEnd, ARallyMemberRowOpensItsSpeedUpAndTroopsInTheCity)
     auto* speedUp = OpenInCity<Client::UIMarchBuffPopup>();
     ASSERT_NE(speedUp, nullptr) << "the speed-up opens nothing in the city";
     EXPECT_EQ(speedUp->MarchID(), guestMarch);
+    // Its item goes only to a march that is still the alliance's.
+    ASSERT_TRUE(speedUp->VerifyMarch) << "the speed-up of an ally's march checks the march";
+    EXPECT_TRUE(speedUp->VerifyMarch(guestMarch));
+    EXPECT_FALSE(speedUp->VerifyMarch((static_cast<int64_t>(2002) << 32) | 9)) << "a march of no ally";
 
     ASSERT_NE(row->FrameButton(), nullptr);
     row->FrameButton()->OnClick();

@@ -7,6 +7,7 @@
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
+#include "app/startup/App.h"
 #include "city/actors/TroopReview.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/CastleModel.h"
@@ -512,6 +513,18 @@ TEST_F(CityWiringEndToEnd, TheCitysMaterialAnimationsStepEveryFrame) {
     Client::MaterialAnimationManager::Instance().Add(animation);
     RunFor(0.1f);
     EXPECT_GE(animation->steps, 4) << "one step per frame while the city shows";
+}
+
+// The application's audio listener follows the city's camera, so that the city's sounds are heard from where
+// the player looks.
+TEST_F(CityWiringEndToEnd, TheAudioListenerFollowsTheCitysCamera) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_NE(Client::App::Instance(), nullptr);
+    Client::AudioChaser* chaser = Client::App::Instance()->GetAudioChaser();
+    ASSERT_NE(chaser, nullptr);
+    ASSERT_NE(City()->Camera.Get(), nullptr);
+    EXPECT_TRUE(chaser->Attached());
+    EXPECT_EQ(chaser->Target(), City()->Camera->transform());
 }
 
 TEST_F(CityWiringEndToEnd, AFinishedCityMoveShowsTheCityOnTheWorldMap) {

@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "app/scenes/SceneManager.h"
+#include "app/sound/SoundManager.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "core/scene/PrefsAssistor.h"
 #include "data/Building.h"
 #include "data/IAP.h"
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -17,6 +20,7 @@
 #include "net/codec/ProtoWriter.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "platform/LocalPushNotificationManager.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
 #include "tutorial/IntroPreferences.h"
@@ -295,6 +299,38 @@ TEST_F(StartupEndToEnd, UnreadableConfigurationGivesTheBuiltInDefaults) {
     EXPECT_EQ(config->DLThreadCount, 4);
     EXPECT_EQ(config->OriginURL, contentServer->Origin());
     EXPECT_EQ(contentServer->Count("Config.json"), 1) << "no retry of the configuration";
+}
+
+// Switches whose stored text is no flag (a hand-edited or damaged preferences file) read as their default,
+// each told in the log, and the launch goes on to the login.
+TEST_F(StartupEndToEnd, DamagedSoundSwitchesReadAsOnAndTheLaunchLogsIn) {
+    Launch(true, false, [] {
+        Client::PrefsAssistor::Write(Client::Prefs::BGM, "1");
+        Client::PrefsAssistor::Write(Client::Prefs::SoundEffect, "yes");
+    });
+    MotorTest::EngineLogCapture log;
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    ASSERT_TRUE(::SoundManager::Verify());
+    EXPECT_EQ(::SoundManager::Instance()->BGMVolume(), 1.0f);
+    EXPECT_EQ(::SoundManager::Instance()->CurrentEffectVolume(), 1.0f);
+    EXPECT_TRUE(log.Contains(Motor::LogType::Warning, "The preference BGM holds \"1\""));
+    EXPECT_TRUE(log.Contains(Motor::LogType::Warning, "The preference SoundEffect holds \"yes\""));
+    Client::PrefsAssistor::Delete(Client::Prefs::BGM);
+    Client::PrefsAssistor::Delete(Client::Prefs::SoundEffect);
+}
+
+// The application's quit notice hands the due moments to the device's notifications: a lord short of
+// stamina is told when it is full again.
+TEST_F(StartupEndToEnd, TheQuitNoticeSchedulesTheStaminaReminder) {
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    auto& general = Game()->CurrentUser()->General();
+    general.SetLastUpdatedStamina(10);
+    general.SetStaminaUpdateTime(Game()->CurrentUser()->Now());
+    auto* push = Client::LocalPushNotificationManager::Instance();
+    push->RemoveLocalPush(Client::LocalPushNotificationManager::StaminaFullId);
+    Motor::Application::NotifyQuit();
+    EXPECT_NE(push->Pending().TryGet(Client::LocalPushNotificationManager::StaminaFullId), nullptr);
 }
 
 TEST_F(StartupEndToEnd, FailedFilesBeforeTheConnectionAreFetchedAgainAfterThePause) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <thread>
 #include <unistd.h>
@@ -417,6 +419,8 @@ TEST(SdlClientRunTest, ClosingTheWindowEndsTheRunAndSavesThePreferences) {
     options.targetFrameRate = 60;
     options.maxFrames = 600; // a bound for a broken close, not the way this run ends
     bool sawWindow = false;
+    int quits = 0;
+    const auto quit = Application::AddQuitListener([&] { ++quits; });
     options.setup = [&](SdlWindow* window) {
         sawWindow = window != nullptr;
         PlayerPrefs::SetInt("WindowTest", 7);
@@ -424,6 +428,8 @@ TEST(SdlClientRunTest, ClosingTheWindowEndsTheRunAndSavesThePreferences) {
     };
     EXPECT_EQ(ClientRun::Run(options), 0);
     EXPECT_TRUE(sawWindow);
+    EXPECT_EQ(quits, 1) << "the close's quit notice, once";
+    Application::RemoveLifecycleListener(quit);
     EXPECT_LT(ClientRun::lastFrames(), 5);
     EXPECT_EQ(&RenderBackend::Current(), &RenderBackend::Current());
     EXPECT_FALSE(RenderBackend::Current().wantsFrames()) << "the null backend is back";
@@ -434,6 +440,34 @@ TEST(SdlClientRunTest, ClosingTheWindowEndsTheRunAndSavesThePreferences) {
     PlayerPrefs::SetStorageFolder(PlayerPrefs::DefaultStorageFolder());
     std::filesystem::remove_all(folder);
     Application::quitRequested = false;
+    Runtime::Reset();
+}
+
+// Whatever ends the frame loop, the application hears the quit notice once (its local notifications are
+// scheduled there): Ctrl+C, a quit the game asks for, the last of the asked frames.
+TEST(SdlClientRunTest, EveryEndOfTheRunRaisesTheQuitNoticeOnce) {
+    struct End {
+        const char* name;
+        std::function<void()> inSetup;
+    };
+    for (const End& end :
+         {End{"Ctrl+C", [] { std::raise(SIGINT); }}, End{"the game's quit", [] { Application::Quit(); }},
+          End{"the last frame", nullptr}}) {
+        Runtime::Reset();
+        ClientRunOptions headless;
+        headless.mode = ClientRunOptions::Mode::Headless;
+        headless.maxFrames = 3;
+        headless.targetFrameRate = 200;
+        headless.setup = [&](SdlWindow*) {
+            if (end.inSetup) end.inSetup();
+        };
+        int quits = 0;
+        const auto quit = Application::AddQuitListener([&] { ++quits; });
+        EXPECT_EQ(ClientRun::Run(headless), 0) << end.name;
+        EXPECT_EQ(quits, 1) << end.name;
+        Application::RemoveLifecycleListener(quit);
+        Application::quitRequested = false;
+    }
     Runtime::Reset();
 }
 

@@ -51,9 +51,17 @@ protected:
     }
 
     UserMissionComponent& Mission() { return user->Mission(); }
+    // Constructions started as the game records them: each raises a building class to a level new to it,
+    // here farms and sawmills in turn.
     void Count(int64_t constructions) {
-        user->Statistics().Increase(GameStatistics::StartConstruction, constructions);
+        for (int64_t i = 0; i < constructions; ++i) {
+            const bool farm = started++ % 2 == 0;
+            user->Statistics().StartConstruction(farm ? 1110100 : 1120100,
+                                                 farm ? ++farmLevel : ++sawmillLevel);
+        }
     }
+    int64_t started = 0;
+    int32_t farmLevel = 0, sawmillLevel = 0;
     // A status running from an hour ago to an hour ahead (shifted by `offsetHours`).
     std::shared_ptr<MissionStatus> Status(int32_t id, int32_t missionID, int offsetHours = 0) {
         auto status = std::make_shared<MissionStatus>(missionID, clock.AddHours(offsetHours - 1),

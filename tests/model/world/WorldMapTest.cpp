@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "core/StandardExceptions.h"
 #include "data/InvalidDataException.h"
@@ -107,6 +108,19 @@ TEST(WorldMapTest, AreasAreAllocatedWhenFirstWrittenTo) {
     EXPECT_NE(map(1199, 1199), nullptr);
     EXPECT_NE(map(19, 19), nullptr);
     EXPECT_EQ(map(18, 19), nullptr);
+}
+
+// A site that covers several cells (a castle of 2 x 2) is visited once, at its own coordinate, whichever
+// cells hold it (the minimap draws each tile it is given).
+TEST(WorldMapTest, EachTileIsVisitedOnceEvenOverSeveralCells) {
+    WorldMap map;
+    const auto castle = City(21, 21);
+    for (const auto& [x, y] : {std::pair{21, 21}, {22, 21}, {21, 22}, {22, 22}})
+        map.SetTile(x, y, castle);
+    map.SetTile(40, 20, City(40, 20));
+    std::vector<Coordinate> visited;
+    map.ForEachTile([&](const std::shared_ptr<Tile>& tile) { visited.push_back(tile->Coordinate()); });
+    EXPECT_EQ(visited, (std::vector<Coordinate>{Coordinate(21, 21), Coordinate(40, 20)}));
 }
 
 TEST(WorldMapTest, AWholeAreaReplacesTheAreaAndADiffChangesOnlyItsCells) {

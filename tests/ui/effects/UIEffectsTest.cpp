@@ -244,4 +244,34 @@ TEST_F(UIHelperNamesTest, AllianceNamesFromTheCacheAndFromTheLaterAnswer) {
     pendingName("Late"); // the screen has gone: nothing is written
 }
 
+// Rows of a long list come and go, each asking for its alliance's tag: the labels that have gone are
+// forgotten, and a label given no alliance keeps nothing.
+TEST_F(UIHelperNamesTest, LabelsThatHaveGoneAreForgotten) {
+    std::vector<std::function<void(const std::string&)>> pending;
+    UI::UIHelper::SetAllianceLookups(
+        [&](int32_t, std::function<void(const std::string&)> answer) {
+            pending.push_back(std::move(answer));
+            return std::string();
+        },
+        nullptr);
+    for (int row = 0; row < 500; ++row) {
+        Motor::GameObject* g = Node("Row");
+        g->AddComponent<Motor::Text>();
+        UI::UIHelper::ApplyAllianceShortNameToLabel(7, g->AddComponent<Label>(), "", "");
+        Motor::Object::DestroyImmediate(g);
+    }
+    EXPECT_LE(UI::UIHelper::LabelsAwaitingNames(), 64u);
+    for (auto& answer : pending)
+        answer("WLF"); // the rows have gone: nothing is written
+    Motor::GameObject* g = Node("None");
+    auto* text = g->AddComponent<Motor::Text>();
+    auto* label = g->AddComponent<Label>();
+    UI::UIHelper::ApplyAllianceShortNameToLabel(7, label, "", "");
+    const std::size_t asked = UI::UIHelper::LabelsAwaitingNames();
+    UI::UIHelper::ApplyAllianceShortNameToLabel(0, label, "none", "");
+    EXPECT_EQ(UI::UIHelper::LabelsAwaitingNames(), asked - 1);
+    pending.back()("WLF");
+    EXPECT_EQ(text->text(), "none") << "the answer for the alliance shown before writes nothing";
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "tests/ui/popups/PopupTest.h"
 #include "ui/popups/FullPopupBase.h"
+#include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIBasicPopup.h"
 #include "ui/popups/UIClickTrigger.h"
 #include "ui/popups/UIInputTextPopup.h"
@@ -45,6 +46,21 @@ TEST_F(PopupStackTest, TableRowsAreKeyedTranslatedAndKeepAnAbsentNoText) {
     reloaded.LoadData("Popup");
     EXPECT_THROW(reloaded.LoadData("Dup"), std::exception);
     EXPECT_EQ(reloaded.Datas().size(), 6u);
+}
+
+// A popup closed before it ever opened (a screen hiding itself as it wakes) keeps its template's drawing
+// order; one opened and closed gets back the order it had before the opening raised it.
+TEST_F(PopupStackTest, AClosingGivesBackTheOrderTheOpeningRaisedAndNoOtherOne) {
+    class Plain : public PopupMenuBase {};
+    Motor::GameObject* g = Node("Plain");
+    g->AddComponent<Motor::Canvas>()->SetSortingOrder(7);
+    auto* popup = g->AddComponent<Plain>();
+    popup->ClosePopupMenu();
+    EXPECT_EQ(popup->UICanvas()->sortingOrder(), 7) << "never opened: the template's order";
+    popup->OpenPopupMenu();
+    EXPECT_GT(popup->UICanvas()->sortingOrder(), 7);
+    popup->ClosePopupMenu();
+    EXPECT_EQ(popup->UICanvas()->sortingOrder(), 7);
 }
 
 TEST_F(PopupStackTest, ANonOverwritingRowClosesTheOpenPopupsFirst) {
