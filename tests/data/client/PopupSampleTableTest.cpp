@@ -86,8 +86,14 @@ TEST_F(PopupSampleTableTest, EveryRowHasATitleAndAMessageOfItsOwnInEnglishAndKor
         // The amount pickers are the slider popups their callers open.
         EXPECT_EQ(table.Get("ItemBuyMulti")->PrefabType(), "TextSlider");
         EXPECT_EQ(table.Get("Accelbuilding")->PrefabType(), "Shorten");
+        EXPECT_EQ(table.Get("ItemBuyMulti")->OkButtonType(), PopupOkType::Amount)
+            << "its OK says the total price";
         EXPECT_EQ(table.Get("ItemBuyMulti")->TitleText(), "Buy Items");
     }
+    // The questions the item screens format name the item they ask about.
+    for (const char* key : {"ItemBuyMulti", "ItemUse", "ItemBuyOneUse"})
+        EXPECT_NE(Localization::Translator::Get(key, {"Food crate"}).find("Food crate"), std::string::npos)
+            << key;
     Localization::Translator::SetNationalCode(Localization::LanguageCode::Korean);
     TextKey::LoadData("TextKey");
     Popup table;
