@@ -6,6 +6,8 @@
 #include "controllers/AllianceController.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
+#include "core/FormatArg.h"
+#include "data/TextKey.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/WhileAlive.h"
@@ -150,9 +152,8 @@ void UIAllianceLeafletPopup::OnClickContactLeader() {
     const auto& user = Game().CurrentUser();
     if (user && leaflet->MasterID == user->ID()) return;
     auto& presenter = Game().Presenter();
-    if (!presenter.CreateBasicPopup) return;
     const int32_t leader = leaflet->MasterID;
-    presenter.CreateBasicPopup("InvitePrivateChat", [this, leader] {
+    auto invite = [this, leader] {
         Game().Chat().InvitePrivateRoom(
             leader,
             Motor::WhileAlive(this, [this, leader](const std::shared_ptr<Model::UserAppearance>& partner) {
@@ -164,7 +165,13 @@ void UIAllianceLeafletPopup::OnClickContactLeader() {
                 }
                 ClosePopupMenu();
             }));
-    });
+    };
+    // The invitation names the leader it goes to.
+    const FormatArg name[] = {FormatArg(leaflet->MasterName.value_or(std::string()))};
+    if (presenter.CreateMessagePopup)
+        presenter.CreateMessagePopup("InvitePrivateChat", TextKey::Get("InvitePrivateChat", name), 0, invite);
+    else if (presenter.CreateBasicPopup)
+        presenter.CreateBasicPopup("InvitePrivateChat", invite);
 }
 
 void UIAllianceLeafletPopup::OnRelationshipClicked() {

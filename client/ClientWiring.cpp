@@ -7,6 +7,7 @@
 #include "alliance/AllianceUIBind.h"
 #include "app/animation/AnimationTypes.h"
 #include "app/animation/MaterialAnimationManager.h"
+#include "app/assets/AssetAssist.h"
 #include "app/camera/CameraTypes.h"
 #include "app/camera/CameraZoomProcess.h"
 #include "app/scenes/Model.h"
@@ -377,6 +378,16 @@ void WireGame(GameController& game) {
         PopupFactor::OkHandler onOk;
         if (ok) onOk = [ok](void*, EventArgs<CommonPopupBase*>&) { ok(); };
         if (UIManager::Instance()->CreateBasicPopup(id, std::nullopt, std::nullopt, 0, nullptr,
+                                                    std::move(onOk)) == nullptr)
+            LogAssist::Info("Popup " + id + " not shown: no popup screen");
+    };
+    presenter.CreateMessagePopup = [](const std::string& id, const std::string& message, int32_t amount,
+                                      std::function<void()> ok) {
+        PopupFactor::OkHandler onOk;
+        if (ok) onOk = [ok](void*, EventArgs<CommonPopupBase*>&) { ok(); };
+        // A price is paid in gold.
+        if (UIManager::Instance()->CreateBasicPopup(id, std::nullopt, message, amount,
+                                                    amount > 0 ? AssetAssist::LoadGoldIcon() : nullptr,
                                                     std::move(onOk)) == nullptr)
             LogAssist::Info("Popup " + id + " not shown: no popup screen");
     };

@@ -26,6 +26,10 @@ struct GamePresenter {
     std::function<void(Model::ToastTrait, const std::string&, const std::string&, int32_t)> ShowToast;
     // UIManager.CreateBasicPopup(popup id); `onOk` is the OK handler (empty for none).
     std::function<void(const std::string&, std::function<void()>)> CreateBasicPopup;
+    // UIManager.CreateBasicPopup(popup id, message, amount): a question that names what it asks about (a
+    // player, a price) in its message, and the price on its amount button.
+    std::function<void(const std::string&, const std::string&, int32_t, std::function<void()>)>
+        CreateMessagePopup;
     // The common popup of an unhandled error: popup id, message, and the action run when it closes.
     std::function<void(const std::string&, const std::string&, std::function<void()>)> CreateErrorPopup;
     // UIManager.CreateWarning(text).

@@ -418,7 +418,7 @@ void CityBuffDetailPopupMenu::OnStartBuff(const ItemFactorPtr& factor) {
             },
             nullptr, nullptr);
     } else {
-        ui.CreateBasicPopup("ItemBuyOne", std::nullopt, message, factor->Cash(), nullptr,
+        ui.CreateBasicPopup("ItemBuyOne", std::nullopt, message, factor->Cash(), AssetAssist::LoadGoldIcon(),
                             [self, itemID](void*, EventArgs<CommonPopupBase*>&) {
                                 if (CityBuffDetailPopupMenu* live = self.Get()) live->OnBuyAndUse(itemID, 1);
                             });
@@ -438,7 +438,7 @@ void CityBuffDetailPopupMenu::OnResetItemUse(const ItemFactorPtr& factor) {
         ui.CreateBasicPopup(
             "ItemBuyOne", std::nullopt,
             Text("ItemBuyOneUseWithDesc", {FormatArg(factor->Name()), FormatArg(factor->Desc())}),
-            factor->Cash(), nullptr, ok);
+            factor->Cash(), AssetAssist::LoadGoldIcon(), ok);
     else
         ui.CreateBasicPopup("ItemUseOne", std::nullopt,
                             Text("ItemUseWithDesc", {FormatArg(factor->Name()), FormatArg(factor->Desc())}),

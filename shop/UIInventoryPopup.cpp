@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
@@ -582,7 +583,7 @@ void UIInventoryPopup::OnClickItemBuy(int32_t itemID) {
     CommonPopupBase* opened = ui.CreateTextSliderPopup(
         "ItemBuyMulti", 1, affordable, std::nullopt,
         Localization::Translator::Get("ItemBuyMulti", {FormatArg(item->Name())}), 1, 0,
-        item->IsDefaultMinValueOnBuying(), nullptr, item->Cash(), nullptr, 0,
+        item->IsDefaultMinValueOnBuying(), AssetAssist::LoadGoldIcon(), item->Cash(), nullptr, 0,
         [this, itemID](void*, EventArgs<CommonPopupBase*>& e) { CompleteItemBuy(itemID, AmountOf(e)); },
         nullptr, nullptr);
     UIPopupItemLeaflet::Attach(dynamic_cast<UISliderPopupBase*>(opened), nullptr);

@@ -190,7 +190,7 @@ void HeroGemSlot::RemoveGem() {
     const std::int32_t slot = slotIndex;
     auto refresh = updateMainUIAction;
     CommonPopupBase* popup = UIManager::Instance()->CreateBasicPopup(
-        "HeroGemDelete", std::string("HeroGemDelete"), TextKey::Get("HeroGemDelete"), 0, nullptr,
+        "HeroGemDelete", std::nullopt, TextKey::Get("HeroGemDelete"), 0, nullptr,
         [heroID, slot, refresh](void*, EventArgs<CommonPopupBase*>&) {
             if (auto* heroes = HeroUI::Heroes()) heroes->RemoveGem(heroID, slot);
             if (refresh) refresh();

@@ -411,17 +411,16 @@ void UIDivinePowerPopup::OnClickedResetButton() {
             UIManager::Instance()->ShowToast(Model::ToastTrait::NoResource, cash, "", 0);
         return;
     }
+    // The question names the price the reset takes.
     Motor::Ref<UIDivinePowerPopup> self(this);
-    if (game->Presenter().CreateBasicPopup)
-        game->Presenter().CreateBasicPopup("ResetDivinePower", [self] {
-            if (self) self->ResetStatus();
-        });
-    else if (UIManager::Verify())
-        UIManager::Instance()->CreateBasicPopup("ResetDivinePower", std::nullopt,
-                                                TextKey::Get("ResetDivinePower"), price, nullptr,
-                                                [self](void*, EventArgs<CommonPopupBase*>&) {
-                                                    if (self) self->ResetStatus();
-                                                });
+    auto reset = [self] {
+        if (self) self->ResetStatus();
+    };
+    const std::string message = TextKey::Get("ResetDivinePower", {FormatArg(price)});
+    if (game->Presenter().CreateMessagePopup)
+        game->Presenter().CreateMessagePopup("ResetDivinePower", message, price, reset);
+    else if (game->Presenter().CreateBasicPopup)
+        game->Presenter().CreateBasicPopup("ResetDivinePower", reset);
 }
 
 void UIDivinePowerPopup::ResetStatus() {

@@ -53,9 +53,16 @@ constexpr const char* RecoveryCostKey = "magic.InitValue.CostOfRecoveryLordHP";
 constexpr const char* StitchCostKey = "magic.InitValue.CostOfPreventBleeding";
 constexpr const char* RecoveryByHourKey = "magic.InitValue.RecoveryLordHPByHour";
 constexpr const char* BleedingByHourKey = "magic.InitValue.PreventBleedingByHour";
-// Opens the confirmation of a popup id; its OK runs `ok`.
+// Opens the confirmation of a popup id with its message (the row's when none is given) and its price on the
+// OK button; its OK runs `ok`.
 void Confirm(const char* id, std::optional<std::string> message, int32_t amount, std::function<void()> ok) {
     Controller::GameController* game = Controller::RunningGame();
+    if (game != nullptr && game->Presenter().CreateMessagePopup) {
+        const auto row = UIManager::Verify() ? UIManager::Instance()->GetPopup(id) : nullptr;
+        game->Presenter().CreateMessagePopup(
+            id, message.value_or(row ? std::string(row->MsgText()) : std::string()), amount, std::move(ok));
+        return;
+    }
     if (game != nullptr && game->Presenter().CreateBasicPopup) {
         game->Presenter().CreateBasicPopup(id, std::move(ok));
         return;
@@ -66,6 +73,7 @@ void Confirm(const char* id, std::optional<std::string> message, int32_t amount,
                                                     if (ok) ok();
                                                 });
 }
+
 } // namespace
 
 // ---- health ----

@@ -145,7 +145,8 @@ void ItemListPopupBase::OnBuy(const ItemFactorPtr& factor) {
     const int64_t target = TargetID;
     ui.CreateBasicPopup(
         "ItemBuyOneUse", std::nullopt,
-        Localization::Translator::Get("ItemBuyOneUse", {FormatArg(item->Name())}), item->Cash(), nullptr,
+        Localization::Translator::Get("ItemBuyOneUse", {FormatArg(item->Name())}), item->Cash(),
+        AssetAssist::LoadGoldIcon(),
         [this, item, target](void*, EventArgs<CommonPopupBase*>&) { OnCompleteItemBuy(item, target); });
 }
 

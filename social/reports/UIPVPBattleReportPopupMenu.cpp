@@ -396,8 +396,8 @@ void UIPVPBattleReportPopupMenu::TryWorldSharing() {
     };
     if (!UIManager::Verify() ||
         UIManager::Instance()->CreateBasicPopup("ItemBuyOneUse", std::nullopt,
-                                                TextKey::Get("ShareItemBuyOneUse", {price}), price, nullptr,
-                                                std::move(ok)) == nullptr)
+                                                TextKey::Get("ShareItemBuyOneUse", {price}), price,
+                                                AssetAssist::LoadGoldIcon(), std::move(ok)) == nullptr)
         LogAssist::Warning("The share confirmation ItemBuyOneUse could not open");
 }
 

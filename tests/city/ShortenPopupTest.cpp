@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "city/buildings/BuildingModel.h"
@@ -12,6 +13,7 @@
 #include "city/screens/common/UIShortenPopup.h"
 #include "data/Item.h"
 #include "data/Popup.h"
+#include "engine/ui/Text.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/city/CityModelsFixture.h"
 #include "tests/support/TableFixture.h"
@@ -96,8 +98,21 @@ TEST_F(ShortenPopupTest, TheSliderRunsToTheItemsThatFitTheTimeLeftLessTheFreeTim
     Frame();
     EXPECT_EQ(popup->SliderTimeLabel()->Text(), Client::UITextExtension::AsSimpleTime(3600));
 
+    // Its picker says what its steps do and reads the count chosen of the most that helps.
+    const auto shown = [popup](std::string_view path) {
+        Motor::Transform* node = popup->transform()->Find(path);
+        auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return text != nullptr ? text->text() : std::string("<none>");
+    };
+    const std::string picker = "Group/Popup_Bg/02_Contents/AmountSlider/";
+    EXPECT_EQ(shown(picker + "Minus/btn/Text"), "-");
+    EXPECT_EQ(shown(picker + "Plus/btn/Text"), "+");
+    EXPECT_EQ(shown(picker + "InputField/Text") + shown(picker + "Max"), "11/11");
+
     popup->SetAmount(2);
     EXPECT_FLOAT_EQ(popup->TimeSlider()->Value(), 600.0f);
+    EXPECT_EQ(shown(picker + "InputField/Text") + shown(picker + "Max"), "2/11")
+        << "the count seen is the count sent";
     popup->InvokeOkCallback();
     ASSERT_EQ(oks.size(), 1u);
     EXPECT_EQ(oks[0].item, AllFiveMinutes);

@@ -135,6 +135,7 @@ struct Shown {
     std::vector<std::pair<std::string, std::string>> errors; // popup id, message
     std::vector<std::function<void()>> errorCloses;
     std::vector<std::function<void()>> popupOks;
+    std::vector<std::string> popupMessages; // the message each popup shows ("" for its row's), in order
     int spinnerClears = 0;
     int platformEntries = 0;
     int quits = 0;
@@ -163,6 +164,13 @@ protected:
         p.CreateBasicPopup = [this](const std::string& id, std::function<void()> ok) {
             shown.popups.push_back(id);
             shown.popupOks.push_back(std::move(ok));
+            shown.popupMessages.emplace_back();
+        };
+        p.CreateMessagePopup = [this](const std::string& id, const std::string& message, int32_t,
+                                      std::function<void()> ok) {
+            shown.popups.push_back(id);
+            shown.popupOks.push_back(std::move(ok));
+            shown.popupMessages.push_back(message);
         };
         p.CreateWarning = [this](const std::string& text) { shown.warnings.push_back(text); };
         p.CreateErrorPopup = [this](const std::string& id, const std::string& message,

@@ -239,12 +239,47 @@ TEST_F(InventoryScreenTest, TheShopTabBuysWhatTheGoldCovers) {
     UI().CloseCommonPopups();
     popup->OnClickItemBuy(FoodBox);
     EXPECT_EQ(Top<Client::UITextSliderPopup>()->AmountSlider()->MaxValue(), 3) << "65 / 20 rounded down";
-    PressOk();
+    PressAmountOk();
     const auto sent = Requests().To(Routes::Item::BuyItem);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Arg<int32_t>(1), 3);
     EXPECT_EQ(Inv().Gold(), 5);
     EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::ItemBuy);
+}
+
+// The purchase says what it buys before its OK: the count chosen (starting at one for an item sold from
+// one), the most the gold covers and the total price; the count shown is the count sent.
+TEST_F(InventoryScreenTest, APurchaseShowsTheItemTheCountAndTheTotalItSends) {
+    auto crate = MakeItem(FoodBox + 10, ItemTrait::ResourceBox, ModifierTrait::AddFoodValue, 500, 2, 20);
+    crate->isDefaultMinValueOnBuying = true;
+    tables.Extend<Model::Item>("Item", {crate});
+    popup->OpenShopSelectTab(0);
+    SetGold(65);
+    popup->OnClickItemBuy(crate->ID());
+    auto* buy = Top<Client::UITextSliderPopup>();
+    ASSERT_NE(buy, nullptr);
+    Frame();
+    EXPECT_EQ(buy->Amount(), 1) << "a purchase of an item sold from one starts at one";
+    EXPECT_EQ(ShownText(buy, "InputField/Text"), "1");
+    EXPECT_EQ(ShownText(buy, "Max"), "/3") << "65 gold covers three";
+    ASSERT_TRUE(buy->OkAmountButton()->gameObject()->activeSelf()) << "the OK says the price";
+    EXPECT_FALSE(buy->OkTextButton()->gameObject()->activeSelf());
+    EXPECT_EQ(ShownText(buy, "03_Amount/Text"), "20");
+    TapIn(buy, "Plus/btn");
+    TapIn(buy, "Plus/btn");
+    TapIn(buy, "Plus/btn");
+    Frame();
+    EXPECT_EQ(ShownText(buy, "InputField/Text"), "3") << "no more than the gold covers";
+    EXPECT_EQ(ShownText(buy, "03_Amount/Text"), "60");
+    TapIn(buy, "Minus/btn");
+    Frame();
+    EXPECT_EQ(ShownText(buy, "InputField/Text"), "2");
+    EXPECT_EQ(ShownText(buy, "03_Amount/Text"), "40");
+    PressAmountOk();
+    const auto sent = Requests().To(Routes::Item::BuyItem);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<int32_t>(1), 2) << "the count shown is the count bought";
+    EXPECT_EQ(Inv().Gold(), 25);
 }
 
 TEST_F(InventoryScreenTest, ViewedTabsAreMarkedReadWhenLeftAndOnClosing) {

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/support/ModelTesting.h"
@@ -111,8 +112,6 @@ protected:
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
         AddTemplate("UI_Prefabs/Common/Popup_Basic", PopupTemplate("Popup_Basic"));
-        AddTemplate("UI_Prefabs/Common/AmountSlider", R"({"name": "AmountSlider", "ui": true,
-            "children": [{"name": "Slider", "ui": true, "components": [{"type": "Slider"}]}]})");
         AddTemplate(
             Client::UITextSliderPopup::AssetPath,
             PopupTemplate("Popup_AmountSlide",
@@ -129,13 +128,14 @@ protected:
              {"UI_Prefabs/Inventory/Inventory", "UI_Prefabs/Inventory/InventoryList_ContentItem",
               "UI_Prefabs/Inventory/ShopList_ContentItem", "UI_Prefabs/Common/Resource_Gain",
               "UI_Prefabs/Building/City_Buff_Item_02", "UI_Prefabs/Common/Popup_ItemMultiSlide",
-              "UI_Prefabs/Common/Popup_ItemBuySingle", "UI_Prefabs/Common/Slot_Item_160"})
+              "UI_Prefabs/Common/Popup_ItemBuySingle", "UI_Prefabs/Common/Slot_Item_160",
+              "UI_Prefabs/Common/AmountSlider"})
             AddSampleTemplate(path);
         std::vector<std::shared_ptr<Model::Popup>> rows;
-        for (const char* id : {"ItemUseOne", "ItemUseMulti", "ItemBuyMulti", "ItemBuyFail",
-                               "ShieldHeroPrisoner", "LordExpUp", "RechargeStamina", "CastleSkinUse"})
+        for (const char* id : {"ItemUseOne", "ItemUseMulti", "ItemBuyFail", "ShieldHeroPrisoner", "LordExpUp",
+                               "RechargeStamina", "CastleSkinUse"})
             rows.push_back(PopupRow(id));
-        for (const char* id : {"ItemBuyOneUse", "CastleSkinBuy", "ItemSingleBuy"})
+        for (const char* id : {"ItemBuyOneUse", "ItemBuyMulti", "CastleSkinBuy", "ItemSingleBuy"})
             rows.push_back(PopupRow(id, Model::PopupOkType::Amount));
         {
             ScopedMemoryLoader memory;
@@ -176,6 +176,12 @@ protected:
         for (int i = 0; i < root->childCount(); ++i)
             if (Motor::Transform* found = Deep(root->GetChild(i), name)) return found;
         return nullptr;
+    }
+    // The text shown at a node of a screen (found by its path anywhere under it).
+    static std::string ShownText(Motor::Component* screen, std::string_view path) {
+        Motor::Transform* node = screen != nullptr ? Deep(screen->transform(), path) : nullptr;
+        auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return text != nullptr ? text->text() : std::string("<none>");
     }
     void TapIn(Motor::Component* screen, std::string_view path) {
         Motor::Transform* node = screen != nullptr ? Deep(screen->transform(), path) : nullptr;

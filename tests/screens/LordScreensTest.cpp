@@ -663,6 +663,9 @@ TEST_F(SkillTreeTest, TheResetIsPaidOnlyWhenTheServerAcceptsIt) {
     SetGold(1000);
     tree->OnClickedResetButton();
     ASSERT_EQ(shown.popups, std::vector<std::string>{"ResetDivinePower"});
+    EXPECT_EQ(shown.popupMessages[0], ::TextKey::Get("ResetDivinePower", {200}))
+        << "the question names its price";
+    EXPECT_NE(shown.popupMessages[0].find("200"), std::string::npos) << shown.popupMessages[0];
     Requests().Clear();
     shown.popupOks[0]();
     ASSERT_EQ(Requests().To(Routes::DivinePower::ResetAll).size(), 1u);
@@ -758,6 +761,7 @@ TEST_F(LordHealthTest, InstantRecoveryPaysAndNeverPassesTheMaximum) {
     ASSERT_EQ(popup->CurrentState(), Client::LordHealthPopup::State::Recovering);
     popup->OnRecoveryClick();
     ASSERT_EQ(shown.popups, std::vector<std::string>{"PopupRecoveryLord"});
+    EXPECT_FALSE(shown.popupMessages[0].empty()) << "the question says what the healing gives";
     Requests().Clear();
     shown.popupOks[0]();
     EXPECT_EQ(General().CurrentHP(), max) << "100 more, capped";

@@ -95,7 +95,15 @@ void UIAmountSlider::SetMinimum(void*, EventArgs<>&) {
 
 void UIAmountSlider::SetValue(float value, bool callValueChangeCallback) {
     if (Slider* s = slider.Get()) s->SetValue(value);
+    ShowAmount();
     if (callValueChangeCallback) Notify(Amount());
+}
+
+void UIAmountSlider::ShowAmount() {
+    ::InputField* f = field.Get();
+    if (f == nullptr || slider.Get() == nullptr) return;
+    const std::string shown = std::to_string(Amount());
+    if (f->Text().value_or("") != shown) f->SetText(shown);
 }
 
 void UIAmountSlider::ForceUpdateValue() {
@@ -105,12 +113,14 @@ void UIAmountSlider::ForceUpdateValue() {
 void UIAmountSlider::SetValueMaximum() {
     if (Slider* s = slider.Get()) s->SetValue(s->MaxValue());
     ForceUpdateValue();
+    ShowAmount();
 }
 
 void UIAmountSlider::SetMax(int32_t max) {
     if (Slider* s = slider.Get()) s->SetMaxValue(static_cast<float>(max));
     if (Label* l = maxLabel.Get()) l->SetLabel("/" + UITextExtension::AsCommaString(max));
     UpdateInteractable();
+    ShowAmount();
 }
 
 void UIAmountSlider::SetMin(int32_t min) {

@@ -56,6 +56,9 @@ private:
     static constexpr int MaxEchoDepth = 4;
 
     void Notify(int32_t amount);
+    // The count field shows the amount the slider holds (a value set without a change of the slider, or
+    // clamped by a new range, reports none that would write it).
+    void ShowAmount();
     void UpdateInteractable();
     Tarnwick::Skarvo::Client::UICache<Tarnwick::Skarvo::Client::Slider> slider;
     Tarnwick::Skarvo::Client::UICache<Tarnwick::Skarvo::Client::Button> plus;

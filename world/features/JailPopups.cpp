@@ -812,8 +812,8 @@ void RequestBailListItem::RequestBail() {
     auto hero = Data->Info->Hero;
     Motor::Ref<RequestBailListItem> self(this);
     UIManager::Instance()->CreateBasicPopup(
-        "PayBail", std::nullopt, ::TextKey::Get("UITextPayBail", {price, hero->Name()}), price, nullptr,
-        [self, hero](void*, EventArgs<CommonPopupBase*>&) {
+        "PayBail", std::nullopt, ::TextKey::Get("UITextPayBail", {price, hero->Name()}), price,
+        AssetAssist::LoadGoldIcon(), [self, hero](void*, EventArgs<CommonPopupBase*>&) {
             if (Controller::GameController* game = Controller::RunningGame())
                 game->Jail().RequestBail(hero->FamilyID());
             Toast(ToastTrait::HeroReturn, hero->Name());

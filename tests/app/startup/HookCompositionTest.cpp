@@ -134,6 +134,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
     const std::vector<NamedHook> presenterHooks = {
         SKARVO_HOOK(presenter, ShowToast),
         SKARVO_HOOK(presenter, CreateBasicPopup),
+        SKARVO_HOOK(presenter, CreateMessagePopup),
         SKARVO_HOOK(presenter, CreateErrorPopup),
         SKARVO_HOOK(presenter, CreateWarning),
         SKARVO_HOOK(presenter, ShowNewsTicker),
@@ -150,7 +151,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
         SKARVO_HOOK(presenter, CreateRewardPopup),
         SKARVO_HOOK(presenter, UpdateScoutMail),
     };
-    static_assert(HookCountOf<Client::Controller::GamePresenter>() == 17);
+    static_assert(HookCountOf<Client::Controller::GamePresenter>() == 18);
     EXPECT_EQ(EmptyHooks(presenterHooks, {"UpdateAfterTileChanged", "UpdateWorldModel"}),
               std::vector<std::string>{});
 

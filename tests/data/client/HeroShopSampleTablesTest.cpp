@@ -168,3 +168,15 @@ TEST_F(HeroShopSampleTablesTest, ShopGachasMembershipsAndVip) {
     for (int32_t day = 1; day <= static_cast<int32_t>(VipConsecutiveRewards::All().size()); ++day)
         EXPECT_TRUE(VipConsecutiveRewards::Get(day)) << day;
 }
+
+// A purchase of an item sold for gold starts at one: the player raises the count, never lowers it from all
+// the gold covers.
+TEST_F(HeroShopSampleTablesTest, EveryItemSoldForGoldStartsItsPurchaseAtOne) {
+    int sold = 0;
+    for (const auto& item : GameData<Item>::All()) {
+        if (!item->Purchasable()) continue;
+        ++sold;
+        EXPECT_TRUE(item->IsDefaultMinValueOnBuying()) << item->ID() << " " << item->Name();
+    }
+    EXPECT_GT(sold, 0);
+}

@@ -1,0 +1,432 @@
+// Every popup as a player reads it where a caller opens it: the round runs a returning player's client in
+// its window (scripts/with-xvfb.sh) against the in-process local servers, opens each popup from the screen
+// and the tap a player uses, with what that caller passes, and holds the popup to the rules of a readable
+// screen (tests/client/ScreensReadRules.h): its title is its own, not one of its buttons' words; no "{0}"
+// or other placeholder is left; its row's template type is the popup the caller opens. The popup ids the
+// code names are the "Popup" rows whose id stands as a text in the client's sources; the round reports how
+// many of them it opened and names the others with the reason it does not open them.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/SlotModel.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "data/FunctionType.h"
+#include "data/Popup.h"
+#include "heroes/hall/HeroPopupMenu.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/widgets/CommonIcon.h"
+#include "model/user/Hero.h"
+#include "shop/BarterScreen.h"
+#include "shop/UIInventoryPopup.h"
+#include "tests/client/ScreensReadRules.h"
+#include "ui/controls/Button.h"
+#include "ui/popups/PopupFactor.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Step = ScreenOpening::Step;
+
+Client::CityScene* City() {
+    if (!Client::SceneManager::Verify()) return nullptr;
+    auto* city = Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
+    return city != nullptr && city->ReadyToHandler ? city : nullptr;
+}
+
+Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
+    if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
+    if (node->gameObject()->name() == name) return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// The popup kind a row's template type names, by the popup class that shows it.
+const std::map<std::string, std::string> KindOfClass = {
+    {"UIBasicPopup", "Basic"},
+    {"UITextSliderPopup", "TextSlider"},
+    {"UIItemSliderPopup", "ItemSlider"},
+    {"UIItemMultiBuySlidePopup", "ItemBuySlider"},
+    {"UIShortenPopup", "Shorten"},
+    {"UIAllianceBuildingShortenPopup", "Shorten"},
+    {"UIInstantPopup", "Instant"},
+    {"UIInputTextPopup", "InputText"},
+    {"UIItemSingleBuyPopup", "ItemBuySingle"},
+    {"UIItemMultiBuyPopup", "ItemBuySingle"},
+    {"UIRewardPopup", "Reward"},
+    {"UIRewardDescPopup", "Reward"},
+};
+
+// The ids of the rows the client's sources name as a text ("ItemBuyMulti"), the tests left out.
+std::set<std::string> NamedPopupIds(const std::vector<std::string>& ids) {
+    std::set<std::string> named;
+    const fs::path sources(SKARVO_SOURCE_DIR);
+    for (const char* folder :
+         {"alliance", "app", "battle", "city", "client", "controllers", "devpanel", "events", "heroes", "hud",
+          "minigame", "shop", "social", "tutorial", "ui", "world"}) {
+        if (!fs::exists(sources / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(sources / folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (const std::string& id : ids)
+                if (!named.count(id) && text.find("\"" + id + "\"") != std::string::npos) named.insert(id);
+        }
+    }
+    return named;
+}
+
+// One popup opened from its caller: the row it opens, how a player gets there.
+struct PopupOpening {
+    std::string id;
+    ScreenOpening opening;
+};
+
+class PopupsReadWindow : public ScreensReadWindow {
+protected:
+    // A tap on the HUD's control at that path.
+    Step OnHud(std::string path) {
+        return [this, path](Client::PopupMenuBase*) {
+            Client::CityScene* city = City();
+            Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+            Motor::Transform* node = hud != nullptr ? hud->transform()->Find(path) : nullptr;
+            return node != nullptr && node->gameObject()->activeInHierarchy() && TapOnVisible(node);
+        };
+    }
+    // A tap on the newest screen's node at that path under its first shown node of that name.
+    Step TapPath(std::string name, std::string path) {
+        return [this, name, path](Client::PopupMenuBase* shown) {
+            Motor::Transform* group = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
+            Motor::Transform* node = group != nullptr ? group->Find(path) : nullptr;
+            return node != nullptr && node->gameObject()->activeInHierarchy() && TapOnVisible(node);
+        };
+    }
+    // A tap on the first shown row (a component of type T) of the newest screen, on its node of that name.
+    template <class T> Step TapRow(std::string node, std::function<bool(T&)> pick = nullptr) {
+        return [this, node, pick](Client::PopupMenuBase* shown) {
+            if (shown == nullptr) return false;
+            for (T* row : shown->transform()->GetComponentsInChildren<T>()) {
+                if (!row->gameObject()->activeInHierarchy() || (pick && !pick(*row))) continue;
+                // The row's own node of that name before one of a cell inside it.
+                Motor::Transform* button = row->transform()->Find(node);
+                if (button == nullptr || !button->gameObject()->activeInHierarchy())
+                    button = FindActive(row->transform(), node);
+                if (button != nullptr && TapOnVisible(button)) return true;
+            }
+            return false;
+        };
+    }
+    // A tap on the newest screen's first shown node of that name.
+    Step TapNamed(std::string name) {
+        return [this, name](Client::PopupMenuBase* shown) {
+            Motor::Transform* node = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
+            return node != nullptr && TapOnVisible(node);
+        };
+    }
+    // A tap on the HUD's first shown node of one of those names, on its child at that path.
+    Step OnHudNamed(std::vector<std::string> names, std::string path) {
+        return [this, names, path](Client::PopupMenuBase*) {
+            Client::CityScene* city = City();
+            Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+            for (const std::string& name : names)
+                if (Motor::Transform* group = hud != nullptr ? FindActive(hud->transform(), name) : nullptr)
+                    if (Motor::Transform* node = group->Find(path);
+                        node != nullptr && node->gameObject()->activeInHierarchy())
+                        return TapOnVisible(node);
+            return false;
+        };
+    }
+    // The ring's function of the first building that offers it, as the ring's button runs it.
+    static Step Ring(Model::FunctionType type) {
+        return [type](Client::PopupMenuBase*) {
+            Client::CityScene* city = City();
+            Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+            if (slots == nullptr) return false;
+            for (Client::SlotModel* slot : slots->All()) {
+                Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+                if (model == nullptr) continue;
+                for (auto& [offered, run] : city->FunctionTableOf(model->ContextID()))
+                    if (offered == type && run) {
+                        run(model);
+                        return true;
+                    }
+            }
+            return false;
+        };
+    }
+    // In the inventory's open tab, a tap on the slot of that item, then on the use button of its detail.
+    Step TapInventoryItem(int32_t itemID) {
+        return [this, itemID](Client::PopupMenuBase* shown) {
+            if (shown == nullptr) return false;
+            for (Client::UIInventoryItem* slot :
+                 shown->transform()->GetComponentsInChildren<Client::UIInventoryItem>())
+                if (slot->CachedItemID() == itemID && slot->gameObject()->activeInHierarchy() &&
+                    slot->Icon() != nullptr && slot->Icon()->GetButton() != nullptr)
+                    return TapOnVisible(slot->Icon()->GetButton()->transform());
+            return false;
+        };
+    }
+    Step TapInventoryUse() {
+        return [this](Client::PopupMenuBase* shown) {
+            if (shown == nullptr) return false;
+            for (Client::InventoryListItem* row :
+                 shown->transform()->GetComponentsInChildren<Client::InventoryListItem>()) {
+                Client::UIInventoryDetail* detail = row->Detail();
+                Client::Button* use = detail != nullptr ? detail->UseButton() : nullptr;
+                if (use != nullptr && use->gameObject()->activeInHierarchy())
+                    return TapOnVisible(use->transform());
+            }
+            return false;
+        };
+    }
+
+    // The popups the round opens, each from the caller a player uses.
+    std::vector<PopupOpening> Openings() {
+        using Model::FunctionType;
+        constexpr int32_t LordExpPotion = 1600010;
+        const std::string inventory = "Group_Bottom/Group_Common/Group_Menu/02_btn";
+        const auto freeHero = [](Client::HallOfHeroListItem& row) {
+            const auto hero = row.Hero();
+            return hero && hero->Status() == Model::HeroStatus::Normal;
+        };
+        return {
+            {"ItemBuyMulti",
+             {"the inventory shop's first item's price",
+              {OnHud(inventory), TapPath("Group_Menu", "Shop"), TapRow<Client::ShopListItem>("Btn")}}},
+            {"ItemUseOne",
+             {"a lord experience potion's use in the inventory",
+              {OnHud(inventory), TapPath("Group_Tab", "Group_Btn/Btn_4"), TapInventoryItem(LordExpPotion),
+               TapInventoryUse()}}},
+            // The VIP's +: the point items when some are held, else the offer to buy them.
+            {"VIPPointUp|NoItemVipPoint",
+             {"the VIP screen's points button",
+              {OnHudNamed({"Btn_Vip_Active", "Btn_Vip_Inactive"}, "Btn"), TapNamed("Btn_Point")}}},
+            // The barter's trade: its confirmation when the player can pay, else what is lacking.
+            {"TradingItemBuyOne|RequireMedal|GeneralUnsatisfiedCost",
+             {"the barter's first trade",
+              {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn")}}},
+            {"HelpTrading",
+             {"the barter's help button", {Ring(FunctionType::Trading), TapNamed("Btn_Question")}}},
+            {"HelpAuction",
+             {"the auction's help button", {Ring(FunctionType::Auction), TapNamed("Btn_Question")}}},
+            {"HeroExpUp",
+             {"a free hero's experience button in the hall",
+              {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>("Btn", freeHero),
+               TapPath("Exp_Gauge", "Btn_ExpUp")}}},
+        };
+    }
+};
+
+TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
+    ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
+    exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
+    templates.emplace(SKARVO_SAMPLE_CONTENT_DIR);
+    const fs::path catalogue = root / "product-catalogue.json";
+    std::ofstream(catalogue) << Tools::LocalStoreCatalogue();
+    ::setenv("SKARVO_STANDIN_CATALOGUE", catalogue.c_str(), 1);
+    ResetProcess();
+    Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
+                                                std::to_string(distributor->Port()) + "}]");
+    const auto started = std::chrono::steady_clock::now();
+
+    enum class Stage { Entering, Next, Step, Opened, Closing, Done } stage = Stage::Entering;
+    std::vector<PopupOpening> queue;
+    std::size_t next = 0, step = 0;
+    int frames = 0, backs = 0;
+    std::vector<Client::PopupMenuBase*> before;
+    std::vector<std::string> notes;
+    std::map<std::string, std::string> openedIds; // popup id -> the caller that opened it
+    std::vector<std::string> wrong;               // a caller's popup of another row or another kind
+    std::vector<std::string> ids;                 // the rows of the popup table the client loaded
+    // What the window showed where a caller's popup did not open or failed a rule (for the one reading the
+    // failure); SKARVO_POPUPS_READ_SHOTS=1 keeps every popup's.
+    const fs::path shots = fs::temp_directory_path() / "skarvo-popups-read";
+    fs::remove_all(shots);
+    auto shoot = [&](const std::string& name) {
+        fs::create_directories(shots);
+        const Picture picture = Take();
+        const auto png = Motor::Texture2D("shot", picture.width, picture.height, picture.rgba).EncodePng();
+        std::ofstream(shots / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    };
+
+    auto newScreens = [&] {
+        std::vector<Client::PopupMenuBase*> fresh;
+        for (Client::PopupMenuBase* screen : OpenScreens())
+            if (std::find(before.begin(), before.end(), screen) == before.end()) fresh.push_back(screen);
+        return fresh;
+    };
+    auto screenNow = [&]() -> Client::PopupMenuBase* {
+        Client::PopupMenuBase* top = nullptr;
+        int topOrder = -1000000;
+        for (Client::PopupMenuBase* screen : newScreens()) {
+            const auto* canvas = screen->gameObject()->GetComponent<Motor::Canvas>();
+            const int order = canvas != nullptr ? canvas->sortingOrder() : 0;
+            if (top == nullptr || order >= topOrder) top = screen, topOrder = order;
+        }
+        return top;
+    };
+    auto probe = [&] {
+        ++frames;
+        if (Client::UIManager::Verify() && stage == Stage::Entering) {
+            Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
+            if (popup != nullptr && popup->IsOpen && popup->FindChild("02_Confirm") != nullptr) {
+                popup->InvokeOkCallback();
+                return true;
+            }
+        }
+        if (City() == nullptr) return frames < 60 * 90 && stage != Stage::Done;
+        switch (stage) {
+        case Stage::Entering:
+            for (auto* reward : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
+                if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
+            if (frames < 90) return true;
+            queue = Openings();
+            if (Client::UIManager::Verify())
+                for (const auto& [id, row] : Client::UIManager::Instance()->PopupTable().Datas())
+                    ids.push_back(id);
+            stage = Stage::Next, frames = 0;
+            return true;
+        case Stage::Next:
+            if (frames < 20) return true;
+            if (next == queue.size()) {
+                stage = Stage::Done;
+                return false;
+            }
+            before = OpenScreens();
+            step = 0;
+            [[fallthrough]];
+        case Stage::Step: {
+            if (stage == Stage::Step && frames < 30) return true;
+            const ScreenOpening& opening = queue[next].opening;
+            if (!opening.steps[step](screenNow())) {
+                notes.push_back(queue[next].id + " (" + opening.how + "): nothing to tap at step " +
+                                std::to_string(step + 1));
+                shoot(std::to_string(next + 1) + "-step-" + std::to_string(step + 1));
+                stage = Stage::Closing, frames = 0, backs = 0;
+                return true;
+            }
+            ++step;
+            stage = step < opening.steps.size() ? Stage::Step : Stage::Opened, frames = 0;
+            return true;
+        }
+        case Stage::Opened: {
+            if (frames < 45) return true;
+            const PopupOpening& at = queue[next];
+            Client::CommonPopupBase* popup =
+                Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+            const auto* factor =
+                popup != nullptr && popup->IsOpen ? popup->GetFactor<Client::PopupFactor>() : nullptr;
+            if (factor == nullptr || !factor->popupData) {
+                notes.push_back(at.id + " (" + at.opening.how + "): opened no popup");
+                shoot(std::to_string(next + 1) + "-no-popup");
+            } else {
+                const std::string id(factor->popupData->ID());
+                const std::string name = ClassName(popup);
+                openedIds.emplace(id, at.opening.how);
+                if (("|" + at.id + "|").find("|" + id + "|") == std::string::npos)
+                    wrong.push_back(at.opening.how + " opened " + id + ", not " + at.id);
+                const auto kind = KindOfClass.find(name);
+                if (kind == KindOfClass.end() || kind->second != std::string(factor->popupData->PrefabType()))
+                    wrong.push_back(id + " is a " + std::string(factor->popupData->PrefabType()) +
+                                    " row shown by " + name);
+                reads.push_back(Read(name, id + " from " + at.opening.how, popup->transform(), false));
+                if (!reads.back().failures.empty() || std::getenv("SKARVO_POPUPS_READ_SHOTS") != nullptr)
+                    shoot(std::to_string(next + 1) + "-" + id);
+            }
+            stage = Stage::Closing, frames = 0, backs = 0;
+            return true;
+        }
+        case Stage::Closing:
+            if (frames < 15) return true;
+            if (screenNow() == nullptr) {
+                ++next, stage = Stage::Next, frames = 0;
+                return true;
+            }
+            if (++backs > 6) {
+                for (auto* screen : newScreens())
+                    screen->ClosePopupMenu();
+                ++next, stage = Stage::Next, frames = 0;
+                return true;
+            }
+            PressBack();
+            frames = 0;
+            return true;
+        case Stage::Done:
+            return false;
+        }
+        return false;
+    };
+    const int status =
+        Client::RunClient({"--resources", SKARVO_BUILTIN_RESOURCES_DIR, "--keys", SKARVO_SAMPLE_ASSETS_DIR,
+                           "--content-origin", contentServer->Origin(), "--timeout", "600"},
+                          true, [&](const Client::ClientFrames& run) {
+                              Motor::ClientRunOptions options = WindowRunOptions("Skarvo popups read");
+                              options.setup = [&](Motor::SdlWindow* w) {
+                                  window = w;
+                                  run.setup();
+                              };
+                              options.frame = [&] { return run.frame() && probe(); };
+                              return Motor::ClientRun::Run(options);
+                          });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(stage, Stage::Done) << "the run ended early (status " << status << ")";
+
+    // The ids the code names, of the popup table the client loaded.
+    const std::set<std::string> named = NamedPopupIds(ids);
+    std::ostringstream report;
+    std::size_t failing = 0;
+    std::size_t opened = 0;
+    for (const std::string& id : named)
+        opened += openedIds.count(id);
+    report << opened << " of the " << named.size()
+           << " popup ids the code names opened from their callers in " << std::lround(seconds) << " s\n";
+    for (const ScreenRead& read : reads) {
+        report << "  " << read.name << " (" << read.opener << "): " << read.failures.size()
+               << " failing places\n";
+        for (const Finding& f : read.failures)
+            report << "    " << f.rule << ": " << f.path << ": " << f.what << "\n";
+        failing += !read.failures.empty();
+    }
+    for (const std::string& note : notes)
+        report << "  note: " << note << "\n";
+    for (const std::string& line : wrong)
+        report << "  wrong: " << line << "\n";
+    std::vector<std::string> unopened;
+    for (const std::string& id : named)
+        if (!openedIds.count(id)) unopened.push_back(id);
+    if (!unopened.empty()) {
+        report << "  not opened (no caller in the round yet):";
+        for (const std::string& id : unopened)
+            report << " " << id;
+        report << "\n";
+    }
+    std::cout << report.str();
+    EXPECT_GT(named.size(), 0u) << "no popup id found in " << SKARVO_SOURCE_DIR;
+    if (fs::exists(shots)) std::cout << "the window's pictures: " << shots << "\n";
+    EXPECT_EQ(notes, std::vector<std::string>{}) << "callers whose popup did not open";
+    EXPECT_EQ(wrong, std::vector<std::string>{}) << "callers that open another row or another kind of popup";
+    EXPECT_EQ(failing, 0u) << "popups with failing places";
+
+    Client::KvAccount::Release();
+    Client::FunnelManager::Release();
+    Motor::PlayerPrefs::Unload();
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,1171 @@
+#pragma once
+
+// The rules of a readable screen, shared by the read checks of the screens and of the popups: the window's
+// draw list read as a player reads it (tests/client/ScreensReadWindowTest.cpp names the rules), the
+// exceptions they allow and the fixture that runs the client in its window against the local servers.
+
+#include "app/scenes/BaseScreens.h"
+#include "app/scenes/LazyPopup.h"
+#include "app/scenes/SceneManager.h"
+#include "app/scenes/UILayer.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/SlotModel.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UIBuildingInfo.h"
+#include "city/screens/UIBuildingSkin.h"
+#include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/UICityInformationPopup.h"
+#include "city/screens/common/UIVaultPopup.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademySkillPopups.h"
+#include "city/screens/research/AcademySkillTreePopupMenu.h"
+#include "city/screens/troops/UITrainPopup.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopPodium.h"
+#include "client/ClientRun.h"
+#include "core/TypeName.h"
+#include "data/FunctionType.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Prefab.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/graphics/RenderBackend.h"
+#include "engine/input/KeyCode.h"
+#include "engine/sdl/ClientRun.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRendering.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "hud/HudScene.h"
+#include "hud/SceneScreens.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/widgets/UIPlayerInfoPopup.h"
+#include "tests/app/startup/StartupFixture.h"
+#include "tests/client/LogLines.h"
+#include "tests/client/ScreensReadOpenings.h"
+#include "tests/client/WindowRun.h"
+#include "tools/localserver/LocalStoreCatalogue.h"
+#include "ui/popups/AutoOrderController.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/FullPopupBase.h"
+#include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/UIManager.h"
+#include "ui/popups/UIRewardPopup.h"
+#include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/bookmarks/UIBookmarkSharePopup.h"
+#include "world/marches/MarchPopups.h"
+#include "world/marches/UIReinforcementsPopup.h"
+#include "world/marches/UITimerGauges.h"
+#include "world/scene/WorldScene.h"
+#include "world/search/UICoordinateSearchPopup.h"
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A rectangle in the window's pixels (y grows downwards).
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+    float area() const { return std::max(0.0f, width()) * std::max(0.0f, height()); }
+    Box Intersect(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool Contains(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+constexpr const char* Rules[] = {"keys",    "fit",  "overlap", "under", "over", "named",
+                                 "control", "size", "sprite",  "title", "full", "icons"};
+
+struct Finding {
+    std::string rule;
+    std::string path; // the node's path under the screen's root
+    std::string what;
+    Box where;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// One screen as it was opened and read.
+struct ScreenRead {
+    std::string name;   // the screen's class (or the HUD's)
+    std::string opener; // how it was opened
+    Picture picture;
+    std::vector<Finding> failures;
+    std::vector<Finding> excused;
+    std::map<std::string, int> checked; // rule -> places read
+};
+
+// One exception: a screen ("*": any), a rule and a fragment of the node's path, with its reason.
+struct Exception {
+    std::string screen, rule, path, reason;
+    bool pending = false; // under "not yet mended"
+    mutable int used = 0;
+};
+
+std::string Trim(std::string s) {
+    const auto b = s.find_first_not_of(" \t");
+    const auto e = s.find_last_not_of(" \t");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+std::vector<Exception> ReadExceptions(const fs::path& file) {
+    std::vector<Exception> list;
+    std::ifstream in(file);
+    std::string line;
+    bool pending = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) {
+            pending = line.find("not yet mended") != std::string::npos;
+            continue;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::stringstream parts(line);
+        std::string cell;
+        while (std::getline(parts, cell, '|'))
+            cells.push_back(Trim(cell));
+        if (cells.size() < 4) continue;
+        list.push_back({cells[0], cells[1], cells[2], cells[3], pending});
+    }
+    return list;
+}
+
+std::string Utf8(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool Blank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000;
+}
+
+std::u32string Inked(const std::u32string& s) {
+    std::u32string out;
+    for (char32_t c : s)
+        if (!Blank(c)) out += c;
+    return out;
+}
+
+// A character of a word that a line must not be broken inside (Latin letters and digits; CJK text breaks
+// between any two characters).
+bool WordCharacter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+           (c >= 0xC0 && c < 0x250);
+}
+
+// A text that names something: it holds a letter (a figure alone, "1,200" or "00:05", names nothing).
+bool Worded(const std::u32string& s) {
+    return std::any_of(s.begin(), s.end(), [](char32_t c) {
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c != 0x3000);
+    });
+}
+
+bool WordedUtf8(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0xC0;
+    });
+}
+
+// A figure alone: digits with no word, and no currency sign (a price says what its button does).
+bool Figure(const std::u32string& s) {
+    const bool priced = s.find_first_of(U"$\u20AC\u00A3\u00A5\u20A9") != std::u32string::npos;
+    return !Worded(s) && !priced &&
+           std::any_of(s.begin(), s.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
+}
+
+// What a visible text says that no player should read: a key, a missing text or a placeholder.
+std::string KeyFault(const Motor::Text& text) {
+    const std::string raw = text.text();
+    const std::string shown = Trim(Utf8(text.VisibleCharacters()));
+    if (raw.find("$$") != std::string::npos) return "shows a key's marker \"$$\"";
+    if (shown.find("Missing text") != std::string::npos) return "says \"Missing text\"";
+    static const std::regex placeholder(R"(\{[0-9]*([,:][^}]*)?\}|%[sd]|\bTODO\b|\?\?\?)");
+    if (std::regex_search(shown, placeholder)) return "shows a placeholder";
+    // A key name: words joined by underscores, or three capitalised words run together.
+    static const std::regex snake(R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$)");
+    static const std::regex camel(R"(^[A-Z][a-z]+[A-Z0-9][a-z0-9]*[A-Z][A-Za-z0-9]*$)");
+    static const std::regex pair(R"(^[A-Z][a-z]{2,}[A-Z][a-z]{2,}$)");
+    if (std::regex_match(shown, snake) || std::regex_match(shown, camel) || std::regex_match(shown, pair))
+        return "reads as a key name";
+    return {};
+}
+
+// A template's stand-in for what the code writes there: a bracketed tag or a word a layout puts in an
+// empty box ("Name", "Title", "Message"), which a player must never read.
+bool TemplateSample(const std::string& text) {
+    static const std::regex sample(R"(^(\[[A-Z]+\]|Name|Title|Message|Text|New Text|Label|Description)$)");
+    return std::regex_match(text, sample);
+}
+
+// The name of the sprite an image shows (a sprite set by code has no name on the image).
+std::string SpriteName(const Motor::Image& image) {
+    if (!image.spriteName().empty()) return image.spriteName();
+    return image.sprite() != nullptr && !image.sprite()->name().empty() ? image.sprite()->name()
+                                                                        : "(unnamed)";
+}
+
+std::string ClassName(const Motor::Object* object) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : typeid(*object).name();
+    std::free(demangled);
+    const auto cut = name.rfind("::");
+    return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
+// The path of a node under a root ("" for the root itself).
+std::string PathUnder(const Motor::Transform* root, const Motor::Transform* node) {
+    std::string path;
+    for (const Motor::Transform* t = node; t != nullptr && t != root; t = t->parent())
+        path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+// The templates the screens are built from (the content's prefabs), by name, to tell what a text of a
+// screen read before the code filled it.
+class Templates {
+public:
+    explicit Templates(const fs::path& folder) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".prefab") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (auto prefab = Motor::Prefab::Parse(json, entry.path().string())) {
+                for (const auto& child : prefab->root().children)
+                    byChild_[child.name].push_back(prefab);
+                byName_[prefab->name()].push_back(std::move(prefab));
+            }
+        }
+    }
+
+    // The text the template of a node under a screen's root gives it; nothing when the node comes from no
+    // known template (a node the code made). A copy ("…(Clone)") stands for its original, a node that is
+    // another template's copy continues in that template, and one the code renamed (a pool's row) stands
+    // for any child, or any template, the rest of the path goes on in.
+    std::optional<std::string> TextOf(const Motor::Transform* root, const Motor::Transform* node) const {
+        std::vector<std::string> names;
+        for (const Motor::Transform* t = node; t != nullptr; t = t->parent()) {
+            names.push_back(Original(t->gameObject()->name()));
+            if (t == root) break;
+        }
+        std::reverse(names.begin(), names.end());
+        const auto found = byName_.find(names.front());
+        if (found == byName_.end()) return std::nullopt;
+        for (const auto& prefab : found->second)
+            if (auto text = Walk(prefab->root(), names, 1)) return text;
+        return std::nullopt;
+    }
+
+private:
+    static std::string Original(std::string name) {
+        while (name.ends_with("(Clone)"))
+            name.resize(name.size() - 7);
+        return name;
+    }
+    std::optional<std::string> Walk(const Motor::PrefabNode& at, const std::vector<std::string>& names,
+                                    std::size_t i) const {
+        if (i == names.size()) {
+            for (const auto& component : at.components)
+                for (const auto& [field, value] : component.fields)
+                    if (field == "text" && std::holds_alternative<std::string>(value))
+                        return std::get<std::string>(value);
+            return std::nullopt;
+        }
+        bool named = false;
+        for (const auto& child : at.children)
+            if (child.name == names[i]) {
+                named = true;
+                if (auto text = Walk(child, names, i + 1)) return text;
+            }
+        if (const auto other = byName_.find(names[i]); other != byName_.end()) {
+            for (const auto& prefab : other->second)
+                if (auto text = Walk(prefab->root(), names, i + 1)) return text;
+            named = true;
+        }
+        if (named || i + 1 == names.size()) return std::nullopt;
+        for (const auto& child : at.children)
+            if (auto text = Walk(child, names, i + 1)) return text;
+        if (const auto rows = byChild_.find(names[i + 1]); rows != byChild_.end())
+            for (const auto& prefab : rows->second)
+                if (auto text = Walk(prefab->root(), names, i + 1)) return text;
+        return std::nullopt;
+    }
+
+    std::map<std::string, std::vector<std::shared_ptr<const Motor::Prefab>>> byName_;
+    std::map<std::string, std::vector<std::shared_ptr<const Motor::Prefab>>> byChild_; // by a child's name
+};
+
+bool Under(const Motor::Transform* root, const Motor::Transform* node) {
+    for (const Motor::Transform* t = node; t != nullptr; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
+
+// Whether a graphic is drawn for the screen under `root`: below it, or on a canvas that a camera of the
+// screen draws (a model view's background, moved out of the screen to stand behind the model).
+bool DrawnFor(const Motor::Transform* root, const Motor::Graphic* graphic) {
+    if (Under(root, graphic->transform())) return true;
+    for (const Motor::Transform* t = graphic->transform(); t != nullptr; t = t->parent())
+        if (const auto* canvas = t->gameObject()->GetComponent<Motor::Canvas>();
+            canvas != nullptr && canvas->renderMode == Motor::RenderMode::ScreenSpaceCamera) {
+            const Motor::Camera* camera = canvas->worldCamera();
+            return camera != nullptr && Under(root, camera->transform());
+        }
+    return false;
+}
+
+class ScreensReadWindow : public StartupFixture {
+protected:
+    ScreensReadWindow() { returningPlayers = true; }
+
+    // The game server with the world's running events and the throne, and the stand-in store's catalogue,
+    // as the run command starts them (the round plays no chat: no channel server).
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        options.SampleEvents = true;
+        options.SampleThrone = true;
+    }
+    void TearDown() override {
+        StartupFixture::TearDown();
+        ::unsetenv("SKARVO_STANDIN_CATALOGUE");
+    }
+
+    static Client::HudScene* Hud() {
+        if (!Client::SceneManager::Verify()) return nullptr;
+        auto* scene = Client::SceneManager::Instance()->SceneCast<Client::HudScene>();
+        return scene != nullptr && scene->ReadyToHandler ? scene : nullptr;
+    }
+
+    // ---- what the window draws ----
+
+    // One drawn graphic: its command, its graphic and its place in the window.
+    struct Drawn {
+        std::size_t order = 0;
+        const Motor::DrawCommand* command = nullptr;
+        const Motor::Graphic* graphic = nullptr;
+        Box box;
+    };
+
+    Box ToWindow(const Motor::Rect& r) const {
+        const Motor::Vector2 a = window->ScreenToWindow(Motor::Vector2(r.xMin(), r.yMax()));
+        const Motor::Vector2 b = window->ScreenToWindow(Motor::Vector2(r.xMax(), r.yMin()));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    Box CommandBox(const Motor::DrawCommand& cmd) const {
+        if (cmd.kind == Motor::DrawCommand::Kind::Text) return ToWindow(cmd.rect);
+        if (cmd.vertices.empty()) return {};
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const auto& v : cmd.vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        return ToWindow(Motor::Rect::MinMaxRect(x0, y0, x1, y1));
+    }
+    // Window pixels per screen pixel.
+    float WindowScale() const {
+        const Motor::Vector2 a = window->ScreenToWindow(Motor::Vector2(0, 0));
+        const Motor::Vector2 b = window->ScreenToWindow(Motor::Vector2(100, 0));
+        return (b.x - a.x) / 100.0f;
+    }
+    // Design units (of the 720 x 1280 design) per window pixel.
+    float DesignPerWindowPixel() const {
+        return 720.0f / (static_cast<float>(Motor::Screen::width()) * WindowScale());
+    }
+
+    // The width a line of a text command takes in screen pixels, in the window's font.
+    static float LineWidth(const std::u32string& line, float pixels) {
+        float width = 0;
+        for (char32_t c : line)
+            width += Motor::FontMetrics::Current().Advance(c, pixels);
+        return width;
+    }
+
+    // The box the text's ink takes in the window: its lines placed by its alignment as the window draws
+    // them.
+    Box InkBox(const Drawn& d, bool clip = true) const {
+        const Motor::DrawCommand& cmd = *d.command;
+        const float scale = WindowScale();
+        std::vector<std::u32string> lines{U""};
+        for (char32_t c : cmd.text)
+            if (c == U'\n')
+                lines.emplace_back();
+            else
+                lines.back().push_back(c);
+        const float lineHeight =
+            (cmd.lineHeight > 0 ? cmd.lineHeight : Motor::FontMetrics::Current().LineHeight(cmd.fontSize)) *
+            scale;
+        const int column = static_cast<int>(cmd.alignment) % 3, row = static_cast<int>(cmd.alignment) / 3;
+        const float block = lineHeight * static_cast<float>(lines.size());
+        const float top = row == 0   ? d.box.y0
+                          : row == 1 ? (d.box.y0 + d.box.y1 - block) * 0.5f
+                                     : d.box.y1 - block;
+        float widest = 0;
+        for (const auto& line : lines) {
+            std::u32string trimmed = line;
+            while (!trimmed.empty() && Blank(trimmed.back()))
+                trimmed.pop_back();
+            widest = std::max(widest, LineWidth(trimmed, cmd.fontSize) * scale);
+        }
+        const float left = column == 0   ? d.box.x0
+                           : column == 1 ? (d.box.x0 + d.box.x1 - widest) * 0.5f
+                                         : d.box.x1 - widest;
+        // The glyphs' ink sits inside the line's height: a line's leading is not ink.
+        const float lead = lineHeight * 0.15f;
+        Box ink{left, top + lead, left + widest, top + block - lead};
+        if (cmd.clipped && clip) ink = ink.Intersect(ToWindow(cmd.clip));
+        return ink;
+    }
+
+    Picture Take() const {
+        Picture picture;
+        picture.width = window->width();
+        picture.height = window->height();
+        picture.rgba = window->ReadPixels(0, 0, picture.width, picture.height);
+        return picture;
+    }
+
+    // The alpha a drawn triangle command shows at a point of the window: its colour's, times its sprite's
+    // texel there; 0 where none of its triangles lies.
+    float AlphaAt(const Motor::DrawCommand& cmd, float wx, float wy) const {
+        if (cmd.clipped && !ToWindow(cmd.clip).Contains(wx, wy)) return 0.0f;
+        const Motor::Vector2 p = window->WindowToScreen(Motor::Vector2(wx, wy));
+        for (std::size_t i = 0; i + 2 < cmd.vertices.size(); i += 3) {
+            const Motor::DrawVertex &a = cmd.vertices[i], &b = cmd.vertices[i + 1], &c = cmd.vertices[i + 2];
+            const float d = (b.position.y - c.position.y) * (a.position.x - c.position.x) +
+                            (c.position.x - b.position.x) * (a.position.y - c.position.y);
+            if (std::abs(d) < 1e-6f) continue;
+            const float la = ((b.position.y - c.position.y) * (p.x - c.position.x) +
+                              (c.position.x - b.position.x) * (p.y - c.position.y)) /
+                             d;
+            const float lb = ((c.position.y - a.position.y) * (p.x - c.position.x) +
+                              (a.position.x - c.position.x) * (p.y - c.position.y)) /
+                             d;
+            const float lc = 1.0f - la - lb;
+            if (la < -1e-4f || lb < -1e-4f || lc < -1e-4f) continue;
+            float alpha = la * a.color.a + lb * b.color.a + lc * c.color.a;
+            if (const auto& texture = cmd.texture; texture != nullptr && texture->width() > 0) {
+                const float u = la * a.uv.x + lb * b.uv.x + lc * c.uv.x;
+                const float v = la * a.uv.y + lb * b.uv.y + lc * c.uv.y;
+                const int x = std::clamp(static_cast<int>(u * texture->width()), 0, texture->width() - 1);
+                const int y = std::clamp(static_cast<int>(v * texture->height()), 0, texture->height() - 1);
+                alpha *= static_cast<float>(texture->GetPixel(x, y) & 0xFFu) / 255.0f;
+            }
+            return alpha;
+        }
+        return 0.0f;
+    }
+
+    // The row of a list that a node stands in: its ancestor that a layout group under a mask lays out.
+    static const Motor::RectTransform* ListRowOf(const Motor::Transform* node) {
+        for (const Motor::Transform* t = node; t != nullptr && t->parent() != nullptr; t = t->parent()) {
+            const Motor::Transform* list = t->parent();
+            if (list->gameObject()->GetComponent<Motor::LayoutGroup>() == nullptr) continue;
+            for (const Motor::Transform* up = list; up != nullptr; up = up->parent())
+                if (up->gameObject()->GetComponent<Motor::Mask>() != nullptr)
+                    return dynamic_cast<const Motor::RectTransform*>(t);
+        }
+        return nullptr;
+    }
+
+    // A row's rectangle in the window, as its canvas draws it.
+    Box RowBox(const Motor::RectTransform& row) const {
+        const Motor::Canvas* canvas = nullptr;
+        for (const Motor::Transform* t = &row; t != nullptr && canvas == nullptr; t = t->parent())
+            canvas = t->gameObject()->GetComponent<Motor::Canvas>();
+        const Motor::Canvas* drawing = canvas != nullptr ? canvas->drawingCanvas() : nullptr;
+        const Motor::Rect local = Motor::RectTransformUtility::LocalRect(row);
+        const Motor::Vector2 a = Motor::CanvasRendering::WorldToScreen(
+            drawing,
+            Motor::RectTransformUtility::LocalToWorld(row, Motor::Vector3(local.xMin(), local.yMin(), 0)));
+        const Motor::Vector2 b = Motor::CanvasRendering::WorldToScreen(
+            drawing,
+            Motor::RectTransformUtility::LocalToWorld(row, Motor::Vector3(local.xMax(), local.yMax(), 0)));
+        return ToWindow(Motor::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                                std::max(a.y, b.y)));
+    }
+
+    // Whether a list's row stands whole in the list's clip (scrolled into view, not cut by its edge).
+    static bool StandsWhole(const Box& row, const Box& list) {
+        return row.area() > 0 && row.Intersect(list).area() >= 0.98f * row.area();
+    }
+
+    // The points of a text's ink the rules sample: a grid over its box.
+    static constexpr int InkColumns = 10, InkRows = 3;
+    static std::vector<std::pair<float, float>> InkPoints(const Box& ink) {
+        std::vector<std::pair<float, float>> points;
+        for (int r = 0; r < InkRows; ++r)
+            for (int c = 0; c < InkColumns; ++c)
+                points.emplace_back(ink.x0 + ink.width() * (c + 0.5f) / InkColumns,
+                                    ink.y0 + ink.height() * (r + 0.5f) / InkRows);
+        return points;
+    }
+
+    // Whether an image shows a picture of a thing (a face, an item, a building): a sprite whose cell has
+    // the many colours of a drawing, where a panel, a frame or a band is one or two flat colours.
+    bool Pictured(const Motor::Image& image) const {
+        const Motor::Sprite* sprite = image.sprite().get();
+        if (sprite == nullptr || sprite->texture() == nullptr) return false;
+        if (const auto known = pictured.find(sprite); known != pictured.end()) return known->second;
+        std::set<std::uint32_t> colours;
+        const Motor::Rect r = sprite->rect();
+        const auto& texture = *sprite->texture();
+        for (int y = std::max(0, static_cast<int>(r.y));
+             y < std::min(texture.height(), static_cast<int>(r.y + r.height)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x));
+                 x < std::min(texture.width(), static_cast<int>(r.x + r.width)); ++x)
+                if (const std::uint32_t px = texture.GetPixel(x, y); (px & 0xFFu) == 0xFFu)
+                    colours.insert(px);
+        return pictured[sprite] = colours.size() >= 8;
+    }
+
+    // ---- the rules ----
+
+    void Fail(ScreenRead& read, const std::string& rule, const Motor::Transform* root,
+              const Motor::Transform* node, const std::string& what, Box where) const {
+        Finding finding{rule, PathUnder(root, node), what, where};
+        for (const Exception& e : exceptions)
+            if ((e.screen == "*" || e.screen == read.name) && e.rule == rule &&
+                (e.path == "*" || finding.path.find(e.path) != std::string::npos)) {
+                ++e.used;
+                read.excused.push_back(finding);
+                return;
+            }
+        read.failures.push_back(finding);
+    }
+
+    // How opaque a drawing of triangles is at a point of the screen: its corners' alpha and its texture's
+    // there (a frame's see-through middle covers nothing), 0 where none of its triangles lies.
+    static float OpacityAt(const Motor::DrawCommand& cmd, Motor::Vector2 p) {
+        if (cmd.kind != Motor::DrawCommand::Kind::Triangles) return 0.0f;
+        float best = 0.0f;
+        for (std::size_t i = 0; i + 2 < cmd.vertices.size(); i += 3) {
+            const Motor::DrawVertex &a = cmd.vertices[i], &b = cmd.vertices[i + 1], &c = cmd.vertices[i + 2];
+            const float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                               (c.position.x - a.position.x) * (b.position.y - a.position.y);
+            if (std::abs(area) < 1e-6f) continue;
+            const float u =
+                ((b.position.x - p.x) * (c.position.y - p.y) - (c.position.x - p.x) * (b.position.y - p.y)) /
+                area;
+            const float v =
+                ((c.position.x - p.x) * (a.position.y - p.y) - (a.position.x - p.x) * (c.position.y - p.y)) /
+                area;
+            const float w = 1.0f - u - v;
+            if (u < -1e-4f || v < -1e-4f || w < -1e-4f) continue;
+            float alpha = u * a.color.a + v * b.color.a + w * c.color.a;
+            if (cmd.texture != nullptr) {
+                const Motor::Vector2 uv(u * a.uv.x + v * b.uv.x + w * c.uv.x,
+                                        u * a.uv.y + v * b.uv.y + w * c.uv.y);
+                alpha *= Motor::RenderBackend::SampleGradient(*cmd.texture, uv).a;
+            }
+            best = std::max(best, alpha);
+        }
+        return best;
+    }
+
+    // Reads the screen drawn under `root` in the current frame.
+    ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
+                    bool hud) const {
+        ScreenRead read{name, opener, Take(), {}, {}, {}};
+        for (const char* rule : Rules)
+            read.checked[rule] = 0;
+        // A text shown empty where its template has a label (a button's word, a caption) lost it: each is
+        // given its template's label for the frame that is read, and one so drawn is a label a player
+        // misses. The picture above was taken before.
+        struct Emptied {
+            Motor::Text* text;
+            std::string shown, label;
+        };
+        std::map<const Motor::Graphic*, Emptied> emptied;
+        for (Motor::Text* text : root->GetComponentsInChildren<Motor::Text>())
+            if (text->isActiveAndEnabled() && Inked(text->VisibleCharacters()).empty())
+                if (const auto label = templates->TextOf(root, text->transform());
+                    label && WordedUtf8(*label) && !TemplateSample(*label)) {
+                    emptied[text] = {text, text->text(), *label};
+                    text->SetText(*label);
+                }
+        Motor::RenderFrame frame;
+        frame.screenWidth = Motor::Screen::width();
+        frame.screenHeight = Motor::Screen::height();
+        // The frame as the window draws it: the cameras' views, each with its camera canvases, then the
+        // overlay canvases.
+        Motor::RenderBackend::BuildCameras(frame);
+        std::vector<Drawn> all, own;
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const Motor::DrawCommand& cmd = frame.commands[i];
+            const auto* graphic = dynamic_cast<const Motor::Graphic*>(cmd.source);
+            if (graphic == nullptr) continue;
+            Drawn d{i, &cmd, graphic, CommandBox(cmd)};
+            if (d.box.area() <= 0.5f) continue;
+            const Box window{0, 0, static_cast<float>(read.picture.width),
+                             static_cast<float>(read.picture.height)};
+            if (d.box.Intersect(window).area() <= 0.5f) continue;
+            if (const auto lost = emptied.find(graphic); lost != emptied.end()) {
+                ++read.checked["keys"];
+                Fail(read, "keys", root, graphic->transform(),
+                     "is empty where its template reads \"" + lost->second.label + "\"", d.box);
+                continue;
+            }
+            all.push_back(d);
+            if (DrawnFor(root, graphic)) own.push_back(d);
+        }
+        for (const auto& [graphic, lost] : emptied)
+            lost.text->SetText(lost.shown);
+        const float design = DesignPerWindowPixel();
+        const Box whole{0, 0, static_cast<float>(read.picture.width),
+                        static_cast<float>(read.picture.height)};
+
+        // The texts.
+        std::vector<std::pair<const Drawn*, Box>> inks;
+        for (const Drawn& d : own) {
+            const auto* text = dynamic_cast<const Motor::Text*>(d.graphic);
+            if (text == nullptr || d.command->color.a < 0.05f) continue;
+            const std::u32string visible = text->VisibleCharacters();
+            if (Inked(visible).empty()) continue;
+            const Motor::Transform* node = text->transform();
+            ++read.checked["keys"];
+            if (const std::string fault = KeyFault(*text); !fault.empty())
+                Fail(read, "keys", root, node, "\"" + text->text() + "\" " + fault, d.box);
+            if (const auto sample = templates->TextOf(root, node);
+                sample && *sample == text->text() && TemplateSample(*sample))
+                Fail(read, "keys", root, node, "still reads its template's sample \"" + *sample + "\"",
+                     d.box);
+            ++read.checked["fit"];
+            const Motor::DrawCommand& cmd = *d.command;
+            const std::u32string drawn = Inked(cmd.text);
+            const std::string quoted = "\"" + Utf8(visible) + "\"";
+            if (drawn.size() < Inked(visible).size()) {
+                Fail(read, "fit", root, node, quoted + " loses a line in its box", d.box);
+            } else {
+                // A word of the text that no drawn line holds whole was broken, unless it alone is wider
+                // than the box.
+                std::vector<std::u32string> lines{U""};
+                for (char32_t c : cmd.text)
+                    if (c == U'\n')
+                        lines.emplace_back();
+                    else
+                        lines.back().push_back(c);
+                // A word may break only when it is wider than the box even at the smallest size a phone's
+                // text is read at (14 design units): a shorter one wants a smaller size or a wider box.
+                const Motor::RectTransform* box = text->rectTransform();
+                const float local =
+                    box != nullptr ? Motor::RectTransformUtility::LocalRect(*box).width : 0.0f;
+                const float smallest = local > 0 ? 14.0f * cmd.rect.width / local : cmd.fontSize;
+                std::u32string word;
+                std::string broken;
+                auto finish = [&] {
+                    if (word.size() >= 2 && std::all_of(word.begin(), word.end(), WordCharacter) &&
+                        std::none_of(
+                            lines.begin(), lines.end(),
+                            [&](const std::u32string& l) { return l.find(word) != std::u32string::npos; }) &&
+                        LineWidth(word, smallest) <= cmd.rect.width + 0.5f)
+                        broken = Utf8(word);
+                    word.clear();
+                };
+                for (char32_t c : visible) {
+                    if (WordCharacter(c))
+                        word += c;
+                    else
+                        finish();
+                }
+                finish();
+                if (!broken.empty())
+                    Fail(read, "fit", root, node, quoted + " breaks \"" + broken + "\"", d.box);
+                float widest = 0;
+                for (const auto& line : lines)
+                    widest = std::max(widest, LineWidth(line, cmd.fontSize));
+                const float lineHeight = cmd.lineHeight > 0
+                                             ? cmd.lineHeight
+                                             : Motor::FontMetrics::Current().LineHeight(cmd.fontSize);
+                if (text->horizontalOverflow == Motor::HorizontalWrapMode::Overflow &&
+                    widest > cmd.rect.width * 1.04f + 2.0f)
+                    Fail(read, "fit", root, node, quoted + " runs past its box's sides", d.box);
+                else if (text->verticalOverflow == Motor::VerticalWrapMode::Overflow &&
+                         lineHeight * static_cast<float>(lines.size()) > cmd.rect.height * 1.15f + 2.0f)
+                    Fail(read, "fit", root, node, quoted + " runs below its box", d.box);
+                // A text drawn under the smallest size a phone's text is read at (13 design units, the
+                // templates' best-fit floor as drawn) fits only on paper: best fit or a scaled parent shrank
+                // it.
+                if (const float size =
+                        cmd.rect.width > 0 ? cmd.fontSize * d.box.width() / cmd.rect.width * design : 14.0f;
+                    size < 12.5f)
+                    Fail(read, "fit", root, node,
+                         quoted + " is drawn at " + std::to_string(std::lround(size)) +
+                             " design units, too small to read",
+                         d.box);
+            }
+            // A text of a list's row (a child of a layout group under a mask) that the list cuts while the
+            // row itself stands whole in the list: it ran out of its row.
+            if (cmd.clipped)
+                if (const Motor::RectTransform* row = ListRowOf(text->transform())) {
+                    const Box ink = InkBox(d, false), list = ToWindow(cmd.clip);
+                    if (StandsWhole(RowBox(*row), list) && ink.area() > 0 &&
+                        ink.Intersect(list).area() < 0.9f * ink.area())
+                        Fail(read, "fit", root, node, quoted + " runs out of its list's row", ink);
+                }
+            inks.emplace_back(&d, InkBox(d));
+        }
+        // Overlapping texts, and texts under an opaque image of the same screen drawn after them.
+        for (std::size_t i = 0; i < inks.size(); ++i) {
+            const auto& [a, inkA] = inks[i];
+            ++read.checked["overlap"];
+            for (std::size_t j = i + 1; j < inks.size(); ++j) {
+                const auto& [b, inkB] = inks[j];
+                const Box both = inkA.Intersect(inkB);
+                if (both.width() > 2.0f && both.height() > 2.0f &&
+                    both.area() > 0.15f * std::min(inkA.area(), inkB.area()))
+                    Fail(read, "overlap", root, b->graphic->transform(),
+                         "overlaps " + PathUnder(root, a->graphic->transform()), both);
+            }
+            // Under an image drawn after it: where the image is opaque (a plain one all over, a picture by
+            // its pixels), over more than a third of the text's ink.
+            ++read.checked["under"];
+            const auto points = InkPoints(inkA);
+            for (const Drawn& d : own) {
+                const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                if (d.order <= a->order || image == nullptr || d.command->vertices.empty()) continue;
+                const Box hidden = inkA.Intersect(d.box);
+                if (hidden.width() <= 1.0f || hidden.height() <= 1.0f) continue;
+                const auto covered = std::count_if(points.begin(), points.end(), [&](const auto& pt) {
+                    return d.box.Contains(pt.first, pt.second) &&
+                           AlphaAt(*d.command, pt.first, pt.second) >= 0.9f;
+                });
+                // A thin line across the text (a price struck through) covers one row of the grid: no cover.
+                if (static_cast<float>(covered) > 0.4f * static_cast<float>(points.size())) {
+                    Fail(read, "under", root, a->graphic->transform(),
+                         "lies under " + PathUnder(root, image->transform()), hidden);
+                    break;
+                }
+                // An icon laid over a text's first or last letters hides them however little of the rest
+                // it covers: most of the grid's first or last column lies under it.
+                const auto edgeCovered = [&](int column) {
+                    int n = 0;
+                    for (std::size_t k = static_cast<std::size_t>(column); k < points.size(); k += InkColumns)
+                        n += d.box.Contains(points[k].first, points[k].second) &&
+                             AlphaAt(*d.command, points[k].first, points[k].second) >= 0.9f;
+                    return 3 * n >= 2 * InkRows;
+                };
+                const auto* under = dynamic_cast<const Motor::Text*>(a->graphic);
+                if (under != nullptr && Inked(under->VisibleCharacters()).size() >= 3 &&
+                    (edgeCovered(0) || edgeCovered(InkColumns - 1))) {
+                    Fail(read, "under", root, a->graphic->transform(),
+                         "has its end letters under " + PathUnder(root, image->transform()), hidden);
+                    break;
+                }
+            }
+            // Over a picture drawn before it, with no band between them (a backdrop drawn after the picture
+            // under the text): the picture's opaque part under more than a third of the ink.
+            // A mark of one or two characters (a level in a crown, a close button's cross) is the picture's
+            // badge.
+            ++read.checked["over"];
+            const std::size_t textOrder = a->order;
+            const auto* shownText = dynamic_cast<const Motor::Text*>(a->graphic);
+            if (shownText != nullptr && Inked(shownText->VisibleCharacters()).size() <= 2) continue;
+            for (const Drawn& d : own) {
+                const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                if (d.order >= a->order || image == nullptr || d.command->vertices.empty() ||
+                    !Pictured(*image))
+                    continue;
+                const Box shared = inkA.Intersect(d.box);
+                if (shared.width() <= 1.0f || shared.height() <= 1.0f) continue;
+                const auto laid = std::count_if(points.begin(), points.end(), [&](const auto& pt) {
+                    if (!d.box.Contains(pt.first, pt.second) ||
+                        AlphaAt(*d.command, pt.first, pt.second) < 0.9f)
+                        return false;
+                    return std::none_of(own.begin(), own.end(), [&](const Drawn& band) {
+                        return band.order > d.order && band.order < textOrder &&
+                               dynamic_cast<const Motor::Image*>(band.graphic) != nullptr &&
+                               band.box.Contains(pt.first, pt.second) &&
+                               AlphaAt(*band.command, pt.first, pt.second) >= 0.5f;
+                    });
+                });
+                if (static_cast<float>(laid) > 0.3f * static_cast<float>(points.size())) {
+                    Fail(read, "over", root, a->graphic->transform(),
+                         "is laid over the picture " + PathUnder(root, image->transform()), shared);
+                    break;
+                }
+            }
+        }
+        // A figure alone says nothing: a number, a count or a time has a word or a picture beside it, on
+        // its line (a row's caption or icon, however far across) or a caption on the lines just above it
+        // over its box (a gauge's name, a column's head), or in its own small group (the button's label,
+        // the cell's icon), the group being the text's parent or one of the next two above it that still
+        // covers no more than a twentieth of the window. A list row cut by its list's edge is read when it
+        // is scrolled into view.
+        const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink) {
+            const float line = std::max(1.0f, ink.height());
+            const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture) {
+                const float rise = std::min(ink.y1, otherInk.y1) - std::max(ink.y0, otherInk.y0);
+                const float gap = std::max({0.0f, otherInk.x0 - ink.x1, ink.x0 - otherInk.x1});
+                if (rise >= 0.5f * std::min(line, std::max(1.0f, otherInk.height())))
+                    return gap <= 0.75f * whole.width();
+                const Box& box = figureDrawn.box;
+                return !picture && otherInk.y1 <= ink.y0 + 0.25f * line &&
+                       otherInk.y1 >= ink.y0 - 2.5f * line && otherBox.x1 > box.x0 && otherBox.x0 < box.x1;
+            };
+            for (const auto& [d, otherInk] : inks)
+                if (d != &figureDrawn && d->command->color.a >= 0.05f &&
+                    Worded(Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters())) &&
+                    near(otherInk, d->box, false))
+                    return true;
+            return std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
+                const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                return image != nullptr && Pictured(*image) && near(d.box, d.box, true);
+            });
+        };
+        const auto cutRow = [&](const Drawn& d) {
+            if (!d.command->clipped) return false;
+            const Motor::RectTransform* row = ListRowOf(d.graphic->transform());
+            if (row == nullptr) return false;
+            const Box rowBox = RowBox(*row);
+            return rowBox.area() > 0 && !StandsWhole(rowBox, ToWindow(d.command->clip));
+        };
+        for (const auto& figure : inks) {
+            const auto* text = static_cast<const Motor::Text*>(figure.first->graphic);
+            if (!Figure(Inked(text->VisibleCharacters())) || cutRow(*figure.first)) continue;
+            ++read.checked["named"];
+            bool named = besideFigure(*figure.first, figure.second);
+            const Motor::Transform* group = text->transform();
+            for (int up = 0; up < 3 && !named && group != root && group->parent() != nullptr; ++up) {
+                group = group->parent();
+                Box span{whole.x1, whole.y1, whole.x0, whole.y0};
+                bool worded = false;
+                for (const Drawn& d : own) {
+                    if (d.graphic == text || !Under(group, d.graphic->transform())) continue;
+                    span = {std::min(span.x0, d.box.x0), std::min(span.y0, d.box.y0),
+                            std::max(span.x1, d.box.x1), std::max(span.y1, d.box.y1)};
+                    if (const auto* other = dynamic_cast<const Motor::Text*>(d.graphic))
+                        worded = worded ||
+                                 (d.command->color.a >= 0.05f && Worded(Inked(other->VisibleCharacters())));
+                    else if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic))
+                        worded = worded || Pictured(*image);
+                }
+                if (span.area() > 0.05f * whole.area()) break;
+                named = worded;
+            }
+            if (!named)
+                Fail(read, "named", root, text->transform(),
+                     "\"" + Utf8(text->VisibleCharacters()) + "\" stands with no name or icon beside it",
+                     figure.second);
+        }
+        // The images' sprites: one a template names is found, and an icon's place is never a blank box (an
+        // image named as an icon, "Icon…" or "…Icon", drawn with no sprite at all).
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr) continue;
+            if (image->spriteName().empty()) {
+                const std::string& name = image->gameObject()->name();
+                // A frame around an icon is a plain box by design.
+                const bool icon = (name.starts_with("Icon") || name.ends_with("Icon")) &&
+                                  name.find("Frame") == std::string::npos;
+                if (image->sprite() != nullptr || !icon) continue;
+                ++read.checked["sprite"];
+                Fail(read, "sprite", root, image->transform(), "is an icon drawn as a blank box", d.box);
+                continue;
+            }
+            ++read.checked["sprite"];
+            if (image->sprite() == nullptr)
+                Fail(read, "sprite", root, image->transform(),
+                     "has no sprite \"" + image->spriteName() + "\"", d.box);
+        }
+        // The tappable controls.
+        std::map<std::string, std::string> iconOwners;
+        for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
+            if (dynamic_cast<Motor::Button*>(selectable) == nullptr &&
+                dynamic_cast<Motor::Toggle*>(selectable) == nullptr)
+                continue;
+            if (!selectable->isActiveAndEnabled() || !selectable->IsInteractable()) continue;
+            const Motor::Transform* node = selectable->transform();
+            const Drawn* face = nullptr;
+            bool label = false, worded = false;
+            std::string icon;
+            for (const Drawn& d : own) {
+                if (!Under(node, d.graphic->transform())) continue;
+                if (d.graphic->transform() == node && d.graphic->raycastTarget) face = &d;
+                if (const auto* text = dynamic_cast<const Motor::Text*>(d.graphic);
+                    text != nullptr && d.command->color.a > 0.05f) {
+                    const std::u32string said = Inked(text->VisibleCharacters());
+                    label = label || !said.empty();
+                    worded = worded || (!said.empty() && !Figure(said));
+                }
+                if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                    image != nullptr && image->sprite() != nullptr && icon.empty())
+                    icon = SpriteName(*image);
+            }
+            if (face == nullptr) continue; // not drawn, or not where a tap lands
+            // A backdrop that closes the screen on a tap is no control a player looks for.
+            if (face->box.Intersect(whole).area() >= 0.85f * whole.area()) continue;
+            // A button laid over a picture (an item's slot, a card) shows what its parent draws on it.
+            if (!label && icon.empty() && node->parent() != nullptr)
+                for (const Drawn& d : own) {
+                    if (!Under(node->parent(), d.graphic->transform()) ||
+                        d.box.Intersect(face->box).area() < 0.5f * d.box.area())
+                        continue;
+                    if (const auto* text = dynamic_cast<const Motor::Text*>(d.graphic)) {
+                        const std::u32string said = Inked(text->VisibleCharacters());
+                        label = label || !said.empty();
+                        worded = worded || (!said.empty() && !Figure(said));
+                    }
+                    if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                        image != nullptr && image->sprite() != nullptr && icon.empty())
+                        icon = SpriteName(*image);
+                }
+            ++read.checked["control"];
+            if (!label && icon.empty())
+                Fail(read, "control", root, node, "shows neither a label nor an icon", face->box);
+            else if (icon.empty() && !worded)
+                Fail(read, "control", root, node, "says only a figure: nothing tells what it does",
+                     face->box);
+            ++read.checked["size"];
+            const float w = face->box.width() * design, h = face->box.height() * design;
+            if (w < 43.5f || h < 43.5f) {
+                std::ostringstream size;
+                size << "taps on " << std::lround(w) << " x " << std::lround(h) << " design units";
+                Fail(read, "size", root, node, size.str(), face->box);
+            }
+            if (hud && !icon.empty()) {
+                ++read.checked["icons"];
+                const std::string path = PathUnder(root, node);
+                if (auto [at, fresh] = iconOwners.emplace(icon, path); !fresh)
+                    Fail(read, "icons", root, node, "shows the icon of " + at->second + " (" + icon + ")",
+                         face->box);
+            }
+        }
+        // A popup's title.
+        if (auto* popup = root->gameObject()->GetComponent<Client::CommonPopupBase>()) {
+            Client::Label* title = popup->TitleLabel();
+            const std::string said = title != nullptr ? Trim(title->Text().value_or("")) : "";
+            if (!said.empty() && title->gameObject()->activeInHierarchy()) {
+                ++read.checked["title"];
+                for (Client::LabelButton* button : {popup->NoButton(), popup->OkTextButton()}) {
+                    if (button == nullptr || !button->gameObject()->activeInHierarchy()) continue;
+                    for (auto* text : button->GetComponentsInChildren<Motor::Text>())
+                        if (Trim(text->text()) == said)
+                            Fail(read, "title", root, title->transform(),
+                                 "is titled \"" + said + "\", its button's word", {});
+                }
+            }
+        }
+        // A top bar names its screen: an opaque bar drawn across the window's top holds a text with a word
+        // (a back button's arrow or a purse's figure alone leaves the player guessing where he is).
+        if (!hud)
+            for (const Drawn& d : own) {
+                const Box& bar = d.box;
+                if (dynamic_cast<const Motor::Image*>(d.graphic) == nullptr || d.command->vertices.empty() ||
+                    d.command->vertices.front().color.a < 0.9f || bar.y0 > 0.02f * whole.height() ||
+                    bar.width() < 0.9f * whole.width() || bar.height() < 0.04f * whole.height() ||
+                    bar.height() > 0.16f * whole.height())
+                    continue;
+                ++read.checked["title"];
+                const bool named = std::any_of(inks.begin(), inks.end(), [&](const auto& ink) {
+                    const Box& t = ink.second;
+                    const auto* text = static_cast<const Motor::Text*>(ink.first->graphic);
+                    return bar.Contains((t.x0 + t.x1) / 2, (t.y0 + t.y1) / 2) &&
+                           Worded(Inked(text->VisibleCharacters()));
+                });
+                if (!named)
+                    Fail(read, "title", root, d.graphic->transform(), "is a top bar with no title", bar);
+                break;
+            }
+        // A full screen hides what is under it: every point of the window where something of another
+        // screen is drawn before it is covered by an opaque graphic of its own. A screen that does not hide
+        // the main layer itself (a popup over part of the screen) is full only by a backdrop of its own:
+        // the main layer's hiding is then the full screen's under it.
+        const Motor::GameObject* node = root->gameObject();
+        bool full = !hud && Client::UIManager::Verify() &&
+                    Client::UIManager::Instance()->MainLayerHideRequest().Count() > 0 &&
+                    (node->GetComponent<Client::FullPopupBase>() != nullptr ||
+                     node->GetComponent<Client::AutoOrderController>() != nullptr);
+        for (const Drawn& d : own)
+            if (!hud && d.box.Intersect(whole).area() >= 0.95f * whole.area() &&
+                !d.command->vertices.empty() && d.command->vertices.front().color.a >= 0.9f)
+                full = true;
+        if (full) {
+            ++read.checked["full"];
+            const std::size_t first = own.empty() ? 0 : own.front().order;
+            int seen = 0;
+            for (int gy = 1; gy < 16 && seen < 1; ++gy)
+                for (int gx = 1; gx < 9 && seen < 1; ++gx) {
+                    const float x = whole.width() * gx / 9.0f, y = whole.height() * gy / 16.0f;
+                    // The world's pictures (the city, the map) lie under every canvas, all over the window.
+                    const bool below =
+                        !frame.world.empty() || std::any_of(all.begin(), all.end(), [&](const Drawn& d) {
+                            return d.order < first && d.box.Contains(x, y) &&
+                                   !Under(root, d.graphic->transform());
+                        });
+                    if (!below) continue;
+                    const Motor::Vector2 at = window->WindowToScreen(Motor::Vector2(x, y));
+                    const bool covered = std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
+                        return d.box.Contains(x, y) && OpacityAt(*d.command, at) >= 0.98f;
+                    });
+                    if (!covered) {
+                        ++seen;
+                        Fail(read, "full", root, root, "shows what is under it",
+                             {x - 8, y - 8, x + 8, y + 8});
+                    }
+                }
+        }
+        return read;
+    }
+
+    // ---- the contact sheet ----
+
+    static void Frame(Picture& p, const Box& b, int thickness) {
+        auto put = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
+            std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+            px[0] = 255, px[1] = 0, px[2] = 0, px[3] = 255;
+        };
+        const int x0 = static_cast<int>(b.x0), y0 = static_cast<int>(b.y0);
+        const int x1 = static_cast<int>(b.x1), y1 = static_cast<int>(b.y1);
+        for (int t = 0; t < thickness; ++t) {
+            for (int x = x0 - t; x <= x1 + t; ++x)
+                put(x, y0 - t), put(x, y1 + t);
+            for (int y = y0 - t; y <= y1 + t; ++y)
+                put(x0 - t, y), put(x1 + t, y);
+        }
+    }
+
+    void WriteSheet(const fs::path& folder) const {
+        fs::create_directories(folder);
+        constexpr int Columns = 8, Shrink = 2;
+        if (reads.empty()) return;
+        const int w = reads.front().picture.width / Shrink, h = reads.front().picture.height / Shrink;
+        const int rows = static_cast<int>((reads.size() + Columns - 1) / Columns);
+        Picture sheet{w * Columns, h * rows, {}};
+        sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 40);
+        for (std::size_t i = 0; i < reads.size(); ++i) {
+            Picture marked = reads[i].picture;
+            for (const Finding& f : reads[i].failures)
+                if (f.where.area() > 0) Frame(marked, f.where, 2);
+            std::ostringstream name;
+            name << (i < 9 ? "0" : "") << i + 1 << "-" << reads[i].name << ".png";
+            const auto png = Motor::Texture2D("shot", marked.width, marked.height, marked.rgba).EncodePng();
+            std::ofstream(folder / name.str(), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            const int ox = static_cast<int>(i % Columns) * w, oy = static_cast<int>(i / Columns) * h;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const std::size_t from =
+                        (static_cast<std::size_t>(std::min(y * Shrink, marked.height - 1)) * marked.width +
+                         std::min(x * Shrink, marked.width - 1)) *
+                        4;
+                    const std::size_t to = (static_cast<std::size_t>(oy + y) * sheet.width + ox + x) * 4;
+                    std::copy_n(&marked.rgba[from], 4, &sheet.rgba[to]);
+                }
+            // A thin dark line between the pictures.
+            for (int y = 0; y < h; ++y)
+                std::fill_n(&sheet.rgba[(static_cast<std::size_t>(oy + y) * sheet.width + ox) * 4], 4, 0);
+        }
+        const auto png = Motor::Texture2D("sheet", sheet.width, sheet.height, sheet.rgba).EncodePng();
+        std::ofstream(folder / "contact-sheet.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+    // ---- opening ----
+
+    // The screens shown now: every open screen under the current scene's layers and the UI manager's
+    // open popups.
+    static std::vector<Client::PopupMenuBase*> OpenScreens() {
+        std::vector<Client::PopupMenuBase*> open;
+        for (auto* screen : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
+            if (screen->IsOpen && screen->gameObject()->activeInHierarchy()) open.push_back(screen);
+        return open;
+    }
+
+    void TapAt(Motor::Vector2 screen) {
+        const Motor::Vector2 at = window->ScreenToWindow(screen);
+        window->Post({Motor::WindowEvent::Kind::MouseMove, at});
+        window->Post({Motor::WindowEvent::Kind::MouseDown, at});
+        window->Post({Motor::WindowEvent::Kind::MouseUp, at});
+    }
+    // A tap on a part of the control that nothing else covers; false when all of it is covered.
+    bool TapOnVisible(Motor::Transform* node) {
+        const auto at = UncoveredPointOf(node, {0.5f, 0.3f, 0.7f, 0.15f, 0.85f});
+        if (at) TapAt(*at);
+        return at.has_value();
+    }
+    void PressBack() {
+        const int escape = static_cast<int>(Motor::KeyCode::Escape);
+        window->Post({Motor::WindowEvent::Kind::KeyDown, {}, 0, 0.0f, escape});
+        window->Post({Motor::WindowEvent::Kind::KeyUp, {}, 0, 0.0f, escape});
+    }
+
+    // The HUD's tappable controls a player sees, by their paths under the HUD.
+    std::vector<std::string> HudControls(Client::UIBaseHUD& hud) const {
+        std::vector<std::string> paths;
+        for (auto* button : hud.GetComponentsInChildren<Motor::Button>())
+            if (button->isActiveAndEnabled() && button->IsInteractable())
+                paths.push_back(PathUnder(hud.transform(), button->transform()));
+        return paths;
+    }
+
+    std::vector<Exception> exceptions;
+    std::optional<Templates> templates;
+    mutable std::map<const Motor::Sprite*, bool> pictured; // by sprite: whether it shows a picture
+    std::vector<ScreenRead> reads;
+    std::set<std::string> opened;    // the classes of the screens opened and read
+    std::vector<std::string> logged; // the round's warnings, errors and leftover debug lines
+    Motor::Application::ListenerId logListener = 0;
+    Motor::SdlWindow* window = nullptr;
+};
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
