@@ -46,7 +46,18 @@ start_local_servers "$build" "$run" --doodle-ui "$doodle" --game "$data_folder/l
   ${new_game[@]+"${new_game[@]}"}
 cat "$run/localserver.out"
 
+# The game server refuses a step it cannot write to the game file; a full disk is said here too, where the
+# player looks, not only in the server's log.
+say_full_disk() {
+  if grep -q 'the disk is full' "$run/localserver.log" 2>/dev/null; then
+    echo "The disk holding the game file ($data_folder) is full: the game server refused the steps it could" \
+      "not keep; free some room and play on (see $run/localserver.log)." >&2
+  fi
+}
+status=0
 SKARVO_STANDIN_CATALOGUE="${SKARVO_STANDIN_CATALOGUE:-$run/product-catalogue.json}" \
   "$build/client/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" \
   --chat-endpoint "$chat_endpoint" --chat-certificate "$run/channel-certificate.pem" \
-  ${client_args[@]+"${client_args[@]}"}
+  ${client_args[@]+"${client_args[@]}"} || status=$?
+say_full_disk
+exit "$status"

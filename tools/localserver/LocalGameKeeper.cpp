@@ -32,8 +32,14 @@ LocalGameKeeper::LocalGameKeeper(std::size_t maxAccounts)
 
 LocalGameKeeper::~LocalGameKeeper() = default;
 
-void LocalGameKeeper::UseFile(const std::filesystem::path& file, bool fresh) {
-    store = std::make_unique<LocalGameStore>(file, fresh);
+void LocalGameKeeper::UseFile(const std::filesystem::path& file, bool fresh, std::size_t maxBytes) {
+    store = std::make_unique<LocalGameStore>(file, fresh, maxBytes);
+}
+
+std::shared_ptr<Model::User> LocalGameKeeper::Kept(const std::string& account) const {
+    std::lock_guard lock(mutex);
+    const auto found = accounts.find(account);
+    return found == accounts.end() ? nullptr : found->second;
 }
 
 void LocalGameKeeper::AddPart(const std::string& name, KeptPart part) {
@@ -141,8 +147,8 @@ std::optional<int32_t> LocalGameKeeper::Restore() {
     return nextUser;
 }
 
-void LocalGameKeeper::Save(int32_t nextUserID) {
-    if (!store) return;
+bool LocalGameKeeper::Save(int32_t nextUserID) {
+    if (!store) return true;
     LocalGameStore::Records now;
     std::map<std::string, KeptPart> kept;
     {
@@ -162,14 +168,62 @@ void LocalGameKeeper::Save(int32_t nextUserID) {
     }
     for (const auto& [name, body] : written)
         if (!now.count(name)) changes[name] = std::nullopt;
-    if (changes.empty()) return;
+    if (changes.empty()) return true;
     try {
         store->Apply(changes);
         written = std::move(now);
+        return true;
+    } catch (const LocalGameStore::WriteFailed& e) {
+        if (e.DiskFull)
+            Logger::Error("Local game server: the disk is full: the game could not be written to {0} ({1}); "
+                          "the step is refused and the game stays as last written",
+                          {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
+        else
+            Logger::Error("Local game server: the game could not be written to {0}: {1}; the step is refused "
+                          "and the game stays as last written",
+                          {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
     } catch (const std::exception& e) {
-        Logger::Warning("Local game server: the game could not be written to {0}: {1}",
-                        {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
+        Logger::Error("Local game server: the game could not be written to {0}: {1}; the step is refused and "
+                      "the game stays as last written",
+                      {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
     }
+    return false;
+}
+
+void LocalGameKeeper::Revert() {
+    if (!store) return;
+    std::map<std::string, std::shared_ptr<Model::User>> players;
+    std::map<std::string, KeptRecords> partRecords;
+    std::vector<std::function<void()>> takeIn;
+    {
+        std::lock_guard lock(mutex);
+        // What the file last got was read or written by this server: it reads back.
+        for (const auto& [name, body] : written) {
+            if (StartsWith(name, PlayerPrefix)) {
+                if (auto player = Wire::TopLevel<std::shared_ptr<Model::User>>::Read(body))
+                    players[name.substr(std::string(PlayerPrefix).size())] = std::move(player);
+            } else if (StartsWith(name, PartPrefix)) {
+                const std::string rest = name.substr(std::string(PartPrefix).size());
+                const auto slash = rest.find('/');
+                if (slash != std::string::npos)
+                    partRecords[rest.substr(0, slash)][rest.substr(slash + 1)] = body;
+            }
+        }
+        const DateTime now = TimeHelper::UtcNow();
+        for (auto& [account, player] : players)
+            if (player->Now() < now) player->SetNow(now);
+        std::erase_if(loginOrder, [&](const std::string& account) { return !players.count(account); });
+        for (const auto& [account, player] : players)
+            if (std::find(loginOrder.begin(), loginOrder.end(), account) == loginOrder.end())
+                loginOrder.push_back(account);
+        accounts = std::move(players);
+        // A part the file holds nothing of yet keeps what it has (its sample content).
+        for (const auto& [name, part] : parts)
+            if (const auto found = partRecords.find(name); found != partRecords.end())
+                takeIn.push_back(part.Read(found->second));
+    }
+    for (const auto& apply : takeIn)
+        apply();
 }
 
 } // namespace Tarnwick::Skarvo::Tools

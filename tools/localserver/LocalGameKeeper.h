@@ -4,7 +4,8 @@
 // same player back, as it stood, on any session), and, with a game file, all of the game between runs: the
 // players and the parts of the world the route files hold (alliances, mail boxes, chat lines ...), each as
 // the records its codecs write. After every request and every timed turn the server asks for a save: the
-// records that changed since the last one go to the file in one write.
+// records that changed since the last one go to the file in one write. A request is answered only once its
+// save is written: one whose save fails (a full disk) is refused, and the game goes back to the file's.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +44,9 @@ public:
     explicit LocalGameKeeper(std::size_t maxAccounts);
     ~LocalGameKeeper();
 
-    // Keeps the game in `file` from now on (`fresh`: a new game, the file found there set aside).
-    void UseFile(const std::filesystem::path& file, bool fresh);
+    // Keeps the game in `file` from now on (`fresh`: a new game, the file found there set aside; `maxBytes`:
+    // the file's bound, 0 for none).
+    void UseFile(const std::filesystem::path& file, bool fresh, std::size_t maxBytes = 0);
     bool HasFile() const { return store != nullptr; }
 
     void AddPart(const std::string& name, KeptPart part);
@@ -64,8 +66,14 @@ public:
     // game).
     std::optional<int32_t> Restore();
     // Writes what changed since the last save (no file: nothing); `nextUserID` is the server's counter.
-    // A failed write is logged and tried again with the next save.
-    void Save(int32_t nextUserID);
+    // Answers whether the game is kept: false when the write failed (logged, saying so when the disk is
+    // full), the file then holding the last save's game.
+    bool Save(int32_t nextUserID);
+    // After a failed save: the players and the parts go back to the game the file holds, so that nothing
+    // the file does not hold is played on. The players' objects are new ones (Kept finds them).
+    void Revert();
+    // The account's player as kept, without counting a login.
+    std::shared_ptr<Model::User> Kept(const std::string& account) const;
 
 private:
     std::size_t maxAccounts;

@@ -281,8 +281,10 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             request.Sequence = received.Sequence;
             request.TimeStamp = received.TimeStamp;
             request.Session = number;
-            const ServerReply reply = server.Answer(request, true);
-            server.SaveGame();
+            ServerReply reply = server.Answer(request, true);
+            // A step is answered done only once it is kept; one the file could not take is refused, also
+            // when the client sent it without waiting for an answer (it shows the refusal all the same).
+            if (!server.SaveGame()) reply = server.Unkept(request);
             if (reply.What == ServerReply::Kind::Silent) return;
             Frame frame;
             frame.ResponseSequence = received.Sequence;
@@ -493,14 +495,39 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         return body;
     }
 
-    // After a request or a timed action: what changed goes to the game file.
-    void SaveGame() {
+    // After a request or a timed action: what changed goes to the game file. False: it could not.
+    bool SaveGame() {
         int32_t next;
         {
             std::lock_guard lock(mutex);
             next = nextUserId;
         }
-        keeper->Save(next);
+        return keeper->Save(next);
+    }
+
+    // A request whose save failed: the game goes back to what the file holds (each session's player to the
+    // account's kept one, a player the file never got to none) and the request is refused.
+    ServerReply Unkept(const ReceivedRequest& request) {
+        keeper->Revert();
+        {
+            std::lock_guard lock(mutex);
+            for (auto it = playerAccounts.begin(); it != playerAccounts.end();) {
+                if (it->second.rfind("session ", 0) == 0) {
+                    ++it;
+                    continue;
+                }
+                if (auto kept = keeper->Kept(it->second)) {
+                    players[it->first] = std::move(kept);
+                    ++it;
+                } else {
+                    players.erase(it->first);
+                    it = playerAccounts.erase(it);
+                }
+            }
+        }
+        const ServerReply refused = ServerReply::Error(static_cast<int32_t>(ExceptionCode::General));
+        Log(request, refused);
+        return refused;
     }
 
     // What a kept request holds: its route and its arguments.
@@ -613,7 +640,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
 LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>()) {
     impl->options = options;
     impl->keeper = std::make_unique<LocalGameKeeper>(options.MaxPlayers);
-    if (!options.GameFile.empty()) impl->keeper->UseFile(options.GameFile, options.NewGame);
+    if (!options.GameFile.empty())
+        impl->keeper->UseFile(options.GameFile, options.NewGame, options.MaxGameFileBytes);
     // The accounts' token bindings go into the game file with the players they guard.
     impl->keeper->AddPart(
         "account-tokens",

@@ -116,6 +116,9 @@ public:
         // lasts as long as the server. With `NewGame` a file already there is set aside first.
         std::string GameFile{};
         bool NewGame = false;
+        // The game file's bound in bytes (0: the disk's room). A step whose save fails, past it or on a full
+        // disk, is refused (ExceptionCode::General) and the game goes back to what the file holds.
+        std::size_t MaxGameFileBytes = 0;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 

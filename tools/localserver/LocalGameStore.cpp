@@ -1,5 +1,6 @@
 #include "tools/localserver/LocalGameStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -62,7 +63,8 @@ private:
 
 } // namespace
 
-LocalGameStore::LocalGameStore(std::filesystem::path path, bool fresh) : file(std::move(path)) {
+LocalGameStore::LocalGameStore(std::filesystem::path path, bool fresh, std::size_t maxBytes)
+    : file(std::move(path)), maxBytes(maxBytes) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     if (fresh && std::filesystem::exists(file, ignored)) MoveAside("old", "a new game was asked for");
@@ -88,8 +90,12 @@ void LocalGameStore::Exec(const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : sqlite3_errmsg(db);
         sqlite3_free(error);
-        throw std::runtime_error(message);
+        throw WriteFailed(message, (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_FULL);
     }
+}
+
+void LocalGameStore::Fail() const {
+    throw WriteFailed(sqlite3_errmsg(db), (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_FULL);
 }
 
 bool LocalGameStore::TryOpen(std::string& why, bool& otherVersion) {
@@ -112,6 +118,15 @@ bool LocalGameStore::TryOpen(std::string& why, bool& otherVersion) {
         // leaves nothing of it behind. Normal syncing holds against a killed process (not a power cut).
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
+        if (maxBytes > 0) {
+            int32_t pageSize = 4096;
+            {
+                Statement read(db, "PRAGMA page_size");
+                if (sqlite3_step(*read) == SQLITE_ROW) pageSize = std::max(sqlite3_column_int(*read, 0), 512);
+            }
+            const auto pages = std::max<std::size_t>(maxBytes / static_cast<std::size_t>(pageSize), 2);
+            Exec(("PRAGMA max_page_count=" + std::to_string(pages)).c_str());
+        }
         {
             Statement check(db, "PRAGMA quick_check");
             const auto* answer =
@@ -223,13 +238,13 @@ void LocalGameStore::Write::Put(const std::string& name, const std::vector<uint8
         sqlite3_bind_zeroblob(*put, 2, 0);
     else
         sqlite3_bind_blob(*put, 2, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(*put) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(store.db));
+    if (sqlite3_step(*put) != SQLITE_DONE) store.Fail();
 }
 
 void LocalGameStore::Write::Remove(const std::string& name) {
     Statement remove(store.db, "DELETE FROM records WHERE name = ?1");
     sqlite3_bind_text(*remove, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(*remove) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(store.db));
+    if (sqlite3_step(*remove) != SQLITE_DONE) store.Fail();
 }
 
 void LocalGameStore::Write::Commit() {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,18 @@ public:
 
     using Records = std::map<std::string, std::vector<uint8_t>>;
 
+    // A write the file could not take; `DiskFull`: for want of room (the file system's, or the file's own
+    // bound).
+    struct WriteFailed : std::runtime_error {
+        WriteFailed(const std::string& what, bool diskFull) : std::runtime_error(what), DiskFull(diskFull) {}
+        bool DiskFull;
+    };
+
     // Opens the file, or makes it (and its folder) when there is none; `fresh` sets an existing file
-    // aside first, for a new game. Throws only when no usable file can be made at that place at all.
-    explicit LocalGameStore(std::filesystem::path file, bool fresh = false);
+    // aside first, for a new game. `maxBytes` bounds the file's records (0: the disk's room only): a
+    // write past it fails as a full disk's does. Throws only when no usable file can be made at that place
+    // at all.
+    explicit LocalGameStore(std::filesystem::path file, bool fresh = false, std::size_t maxBytes = 0);
     ~LocalGameStore();
     LocalGameStore(const LocalGameStore&) = delete;
     LocalGameStore& operator=(const LocalGameStore&) = delete;
@@ -42,7 +52,8 @@ public:
     // Every record of the file, by name.
     Records Load() const;
 
-    // One write: records put (a body) or removed (none), all or nothing.
+    // One write: records put (a body) or removed (none), all or nothing; a failed one throws WriteFailed
+    // and leaves the file as it was.
     class Write {
     public:
         explicit Write(LocalGameStore& store);
@@ -69,9 +80,11 @@ private:
     void Close();
     void MoveAside(const std::string& kind, const std::string& why);
     void Exec(const char* sql);
+    [[noreturn]] void Fail() const;
 
     std::filesystem::path file;
     std::optional<std::filesystem::path> setAside;
+    std::size_t maxBytes = 0;
     sqlite3* db = nullptr;
 };
 

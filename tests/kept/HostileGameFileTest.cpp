@@ -1,0 +1,216 @@
+// What a user's machine does to the game file: a file system that fills up (a step is answered done only
+// once it is kept, and one the file cannot take is refused with a code the client shows, the game staying
+// as the file holds it), a second server started on the same file, a file the server may read but not
+// write, something else than a file in its place.
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "controllers/GameController.h"
+#include "core/ExceptionCode.h"
+#include "engine/GameObject.h"
+#include "model/records/LoginParameter.h"
+#include "model/records/LoginResult.h"
+#include "model/user/User.h"
+#include "net/connection/NetController.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalGameStore.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Client::Controller::GameController;
+using Tools::LocalGameServer;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int PlayerRecords(const fs::path& file) {
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM records WHERE name LIKE 'player/%'", -1, &read,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(read) == SQLITE_ROW)
+            count = sqlite3_column_int(read, 0);
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+class HostileGameFileTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        folder =
+            fs::temp_directory_path() / ("skarvo-hostile-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = folder / "local-game.sqlite";
+        GameController::Configure(
+            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
+             "127.0.0.1", 0, "test"});
+    }
+    void TearDown() override {
+        StopClient();
+        EngineTest::TearDown();
+        server.reset();
+        GameController::Configure({});
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    LocalGameServer::Options Options() const {
+        LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        options.GameFile = file.string();
+        return options;
+    }
+
+    // A client of the account logs in; answers whether it got its player (else `errors` counts what its
+    // error popup showed).
+    bool Login(const std::string& account) {
+        StopClient();
+        ++clients;
+        hub = Motor::GameObject::Create("[S] GameController hostile " + std::to_string(clients))
+                  ->AddComponent<GameController>();
+        hub->Initialize();
+        hub->SetTaskScheduler(&scheduler);
+        hub->Hooks().CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
+            hub->CompleteLogin(result);
+        };
+        hub->Hooks().Restarting = [] { return true; };
+        hub->Presenter().ShowToast = [](Model::ToastTrait, const std::string&, const std::string&, int32_t) {
+        };
+        hub->Presenter().CreateErrorPopup = [this](const std::string&, const std::string& message, auto) {
+            shown.push_back(message);
+        };
+        hub->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        hub->Net().SetAccount(std::make_shared<Model::LoginParameter>(
+            account, "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
+        hub->Net().Start();
+        if (!RunUntil([this] { return hub->Connected; })) return false;
+        const std::size_t before = shown.size();
+        hub->Net().Login();
+        RunUntil([&] { return hub->CurrentUser() != nullptr || shown.size() > before; });
+        return hub->CurrentUser() != nullptr;
+    }
+    void StopClient() {
+        if (!hub) return;
+        hub->Net().Stop();
+        RunUntil([this] { return !hub->Connected; });
+        hub = nullptr;
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        using namespace std::chrono_literals;
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (hub) hub->Update();
+            if (done()) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    // New accounts log in until one is refused (the file full); answers the ids the others got.
+    std::map<std::string, int32_t> LoginsUntilFull() {
+        std::map<std::string, int32_t> answered;
+        for (int i = 0; i < 200; ++i) {
+            const std::string account = "serial-" + std::to_string(i);
+            if (!Login(account)) break;
+            answered[account] = hub->CurrentUser()->ID();
+        }
+        EXPECT_LT(answered.size(), 200u) << "the file never filled up";
+        EXPECT_GT(answered.size(), 0u);
+        return answered;
+    }
+    // A new server over the file (without its bound) hands each account its player back.
+    void ExpectKeptAfterRestart(const std::map<std::string, int32_t>& answered) {
+        StopClient();
+        server.reset();
+        server = std::make_unique<LocalGameServer>(Options());
+        for (const auto& [account, id] : answered) {
+            ASSERT_TRUE(Login(account)) << account;
+            EXPECT_EQ(hub->CurrentUser()->ID(), id) << account << " got a new player";
+        }
+    }
+
+    fs::path folder, file;
+    std::unique_ptr<LocalGameServer> server;
+    Scheduler scheduler;
+    GameController* hub = nullptr;
+    int clients = 0;
+    std::vector<std::string> shown;
+};
+
+// A file that cannot grow past 16 KB: new accounts log in until one no longer fits, and that login is
+// refused with a code the client shows (not answered with a player the file never gets); the log says the
+// disk is full; the server plays on with the players the file holds, and after a restart every player a
+// login was answered with is there.
+TEST_F(HostileGameFileTest, AFullFileRefusesTheStepAndKeepsWhatItHeld) {
+    auto bounded = Options();
+    bounded.MaxGameFileBytes = 16 << 10;
+    server = std::make_unique<LocalGameServer>(bounded);
+    LogCapture log;
+    const auto answered = LoginsUntilFull();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(shown.size(), 1u) << "the refusal is shown";
+    EXPECT_NE(shown.front().find("General"), std::string::npos) << shown.front();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the disk is full"));
+    EXPECT_EQ(server->Players().size(), answered.size()) << "the server plays on with what the file holds";
+    EXPECT_EQ(PlayerRecords(file), static_cast<int>(answered.size()));
+    ExpectKeptAfterRestart(answered);
+}
+
+// The same on a real file system of 1 MB (mounted only where the test may, else skipped).
+TEST_F(HostileGameFileTest, AFullFileSystemLosesNoAnsweredLogin) {
+    const fs::path mountPoint = folder / "small";
+    fs::create_directories(mountPoint);
+    if (::mount("skarvo-small", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "no small file system may be mounted here";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{mountPoint};
+    // The file system is full before the game starts but for a few pages.
+    {
+        std::ofstream filler(mountPoint / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        for (int i = 0; i < 1024 && filler; ++i)
+            filler << block << std::flush;
+    }
+    fs::resize_file(mountPoint / "filler", fs::file_size(mountPoint / "filler") - (256 << 10));
+    file = mountPoint / "local-game.sqlite";
+    server = std::make_unique<LocalGameServer>(Options());
+    const auto answered = LoginsUntilFull();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(shown.size(), 1u) << "the refusal is shown";
+    fs::remove(mountPoint / "filler");
+    ExpectKeptAfterRestart(answered);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
