@@ -38,8 +38,17 @@ else
   doodle=off
 fi
 
-run="$build/run"
-rm -rf "$run"
+# Each run command has a run folder of its own (named by its process), so that two at once never empty each
+# other's; the folders of run commands that have ended are removed, the last one's kept for its logs.
+runs="$build/runs"
+mkdir -p "$runs"
+for old in "$runs"/*; do
+  [ -e "$old" ] || continue
+  owner=${old##*/}
+  [ "$owner" != $$ ] && kill -0 "$owner" 2>/dev/null && continue
+  rm -rf "$old"
+done
+run="$runs/$$"
 mkdir -p "$run"
 . scripts/local-servers.sh
 start_local_servers "$build" "$run" --doodle-ui "$doodle" --game "$data_folder/local-game.sqlite" \

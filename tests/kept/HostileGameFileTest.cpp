@@ -212,5 +212,152 @@ TEST_F(HostileGameFileTest, AFullFileSystemLosesNoAnsweredLogin) {
     ExpectKeptAfterRestart(answered);
 }
 
+// A second server on a file another one plays does not start: it says which file and which server holds
+// it, and the first plays on; once the first has stopped, a new one opens the file.
+TEST_F(HostileGameFileTest, ASecondServerOnTheFileStopsNamingTheOther) {
+    server = std::make_unique<LocalGameServer>(Options());
+    ASSERT_TRUE(Login("serial-first"));
+    const int32_t first = hub->CurrentUser()->ID();
+    try {
+        LocalGameServer second(Options());
+        FAIL() << "two servers play one file";
+    } catch (const std::runtime_error& refused) {
+        const std::string message = refused.what();
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("another local game server (process " + std::to_string(::getpid()) + ")"),
+                  std::string::npos)
+            << message;
+    }
+    ASSERT_TRUE(Login("serial-second")) << "the first server plays on";
+    StopClient();
+    server.reset();
+    server = std::make_unique<LocalGameServer>(Options());
+    ASSERT_TRUE(Login("serial-first"));
+    EXPECT_EQ(hub->CurrentUser()->ID(), first);
+}
+
+// The file's bytes and its companions', to see that nothing changed them.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() != ".lock")
+            contents[entry.path().filename().string()] = ReadText(entry.path().string());
+    return contents;
+}
+
+// What the machine puts at the game file's place that keeps the server from writing it: the server says
+// so and stops, sets nothing aside (and says nothing of a new game), and leaves the file as it was; a
+// FIFO does not hang it, a link's target keeps its mode.
+TEST_F(HostileGameFileTest, AFileTheServerCannotWriteStopsItAndLosesNothing) {
+    const fs::path small = folder / "small";
+    fs::create_directories(small);
+    const bool mounted = ::mount("skarvo-small", small.c_str(), "tmpfs", 0, "size=1m") == 0;
+    struct Unmount {
+        fs::path at;
+        bool mounted;
+        ~Unmount() {
+            if (mounted) ::umount2(at.c_str(), MNT_DETACH);
+        }
+    } unmount{small, mounted};
+    const fs::path elsewhere = folder / "elsewhere.sqlite";
+    struct Case {
+        const char* name;
+        const char* says;
+        fs::path at;
+        std::function<bool(const fs::path&)> prepare; // false: not possible here, skipped
+    };
+    const Case cases[] = {
+        {"a file only readable", "cannot be written", folder / "game" / "local-game.sqlite",
+         [](const fs::path& at) {
+             fs::permissions(at, fs::perms::owner_read);
+             return ::geteuid() != 0; // root writes it all the same
+         }},
+        {"a read-only file system", "cannot be written", small / "local-game.sqlite",
+         [&](const fs::path&) {
+             return mounted && ::mount(nullptr, small.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+         }},
+        {"a FIFO", "is not a file", folder / "fifo" / "local-game.sqlite",
+         [](const fs::path& at) {
+             fs::remove(at);
+             return ::mkfifo(at.c_str(), 0600) == 0;
+         }},
+        {"a link", "symbolic link", folder / "link" / "local-game.sqlite",
+         [&](const fs::path& at) {
+             fs::rename(at, elsewhere);
+             fs::permissions(elsewhere,
+                             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+             fs::create_symlink(elsewhere, at);
+             return true;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.at.parent_path() == small && !mounted) continue;
+        file = c.at;
+        fs::create_directories(file.parent_path());
+        server = std::make_unique<LocalGameServer>(Options());
+        ASSERT_TRUE(Login("serial-first"));
+        StopClient();
+        server.reset();
+        if (!c.prepare(file)) continue;
+        const auto before = Contents(file.parent_path());
+        LogCapture log;
+        try {
+            server = std::make_unique<LocalGameServer>(Options());
+            ADD_FAILURE() << "the server started";
+            server.reset();
+        } catch (const std::runtime_error& stopped) {
+            const std::string message = stopped.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        }
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "set aside"));
+        EXPECT_EQ(Contents(file.parent_path()), before) << "nothing beside the file changed";
+        if (fs::exists(elsewhere)) {
+            EXPECT_EQ(fs::status(elsewhere).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+            fs::remove(elsewhere);
+        }
+    }
+}
+
+// The write-ahead log found beside the file is made the user's alone, as the file is; and a record of a
+// part this server does not hold (one a later server keeps) stays in the file through its saves.
+TEST_F(HostileGameFileTest, CompanionsAreTheUsersAndUnknownRecordsStay) {
+    server = std::make_unique<LocalGameServer>(Options());
+    ASSERT_TRUE(Login("serial-first"));
+    StopClient();
+    server.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO records VALUES ('part/later-part/list', x'0102')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const fs::path wal = file.string() + "-wal";
+    { std::ofstream(wal.string()).flush(); }
+    fs::permissions(wal, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::others_read);
+    server = std::make_unique<LocalGameServer>(Options());
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path path = file.string() + companion;
+        if (fs::exists(path))
+            EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+                << companion;
+    }
+    ASSERT_TRUE(Login("serial-second")); // a save
+    StopClient();
+    server.reset();
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM records WHERE name = 'part/later-part/list'", -1,
+                                 &read, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(read, 0), 1) << "the unknown part's record was removed";
+    sqlite3_finalize(read);
+    sqlite3_close(db);
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

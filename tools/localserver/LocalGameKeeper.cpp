@@ -166,11 +166,21 @@ bool LocalGameKeeper::Save(int32_t nextUserID) {
         const auto found = written.find(name);
         if (found == written.end() || found->second != body) changes[name] = body;
     }
+    // A record goes only when this server holds its kind and has it no more: one of a part it does not
+    // hold (a later server's) stays as it is.
+    const auto held = [&](const std::string& name) {
+        if (StartsWith(name, PlayerPrefix) || name == NextUserRecord) return true;
+        for (const auto& [part, unused] : kept)
+            if (StartsWith(name, PartPrefix + part + "/")) return true;
+        return false;
+    };
     for (const auto& [name, body] : written)
-        if (!now.count(name)) changes[name] = std::nullopt;
+        if (!now.count(name) && held(name)) changes[name] = std::nullopt;
     if (changes.empty()) return true;
     try {
         store->Apply(changes);
+        for (auto& [name, body] : written)
+            if (!held(name)) now.emplace(name, std::move(body));
         written = std::move(now);
         return true;
     } catch (const LocalGameStore::WriteFailed& e) {
