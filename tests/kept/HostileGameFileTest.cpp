@@ -359,5 +359,41 @@ TEST_F(HostileGameFileTest, CompanionsAreTheUsersAndUnknownRecordsStay) {
     sqlite3_close(db);
 }
 
+// Strangers' logins cannot push a kept player's game out: past the bound of players a new account is
+// refused (the client shows it), the kept accounts log in to their own players, on this server and after a
+// restart; an account key longer than any platform's is refused and gets no player either.
+TEST_F(HostileGameFileTest, StrangersCannotPushAKeptPlayerOut) {
+    auto bounded = Options();
+    bounded.MaxPlayers = 3;
+    server = std::make_unique<LocalGameServer>(bounded);
+    std::map<std::string, int32_t> kept;
+    for (int i = 0; i < 3; ++i) {
+        const std::string account = "serial-" + std::to_string(i);
+        ASSERT_TRUE(Login(account)) << account;
+        kept[account] = hub->CurrentUser()->ID();
+    }
+    for (const std::string& stranger :
+         {std::string("stranger-1"), std::string("stranger-2"), std::string(300, 'k')}) {
+        EXPECT_FALSE(Login(stranger)) << stranger.size();
+        ASSERT_FALSE(shown.empty()) << "the refusal is shown";
+    }
+    EXPECT_EQ(server->Players().size(), 3u);
+    for (const auto& [account, id] : kept) {
+        ASSERT_TRUE(Login(account)) << account;
+        EXPECT_EQ(hub->CurrentUser()->ID(), id) << account;
+    }
+    StopClient();
+    server.reset();
+    server = std::make_unique<LocalGameServer>(bounded);
+    for (const auto& [account, id] : kept) {
+        ASSERT_TRUE(Login(account)) << account;
+        EXPECT_EQ(hub->CurrentUser()->ID(), id) << account;
+    }
+    auto roomy = Options();
+    server.reset();
+    server = std::make_unique<LocalGameServer>(roomy);
+    EXPECT_FALSE(Login(std::string(300, 'k'))) << "a key longer than any platform's";
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

@@ -61,15 +61,18 @@ std::shared_ptr<Model::User> LocalGameKeeper::Returning(const std::string& accou
     return found->second;
 }
 
-void LocalGameKeeper::Adopt(const std::string& account, std::shared_ptr<Model::User> player) {
+bool LocalGameKeeper::HasRoom() const {
     std::lock_guard lock(mutex);
+    return accounts.size() < maxAccounts;
+}
+
+bool LocalGameKeeper::Adopt(const std::string& account, std::shared_ptr<Model::User> player) {
+    std::lock_guard lock(mutex);
+    if (!accounts.count(account) && accounts.size() >= maxAccounts) return false;
     accounts[account] = std::move(player);
     loginOrder.remove(account);
     loginOrder.push_back(account);
-    while (accounts.size() > maxAccounts && !loginOrder.empty()) {
-        accounts.erase(loginOrder.front());
-        loginOrder.pop_front();
-    }
+    return true;
 }
 
 std::shared_ptr<Model::User> LocalGameKeeper::Player(int32_t userID) const {

@@ -40,7 +40,8 @@ struct KeptPart {
 
 class LocalGameKeeper {
 public:
-    // `maxAccounts` bounds the accounts kept (the one logged in longest ago goes first).
+    // `maxAccounts` bounds the accounts kept: past it a new account gets no player (a kept one is never
+    // dropped for a newcomer).
     explicit LocalGameKeeper(std::size_t maxAccounts);
     ~LocalGameKeeper();
 
@@ -53,9 +54,11 @@ public:
     void AfterRestore(std::function<void()> action);
 
     // The account's player, or null for an account not seen before; a player newly made for an account is
-    // adopted with Adopt. The server keeps no player of a login that names no account.
+    // adopted with Adopt, which answers false (keeping nothing) when the bound is reached. The server keeps
+    // no player of a login that names no account.
     std::shared_ptr<Model::User> Returning(const std::string& account);
-    void Adopt(const std::string& account, std::shared_ptr<Model::User> player);
+    bool HasRoom() const;
+    bool Adopt(const std::string& account, std::shared_ptr<Model::User> player);
     // The kept player of a user id, and all of them in order of user id.
     std::shared_ptr<Model::User> Player(int32_t userID) const;
     std::vector<std::shared_ptr<Model::User>> Players() const;

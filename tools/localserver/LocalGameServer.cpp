@@ -96,6 +96,9 @@ std::shared_ptr<Model::PlayerInfo> CardOf(const Model::UserAppearance& lord) {
 // A request meets its player's copy at the server's clock: the copy's model clock is brought forward to now
 // (never back) before the route runs, so the timers the route starts, prices and ends are timed as the
 // client's, which runs on the server's clock, time them.
+// The longest account key a login may name (a platform's player id or a device's serial is far shorter).
+constexpr std::size_t MaxAccountKeyBytes = 256;
+
 void BringToNow(Model::User& player) {
     const DateTime now = TimeHelper::UtcNow();
     if (player.Now() < now) player.SetNow(now);
@@ -462,8 +465,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         }
     }
 
-    // The login's player: the account's own as it stood, else a new one.
-    std::vector<uint8_t> FreshLogin(std::size_t session, const std::string& account) {
+    // The login's player: the account's own as it stood, else a new one; none when the game holds as many
+    // accounts as it may (a kept player is never dropped for a newcomer).
+    std::optional<std::vector<uint8_t>> FreshLogin(std::size_t session, const std::string& account) {
         const bool keyed = account.rfind("session ", 0) != 0;
         bool returning = false;
         std::shared_ptr<Model::User> player;
@@ -476,6 +480,12 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             if (returning) {
                 BringToNow(*player);
             } else {
+                if (keyed && !keeper->HasRoom()) {
+                    Logger::Warning("Local game server: the game holds {0} players, as many as it may; a new "
+                                    "account gets none",
+                                    {FormatArg(options.MaxPlayers)});
+                    return std::nullopt;
+                }
                 player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
                 if (keyed) keeper->Adopt(account, player);
             }
@@ -676,7 +686,13 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         const auto parameter = Arg<std::shared_ptr<Model::LoginParameter>>(request, 0);
         if (!self->tokens.Admit(parameter ? parameter->get() : nullptr))
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidKVToken));
-        return ServerReply::Value(self->FreshLogin(request.Session, Impl::AccountOf(request)));
+        // An account key longer than any platform's is no account.
+        if (parameter && *parameter && (*parameter)->Key() &&
+            (*parameter)->Key()->size() > MaxAccountKeyBytes)
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralStringLength));
+        auto body = self->FreshLogin(request.Session, Impl::AccountOf(request));
+        if (!body) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::General));
+        return ServerReply::Value(std::move(*body));
     };
     SetRoute(Routes::Account::Validate, [weak](const ReceivedRequest& request) {
         auto self = weak.lock();

@@ -109,16 +109,16 @@ public:
         // tokens) are written as their sizes only.
         std::string RequestLog{};
         // The players kept: one per account (a new login of an account gets its player back on its new
-        // session; a login that names no account is an account of its own), the oldest logins dropped past
-        // this many.
+        // session; a login that names no account is an account of its own). Past this many a new account's
+        // login is refused (ExceptionCode::General); no kept player is dropped for it.
         std::size_t MaxPlayers = 256;
         // The file the game is kept in between runs (tools/localserver/LocalGameKeeper.h); empty: the game
         // lasts as long as the server. With `NewGame` a file already there is set aside first.
         std::string GameFile{};
         bool NewGame = false;
-        // The game file's bound in bytes (0: the disk's room). A step whose save fails, past it or on a full
-        // disk, is refused (ExceptionCode::General) and the game goes back to what the file holds.
-        std::size_t MaxGameFileBytes = 0;
+        // The game file's bound in bytes (0: the disk's room only). A step whose save fails, past it or on a
+        // full disk, is refused (ExceptionCode::General) and the game goes back to what the file holds.
+        std::size_t MaxGameFileBytes = 256u << 20;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 

@@ -163,10 +163,11 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
         net->Stop();
         connected = false;
         login.reset();
+        errors.clear();
         net->SetAccount(Account(serial));
         Connect();
         net->Login();
-        EXPECT_TRUE(RunUntil([&] { return login != nullptr; })) << serial;
+        EXPECT_TRUE(RunUntil([&] { return login != nullptr || !errors.empty(); })) << serial;
         return login ? login->User->ID() : 0;
     };
     const int32_t firstA = logIn("a");
@@ -175,17 +176,17 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
     EXPECT_EQ(secondA, firstA) << "a new login of an account gets its player back";
     EXPECT_TRUE(server->Player(b));
     EXPECT_TRUE(server->Player(secondA));
-    const int32_t c = logIn("c");
-    EXPECT_FALSE(server->Player(b)) << "past the bound the oldest login goes";
+    EXPECT_EQ(logIn("c"), 0) << "past the bound a new account gets no player";
+    EXPECT_EQ(errors, std::vector<int32_t>{static_cast<int32_t>(ExceptionCode::General)}) << "it is shown";
+    EXPECT_TRUE(server->Player(b)) << "and no kept player goes for it";
     EXPECT_TRUE(server->Player(secondA));
-    EXPECT_TRUE(server->Player(c));
     // Two requests a login: all eight are counted, the newest three kept.
     EXPECT_TRUE(server->WaitForRequests(8, Bound));
     const auto kept = server->Requests();
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[2].Route, Routes::Account::Login.Name);
     EXPECT_EQ(kept[1].Route, Routes::Account::Validate.Name);
-    EXPECT_NE(logIn("b"), b) << "an account dropped past the bound starts again";
+    EXPECT_EQ(logIn("b"), b) << "a kept account logs in to its own player";
 }
 
 // A login that names another account's serial without that account's token gets no player, and the
