@@ -27,11 +27,14 @@
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
+#include "model/user/UserPreferenceComponent.h"
+#include "net/connection/AccountController.h"
 #include "net/connection/NetController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalGameStore.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -393,6 +396,38 @@ TEST_F(HostileGameFileTest, StrangersCannotPushAKeptPlayerOut) {
     server.reset();
     server = std::make_unique<LocalGameServer>(roomy);
     EXPECT_FALSE(Login(std::string(300, 'k'))) << "a key longer than any platform's";
+}
+
+// A block is kept with the player: a re-login and a new server over the file hand it back on the player's
+// copy (so blocking the same lord again is not asked for twice), and an unblock is kept the same way.
+TEST_F(HostileGameFileTest, BlocksAreKeptWithThePlayer) {
+    constexpr int32_t Neighbour = Tools::LocalWorldAreas::NeighbourID;
+    const auto blocked = [&] {
+        return hub->CurrentUser()->Preference().BlockedUsers().ContainsKey(Neighbour);
+    };
+    server = std::make_unique<LocalGameServer>(Options());
+    ASSERT_TRUE(Login("serial-blocker"));
+    bool answered = false;
+    hub->Account().AddBlockUser(Neighbour, [&](auto) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_TRUE(blocked());
+    ASSERT_TRUE(Login("serial-blocker"));
+    EXPECT_TRUE(blocked()) << "after a re-login";
+    StopClient();
+    server.reset();
+    server = std::make_unique<LocalGameServer>(Options());
+    ASSERT_TRUE(Login("serial-blocker"));
+    EXPECT_TRUE(blocked()) << "after a restart";
+    hub->Account().RemoveBlockUser(Neighbour);
+    ASSERT_TRUE(RunUntil([&] {
+        return !server->Player(hub->CurrentUser()->ID())->Preference().BlockedUsers().ContainsKey(Neighbour);
+    }));
+    ASSERT_TRUE(Login("serial-blocker"));
+    EXPECT_FALSE(blocked()) << "the unblock is kept";
+    answered = false;
+    hub->Account().AddBlockUser(Neighbour, [&](auto) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; })) << "blocked again once unblocked";
+    EXPECT_TRUE(shown.empty());
 }
 
 } // namespace

@@ -25,11 +25,13 @@
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "core/UniformRandom.h"
+#include "data/MagicValue.h"
 #include "model/records/LoginParameter.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
+#include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "net/codec/SharedMessageCodecs.h"
@@ -140,8 +142,6 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // logins go first).
     std::map<std::size_t, std::shared_ptr<Model::User>> players;
     std::map<std::size_t, std::string> playerAccounts;
-    // Who each player blocked (by user id).
-    std::map<int32_t, std::set<int32_t>> blocked;
     std::unique_ptr<LocalChatService> chat;
     // Each account's player, and the game file (Options::GameFile).
     std::unique_ptr<LocalGameKeeper> keeper;
@@ -770,20 +770,20 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             if (!appearance && resident && resident->userID == *id) appearance = resident;
         if (!appearance) appearance = LocalRanker(*id);
         if (!appearance) return refused;
-        {
-            std::lock_guard lock(self->mutex);
-            if (!self->blocked[request.UserID].insert(*id).second) return refused;
-        }
-        return ServerReply::Value(
-            Body(std::make_shared<Model::UserBlockInfo>(appearance, TimeHelper::UtcNow())));
+        // The block is kept with the player (his copy and the game file), as the client keeps it, up to the
+        // most the client lets one block.
+        auto& preference = asker->Preference();
+        if (preference.BlockedUsers().ContainsKey(*id) ||
+            preference.BlockedUsers().Count() >= Model::MagicValue::Get("magic.InitValue.BlockMax"))
+            return refused;
+        auto info = std::make_shared<Model::UserBlockInfo>(appearance, TimeHelper::UtcNow());
+        preference.AddBlockUser(info);
+        return ServerReply::Value(Body(info));
     });
-    SetRoute(Routes::Account::RemoveBlockUser, [weak](const ReceivedRequest& request) {
-        auto self = weak.lock();
+    SetRoute(Routes::Account::RemoveBlockUser, [this](const ReceivedRequest& request) {
         const auto id = Arg<int32_t>(request, 0);
-        if (self && id) {
-            std::lock_guard lock(self->mutex);
-            self->blocked[request.UserID].erase(*id);
-        }
+        if (const auto asker = request.UserID ? Player(request.UserID) : nullptr; asker && id)
+            asker->Preference().RemoveBlockUser(*id);
         return ServerReply::None();
     });
     // The map's areas stand the alliances' buildings, which the alliance routes installed below hold.
