@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -14,9 +15,12 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <asio.hpp>
 
@@ -125,8 +129,22 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::size_t keptRequestBytes = 0;
     // Handlers that threw instead of answering (RouteFaults).
     std::size_t routeFaults = 0;
-    // Options::RequestLog, open for appending (under the mutex).
+    // Options::RequestLog, open for appending (under the mutex), and the bytes it holds.
     std::ofstream requestLog;
+    std::size_t requestLogBytes = 0;
+
+    // Opens the request log for appending, the user's alone (a link in its place is not followed).
+    void OpenRequestLog() {
+        const std::string& path = options.RequestLog;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) throw std::runtime_error("Cannot write the request log " + path);
+        ::fchmod(fd, 0600);
+        struct stat st {};
+        requestLogBytes = ::fstat(fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+        ::close(fd);
+        requestLog.open(path, std::ios::app);
+        if (!requestLog) throw std::runtime_error("Cannot write the request log " + path);
+    }
     // The competitions, missions, quests and rankings of the local world
     // (tools/localserver/LocalEventRoutes.h).
     std::shared_ptr<LocalEvents> events;
@@ -628,8 +646,20 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                                                           : std::string(" -> result");
         std::lock_guard lock(mutex);
         if (!requestLog.is_open()) return;
+        // Past its bound the log starts again, the one before kept beside it as "<log>.1".
+        if (requestLogBytes + line.size() + 1 > options.MaxRequestLogBytes && requestLogBytes > 0) {
+            requestLog.close();
+            std::error_code ignored;
+            std::filesystem::rename(options.RequestLog, options.RequestLog + ".1", ignored);
+            try {
+                OpenRequestLog();
+            } catch (const std::exception&) {
+                return;
+            }
+        }
         requestLog << line << '\n';
         requestLog.flush();
+        requestLogBytes += line.size() + 1;
     }
 
     void Fault(const std::string& route, const char* what) {
@@ -668,8 +698,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
              };
          }});
     if (!options.RequestLog.empty()) {
-        impl->requestLog.open(options.RequestLog, std::ios::app);
-        if (!impl->requestLog) throw std::runtime_error("Cannot write the request log " + options.RequestLog);
+        impl->OpenRequestLog();
     }
     if (!options.PrivateKeyPem.empty()) Cipherer::SetRsaPrivateKeyPem(options.PrivateKeyPem);
     const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), options.Port);

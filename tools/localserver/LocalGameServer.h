@@ -108,6 +108,9 @@ public:
         // that carry credentials (the logins, the validation, the account binding, the purchases' stamp
         // tokens) are written as their sizes only.
         std::string RequestLog{};
+        // The request log's bound: past it the log is moved to "<log>.1" (the one there before goes) and
+        // starts again. The log is the user's alone (0600).
+        std::size_t MaxRequestLogBytes = 8u << 20;
         // The players kept: one per account (a new login of an account gets its player back on its new
         // session; a login that names no account is an account of its own). Past this many a new account's
         // login is refused (ExceptionCode::General); no kept player is dropped for it.

@@ -324,6 +324,42 @@ TEST_F(LoginTest, TheRequestLogHoldsEachRequestsRouteArgumentsAndAnswerAndNoToke
     }
 }
 
+// The request log is the user's alone, also when a file was there before, and bounded: past its bound it
+// moves aside as "<log>.1" and starts again, so many requests hold no more than twice the bound.
+TEST_F(LoginTest, TheRequestLogIsTheUsersAloneAndBounded) {
+    namespace fs = std::filesystem;
+    const auto file = fs::path(::testing::TempDir()) / "skarvo-request-log-bounded.txt";
+    fs::remove(file);
+    fs::remove(file.string() + ".1");
+    { std::ofstream(file.string()) << "an earlier run\n"; }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    Tools::LocalGameServer::Options logged;
+    logged.RequestLog = file.string();
+    logged.MaxRequestLogBytes = 4096;
+    MakeServer(logged);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    net->SetAccount(Account("logged"));
+    Connect();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    for (int i = 0; i < 200; ++i)
+        net->SendWithParams("local/Unknown", Model::Net::Args(int32_t{i}));
+    ASSERT_TRUE(server->WaitForRequests(202, Bound));
+    Settle();
+    ASSERT_TRUE(fs::exists(file.string() + ".1"));
+    EXPECT_LE(fs::file_size(file), 4096u);
+    EXPECT_LE(fs::file_size(file.string() + ".1"), 4096u);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(file.string() + ".1").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream in(file);
+    std::string last, line;
+    while (std::getline(in, line))
+        last = line;
+    EXPECT_NE(last.find("local/Unknown 08c701"), std::string::npos)
+        << "the newest request is in it: " << last;
+}
+
 TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {
     auto developer = std::make_shared<Model::LoginParameter>("dev-account");
     ASSERT_EQ(developer->Platform(), Model::LoginPlatform::Invalid);
