@@ -1,7 +1,9 @@
 #include "controllers/ItemController.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 
@@ -414,15 +416,33 @@ std::string InventoryPreferences::ToJson() const {
     return nlohmann::ordered_json{{"Version", ValidVersion}, {"ReadItems", std::move(users_)}}.dump();
 }
 
+namespace {
+// A stored number read as a 32-bit integer: a fraction, or a number past int32's range (which a plain
+// conversion would turn into undefined behaviour), makes the document unreadable.
+int32_t StoredInt32(const nlohmann::json& value) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            if (value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
+                return static_cast<int32_t>(value.get<uint64_t>());
+        } else if (const int64_t wide = value.get<int64_t>(); wide >= INT32_MIN && wide <= INT32_MAX) {
+            return static_cast<int32_t>(wide);
+        }
+    }
+    throw std::invalid_argument("a stored number is not a 32-bit integer");
+}
+} // namespace
+
 std::unique_ptr<InventoryPreferences> InventoryPreferences::FromJson(std::string_view text) {
     auto store = std::make_unique<InventoryPreferences>();
     if (text.empty()) return store;
     try {
         const auto json = nlohmann::json::parse(text);
-        if (!json.is_object() || json.value("Version", -1) != ValidVersion) return store;
+        if (!json.is_object() || !json.contains("Version") || !json.at("Version").is_number_integer() ||
+            json.at("Version").get<int64_t>() != ValidVersion)
+            return store;
         for (const auto& user : json.at("ReadItems")) {
             if (store->UserCount() >= MaxUsers) break;
-            const int32_t userID = user.at("UserID").get<int32_t>();
+            const int32_t userID = StoredInt32(user.at("UserID"));
             const bool known = std::any_of(store->users.begin(), store->users.end(),
                                            [&](const auto& entry) { return entry.first == userID; });
             if (known) continue;
@@ -430,13 +450,13 @@ std::unique_ptr<InventoryPreferences> InventoryPreferences::FromJson(std::string
             std::unordered_set<int32_t> seen;
             for (const auto& item : user.at("Items")) {
                 if (static_cast<int32_t>(marks.Items().size()) >= MaxMarks) break;
-                const int32_t itemID = item.at("ItemID").get<int32_t>();
+                const int32_t itemID = StoredInt32(item.at("ItemID"));
                 const bool isNew = item.at("IsNew").get<bool>();
                 if (seen.insert(itemID).second) marks.Items().emplace_back(itemID, isNew);
             }
             store->users.emplace_back(userID, std::move(marks));
         }
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         Logger::Warning("The stored new-item marks are unreadable and start empty: {0}",
                         {FormatArg(std::string(e.what()))});
         return std::make_unique<InventoryPreferences>();

@@ -41,7 +41,6 @@ namespace Tarnwick::Skarvo::Client::Controller {
 using Model::ModifierTrait;
 
 namespace {
-constexpr int32_t MaxNameLegacyBytes = 12;
 constexpr int32_t GolemTroopID = 2205001;
 constexpr std::string_view HardMaxStaminaKey = "magic.InitValue.HardMaxStamina";
 constexpr std::string_view RecoverHPCostKey = "magic.InitValue.CostOfRecoveryLordHP";
@@ -100,8 +99,7 @@ void LordController::ChangeIconIndex(int32_t index) {
 }
 
 void LordController::ChangeName(const std::string& name, std::function<void()> callback) {
-    StringHelper::CheckName(name);
-    StringHelper::CheckLegacyByteCount(name, MaxNameLegacyBytes);
+    StringHelper::CheckLordName(name);
     const auto renameItem = RequireFirstItem(ModifierTrait::RenamePlayer);
     if (name.empty()) {
         if (game.Presenter().ShowToast)

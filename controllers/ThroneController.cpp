@@ -1,7 +1,5 @@
 #include "controllers/ThroneController.h"
 
-#include <cctype>
-
 #include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
@@ -11,7 +9,6 @@
 #include "core/StandardExceptions.h"
 #include "core/StringHelper.h"
 #include "core/TimeHelper.h"
-#include "core/Utf16.h"
 #include "data/MagicValue.h"
 #include "data/PushNotification.h"
 #include "data/TextKey.h"
@@ -198,24 +195,9 @@ void ThroneController::Reward(int32_t userID, int32_t rewardID) {
     Wire::Send(game.Net(), Routes::Throne::Reward, userID, rewardID);
 }
 
-namespace {
-// Letters and digits as the platform's character classes count them, for the scripts server names use.
-bool LetterOrDigit(char16_t c) {
-    if (c < 128) return std::isalnum(static_cast<unsigned char>(c)) != 0;
-    return (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) || (c >= 0x0370 && c <= 0x03FF) ||
-           (c >= 0x0400 && c <= 0x04FF) || (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xFF10 && c <= 0xFF19) ||
-           (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
-}
-} // namespace
-
 void ThroneController::SetWorld(const std::string& serverName, bool kingGender, int32_t flagID,
                                 int32_t taxRate) {
-    const std::u16string text = Utf16::FromUtf8(serverName);
-    const int32_t bytes = StringHelper::GetLegacyByteCount(std::u16string_view(text));
-    if (bytes < 3 || bytes > 12) throw SkarvoException(ExceptionCode::GeneralStringLength);
-    for (char16_t c : text)
-        if (!LetterOrDigit(c)) throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
+    StringHelper::CheckWorldName(serverName);
     Wire::Send(game.Net(), Routes::Throne::SetWorld, serverName, kingGender, flagID, taxRate);
     OnSetWorld(serverName, kingGender, flagID, taxRate);
 }

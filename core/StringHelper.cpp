@@ -1,5 +1,7 @@
 #include "core/StringHelper.h"
 
+#include <string>
+
 #include "core/SkarvoException.h"
 #include "core/Utf16.h"
 
@@ -93,6 +95,46 @@ void StringHelper::CheckName(std::string_view str) {
 }
 void StringHelper::CheckName(std::u16string_view str) {
     CheckNameOf(str);
+}
+
+bool StringHelper::IsWellFormedUtf8(std::string_view str) {
+    // A stray byte decodes to the replacement character, which writes back otherwise; a lone surrogate
+    // (three bytes ED A0..BF ..) decodes and writes back as itself, and is no character.
+    const std::u16string units = Utf16::FromUtf8(str);
+    if (Utf16::ToUtf8(units) != str) return false;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t c = units[i];
+        if (c >= 0xDC00 && c <= 0xDFFF) return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 >= units.size() || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF) return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+void StringHelper::CheckLordName(std::string_view name) {
+    if (!IsWellFormedUtf8(name)) throw SkarvoException(ExceptionCode::GeneralStringInvalidChar);
+    CheckName(name);
+    CheckLegacyByteCount(name, MaxLordNameCharacterCount);
+}
+
+// Letters and digits as the platform's character classes count them, for the scripts world names use.
+bool StringHelper::IsWorldNameCharacter(char16_t c) {
+    if (c < 128) return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    return (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) || (c >= 0x0370 && c <= 0x03FF) ||
+           (c >= 0x0400 && c <= 0x04FF) || (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xFF10 && c <= 0xFF19) ||
+           (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+}
+
+void StringHelper::CheckWorldName(std::string_view name) {
+    if (!IsWellFormedUtf8(name)) throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
+    const int32_t bytes = GetLegacyByteCount(name);
+    if (bytes < 3 || bytes > 12) throw SkarvoException(ExceptionCode::GeneralStringLength);
+    bool valid = true;
+    Utf16::ForEachUnit(name, [&valid](char16_t c) { valid = valid && IsWorldNameCharacter(c); });
+    if (!valid) throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
 }
 
 int32_t StringHelper::GetLegacyByteCount(std::string_view str) {

@@ -22,6 +22,19 @@ struct StringHelper {
     static void CheckName(std::string_view str);
     static void CheckName(std::u16string_view str);
 
+    // True for a text of whole UTF-8 sequences only (no stray byte, no overlong form, no surrogate).
+    static bool IsWellFormedUtf8(std::string_view str);
+
+    // The names players give, checked by the client where they are typed and by the server that keeps them
+    // (one rule for both). A lord's name: well-formed, of name characters (IsValidateNameCarachter) and at
+    // most MaxLordNameCharacterCount legacy bytes; GeneralStringInvalidChar (1013), GeneralStringLength
+    // (1012). An empty name passes (the caller says what an empty one means).
+    static void CheckLordName(std::string_view name);
+    // A world's name, as its king sets it: well-formed, 3 to 12 legacy bytes (GeneralStringLength), letters
+    // and digits only (GeneralMessageInvalidCharacter, 1016).
+    static void CheckWorldName(std::string_view name);
+    static bool IsWorldNameCharacter(char16_t c);
+
     // 2 for each code unit above 127, 1 for every other.
     static int32_t GetLegacyByteCount(std::string_view str);
     static int32_t GetLegacyByteCount(std::u16string_view str);

@@ -81,15 +81,35 @@ else
   doodle=off
 fi
 
-run="$build/run"
-rm -rf "$run"
+# Each run command has a run folder of its own (named by its process), so that two at once never empty each
+# other's; the folders of run commands that have ended are removed, the last one's kept for its logs.
+runs="$build/runs"
+mkdir -p "$runs"
+for old in "$runs"/*; do
+  [ -e "$old" ] || continue
+  owner=${old##*/}
+  [ "$owner" != $$ ] && kill -0 "$owner" 2>/dev/null && continue
+  rm -rf "$old"
+done
+run="$runs/$$"
 mkdir -p "$run"
 . scripts/local-servers.sh
 start_local_servers "$build" "$run" --doodle-ui "$doodle" --game "$data_folder/local-game.sqlite" \
   ${new_game[@]+"${new_game[@]}"}
 cat "$run/localserver.out"
 
+# The game server refuses a step it cannot write to the game file; a full disk is said here too, where the
+# player looks, not only in the server's log.
+say_full_disk() {
+  if grep -q 'the disk is full' "$run/localserver.log" 2>/dev/null; then
+    echo "The disk holding the game file ($data_folder) is full: the game server refused the steps it could" \
+      "not keep; free some room and play on (see $run/localserver.log)." >&2
+  fi
+}
+status=0
 SKARVO_STANDIN_CATALOGUE="${SKARVO_STANDIN_CATALOGUE:-$run/product-catalogue.json}" \
   "$build/client/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" \
   --chat-endpoint "$chat_endpoint" --chat-certificate "$run/channel-certificate.pem" \
-  ${client_args[@]+"${client_args[@]}"}
+  ${client_args[@]+"${client_args[@]}"} || status=$?
+say_full_disk
+exit "$status"

@@ -199,6 +199,15 @@ run_fuzzer() {
   for dict in "fuzz/$name.dict" "fuzz/seeds/$name.dict"; do
     if [ -f "$dict" ]; then args+=(-dict="$dict"); fi
   done
+  # fuzz/<target>.options: more of libFuzzer's options for that target, one a line ('#' starts a comment).
+  if [ -f "fuzz/$name.options" ]; then
+    local option
+    while IFS= read -r option; do
+      option=${option%%#*}
+      option=${option//[[:space:]]/}
+      [ -n "$option" ] && args+=("$option")
+    done <"fuzz/$name.options"
+  fi
   local status=0
   "$fuzzer" "${args[@]}" "$corpus" >"$log" 2>&1 || status=$?
   echo "$status" >"$log.status"

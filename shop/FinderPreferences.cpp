@@ -1,7 +1,9 @@
 #include "shop/FinderPreferences.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +53,22 @@ std::string FinderPreferences::ToJson() const {
     return nlohmann::ordered_json{{"Version", Version}, {"Searches", std::move(searches)}}.dump();
 }
 
+namespace {
+// A stored number read as a 32-bit integer: a fraction, or a number past int32's range (which a plain
+// conversion would turn into undefined behaviour), makes the document unreadable.
+int32_t StoredInt32(const nlohmann::json& value) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            if (value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
+                return static_cast<int32_t>(value.get<uint64_t>());
+        } else if (const int64_t wide = value.get<int64_t>(); wide >= INT32_MIN && wide <= INT32_MAX) {
+            return static_cast<int32_t>(wide);
+        }
+    }
+    throw std::invalid_argument("a stored number is not a 32-bit integer");
+}
+} // namespace
+
 std::unique_ptr<FinderPreferences> FinderPreferences::FromJson(std::string_view text) {
     auto document = std::make_unique<FinderPreferences>();
     if (text.empty()) return document;
@@ -61,23 +79,23 @@ std::unique_ptr<FinderPreferences> FinderPreferences::FromJson(std::string_view 
             return document;
         for (const auto& entry : json.at("Searches")) {
             if (static_cast<int32_t>(document->Searches.size()) >= MaxUsers) break;
-            VIPSearches user(entry.at("UserID").get<int32_t>());
+            VIPSearches user(StoredInt32(entry.at("UserID")));
             const bool known =
                 std::any_of(document->Searches.begin(), document->Searches.end(),
                             [&](const VIPSearches& other) { return other.UserID == user.UserID; });
             if (known) continue;
             for (const auto& keyword : entry.at("Keywords")) {
                 if (static_cast<int32_t>(user.Keywords.size()) >= MaxKeywords) break;
-                const int32_t tab = keyword.at("TabID").get<int32_t>();
-                const int32_t target = keyword.at("TargetID").get<int32_t>();
+                const int32_t tab = StoredInt32(keyword.at("TabID"));
+                const int32_t target = StoredInt32(keyword.at("TargetID"));
                 if (user.TryGetKeyword(tab, target)) continue;
-                user.Keywords.push_back({tab, target, keyword.at("Argument").get<int32_t>()});
+                user.Keywords.push_back({tab, target, StoredInt32(keyword.at("Argument"))});
             }
-            user.LastSearchedTab = entry.at("LastSearchedTab").get<int32_t>();
-            user.LastSearchedTarget = entry.at("LastSearchedTarget").get<int32_t>();
+            user.LastSearchedTab = StoredInt32(entry.at("LastSearchedTab"));
+            user.LastSearchedTarget = StoredInt32(entry.at("LastSearchedTarget"));
             document->Searches.push_back(std::move(user));
         }
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         Logger::Warning("The stored finder searches are unreadable and start empty: {0}",
                         {FormatArg(std::string(e.what()))});
         return std::make_unique<FinderPreferences>();

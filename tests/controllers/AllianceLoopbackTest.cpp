@@ -206,9 +206,9 @@ TEST_F(AllianceLoopbackTest, TheMastersFlagPresetIsKeptWithTheAlliance) {
     EXPECT_TRUE(errors.empty());
 }
 
-// An alliance outlives no founder: once the server no longer holds its only member (the player dropped past
-// the server's bound), it is dissolved, its name free again; the first two alliances, whose members never
-// log in, stay.
+// An alliance outlives no founder: once the server no longer holds its only member (a login that names no
+// account, whose player is dropped past the server's bound of sessions' players), it is dissolved, its name
+// free again; the first two alliances, whose members never log in, stay.
 TEST_F(AllianceLoopbackTest, AnAllianceWithNoMemberLeftIsDissolved) {
     LocalGameServer::Options bounded;
     bounded.MaxPlayers = 1;
@@ -221,8 +221,8 @@ TEST_F(AllianceLoopbackTest, AnAllianceWithNoMemberLeftIsDissolved) {
         return local.Handle(request);
     };
     using Tools::RouteValues::Body;
-    const auto logIn = [&](std::size_t session, const std::string& account) {
-        send(session, Routes::Account::Login.Name, {Body(std::make_shared<Model::LoginParameter>(account))});
+    const auto logIn = [&](std::size_t session, const std::string&) {
+        send(session, Routes::Account::Login.Name, {Body(std::make_shared<Model::LoginParameter>())});
         ASSERT_EQ(local.Players().size(), 1u);
         local.Players().front()->Inventory().DepositGold(100'000, 0);
     };

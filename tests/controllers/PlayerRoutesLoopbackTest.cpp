@@ -140,8 +140,28 @@ TEST_F(PlayerRoutesLoopbackTest, AnAccountBindsOnBothSidesAndTheLogoutRestarts) 
     EXPECT_EQ(serverPlayer->Account().AccountType(), Model::AccountType::Facebook);
     EXPECT_EQ(serverPlayer->Inventory().Gold(), hub->CurrentUser()->Inventory().Gold()) << "the binding gift";
 
+    // The gift is the first binding's: a change of the link (or the same link again) gives none, and has
+    // the client restart into the account as the server keeps it; a link to no platform is refused.
     bool restarted = false;
     hub->Hooks().Restart = [&] { restarted = true; };
+    const int32_t bound = serverPlayer->Inventory().Gold();
+    for (const auto type : {Model::AccountType::Twitter, Model::AccountType::Twitter}) {
+        restarted = false;
+        hub->Account().ConnectOrChange("kv-changed", "token", type);
+        ASSERT_TRUE(RunUntil([&] { return restarted; }));
+        EXPECT_EQ(serverPlayer->Inventory().Gold(), bound) << "no second gift";
+        EXPECT_EQ(serverPlayer->Account().Kvsn(), std::optional<std::string>("kv-changed"));
+    }
+    Tools::ReceivedRequest guest;
+    guest.Route = std::string(Routes::Account::ConnectOrChange.Name);
+    guest.Session = server->Requests().back().Session;
+    guest.Args = {Tools::RouteValues::Body(std::string("kv-guest")),
+                  Tools::RouteValues::Body(std::string("t")),
+                  Tools::RouteValues::Body(static_cast<int32_t>(Model::AccountType::Guest))};
+    EXPECT_EQ(server->Handle(guest).What, Tools::ServerReply::Kind::Error);
+    EXPECT_EQ(serverPlayer->Inventory().Gold(), bound);
+
+    restarted = false;
     hub->Account().LumoLogout();
     ASSERT_TRUE(RunUntil([&] { return restarted; }));
     EXPECT_EQ(0, errors);

@@ -79,7 +79,13 @@ TEST_F(FinderPreferencesTest, AnotherVersionOrUnreadableTextGivesAnEmptyDocument
     for (
         const char* text :
         {R"({"Version":1,"Searches":[{"UserID":7,"Keywords":[],"LastSearchedTab":0,"LastSearchedTarget":0}]})",
-         "{not json", R"({"Version":0,"Searches":[{"UserID":"seven"}]})", "[]"}) {
+         "{not json", R"({"Version":0,"Searches":[{"UserID":"seven"}]})", "[]",
+         // Numbers no 32-bit field holds (a plain conversion of them is undefined behaviour).
+         R"({"Version":0,"Searches":[{"UserID":1e300,"Keywords":[],"LastSearchedTab":0,"LastSearchedTarget":0}]})",
+         R"({"Version":0,"Searches":[{"UserID":7,"Keywords":[{"TabID":0,"TargetID":3,"Argument":-3e10}],)"
+         R"("LastSearchedTab":0,"LastSearchedTarget":0}]})",
+         R"({"Version":0,"Searches":[{"UserID":7,"Keywords":[],"LastSearchedTab":0,"LastSearchedTarget":4.5}]})",
+         R"({"Version":0,"Searches":[{"UserID":3000000000,"Keywords":[],"LastSearchedTab":0,"LastSearchedTarget":0}]})"}) {
         Motor::PlayerPrefs::SetString(FinderPreferences::Key, text);
         const auto document = FinderPreferences::Load();
         EXPECT_TRUE(document->Searches.empty()) << text;

@@ -326,6 +326,15 @@ TEST_F(InventoryScreenTest, TheStoredMarksAreBoundedAndMismatchedVersionsStartFr
     const auto big = InventoryPreferences::FromJson(R"({"Version":0,"ReadItems":[)" + users + "]}");
     EXPECT_EQ(big->UserCount(), InventoryPreferences::MaxUsers);
     EXPECT_EQ(big->Get(0).Items().size(), static_cast<std::size_t>(InventoryPreferences::MaxMarks));
+    // Numbers no 32-bit id holds (a plain conversion of them is undefined behaviour) leave the document
+    // unreadable, so it starts empty.
+    for (const char* text :
+         {R"({"Version":0,"ReadItems":[{"UserID":1e300,"Items":[]}]})",
+          R"({"Version":0,"ReadItems":[{"UserID":1,"Items":[{"ItemID":-3e10,"IsNew":true}]}]})",
+          R"({"Version":0,"ReadItems":[{"UserID":4.5,"Items":[]}]})", R"({"Version":0.5,"ReadItems":[]})",
+          R"({"Version":1e300,"ReadItems":[]})",
+          R"({"Version":0,"ReadItems":[{"UserID":3000000000,"Items":[]}]})"})
+        EXPECT_EQ(InventoryPreferences::FromJson(text)->ToJson(), R"({"Version":0,"ReadItems":[]})") << text;
 }
 
 } // namespace

@@ -1015,7 +1015,7 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
 
 namespace {
 bool WellFormed(const std::optional<std::string>& text) {
-    return !text || Utf16::ToUtf8(Utf16::FromUtf8(*text)) == *text;
+    return !text || StringHelper::IsWellFormedUtf8(*text);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -208,26 +209,51 @@ private:
         if (ec || !connection) return;
         const auto peer = peers.find(hdl);
         if (peer != peers.end() && peer->second.dropped) return;
-        if (connection->get_buffered_amount() + text.size() > options.MaxQueuedBytes ||
-            QueuedBytes() + text.size() > options.MaxQueuedBytesTotal) {
-            // Too far behind: ended without its queue (a close handshake would wait behind it), from a
-            // handler of its own, since the end calls the close handler, which changes the peers.
-            if (peer != peers.end()) peer->second.dropped = true;
-            {
-                std::lock_guard lock(counters.mutex);
-                ++counters.dropped;
-            }
-            counters.changed.notify_all();
-            Terminate(hdl);
+        if (connection->get_buffered_amount() + text.size() > options.MaxQueuedBytes) {
+            Drop(hdl);
             return;
+        }
+        // The bound of all the queues together falls on the connections that hold them: the one furthest
+        // behind goes first (this one too, counted with the message), never one that keeps up.
+        while (QueuedBytes() + text.size() > options.MaxQueuedBytesTotal) {
+            std::optional<Handle> furthest;
+            std::size_t most = 0;
+            for (const auto& [other, state] : peers) {
+                if (state.dropped) continue;
+                std::error_code missing;
+                const auto queued = endpoint.get_con_from_hdl(other, missing);
+                if (missing || !queued) continue;
+                const std::size_t bytes =
+                    queued->get_buffered_amount() + (queued == connection ? text.size() : 0);
+                if (bytes > most) {
+                    most = bytes;
+                    furthest = other;
+                }
+            }
+            if (!furthest) break;
+            Drop(*furthest);
+            if (endpoint.get_con_from_hdl(*furthest, ec) == connection) return;
         }
         connection->send(text, websocketpp::frame::opcode::text);
     }
 
-    // What waits to go out to every connection together.
+    // Too far behind: ended without its queue (a close handshake would wait behind it), from a handler of
+    // its own, since the end calls the close handler, which changes the peers; nothing more is queued for it.
+    void Drop(Handle hdl) {
+        if (const auto peer = peers.find(hdl); peer != peers.end()) peer->second.dropped = true;
+        {
+            std::lock_guard lock(counters.mutex);
+            ++counters.dropped;
+        }
+        counters.changed.notify_all();
+        Terminate(hdl);
+    }
+
+    // What waits to go out to every connection together (those dropped are on their way out).
     std::size_t QueuedBytes() {
         std::size_t total = 0;
         for (const auto& [hdl, peer] : peers) {
+            if (peer.dropped) continue;
             std::error_code ec;
             if (const auto connection = endpoint.get_con_from_hdl(hdl, ec); !ec && connection)
                 total += connection->get_buffered_amount();

@@ -289,7 +289,13 @@ void LocalChatService::Publish(const std::string& name, const std::string& line)
         std::lock_guard lock(mutex);
         auto& history = histories[name];
         history.push_back(line);
-        if (history.size() > HistoryLength) history.erase(history.begin());
+        std::size_t bytes = 0;
+        for (const auto& kept : history)
+            bytes += kept.size();
+        while (history.size() > 1 && (history.size() > HistoryLength || bytes > MaxChannelHistoryBytes)) {
+            bytes -= history.front().size();
+            history.erase(history.begin());
+        }
     }
     channel.Publish(name, "message", line);
 }

@@ -35,8 +35,10 @@ public:
     // The world channel, and the prefix of an alliance's channel (followed by the alliance id).
     static constexpr const char* WorldChannel = "private-world";
     static constexpr const char* AllianceChannelPrefix = "private-alliance-";
-    // How many recent lines each channel keeps for the histories.
+    // How many recent lines each channel keeps for the histories, holding this many bytes at most (the
+    // oldest lines go first).
     static constexpr std::size_t HistoryLength = 50;
+    static constexpr std::size_t MaxChannelHistoryBytes = 1u << 20;
     // A history reply holds the newest lines that fit in this many bytes, well inside one frame.
     static constexpr std::size_t MaxHistoryBytes = 6u << 20;
     // A line is taken only as long as the client takes one (its Base64 text); a longer send is dropped.

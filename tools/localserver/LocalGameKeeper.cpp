@@ -32,8 +32,14 @@ LocalGameKeeper::LocalGameKeeper(std::size_t maxAccounts)
 
 LocalGameKeeper::~LocalGameKeeper() = default;
 
-void LocalGameKeeper::UseFile(const std::filesystem::path& file, bool fresh) {
-    store = std::make_unique<LocalGameStore>(file, fresh);
+void LocalGameKeeper::UseFile(const std::filesystem::path& file, bool fresh, std::size_t maxBytes) {
+    store = std::make_unique<LocalGameStore>(file, fresh, maxBytes);
+}
+
+std::shared_ptr<Model::User> LocalGameKeeper::Kept(const std::string& account) const {
+    std::lock_guard lock(mutex);
+    const auto found = accounts.find(account);
+    return found == accounts.end() ? nullptr : found->second;
 }
 
 void LocalGameKeeper::AddPart(const std::string& name, KeptPart part) {
@@ -55,15 +61,18 @@ std::shared_ptr<Model::User> LocalGameKeeper::Returning(const std::string& accou
     return found->second;
 }
 
-void LocalGameKeeper::Adopt(const std::string& account, std::shared_ptr<Model::User> player) {
+bool LocalGameKeeper::HasRoom() const {
     std::lock_guard lock(mutex);
+    return accounts.size() < maxAccounts;
+}
+
+bool LocalGameKeeper::Adopt(const std::string& account, std::shared_ptr<Model::User> player) {
+    std::lock_guard lock(mutex);
+    if (!accounts.count(account) && accounts.size() >= maxAccounts) return false;
     accounts[account] = std::move(player);
     loginOrder.remove(account);
     loginOrder.push_back(account);
-    while (accounts.size() > maxAccounts && !loginOrder.empty()) {
-        accounts.erase(loginOrder.front());
-        loginOrder.pop_front();
-    }
+    return true;
 }
 
 std::shared_ptr<Model::User> LocalGameKeeper::Player(int32_t userID) const {
@@ -141,8 +150,8 @@ std::optional<int32_t> LocalGameKeeper::Restore() {
     return nextUser;
 }
 
-void LocalGameKeeper::Save(int32_t nextUserID) {
-    if (!store) return;
+bool LocalGameKeeper::Save(int32_t nextUserID) {
+    if (!store) return true;
     LocalGameStore::Records now;
     std::map<std::string, KeptPart> kept;
     {
@@ -160,16 +169,74 @@ void LocalGameKeeper::Save(int32_t nextUserID) {
         const auto found = written.find(name);
         if (found == written.end() || found->second != body) changes[name] = body;
     }
+    // A record goes only when this server holds its kind and has it no more: one of a part it does not
+    // hold (a later server's) stays as it is.
+    const auto held = [&](const std::string& name) {
+        if (StartsWith(name, PlayerPrefix) || name == NextUserRecord) return true;
+        for (const auto& [part, unused] : kept)
+            if (StartsWith(name, PartPrefix + part + "/")) return true;
+        return false;
+    };
     for (const auto& [name, body] : written)
-        if (!now.count(name)) changes[name] = std::nullopt;
-    if (changes.empty()) return;
+        if (!now.count(name) && held(name)) changes[name] = std::nullopt;
+    if (changes.empty()) return true;
     try {
         store->Apply(changes);
+        for (auto& [name, body] : written)
+            if (!held(name)) now.emplace(name, std::move(body));
         written = std::move(now);
+        return true;
+    } catch (const LocalGameStore::WriteFailed& e) {
+        if (e.DiskFull)
+            Logger::Error("Local game server: the disk is full: the game could not be written to {0} ({1}); "
+                          "the step is refused and the game stays as last written",
+                          {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
+        else
+            Logger::Error("Local game server: the game could not be written to {0}: {1}; the step is refused "
+                          "and the game stays as last written",
+                          {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
     } catch (const std::exception& e) {
-        Logger::Warning("Local game server: the game could not be written to {0}: {1}",
-                        {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
+        Logger::Error("Local game server: the game could not be written to {0}: {1}; the step is refused and "
+                      "the game stays as last written",
+                      {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
     }
+    return false;
+}
+
+void LocalGameKeeper::Revert() {
+    if (!store) return;
+    std::map<std::string, std::shared_ptr<Model::User>> players;
+    std::map<std::string, KeptRecords> partRecords;
+    std::vector<std::function<void()>> takeIn;
+    {
+        std::lock_guard lock(mutex);
+        // What the file last got was read or written by this server: it reads back.
+        for (const auto& [name, body] : written) {
+            if (StartsWith(name, PlayerPrefix)) {
+                if (auto player = Wire::TopLevel<std::shared_ptr<Model::User>>::Read(body))
+                    players[name.substr(std::string(PlayerPrefix).size())] = std::move(player);
+            } else if (StartsWith(name, PartPrefix)) {
+                const std::string rest = name.substr(std::string(PartPrefix).size());
+                const auto slash = rest.find('/');
+                if (slash != std::string::npos)
+                    partRecords[rest.substr(0, slash)][rest.substr(slash + 1)] = body;
+            }
+        }
+        const DateTime now = TimeHelper::UtcNow();
+        for (auto& [account, player] : players)
+            if (player->Now() < now) player->SetNow(now);
+        std::erase_if(loginOrder, [&](const std::string& account) { return !players.count(account); });
+        for (const auto& [account, player] : players)
+            if (std::find(loginOrder.begin(), loginOrder.end(), account) == loginOrder.end())
+                loginOrder.push_back(account);
+        accounts = std::move(players);
+        // A part the file holds nothing of yet keeps what it has (its sample content).
+        for (const auto& [name, part] : parts)
+            if (const auto found = partRecords.find(name); found != partRecords.end())
+                takeIn.push_back(part.Read(found->second));
+    }
+    for (const auto& apply : takeIn)
+        apply();
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -4,7 +4,8 @@
 // same player back, as it stood, on any session), and, with a game file, all of the game between runs: the
 // players and the parts of the world the route files hold (alliances, mail boxes, chat lines ...), each as
 // the records its codecs write. After every request and every timed turn the server asks for a save: the
-// records that changed since the last one go to the file in one write.
+// records that changed since the last one go to the file in one write. A request is answered only once its
+// save is written: one whose save fails (a full disk) is refused, and the game goes back to the file's.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,21 +40,25 @@ struct KeptPart {
 
 class LocalGameKeeper {
 public:
-    // `maxAccounts` bounds the accounts kept (the one logged in longest ago goes first).
+    // `maxAccounts` bounds the accounts kept: past it a new account gets no player (a kept one is never
+    // dropped for a newcomer).
     explicit LocalGameKeeper(std::size_t maxAccounts);
     ~LocalGameKeeper();
 
-    // Keeps the game in `file` from now on (`fresh`: a new game, the file found there set aside).
-    void UseFile(const std::filesystem::path& file, bool fresh);
+    // Keeps the game in `file` from now on (`fresh`: a new game, the file found there set aside; `maxBytes`:
+    // the file's bound, 0 for none).
+    void UseFile(const std::filesystem::path& file, bool fresh, std::size_t maxBytes = 0);
     bool HasFile() const { return store != nullptr; }
 
     void AddPart(const std::string& name, KeptPart part);
     void AfterRestore(std::function<void()> action);
 
     // The account's player, or null for an account not seen before; a player newly made for an account is
-    // adopted with Adopt. The server keeps no player of a login that names no account.
+    // adopted with Adopt, which answers false (keeping nothing) when the bound is reached. The server keeps
+    // no player of a login that names no account.
     std::shared_ptr<Model::User> Returning(const std::string& account);
-    void Adopt(const std::string& account, std::shared_ptr<Model::User> player);
+    bool HasRoom() const;
+    bool Adopt(const std::string& account, std::shared_ptr<Model::User> player);
     // The kept player of a user id, and all of them in order of user id.
     std::shared_ptr<Model::User> Player(int32_t userID) const;
     std::vector<std::shared_ptr<Model::User>> Players() const;
@@ -64,8 +69,14 @@ public:
     // game).
     std::optional<int32_t> Restore();
     // Writes what changed since the last save (no file: nothing); `nextUserID` is the server's counter.
-    // A failed write is logged and tried again with the next save.
-    void Save(int32_t nextUserID);
+    // Answers whether the game is kept: false when the write failed (logged, saying so when the disk is
+    // full), the file then holding the last save's game.
+    bool Save(int32_t nextUserID);
+    // After a failed save: the players and the parts go back to the game the file holds, so that nothing
+    // the file does not hold is played on. The players' objects are new ones (Kept finds them).
+    void Revert();
+    // The account's player as kept, without counting a login.
+    std::shared_ptr<Model::User> Kept(const std::string& account) const;
 
 private:
     std::size_t maxAccounts;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -14,9 +15,12 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <asio.hpp>
 
@@ -25,11 +29,13 @@
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "core/UniformRandom.h"
+#include "data/MagicValue.h"
 #include "model/records/LoginParameter.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
+#include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "net/codec/SharedMessageCodecs.h"
@@ -96,6 +102,9 @@ std::shared_ptr<Model::PlayerInfo> CardOf(const Model::UserAppearance& lord) {
 // A request meets its player's copy at the server's clock: the copy's model clock is brought forward to now
 // (never back) before the route runs, so the timers the route starts, prices and ends are timed as the
 // client's, which runs on the server's clock, time them.
+// The longest account key a login may name (a platform's player id or a device's serial is far shorter).
+constexpr std::size_t MaxAccountKeyBytes = 256;
+
 void BringToNow(Model::User& player) {
     const DateTime now = TimeHelper::UtcNow();
     if (player.Now() < now) player.SetNow(now);
@@ -120,8 +129,22 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::size_t keptRequestBytes = 0;
     // Handlers that threw instead of answering (RouteFaults).
     std::size_t routeFaults = 0;
-    // Options::RequestLog, open for appending (under the mutex).
+    // Options::RequestLog, open for appending (under the mutex), and the bytes it holds.
     std::ofstream requestLog;
+    std::size_t requestLogBytes = 0;
+
+    // Opens the request log for appending, the user's alone (a link in its place is not followed).
+    void OpenRequestLog() {
+        const std::string& path = options.RequestLog;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) throw std::runtime_error("Cannot write the request log " + path);
+        ::fchmod(fd, 0600);
+        struct stat st {};
+        requestLogBytes = ::fstat(fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+        ::close(fd);
+        requestLog.open(path, std::ios::app);
+        if (!requestLog) throw std::runtime_error("Cannot write the request log " + path);
+    }
     // The competitions, missions, quests and rankings of the local world
     // (tools/localserver/LocalEventRoutes.h).
     std::shared_ptr<LocalEvents> events;
@@ -137,8 +160,6 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // logins go first).
     std::map<std::size_t, std::shared_ptr<Model::User>> players;
     std::map<std::size_t, std::string> playerAccounts;
-    // Who each player blocked (by user id).
-    std::map<int32_t, std::set<int32_t>> blocked;
     std::unique_ptr<LocalChatService> chat;
     // Each account's player, and the game file (Options::GameFile).
     std::unique_ptr<LocalGameKeeper> keeper;
@@ -281,8 +302,10 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             request.Sequence = received.Sequence;
             request.TimeStamp = received.TimeStamp;
             request.Session = number;
-            const ServerReply reply = server.Answer(request, true);
-            server.SaveGame();
+            ServerReply reply = server.Answer(request, true);
+            // A step is answered done only once it is kept; one the file could not take is refused, also
+            // when the client sent it without waiting for an answer (it shows the refusal all the same).
+            if (!server.SaveGame()) reply = server.Unkept(request);
             if (reply.What == ServerReply::Kind::Silent) return;
             Frame frame;
             frame.ResponseSequence = received.Sequence;
@@ -460,8 +483,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         }
     }
 
-    // The login's player: the account's own as it stood, else a new one.
-    std::vector<uint8_t> FreshLogin(std::size_t session, const std::string& account) {
+    // The login's player: the account's own as it stood, else a new one; none when the game holds as many
+    // accounts as it may (a kept player is never dropped for a newcomer).
+    std::optional<std::vector<uint8_t>> FreshLogin(std::size_t session, const std::string& account) {
         const bool keyed = account.rfind("session ", 0) != 0;
         bool returning = false;
         std::shared_ptr<Model::User> player;
@@ -474,6 +498,12 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             if (returning) {
                 BringToNow(*player);
             } else {
+                if (keyed && !keeper->HasRoom()) {
+                    Logger::Warning("Local game server: the game holds {0} players, as many as it may; a new "
+                                    "account gets none",
+                                    {FormatArg(options.MaxPlayers)});
+                    return std::nullopt;
+                }
                 player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
                 if (keyed) keeper->Adopt(account, player);
             }
@@ -493,14 +523,39 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         return body;
     }
 
-    // After a request or a timed action: what changed goes to the game file.
-    void SaveGame() {
+    // After a request or a timed action: what changed goes to the game file. False: it could not.
+    bool SaveGame() {
         int32_t next;
         {
             std::lock_guard lock(mutex);
             next = nextUserId;
         }
-        keeper->Save(next);
+        return keeper->Save(next);
+    }
+
+    // A request whose save failed: the game goes back to what the file holds (each session's player to the
+    // account's kept one, a player the file never got to none) and the request is refused.
+    ServerReply Unkept(const ReceivedRequest& request) {
+        keeper->Revert();
+        {
+            std::lock_guard lock(mutex);
+            for (auto it = playerAccounts.begin(); it != playerAccounts.end();) {
+                if (it->second.rfind("session ", 0) == 0) {
+                    ++it;
+                    continue;
+                }
+                if (auto kept = keeper->Kept(it->second)) {
+                    players[it->first] = std::move(kept);
+                    ++it;
+                } else {
+                    players.erase(it->first);
+                    it = playerAccounts.erase(it);
+                }
+            }
+        }
+        const ServerReply refused = ServerReply::Error(static_cast<int32_t>(ExceptionCode::General));
+        Log(request, refused);
+        return refused;
     }
 
     // What a kept request holds: its route and its arguments.
@@ -592,8 +647,20 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                                                           : std::string(" -> result");
         std::lock_guard lock(mutex);
         if (!requestLog.is_open()) return;
+        // Past its bound the log starts again, the one before kept beside it as "<log>.1".
+        if (requestLogBytes + line.size() + 1 > options.MaxRequestLogBytes && requestLogBytes > 0) {
+            requestLog.close();
+            std::error_code ignored;
+            std::filesystem::rename(options.RequestLog, options.RequestLog + ".1", ignored);
+            try {
+                OpenRequestLog();
+            } catch (const std::exception&) {
+                return;
+            }
+        }
         requestLog << line << '\n';
         requestLog.flush();
+        requestLogBytes += line.size() + 1;
     }
 
     void Fault(const std::string& route, const char* what) {
@@ -614,7 +681,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
 LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>()) {
     impl->options = options;
     impl->keeper = std::make_unique<LocalGameKeeper>(options.MaxPlayers);
-    if (!options.GameFile.empty()) impl->keeper->UseFile(options.GameFile, options.NewGame);
+    if (!options.GameFile.empty())
+        impl->keeper->UseFile(options.GameFile, options.NewGame, options.MaxGameFileBytes);
     // The accounts' token bindings go into the game file with the players they guard.
     impl->keeper->AddPart(
         "account-tokens",
@@ -631,8 +699,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
              };
          }});
     if (!options.RequestLog.empty()) {
-        impl->requestLog.open(options.RequestLog, std::ios::app);
-        if (!impl->requestLog) throw std::runtime_error("Cannot write the request log " + options.RequestLog);
+        impl->OpenRequestLog();
     }
     if (!options.PrivateKeyPem.empty()) Cipherer::SetRsaPrivateKeyPem(options.PrivateKeyPem);
     const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), options.Port);
@@ -649,7 +716,13 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         const auto parameter = Arg<std::shared_ptr<Model::LoginParameter>>(request, 0);
         if (!self->tokens.Admit(parameter ? parameter->get() : nullptr))
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidKVToken));
-        return ServerReply::Value(self->FreshLogin(request.Session, Impl::AccountOf(request)));
+        // An account key longer than any platform's is no account.
+        if (parameter && *parameter && (*parameter)->Key() &&
+            (*parameter)->Key()->size() > MaxAccountKeyBytes)
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralStringLength));
+        auto body = self->FreshLogin(request.Session, Impl::AccountOf(request));
+        if (!body) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::General));
+        return ServerReply::Value(std::move(*body));
     };
     SetRoute(Routes::Account::Validate, [weak](const ReceivedRequest& request) {
         auto self = weak.lock();
@@ -727,20 +800,20 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             if (!appearance && resident && resident->userID == *id) appearance = resident;
         if (!appearance) appearance = LocalRanker(*id);
         if (!appearance) return refused;
-        {
-            std::lock_guard lock(self->mutex);
-            if (!self->blocked[request.UserID].insert(*id).second) return refused;
-        }
-        return ServerReply::Value(
-            Body(std::make_shared<Model::UserBlockInfo>(appearance, TimeHelper::UtcNow())));
+        // The block is kept with the player (his copy and the game file), as the client keeps it, up to the
+        // most the client lets one block.
+        auto& preference = asker->Preference();
+        if (preference.BlockedUsers().ContainsKey(*id) ||
+            preference.BlockedUsers().Count() >= Model::MagicValue::Get("magic.InitValue.BlockMax"))
+            return refused;
+        auto info = std::make_shared<Model::UserBlockInfo>(appearance, TimeHelper::UtcNow());
+        preference.AddBlockUser(info);
+        return ServerReply::Value(Body(info));
     });
-    SetRoute(Routes::Account::RemoveBlockUser, [weak](const ReceivedRequest& request) {
-        auto self = weak.lock();
+    SetRoute(Routes::Account::RemoveBlockUser, [this](const ReceivedRequest& request) {
         const auto id = Arg<int32_t>(request, 0);
-        if (self && id) {
-            std::lock_guard lock(self->mutex);
-            self->blocked[request.UserID].erase(*id);
-        }
+        if (const auto asker = request.UserID ? Player(request.UserID) : nullptr; asker && id)
+            asker->Preference().RemoveBlockUser(*id);
         return ServerReply::None();
     });
     // The map's areas stand the alliances' buildings, which the alliance routes installed below hold.

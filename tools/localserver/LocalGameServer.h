@@ -108,14 +108,20 @@ public:
         // that carry credentials (the logins, the validation, the account binding, the purchases' stamp
         // tokens) are written as their sizes only.
         std::string RequestLog{};
+        // The request log's bound: past it the log is moved to "<log>.1" (the one there before goes) and
+        // starts again. The log is the user's alone (0600).
+        std::size_t MaxRequestLogBytes = 8u << 20;
         // The players kept: one per account (a new login of an account gets its player back on its new
-        // session; a login that names no account is an account of its own), the oldest logins dropped past
-        // this many.
+        // session; a login that names no account is an account of its own). Past this many a new account's
+        // login is refused (ExceptionCode::General); no kept player is dropped for it.
         std::size_t MaxPlayers = 256;
         // The file the game is kept in between runs (tools/localserver/LocalGameKeeper.h); empty: the game
         // lasts as long as the server. With `NewGame` a file already there is set aside first.
         std::string GameFile{};
         bool NewGame = false;
+        // The game file's bound in bytes (0: the disk's room only). A step whose save fails, past it or on a
+        // full disk, is refused (ExceptionCode::General) and the game goes back to what the file holds.
+        std::size_t MaxGameFileBytes = 256u << 20;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 

@@ -10,6 +10,7 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "core/StringHelper.h"
 #include "core/TimeHelper.h"
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
@@ -190,6 +191,8 @@ void InstallLordRoutes(LocalGameServer& server) {
                     guarded([](Model::User& player, const ReceivedRequest& request) {
                         const std::string name = Arg<std::string>(request, 0).value_or(std::string());
                         if (name.empty()) return Answer(false);
+                        // The rule the client checks the name by before it sends it.
+                        StringHelper::CheckLordName(name);
                         const auto items = Model::Item::Get(Model::ModifierTrait::RenamePlayer);
                         const auto item = items && !items->empty() ? items->front() : nullptr;
                         if (!item) return Answer(false);

@@ -109,18 +109,27 @@ void InstallPlayerRoutes(LocalGameServer& server) {
     });
 
     // ---- the account ----
-    // The local world knows no platform accounts, so a linked account is never another game account's: the
-    // link binds to this one (false), which earns the binding gift as the client shows it.
+    // A linked account that another player of the local world is bound to is his: the answer (true) has
+    // the client restart into it. A guest account binds to the linked one and earns the binding gift once,
+    // as the client shows it (false). An account bound before changes its link without a second gift: the
+    // answer (true) has the client restart into it as kept, since a false answer would have it count the
+    // gift again.
     server.SetRoute(Account::ConnectOrChange,
-                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                    guarded([self](Model::User& player, const ReceivedRequest& request) {
                         const auto serial = Arg<std::string>(request, 0);
                         const auto type = Arg<int32_t>(request, 2);
-                        if (!serial || serial->empty() || !type ||
-                            *type < static_cast<int32_t>(Model::AccountType::Guest) ||
+                        if (!serial || serial->empty() || serial->size() > 256 || !type ||
+                            *type <= static_cast<int32_t>(Model::AccountType::Guest) ||
                             *type > static_cast<int32_t>(Model::AccountType::Twitter))
                             return Refused(ExceptionCode::GeneralInvalidKvsnOrKvToken);
+                        for (const auto& other : self->Players())
+                            if (other && other->ID() != player.ID() && other->Account().Kvsn() == *serial &&
+                                other->Account().AccountType() != Model::AccountType::Guest)
+                                return ServerReply::Value(Body(true));
+                        const bool firstBinding = player.Account().AccountType() == Model::AccountType::Guest;
                         player.Account().SetKvsn(*serial);
                         player.Account().SetAccountType(static_cast<Model::AccountType>(*type));
+                        if (!firstBinding) return ServerReply::Value(Body(true));
                         const int32_t gift = Model::MagicValue::Get("magic.InitValue.AccountBindGift");
                         if (FitsGold(player, gift)) player.Inventory().DepositGold(gift, 0);
                         return ServerReply::Value(Body(false));

@@ -1,6 +1,11 @@
 #include "tools/localserver/LocalGameServer.h"
 
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,15 +18,32 @@ namespace Tarnwick::Skarvo::Tools {
 
 using RouteValues::Body;
 
+namespace {
+// A fixture's number as a 32-bit integer: a fraction or a number past its range is no fixture (a plain
+// conversion of it would be undefined behaviour).
+int32_t Int32(const nlohmann::json& value) {
+    if (value.is_number_unsigned() && value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
+        return static_cast<int32_t>(value.get<uint64_t>());
+    if (value.is_number_integer() && !value.is_number_unsigned()) {
+        const int64_t wide = value.get<int64_t>();
+        if (wide >= INT32_MIN && wide <= INT32_MAX) return static_cast<int32_t>(wide);
+    }
+    throw std::invalid_argument("a route fixture's number is not a 32-bit integer: " + value.dump());
+}
+} // namespace
+
 void LocalGameServer::LoadRoutes(const std::string& json) {
     const auto table = nlohmann::json::parse(json);
+    if (!table.is_array()) throw std::invalid_argument("a route fixture is a list of routes");
+    // Read whole before any route is set: a fixture with a bad row changes nothing.
+    std::vector<std::pair<std::string, ServerReply>> read;
     for (const auto& row : table) {
         const std::string route = row.at("route").get<std::string>();
         ServerReply reply;
         if (row.contains("ex"))
-            reply = ServerReply::Error(row["ex"].get<int32_t>());
+            reply = ServerReply::Error(Int32(row["ex"]));
         else if (row.contains("int32"))
-            reply = ServerReply::Value(Body(row["int32"].get<int32_t>()));
+            reply = ServerReply::Value(Body(Int32(row["int32"])));
         else if (row.contains("bool"))
             reply = ServerReply::Value(Body(row["bool"].get<bool>()));
         else if (row.contains("string"))
@@ -30,8 +52,10 @@ void LocalGameServer::LoadRoutes(const std::string& json) {
             reply = ServerReply::None();
         else
             reply = ServerReply::Empty();
-        SetRoute(route, [reply](const ReceivedRequest&) { return reply; });
+        read.emplace_back(route, reply);
     }
+    for (const auto& row : read)
+        SetRoute(row.first, [reply = row.second](const ReceivedRequest&) { return reply; });
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -7,8 +7,11 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "core/StringHelper.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
+#include "data/MagicValue.h"
+#include "data/NationalFlag.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
@@ -190,6 +193,13 @@ public:
                             const auto tax = Arg<int32_t>(request, 3);
                             if (!name || !gender || !flag || !tax) return Refused(ExceptionCode::General);
                             RequireKing(request);
+                            // The world's name by the rule the client checks it by; a flag of the flags'
+                            // table; a tax within the design's bounds.
+                            StringHelper::CheckWorldName(*name);
+                            if (!Model::NationalFlag::Get(*flag)) return Refused(ExceptionCode::General);
+                            if (*tax < Model::MagicValue::Get("magic.InitValue.MinTaxRates") ||
+                                *tax > Model::MagicValue::Get("magic.InitValue.MaxTaxRates"))
+                                return Refused(ExceptionCode::General);
                             serverName = *name;
                             kingGender = *gender;
                             flagID = *flag;

@@ -217,6 +217,36 @@ TEST_F(ChannelServerHostileTest, TheAnswersWaitingForAllClientsAreBoundedTogethe
     EXPECT_TRUE(Eventually([&] { return bounded.Dropped() == 1; }));
 }
 
+// The total bound falls on the connections that hold the memory: with many subscribers that never read,
+// the one that reads gets every message and stays, and those furthest behind are dropped.
+TEST_F(ChannelServerHostileTest, TheTotalBoundDropsThoseThatDoNotRead) {
+    auto options = Plain();
+    options.MaxQueuedBytes = 1u << 30;
+    options.MaxQueuedBytesTotal = 256 * 1024;
+    LocalChannelServer bounded(options);
+    std::vector<std::unique_ptr<RawWebSocket>> silent;
+    for (int i = 0; i < 16; ++i) {
+        silent.push_back(std::make_unique<RawWebSocket>(bounded.Port(), "skarvo-local", 4096));
+        ASSERT_TRUE(silent.back()->Open());
+        silent.back()->Send(Subscribe("public-flood"));
+    }
+    RawWebSocket reader(bounded.Port());
+    ASSERT_TRUE(reader.ReceiveWith("connection_established"));
+    reader.Send(Subscribe("public-flood"));
+    ASSERT_TRUE(reader.ReceiveWith("subscription_succeeded"));
+    ASSERT_TRUE(Eventually([&] { return bounded.Subscribers("public-flood") == 17u; }));
+    const std::string filler(8000, 'x');
+    for (int i = 0; i < 600; ++i) {
+        const std::string mark = "line-" + std::to_string(i) + "-";
+        bounded.Publish("public-flood", "message", mark + filler);
+        ASSERT_TRUE(reader.ReceiveWith(mark))
+            << "the reader lost message " << i << " after " << bounded.Dropped() << " drops";
+    }
+    EXPECT_GE(bounded.Dropped(), 1u) << "the ones that never read hold no more than the bound";
+    reader.Send(R"({"event":"pusher:ping","data":{}})");
+    EXPECT_TRUE(reader.ReceiveWith("pusher:pong")) << "the reader stays";
+}
+
 // Connections past the cap are closed as they open; a closed one frees its place.
 TEST_F(ChannelServerHostileTest, ConnectionsPastTheCapAreClosedAsTheyOpen) {
     auto options = Plain();

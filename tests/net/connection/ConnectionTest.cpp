@@ -156,6 +156,20 @@ TEST_F(ConnectionTest, RoutesFromAFixtureTable) {
     EXPECT_EQ(errors, std::vector<int32_t>{1003});
 }
 
+// A fixture a number of which no 32-bit answer holds, or that is no list, is refused whole: none of its
+// routes is set, not even the good rows before the bad one.
+TEST_F(ConnectionTest, AFixtureWithABadRowIsRefusedWhole) {
+    for (const char* fixture :
+         {R"([{"route": "test/Good", "int32": 1}, {"route": "test/Bad", "int32": 1e300}])",
+          R"([{"route": "test/Good", "int32": 1}, {"route": "test/Bad", "ex": -3e10}])",
+          R"([{"route": "test/Good", "int32": 1}, {"route": "test/Bad", "int32": 4.5}])",
+          R"([{"route": "test/Good", "int32": 1}, {"route": "test/Bad", "ex": 3000000000}])",
+          R"({"route": "test/Good", "int32": 1})"}) {
+        EXPECT_ANY_THROW(server->LoadRoutes(fixture)) << fixture;
+        EXPECT_FALSE(server->HasRoute("test/Good")) << fixture;
+    }
+}
+
 TEST_F(ConnectionTest, NoticeReachesItsHandlerByLowerCasedName) {
     std::vector<std::tuple<int32_t, std::string, int64_t>> calls;
     net->Register("World/UpdateArea",

@@ -163,10 +163,11 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
         net->Stop();
         connected = false;
         login.reset();
+        errors.clear();
         net->SetAccount(Account(serial));
         Connect();
         net->Login();
-        EXPECT_TRUE(RunUntil([&] { return login != nullptr; })) << serial;
+        EXPECT_TRUE(RunUntil([&] { return login != nullptr || !errors.empty(); })) << serial;
         return login ? login->User->ID() : 0;
     };
     const int32_t firstA = logIn("a");
@@ -175,17 +176,17 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
     EXPECT_EQ(secondA, firstA) << "a new login of an account gets its player back";
     EXPECT_TRUE(server->Player(b));
     EXPECT_TRUE(server->Player(secondA));
-    const int32_t c = logIn("c");
-    EXPECT_FALSE(server->Player(b)) << "past the bound the oldest login goes";
+    EXPECT_EQ(logIn("c"), 0) << "past the bound a new account gets no player";
+    EXPECT_EQ(errors, std::vector<int32_t>{static_cast<int32_t>(ExceptionCode::General)}) << "it is shown";
+    EXPECT_TRUE(server->Player(b)) << "and no kept player goes for it";
     EXPECT_TRUE(server->Player(secondA));
-    EXPECT_TRUE(server->Player(c));
     // Two requests a login: all eight are counted, the newest three kept.
     EXPECT_TRUE(server->WaitForRequests(8, Bound));
     const auto kept = server->Requests();
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[2].Route, Routes::Account::Login.Name);
     EXPECT_EQ(kept[1].Route, Routes::Account::Validate.Name);
-    EXPECT_NE(logIn("b"), b) << "an account dropped past the bound starts again";
+    EXPECT_EQ(logIn("b"), b) << "a kept account logs in to its own player";
 }
 
 // A login that names another account's serial without that account's token gets no player, and the
@@ -321,6 +322,42 @@ TEST_F(LoginTest, TheRequestLogHoldsEachRequestsRouteArgumentsAndAnswerAndNoToke
         EXPECT_EQ(line.find("token-1"), std::string::npos) << line;
         EXPECT_EQ(line.find("746f6b656e2d31"), std::string::npos) << "the token in hex: " << line;
     }
+}
+
+// The request log is the user's alone, also when a file was there before, and bounded: past its bound it
+// moves aside as "<log>.1" and starts again, so many requests hold no more than twice the bound.
+TEST_F(LoginTest, TheRequestLogIsTheUsersAloneAndBounded) {
+    namespace fs = std::filesystem;
+    const auto file = fs::path(::testing::TempDir()) / "skarvo-request-log-bounded.txt";
+    fs::remove(file);
+    fs::remove(file.string() + ".1");
+    { std::ofstream(file.string()) << "an earlier run\n"; }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    Tools::LocalGameServer::Options logged;
+    logged.RequestLog = file.string();
+    logged.MaxRequestLogBytes = 4096;
+    MakeServer(logged);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    net->SetAccount(Account("logged"));
+    Connect();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    for (int i = 0; i < 200; ++i)
+        net->SendWithParams("local/Unknown", Model::Net::Args(int32_t{i}));
+    ASSERT_TRUE(server->WaitForRequests(202, Bound));
+    Settle();
+    ASSERT_TRUE(fs::exists(file.string() + ".1"));
+    EXPECT_LE(fs::file_size(file), 4096u);
+    EXPECT_LE(fs::file_size(file.string() + ".1"), 4096u);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(file.string() + ".1").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream in(file);
+    std::string last, line;
+    while (std::getline(in, line))
+        last = line;
+    EXPECT_NE(last.find("local/Unknown 08c701"), std::string::npos)
+        << "the newest request is in it: " << last;
 }
 
 TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {
