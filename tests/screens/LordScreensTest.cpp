@@ -854,3 +854,27 @@ TEST_F(LordScreensTest, TalentViewDataReadsThePlayersLevelsLive) {
 
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// A skill is greyed unless it can be learnt or is at its top; a sub-skill also not while it can be raised.
+TEST(DivinePowerSkillStatusTest, TheIconsAreGreyedByTheirLearnStatus) {
+    using Status = Model::UserComponents::DivinePowerLearnSkillStatus;
+    using Extension = Client::DivinePowerSkillStatusExtension;
+    const struct {
+        Status status;
+        bool skillGrey, subSkillGrey;
+    } cases[] = {{Status::Invalid, true, true},
+                 {Status::Insufficient, true, true},
+                 {Status::Learnable, false, false},
+                 {Status::Enhanceable, true, false},
+                 {Status::MaxPoint, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Extension::SkillIsGrayScaled(c.status), c.skillGrey) << static_cast<int>(c.status);
+        EXPECT_EQ(Extension::SubSkillIsGrayScaled(c.status), c.subSkillGrey) << static_cast<int>(c.status);
+    }
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
