@@ -7,6 +7,7 @@
 #include "alliance/AllianceUIBind.h"
 #include "app/animation/AnimationTypes.h"
 #include "app/animation/MaterialAnimationManager.h"
+#include "app/assets/AssetTypes.h"
 #include "app/camera/CameraTypes.h"
 #include "app/camera/CameraZoomProcess.h"
 #include "app/scenes/Model.h"
@@ -648,6 +649,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     Motor::TypeRegistry::Register<Windowboxing>("Windowboxing");
     RegisterUIPopupTypes();
     CameraTypes::Register();
+    AssetTypes::Register();
     AnimationTypes::Register();
     SoundTypes::Register();
     // The popups every scene defines come from the screen factories the features register.
