@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "alliance/AllianceConfirmation.h"
 #include "alliance/AllianceListPopup.h"
 #include "controllers/AllianceController.h"
 #include "controllers/ChatController.h"
@@ -149,10 +150,9 @@ void UIAllianceLeafletPopup::OnClickContactLeader() {
     if (!leaflet) return;
     const auto& user = Game().CurrentUser();
     if (user && leaflet->MasterID == user->ID()) return;
-    auto& presenter = Game().Presenter();
-    if (!presenter.CreateBasicPopup) return;
     const int32_t leader = leaflet->MasterID;
-    presenter.CreateBasicPopup("InvitePrivateChat", [this, leader] {
+    // The question names the leader; its OK asks the chat service for the room.
+    auto ask = Motor::WhileAlive(this, [this, leader] {
         Game().Chat().InvitePrivateRoom(
             leader,
             Motor::WhileAlive(this, [this, leader](const std::shared_ptr<Model::UserAppearance>& partner) {
@@ -165,6 +165,8 @@ void UIAllianceLeafletPopup::OnClickContactLeader() {
                 ClosePopupMenu();
             }));
     });
+    AllianceConfirmation::Ask("InvitePrivateChat", leaflet->MasterName.value_or(std::string()),
+                              [ask](void*, EventArgs<CommonPopupBase*>&) mutable { ask(); });
 }
 
 void UIAllianceLeafletPopup::OnRelationshipClicked() {
