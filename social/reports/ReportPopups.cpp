@@ -15,9 +15,11 @@
 #include "data/HellGate.h"
 #include "data/Item.h"
 #include "data/Monster.h"
+#include "data/PlayerIcon.h"
 #include "data/TextKey.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "hud/UIUserProfile.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/records/BattleReport.h"
 #include "model/records/BattleUserGroup.h"
@@ -419,6 +421,13 @@ void DungeonReportMenu::LoadComponent() {
         defeatedPanel = defeated;
         if (Motor::Transform* bg = FindChild("Text_Bg", defeated)) {
             userPanel = FindChild("User_Link", bg);
+            // The portrait is the object the link made.
+            if (Motor::Transform* link = userPanel.Get()) {
+                Motor::Transform* holder = link->Find("UserProfileImage");
+                if (holder == nullptr && link->childCount() > 0) holder = link->GetChild(0);
+                if (holder != nullptr)
+                    userProfileImage = holder->gameObject()->GetOrAddComponent<UserProfileImage>();
+            }
             monsterPanel = FindChild("Monster_Profile", bg);
             if (Motor::Transform* monster = monsterPanel.Get())
                 bossMonsterTag = FindChild("Boss_Text", monster);
@@ -445,7 +454,20 @@ void DungeonReportMenu::ShowDefeated(const Model::World::DungeonEncounterLog& lo
     ShowPart(defeatedPanel, true);
     ShowPart(userPanel, byUser);
     ShowPart(monsterPanel, !byUser);
-    if (!byUser) {
+    if (byUser) {
+        // The log carries no icon of the winner: the portrait of index 0, else the first portrait of the
+        // list.
+        if (UserProfileImage* portrait = userProfileImage.Get()) {
+            if (Model::PlayerIcon::Get(0)) {
+                portrait->Setup(0);
+            } else {
+                std::shared_ptr<const Model::PlayerIcon> first;
+                for (const auto& icon : Model::PlayerIcon::All())
+                    if (icon && (!first || icon->Order() < first->Order())) first = icon;
+                if (first) portrait->SetSprite(AssetAssist::LoadIcon(first->Icon()));
+            }
+        }
+    } else {
         ShowPart(bossMonsterTag, monster->Trait() == Model::DungeonMonsterTrait::Boss);
         if (Motor::Transform* panel = monsterPanel.Get())
             if (Image* face = FindImage("Photo_mask/Face_Img", panel))

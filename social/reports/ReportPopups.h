@@ -29,6 +29,8 @@ class DungeonEncounterLog;
 
 namespace Tarnwick::Skarvo::Client {
 
+class UserProfileImage;
+
 // One reward row of a hunt, a hell gate or a dungeon: an item with its count, or the list's title row.
 struct ReportRewardRow {
     int32_t ItemID = 0;
@@ -171,9 +173,12 @@ public:
     const std::shared_ptr<std::vector<ReportRewardRowPtr>>& Rewards() const { return rewards; }
     // The defeated panel's name text of a lost encounter ("[alliance]user", or the monster's name).
     static std::string DefeatedName(const Model::World::DungeonEncounterLog& log);
+    // The portrait of the player who won a lost encounter.
+    UserProfileImage* DefeatedPortrait() const { return userProfileImage.Get(); }
 
 private:
     void ShowDefeated(const Model::World::DungeonEncounterLog& log);
+    UICache<UserProfileImage> userProfileImage;
     Model::World::Coordinate coordinate;
     UICache<Label> dungeonName, dungeonCoordinate, playerBattleCount, monsterKilledCount, defeatedName;
     UICache<Motor::Transform> bossKill, groupUserList, defeatedNotice, defeatedPanel, userPanel, monsterPanel,

@@ -21,17 +21,20 @@
 #include "data/MagicValue.h"
 #include "data/Modifier.h"
 #include "data/Monster.h"
+#include "data/PlayerIcon.h"
 #include "data/TextKey.h"
 #include "data/TileFamily.h"
 #include "data/Translator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "heroes/hall/HeroPickers.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/hall/HeroThumbnail.h"
 #include "hud/ContentIcons.h"
 #include "hud/ScreenOpeners.h"
+#include "hud/UIUserProfile.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/UIAbilityDetailPopup.h"
 #include "hud/widgets/UIScoutBuffItem.h"
@@ -46,6 +49,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/BattleResult.h"
+#include "model/world/DungeonEncounterLog.h"
 #include "model/world/HeroAppearance.h"
 #include "net/connection/Routes.h"
 #include "social/mail/MailBoxPopupMenu.h"
@@ -59,6 +63,7 @@
 #include "social/reports/UIPVPBattleReportPopupMenu.h"
 #include "tests/screens/WidgetFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/SampleAtlases.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Toggle.h"
 #include "ui/effects/UIHelper.h"
@@ -592,6 +597,32 @@ TEST_F(MailScreensTest, TheHellGatePanelShowsTheGatesLostPowerRoundedAndNoReward
     ASSERT_FALSE(popup->Rewards()->empty());
     EXPECT_TRUE(popup->Rewards()->front()->FirstKill) << "the first-kill rows come first";
     EXPECT_FALSE(popup->Rewards()->back()->FirstKill);
+}
+
+// A dungeon march lost to another explorer names him under a portrait, not an empty frame.
+TEST_F(MailScreensTest, ADungeonReportLostToAPlayerShowsTheWinnersPortraitAndName) {
+    AddSampleTemplate("UI_Prefabs/Mail/Battle_Report_Dungeon");
+    AddSampleTemplate("UI_Prefabs/Mail/DungeonReward_Item");
+    LoadSampleAtlas("spriteatlas.ui_icon");
+    auto mail = Stored(1, MailCategory::Dungeon);
+    auto logs = std::make_shared<Model::Mails::DungeonReport::LogList>();
+    logs->push_back(std::make_shared<Model::World::DungeonEncounterLog>("North", "Ivo", false));
+    mail->content->dungeonReport =
+        std::make_shared<Model::Mails::DungeonReport>(6500001, Model::World::Coordinate(4, 5), logs);
+    bind->OnDetailMailView(mail);
+    auto* popup = bind->DungeonReportPopup();
+    ASSERT_TRUE(popup != nullptr && popup->IsOpen);
+    EXPECT_EQ(TextOf(popup, "Group_Content/Group_Defeated/Text_Bg/Name"), "[North]Ivo");
+    Client::UserProfileImage* portrait = popup->DefeatedPortrait();
+    ASSERT_NE(portrait, nullptr) << "the link's portrait";
+    ASSERT_NE(portrait->ProfileImage(), nullptr);
+    std::shared_ptr<const Model::PlayerIcon> first;
+    for (const auto& icon : Model::PlayerIcon::All())
+        if (icon && (!first || icon->Order() < first->Order())) first = icon;
+    ASSERT_TRUE(first);
+    const auto face = Client::AssetAssist::LoadIcon(first->Icon());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(portrait->ProfileImage()->MGUIImage()->sprite(), face);
 }
 
 // ---- The detail and scout reports ----
