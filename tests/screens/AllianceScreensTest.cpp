@@ -554,5 +554,21 @@ TEST_F(AllianceScreensTest, TheShortListShowsCachedNamesHidesEmptySlotsAndOpensT
     cache->Release();
 }
 
+TEST_F(AllianceScreensTest, ALeafletRequestedByIdOpensTheCardWhenTheLeafletArrives) {
+    auto* hub = AllianceUIBind::Load(CurrentScene().MainLayer()->transform(), Hub());
+    Requests().Clear();
+    EventArgs<int32_t> args(7);
+    hub->RequestLeafletPopup(nullptr, args);
+    const auto asked = Requests().To(Routes::Alliance::GetLeaflet);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.back().Arg<int32_t>(0), 7);
+    EXPECT_TRUE(hub->LeafletPopup() == nullptr || !hub->LeafletPopup()->IsOpen) << "not before the answer";
+    Requests().Reply(asked.back(), Leaflet(7, 10, 50));
+    Frame();
+    ASSERT_NE(hub->LeafletPopup(), nullptr);
+    EXPECT_TRUE(hub->LeafletPopup()->IsOpen);
+    EXPECT_EQ(hub->LeafletPopup()->Leaflet()->AllianceID, 7);
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
