@@ -28,7 +28,9 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "heroes/hall/HeroPickers.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/hall/HeroThumbnail.h"
@@ -703,6 +705,34 @@ TEST_F(MailScreensTest, TheScoutedTileShowsItsPictureOrTheBuildingsFlagAndDurabi
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->ShapeID().Current, 102);
     EXPECT_EQ(flag->MarkID().Current, 203);
+
+    // Drawn again from the shown report.
+    scout->Report()->durability = 12;
+    scout->UpdateLayout();
+    EXPECT_EQ(TextOf(tile, contents + "Durability/Num"),
+              "12/" + Client::UITextExtension::AsCommaString(capital->Durability()));
+}
+
+// The equipment row shows the equipment's icon and name, whatever holds the name's text.
+TEST_F(MailScreensTest, TheScoutEquipmentRowShowsItsIconAndName) {
+    Motor::GameObject* row = Motor::GameObject::CreateUI("Equipment");
+    auto child = [](const char* name, Motor::Transform* parent) {
+        Motor::GameObject* g = Motor::GameObject::CreateUI(name);
+        g->transform()->SetParent(parent, false);
+        return g;
+    };
+    child("Icon", row->transform())->AddComponent<Motor::Image>();
+    child("Text", child("Name", row->transform())->transform())->AddComponent<Motor::Text>();
+    child("Text_Content", row->transform());
+    auto* item = row->AddComponent<Client::UIScoutEquipmentItem>();
+    ASSERT_NE(item->Description(), nullptr);
+    const auto sprite = std::make_shared<Motor::Sprite>("Helm", nullptr, Motor::Rect());
+    item->Setup(sprite, "Dragon Helm");
+    ASSERT_NE(item->Icon(), nullptr);
+    EXPECT_EQ(item->Icon()->MGUIImage()->sprite(), sprite);
+    ASSERT_NE(item->EquipmentName(), nullptr);
+    EXPECT_EQ(item->EquipmentName()->Text().value_or(""), "Dragon Helm");
+    Motor::Object::Destroy(row);
 }
 
 // Revealed heroes show a row each, by leadership, rank and level (drawn by the hero screens); revealed buffs
