@@ -4,6 +4,7 @@
 #include <string>
 
 #include "alliance/UIAllianceEditGroup.h"
+#include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "data/MagicValue.h"
@@ -97,6 +98,13 @@ void AllianceSettingPopup::Awake() {
         if (UIAllianceEditGroup* group = slot->Get()) group->SetValueChange([this] { UpdateButtonCash(); });
     if (Motor::Transform* languages = FindChild("Group_List_3", transform()))
         languages->gameObject()->SetActive(false);
+    if (auto* list = transform()->GetComponentInChildren<AllianceSettingGrid>(true)) {
+        grid = list;
+        if (Motor::Transform* element = AssetAssist::Instantiate(LanguageElementPath, list->transform())) {
+            element->gameObject()->SetActive(false);
+            list->SetTemplate(element->gameObject());
+        }
+    }
     noRequireApproval = FindToggle("Group_List_4/Group_1/Toggle", transform());
     requireApproval = FindToggle("Group_List_4/Group_2/Toggle", transform());
     // The two approval toggles answer each other: one of them is on.
@@ -117,6 +125,44 @@ void AllianceSettingPopup::Awake() {
     cashConfirm = FindButton("Btn2", transform());
     if (Button* confirm = cashConfirm.Get())
         confirm->SetAction([this](void*, EventArgs<>&) { OnClickConfirm(); });
+}
+
+void UIAllianceSettingGridElement::Awake() {
+    ListElement::Awake();
+    languageName = FindLabel("Text", transform());
+    toggle = FindToggle("Toggle", transform());
+    if (Toggle* t = toggle.Get())
+        t->OnValueChanged.Add([this](void*, EventArgs<bool>& args) {
+            if (args.Value() && gridData && gridData->Select) gridData->Select(gridData->LanguageCode);
+        });
+}
+
+void UIAllianceSettingGridElement::Setup(const AllianceSettingGridDataPtr& data) {
+    gridData = data;
+    if (!data) return;
+    if (Label* label = languageName.Get()) label->SetLabel(Localization::ToString(data->LanguageCode));
+    if (Toggle* t = toggle.Get()) t->SetIsOn(data->Check && data->Check(data->LanguageCode));
+}
+
+void AllianceSettingPopup::InitializeGrid() {
+    if (gridData->empty()) {
+        using Localization::LanguageCode;
+        for (const auto code : {LanguageCode::Korean, LanguageCode::English, LanguageCode::Chinese,
+                                LanguageCode::Japanese, LanguageCode::French}) {
+            auto row = std::make_shared<AllianceSettingGridData>();
+            row->LanguageCode = code;
+            row->Check = [this](LanguageCode shown) { return CheckLanguage(shown); };
+            row->Select = [this](LanguageCode chosen) { UpdateGrid(chosen); };
+            gridData->push_back(row);
+        }
+    }
+    if (AllianceSettingGrid* list = grid.Get()) list->InitData(gridData);
+    if (const auto& alliance = Game().Alliance().Alliance()) UpdateGrid(alliance->General().LanguageCode());
+}
+
+void AllianceSettingPopup::UpdateGrid(Localization::LanguageCode code) {
+    lastSelectedCode = code;
+    if (AllianceSettingGrid* list = grid.Get()) list->UpdateListItemUI();
 }
 
 void AllianceSettingPopup::Setup() {

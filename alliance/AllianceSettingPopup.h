@@ -6,10 +6,15 @@
 // included); the confirm button shows the sum.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/EventArgs.h"
 #include "core/SafeEvent.h"
+#include "core/scene/ListElement.h"
 #include "data/LanguageCode.h"
+#include "ui/lists/PooledScrollRect.h"
 #include "ui/popups/FullPopupBase.h"
 
 class InputField;
@@ -21,6 +26,7 @@ class GameController;
 namespace Tarnwick::Skarvo::Client {
 
 class Button;
+class Label;
 class Toggle;
 class UIAllianceEditGroup;
 
@@ -42,9 +48,42 @@ private:
     UICache<::InputField> input;
 };
 
+// One language of the settings' language list: whether it is the chosen one, and what choosing it does.
+struct AllianceSettingGridData {
+    Localization::LanguageCode LanguageCode = Localization::LanguageCode::None;
+    std::function<bool(Localization::LanguageCode)> Check;
+    std::function<void(Localization::LanguageCode)> Select;
+};
+using AllianceSettingGridDataPtr = std::shared_ptr<AllianceSettingGridData>;
+
+// A language row: its name and a toggle on while it is the chosen one; switching it on chooses it.
+class UIAllianceSettingGridElement : public ListElement<AllianceSettingGridDataPtr> {
+public:
+    UIAllianceSettingGridElement() = default;
+    UIAllianceSettingGridElement(const UIAllianceSettingGridElement& other) : ListElement(other) {}
+    using ListElement<AllianceSettingGridDataPtr>::Setup;
+    void Awake() override;
+    void Setup(const AllianceSettingGridDataPtr& data) override;
+    Label* LanguageName() const { return languageName.Get(); }
+    Toggle* LanguageToggle() const { return toggle.Get(); }
+
+private:
+    UICache<Label> languageName;
+    UICache<Toggle> toggle;
+    AllianceSettingGridDataPtr gridData;
+};
+
+class AllianceSettingGrid
+    : public PooledScrollRect<AllianceSettingGridDataPtr, UIAllianceSettingGridElement> {
+public:
+    AllianceSettingGrid() = default;
+    AllianceSettingGrid(const AllianceSettingGrid& other) : PooledScrollRect(other) {}
+};
+
 class AllianceSettingPopup : public FullPopupBase {
 public:
     static constexpr const char* Path = "UI_Prefabs/Alliance/Alliance_Setting";
+    static constexpr const char* LanguageElementPath = "UI_Prefabs/Alliance/Language_Text_Item";
 
     AllianceSettingPopup() = default;
     AllianceSettingPopup(const AllianceSettingPopup& other) : FullPopupBase(other) {}
@@ -58,6 +97,12 @@ public:
     void UpdateButtonCash();
     void OnClickConfirm();
     void ProcessRequest(bool success);
+    // The language list: one row per language, made once, the alliance's language chosen; nothing opens it
+    // (its section stays hidden), so the language sent is the alliance's own.
+    void InitializeGrid();
+    void UpdateGrid(Localization::LanguageCode code);
+    bool CheckLanguage(Localization::LanguageCode code) const { return code == lastSelectedCode; }
+    const std::vector<AllianceSettingGridDataPtr>& GridData() const { return *gridData; }
 
     SafeEvent<void*, EventArgs<>&> BackManage;
     int32_t Cash() const { return cash; }
@@ -77,6 +122,9 @@ private:
     UICache<Button> cashConfirm;
     int32_t cash = 0;
     Localization::LanguageCode lastSelectedCode = Localization::LanguageCode::None;
+    Motor::Ref<AllianceSettingGrid> grid;
+    std::shared_ptr<std::vector<AllianceSettingGridDataPtr>> gridData =
+        std::make_shared<std::vector<AllianceSettingGridDataPtr>>();
     Controller::GameController* game = nullptr;
 };
 

@@ -156,6 +156,13 @@ AllianceListPopup* AllianceUIBind::ListPopup() {
     return popup;
 }
 
+void AllianceUIBind::RequestLeafletPopup(void*, EventArgs<int32_t>& args) {
+    Game().Alliance().GetLeaflet(
+        args.Value(), Motor::WhileAlive(this, [this](const AllianceListPopup::LeafletPtr& leaflet) {
+            OpenLeafletPopup(leaflet);
+        }));
+}
+
 void AllianceUIBind::OpenLeafletPopup(const std::shared_ptr<Model::AllianceLeaflet>& leaflet) {
     UIAllianceLeafletPopup* card = LeafletPopup();
     if (card == nullptr || !leaflet) return;

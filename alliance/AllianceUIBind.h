@@ -135,6 +135,8 @@ public:
     void OpenTerritory();
 
     DateTime LastMainOpenTime() const { return lastMainOpenTime; }
+    // The card of the alliance with the id in the arguments, once its leaflet arrives.
+    void RequestLeafletPopup(void* sender, EventArgs<int32_t>& args);
 
 private:
     Controller::GameController& Game() const;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "alliance/AllianceConfirmation.h"
 #include "alliance/AllianceListPopup.h"
 #include "controllers/AllianceController.h"
 #include "controllers/ChatController.h"
@@ -151,9 +152,9 @@ void UIAllianceLeafletPopup::OnClickContactLeader() {
     if (!leaflet) return;
     const auto& user = Game().CurrentUser();
     if (user && leaflet->MasterID == user->ID()) return;
-    auto& presenter = Game().Presenter();
     const int32_t leader = leaflet->MasterID;
-    auto invite = [this, leader] {
+    // The question names the leader; its OK asks the chat service for the room.
+    auto ask = Motor::WhileAlive(this, [this, leader] {
         Game().Chat().InvitePrivateRoom(
             leader,
             Motor::WhileAlive(this, [this, leader](const std::shared_ptr<Model::UserAppearance>& partner) {
@@ -165,13 +166,9 @@ void UIAllianceLeafletPopup::OnClickContactLeader() {
                 }
                 ClosePopupMenu();
             }));
-    };
-    // The invitation names the leader it goes to.
-    const FormatArg name[] = {FormatArg(leaflet->MasterName.value_or(std::string()))};
-    if (presenter.CreateMessagePopup)
-        presenter.CreateMessagePopup("InvitePrivateChat", TextKey::Get("InvitePrivateChat", name), 0, invite);
-    else if (presenter.CreateBasicPopup)
-        presenter.CreateBasicPopup("InvitePrivateChat", invite);
+    });
+    AllianceConfirmation::Ask("InvitePrivateChat", leaflet->MasterName.value_or(std::string()),
+                              [ask](void*, EventArgs<CommonPopupBase*>&) mutable { ask(); });
 }
 
 void UIAllianceLeafletPopup::OnRelationshipClicked() {

@@ -8,6 +8,7 @@
 #include "app/animation/AnimationTypes.h"
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
+#include "app/assets/AssetTypes.h"
 #include "app/camera/CameraTypes.h"
 #include "app/camera/CameraZoomProcess.h"
 #include "app/scenes/Model.h"
@@ -659,6 +660,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     Motor::TypeRegistry::Register<Windowboxing>("Windowboxing");
     RegisterUIPopupTypes();
     CameraTypes::Register();
+    AssetTypes::Register();
     AnimationTypes::Register();
     SoundTypes::Register();
     // The popups every scene defines come from the screen factories the features register.

@@ -38,7 +38,8 @@ FieldValue ToFieldValue(const Json& value) {
     case Json::value_t::array: {
         std::vector<double> numbers;
         for (const Json& item : value) {
-            if (!item.is_number()) return std::monostate{};
+            // A list of anything else (a loader's templates): its JSON text, which the field reads.
+            if (!item.is_number()) return value.dump();
             numbers.push_back(item.get<double>());
         }
         return numbers;

@@ -63,10 +63,10 @@ struct PrefabNode {
 //
 //   {"name": "Top", "ui": true, "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
 //                                        "size": [0, 160]}}
-// A field whose value is an object (an animator's "controller") reaches its component as that object's
-// JSON text. Component types are looked up in the TypeRegistry when the template is instantiated; an
-// unknown type or field (or a value that does not fit the field) is logged with the template's path and
-// skipped.
+// A field whose value is an object (an animator's "controller"), or a list of anything but numbers (a
+// loader's templates), reaches its component as that value's JSON text. Component types are looked up in the
+// TypeRegistry when the template is instantiated; an unknown type or field (or a value that does not fit the
+// field) is logged with the template's path and skipped.
 class Prefab {
 public:
     static constexpr int kMaxDepth = 64;

@@ -18,6 +18,7 @@
 #include "city/happenings/CityEnvironmentLight.h"
 #include "city/happenings/CityForest.h"
 #include "city/happenings/CityHappenings.h"
+#include "city/happenings/CitySpecialEffectSystem.h"
 #include "city/happenings/CitySpecialEffects.h"
 #include "city/scene/CityScene.h"
 #include "city/scene/CitySceneResources.h"
@@ -248,8 +249,7 @@ void CityScene::SetupSpecialEffects() {
         SetLordTrigger(static_cast<int32_t>(State::Roaming));
     }
 
-    StartCoroutine(LordHpEffect());
-    StartCoroutine(GuardCastleEffect());
+    specialEffectSystem = std::make_unique<CitySpecialEffectSystem>(*this);
     if (!sceneFx) sceneFx = std::make_unique<HudSceneFx>(*this);
     QueueLevelUpShows();
     ShowBanishedNotice();
@@ -277,78 +277,149 @@ void CityScene::QueueLevelUpShows() {
 
 // ---- the health and guard effects ----
 
-Motor::Routine CityScene::LordHpEffect() {
+namespace {
+
+const std::shared_ptr<const std::function<void()>>& EmptyCanceler() {
+    static const auto empty = std::make_shared<const std::function<void()>>([] {});
+    return empty;
+}
+
+// The effect lives in the step function's frame, so as long as the scene runs it.
+Motor::Routine RunEffect(std::shared_ptr<CityScene::CitySpecialEffectSystem::CitySpecialEffect> effect,
+                         bool startFirst) {
+    if (startFirst) co_await effect->Start();
+    co_await effect->Execute();
+}
+
+} // namespace
+
+CityScene::CitySpecialEffectSystem::CitySpecialEffectSystem(CityScene& scene) : cityScene(&scene) {
+    LordHpEffect::Start(scene);
+    GuardCastleEffect::Start(scene);
+}
+
+Motor::Routine CityScene::CitySpecialEffectSystem::CitySpecialEffect::Start() {
+    co_await Motor::WaitForNextFrame{};
+}
+
+void CityScene::CitySpecialEffectSystem::LordHpEffect::Start(CityScene& scene) {
+    auto effect = std::make_shared<LordHpEffect>(scene);
+    effect->Canceler = EmptyCanceler();
+    scene.StartCoroutine(RunEffect(std::move(effect), false));
+}
+
+Motor::Routine CityScene::CitySpecialEffectSystem::LordHpEffect::End() {
+    co_await Motor::WaitForNextFrame{};
+}
+
+Model::UserComponents::UserGeneralComponent*
+CityScene::CitySpecialEffectSystem::LordHpEffect::UserGeneral() const {
+    Model::User* user = cityScene->CurrentUser();
+    return user != nullptr ? &user->General() : nullptr;
+}
+
+Motor::Routine CityScene::CitySpecialEffectSystem::LordHpEffect::Execute() {
+    CityScene& scene = *cityScene;
     while (true) {
         // Watching.
-        if (CitySceneResources* resources = sceneResources.Get()) {
+        if (CitySceneResources* resources = scene.sceneResources.Get()) {
             resources->HideDefeatFire();
             resources->HideDefeatSmoke();
         }
         while (true) {
-            Model::User* user = CurrentUser();
+            Model::User* user = scene.CurrentUser();
             if (user != nullptr && (LordBleeds(*user) || LordHurt(*user))) break;
             co_await Motor::WaitForNextFrame{};
         }
-        Model::User* user = CurrentUser();
+        Model::User* user = scene.CurrentUser();
         if (user == nullptr) continue;
-        if (LordBleeds(*user)) {
-            if (CitySceneResources* resources = sceneResources.Get()) {
-                resources->HideDefeatFire();
-                resources->HideDefeatSmoke();
-                resources->ShowDefeatFire();
-            }
-            SetLordTrigger(static_cast<int32_t>(State::DragonBleeding));
-            LogAssist::Info("Bleeding Start");
-            while ((user = CurrentUser()) != nullptr && LordBleeds(*user))
-                co_await Motor::WaitForNextFrame{};
-            CityLord* lord = cityLord.Get();
-            const State now = lord != nullptr ? lord->CurrentState() : State::Idle;
-            if (user != nullptr && !LordHurt(*user) && now != State::DragonIdle &&
-                now != State::DragonRoaming && now != State::DragonRoar)
-                SetLordTrigger(static_cast<int32_t>(State::Roaming));
-            continue;
-        }
-        if (CitySceneResources* resources = sceneResources.Get()) {
-            resources->HideDefeatFire();
-            resources->HideDefeatSmoke();
-            resources->ShowDefeatSmoke();
-        }
-        SetLordTrigger(static_cast<int32_t>(State::DragonRecovery));
-        LogAssist::Info("Recovery Start");
-        while ((user = CurrentUser()) != nullptr && LordHurt(*user))
-            co_await Motor::WaitForNextFrame{};
-        CityLord* lord = cityLord.Get();
-        const State now = lord != nullptr ? lord->CurrentState() : State::Idle;
-        if (now != State::DragonIdle && now != State::DragonRoaming && now != State::DragonRoar)
-            SetLordTrigger(static_cast<int32_t>(State::Roaming));
-        LogAssist::Info("Recovery End");
+        if (LordBleeds(*user))
+            co_await Bleeding();
+        else
+            co_await Recovery();
     }
 }
 
-Motor::Routine CityScene::GuardCastleEffect() {
+Motor::Routine CityScene::CitySpecialEffectSystem::LordHpEffect::Bleeding() {
+    CityScene& scene = *cityScene;
+    if (CitySceneResources* resources = scene.sceneResources.Get()) {
+        resources->HideDefeatFire();
+        resources->HideDefeatSmoke();
+        resources->ShowDefeatFire();
+    }
+    scene.SetLordTrigger(static_cast<int32_t>(State::DragonBleeding));
+    LogAssist::Info("Bleeding Start");
+    Model::User* user = nullptr;
+    while ((user = scene.CurrentUser()) != nullptr && LordBleeds(*user))
+        co_await Motor::WaitForNextFrame{};
+    CityLord* lord = scene.cityLord.Get();
+    const State now = lord != nullptr ? lord->CurrentState() : State::Idle;
+    if (user != nullptr && !LordHurt(*user) && now != State::DragonIdle && now != State::DragonRoaming &&
+        now != State::DragonRoar)
+        scene.SetLordTrigger(static_cast<int32_t>(State::Roaming));
+}
+
+Motor::Routine CityScene::CitySpecialEffectSystem::LordHpEffect::Recovery() {
+    CityScene& scene = *cityScene;
+    if (CitySceneResources* resources = scene.sceneResources.Get()) {
+        resources->HideDefeatFire();
+        resources->HideDefeatSmoke();
+        resources->ShowDefeatSmoke();
+    }
+    scene.SetLordTrigger(static_cast<int32_t>(State::DragonRecovery));
+    LogAssist::Info("Recovery Start");
+    Model::User* user = nullptr;
+    while ((user = scene.CurrentUser()) != nullptr && LordHurt(*user))
+        co_await Motor::WaitForNextFrame{};
+    CityLord* lord = scene.cityLord.Get();
+    const State now = lord != nullptr ? lord->CurrentState() : State::Idle;
+    if (now != State::DragonIdle && now != State::DragonRoaming && now != State::DragonRoar)
+        scene.SetLordTrigger(static_cast<int32_t>(State::Roaming));
+    LogAssist::Info("Recovery End");
+}
+
+void CityScene::CitySpecialEffectSystem::GuardCastleEffect::Start(CityScene& scene) {
+    auto effect = std::make_shared<GuardCastleEffect>(scene);
+    effect->Canceler = EmptyCanceler();
+    scene.StartCoroutine(RunEffect(std::move(effect), true));
+}
+
+Motor::Routine CityScene::CitySpecialEffectSystem::GuardCastleEffect::End() {
     co_await Motor::WaitForNextFrame{};
+}
+
+CitySceneResources* CityScene::CitySpecialEffectSystem::GuardCastleEffect::CitySceneResource() const {
+    return cityScene->sceneResources.Get();
+}
+
+Motor::Routine CityScene::CitySpecialEffectSystem::GuardCastleEffect::Execute() {
     while (true) {
         while (GuardCastleCount() < 1)
             co_await Motor::WaitForNextFrame{};
-        SetLordTrigger(static_cast<int32_t>(State::DragonIdle));
-        Model::User* user = CurrentUser();
-        if (CitySceneResources* resources = sceneResources.Get()) {
-            resources->AppearPvpGroup(user != nullptr ? user->Army().TotalGolemCount() : 0);
-            resources->PlayCastleWallTrigger("Close");
-        }
-        while (GuardCastleCount() >= 1)
-            co_await Motor::WaitForNextFrame{};
-        user = CurrentUser();
-        if (user != nullptr && LordBleeds(*user))
-            SetLordTrigger(static_cast<int32_t>(State::DragonBleeding));
-        else if (user != nullptr && LordHurt(*user))
-            SetLordTrigger(static_cast<int32_t>(State::DragonRecovery));
-        else
-            SetLordTrigger(static_cast<int32_t>(State::Roaming));
-        if (CitySceneResources* resources = sceneResources.Get()) {
-            resources->DisappearPvpGroup();
-            resources->PlayCastleWallTrigger("Open");
-        }
+        co_await GuardState();
+    }
+}
+
+Motor::Routine CityScene::CitySpecialEffectSystem::GuardCastleEffect::GuardState() {
+    CityScene& scene = *cityScene;
+    scene.SetLordTrigger(static_cast<int32_t>(State::DragonIdle));
+    Model::User* user = scene.CurrentUser();
+    if (CitySceneResources* resources = CitySceneResource()) {
+        resources->AppearPvpGroup(user != nullptr ? user->Army().TotalGolemCount() : 0);
+        resources->PlayCastleWallTrigger("Close");
+    }
+    while (GuardCastleCount() >= 1)
+        co_await Motor::WaitForNextFrame{};
+    user = scene.CurrentUser();
+    if (user != nullptr && LordBleeds(*user))
+        scene.SetLordTrigger(static_cast<int32_t>(State::DragonBleeding));
+    else if (user != nullptr && LordHurt(*user))
+        scene.SetLordTrigger(static_cast<int32_t>(State::DragonRecovery));
+    else
+        scene.SetLordTrigger(static_cast<int32_t>(State::Roaming));
+    if (CitySceneResources* resources = CitySceneResource()) {
+        resources->DisappearPvpGroup();
+        resources->PlayCastleWallTrigger("Open");
     }
 }
 

@@ -22,6 +22,7 @@
 #include "city/happenings/CityEnvironmentLight.h"
 #include "city/happenings/CityForest.h"
 #include "city/happenings/CityHappenings.h"
+#include "city/happenings/CitySpecialEffectSystem.h"
 #include "city/happenings/CitySpecialEffects.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/queues/CityCollectors.h"

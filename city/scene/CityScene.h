@@ -459,6 +459,9 @@ public:
     // The lord, the random dialogues, the health and guard effects, the level-up shows and the banishment
     // notice; the last step of the start.
     void SetupSpecialEffects();
+    // The lord's health and guard effects (city/happenings/CitySpecialEffectSystem.h), made by the set-up.
+    class CitySpecialEffectSystem;
+    CitySpecialEffectSystem* SpecialEffectSystem() const { return specialEffectSystem.get(); }
     // Queues the lord's level-up show when a reward is due, else the castle's when its shown level lags.
     void QueueLevelUpShows();
     // A player moved off the map while away is told so once, and the server that it was shown.
@@ -481,9 +484,8 @@ public:
     static std::function<int32_t()>& LordModelPreference();
 
 private:
-    Motor::Routine LordHpEffect();
-    Motor::Routine GuardCastleEffect();
     void SetLordTrigger(int32_t state);
+    std::unique_ptr<CitySpecialEffectSystem> specialEffectSystem;
     // The bubble and the banner from the city's screens, made on first use; the bubble is wired to the
     // scene's camera and dialogue loop when it is made.
     UIRandomDialogue* DialogueBubble();

@@ -142,7 +142,7 @@ void UICityInformationPopup::UpdateLayout() {
         if (hero->Status() == Model::HeroStatus::Normal) ++ready;
     }
     if (Label* l = Value(3, 4)) l->SetLabel(Of(ready, heroes));
-    if (Label* l = Value(3, 5))
+    if (Label* l = HeroMarch())
         l->SetLabel(Of(user->World().GetMarchCount(Model::World::MarchTrait::Dungeon),
                        status[Model::ModifierTrait::CapacityDungeonMarchCountValue] + 1));
     // Counts are read as the rows are drawn.

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "city/screens/common/BuildingMenuBase.h"
 #include "city/screens/troops/TroopFactor.h"
 #include "core/scene/UIMonoObject.h"
-#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -53,6 +53,8 @@ public:
 
     // The section's value labels: list 1 to 4, group 1 to 5; `second` the bonus text of a production row.
     Label* Value(int32_t list, int32_t group, bool second = false);
+    // The dungeon marches over their capacity.
+    Label* HeroMarch() { return Value(3, 5); }
     const std::vector<std::shared_ptr<CityInfoTroopData>>& TroopRows() const { return gridDatas; }
     const std::vector<UICityInfoTroopListItem*>& Rows() const { return rows; }
 

@@ -91,8 +91,7 @@ void DivinePowerSkillIcon::BindUser() {
             label->SetLabel("0/1");
     }
     if (Image* image = iconImage.Get())
-        image->SetIsGrayScaled(status != DivinePowerLearnSkillStatus::Learnable &&
-                               status != DivinePowerLearnSkillStatus::MaxPoint);
+        image->SetIsGrayScaled(DivinePowerSkillStatusExtension::SkillIsGrayScaled(status));
 }
 
 void DivinePowerSkillIcon::OnClick() {
@@ -139,7 +138,7 @@ void DivinePowerSubSkillIcon::BindUser() {
         label->SetLabel(std::to_string(learned ? user->DivinePower().GetUsedSubSkillPoint(subSkillID) : 0) +
                         "/" + std::to_string(sub->MaxPoint()));
     if (Image* image = iconImage.Get())
-        image->SetIsGrayScaled(!learned && status != DivinePowerLearnSkillStatus::Learnable);
+        image->SetIsGrayScaled(DivinePowerSkillStatusExtension::SubSkillIsGrayScaled(status));
 }
 
 void DivinePowerSubSkillIcon::OnClick() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/DivinePowerTrait.h"
+#include "model/user/UserDivinePowerComponent.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -27,6 +28,18 @@ class Image;
 class Label;
 class UIDivinePowerLearnSkillPopup;
 class UIDivinePowerLearnSubSkillPopup;
+
+// Whether a skill's or a sub-skill's icon is greyed for its learn status: a skill unless it can be learnt
+// or is at its top; a sub-skill also not while it can be raised further.
+struct DivinePowerSkillStatusExtension {
+    using Status = Model::UserComponents::DivinePowerLearnSkillStatus;
+    static bool SkillIsGrayScaled(Status status) {
+        return status != Status::Learnable && status != Status::MaxPoint;
+    }
+    static bool SubSkillIsGrayScaled(Status status) {
+        return status != Status::Learnable && status != Status::Enhanceable && status != Status::MaxPoint;
+    }
+};
 
 class DivinePowerSkillIcon : public UIMonoObject {
 public:

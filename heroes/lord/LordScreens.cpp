@@ -597,7 +597,7 @@ LordInfoPopupMenu* LordUIBind::LordInfoPopup() {
                 InventoryPopupOpen.Invoke(sender, args);
             });
             Subscribe(made->OpenCashPopup,
-                      [this](void*, EventArgs<>&) { OpenCashPopup.Invoke(this, EventArgs<>::Empty); });
+                      [this](void* sender, EventArgs<>& args) { OnOpenCashPopup(sender, args); });
         }
     }
     return info.Get();
@@ -654,11 +654,18 @@ LordPortraitListPopup* LordUIBind::PortraitList() {
             LoadScreen<LordPortraitListPopup>(LordPortraitListPopup::AssetPath, uiRoot);
         portraitList = made;
         if (made != nullptr)
-            Subscribe(made->UpdateSettingPopup, [this](void*, EventArgs<>&) {
-                if (LordSettingPopup* screen = setting.Get()) screen->UpdateLayout();
-            });
+            Subscribe(made->UpdateSettingPopup,
+                      [this](void* sender, EventArgs<>& args) { OnUpdateLordSetting(sender, args); });
     }
     return portraitList.Get();
+}
+
+void LordUIBind::OnOpenCashPopup(void*, EventArgs<>&) {
+    OpenCashPopup.Invoke(this, EventArgs<>::Empty);
+}
+
+void LordUIBind::OnUpdateLordSetting(void*, EventArgs<>&) {
+    if (LordSettingPopup* screen = setting.Get()) screen->UpdateLayout();
 }
 
 void LordUIBind::OnOpenLordPortraitList() {

@@ -176,6 +176,10 @@ public:
     void RequestAccountPopup();
     // The portrait list; a change redraws the settings screen.
     void OnOpenLordPortraitList();
+    // The lord screen's shop button: the hub's OpenCashPopup raised.
+    void OnOpenCashPopup(void* sender, EventArgs<>& args);
+    // A portrait chosen in the list shows on the settings screen at once.
+    void OnUpdateLordSetting(void* sender, EventArgs<>& args);
     // Raised when a lord screen needs the cash shop (nothing without a subscriber).
     EventHandler<EventArgs<>> OpenCashPopup;
     // Raised with the lord screen's sender and slot when it asks for the equipment screen of a slot.

@@ -30,6 +30,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
+#include "ui/popups/UIRewardPopup.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -246,8 +247,10 @@ void UILordLevelUpPopup::Find() {
     found = true;
     if (Motor::Transform* panel = FindChild("Group/Pupup_Bg", transform())) {
         levelLabel = FindLabel("Title_Img/Lv_Text", panel);
-        if (Motor::Transform* list = FindChild("02_Contents/Scroll View/Viewport/Content", panel))
-            rewardRoot = list;
+        if (Motor::Transform* list = FindChild("02_Contents/Scroll View", panel)) {
+            rewardScroll = list->gameObject()->GetOrAddComponent<RewardScroll>();
+            if (RewardScroll* scroll = rewardScroll.Get()) RewardPopupRows::Configure(*scroll);
+        }
         CloseButton = FindButton("btn_Close", panel);
         if (Motor::Transform* buttons = FindChild("03_Btn/Group_Btn", panel)) {
             confirmButton = FindButton("02_Confirm", buttons);
@@ -295,23 +298,13 @@ void UILordLevelUpPopup::Bind(const HudRewardList& rewardList) {
     SetText(levelLabel, UITextExtension::AsCommaString(user->General().Level()));
     SetText(divinePowerPointLabel, UITextExtension::AsCommaString(user->DivinePower().RemainPoint()));
     RewardItemList.clear();
-    for (CommonIcon* cell : cells)
-        if (cell != nullptr) Motor::Object::DestroyImmediate(cell->gameObject());
-    cells.clear();
     for (const auto& [itemID, count] : rewardList) {
         auto item = Model::Item::Get(itemID);
         RewardItemList.push_back(std::make_shared<RewardScrollData>(
             itemID, AssetAssist::LoadItemIcon(itemID), item ? item->Name() : std::string(), count));
-        Motor::Transform* root = rewardRoot.Get();
-        if (root == nullptr || !item) continue;
-        if (auto* cell = AssetAssist::Instantiate<CommonIcon>(CommonIcon::Asset160Path, root)) {
-            cell->gameObject()->SetActive(true);
-            cell->BindRewardItem(item, count);
-            cells.push_back(cell);
-        }
     }
-    if (auto* rect = dynamic_cast<Motor::RectTransform*>(rewardRoot.Get()))
-        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    if (RewardScroll* scroll = rewardScroll.Get())
+        scroll->InitData(std::make_shared<RewardScroll::Rows>(RewardItemList));
     UpdateLordModel();
 }
 

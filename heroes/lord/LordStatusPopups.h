@@ -13,6 +13,7 @@
 #include "core/EventHandler.h"
 #include "hud/HudScreens.h"
 #include "hud/SceneScreens.h"
+#include "ui/lists/RewardScroll.h"
 #include "ui/lists/RewardScrollData.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/SemiPopupBase.h"
@@ -103,7 +104,8 @@ public:
     void Destroy() override;
 
     std::vector<std::shared_ptr<RewardScrollData>> RewardItemList;
-    const std::vector<CommonIcon*>& Cells() const { return cells; }
+    // The reward list: a row per reward with the item's icon, name and count.
+    RewardScroll* Rewards() const { return rewardScroll.Get(); }
     std::string LevelText() const;
     std::string PointText() const;
     Client::Button* DivinePowerButton() const { return divinePowerButton.Get(); }
@@ -113,7 +115,7 @@ private:
     void Find();
 
     UICache<Label> levelLabel;
-    UICache<Motor::Transform> rewardRoot;
+    UICache<RewardScroll> rewardScroll;
     UICache<Client::Button> confirmButton;
     UICache<Client::Button> CloseButton;
     UICache<Client::Button> divinePowerButton;
@@ -121,7 +123,6 @@ private:
     UICache<Motor::Camera> lordCamera;
     UICache<Motor::Canvas> lordBackground;
     UICache<LordModelUpdater> modelUpdater;
-    std::vector<CommonIcon*> cells;
     bool found = false;
 };
 

@@ -18,6 +18,12 @@ class Image;
 class Label;
 class UIAllianceFlagPreset;
 
+// A side of a battle by name and level alone.
+struct PVPBattleReportFactor {
+    std::string Name;
+    int32_t Level = 0;
+};
+
 class PVPBattleInformationFactor {
 public:
     PVPBattleInformationFactor() = default;

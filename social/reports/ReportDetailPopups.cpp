@@ -16,6 +16,7 @@
 #include "data/ToastTrait.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "hud/ContentIcons.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/UIAbilityDetailPopup.h"
@@ -721,6 +722,28 @@ void UIPVPDetailBattleReportPopupMenu::AddTroopInfo(int32_t troopID, int32_t tot
     number("Text5", wounded);
     if (const auto troop = Model::Troop::Get(troopID))
         if (Label* name = FindLabel("Name", row)) name->SetLabel(troop->Name());
+}
+
+// ---- the scout report's equipment row ----
+
+void UIScoutEquipmentItem::Awake() {
+    UIMonoObject::Awake();
+    icon = FindImage("Icon", transform());
+    if (Motor::Transform* name = FindChild("Name", transform())) {
+        Motor::Text* text = name->GetComponentInChildren<Motor::Text>(true);
+        if (text != nullptr) equipmentName = FindLabel(text->transform());
+    }
+    description = FindChild("Text_Content", transform());
+}
+
+void UIScoutEquipmentItem::Setup(const AssetAssist::Sprite& iconImage, const std::string& name) {
+    if (Image* image = icon.Get()) image->SetImage(iconImage);
+    if (Label* label = equipmentName.Get()) label->SetLabel(name);
+}
+
+void ScoutPopupMenu::UpdateLayout() {
+    UpdateTileInformation();
+    UpdateUserList();
 }
 
 } // namespace Tarnwick::Skarvo::Client

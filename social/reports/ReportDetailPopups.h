@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assets/AssetAssist.h"
 #include "core/SortedDictionary.h"
 #include "data/ModifierTrait.h"
 #include "data/ModifierTraitComparer.h"
@@ -35,6 +36,7 @@ class HeroAppearance;
 
 namespace Tarnwick::Skarvo::Client {
 
+class Image;
 class Label;
 
 struct DetailReportUserData {
@@ -118,6 +120,26 @@ protected:
         std::make_shared<std::vector<DetailReportUserDataPtr>>();
 };
 
+// An equipment row of a scout report: the equipment's icon and name, and its description's object.
+class UIScoutEquipmentItem : public UIMonoObject {
+public:
+    UIScoutEquipmentItem() = default;
+    UIScoutEquipmentItem(const UIScoutEquipmentItem& other) : UIMonoObject(other) {}
+
+    void Awake() override;
+    // The equipment's icon sprite and name.
+    void Setup(const AssetAssist::Sprite& iconImage, const std::string& name);
+
+    Image* Icon() const { return icon.Get(); }
+    Label* EquipmentName() const { return equipmentName.Get(); }
+    Motor::Transform* Description() const { return description.Get(); }
+
+private:
+    UICache<Image> icon;
+    UICache<Label> equipmentName;
+    Motor::Ref<Motor::Transform> description;
+};
+
 class ScoutPopupMenu : public AbstractReportDetailPopupMenu {
 public:
     static constexpr const char* TroopRowPath = "UI_Prefabs/Mail/Recon_Report_Troop_Item";
@@ -147,6 +169,8 @@ public:
     bool CheckStatus(WatchableLevel threshold) const;
     bool CanShowReinforcements() const;
     void OnShareReport();
+    // The tile's information and the list of scouted players drawn again.
+    void UpdateLayout();
     // A troop count as the report may show it: exact, or "<" / ">" a troop-scale bound.
     static std::string TroopCountText(int32_t count, bool isRoughly);
 

@@ -15,9 +15,11 @@
 #include "data/HellGate.h"
 #include "data/Item.h"
 #include "data/Monster.h"
+#include "data/PlayerIcon.h"
 #include "data/TextKey.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "hud/UIUserProfile.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/records/BattleReport.h"
 #include "model/records/BattleUserGroup.h"
@@ -419,6 +421,13 @@ void DungeonReportMenu::LoadComponent() {
         defeatedPanel = defeated;
         if (Motor::Transform* bg = FindChild("Text_Bg", defeated)) {
             userPanel = FindChild("User_Link", bg);
+            // The portrait is the object the link made.
+            if (Motor::Transform* link = userPanel.Get()) {
+                Motor::Transform* holder = link->Find("UserProfileImage");
+                if (holder == nullptr && link->childCount() > 0) holder = link->GetChild(0);
+                if (holder != nullptr)
+                    userProfileImage = holder->gameObject()->GetOrAddComponent<UserProfileImage>();
+            }
             monsterPanel = FindChild("Monster_Profile", bg);
             if (Motor::Transform* monster = monsterPanel.Get())
                 bossMonsterTag = FindChild("Boss_Text", monster);
@@ -445,7 +454,20 @@ void DungeonReportMenu::ShowDefeated(const Model::World::DungeonEncounterLog& lo
     ShowPart(defeatedPanel, true);
     ShowPart(userPanel, byUser);
     ShowPart(monsterPanel, !byUser);
-    if (!byUser) {
+    if (byUser) {
+        // The log carries no icon of the winner: the portrait of index 0, else the first portrait of the
+        // list.
+        if (UserProfileImage* portrait = userProfileImage.Get()) {
+            if (Model::PlayerIcon::Get(0)) {
+                portrait->Setup(0);
+            } else {
+                std::shared_ptr<const Model::PlayerIcon> first;
+                for (const auto& icon : Model::PlayerIcon::All())
+                    if (icon && (!first || icon->Order() < first->Order())) first = icon;
+                if (first) portrait->SetSprite(AssetAssist::LoadIcon(first->Icon()));
+            }
+        }
+    } else {
         ShowPart(bossMonsterTag, monster->Trait() == Model::DungeonMonsterTrait::Boss);
         if (Motor::Transform* panel = monsterPanel.Get())
             if (Image* face = FindImage("Photo_mask/Face_Img", panel))
@@ -493,17 +515,14 @@ void DungeonReportMenu::UpdateUI(const MailPtr& shown) {
     if (logs)
         for (const auto& log : *logs) {
             if (!log || !log->HasEncounteredMonster() || !Model::Item::Get(log->ItemID())) continue;
-            auto row = std::make_shared<ReportRewardRow>();
-            row->ItemID = log->ItemID();
-            row->Count = log->ItemCount();
             const auto monster = log->Monster();
-            row->BossDrop = monster && monster->Trait() == Model::DungeonMonsterTrait::Boss;
+            auto row = std::make_shared<DungeonReward>(log->ItemID(), log->ItemCount(),
+                                                       monster && monster->Trait() ==
+                                                                      Model::DungeonMonsterTrait::Boss);
             boss = row->BossDrop;
             rewards->push_back(row);
         }
-    auto title = std::make_shared<ReportRewardRow>();
-    title->IsTitleItem = true;
-    rewards->insert(rewards->begin(), title);
+    rewards->insert(rewards->begin(), std::make_shared<DungeonReward>());
     ShowPart(defeatedNotice, false);
     SetText(monsterKilledCount.Get(), UITextExtension::AsCommaString(report->MonsterBattleCount()));
     ShowPart(bossKill, boss);
@@ -520,7 +539,7 @@ void DungeonReportMenu::Release() {
 
 // ---- Scouted by ----
 
-void ScoutedListItem::OnEnter(const ScoutedListDataPtr& data) {
+void ScoutedPopupListItem::OnEnter(const ScoutedPopupListDataPtr& data) {
     Data = data;
     auto& hub = game != nullptr ? *game : *Controller::GameController::Instance();
     const auto mail = data ? hub.Mail().Get(data->MailID) : nullptr;
@@ -529,12 +548,12 @@ void ScoutedListItem::OnEnter(const ScoutedListDataPtr& data) {
     Motor::Transform* contents = FindChild("Contents", transform());
     if (contents == nullptr) contents = transform();
     if (const auto& user = hub.CurrentUser()) ShowPlayerPortrait(contents, user->General().IconIndex());
-    Motor::Ref<ScoutedListItem> self(this);
+    Motor::Ref<ScoutedPopupListItem> self(this);
     const int32_t level = report.ScoutUserLevel();
     const std::string name = report.ScoutUserName().value_or(std::string());
     const auto shown = data;
     auto compose = [self, level, name, shown](const std::string& shortName) {
-        ScoutedListItem* row = self.Get();
+        ScoutedPopupListItem* row = self.Get();
         if (row == nullptr || row->Data != shown) return;
         Motor::Transform* node = row->FindChild("Contents", row->transform());
         const std::string middle = shortName.empty() ? std::string("  ") : " [" + shortName + "] ";
@@ -581,9 +600,9 @@ void ScoutedPopup::Awake() {
 void ScoutedPopup::Bind() {
     if (bound) return;
     bound = true;
-    if (auto* list = ListOn<LoopScrollRect<ScoutedListDataPtr>>(
+    if (auto* list = ListOn<LoopScrollRect<ScoutedPopupListDataPtr>>(
             *this, transform(), "UI_Prefabs/Mail/Battle_Report_Scout_UserItem")) {
-        list->SetRowType<ScoutedListItem>();
+        list->SetRowType<ScoutedPopupListItem>();
         scroll = list;
     }
     if (Button* remove = FindButton("Btn_Delete", transform()))
@@ -598,11 +617,11 @@ void ScoutedPopup::Bind() {
 
 void ScoutedPopup::Setup(const std::string& scouterName) {
     Bind();
-    rows = std::make_shared<std::vector<ScoutedListDataPtr>>();
+    rows = std::make_shared<std::vector<ScoutedPopupListDataPtr>>();
     for (const auto& [name, ids] : Game().Mail().ScoutedMailIDList()) {
         if (name != scouterName) continue;
         for (const int64_t id : ids) {
-            auto row = std::make_shared<ScoutedListData>();
+            auto row = std::make_shared<ScoutedPopupListData>();
             row->MailID = id;
             rows->push_back(row);
         }
@@ -615,7 +634,7 @@ void ScoutedPopup::OnClickDeleteAll() {
     const auto listed = rows;
     for (const auto& row : *listed)
         if (row) Game().Mail().Delete(row->MailID);
-    rows = std::make_shared<std::vector<ScoutedListDataPtr>>();
+    rows = std::make_shared<std::vector<ScoutedPopupListDataPtr>>();
     if (auto* list = scroll.Get()) list->InitData(rows);
     ClosePopupMenu();
     if (Motor::Transform* parent = transform()->parent())

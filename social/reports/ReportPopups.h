@@ -29,6 +29,8 @@ class DungeonEncounterLog;
 
 namespace Tarnwick::Skarvo::Client {
 
+class UserProfileImage;
+
 // One reward row of a hunt, a hell gate or a dungeon: an item with its count, or the list's title row.
 struct ReportRewardRow {
     int32_t ItemID = 0;
@@ -38,6 +40,16 @@ struct ReportRewardRow {
     bool IsTitleItem = false;
 };
 using ReportRewardRowPtr = std::shared_ptr<ReportRewardRow>;
+
+// One row of a dungeon report's reward list: an item found, boss-dropped or not; or, made empty, the title.
+struct DungeonReward : ReportRewardRow {
+    DungeonReward() { IsTitleItem = true; }
+    DungeonReward(int32_t itemID, int32_t count, bool bossDrop) {
+        ItemID = itemID;
+        Count = count;
+        BossDrop = bossDrop;
+    }
+};
 
 class ReportRewardListItem : public ListItem<ReportRewardRowPtr> {
 public:
@@ -161,9 +173,12 @@ public:
     const std::shared_ptr<std::vector<ReportRewardRowPtr>>& Rewards() const { return rewards; }
     // The defeated panel's name text of a lost encounter ("[alliance]user", or the monster's name).
     static std::string DefeatedName(const Model::World::DungeonEncounterLog& log);
+    // The portrait of the player who won a lost encounter.
+    UserProfileImage* DefeatedPortrait() const { return userProfileImage.Get(); }
 
 private:
     void ShowDefeated(const Model::World::DungeonEncounterLog& log);
+    UICache<UserProfileImage> userProfileImage;
     Model::World::Coordinate coordinate;
     UICache<Label> dungeonName, dungeonCoordinate, playerBattleCount, monsterKilledCount, defeatedName;
     UICache<Motor::Transform> bossKill, groupUserList, defeatedNotice, defeatedPanel, userPanel, monsterPanel,
@@ -178,16 +193,16 @@ private:
 
 // ---- Scouted by ----
 
-struct ScoutedListData {
+struct ScoutedPopupListData {
     int64_t MailID = 0;
 };
-using ScoutedListDataPtr = std::shared_ptr<ScoutedListData>;
+using ScoutedPopupListDataPtr = std::shared_ptr<ScoutedPopupListData>;
 
-class ScoutedListItem : public ListItem<ScoutedListDataPtr> {
+class ScoutedPopupListItem : public ListItem<ScoutedPopupListDataPtr> {
 public:
-    ScoutedListItem() = default;
-    ScoutedListItem(const ScoutedListItem& other) : ListItem(other) {}
-    void OnEnter(const ScoutedListDataPtr& data) override;
+    ScoutedPopupListItem() = default;
+    ScoutedPopupListItem(const ScoutedPopupListItem& other) : ListItem(other) {}
+    void OnEnter(const ScoutedPopupListDataPtr& data) override;
     void SetGame(Controller::GameController* value) { game = value; }
 
 private:
@@ -206,15 +221,15 @@ public:
     void Setup(const std::string& scouterName);
     // Deletes every listed mail, closes and has the mail box fetch its list again.
     void OnClickDeleteAll();
-    const std::shared_ptr<std::vector<ScoutedListDataPtr>>& Rows() const { return rows; }
+    const std::shared_ptr<std::vector<ScoutedPopupListDataPtr>>& Rows() const { return rows; }
 
 private:
     Controller::GameController& Game() const;
     void Bind();
     bool bound = false;
-    UICache<LoopScrollRect<ScoutedListDataPtr>> scroll;
-    std::shared_ptr<std::vector<ScoutedListDataPtr>> rows =
-        std::make_shared<std::vector<ScoutedListDataPtr>>();
+    UICache<LoopScrollRect<ScoutedPopupListDataPtr>> scroll;
+    std::shared_ptr<std::vector<ScoutedPopupListDataPtr>> rows =
+        std::make_shared<std::vector<ScoutedPopupListDataPtr>>();
     Controller::GameController* game = nullptr;
 };
 

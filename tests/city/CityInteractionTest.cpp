@@ -25,9 +25,11 @@
 #include "city/buildings/CityBuildingEffect.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CitySpecialEffectSystem.h"
 #include "city/interaction/CityWidgets.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
+#include "city/scene/CitySceneResources.h"
 #include "city/scene/NameTagSystem.h"
 #include "city/screens/CityBuildingScreens.h"
 #include "city/screens/UIBuildingConstruct.h"
@@ -1155,6 +1157,28 @@ TEST_F(CityInteractionTest, WithoutARunningCompetitionTheTreeOfLifeHasNoBubble) 
     auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(22));
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst}), nullptr);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, ABleedingLordSetsTheCityOnFireUntilTheBleedingEnds) {
+    user->General().SetBleedingEndTime(TimeHelper::Now().AddSeconds(3600));
+    StartCity();
+    ASSERT_NE(city->SpecialEffectSystem(), nullptr) << "the set-up starts the effects";
+    Client::CitySceneResources* resources = city->SceneResources();
+    ASSERT_NE(resources, nullptr);
+    ASSERT_NE(resources->DefeatFireFx(), nullptr) << "the sample city has the fire";
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_TRUE(resources->DefeatFireFx()->activeSelf()) << "fire while the lord bleeds";
+    user->General().SetBleedingEndTime(TimeHelper::Now().AddSeconds(-1));
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_FALSE(resources->DefeatFireFx()->activeSelf()) << "the fire goes out with the bleeding";
 }
 
 } // namespace

@@ -29,6 +29,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
@@ -416,6 +418,7 @@ TEST_F(TroopScreensTest, TheCityInformationListsOwnedTroopsGolemsFirstAndShowsTh
     ASSERT_EQ(screen->Rows().size(), 3u);
     EXPECT_EQ(Text(screen->Rows()[2]->CountLabel()), "7");
     EXPECT_EQ(Text(screen->Value(3, 1)), "12");
+    EXPECT_EQ(Text(screen->HeroMarch()), "0/1") << "no dungeon march of a capacity of one";
     EXPECT_EQ(Text(screen->Value(2, 4)), Client::UITextExtension::AsCommaString(
                                              Client::CityInfoNumbers::ArmyPower(Player().Army().Power())));
 
@@ -458,6 +461,30 @@ TEST_F(TroopScreensTest, ThePodiumShowsItsTotalsAndAFormationConfirmedOutsideIts
     TapOn(podium->PresetItems[1]);
     EXPECT_EQ(asked, std::vector<std::int32_t>{2});
     EXPECT_EQ(podium->PresetItems[1]->IconIndex, 2) << "the saved icon at once";
+}
+
+// The detail row over a troop type: its tier, the share at home and both counts as plain numbers.
+TEST_F(TroopScreensTest, ThePodiumsDetailRowShowsTheShareAtHomeAndPlainCounts) {
+    Motor::GameObject* row = Motor::GameObject::CreateUI("Row");
+    auto child = [row](const char* name, Motor::Transform* parent = nullptr) {
+        Motor::GameObject* g = Motor::GameObject::CreateUI(name);
+        g->transform()->SetParent(parent != nullptr ? parent : row->transform(), false);
+        return g;
+    };
+    child("Grade")->AddComponent<Motor::Image>();
+    child("Slider")->AddComponent<Motor::Slider>();
+    for (const char* group : {"Num_01", "Num_02"})
+        child("Text", child(group)->transform())->AddComponent<Motor::Text>();
+    auto* item = row->AddComponent<Client::UIPodiumTroopDetailListItem>();
+    item->Bind(std::make_shared<Client::PodiumTroopDetailListData>(
+        Client::PodiumTroopDetailListData{std::make_shared<Counted>(3000, 1000)}));
+    ASSERT_NE(item->Tier(), nullptr);
+    EXPECT_EQ(item->Tier()->MGUIImage()->sprite(), Client::AssetAssist::LoadTierIcon(1));
+    ASSERT_NE(item->Gauge(), nullptr);
+    EXPECT_FLOAT_EQ(item->Gauge()->Value(), 0.75f);
+    EXPECT_EQ(Text(item->CurrentAmount()), "3000") << "no thousands separator";
+    EXPECT_EQ(Text(item->TotalAmount()), "4000");
+    Motor::Object::Destroy(row);
 }
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

@@ -28,6 +28,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceGeneralComponent.h"
@@ -48,6 +50,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/Toggle.h"
 #include "ui/effects/Censor.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -349,6 +352,39 @@ TEST_F(AllianceScreensTest, TheAllianceButtonListsWithoutAnAllianceAndResynchron
     EXPECT_EQ(Requests().To(Routes::Alliance::Update).size(), 2u);
 }
 
+// The language list: a row per language with the alliance's chosen; a row switched on chooses its language.
+TEST_F(AllianceScreensTest, TheSettingsLanguageListChoosesOneLanguage) {
+    using Localization::LanguageCode;
+    auto alliance = Join();
+    alliance->General().SetLanguageCode(LanguageCode::Japanese);
+    auto* setting = Open<Client::AllianceSettingPopup>(Client::AllianceSettingPopup::Path);
+    setting->SetGame(Hub());
+    setting->InitializeGrid();
+    setting->InitializeGrid(); // made once
+    const auto& rows = setting->GridData();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows.front()->LanguageCode, LanguageCode::Korean);
+    EXPECT_EQ(rows.back()->LanguageCode, LanguageCode::French);
+    EXPECT_TRUE(setting->CheckLanguage(LanguageCode::Japanese)) << "the alliance's language";
+
+    // A row over the English entry: its name, its toggle off, on once chosen.
+    Motor::GameObject* row = Motor::GameObject::CreateUI("Language");
+    for (const char* name : {"Text", "Toggle"}) {
+        Motor::GameObject* part = Motor::GameObject::CreateUI(name);
+        part->transform()->SetParent(row->transform(), false);
+    }
+    row->transform()->Find("Text")->gameObject()->AddComponent<Motor::Text>();
+    row->transform()->Find("Toggle")->gameObject()->AddComponent<Motor::Toggle>();
+    auto* element = row->AddComponent<Client::UIAllianceSettingGridElement>();
+    element->Setup(rows[1]);
+    EXPECT_EQ(element->LanguageName()->Text().value_or(""), "English");
+    EXPECT_FALSE(element->LanguageToggle()->IsOn());
+    element->LanguageToggle()->SetIsOn(true);
+    EXPECT_TRUE(setting->CheckLanguage(LanguageCode::English));
+    EXPECT_FALSE(setting->CheckLanguage(LanguageCode::Japanese));
+    Motor::Object::Destroy(row);
+}
+
 TEST_F(AllianceScreensTest, RenamingCostsEachChangedNameAndTheGoldMustCoverIt) {
     Join();
     auto* setting = Open<Client::AllianceSettingPopup>(Client::AllianceSettingPopup::Path);
@@ -552,6 +588,22 @@ TEST_F(AllianceScreensTest, TheShortListShowsCachedNamesHidesEmptySlotsAndOpensT
     EXPECT_TRUE(hub->LeafletPopup()->IsOpen) << "the card";
     EXPECT_TRUE(list->IsOpen) << "the list stays";
     cache->Release();
+}
+
+TEST_F(AllianceScreensTest, ALeafletRequestedByIdOpensTheCardWhenTheLeafletArrives) {
+    auto* hub = AllianceUIBind::Load(CurrentScene().MainLayer()->transform(), Hub());
+    Requests().Clear();
+    EventArgs<int32_t> args(7);
+    hub->RequestLeafletPopup(nullptr, args);
+    const auto asked = Requests().To(Routes::Alliance::GetLeaflet);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.back().Arg<int32_t>(0), 7);
+    EXPECT_TRUE(hub->LeafletPopup() == nullptr || !hub->LeafletPopup()->IsOpen) << "not before the answer";
+    Requests().Reply(asked.back(), Leaflet(7, 10, 50));
+    Frame();
+    ASSERT_NE(hub->LeafletPopup(), nullptr);
+    EXPECT_TRUE(hub->LeafletPopup()->IsOpen);
+    EXPECT_EQ(hub->LeafletPopup()->Leaflet()->AllianceID, 7);
 }
 
 } // namespace

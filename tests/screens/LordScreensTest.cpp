@@ -13,6 +13,7 @@
 #include "app/sound/SoundManager.h"
 #include "core/scene/PrefsAssistor.h"
 #include "data/DivinePower.h"
+#include "data/Item.h"
 #include "data/Reward.h"
 #include "data/SettingGroupTrait.h"
 #include "data/TextKey.h"
@@ -26,11 +27,14 @@
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "shop/RewardItems.h"
+#include "shop/ShopScreens.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
+#include "ui/popups/UIRewardPopup.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -777,8 +781,26 @@ protected:
         if (HasFatalFailure()) return;
         AddSampleTemplate(Client::UILordLevelUpPopup::AssetPath);
         AddSampleTemplate(Client::CommonIcon::Asset160Path);
+        AddSampleTemplate(Client::UIRewardListItem::AssetPath);
+        // The reward rows as the client's shop screens install them.
+        Client::RegisterShopScreens();
         popup = Open<Client::UILordLevelUpPopup>(Client::UILordLevelUpPopup::AssetPath);
         ASSERT_NE(popup, nullptr);
+    }
+    void TearDown() override {
+        Client::RewardPopupRows::RowType = nullptr;
+        LordScreensTest::TearDown();
+    }
+    // The shown reward rows: (name, count) each.
+    std::vector<std::pair<std::string, std::string>> Rows() {
+        std::vector<std::pair<std::string, std::string>> shown;
+        if (popup->Rewards() == nullptr) return shown;
+        for (auto* row :
+             popup->Rewards()->transform()->GetComponentsInChildren<Client::UIRewardListItem>(true))
+            if (row->Data && row->gameObject()->activeSelf())
+                shown.emplace_back(row->NameLabel() ? row->NameLabel()->Text().value_or("") : "<none>",
+                                   row->CountLabel() ? row->CountLabel()->Text().value_or("") : "<none>");
+        return shown;
     }
     Client::UILordLevelUpPopup* popup = nullptr;
 };
@@ -789,13 +811,19 @@ TEST_F(LordLevelUpTest, TheRewardsOfTheLastBindingAndTheSkillTreeLink) {
     popup->Bind({{1700001, 2}, {1700002, 5}});
     EXPECT_EQ(popup->LevelText(), "1,234");
     EXPECT_EQ(popup->PointText(), "0");
-    EXPECT_EQ(popup->Cells().size(), 2u);
+    Frame();
+    const auto name = [](int32_t id) { return Model::Item::Get(id) ? Model::Item::Get(id)->Name() : "?"; };
+    using Row = std::pair<std::string, std::string>;
+    EXPECT_EQ(Rows(), (std::vector<Row>{{name(1700001), "2"}, {name(1700002), "5"}}))
+        << "a row per reward: its name and count";
     popup->Bind({{1700003, 1}});
     ASSERT_EQ(popup->RewardItemList.size(), 1u);
     EXPECT_EQ(popup->RewardItemList[0]->ItemID, 1700003);
-    EXPECT_EQ(popup->Cells().size(), 1u);
+    Frame();
+    EXPECT_EQ(Rows().size(), 1u);
     popup->Bind({});
-    EXPECT_TRUE(popup->Cells().empty());
+    Frame();
+    EXPECT_TRUE(Rows().empty());
 
     // The link closes the popup first, then runs the handler.
     bool openWhenAsked = true;
@@ -854,6 +882,30 @@ TEST_F(LordScreensTest, TalentViewDataReadsThePlayersLevelsLive) {
     EXPECT_EQ(factor.MaxLearnableLevels(3), 3);
     EXPECT_EQ(factor.MaxLearnableLevels(10), 7);
     EXPECT_EQ(factor.NextModifierValue(), 3);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// A skill is greyed unless it can be learnt or is at its top; a sub-skill also not while it can be raised.
+TEST(DivinePowerSkillStatusTest, TheIconsAreGreyedByTheirLearnStatus) {
+    using Status = Model::UserComponents::DivinePowerLearnSkillStatus;
+    using Extension = Client::DivinePowerSkillStatusExtension;
+    const struct {
+        Status status;
+        bool skillGrey, subSkillGrey;
+    } cases[] = {{Status::Invalid, true, true},
+                 {Status::Insufficient, true, true},
+                 {Status::Learnable, false, false},
+                 {Status::Enhanceable, true, false},
+                 {Status::MaxPoint, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Extension::SkillIsGrayScaled(c.status), c.skillGrey) << static_cast<int>(c.status);
+        EXPECT_EQ(Extension::SubSkillIsGrayScaled(c.status), c.subSkillGrey) << static_cast<int>(c.status);
+    }
 }
 
 } // namespace

@@ -21,17 +21,22 @@
 #include "data/MagicValue.h"
 #include "data/Modifier.h"
 #include "data/Monster.h"
+#include "data/PlayerIcon.h"
 #include "data/TextKey.h"
 #include "data/TileFamily.h"
 #include "data/Translator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "heroes/hall/HeroPickers.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/hall/HeroThumbnail.h"
 #include "hud/ContentIcons.h"
 #include "hud/ScreenOpeners.h"
+#include "hud/UIUserProfile.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/UIAbilityDetailPopup.h"
 #include "hud/widgets/UIScoutBuffItem.h"
@@ -46,6 +51,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/BattleResult.h"
+#include "model/world/DungeonEncounterLog.h"
 #include "model/world/HeroAppearance.h"
 #include "net/connection/Routes.h"
 #include "social/mail/MailBoxPopupMenu.h"
@@ -59,6 +65,7 @@
 #include "social/reports/UIPVPBattleReportPopupMenu.h"
 #include "tests/screens/WidgetFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/SampleAtlases.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Toggle.h"
 #include "ui/effects/UIHelper.h"
@@ -594,6 +601,32 @@ TEST_F(MailScreensTest, TheHellGatePanelShowsTheGatesLostPowerRoundedAndNoReward
     EXPECT_FALSE(popup->Rewards()->back()->FirstKill);
 }
 
+// A dungeon march lost to another explorer names him under a portrait, not an empty frame.
+TEST_F(MailScreensTest, ADungeonReportLostToAPlayerShowsTheWinnersPortraitAndName) {
+    AddSampleTemplate("UI_Prefabs/Mail/Battle_Report_Dungeon");
+    AddSampleTemplate("UI_Prefabs/Mail/DungeonReward_Item");
+    LoadSampleAtlas("spriteatlas.ui_icon");
+    auto mail = Stored(1, MailCategory::Dungeon);
+    auto logs = std::make_shared<Model::Mails::DungeonReport::LogList>();
+    logs->push_back(std::make_shared<Model::World::DungeonEncounterLog>("North", "Ivo", false));
+    mail->content->dungeonReport =
+        std::make_shared<Model::Mails::DungeonReport>(6500001, Model::World::Coordinate(4, 5), logs);
+    bind->OnDetailMailView(mail);
+    auto* popup = bind->DungeonReportPopup();
+    ASSERT_TRUE(popup != nullptr && popup->IsOpen);
+    EXPECT_EQ(TextOf(popup, "Group_Content/Group_Defeated/Text_Bg/Name"), "[North]Ivo");
+    Client::UserProfileImage* portrait = popup->DefeatedPortrait();
+    ASSERT_NE(portrait, nullptr) << "the link's portrait";
+    ASSERT_NE(portrait->ProfileImage(), nullptr);
+    std::shared_ptr<const Model::PlayerIcon> first;
+    for (const auto& icon : Model::PlayerIcon::All())
+        if (icon && (!first || icon->Order() < first->Order())) first = icon;
+    ASSERT_TRUE(first);
+    const auto face = Client::AssetAssist::LoadIcon(first->Icon());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(portrait->ProfileImage()->MGUIImage()->sprite(), face);
+}
+
 // ---- The detail and scout reports ----
 
 TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissingCountReadsZero) {
@@ -672,6 +705,34 @@ TEST_F(MailScreensTest, TheScoutedTileShowsItsPictureOrTheBuildingsFlagAndDurabi
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->ShapeID().Current, 102);
     EXPECT_EQ(flag->MarkID().Current, 203);
+
+    // Drawn again from the shown report.
+    scout->Report()->durability = 12;
+    scout->UpdateLayout();
+    EXPECT_EQ(TextOf(tile, contents + "Durability/Num"),
+              "12/" + Client::UITextExtension::AsCommaString(capital->Durability()));
+}
+
+// The equipment row shows the equipment's icon and name, whatever holds the name's text.
+TEST_F(MailScreensTest, TheScoutEquipmentRowShowsItsIconAndName) {
+    Motor::GameObject* row = Motor::GameObject::CreateUI("Equipment");
+    auto child = [](const char* name, Motor::Transform* parent) {
+        Motor::GameObject* g = Motor::GameObject::CreateUI(name);
+        g->transform()->SetParent(parent, false);
+        return g;
+    };
+    child("Icon", row->transform())->AddComponent<Motor::Image>();
+    child("Text", child("Name", row->transform())->transform())->AddComponent<Motor::Text>();
+    child("Text_Content", row->transform());
+    auto* item = row->AddComponent<Client::UIScoutEquipmentItem>();
+    ASSERT_NE(item->Description(), nullptr);
+    const auto sprite = std::make_shared<Motor::Sprite>("Helm", nullptr, Motor::Rect());
+    item->Setup(sprite, "Dragon Helm");
+    ASSERT_NE(item->Icon(), nullptr);
+    EXPECT_EQ(item->Icon()->MGUIImage()->sprite(), sprite);
+    ASSERT_NE(item->EquipmentName(), nullptr);
+    EXPECT_EQ(item->EquipmentName()->Text().value_or(""), "Dragon Helm");
+    Motor::Object::Destroy(row);
 }
 
 // Revealed heroes show a row each, by leadership, rank and level (drawn by the hero screens); revealed buffs

@@ -47,9 +47,10 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* path : {JailPopup::AssetPath, Client::JailListItem::AssetPath,
-                                 JailDetailPopup::AssetPath, RequestBailPopup::AssetPath,
-                                 Client::RequestBailListItem::AssetPath, Client::JailRequestPopup::AssetPath})
+        for (const char* path :
+             {JailPopup::AssetPath, Client::JailListItem::AssetPath, JailDetailPopup::AssetPath,
+              RequestBailPopup::AssetPath, Client::RequestBailListItem::AssetPath,
+              Client::JailAbstractRequestPopup::AssetPath})
             AddSampleTemplate(path);
         Player().SetNow(Clock());
     }
@@ -289,13 +290,15 @@ TEST_F(JailScreensTest, TheDetailShowsTheGemsTheHerosRankOpensAndTheOwnersPortra
 TEST_F(JailScreensTest, TheDialogsOfferTheirPresetsAndSendTheShownOneWhenNothingIsTyped) {
     auto held = Hold(60, 7010001, 2 * 3600, 8 * 3600);
     struct Case {
-        Client::JailRequestPopup::Kind kind;
+        Client::JailAbstractRequestPopup::Kind kind;
         int32_t preset;
     };
     for (const Case c :
-         {Case{Client::JailRequestPopup::Kind::Release, Model::ExecutionMessagePreset::ReleaseID},
-          Case{Client::JailRequestPopup::Kind::Execute, Model::ExecutionMessagePreset::ExecutionID}}) {
-        auto* dialog = UI().LoadUI<Client::JailRequestPopup>(Client::JailRequestPopup::AssetPath);
+         {Case{Client::JailAbstractRequestPopup::Kind::Release, Model::ExecutionMessagePreset::ReleaseID},
+          Case{Client::JailAbstractRequestPopup::Kind::Execute,
+               Model::ExecutionMessagePreset::ExecutionID}}) {
+        auto* dialog =
+            UI().LoadUI<Client::JailAbstractRequestPopup>(Client::JailAbstractRequestPopup::AssetPath);
         ASSERT_NE(dialog, nullptr);
         dialog->InitializeHeroInfo(held, c.kind);
         Client::Dropdown* presets = dialog->PresetDropdown();

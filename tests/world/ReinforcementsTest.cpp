@@ -2,14 +2,20 @@
 // the countdown's format.
 #include <memory>
 
+#include "app/assets/AssetAssist.h"
+#include "data/PlayerIcon.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "hud/UIUserProfile.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/model/TileModel.h"
@@ -47,7 +53,11 @@ TEST_F(ReinforcementsTest, ListsStationedAndArrivingMarchesOfThePlace) {
     auto alliance = std::make_shared<Model::Alliance>();
     Hub().SetCurrentAlliance(alliance);
     const Coordinate keep(30, 40);
-    alliance->World().UpdateMemberMarch(Info(501, 1, MarchStatus::Reinforcing, keep, 120));
+    Client::UserProfileImage::Register();
+    LoadSampleAtlas("spriteatlas.ui_icon");
+    auto stationed = Info(501, 1, MarchStatus::Reinforcing, keep, 120);
+    stationed->MarchOwnerIconIndex = 2;
+    alliance->World().UpdateMemberMarch(stationed);
     alliance->World().UpdateMemberMarch(Info(502, 1, MarchStatus::Marching, keep, 80));
     alliance->World().UpdateMemberMarch(Info(503, 1, MarchStatus::Gathering, keep, 999));
     alliance->World().UpdateMemberMarch(Info(504, 1, MarchStatus::Reinforcing, Coordinate(1, 1), 999));
@@ -61,6 +71,19 @@ TEST_F(ReinforcementsTest, ListsStationedAndArrivingMarchesOfThePlace) {
     EXPECT_EQ(popup->UnitCount()->Text().value_or(""), "1");
     EXPECT_EQ(popup->TroopsCurrent()->Text().value_or(""), "120");
     EXPECT_EQ(popup->LocationText()->Text().value_or(""), "(30, 40)");
+    // The stationed owner's row shows his portrait.
+    Frame();
+    const auto portrait = Client::AssetAssist::LoadIcon(Model::PlayerIcon::Get(2)->Icon());
+    ASSERT_NE(portrait, nullptr);
+    int shown = 0;
+    for (auto* row : popup->transform()->GetComponentsInChildren<UIReinforcementsListItem>(true)) {
+        if (!row->Data || row->Data->marchID != stationed->MarchID) continue;
+        ASSERT_NE(row->Profile(), nullptr) << "the row has a portrait";
+        ASSERT_NE(row->Profile()->ProfileImage(), nullptr);
+        EXPECT_EQ(row->Profile()->ProfileImage()->MGUIImage()->sprite(), portrait);
+        ++shown;
+    }
+    EXPECT_EQ(shown, 1);
     Hub().SetCurrentAlliance(nullptr);
 }
 

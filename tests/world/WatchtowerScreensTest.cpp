@@ -115,7 +115,8 @@ TEST_F(WatchtowerScreensTest, TheListSkipsIgnoredAndArrivingAlertsAndAppendsNewO
     EXPECT_EQ(list->Rows()[0]->AlertMarchID, 3);
 
     Hub().World().AddAlert({Alert(0, MarchAlertTrait::War, 90)});
-    list->Refresh();
+    // A row's arrival refreshes the list.
+    list->Rows()[0]->FinishEvent(*list->Rows()[0]);
     ASSERT_EQ(list->Rows().size(), 2u);
     EXPECT_EQ(list->Rows()[1]->AlertMarchID, 0) << "a new alert goes to the end";
 

@@ -69,6 +69,7 @@
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/DungeonPopups.h"
+#include "world/features/ResourceSitePopups.h"
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
@@ -375,7 +376,7 @@ TEST_F(WorldContextMenuTest, MarchesOpenTheirRowAndAMenuClosesWhenItsMarchChange
         {march(4242, MarchTrait::Gathering, MarchStatus::Marching, 5), 1310005},
     };
     for (const auto& c : cases) {
-        world->OnClickMarch(group, c.march);
+        world->OnClickMarchAppearanceModel(group, c.march);
         EXPECT_EQ(world->OpenedContextID(), c.row);
     }
     UIWorldModelContextMenu* menu = Open();
@@ -898,7 +899,7 @@ TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromThei
     auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<Client::Scenes::Model>();
     auto open = [&](const std::shared_ptr<Model::World::March>& march) {
         auto appearance = std::make_shared<Model::World::MarchAppearance>(*march);
-        world->OnClickMarch(group, appearance);
+        world->OnClickMarchAppearanceModel(group, appearance);
         ASSERT_NE(Open(), nullptr);
     };
     auto leader = OwnMarch(3, Coordinate(310, 430), MarchStatus::Marching);
@@ -920,7 +921,7 @@ TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromThei
     // Another player's march offers nothing to act on.
     auto others = std::make_shared<Model::World::MarchAppearance>();
     others->ID = Model::World::March::GetMarchID(4242, 1);
-    world->OnClickMarch(group, others);
+    world->OnClickMarchAppearanceModel(group, others);
     world->OnClickMarchAcc(group);
     EXPECT_EQ(buffs.size(), 3u);
 }
@@ -1184,7 +1185,7 @@ TEST_F(WorldContextMenuTest, TheMenusOpenTheMarchPopupsOfTheScene) {
     // A running march's troops.
     auto march = OwnMarch(7, ally, MarchStatus::Marching);
     auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<Client::Scenes::Model>();
-    world->OnClickMarch(group, std::make_shared<Model::World::MarchAppearance>(*march));
+    world->OnClickMarchAppearanceModel(group, std::make_shared<Model::World::MarchAppearance>(*march));
     world->OnClickTroopInformation(group);
     ASSERT_NE(world->TroopInfoPopup(), nullptr);
     EXPECT_TRUE(world->TroopInfoPopup()->gameObject()->activeSelf());
@@ -1422,6 +1423,38 @@ TEST_F(WorldContextMenuTest, AMarchTheServerReportsJoinsTheMarchListOnTheMap) {
     const auto& rows = hud->MarchQueueList()->Factors();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->MarchID, march->ID());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// A pushed tile change reaches the open site information: refreshed with the new object, closed once the
+// site is gone from the tile.
+TEST_F(WorldContextMenuTest, AnEliteSitesInformationFollowsItsTileAndClosesOnceTheSiteIsGone) {
+    const Coordinate at(castle.X + 5, castle.Y + 12);
+    SampleWorld::LowestRandom random;
+    Send({Model::World::Tile::CreateFixed(EliteFarm, at, Clock(), random)});
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    auto* elite = dynamic_cast<Client::EliteResourceModel*>(world->GetWorldModel()->GetShowingTile(at));
+    ASSERT_NE(elite, nullptr);
+    ASSERT_TRUE(world->OpenResourceInfo);
+    world->OpenResourceInfo(elite);
+    auto* popup = dynamic_cast<Client::UIEliteResourceInformationPopup*>(
+        world->UIEliteResourceInformationPopup->CreatedValue());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen);
+
+    auto changed = Model::World::Tile::CreateFixed(EliteFarm, at, Clock(), random);
+    Hub().World().UpdateTile(at, changed);
+    EXPECT_TRUE(popup->IsOpen) << "the site is still there";
+    EXPECT_EQ(popup->Tile(), changed) << "shown from the refreshed object";
+
+    Hub().World().UpdateTile(at, SampleWorld::Spawned(at, Farm, Clock()));
+    EXPECT_FALSE(popup->IsOpen) << "the tile lost its elite site";
 }
 
 } // namespace

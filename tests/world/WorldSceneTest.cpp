@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/lord/LordSettingScreens.h"
 #include "hud/GuidanceGoal.h"
+#include "hud/GuidanceTracker.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
 #include "hud/MarketScreens.h"
@@ -762,6 +763,28 @@ TEST_F(WorldSceneGuidanceTest, AGuidanceStepCrossesBetweenTheCityAndTheWorldThro
     const auto* goal = handed.Get<Client::GuidanceGoal>();
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->ToString(), "31,500,3") << "the city starts at the next step";
+}
+
+// The sample guidances of a hunt and a gathering start on the world map at the world search: the HUD's search
+// button is the target they point at.
+TEST_F(WorldSceneGuidanceTest, TheWorldSearchButtonIsTheTargetOfTheHuntAndGatheringGuidances) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_NE(world->HUD(), nullptr);
+    Client::GuidanceTracker* tracker = nullptr;
+    for (auto* each : world->HUD()->transform()->GetComponentsInChildren<Client::GuidanceTracker>(true))
+        if (each->gameObject()->name() == "Btn_WorldSearch") tracker = each;
+    ASSERT_NE(tracker, nullptr) << "the search button carries a guidance tracker";
+    EXPECT_TRUE(tracker->IsUI);
+    EXPECT_EQ(tracker->TargetName,
+              Model::GuidanceTarget::GetName(Model::GuidanceTargetTrait::Button, "Finder"));
+    for (const auto goal : {Model::GoalTrait::HuntMonster, Model::GoalTrait::GatherPlantation}) {
+        const auto row = Model::Guidance::Get(goal);
+        if (!row || !row->TargetSequence()) continue;
+        // The first target after the switch to the world map.
+        const auto& sequence = *row->TargetSequence();
+        ASSERT_GE(sequence.size(), 2u);
+        EXPECT_EQ(sequence[1].Name(), tracker->TargetName) << static_cast<int>(goal);
+    }
 }
 
 } // namespace

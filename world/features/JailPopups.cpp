@@ -279,16 +279,16 @@ void JailPopup::LateUpdate() {
 
 // ---- release and execution dialog ----
 
-void JailRequestPopup::Awake() {
+void JailAbstractRequestPopup::Awake() {
     PopupMenuBase::Awake();
     Motor::Transform* root = transform();
     inputField = FindInputField("InputField", root);
     if (inputField != nullptr)
         if (auto* endEdit = inputField->OnEndEdit()) {
             endEdit->RemoveAllListeners();
-            Motor::Ref<JailRequestPopup> self(this);
+            Motor::Ref<JailAbstractRequestPopup> self(this);
             endEdit->AddListener([self](const std::string&) {
-                if (JailRequestPopup* live = self.Get()) live->ReplaceBadWords();
+                if (JailAbstractRequestPopup* live = self.Get()) live->ReplaceBadWords();
             });
         }
     if (Motor::Transform* node = FindChild("TextDropdown", root)) {
@@ -308,19 +308,19 @@ void JailRequestPopup::Awake() {
         b->SetAction([this](void*, EventArgs<>&) { OnConfirm(); });
 }
 
-int32_t JailRequestPopup::GetMessagePresetListID() const {
+int32_t JailAbstractRequestPopup::GetMessagePresetListID() const {
     return kind == Kind::Release ? Model::ExecutionMessagePreset::ReleaseID
                                  : Model::ExecutionMessagePreset::ExecutionID;
 }
 
-void JailRequestPopup::FillPresets() {
+void JailAbstractRequestPopup::FillPresets() {
     Dropdown* presets = dropDown.Get();
     if (presets == nullptr) return;
     presets->ClearOptions();
     presets->AddOptions(Model::ExecutionMessagePreset::Texts(GetMessagePresetListID()));
 }
 
-void JailRequestPopup::LateUpdate() {
+void JailAbstractRequestPopup::LateUpdate() {
     PopupMenuBase::LateUpdate();
     Motor::InputField* field = inputField != nullptr ? inputField->MGUIInputField() : nullptr;
     if (field == nullptr || !field->isFocused()) return;
@@ -328,7 +328,7 @@ void JailRequestPopup::LateUpdate() {
     FeatureUI::Show(dropDownLabel.Get(), false);
 }
 
-void JailRequestPopup::InitializeHeroInfo(const std::shared_ptr<Captive>& held, Kind asked) {
+void JailAbstractRequestPopup::InitializeHeroInfo(const std::shared_ptr<Captive>& held, Kind asked) {
     captive = held;
     kind = asked;
     FillPresets();
@@ -342,9 +342,9 @@ void JailRequestPopup::InitializeHeroInfo(const std::shared_ptr<Captive>& held, 
     if (auto* row = FindChild<JailListItem>(transform())) {
         row->Bind(std::make_shared<JailListData>(JailListData{captive, nullptr}));
         row->DisableButton();
-        Motor::Ref<JailRequestPopup> self(this);
+        Motor::Ref<JailAbstractRequestPopup> self(this);
         row->actionAfterExpiry = [self] {
-            if (JailRequestPopup* live = self.Get()) {
+            if (JailAbstractRequestPopup* live = self.Get()) {
                 if (live->OnClose) live->OnClose();
                 live->CloseAndDestroy();
             }
@@ -352,12 +352,12 @@ void JailRequestPopup::InitializeHeroInfo(const std::shared_ptr<Captive>& held, 
     }
 }
 
-void JailRequestPopup::ReplaceBadWords() {
+void JailAbstractRequestPopup::ReplaceBadWords() {
     if (inputField == nullptr) return;
     inputField->SetText(Censor::Instance()->CensorText(inputField->Text().value_or("")));
 }
 
-std::string JailRequestPopup::GetText() {
+std::string JailAbstractRequestPopup::GetText() {
     // A typed message is always sent censored, whether or not editing ended; without one, the preset the
     // caption shows.
     const std::string typed = inputField != nullptr ? inputField->Text().value_or("") : std::string();
@@ -367,7 +367,7 @@ std::string JailRequestPopup::GetText() {
     return presets != nullptr ? presets->CaptionText() : std::string();
 }
 
-int64_t JailRequestPopup::GetCaptiveID() const {
+int64_t JailAbstractRequestPopup::GetCaptiveID() const {
     const Model::User* user = Controller::SignedInUser();
     if (user == nullptr || !captive) return 0;
     for (const auto& [id, held] : user->Jail().Captives())
@@ -375,7 +375,7 @@ int64_t JailRequestPopup::GetCaptiveID() const {
     return 0;
 }
 
-void JailRequestPopup::OnConfirm() {
+void JailAbstractRequestPopup::OnConfirm() {
     Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     const std::string text = GetText();
@@ -389,7 +389,7 @@ void JailRequestPopup::OnConfirm() {
     CloseAndDestroy();
 }
 
-void JailRequestPopup::CloseAndDestroy() {
+void JailAbstractRequestPopup::CloseAndDestroy() {
     ClosePopupMenu();
     Motor::Object::Destroy(gameObject());
 }
@@ -573,9 +573,9 @@ void JailDetailPopup::LateUpdate() {
     SetText(gemCaption.Get(), GemCaption());
 }
 
-void JailDetailPopup::OpenDialog(JailRequestPopup::Kind kind) {
+void JailDetailPopup::OpenDialog(JailAbstractRequestPopup::Kind kind) {
     if (!UIManager::Verify()) return;
-    auto* made = UIManager::Instance()->LoadUI<JailRequestPopup>(JailRequestPopup::AssetPath);
+    auto* made = UIManager::Instance()->LoadUI<JailAbstractRequestPopup>(JailAbstractRequestPopup::AssetPath);
     if (made == nullptr) return;
     made->InitializeHeroInfo(captive, kind);
     Motor::Ref<JailDetailPopup> self(this);
@@ -587,7 +587,7 @@ void JailDetailPopup::OpenDialog(JailRequestPopup::Kind kind) {
 }
 
 void JailDetailPopup::OnClickRelease() {
-    OpenDialog(JailRequestPopup::Kind::Release);
+    OpenDialog(JailAbstractRequestPopup::Kind::Release);
 }
 
 void JailDetailPopup::OnClickExecute() {
@@ -595,7 +595,7 @@ void JailDetailPopup::OnClickExecute() {
         Toast(ToastTrait::CantExecuteHeroByTime);
         return;
     }
-    OpenDialog(JailRequestPopup::Kind::Execute);
+    OpenDialog(JailAbstractRequestPopup::Kind::Execute);
 }
 
 void JailDetailPopup::DestroyPopupMenu() {

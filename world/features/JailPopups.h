@@ -103,12 +103,12 @@ private:
 
 // The release or execution dialog: the captive's row, a message (typed, censored when editing ends) and the
 // confirm that sends it.
-class JailRequestPopup : public PopupMenuBase {
+class JailAbstractRequestPopup : public PopupMenuBase {
 public:
     static constexpr const char* AssetPath = "UI_Prefabs/Jail/Popup_ReleaseTextField";
     enum class Kind { Release, Execute };
-    JailRequestPopup() = default;
-    JailRequestPopup(const JailRequestPopup& other) : PopupMenuBase(other) {}
+    JailAbstractRequestPopup() = default;
+    JailAbstractRequestPopup(const JailAbstractRequestPopup& other) : PopupMenuBase(other) {}
 
     std::function<void()> OnClose;
     void Awake() override;
@@ -166,13 +166,13 @@ public:
     // The five gem slots: hidden without an entry; a locked or empty slot shows its blank, a set gem its
     // icon, modifier and value.
     void UpdateGemSlots();
-    JailRequestPopup* Dialog() const { return dialog.Get(); }
+    JailAbstractRequestPopup* Dialog() const { return dialog.Get(); }
 
 private:
-    void OpenDialog(JailRequestPopup::Kind kind);
+    void OpenDialog(JailAbstractRequestPopup::Kind kind);
     std::shared_ptr<Model::Captive> captive;
     Motor::Ref<PopupMenuBase> mainUI;
-    Motor::Ref<JailRequestPopup> dialog;
+    Motor::Ref<JailAbstractRequestPopup> dialog;
     UICache<Label> heroName, heroLevel, userName, guildName, userLevel, buffAmount, releaseText, executeTimer,
         gemCaption;
     UICache<Slider> releaseGauge;

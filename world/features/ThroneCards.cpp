@@ -224,11 +224,10 @@ void UIThroneTitleElement::Awake() {
     iconImage = FindImage("Group/Icon", transform());
     nameLabel = FindLabel("Name_Gradient/name", transform());
     userNameLabel = FindLabel("Unnamed_Text", transform());
-    appliedRoot = FindChild("Group/Num_Count", transform());
-    if (Motor::Transform* badge = appliedRoot.Get()) {
-        numLabel = FindLabel("Text", badge);
-        badge->gameObject()->SetActive(false);
-    }
+    appliedInfoPanel.root = FindChild("Group/Num_Count", transform());
+    if (Motor::Transform* badge = appliedInfoPanel.root.Get())
+        appliedInfoPanel.numLabel = FindLabel("Text", badge);
+    appliedInfoPanel.SetActive(false);
     portrait = ThronePopupParts::FirstPortrait(transform());
     if (Button* b = button.Get())
         b->SetAction([this](void* sender, EventArgs<>&) {
@@ -251,7 +250,7 @@ void UIThroneTitleElement::Setup(const Model::ThroneTitle& title) {
     if (UserProfileImage* p = portrait.Get()) p->gameObject()->SetActive(false);
     SetText(nameLabel.Get(), title.Name());
     SetText(userNameLabel.Get(), Translator::Get("$$미임명"));
-    if (Motor::Transform* badge = appliedRoot.Get()) badge->gameObject()->SetActive(false);
+    appliedInfoPanel.SetActive(false);
     if (const auto state = ThroneUI::TitleState(throneTitleID)) Bind(*state);
 }
 
@@ -278,9 +277,16 @@ void UIThroneTitleElement::Bind(const Model::World::ThroneTitleState& state) {
                 });
         }
     }
-    const int32_t applied = state.AppliedUserIds().Count();
-    if (Motor::Transform* badge = appliedRoot.Get()) badge->gameObject()->SetActive(applied > 0);
-    SetText(numLabel.Get(), UITextExtension::AsCommaString(applied));
+    appliedInfoPanel.SetAppliedCount(state.AppliedUserIds().Count());
+}
+
+void UIThroneTitleElement::AppliedInfoPanel::SetActive(bool active) const {
+    if (Motor::Transform* badge = root.Get()) badge->gameObject()->SetActive(active);
+}
+
+void UIThroneTitleElement::AppliedInfoPanel::SetAppliedCount(int32_t count) const {
+    SetActive(count > 0);
+    if (Label* label = numLabel.Get()) label->SetLabel(UITextExtension::AsCommaString(count));
 }
 
 // ---- title card ----

@@ -170,14 +170,23 @@ public:
     void Bind(const Model::World::ThroneTitleState& state);
     int32_t TitleID() const { return throneTitleID; }
     Label* UserName() const { return userNameLabel.Get(); }
-    Motor::Transform* AppliedBadge() const { return appliedRoot.Get(); }
+    Motor::Transform* AppliedBadge() const { return appliedInfoPanel.root.Get(); }
+
+    // The applicants' badge.
+    struct AppliedInfoPanel {
+        Motor::Ref<Motor::Transform> root;
+        UICache<Label> numLabel;
+        void SetActive(bool active) const;
+        // Shown exactly when someone applied, with the count.
+        void SetAppliedCount(int32_t count) const;
+    };
 
 private:
     UICache<Button> button;
     UICache<Image> iconImage;
-    UICache<Label> nameLabel, userNameLabel, numLabel;
+    UICache<Label> nameLabel, userNameLabel;
     UICache<UserProfileImage> portrait;
-    Motor::Ref<Motor::Transform> appliedRoot;
+    AppliedInfoPanel appliedInfoPanel;
     int32_t throneTitleID = 0;
     std::function<void()> unsubscribe;
 };

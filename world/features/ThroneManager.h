@@ -215,6 +215,13 @@ private:
     void SetAllianceMemberButtons();
     void SetManagerPage();
     void SetManagerPageButtons();
+    // The manager page's list: one given member or player, selected at once; or the alliance's members but
+    // its master.
+    void LoadAllianceMember(const Model::AllianceMember& member);
+    void LoadUser(const std::shared_ptr<Model::UserAppearance>& user);
+    void LoadAllianceMembers();
+    void LoadSelected(const ThroneGiftRow& row);
+    std::function<void(ThroneGiftListItemData*)> SelectionHandler();
     void AllButtonsDeactive();
     bool SetTitledUserInfoButton();
     void SetSelectedUser();

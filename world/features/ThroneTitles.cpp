@@ -162,31 +162,54 @@ void UIAppointThroneTitle::Relist() {
 }
 
 void UIAppointThroneTitle::SetManagerPage() {
-    Motor::Ref<UIAppointThroneTitle> self(this);
-    auto onSelected = [self](ThroneGiftListItemData* row) {
-        if (UIAppointThroneTitle* live = self.Get()) live->OnUserSelected(row);
-    };
-    listData = std::make_shared<std::vector<ThroneGiftRow>>();
-    if (PopupArguments.AllianceMember || PopupArguments.UserAppearance) {
-        auto row =
-            PopupArguments.AllianceMember
-                ? ThroneGiftListItemData::GetThroneTitleItemData(*PopupArguments.AllianceMember, onSelected)
-                : ThroneGiftListItemData::GetThroneTitleItemData(PopupArguments.UserAppearance, onSelected);
-        listData->push_back(row);
-        Relist();
-        SetManagerPageButtons();
-        row->SetSelected(true);
+    if (PopupArguments.AllianceMember) {
+        LoadAllianceMember(*PopupArguments.AllianceMember);
+        return;
+    }
+    if (PopupArguments.UserAppearance) {
+        LoadUser(PopupArguments.UserAppearance);
         return;
     }
     if (throneTitle && throneTitle->Category() == Model::ThroneTitleCategory::Buff)
-        if (const auto* members = Members()) {
-            const auto master = members->Master();
-            for (const auto& [id, member] : members->Members())
-                if (member && (!master || member->UserID() != master->UserID()))
-                    listData->push_back(ThroneGiftListItemData::GetThroneTitleItemData(*member, onSelected));
-        }
+        LoadAllianceMembers();
+    else
+        listData = std::make_shared<std::vector<ThroneGiftRow>>();
     Relist();
     SetManagerPageButtons();
+}
+
+std::function<void(ThroneGiftListItemData*)> UIAppointThroneTitle::SelectionHandler() {
+    Motor::Ref<UIAppointThroneTitle> self(this);
+    return [self](ThroneGiftListItemData* row) {
+        if (UIAppointThroneTitle* live = self.Get()) live->OnUserSelected(row);
+    };
+}
+
+void UIAppointThroneTitle::LoadSelected(const ThroneGiftRow& row) {
+    listData = std::make_shared<std::vector<ThroneGiftRow>>();
+    listData->push_back(row);
+    Relist();
+    SetManagerPageButtons();
+    row->SetSelected(true);
+}
+
+void UIAppointThroneTitle::LoadAllianceMember(const Model::AllianceMember& member) {
+    LoadSelected(ThroneGiftListItemData::GetThroneTitleItemData(member, SelectionHandler()));
+}
+
+void UIAppointThroneTitle::LoadUser(const std::shared_ptr<Model::UserAppearance>& user) {
+    LoadSelected(ThroneGiftListItemData::GetThroneTitleItemData(user, SelectionHandler()));
+}
+
+void UIAppointThroneTitle::LoadAllianceMembers() {
+    listData = std::make_shared<std::vector<ThroneGiftRow>>();
+    const auto* members = Members();
+    if (members == nullptr) return;
+    const auto onSelected = SelectionHandler();
+    const auto master = members->Master();
+    for (const auto& [id, member] : members->Members())
+        if (member && (!master || member->UserID() != master->UserID()))
+            listData->push_back(ThroneGiftListItemData::GetThroneTitleItemData(*member, onSelected));
 }
 
 void UIAppointThroneTitle::SetManagerPageButtons() {

@@ -104,7 +104,7 @@ int32_t UIAlertInformationListItem::ShownTotal(const MarchAlert& alert, int32_t 
 void UIAlertInformationListItem::Initialize() {
     Motor::Transform* root = transform();
     for (int i = 0; i < 4; ++i) {
-        TitleBlock& block = alertTitles[i];
+        UIAlertInformationTitle& block = alertTitles[i];
         block.root = FindChild("Title_" + std::to_string(i + 1), root);
         if (Motor::Transform* t = block.root.Get()) {
             block.title = FindLabel("Title", t);
@@ -183,7 +183,7 @@ void UIAlertInformationListItem::OnEnter(const UIAlertRowPtr& row) {
     destinationCoord = alert.Destination;
     SetText(marchingTimeText.Get(), HiddenString);
     if (Slider* gauge = marchingTimeSlider.Get()) gauge->SetValue(1.0f);
-    TitleBlock& shown = alertTitles[static_cast<int>(kind)];
+    UIAlertInformationTitle& shown = alertTitles[static_cast<int>(kind)];
     SetText(shown.troopScale.Get(), TroopScaleText(ShownTotal(alert, watchableLevel), watchableLevel));
     FeatureUI::Show(shown.troopScale.Get(), kind != TitleTypes::Scout);
     if (alert.Trait == MarchAlertTrait::RallyIncoming)
@@ -487,8 +487,8 @@ UIAlertRowPtr UIWatchtowerInfoPopup::MakeRow(int64_t marchID) {
         [self](const MarchAlert& alert) {
             if (UIWatchtowerInfoPopup* live = self.Get()) live->OnClickedAlertDetail(alert);
         },
-        [self](UIAlertListData&) {
-            if (UIWatchtowerInfoPopup* live = self.Get()) live->Refresh();
+        [self](UIAlertListData& row) {
+            if (UIWatchtowerInfoPopup* live = self.Get()) live->OnRemovedListItem(row);
         },
         [self](const MarchAlert& alert) {
             if (UIWatchtowerInfoPopup* live = self.Get()) live->OnAlertIgnored(alert);
@@ -533,6 +533,10 @@ void UIWatchtowerInfoPopup::UpdateList() {
             uiAlertItems->erase(std::remove(uiAlertItems->begin(), uiAlertItems->end(), row),
                                 uiAlertItems->end());
     }
+}
+
+void UIWatchtowerInfoPopup::OnRemovedListItem(UIAlertListData&) {
+    Refresh();
 }
 
 void UIWatchtowerInfoPopup::Refresh() {

@@ -88,11 +88,11 @@ public:
 private:
     void Navigate(const std::optional<Model::World::Coordinate>& target);
 
-    struct TitleBlock {
+    struct UIAlertInformationTitle {
         Motor::Ref<Motor::Transform> root;
         UICache<Label> title, troopScale;
     };
-    TitleBlock alertTitles[4];
+    UIAlertInformationTitle alertTitles[4];
     UICache<Label> lordName, originCoordLabel, destination, destinationCoordLabel, marchingTimeText;
     UICache<Slider> marchingTimeSlider;
     UICache<Button> detailButton, ignoreButton;
@@ -200,6 +200,8 @@ public:
     void ClosePopupMenu() override;
     void Refresh() override;
     void OnAlertIgnored(const Model::MarchAlert& alert);
+    // A row's alert arrived: the list is refreshed.
+    void OnRemovedListItem(UIAlertListData& row);
 
     // An alert the list shows: not ignored and at least a second from arrival.
     static bool IsValidMarchAlert(const Model::MarchAlert& alert);

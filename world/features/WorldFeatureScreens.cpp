@@ -184,9 +184,8 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
         if (WorldScene* live = self.Get()) OpenResourceInformation(*live, target);
     };
     // A changed tile keeps the open expedition and elite site current.
-    scene.FeatureTileChanged = [self, popups](const std::shared_ptr<Model::World::Tile>& tile) {
-        WorldScene* live = self.Get();
-        if (live == nullptr || !tile) return;
+    scene.DungeonExpeditionTileChanged = [popups](const std::shared_ptr<Model::World::Tile>& tile) {
+        if (!tile) return;
         if (DungeonExpeditionPopup* popup = popups->expedition.Get();
             popup != nullptr && popup->IsOpen &&
             popup->OpenExpeditionDungeon(tile->Coordinate().X, tile->Coordinate().Y)) {
@@ -195,12 +194,16 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
             std::shared_ptr<Model::World::March> march;
             if (user)
                 for (const auto& [id, each] : user->World().Marches())
-                    if (each && each->Destination() == tile->Coordinate()) march = each;
+                    if (!march && each && each->Destination() == tile->Coordinate()) march = each;
             if (march && march->Status() == Model::World::MarchStatus::Withdrawing)
                 popup->ClosePopupMenu();
             else
                 popup->OnUpdateExpeditionDungeon(tile);
         }
+    };
+    scene.EliteResourceTileChanged = [self](const std::shared_ptr<Model::World::Tile>& tile) {
+        WorldScene* live = self.Get();
+        if (live == nullptr || !tile) return;
         if (auto* elite =
                 SlotScreen<UIEliteResourceInformationPopup>(live->UIEliteResourceInformationPopup, false);
             elite != nullptr && elite->IsOpen && elite->Tile() &&

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "hud/UIUserProfile.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceMarchInfo.h"
@@ -127,6 +128,8 @@ void UIReinforcementsListItem::OnEnter(const ReinforcementRowPtr& row) {
     if (Label* l = guildName.Get()) l->SetLabel(row->guildName);
     if (Label* l = userName.Get()) l->SetLabel(row->userName);
     if (Label* l = troopNum.Get()) l->SetLabel(std::to_string(row->troopNum));
+    if (UserProfileImage* portrait = Profile(); portrait != nullptr && row->currentMarchInfo)
+        portrait->Setup(row->currentMarchInfo->MarchOwnerIconIndex);
     const bool stationed = row->marchStatus == MarchStatus::Reinforcing;
     Show(wait.Get(), stationed);
     Show(time.Get(), !stationed);
@@ -139,6 +142,11 @@ void UIReinforcementsListItem::OnEnter(const ReinforcementRowPtr& row) {
     counting = row->marchStatus == MarchStatus::Marching;
     secondTimer = 1.0f;
     if (counting) Tick(TimeHelper::Now());
+}
+
+UserProfileImage* UIReinforcementsListItem::Profile() {
+    if (!profile) profile = transform()->GetComponentInChildren<UserProfileImage>(true);
+    return profile.Get();
 }
 
 void UIReinforcementsListItem::Tick(DateTime now) {

@@ -28,6 +28,7 @@ namespace Tarnwick::Skarvo::Client {
 
 class Label;
 class TileModel;
+class UserProfileImage;
 class UIReinforcementsPopup;
 
 struct UIReinforcementsListData {
@@ -61,9 +62,12 @@ public:
     static ReinforcementAction ActionOf(const UIReinforcementsListData& row,
                                         Model::World::Coordinate ownCity);
     static std::string Remaining(TimeSpan left);
+    // The row's portrait, the first in the row (found on first use).
+    UserProfileImage* Profile();
 
 private:
     UICache<Label> guildName, userName, troopNum, timeText;
+    UICache<UserProfileImage> profile;
     Motor::Ref<Motor::GameObject> speedupBtn, dismissBtn, withdrawBtn, wait, time;
     float secondTimer = 0.0f;
     bool counting = false;

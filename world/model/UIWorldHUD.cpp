@@ -1,9 +1,11 @@
 #include "world/model/UIWorldHUD.h"
 
 #include "app/assets/AssetAssist.h"
+#include "data/Guidance.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
+#include "hud/GuidanceTracker.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -57,9 +59,15 @@ void UIWorldHUD::InitializeWorldControls() {
         }
     }
     if (Motor::Transform* right = group("right"))
-        if (Motor::Transform* node = FindChild("Btn_WorldSearch", right))
+        if (Motor::Transform* node = FindChild("Btn_WorldSearch", right)) {
             if (Button* search = FindButton(node))
                 search->SetAction([this](void* s, EventArgs<>& a) { Call(ClickWorldSearchHandler, s, a); });
+            // Guidance points at the world search (a quest's hunt or gathering starts there).
+            auto* tracker = node->gameObject()->GetOrAddComponent<GuidanceTracker>();
+            tracker->TargetName =
+                Model::GuidanceTarget::GetName(Model::GuidanceTargetTrait::Button, "Finder");
+            tracker->IsUI = true;
+        }
     Motor::Transform* left = group("left");
     Motor::Transform* marches = left != nullptr ? FindDeepChild("Group_World", left) : nullptr;
     if (marches == nullptr) return;

@@ -39,8 +39,8 @@ std::string Fill(const char* pattern, const std::string& value) {
 
 } // namespace
 
-std::function<void(Skarvo::Model::World::Coordinate)>& WorldTileRefresh::Hook() {
-    static std::function<void(Skarvo::Model::World::Coordinate)> hook;
+std::function<void(const std::shared_ptr<Skarvo::Model::World::Tile>&)>& WorldTileRefresh::Hook() {
+    static std::function<void(const std::shared_ptr<Skarvo::Model::World::Tile>&)> hook;
     return hook;
 }
 
@@ -196,7 +196,7 @@ Motor::Routine UserCastleModel::WatchEnd(Motor::Ref<Motor::GameObject> effect, D
 Motor::Routine UserCastleModel::WatchSkin(DateTime end) {
     while (end >= TimeHelper::Now())
         co_await Motor::WaitForEndOfFrame{};
-    if (auto& refresh = WorldTileRefresh::Hook()) refresh(location);
+    if (auto& refresh = WorldTileRefresh::Hook()) refresh(Tile());
 }
 
 bool UserCastleModel::CheckChangedAsset(const TilePtr& updated) {

@@ -81,7 +81,7 @@ private:
 
 // What tells the world scene to refresh one tile (the castle's skin ran out); installed by the scene.
 struct WorldTileRefresh {
-    static std::function<void(Skarvo::Model::World::Coordinate)>& Hook();
+    static std::function<void(const std::shared_ptr<Skarvo::Model::World::Tile>&)>& Hook();
 };
 
 } // namespace Tarnwick::Skarvo::Client

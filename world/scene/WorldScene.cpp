@@ -42,6 +42,7 @@
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
+#include "model/world/Tile.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/UICanvasObject.h"
@@ -330,12 +331,40 @@ void WorldScene::UpdateQuest() {
     hud->RefreshQuest(count);
 }
 
-void WorldScene::UpdateAfterTileChanged(Coordinate coordinate) {
+void WorldScene::RefreshTileModel(Coordinate coordinate) {
     WorldModel* model = worldModel.Get();
     if (model == nullptr || !model->ContainsLocation(coordinate.X, coordinate.Y)) return;
     bool created = false;
     model->UpdateTileModel(coordinate.X, coordinate.Y, created);
+}
+
+void WorldScene::UpdateAfterTileChanged(Coordinate coordinate,
+                                        const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+    CheckContextMenu(coordinate, tile);
+    // A tile that is gone takes its object with it.
+    if (!tile) RefreshTileModel(coordinate);
+    UpdateEliteResourcePopup(tile);
+    OpenedDungeonExpeditionMenu(tile);
     needUpdate = true;
+}
+
+void WorldScene::UpdatePopup(const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+    UpdateEliteResourcePopup(tile);
+    OpenedDungeonExpeditionMenu(tile);
+}
+
+void WorldScene::UpdateEliteResourcePopup(const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+    if (!tile) return;
+    RefreshTileModel(tile->Coordinate());
+    if (EliteResourceTileChanged) EliteResourceTileChanged(tile);
+}
+
+void WorldScene::OpenedDungeonExpeditionMenu(const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+    if (tile && DungeonExpeditionTileChanged) DungeonExpeditionTileChanged(tile);
+}
+
+void WorldScene::UpdateUserCastle(const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+    if (tile) RefreshTileModel(tile->Coordinate());
 }
 
 void WorldScene::InstallPresenterHooks(bool install) {
@@ -352,10 +381,8 @@ void WorldScene::InstallPresenterHooks(bool install) {
     Motor::Ref<WorldScene> self(this);
     presenter.UpdateAfterTileChanged = [self](Coordinate coordinate,
                                               const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
-        if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler) {
-            scene->CheckContextMenu(coordinate, tile);
-            scene->UpdateAfterTileChanged(coordinate);
-        }
+        if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler)
+            scene->UpdateAfterTileChanged(coordinate, tile);
     };
     presenter.UpdateWorldModel = [self] {
         if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler) {
@@ -363,8 +390,11 @@ void WorldScene::InstallPresenterHooks(bool install) {
             scene->UpdateWorldModel();
         }
     };
-    WorldTileRefresh::Hook() = [self](Coordinate coordinate) {
-        if (WorldScene* scene = self.Get()) scene->UpdateAfterTileChanged(coordinate);
+    WorldTileRefresh::Hook() = [self](const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+        if (WorldScene* scene = self.Get()) {
+            scene->UpdateUserCastle(tile);
+            scene->needUpdate = true;
+        }
     };
     // The incoming-march alerts reach the scene through its UpdateAlert, which the client's presenter
     // hook calls on whichever HUD scene is current.

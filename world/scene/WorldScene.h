@@ -135,8 +135,19 @@ public:
     // ---- the world update ----
     void UpdateWorldModel();
     void UpdateQuest();
-    // A tile the world controller changed: its object is brought in line at once.
-    void UpdateAfterTileChanged(Coordinate coordinate);
+    // A tile the world controller changed (null: gone): a menu over it closes, its object is brought in
+    // line at once and the open elite-site and expedition popups follow it.
+    void UpdateAfterTileChanged(Coordinate coordinate,
+                                const std::shared_ptr<Skarvo::Model::World::Tile>& tile);
+    // The elite-site and expedition popups follow the tile.
+    void UpdatePopup(const std::shared_ptr<Skarvo::Model::World::Tile>& tile);
+    // The object at the tile refreshed; an elite-site popup showing it is refreshed, or closed once the tile
+    // lost its site.
+    void UpdateEliteResourcePopup(const std::shared_ptr<Skarvo::Model::World::Tile>& tile);
+    // An open expedition of the dungeon at the tile closes when its march withdraws, else refreshes.
+    void OpenedDungeonExpeditionMenu(const std::shared_ptr<Skarvo::Model::World::Tile>& tile);
+    // Only the object at the tile refreshed (a castle whose skin ran out).
+    void UpdateUserCastle(const std::shared_ptr<Skarvo::Model::World::Tile>& tile);
 
     // ---- navigation ----
     void OnClickMoveToCity();
@@ -196,8 +207,8 @@ public:
     void OnClickSceneObject(Motor::GameObject* touched);
     void OnClickTileModel(TileModel* model);
     // A march's figure group with the march it shows.
-    void OnClickMarch(Client::Scenes::Model* figureGroup,
-                      const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march);
+    void OnClickMarchAppearanceModel(Client::Scenes::Model* figureGroup,
+                                     const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march);
     void OpenContextMenu(int32_t contextID, Client::Scenes::Model* target, bool isMarch,
                          std::shared_ptr<Skarvo::Model::World::MarchAppearance> march = nullptr);
     // A closed menu or a tap on empty floor.
@@ -265,6 +276,8 @@ public:
     void OnForceClick(int64_t marchID);
     // A pushed tile change: a menu over a tile object that is gone closes.
     void CheckContextMenu(Coordinate coordinate, const std::shared_ptr<Skarvo::Model::World::Tile>& tile);
+    // Asks the world model to bring the object at the coordinate in line with its tile.
+    void RefreshTileModel(Coordinate coordinate);
     // A march's view finished: every menu showing it closes.
     void CloseMenusOfMarch(int64_t marchID);
     void AllianceJoinedOrCreated(std::int32_t allianceID) override;

@@ -247,7 +247,7 @@ void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
             return;
         }
         if (auto* figures = touched->GetComponentInParent<MarchMarkersModel>()) {
-            if (figures->MarchAppearance) OnClickMarch(figures, figures->MarchAppearance);
+            if (figures->MarchAppearance) OnClickMarchAppearanceModel(figures, figures->MarchAppearance);
             return;
         }
     }
@@ -326,8 +326,8 @@ void WorldScene::OnClickTileModel(TileModel* model) {
                   : "Scene_SelectWorldObject");
 }
 
-void WorldScene::OnClickMarch(Client::Scenes::Model* figureGroup,
-                              const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march) {
+void WorldScene::OnClickMarchAppearanceModel(
+    Client::Scenes::Model* figureGroup, const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march) {
     Skarvo::Model::User* user = CurrentUser();
     if (figureGroup == nullptr || !march || user == nullptr) return;
     if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
@@ -854,12 +854,11 @@ void WorldScene::OnForceClick(int64_t marchID) {
     MarchAppearanceModel* march = model != nullptr ? model->GetMarchAppearanceModel(marchID) : nullptr;
     MarchMarkersModel* figures = march != nullptr ? march->MarchMarkers() : nullptr;
     if (figures == nullptr || !march->MarchAppearance()) return;
-    OnClickMarch(figures, march->MarchAppearance());
+    OnClickMarchAppearanceModel(figures, march->MarchAppearance());
 }
 
 void WorldScene::CheckContextMenu(Coordinate coordinate,
                                   const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
-    if (FeatureTileChanged && tile) FeatureTileChanged(tile);
     UIWorldModelContextMenu* menu = openMenu.Get();
     if (menu == nullptr || !menu->IsShow || tile) return;
     if (TileModel* shown = menu->GetTileModel(); shown != nullptr && shown->Location() == coordinate)

@@ -90,7 +90,8 @@ public:
     // The information of a resource site (normal or elite), and what the site popups follow of a changed
     // tile.
     std::function<void(TileModel*)> OpenResourceInfo;
-    std::function<void(const std::shared_ptr<Skarvo::Model::World::Tile>&)> FeatureTileChanged;
+    std::function<void(const std::shared_ptr<Skarvo::Model::World::Tile>&)> EliteResourceTileChanged;
+    std::function<void(const std::shared_ptr<Skarvo::Model::World::Tile>&)> DungeonExpeditionTileChanged;
     // The captives another lord holds (the jail bubble over his castle), by his user id.
     std::function<void(int32_t)> OpenStrangerJail;
     // The newest scout report of a tile.

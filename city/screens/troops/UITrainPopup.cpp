@@ -130,15 +130,15 @@ void UITrainPopup::Awake() {
             }
         if (Motor::Transform* arrows = FindChild("Group_Arrow", info)) {
             if (Button* left = FindButton("Left", arrows)) {
-                decrease = left->gameObject();
-                decreaseFace = FindImage("Troop_Image/Face", left->transform());
-                decreaseTier = FindImage("Frame/Icon_Grade", left->transform());
+                decreaseButton.button = left->gameObject();
+                decreaseButton.iconImage = FindImage("Troop_Image/Face", left->transform());
+                decreaseButton.tierImage = FindImage("Frame/Icon_Grade", left->transform());
                 left->SetAction([this](void*, EventArgs<>&) { DecreaseTier(); });
             }
             if (Button* right = FindButton("Right", arrows)) {
-                increase = right->gameObject();
-                increaseFace = FindImage("Troop_Image/Face", right->transform());
-                increaseTier = FindImage("Frame/Icon_Grade", right->transform());
+                increaseButton.button = right->gameObject();
+                increaseButton.iconImage = FindImage("Troop_Image/Face", right->transform());
+                increaseButton.tierImage = FindImage("Frame/Icon_Grade", right->transform());
                 right->SetAction([this](void*, EventArgs<>&) { IncreaseTier(); });
             }
             if (Motor::Transform* dots = FindChild("Center_Dot", arrows))
@@ -361,11 +361,14 @@ void UITrainPopup::UpdateLayout() {
     UpdateBottom();
 }
 
+void UITrainPopup::UIPreviewTierButton::SetActive(bool active) const {
+    if (Motor::GameObject* object = button.Get(); object != nullptr && object->activeSelf() != active)
+        object->SetActive(active);
+}
+
 void UITrainPopup::ShowPreview(int side, int32_t tier) {
-    Motor::GameObject* button = side == 0 ? decrease.Get() : increase.Get();
     const bool shown = tier >= 1 && tier <= GetTroopDataMax();
-    // The active state is switched only when it changes.
-    if (button != nullptr && button->activeSelf() != shown) button->SetActive(shown);
+    Preview(side).SetActive(shown);
     if (!shown || !troopFactors) return;
     const auto troop = troopFactors->GetFactor(uiCategoryIndex + 1, tier);
     if (!troop) return;

@@ -85,21 +85,30 @@ public:
     Motor::GameObject* LockedGroup() const { return bottomLocked.Get(); }
     Motor::GameObject* QueueingGroup() const { return bottomOnQueueing.Get(); }
     Motor::GameObject* ButtonsGroup() const { return bottomButtons.Get(); }
-    Motor::GameObject* LeftPreview() const { return decrease.Get(); }
-    Motor::GameObject* RightPreview() const { return increase.Get(); }
+    Motor::GameObject* LeftPreview() const { return decreaseButton.button.Get(); }
+    Motor::GameObject* RightPreview() const { return increaseButton.button.Get(); }
     // The tier's roman numeral, one dot per tier of the category, and the shown troop's figure.
     Image* TierIcon() const { return tierIcon.Get(); }
     const std::vector<Image*>& TierDots() const { return tierDots; }
     Motor::GameObject* Figure() const { return skeleton.Get(); }
     // A preview's troop face and tier numeral (0: the lower tier, 1: the higher one).
-    Image* PreviewFace(int side) const { return side == 0 ? decreaseFace.Get() : increaseFace.Get(); }
-    Image* PreviewTier(int side) const { return side == 0 ? decreaseTier.Get() : increaseTier.Get(); }
+    Image* PreviewFace(int side) const { return Preview(side).iconImage.Get(); }
+    Image* PreviewTier(int side) const { return Preview(side).tierImage.Get(); }
     Motor::GameObject* CompleteGroup() const { return completeGroup.Get(); }
     Label* CompleteLabel() const { return completeLabel.Get(); }
     Motor::GameObject* TooltipGroup() const { return tooltip.Get(); }
     Label* TooltipLine(int i) const { return i == 0 ? tooltipText1.Get() : tooltipText2.Get(); }
 
 private:
+    // A preview of the neighbouring tier on one arrow: the troop's face and its tier numeral.
+    struct UIPreviewTierButton {
+        Motor::Ref<Motor::GameObject> button;
+        UICache<Image> iconImage, tierImage;
+        // Switched only when it changes.
+        void SetActive(bool active) const;
+    };
+    const UIPreviewTierButton& Preview(int side) const { return side == 0 ? decreaseButton : increaseButton; }
+
     void UpdateCosts();
     void UpdateBottom();
     int32_t TrainingCapacity() const;
@@ -118,8 +127,8 @@ private:
     Motor::Ref<Motor::GameObject> toggleGroup, centerDesc, soldierBg, dragonBg, golemBg;
     UICache<Label> centerDescText, troopPower, troopCount, troopName;
     std::vector<Label*> abilityLabels;
-    Motor::Ref<Motor::GameObject> decrease, increase;
-    UICache<Image> decreaseFace, decreaseTier, increaseFace, increaseTier, tierIcon;
+    UIPreviewTierButton decreaseButton, increaseButton;
+    UICache<Image> tierIcon;
     std::vector<Image*> tierDots;
     Motor::Ref<UISkeletonScale> skeletonScale;
     Motor::Ref<Motor::GameObject> skeleton;

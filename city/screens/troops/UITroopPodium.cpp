@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/ui/Text.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserTroopFormationComponent.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelSlider.h"
+#include "ui/controls/Slider.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 
@@ -83,6 +85,34 @@ void UITroopStatusItem::OnEnter(const std::shared_ptr<PlayerTroopFactor>& factor
         s->SetValue(static_cast<float>(factor->Count()));
         s->UpdateAmountText();
     }
+}
+
+// ---- the detail row ----
+
+void UIPodiumTroopDetailListItem::Awake() {
+    ListItem::Awake();
+    tier = FindImage("Grade", transform());
+    slider = FindSlider<Slider>("Slider", transform());
+    // The count's label is the first text in its group.
+    auto labelIn = [this](std::string_view group) -> Label* {
+        Motor::Transform* child = FindChild(group, transform());
+        Motor::Text* text = child != nullptr ? child->GetComponentInChildren<Motor::Text>(true) : nullptr;
+        return text != nullptr ? FindLabel(text->transform()) : nullptr;
+    };
+    currentAmount = labelIn("Num_01");
+    totalAmount = labelIn("Num_02");
+}
+
+void UIPodiumTroopDetailListItem::OnEnter(const std::shared_ptr<PodiumTroopDetailListData>& data) {
+    if (!data || !data->Factor) return;
+    const TroopFactor& factor = *data->Factor;
+    if (Image* i = tier.Get()) i->SetImage(factor.TierIcon());
+    if (Slider* s = slider.Get()) {
+        s->SetMaxValue(1.0f);
+        s->SetValue(factor.AvailablePercentage());
+    }
+    if (Label* l = currentAmount.Get()) l->SetLabel(std::to_string(factor.Count()));
+    if (Label* l = totalAmount.Get()) l->SetLabel(std::to_string(factor.TotalCount()));
 }
 
 // ---- the podium ----

@@ -9,9 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "city/screens/troops/TroopFactor.h"
 #include "core/scene/UIMonoObject.h"
-#include "app/scenes/ScreenDeclaration.h"
+#include "ui/lists/ListItem.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -19,6 +20,7 @@ namespace Tarnwick::Skarvo::Client {
 class Image;
 class Label;
 class LabelSlider;
+class Slider;
 
 // One row of the podium's list: a troop type's name, tier, icon and its troops at home over all of them.
 class UITroopStatusItem : public UIMonoObject {
@@ -38,6 +40,32 @@ private:
     UICache<Label> name;
     UICache<Image> grade, icon;
     UICache<LabelSlider> slider;
+};
+
+// A troop type for the detail row: its troops at home over all of them.
+struct PodiumTroopDetailListData {
+    std::shared_ptr<TroopFactor> Factor;
+};
+
+// A further row over the same troop data: the tier numeral, a gauge of the share at home, and the counts at
+// home and in all as plain numbers.
+class UIPodiumTroopDetailListItem : public ListItem<std::shared_ptr<PodiumTroopDetailListData>> {
+public:
+    UIPodiumTroopDetailListItem() = default;
+    UIPodiumTroopDetailListItem(const UIPodiumTroopDetailListItem& other) : ListItem(other) {}
+
+    void Awake() override;
+    void OnEnter(const std::shared_ptr<PodiumTroopDetailListData>& data) override;
+
+    Image* Tier() const { return tier.Get(); }
+    Slider* Gauge() const { return slider.Get(); }
+    Label* CurrentAmount() const { return currentAmount.Get(); }
+    Label* TotalAmount() const { return totalAmount.Get(); }
+
+private:
+    UICache<Image> tier;
+    UICache<Slider> slider;
+    UICache<Label> currentAmount, totalAmount;
 };
 
 // The slot icon of one saved formation.

@@ -1,6 +1,7 @@
 #include "app/assets/AssetAssist.h"
 
 #include "app/assets/AssetBundleStatusDesc.h"
+#include "app/assets/AssetTypes.h"
 #include "app/assets/FixedObjectLoader.h"
 #include "app/assets/PoolManager.h"
 #include "app/assets/Pooling.h"
@@ -211,6 +212,26 @@ TEST(AssetBundleStatusDescTest, MessagesByKind) {
     auto desc = AssetBundleStatusDesc::GetLoadDesc(0.2f);
     desc.MakeProgressHighest();
     EXPECT_EQ(desc.Progress, 1.0f);
+}
+
+// A scene template that names the loader gets it with its templates, written in place; an entry that is no
+// template is left out.
+TEST_F(AssetAssistTest, ASceneTemplateNamingTheFixedObjectLoaderGetsItWithItsTemplates) {
+    AssetTypes::Register();
+    auto scene = Motor::Prefab::Parse(R"({"name": "Scene", "children": [{"name": "Fixed", "components": [
+        {"type": "FixedObjectLoader", "fields": {"LoadedPrefabs": [{"name": "Tree"}, 7, {"name": "Rock"}]}}]}]})",
+                                      "scene");
+    ASSERT_TRUE(scene);
+    GameObject* made = scene->Instantiate();
+    made->SetActive(true);
+    auto* loader = made->GetComponentInChildren<FixedObjectLoader>(true);
+    ASSERT_NE(loader, nullptr) << "the type is known to templates";
+    ASSERT_TRUE(loader->LoadedPrefabs);
+    ASSERT_EQ(loader->LoadedPrefabs->size(), 2u);
+    loader->CreatePrefabs();
+    ASSERT_EQ(loader->transform()->childCount(), 2);
+    EXPECT_EQ(loader->transform()->GetChild(0)->name(), "Tree");
+    EXPECT_EQ(loader->transform()->GetChild(1)->name(), "Rock");
 }
 
 } // namespace

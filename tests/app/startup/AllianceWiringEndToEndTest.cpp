@@ -211,6 +211,13 @@ TEST_F(AllianceWiringEndToEnd, TheCardShowsTheFlagAndContactLeaderOpensThePrivat
     Client::Button* contact = ButtonAt(card, "Popup_Bg/03_Btn/btn3");
     ASSERT_NE(contact, nullptr);
     contact->OnClick();
+    ASSERT_TRUE(row->Leaflet->MasterName && !row->Leaflet->MasterName->empty());
+    Client::CommonPopupBase* question = Client::UIManager::Instance()->StackTop();
+    ASSERT_NE(question, nullptr);
+    const auto* text = question->GetFactor<Client::PopupTextFactor>();
+    ASSERT_TRUE(text != nullptr && text->Message);
+    EXPECT_EQ(*text->Message, "Invite " + *row->Leaflet->MasterName + " to a private chat?")
+        << "the question names the leader";
     ASSERT_TRUE(Confirm("InvitePrivateChat"));
     auto* chat =
         City()->UIChatPopup ? dynamic_cast<Client::UIChatPopupMenu*>(City()->UIChatPopup->Value()) : nullptr;
