@@ -7,8 +7,6 @@
 #include "controllers/AllianceController.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
-#include "core/FormatArg.h"
-#include "data/TextKey.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/WhileAlive.h"
