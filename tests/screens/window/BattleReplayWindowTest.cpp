@@ -117,6 +117,17 @@ protected:
         return drawn;
     }
 
+    // Whether the window shows a battlefield's ground at the point (meadow, its darker and lighter grass and
+    // its patches of earth, of the players' and the monsters' fields).
+    bool OnGround(Motor::Vector2 point) const {
+        const Rgb pixel = PixelAt(point);
+        for (const Rgb ground :
+             {Rgb{110, 150, 76}, Rgb{94, 134, 62}, Rgb{126, 166, 90}, Rgb{150, 124, 86}, Rgb{165, 136, 94},
+              Rgb{84, 116, 64}, Rgb{70, 100, 54}, Rgb{98, 130, 74}, Rgb{112, 96, 70}, Rgb{123, 105, 77}})
+            if (pixel.Near(ground, 10)) return true;
+        return false;
+    }
+
     // Runs frames until `done` holds, at most `frames`.
     template <class Done> bool RunUntil(Done done, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -184,6 +195,60 @@ TEST_F(SampleBattleWindowTest, BothArmiesStandOnTheFieldThinAsTroopsFallAndTheWi
     EXPECT_EQ(end.attack, 4 + 4 + 1 + 4)
         << "Aldric's infantry down to one line, his mages and dragon, and Corvin's infantry that joined";
     EXPECT_EQ(TextOf(hud->OffenseCampUserNameLabel.Get()), "Corvin") << "the last attacker to join";
+}
+
+// A hunt as the local server records it, against a close-range and a ranged monster: the monster stands on
+// the monsters' field with its health gauge, the hunters bring it down, it falls and the hunters are left.
+TEST_F(SampleBattleWindowTest, AHuntShowsTheMonsterItsHealthAndTheHuntersLeftWhenItFalls) {
+    SampleBattle::Install(SampleContentDir());
+    BaseTimer::SetGlobalTimeScale(1.0f);
+    struct Case {
+        int32_t monster;
+        bool ranged;
+    };
+    for (const Case c : {Case{6000001, false}, Case{6100002, true}}) {
+        SCOPED_TRACE(c.monster);
+        Client::BattleReplayScene* scene = SampleBattle::Start(
+            Tools::HuntBattleLog(7, 101, "Aldric",
+                                 {{SampleBattle::InfantryT1, 9000}, {SampleBattle::MagesT1, 3000}},
+                                 c.monster),
+            [this] { Frame(); }, true, "Battle_Replay_monster");
+        ASSERT_TRUE(scene->ReadyToHandler);
+        Motor::Time::SetTimeScale(4);
+        ASSERT_TRUE(
+            RunUntil([scene] { return scene->HUD.Get() != nullptr && scene->HUD.Get()->IsBatlePlay; }, 200));
+        Client::MonsterReplayModel* monster = nullptr;
+        for (auto& held : scene->Models)
+            if (auto* m = dynamic_cast<Client::MonsterReplayModel*>(held.Get())) monster = m;
+        ASSERT_NE(monster, nullptr);
+        EXPECT_EQ(dynamic_cast<Client::RangeMonsterReplayModel*>(monster) != nullptr, c.ranged);
+        Client::TroopsMemberModel* figure =
+            c.ranged ? static_cast<Client::TroopsMemberModel*>(
+                           static_cast<Client::RangeMonsterReplayModel*>(monster)->Member.Get())
+                     : monster->memberModel.Get();
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->Look.Get(), nullptr);
+        Motor::Camera* camera = Motor::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const Motor::Vector3 middle =
+            figure->Look.Get()->transform()->position() + camera->transform()->up() * 3.0f;
+        const Motor::Vector3 at = camera->WorldToScreenPoint(middle);
+        EXPECT_FALSE(OnGround(Motor::Vector2(at.x, at.y))) << "the monster is drawn on the field";
+        Client::UIReplayMonsterModelMark* gauge = scene->ModelMarker()->monstermark.Get();
+        ASSERT_NE(gauge, nullptr);
+        EXPECT_EQ(TextOf(gauge->Desc.Get()), "100%");
+        EXPECT_EQ(TextOf(scene->HUD.Get()->OffenseCampUserNameLabel.Get()), "Aldric");
+
+        ASSERT_TRUE(RunUntil([scene] { return scene->Stopped; }, 2400)) << "the hunt ends";
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        EXPECT_TRUE(figure->isDie) << "the monster fell";
+        EXPECT_FALSE(monster->gameObject()->activeInHierarchy()) << "the fallen monster leaves the field";
+        const Drawn end = DrawnFigures(*scene);
+        EXPECT_EQ(end.attack, 8 + 4) << "the hunters are left standing";
+        Motor::Object::Destroy(scene->gameObject());
+        Motor::Runtime::FlushDestroyed();
+    }
 }
 
 } // namespace
