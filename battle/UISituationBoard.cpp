@@ -1,5 +1,7 @@
 #include "battle/UISituationBoard.h"
 
+#include "battle/ReplayModel.h"
+
 #include "app/assets/AssetAssist.h"
 #include "core/LogAssist.h"
 #include "core/StringFormat.h"
@@ -44,9 +46,7 @@ void UITroopInformationElement::UpdateTroopInformation(int32_t troopID, const st
 void UITroopInformationElement::Update() {
     Label* label = Count.Get();
     if (label == nullptr) return;
-    const float v = Motor::Mathf::Lerp(static_cast<float>(TroopCount), static_cast<float>(LerpCount),
-                                       Motor::Time::deltaTime() * 10.0f);
-    TroopCount = static_cast<int32_t>(v);
+    TroopCount = StepCountToward(TroopCount, LerpCount, Motor::Time::deltaTime() * 10.0f);
     label->SetLabel(Grouped(TroopCount));
 }
 
