@@ -5,6 +5,7 @@
 #include "app/assets/AssetAssist.h"
 #include "core/LogAssist.h"
 #include "core/StringFormat.h"
+#include "data/TextKey.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
@@ -175,8 +176,18 @@ void UISituationBoard::AddedUnitCount(bool isOffense, int32_t userID, const std:
         item->LoadUI();
         items[isOffense] = item;
     }
-    item->AddUnitCount(userID, userName, iconName, troopID, count, guildName,
+    // A side without a guild name is titled by its part in the battle.
+    const std::string title =
+        guildName.empty() ? TextKey::Get(isOffense ? "BattleReplayAttackers" : "BattleReplayDefenders")
+                          : guildName;
+    item->AddUnitCount(userID, userName, iconName, troopID, count, title,
                        Model::World::Coordinate::Invalid());
+    // The board's head counts the players of both sides.
+    size_t players = 0;
+    for (auto& [side, held] : items)
+        if (UISituationItem* i = held.Get()) players += i->userItems.size();
+    if (Label* joined = JoinusCount.Get())
+        joined->SetLabel(TextKey::Get("BattleReplayPlayers", {FormatArg(static_cast<int64_t>(players))}));
 }
 
 void UISituationBoard::SubtractUnitCount(bool isOffense, int32_t userID, int32_t troopID, int32_t count,

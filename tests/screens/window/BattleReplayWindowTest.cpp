@@ -3,11 +3,13 @@
 // fall, the winners left standing, the camps' names and the marks' counts).
 
 #include <map>
+#include <tuple>
 
 #include "battle/BattleReplayScene.h"
 #include "battle/ReplayModels.h"
 #include "battle/UIBattleReplay.h"
 #include "battle/UIReplayModelMarker.h"
+#include "battle/UISituationBoard.h"
 #include "core/StringFormat.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
@@ -195,6 +197,26 @@ TEST_F(SampleBattleWindowTest, BothArmiesStandOnTheFieldThinAsTroopsFallAndTheWi
     EXPECT_EQ(end.attack, 4 + 4 + 1 + 4)
         << "Aldric's infantry down to one line, his mages and dragon, and Corvin's infantry that joined";
     EXPECT_EQ(TextOf(hud->OffenseCampUserNameLabel.Get()), "Corvin") << "the last attacker to join";
+
+    // The situation board, from the HUD's button: each side titled, its players named with their troops
+    // left, and the players of the battle counted.
+    scene->CallSituationBoard();
+    Frame();
+    Client::UISituationBoard* board = scene->SitualtionBoard();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->gameObject()->activeInHierarchy());
+    EXPECT_EQ(TextOf(board->JoinusCount.Get()), "Players in the battle: 3");
+    for (const auto& [attack, title, player, left] :
+         {std::tuple{true, "Attackers", 101, std::string()},
+          std::tuple{false, "Defenders", 202, std::string("0")}}) {
+        Client::UISituationItem* side = board->items.count(attack) ? board->items.at(attack).Get() : nullptr;
+        ASSERT_NE(side, nullptr) << title;
+        EXPECT_EQ(TextOf(side->Description.Get()), title);
+        Client::UIUserItem* row = side->userItems.count(player) ? side->userItems.at(player).Get() : nullptr;
+        ASSERT_NE(row, nullptr) << title;
+        EXPECT_EQ(TextOf(row->UserName.Get()), attack ? "Aldric" : "Brenna");
+        if (!left.empty()) EXPECT_EQ(TextOf(row->TroopCount.Get()), left) << "Brenna has no troops left";
+    }
 }
 
 // A hunt as the local server records it, against a close-range and a ranged monster: the monster stands on
