@@ -1292,8 +1292,11 @@ def main():
             if target is None:
                 continue
             scale = target.get("scale", [1, 1, 1])
+            # The dragon stands on the replay's battlefield too, where a tile is 10 units: 12.6 units wide at
+            # its scale of 3 (on the world map, scaled down with its march, about a soldier's height).
+            size = (4.2, 4.9) if name == "Troop_Dragon" else (6, 7)
             edit(f"character_prefab/{folder}/{name}.prefab",
-                 standing(node, sprite, (6 / abs(scale[0]), 7 / abs(scale[1]))))
+                 standing(node, sprite, (size[0] / abs(scale[0]), size[1] / abs(scale[1]))))
 
     tiles = {
         **{f"City_Castle_Lv{n}": (f"Tile_Castle_Lv{n}", 1.9) for n in range(1, 6)},
