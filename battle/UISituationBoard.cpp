@@ -9,8 +9,10 @@
 #include "data/Troop.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -182,6 +184,9 @@ void UISituationBoard::AddedUnitCount(bool isOffense, int32_t userID, const std:
                           : guildName;
     item->AddUnitCount(userID, userName, iconName, troopID, count, title,
                        Model::World::Coordinate::Invalid());
+    // The sides stack down the board, each its players' rows, each row its troop kinds side by side.
+    if (auto* content = dynamic_cast<Motor::RectTransform*>(ScrollItemParent.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     // The board's head counts the players of both sides.
     size_t players = 0;
     for (auto& [side, held] : items)

@@ -217,6 +217,18 @@ TEST_F(SampleBattleWindowTest, BothArmiesStandOnTheFieldThinAsTroopsFallAndTheWi
         EXPECT_EQ(TextOf(row->UserName.Get()), attack ? "Aldric" : "Brenna");
         if (!left.empty()) EXPECT_EQ(TextOf(row->TroopCount.Get()), left) << "Brenna has no troops left";
     }
+    // The sides stand one under the other.
+    auto box = [](Motor::Transform* node) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(node);
+        return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect) : Motor::Rect();
+    };
+    auto apart = [&](Motor::Transform* a, Motor::Transform* b) {
+        const Motor::Rect x = box(a), y = box(b);
+        return x.xMax() <= y.xMin() + 1 || y.xMax() <= x.xMin() + 1 || x.yMax() <= y.yMin() + 1 ||
+               y.yMax() <= x.yMin() + 1;
+    };
+    EXPECT_TRUE(apart(board->items.at(true)->transform(), board->items.at(false)->transform()))
+        << "the attackers' and the defenders' sides overlap";
 }
 
 // A hunt as the local server records it, against a close-range and a ranged monster: the monster stands on
