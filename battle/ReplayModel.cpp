@@ -216,4 +216,12 @@ void BaseTroopModel::LateUpdate() {
     }
 }
 
+int32_t StepCountToward(int32_t shown, int32_t target, float rate) {
+    if (shown == target) return shown;
+    const float v = Motor::Mathf::Lerp(static_cast<float>(shown), static_cast<float>(target), rate);
+    int32_t next = static_cast<int32_t>(v);
+    if (next == shown) next += target > shown ? 1 : -1;
+    return next;
+}
+
 } // namespace Tarnwick::Skarvo::Client

@@ -179,6 +179,11 @@ private:
     std::shared_ptr<Rules::World::BattleLog::HeroArrival> arrival;
 };
 
+// One step of a shown count toward its target (the marks' and the situation board's counting): the fraction
+// `rate` of the remaining way, truncated, but always at least one troop while the target is not reached, so
+// a rising count lands on its target instead of stopping a few troops short of it.
+int32_t StepCountToward(int32_t shown, int32_t target, float rate);
+
 // The replay's attack cadence in ticks (the named constant "magic.InitValue.TroopAttackCoolDownTick"), set
 // by the replay scene when it starts.
 struct ReplayAttackSpeed {

@@ -1,5 +1,6 @@
 #include "battle/TroopsMemberModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -15,6 +16,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "hud/fx/FxDirection.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -44,6 +46,12 @@ float RandomRange(float min, float max) {
 void TroopsMemberModel::Awake() {
     Client::Scenes::Model::Awake();
     AnimationTrigger = gameObject()->GetOrAddComponent<AnimationAssist>();
+    if (auto* look = gameObject()->GetComponentInChildren<Motor::SpriteRenderer>(true)) {
+        Look = look;
+        lookRest = look->transform()->localPosition();
+        lookColor = look->color;
+    }
+    lastPosition = transform()->position();
 }
 
 void TroopsMemberModel::SetFollower(Motor::Transform* follower) {
@@ -59,6 +67,7 @@ void TroopsMemberModel::ChangeAnimation(const std::string& trigerName) {
         animation->SetTrigger(trigerName);
     }
     CurrnetAnimationState = trigerName;
+    if (trigerName == "Attack") blowStart = poseTime;
 }
 
 void TroopsMemberModel::Move() {
@@ -131,6 +140,51 @@ void TroopsMemberModel::LateUpdate() {
         auto step = Updater; // the step may replace the updater
         step();
     }
+    Pose();
+}
+
+bool TroopsMemberModel::IsFallen() const {
+    const Motor::SpriteRenderer* look = Look.Get();
+    return look != nullptr && look->facing == Motor::SpriteRenderer::Facing::Lying;
+}
+
+void TroopsMemberModel::Pose() {
+    Motor::SpriteRenderer* look = Look.Get();
+    Motor::Transform* self = transform();
+    const Motor::Vector3 here = self->position();
+    const bool walking = Motor::Vector3::Distance(here, lastPosition) > 0.001f;
+    lastPosition = here;
+    if (look == nullptr) return;
+    poseTime += Motor::Time::deltaTime();
+    Motor::Vector3 offset;
+    if (isDie) {
+        // Fallen: lying on the ground, darkened, fading as it sinks.
+        look->facing = Motor::SpriteRenderer::Facing::Lying;
+        const float depth = std::max(0.0f, -self->localPosition().y);
+        const float left = Motor::Mathf::Clamp01(1.0f - depth / SinkDepth);
+        look->color =
+            Motor::Color(lookColor.r * 0.6f, lookColor.g * 0.55f, lookColor.b * 0.55f, lookColor.a * left);
+    } else if (blowStart >= 0 && poseTime - blowStart < LungeTime) {
+        // The blow: out toward the target and back.
+        Motor::Vector3 toward;
+        if (ReplayModel* target = Target.Get()) {
+            toward = target->transform()->position() - here;
+            toward.y = 0;
+            const float length = Motor::Vector3::Distance(toward, Motor::Vector3());
+            toward = length > 0.001f ? toward * (1.0f / length) : Motor::Vector3();
+        }
+        const float swing = std::sin(Motor::Mathf::PI * (poseTime - blowStart) / LungeTime);
+        offset = toward * (LungeLength * swing) + Motor::Vector3(0, 0.3f * swing, 0);
+    } else if (CurrnetAnimationState == "Win") {
+        offset.y = std::fabs(std::sin(poseTime * StrideRate * 0.7f)) * StrideHeight * 2.0f;
+    } else if (walking) {
+        offset.y = std::fabs(std::sin(poseTime * StrideRate)) * StrideHeight;
+    }
+    poseOffset = offset;
+    Motor::Transform* body = look->transform();
+    if (body == self) return; // an image on the member itself keeps its place
+    Motor::Transform* parent = body->parent() != nullptr ? body->parent() : self;
+    body->SetPosition(parent->TransformPoint(lookRest) + offset);
 }
 
 // ---- ProjectileHasMemeberModel ----

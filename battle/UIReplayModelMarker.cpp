@@ -161,10 +161,7 @@ bool UIReplayModelMark::UpdateMarking(Motor::Vector2 markingArea) {
 
 void UIReplayModelMark::StepCount() {
     ReplayModel* model = markingModel.Get();
-    const float v =
-        Motor::Mathf::Lerp(static_cast<float>(originUnitCount), static_cast<float>(model->TroopsCount),
-                           Motor::Time::deltaTime() * 10.0f);
-    originUnitCount = static_cast<int32_t>(v);
+    originUnitCount = StepCountToward(originUnitCount, model->TroopsCount, Motor::Time::deltaTime() * 10.0f);
 }
 
 void UIReplayModelMark::UpdateUI() {

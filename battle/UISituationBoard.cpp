@@ -1,13 +1,18 @@
 #include "battle/UISituationBoard.h"
 
+#include "battle/ReplayModel.h"
+
 #include "app/assets/AssetAssist.h"
 #include "core/LogAssist.h"
 #include "core/StringFormat.h"
+#include "data/TextKey.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -44,9 +49,7 @@ void UITroopInformationElement::UpdateTroopInformation(int32_t troopID, const st
 void UITroopInformationElement::Update() {
     Label* label = Count.Get();
     if (label == nullptr) return;
-    const float v = Motor::Mathf::Lerp(static_cast<float>(TroopCount), static_cast<float>(LerpCount),
-                                       Motor::Time::deltaTime() * 10.0f);
-    TroopCount = static_cast<int32_t>(v);
+    TroopCount = StepCountToward(TroopCount, LerpCount, Motor::Time::deltaTime() * 10.0f);
     label->SetLabel(Grouped(TroopCount));
 }
 
@@ -175,8 +178,21 @@ void UISituationBoard::AddedUnitCount(bool isOffense, int32_t userID, const std:
         item->LoadUI();
         items[isOffense] = item;
     }
-    item->AddUnitCount(userID, userName, iconName, troopID, count, guildName,
+    // A side without a guild name is titled by its part in the battle.
+    const std::string title =
+        guildName.empty() ? TextKey::Get(isOffense ? "BattleReplayAttackers" : "BattleReplayDefenders")
+                          : guildName;
+    item->AddUnitCount(userID, userName, iconName, troopID, count, title,
                        Model::World::Coordinate::Invalid());
+    // The sides stack down the board, each its players' rows, each row its troop kinds side by side.
+    if (auto* content = dynamic_cast<Motor::RectTransform*>(ScrollItemParent.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    // The board's head counts the players of both sides.
+    size_t players = 0;
+    for (auto& [side, held] : items)
+        if (UISituationItem* i = held.Get()) players += i->userItems.size();
+    if (Label* joined = JoinusCount.Get())
+        joined->SetLabel(TextKey::Get("BattleReplayPlayers", {FormatArg(static_cast<int64_t>(players))}));
 }
 
 void UISituationBoard::SubtractUnitCount(bool isOffense, int32_t userID, int32_t troopID, int32_t count,

@@ -1,6 +1,9 @@
-// The battle replay on the headless engine: a 60-turn log with 40 formations of 16 figures each, played at
-// x4 (the engine's time scale 4) in frames of 1/30 s, with the HUD, the marks and the situation board.
-// Reports the time of one frame and the process's resident memory once the field is full.
+// The battle replay on the headless engine, with the HUD, the marks and the situation board:
+// - a 60-turn log with 40 formations of 16 figures each, played at x4 (the engine's time scale 4) in frames
+//   of 1/30 s; reports the time of one frame and the process's resident memory once the field is full;
+// - the sample battle the local server replays (battle 1), on its battlefield scenery with its camera, at
+//   x1 in frames of 1/30 s, each frame's world images and canvases built as the window draws them; reports
+//   frame_ms against budget_ms (30 frames a second).
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +16,12 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/assets/ResourceManager.h"
+#include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
 #include "battle/BattleReplayScene.h"
 #include "battle/ReplayModels.h"
 #include "bench/SampleContent.h"
+#include "bench/WindowFrames.h"
 #include "core/scene/BaseTimer.h"
 #include "data/DataLoader.h"
 #include "data/IDataLoader.h"
@@ -28,10 +33,15 @@
 #include "engine/Motor.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
+#include "engine/graphics/RenderBackend.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/CanvasRendering.h"
 #include "engine/ui/UITypes.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
 
@@ -173,5 +183,59 @@ void BM_BattleReplayFrameAtX4(benchmark::State& state) {
     Motor::Runtime::Reset();
 }
 BENCHMARK(BM_BattleReplayFrameAtX4)->Unit(benchmark::kMicrosecond)->Iterations(900);
+
+// The replay's battlefield scenery from the sample content, as the scene manager loads it by name.
+void AddScenery(const std::string& scene) {
+    std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
+        Tarnwick::Skarvo::Bench::ReadSampleFile(std::filesystem::path(SKARVO_SAMPLE_CONTENT_DIR) / "Scenes" /
+                                                (scene + ".scene")),
+        "Scenes/" + scene);
+    if (!content) return;
+    Motor::SceneManager::RegisterBuiltinScene(scene, [content](Motor::Scene) {
+        for (const Motor::PrefabNode& node : content->root().children)
+            Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
+    });
+}
+
+void BM_SampleBattleReplayFrame(benchmark::State& state) {
+    Prepare();
+    Motor::RegisterGraphicsTypes();
+    Client::CameraTypes::Register();
+    AddScenery("Battle_Replay");
+    const auto log = Tarnwick::Skarvo::Tools::SampleBattleLog();
+    Client::BattleReplayScene* scene = StartReplay(log);
+    Motor::Time::SetTimeScale(1);
+    Motor::RenderFrame frame;
+    std::vector<Motor::CameraPlane> planes;
+    std::vector<std::size_t> cuts;
+    std::chrono::steady_clock::duration spent{};
+    size_t images = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Motor::Runtime::Tick(1.0f / 30.0f);
+        Motor::CanvasRendering::Build(frame, planes);
+        Motor::SpriteRenderer::BuildWorld(frame.world, planes, cuts);
+        spent += std::chrono::steady_clock::now() - start;
+        images = std::max(images, Motor::SpriteRenderer::All().size());
+        benchmark::DoNotOptimize(frame.world.data());
+        if (scene->Stopped) {
+            state.PauseTiming();
+            Motor::Object::Destroy(scene->gameObject());
+            Motor::Runtime::FlushDestroyed();
+            scene = StartReplay(log);
+            Motor::Time::SetTimeScale(1);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["frame_ms"] =
+        std::chrono::duration<double, std::milli>(spent).count() /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["budget_ms"] = SkarvoBench::kFrameBudgetMs;
+    state.counters["models"] = static_cast<double>(scene->Models.size());
+    state.counters["images"] = static_cast<double>(images);
+    Motor::Runtime::Reset();
+}
+// A minute of the battle at 30 frames a second: the advance, the fight and the winners' cheer.
+BENCHMARK(BM_SampleBattleReplayFrame)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
 } // namespace

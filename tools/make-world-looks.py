@@ -527,6 +527,137 @@ def world_ground(c):
                 c.px[y][x] = (118, 160, 86, 255)
 
 
+# ---- the battle replay's looks: its soldiers by kind and by the parity of their tier (odd tiers human,
+# even tiers dwarf or elf), the hell gate's demons, the monsters, the projectiles, the blows' marks and the
+# battlefields ----
+
+
+def beard(c, color=(200, 120, 60)):
+    c.poly([(0.4, 0.7), (0.6, 0.7), (0.56, 0.52), (0.5, 0.48), (0.44, 0.52)], (*color, 255))
+
+
+def axe(c):
+    c.rect(0.74, 0.1, 0.77, 0.66, (120, 80, 40, 255))
+    c.poly([(0.77, 0.66), (0.92, 0.72), (0.92, 0.5), (0.77, 0.56)], (200, 200, 210, 255))
+
+
+def stout(body, weapon, hair=(200, 120, 60)):
+    """A dwarf: a broad, short body, a beard and the kind's weapon."""
+    def draw(c):
+        c.disc(0.5, 0.1, 0.18, (0, 0, 0, 70))
+        c.poly([(0.22, 0.08), (0.78, 0.08), (0.68, 0.52), (0.32, 0.52)], (*body, 255))
+        c.disc(0.5, 0.62, 0.14, (240, 200, 170, 255))
+        c.rect(0.36, 0.7, 0.64, 0.78, (*shade(body, 0.7), 255))
+        beard(c, hair)
+        weapon(c)
+    return draw
+
+
+def slender(body, weapon, hair=(240, 220, 120)):
+    """An elf: a tall, narrow body, long fair hair and pointed ears."""
+    def draw(c):
+        c.disc(0.5, 0.1, 0.14, (0, 0, 0, 70))
+        c.poly([(0.34, 0.08), (0.66, 0.08), (0.58, 0.66), (0.42, 0.66)], (*body, 255))
+        c.poly([(0.38, 0.84), (0.62, 0.84), (0.64, 0.6), (0.36, 0.6)], (*hair, 255))
+        c.disc(0.5, 0.78, 0.12, (245, 215, 185, 255))
+        c.poly([(0.38, 0.8), (0.3, 0.88), (0.4, 0.76)], (245, 215, 185, 255))
+        c.poly([(0.62, 0.8), (0.7, 0.88), (0.6, 0.76)], (245, 215, 185, 255))
+        weapon(c)
+    return draw
+
+
+def demon(weapon, skin=(150, 40, 50)):
+    """A hell gate's soldier: a dark red body, horns and glowing eyes."""
+    def draw(c):
+        figure(c, (60, 20, 40), head=skin, mark=weapon)
+        c.poly([(0.38, 0.82), (0.3, 0.98), (0.44, 0.86)], (230, 220, 200, 255))
+        c.poly([(0.62, 0.82), (0.7, 0.98), (0.56, 0.86)], (230, 220, 200, 255))
+        c.disc(0.45, 0.75, 0.025, (255, 220, 40, 255))
+        c.disc(0.55, 0.75, 0.025, (255, 220, 40, 255))
+    return draw
+
+
+def beast(fur, belly, horns=None, eyes=(250, 60, 40)):
+    """A monster seen from the side as it stands on the battlefield: a heavy body on four legs, a head with
+    jaws and, for the greater ones, horns."""
+    def draw(c):
+        c.disc(0.5, 0.08, 0.3, (0, 0, 0, 70))
+        for x in (0.2, 0.34, 0.6, 0.74):
+            c.rect(x, 0.04, x + 0.08, 0.3, (*shade(fur, 0.7), 255))
+        c.poly([(0.12, 0.26), (0.78, 0.26), (0.86, 0.42), (0.8, 0.6), (0.2, 0.62), (0.08, 0.44)], (*fur, 255))
+        c.poly([(0.24, 0.26), (0.7, 0.26), (0.66, 0.36), (0.28, 0.36)], (*belly, 255))
+        c.poly([(0.1, 0.5), (0.02, 0.66), (0.16, 0.58)], (*shade(fur, 0.8), 255))
+        c.disc(0.8, 0.64, 0.15, (*fur, 255))
+        c.poly([(0.84, 0.56), (0.99, 0.58), (0.96, 0.66), (0.86, 0.68)], (*shade(fur, 0.85), 255))
+        c.poly([(0.88, 0.56), (0.9, 0.52), (0.92, 0.56)], (245, 245, 235, 255))
+        c.poly([(0.94, 0.57), (0.96, 0.53), (0.98, 0.58)], (245, 245, 235, 255))
+        c.disc(0.84, 0.7, 0.03, (*eyes, 255))
+        if horns is not None:
+            c.poly([(0.72, 0.74), (0.66, 0.96), (0.78, 0.78)], (*horns, 255))
+            c.poly([(0.84, 0.76), (0.9, 0.98), (0.9, 0.76)], (*horns, 255))
+        else:
+            c.poly([(0.72, 0.74), (0.74, 0.88), (0.8, 0.76)], (*shade(fur, 0.8), 255))
+    return draw
+
+
+def glow(inner, outer):
+    """A ball of fire or magic in flight."""
+    def draw(c):
+        c.disc(0.5, 0.5, 0.46, (*outer, 110))
+        c.disc(0.5, 0.5, 0.32, (*outer, 220))
+        c.disc(0.5, 0.5, 0.18, (*inner, 255))
+    return draw
+
+
+def burst(color, rays=8):
+    """The mark a blow leaves on its target: a star of rays round a bright core."""
+    def draw(c):
+        for k in range(rays):
+            a = 2 * math.pi * k / rays
+            x, y = 0.5 + 0.46 * math.cos(a), 0.5 + 0.46 * math.sin(a)
+            px, py = -math.sin(a) * 0.07, math.cos(a) * 0.07
+            c.poly([(0.5 + px, 0.5 + py), (x, y), (0.5 - px, 0.5 - py)], (*color, 230))
+        c.disc(0.5, 0.5, 0.16, (255, 250, 220, 255))
+    return draw
+
+
+def slash(color):
+    def draw(c):
+        for k, off in enumerate((-0.18, 0.0, 0.18)):
+            c.poly([(0.16 + off, 0.86), (0.24 + off, 0.9), (0.84 + off, 0.14), (0.76 + off, 0.1)], (*color, 240))
+    return draw
+
+
+def battlefield(grass, dark, light, dirt, marks=0):
+    """A battlefield seen from above: trampled meadow with patches of bare earth and, for the hell gate's,
+    glowing cracks; seamless at the edges."""
+    def draw(c):
+        c.rect(0, 0, 1, 1, (*grass, 255))
+        s = c.size
+        for y in range(s):
+            for x in range(s):
+                h = (x * 29 + y * 19 + (x * y) % 13) % 31
+                if h == 0:
+                    c.px[y][x] = (*dark, 255)
+                elif h == 1:
+                    c.px[y][x] = (*light, 255)
+        patches = random.Random(11)
+        for _ in range(26):
+            cx, cy = patches.random(), patches.random()
+            r = 0.02 + patches.random() * 0.05
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    c.disc(cx + dx, cy + dy, r, (*dirt, 255))
+                    c.disc(cx + dx + r * 0.3, cy + dy + r * 0.2, r * 0.5, (*shade(dirt, 1.1), 255))
+        for _ in range(marks):
+            x, y = patches.random(), patches.random()
+            for step in range(12):
+                x += (patches.random() - 0.5) * 0.05
+                y += 0.012
+                c.disc(x % 1, y % 1, 0.006, (250, 120, 40, 255))
+    return draw
+
+
 # ---- the world's tiles (lying on their footprint, seen from above) ----
 
 
@@ -664,6 +795,40 @@ def building_levels():
     return {row["PrefabName"]: len(row.get("LevelInfo", [])) for row in table}
 
 
+# The battle replay's looks (on the city's sheet, whose figures they stand beside): the even tiers' soldiers
+# (the odd tiers' are the parade's), the hell gate's demons, the monsters by id, the projectiles and the
+# marks of blows by the effects' names.
+REPLAY_LOOKS = {
+    "Look_DwarfInfantry": stout((150, 60, 50), axe),
+    "Look_ElfCavalry": lambda c: (horse(c), slender((60, 140, 90), lambda c: None)(c)),
+    "Look_DwarfGunner": stout((120, 90, 60), gun, hair=(150, 150, 150)),
+    "Look_ElfMages": slender((50, 140, 150), staff),
+    "Look_Demon_Infantry": demon(shield),
+    "Look_Demon_Cavalry": lambda c: (horse(c), demon(lambda c: None)(c)),
+    "Look_Demon_Gunner": demon(gun),
+    "Look_Demon_Mages": demon(staff),
+    "Look_Demon_Dragon": lambda c: dragon(c, (90, 20, 60)),
+    "Look_Monster_6000001": beast((120, 100, 80), (170, 150, 120)),
+    "Look_Monster_6000002": beast((70, 110, 80), (130, 160, 110)),
+    "Look_Monster_6000003": beast((90, 80, 120), (150, 140, 170), horns=(230, 220, 200)),
+    "Look_Monster_6100001": beast((150, 60, 40), (200, 120, 80), horns=(60, 40, 30), eyes=(255, 220, 40)),
+    "Look_Monster_6100002": beast((50, 50, 60), (110, 110, 130), horns=(220, 200, 90), eyes=(120, 220, 255)),
+    "Look_Fx_Fireball": glow((255, 240, 160), (240, 110, 30)),
+    "Look_Fx_MagicBolt": glow((240, 220, 255), (150, 80, 230)),
+    "Look_Fx_Bolt": glow((255, 255, 220), (90, 170, 250)),
+    "Look_Fx_Hit_Sword": slash((240, 240, 250)),
+    "Look_Fx_Hit_Claw": slash((230, 60, 50)),
+    "Look_Fx_Hit_Shot": burst((250, 210, 60)),
+    "Look_Fx_Hit_Magic": burst((170, 100, 240)),
+    "Look_Fx_Hit_Fire": burst((250, 120, 30)),
+    "Look_Fx_Hit_Stone": burst((160, 150, 130), rays=6),
+    "Look_Fx_Hit_Bolt": burst((110, 190, 255), rays=10),
+    "Look_Fx_Hit_Charge": slash((250, 200, 80)),
+    "Look_Fx_Hit_Cry": burst((240, 90, 90), rays=12),
+    "Look_Fx_Hit_Shield": burst((120, 200, 240), rays=6),
+}
+
+
 # The dragon kinds of the parade's nests and their metals (as their icons show them).
 DRAGON_METALS = {"Copper": (196, 104, 62), "Brass": (214, 178, 78), "Bronze": (150, 102, 48),
                  "Silver": (192, 198, 210)}
@@ -703,6 +868,7 @@ CITY = {
     # The parade's four dragons in their nests, each in its metal, and the nests (their stones too).
     **{f"Look_Dragon_{kind}": pictured("Troop_Dragon", metal) for kind, metal in DRAGON_METALS.items()},
     **{f"Look_DragonNest_{kind}": dragon_nest(metal) for kind, metal in DRAGON_METALS.items()},
+    **REPLAY_LOOKS,
 }
 WORLD = {
     **{f"Tile_Castle_Lv{n}": tile_castle(n) for n in range(1, 6)},
@@ -726,7 +892,10 @@ WORLD = {
     "March_Mages": troop((110, 70, 170), staff),
     "March_Scout": troop((70, 70, 80), spyglass),
 }
-GROUND = {"Ground_City": city_ground, "Ground_Outskirts": outskirts_ground, "Ground_World": world_ground}
+GROUND = {"Ground_City": city_ground, "Ground_Outskirts": outskirts_ground, "Ground_World": world_ground,
+          "Ground_Battle": battlefield((110, 150, 76), (94, 134, 62), (126, 166, 90), (150, 124, 86)),
+          "Ground_Battle_Monster": battlefield((84, 116, 64), (70, 100, 54), (98, 130, 74), (112, 96, 70)),
+          "Ground_Battle_Hellgate": battlefield((96, 70, 60), (80, 56, 50), (112, 84, 70), (60, 40, 40), marks=18)}
 
 
 def level_looks(levels):
@@ -960,6 +1129,130 @@ def nest_dragon(kind):
     (ROOT / "assets/content/character_prefab/troop" / f"{name}.prefab").write_text(json.dumps(tidy(data)))
 
 
+# ---- the battle replay's templates ----
+
+# The replay's battlefield: tiles 10 units apart, tile (1, 1) at the origin, X toward -x, Y toward +z. The
+# camera looks down at 45 degrees over the middle of the field from the attackers' side (high Y), so the
+# attackers stand at the bottom of the screen, the defenders at the top and X runs from left to right.
+FIELD_CENTRE = (-40.0, 0.0, 45.0)
+FIELD_CAMERA_DISTANCE = 100.0
+FIELD_VIEW = 50  # half the height the orthographic camera sees: about six tiles across a portrait screen
+# A soldier's scale: four of them side by side fill most of a tile.
+SOLDIER = 3.0
+REPLAY_SOLDIERS = {
+    "Troop_HumanInfantry": "Look_Infantry", "Troop_DwarfInfantry": "Look_DwarfInfantry",
+    "Troop_HumanCavalry": "Look_Cavalry", "Troop_ElfCavalry": "Look_ElfCavalry",
+    "Troop_HumanGunner": "Look_Gunner", "Troop_DwarfGunner": "Look_DwarfGunner",
+    "Troop_HumanMages": "Look_Mages", "Troop_ElfMages": "Look_ElfMages",
+}
+DEMONS = {"Infantry": "Look_Demon_Infantry", "Cavalry": "Look_Demon_Cavalry", "Gunner": "Look_Demon_Gunner",
+          "Mages": "Look_Demon_Mages"}
+MONSTERS = ("6000001", "6000002", "6000003", "6100001", "6100002")
+# The effects by name: their look, their size and how high over their parent they stand.
+EFFECT_LOOKS = {
+    "Fx_Projectile_Fireball": ("Look_Fx_Fireball", 2.2, 0), "Fx_Projectile_Magic": ("Look_Fx_MagicBolt", 1.6, 0),
+    "Projectile_Bolt": ("Look_Fx_Bolt", 4.0, 0),
+    "Fx_Hit_Sword": ("Look_Fx_Hit_Sword", 4.0, 2.0), "Fx_Hit_Claw": ("Look_Fx_Hit_Claw", 5.0, 3.0),
+    "Fx_Hit_Shot": ("Look_Fx_Hit_Shot", 3.5, 2.0), "Fx_Hit_Magic": ("Look_Fx_Hit_Magic", 4.0, 2.0),
+    "Fx_Hit_Fire": ("Look_Fx_Hit_Fire", 5.0, 2.5), "Fx_Hit_Stone": ("Look_Fx_Hit_Stone", 4.5, 2.0),
+    "FX_Hit_Bolt": ("Look_Fx_Hit_Bolt", 7.0, 3.0), "FX_Hit_Charge": ("Look_Fx_Hit_Charge", 7.0, 3.0),
+    "FX_Hit_Cry": ("Look_Fx_Hit_Cry", 7.0, 3.0), "FX_Hit_Shield": ("Look_Fx_Hit_Shield", 7.0, 3.0),
+}
+
+
+def figure_animator(prefix=""):
+    """A replay figure's states: it walks, strikes, falls (the end of its clip "Die" lets it sink) and
+    cheers."""
+    clips = [{"name": f"{prefix}Move", "length": 1, "loop": True}, {"name": f"{prefix}Attack", "length": 0.6},
+             {"name": "Die", "length": 0.8}, {"name": f"{prefix}Win", "length": 1, "loop": True}]
+    states = [{"name": f"{prefix}Idle"}] + [{"name": f"{prefix}{clip['name'].removeprefix(prefix)}", "clip": clip["name"]}
+                                           for clip in clips]
+    transitions = [{"from": "*", "to": f"{prefix}{trigger}", "trigger": trigger}
+                   for trigger in ("Move", "Attack", "Die", "Win")]
+    transitions.append({"from": f"{prefix}Attack", "to": f"{prefix}Idle", "exit": True})
+    return {"type": "Animator", "fields": {"controller": {"clips": clips, "states": states,
+                                                          "transitions": transitions}}}
+
+
+def write_template(folder, name, data):
+    path = ROOT / "assets/content" / folder / f"{name}.prefab"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(tidy(data)))
+
+
+def soldier(name, sprite, mage=False):
+    """A soldier of a formation: its look standing on its feet, SOLDIER units wide; a mage's first child is
+    the head of its staff, where its bolts start."""
+    children = [{"name": "Body", "components": [renderer(sprite, (1, 1.2), pivot=[0.5, 0])]}]
+    if mage:
+        children.insert(0, {"name": "Staff", "position": [0.26, 0.98, 0]})
+    return {"name": name, "scale": [SOLDIER, SOLDIER, SOLDIER], "components": [figure_animator()],
+            "children": children}
+
+
+def replay_templates():
+    for name, sprite in REPLAY_SOLDIERS.items():
+        write_template("character_prefab/troop", name, soldier(name, sprite, mage="Mages" in name))
+    # The golem: one figure twice a soldier's height. (The dragon, "Troop_Dragon", is the world's marching
+    # dragon too and keeps its template.)
+    write_template("character_prefab/troop", "Troop_Golem", {
+        "name": "Troop_Golem", "scale": [5, 5, 5], "components": [figure_animator()],
+        "children": [{"name": "Body", "components": [renderer("Look_Golem", (1, 1.1), pivot=[0.5, 0])]}]})
+    # The hell gate's troops: demons of each kind, both tiers alike, and its dragon.
+    for kind, sprite in DEMONS.items():
+        for tier in (1, 2):
+            name = f"Hellgate_Human{kind}_T{tier}"
+            write_template("character_prefab/troop_demon", name, soldier(name, sprite, mage=kind == "Mages"))
+    write_template("character_prefab/troop_demon", "Hellgate_Dragon", {
+        "name": "Hellgate_Dragon", "scale": [3, 3, 3], "components": [figure_animator("Dragon_")],
+        "children": [{"name": "Mouse", "position": [0, 2, 1]},
+                     {"name": "Body", "components": [renderer("Look_Demon_Dragon", (3, 3.5), pivot=[0.5, 0])]}]})
+    # The monsters as they stand on the battlefield (their "Mouse" spits the ranged ones' fire).
+    for monster in MONSTERS:
+        name = f"Monster_{monster}"
+        write_template("character_prefab/monster", name, {
+            "name": name, "components": [figure_animator()], "children": [
+                {"name": "Mouse", "position": [0, 4, 3]},
+                {"name": "Body", "components": [renderer(f"Look_Monster_{monster}", (10, 8), pivot=[0.5, 0])]}]})
+    # The dragon walks and strikes on the world map too; in the replay it also falls and cheers.
+    def dragon_states(data):
+        others = [c for c in data.get("components", []) if c.get("type") != "Animator"]
+        data["components"] = [figure_animator("Dragon_")] + others
+    edit("character_prefab/troop/Troop_Dragon.prefab", dragon_states)
+    for name, (sprite, size, height) in EFFECT_LOOKS.items():
+        def change(data, sprite=sprite, size=size, height=height):
+            node = find(data, "Glow")
+            node["position"] = [0, height, 0]
+            with_renderer(node, renderer(sprite, (size, size), order=5))
+        edit(f"3D_Effect_Prefab/{name}.prefab", change)
+
+
+def replay_scenery(scene, ground):
+    """A replay's scenery: its battlefield's ground under the middle of the field and the "Main Camera"
+    the replay finds, replacing the ones this script put there before."""
+    def change(data):
+        # The ground: 4 by 4 tiles of 70 units round the middle of the field.
+        node = find(data, f"{scene}_Root/Ground")
+        node.pop("components", None)
+        node["position"] = list(FIELD_CENTRE)
+        tile, count = 70, 4
+        first = -tile * (count - 1) / 2
+        node["children"] = [
+            {"name": f"Field_{i}_{j}", "position": [first + i * tile, 0, first + j * tile],
+             "components": [renderer(ground, (tile, tile), facing=1, order=-10)]}
+            for j in range(count) for i in range(count)]
+        data["children"] = [c for c in data["children"] if c["name"] != "CameraAnchor"]
+        d = round(FIELD_CAMERA_DISTANCE * COS45, 3)
+        # The camera turns to look at its anchor when it wakes: the anchor stands in the middle of the field.
+        data["children"].append({"name": "CameraAnchor", "position": list(FIELD_CENTRE), "children": [{
+            "name": "Main Camera", "position": [0, d, d], "rotation": [45, 180, 0],
+            "components": [{"type": "Camera", "fields": {"orthographic": True, "orthographicSize": FIELD_VIEW,
+                                                         "farClipPlane": 2000}},
+                           {"type": "TouchCamera"}],
+            "tag": "MainCamera"}]})
+    return change
+
+
 def missing_tile(path, like, name):
     """A world tile template the tables name that the content lacks: made from a sibling's."""
     file = ROOT / "assets" / "content" / path
@@ -1000,6 +1293,8 @@ def main():
             sprite = troops.get(kind) if kind else None
             if name.startswith("Dragon_"):
                 continue  # a nest's dragon, written below
+            if folder == "troop" and (name in REPLAY_SOLDIERS or name == "Troop_Golem"):
+                continue  # the replay's, written below
             if "Golem" in name:
                 sprite = "Look_Golem"
             elif "Dragon" in name:
@@ -1012,8 +1307,11 @@ def main():
             if target is None:
                 continue
             scale = target.get("scale", [1, 1, 1])
+            # The dragon stands on the replay's battlefield too, where a tile is 10 units: 12.6 units wide at
+            # its scale of 3 (on the world map, scaled down with its march, about a soldier's height).
+            size = (4.2, 4.9) if name == "Troop_Dragon" else (6, 7)
             edit(f"character_prefab/{folder}/{name}.prefab",
-                 standing(node, sprite, (6 / abs(scale[0]), 7 / abs(scale[1]))))
+                 standing(node, sprite, (size[0] / abs(scale[0]), size[1] / abs(scale[1]))))
 
     tiles = {
         **{f"City_Castle_Lv{n}": (f"Tile_Castle_Lv{n}", 1.9) for n in range(1, 6)},
@@ -1044,6 +1342,11 @@ def main():
             renderer(sprite, (0.7, 0.8), pivot=[0.5, 0])]}]}
         (ROOT / "assets/content/character_prefab/troop_billboard" / f"{name}.prefab").write_text(
             json.dumps(tidy(data)))
+
+    replay_templates()
+    for scene, ground in (("Battle_Replay", "Ground_Battle"), ("Battle_Replay_monster", "Ground_Battle_Monster"),
+                          ("Battle_Replay_hellgate", "Ground_Battle_Hellgate")):
+        edit(f"Scenes/{scene}.scene", replay_scenery(scene, ground))
 
     edit("Scenes/Bg_City.scene", scene_ground("Bg_City_Root/Ground", "Ground_City", 320, -10))
     edit("Scenes/Bg_City.scene", outskirts(400, 4, -11))

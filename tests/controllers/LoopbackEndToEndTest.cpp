@@ -342,7 +342,11 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheSampleBattleLogAndNoLogForO
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sample->ID(), 1);
     ASSERT_TRUE(sample->turns);
-    EXPECT_EQ(sample->turns->Count(), 60);
+    // The attackers win before the minute is out: the last turns strike no blow.
+    EXPECT_GT(sample->turns->Count(), 10);
+    EXPECT_LT(sample->turns->Count(), 60);
+    const auto& last = (*sample->turns)[sample->turns->Count() - 1];
+    EXPECT_TRUE(!last->attacks || last->attacks->Count() == 0);
     ASSERT_TRUE((*sample->turns)[0]->participants);
     EXPECT_EQ((*sample->turns)[0]->participants->Count(), 2);
     EXPECT_EQ(other, nullptr);

@@ -495,5 +495,23 @@ TEST_F(BattleReplayTest, AnAnswerWithoutTurnsShowsAToastAndStaysOut) {
     }
 }
 
+// The marks and the board count toward their targets and land on them: a rising count is never left a few
+// troops short (a mark once read 11,998 over a formation of 12,000), a falling one comes down by the
+// fraction of the gap, and a reached count stays.
+TEST(ReplayCountingTest, AShownCountLandsOnItsTarget) {
+    struct Case {
+        int32_t shown, target;
+        float rate;
+        int32_t next;
+    };
+    for (const Case c :
+         {Case{11998, 12000, 10.0f / 60.0f, 11999}, Case{11999, 12000, 10.0f / 60.0f, 12000},
+          Case{0, 1, 10.0f / 60.0f, 1}, Case{9000, 8600, 0.5f, 8800}, Case{8601, 8600, 0.1f, 8600},
+          Case{12000, 12000, 0.2f, 12000}, Case{0, 12000, 1.0f, 12000}}) {
+        SCOPED_TRACE(testing::Message() << c.shown << " -> " << c.target);
+        EXPECT_EQ(Client::StepCountToward(c.shown, c.target, c.rate), c.next);
+    }
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

@@ -12,6 +12,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/assets/ResourceManager.h"
+#include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
 #include "battle/BattleReplayScene.h"
 #include "engine/Prefab.h"
@@ -36,6 +37,8 @@ using SampleContent::AddFolder;
 using SampleContent::ReadFile;
 
 inline void Install(const std::string& contentDir) {
+    // The sceneries' camera rig, which the replay finds on its "Main Camera".
+    Client::CameraTypes::Register();
     SampleContent::AddTemplateBundles({"UI_Prefabs", "character_prefab", "3D_Effect_Prefab"});
     Client::AssetAssist::InstallDataSources();
     // The resource store reads the package table when it starts: started already, it reads it again.

@@ -19,8 +19,10 @@ using Model::World::Coordinate;
 
 constexpr int32_t InfantryT1 = 4010101;
 constexpr int32_t InfantryT2 = 4010102;
-constexpr int32_t CavalryT1 = 4010201;
+constexpr int32_t CavalryT2 = 4010202;
+constexpr int32_t GunnerT1 = 4010301;
 constexpr int32_t MagesT1 = 4010401;
+constexpr int32_t DragonT1 = 2206001;
 constexpr int32_t HeroAldric = 1401001;
 // The side of a hunted monster in a log: no user.
 constexpr int32_t HuntedMonsterSide = 0;
@@ -61,33 +63,80 @@ std::shared_ptr<BattleLog::Attack> Hit(Coordinate from, Coordinate to, int32_t c
 } // namespace
 
 std::shared_ptr<BattleLog> SampleBattleLog() {
+    // The two armies as they stand after the opening turn's advance: each formation's side, owner, troop,
+    // tile, troops and the blow it strikes a turn. Aldric's side brings a dragon; Corvin joins in turn 4.
+    struct Unit {
+        bool attacker;
+        int32_t user;
+        int32_t troop;
+        Coordinate at;
+        int32_t count;
+        int32_t blow;
+    };
+    std::vector<Unit> units = {
+        {true, 101, InfantryT1, {5, 6}, 12000, 420}, {true, 101, MagesT1, {4, 9}, 6000, 220},
+        {true, 101, DragonT1, {6, 6}, 1, 260},       {false, 202, InfantryT2, {5, 5}, 9000, 160},
+        {false, 202, CavalryT2, {6, 4}, 5000, 130},  {false, 202, GunnerT1, {4, 2}, 4000, 110},
+    };
+    constexpr size_t Corvin = 6;
     std::vector<std::shared_ptr<BattleLog::Turn>> turns;
     auto hero = std::make_shared<Model::Hero>(HeroAldric, 12, 3, 0, nullptr);
+    // The hero's bolt strikes Brenna's infantry before it advances.
+    auto bolt = std::make_shared<BattleLog::FallenCount>();
+    SortedDictionary<int32_t, int32_t> bolted;
+    bolted.Add(InfantryT2, 400);
+    bolt->Add(202, bolted);
     auto arrival = std::make_shared<BattleLog::HeroArrival>(
         hero, ListOf<BattleLog::HeroAction>({std::make_shared<BattleLog::HeroAction>(Coordinate(5, 3), 400)}),
-        std::make_shared<BattleLog::FallenCount>());
+        bolt);
+    units[3].count -= 400;
     turns.push_back(std::make_shared<BattleLog::Turn>(
         1, None<BattleLog::Retreat>(),
-        ListOf<BattleLog::Participant>(
-            {Side(101, "Aldric", true, {Place(InfantryT1, 12000, {5, 8}), Place(MagesT1, 6000, {4, 9})},
-                  {arrival}),
-             Side(202, "Brenna", false, {Place(InfantryT2, 9000, {5, 3}), Place(CavalryT1, 5000, {6, 2})})}),
+        ListOf<BattleLog::Participant>({Side(101, "Aldric", true,
+                                             {Place(InfantryT1, 12000, {5, 8}), Place(MagesT1, 6000, {4, 9}),
+                                              Place(DragonT1, 1, {6, 9})},
+                                             {arrival}),
+                                        Side(202, "Brenna", false,
+                                             {Place(InfantryT2, 9000, {5, 3}), Place(CavalryT2, 5000, {6, 2}),
+                                              Place(GunnerT1, 4000, {4, 2})})}),
         None<BattleLog::Movement>(), None<BattleLog::Attack>()));
     turns.push_back(std::make_shared<BattleLog::Turn>(
         61, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),
         ListOf<BattleLog::Movement>(
             {std::make_shared<BattleLog::Movement>(Coordinate(5, 8), Coordinate(5, 6)),
+             std::make_shared<BattleLog::Movement>(Coordinate(6, 9), Coordinate(6, 6)),
              std::make_shared<BattleLog::Movement>(Coordinate(5, 3), Coordinate(5, 5)),
              std::make_shared<BattleLog::Movement>(Coordinate(6, 2), Coordinate(6, 4))}),
         None<BattleLog::Attack>()));
-    for (int i = 2; i < 60; ++i) {
+    // Every later turn each formation with troops left strikes the first enemy formation still standing,
+    // until one side has none; then the field rests for a few turns.
+    int32_t quiet = 0;
+    for (int i = 2; i < 60 && quiet < 3; ++i) {
         std::vector<std::shared_ptr<BattleLog::Participant>> joining;
-        if (i == 4) joining.push_back(Side(103, "Corvin", true, {Place(InfantryT1, 4000, {5, 8})}));
-        turns.push_back(std::make_shared<BattleLog::Turn>(
-            60 * i + 1, None<BattleLog::Retreat>(), ListOf(std::move(joining)), None<BattleLog::Movement>(),
-            ListOf<BattleLog::Attack>(
-                {Hit({5, 6}, {5, 5}, 150, 202, InfantryT2), Hit({5, 5}, {5, 6}, 120, 101, InfantryT1),
-                 Hit({4, 9}, {5, 5}, 60, 202, InfantryT2), Hit({6, 4}, {5, 6}, 70, 101, InfantryT1)})));
+        std::vector<std::shared_ptr<BattleLog::Movement>> moves;
+        if (i == 4) {
+            joining.push_back(Side(103, "Corvin", true, {Place(InfantryT1, 4000, {5, 8})}));
+            units.push_back({true, 103, InfantryT1, {5, 8}, 4000, 180});
+        }
+        if (i == 5) {
+            moves.push_back(std::make_shared<BattleLog::Movement>(Coordinate(5, 8), Coordinate(5, 7)));
+            units[Corvin].at = {5, 7};
+        }
+        std::vector<std::shared_ptr<BattleLog::Attack>> hits;
+        for (Unit& from : units) {
+            if (from.count < 1) continue;
+            auto target = std::find_if(units.begin(), units.end(), [&](const Unit& u) {
+                return u.attacker != from.attacker && u.count >= 1;
+            });
+            if (target == units.end()) continue;
+            const int32_t blow = std::min(from.blow, target->count);
+            target->count -= blow;
+            hits.push_back(Hit(from.at, target->at, blow, target->user, target->troop));
+        }
+        if (hits.empty()) ++quiet;
+        turns.push_back(std::make_shared<BattleLog::Turn>(60 * i + 1, None<BattleLog::Retreat>(),
+                                                          ListOf(std::move(joining)),
+                                                          ListOf(std::move(moves)), ListOf(std::move(hits))));
     }
     return std::make_shared<BattleLog>(SampleBattleID, DateTime(2026, 12, 1, 12, 0, 0),
                                        ListOf(std::move(turns)));

@@ -1,8 +1,9 @@
 #pragma once
 
 // The local server's recorded battles for "world/GetBattleLog": one sample battle under SampleBattleID (two
-// players' infantry, cavalry and mages meet and fight for a minute, a second attacker joins, a hero casts a
-// skill), and the battles a server plays and records (a hunt: the hunter's troops bring the monster down).
+// players' infantry, cavalry, gunners and mages and a dragon meet, a hero casts a skill, a second attacker
+// joins, and the attackers fight until the defender has no troops left), and the battles a server plays
+// and records (a hunt: the hunter's troops bring the monster down).
 
 #include <cstdint>
 #include <functional>
