@@ -24,6 +24,7 @@
 #include "data/Item.h"
 #include "data/PushNotification.h"
 #include "data/Resource.h"
+#include "data/TableJson.h"
 #include "engine/PlayerPrefs.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
@@ -417,17 +418,10 @@ std::string InventoryPreferences::ToJson() const {
 }
 
 namespace {
-// A stored number read as a 32-bit integer: a fraction, or a number past int32's range (which a plain
-// conversion would turn into undefined behaviour), makes the document unreadable.
+// A stored number read as a 32-bit integer: a fraction, or a number past int32's range, makes the document
+// unreadable.
 int32_t StoredInt32(const nlohmann::json& value) {
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned()) {
-            if (value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
-                return static_cast<int32_t>(value.get<uint64_t>());
-        } else if (const int64_t wide = value.get<int64_t>(); wide >= INT32_MIN && wide <= INT32_MAX) {
-            return static_cast<int32_t>(wide);
-        }
-    }
+    if (const auto number = Model::TableJson::Int32Of(value)) return *number;
     throw std::invalid_argument("a stored number is not a 32-bit integer");
 }
 } // namespace

@@ -32,6 +32,21 @@ namespace Tarnwick::Skarvo::Model::TableJson {
 
 using Json = nlohmann::ordered_json;
 
+// A JSON number as a 32-bit integer; nothing for a fraction, a number past int32's range (which a plain
+// conversion would turn into undefined behaviour) or anything that is not a number. Any JSON flavour.
+template <class J> std::optional<int32_t> Int32Of(const J& value) {
+    if (value.is_number_unsigned()) {
+        const auto wide = value.template get<uint64_t>();
+        if (wide <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+            return static_cast<int32_t>(wide);
+    } else if (value.is_number_integer()) {
+        const auto wide = value.template get<int64_t>();
+        if (wide >= std::numeric_limits<int32_t>::min() && wide <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(wide);
+    }
+    return std::nullopt;
+}
+
 // Strict: names match exactly and an unknown name fails (the table builder, to catch typos). Lenient:
 // an exact match first, then one ignoring ASCII case; unknown names are ignored (JSON resources).
 enum class Names { Strict, Lenient };

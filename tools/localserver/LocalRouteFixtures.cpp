@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/TableJson.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 // The route fixtures a test or a fixture file fills the table with; kept apart from the server's sessions so
@@ -19,15 +20,9 @@ namespace Tarnwick::Skarvo::Tools {
 using RouteValues::Body;
 
 namespace {
-// A fixture's number as a 32-bit integer: a fraction or a number past its range is no fixture (a plain
-// conversion of it would be undefined behaviour).
+// A fixture's number as a 32-bit integer: a fraction or a number past its range is no fixture.
 int32_t Int32(const nlohmann::json& value) {
-    if (value.is_number_unsigned() && value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
-        return static_cast<int32_t>(value.get<uint64_t>());
-    if (value.is_number_integer() && !value.is_number_unsigned()) {
-        const int64_t wide = value.get<int64_t>();
-        if (wide >= INT32_MIN && wide <= INT32_MAX) return static_cast<int32_t>(wide);
-    }
+    if (const auto number = Model::TableJson::Int32Of(value)) return *number;
     throw std::invalid_argument("a route fixture's number is not a 32-bit integer: " + value.dump());
 }
 } // namespace
