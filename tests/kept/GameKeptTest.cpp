@@ -77,6 +77,7 @@
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tests/copies/CopiesCheck.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -236,6 +237,23 @@ protected:
     // Everything before this answer has been taken by the server.
     void Flush() { UnreadMails(); }
 
+    // The client's copy of the player in its wire form, once it agrees with the server's (component by
+    // component, tests/copies/CopiesCheck.h): what the next login must hand back.
+    std::vector<uint8_t> HeldCopy() {
+        Flush();
+        auto held = Copies::WireForm(*hub->CurrentUser());
+        EXPECT_EQ(Copies::Differences(held, Copies::ServerWireForm(*server, hub->CurrentUser()->ID())),
+                  std::vector<std::string>{})
+            << "the client's copy and the server's differ (client -> server)";
+        return held;
+    }
+    // The copy a later login hands back is the one held before, time stamps within a second.
+    void ExpectHeldCopyBack(const std::vector<uint8_t>& held) {
+        EXPECT_EQ(Copies::Differences(held, Copies::WireForm(*hub->CurrentUser())),
+                  std::vector<std::string>{})
+            << "the next login took something back (held before -> handed back)";
+    }
+
     // A step of the player's, named.
     struct Step {
         const char* name;
@@ -255,11 +273,12 @@ protected:
             }
             const auto done = PlayerState(*hub->CurrentUser());
             ASSERT_NE(done, before) << "the step changed nothing";
-            Flush();
+            const auto held = HeldCopy();
             KillClient();
             StartClient();
             ASSERT_FALSE(HasFatalFailure());
             ExpectSameState(PlayerState(*hub->CurrentUser()), done);
+            ExpectHeldCopyBack(held);
         }
     }
 
@@ -461,11 +480,13 @@ TEST_F(GameKeptTest, AKilledClientGetsItsPlayerBackFromTheSameAndFromNewServers)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(played.farmKey, 0);
     ASSERT_GT(played.speedUps, 0);
+    const auto held = HeldCopy();
 
     KillClient();
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
     ExpectPlayed(played, "the same servers");
+    ExpectHeldCopyBack(held);
 
     // The servers go away with the client; new ones read the game file.
     KillClient();
@@ -474,6 +495,7 @@ TEST_F(GameKeptTest, AKilledClientGetsItsPlayerBackFromTheSameAndFromNewServers)
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
     ExpectPlayed(played, "new servers");
+    ExpectHeldCopyBack(held);
     EXPECT_EQ(errors, 0);
 
     struct stat status {};

@@ -712,11 +712,14 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
                 return Refused(ExceptionCode::AllianceAlreadyApplied);
             alliance->Member().AddApplicant(player ? std::make_shared<Model::AllianceApplicant>(*player)
                                                    : std::make_shared<Model::AllianceApplicant>());
+            // The player's list of applications takes it, as the client's takes an answered one.
+            if (player) player->Alliance().AddApply(alliance->ID());
             return ServerReply::Empty();
         }
         if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
         const auto joined = std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern);
         alliance->Member().AddMember(joined);
+        player->Alliance().AddApply(alliance->ID());
         player->Alliance().SetAllianceID(alliance->ID());
         player->Alliance().SupplyInitialReward();
         host->PushNoticeTo(request.UserID, Notices::Alliance::Joined, {Body(alliance), Body(false)});
