@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "controllers/AllianceController.h"
+#include "controllers/AllianceTerritoryController.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/BuffController.h"
 #include "controllers/ConstructionController.h"
@@ -52,6 +53,7 @@
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMemberComponent.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -71,6 +73,7 @@
 #include "model/user/UserTreatmentComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/AllianceSite.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "net/codec/LoginCodecs.h"
@@ -145,11 +148,13 @@ protected:
         scratch.reset();
     }
 
-    void StartServers(bool newGame = false) {
+    // `returning`: logins get a returning player, the Master of the sample alliance.
+    void StartServers(bool newGame = false, bool returning = false) {
         LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
         options.GameFile = file.string();
         options.NewGame = newGame;
+        options.ReturningPlayers = returning;
         server.reset();
         channel = std::make_unique<Tools::LocalChannelServer>(Tools::LocalChannelServer::Options{});
         options.Channel = channel.get();
@@ -794,6 +799,32 @@ TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
              const auto buffs = hub->CurrentUser()->Buff().CityBuffs();
              ASSERT_GT(buffs.Count(), 0) << "no buff to drop";
              hub->Buff().RemoveBuff(buffs.begin()->first);
+         }},
+    };
+    ExpectKeptStepByStep(steps);
+    EXPECT_EQ(errors, 0);
+}
+
+// The Master of the sample alliance repairs its worn capital: the resource paid and the building's medals
+// earned are the same on both copies and come back with the next login.
+TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    Endow();
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
+    const Step steps[] = {
+        {"a repair of the capital",
+         [&] {
+             const auto& territory = hub->Alliance().Alliance()->Territory();
+             const int32_t key = territory.CapitalSiteKey();
+             const auto* site = territory.Sites().TryGet(key);
+             ASSERT_TRUE(site && *site) << "no capital";
+             const auto type = hub->CurrentUser()->Alliance().CapitalRepairCostType();
+             bool repaired = false;
+             hub->AllianceTerritory().RepairCapital(
+                 key, type, territory.GetNecessaryRepairAmount(**site, type), [&] { repaired = true; });
+             ASSERT_TRUE(RunUntil([&] { return repaired; })) << "the repair was not answered";
          }},
     };
     ExpectKeptStepByStep(steps);
