@@ -1,7 +1,7 @@
 // After each step of a run in the window: the client's copy of the player against the local server's
 // (tests/copies/CopiesCheck.h), once the step's requests are answered. A difference that stays past a few
-// seconds fails the test with the step, the component and the field; each difference is told once, at the
-// first step it shows after.
+// seconds fails the test with the step, the component and the field; each field is told once, at the first
+// step it differs after.
 
 #pragma once
 
@@ -47,12 +47,12 @@ public:
         if (differences.empty()) return checking = false;
         std::vector<std::string> fresh;
         for (const std::string& line : differences)
-            if (!told.count(line)) fresh.push_back(line);
-        // Differences told at an earlier step do not hold this one up.
+            if (!told.count(Field(line))) fresh.push_back(line);
+        // Fields told at an earlier step do not hold this one up.
         if (!late && !fresh.empty()) return true;
         std::string lines;
         for (std::size_t i = 0; i < fresh.size() && i < 40; ++i)
-            lines += "\n  " + fresh[i], told.insert(fresh[i]), found.push_back(step + ": " + fresh[i]);
+            lines += "\n  " + fresh[i], told.insert(Field(fresh[i])), found.push_back(step + ": " + fresh[i]);
         if (fresh.size() > 40) lines += "\n  ... and " + std::to_string(fresh.size() - 40) + " more";
         if (!fresh.empty())
             ADD_FAILURE() << "after the step \"" << step
@@ -68,6 +68,15 @@ public:
     static constexpr std::chrono::seconds Settle{4};
 
 private:
+    // The field a difference's line names ("modified: city.slots[22]: 13 -> 12": "city.slots[22]"), told
+    // once however its values go on.
+    static std::string Field(const std::string& line) {
+        const auto from = line.find(": ");
+        if (from == std::string::npos) return line;
+        const auto to = line.find(": ", from + 2);
+        return line.substr(from + 2, to == std::string::npos ? std::string::npos : to - from - 2);
+    }
+
     Tools::LocalGameServer& server;
     std::vector<Copies::KnownDifference> known;
     bool checking = false;

@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "controllers/AllianceController.h"
+#include "controllers/AllianceSupportController.h"
 #include "controllers/AllianceTerritoryController.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/BuffController.h"
@@ -357,6 +358,7 @@ protected:
         for (const auto& [trait, buff] : user.Buff().CityBuffs())
             state["buff " + std::to_string(static_cast<int32_t>(trait))] = buff ? 1 : 0;
         state["attendance turn"] = user.Attendance().CurrentTurn();
+        state["helps"] = user.Alliance().SupportCount();
         const auto& inventory = user.Inventory();
         state["gold"] = inventory.Gold();
         state["food"] = inventory.Resource().Food();
@@ -805,8 +807,9 @@ TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
     EXPECT_EQ(errors, 0);
 }
 
-// The Master of the sample alliance repairs its worn capital: the resource paid and the building's medals
-// earned are the same on both copies and come back with the next login.
+// The Master of the sample alliance repairs its worn capital and helps its members' jobs: the resource
+// paid, the building's medals earned and the helps counted are the same on both copies and come back with
+// the next login.
 TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
     StartServers(false, true);
     StartClient();
@@ -825,6 +828,12 @@ TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
              hub->AllianceTerritory().RepairCapital(
                  key, type, territory.GetNecessaryRepairAmount(**site, type), [&] { repaired = true; });
              ASSERT_TRUE(RunUntil([&] { return repaired; })) << "the repair was not answered";
+         }},
+        {"help for the members' jobs",
+         [&] {
+             bool helped = false;
+             hub->AllianceSupport().Support([&] { helped = true; });
+             ASSERT_TRUE(RunUntil([&] { return helped; })) << "the help was not answered";
          }},
     };
     ExpectKeptStepByStep(steps);

@@ -541,6 +541,8 @@ void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr
             help->ShortenTime = HelpSeconds;
             host->PushNoticeTo(askerID, Notices::AllianceSupport::ApplySupport, {Body(help)});
         }
+        // The helper's count and statistics take the helps, as his client's do from the answer.
+        if (player) player->Alliance().Helped(total);
         const auto table = SupportTable(*alliance, total);
         const auto shared = SupportTable(*alliance, 0);
         ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
