@@ -72,7 +72,7 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
     // The wall-clock bound of the taps, whatever their count: the run stays within its share of the
     // test command on a loaded machine.
     const auto bound = std::chrono::seconds(150);
-    std::chrono::steady_clock::time_point tapsStarted;
+    std::chrono::steady_clock::time_point tapsStarted, awaySince;
     int frames = 0;
     bool inCity = false, checking = false;
     auto probe = [&] {
@@ -92,6 +92,12 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
             steps.push_back("login");
             return true;
         }
+        // A run that cannot go on (a screen that holds the client, a start-up that does not come back)
+        // ends with what it stands in.
+        if (std::chrono::steady_clock::now() - tapsStarted > bound + std::chrono::seconds(60)) {
+            ADD_FAILURE() << "the run stood still after the step \"" << steps.back() << "\": " << State();
+            return false;
+        }
         if (Resting()) return true;
         if (checking) {
             if (copies.Waiting(steps.back())) return true;
@@ -100,13 +106,24 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
                 std::chrono::steady_clock::now() - tapsStarted > bound)
                 return false;
         }
-        // Between scenes (a switch, a restart): nothing to tap yet.
-        if (Current<Client::HudScene>() == nullptr) return true;
+        // Outside the city and the world (a scene switch, a restart, the world's overview map): a question of
+        // the start-up is answered yes, as on the way in; a scene that stays is tapped on like the others,
+        // its back key more often (it leads back).
+        const bool away = Current<Client::HudScene>() == nullptr;
+        if (!away) {
+            awaySince = {};
+        } else {
+            if (Motor::Transform* confirm = OpenPopupConfirm()) TapOn(confirm);
+            if (awaySince == std::chrono::steady_clock::time_point{})
+                awaySince = std::chrono::steady_clock::now();
+            if (std::chrono::steady_clock::now() - awaySince < std::chrono::seconds(3)) return true;
+        }
         const auto buttons = Tappable();
         const std::size_t roll = pick(100);
         std::ostringstream step;
         step << steps.size() << ". ";
-        if (roll < 10 && (AnyOpenScreen() != nullptr || OpenPopupConfirm() != nullptr)) {
+        if ((roll < 10 && (AnyOpenScreen() != nullptr || OpenPopupConfirm() != nullptr)) ||
+            (away && roll < 40)) {
             PressBack();
             step << "back";
         } else if (roll < 25 || buttons.empty()) {
