@@ -76,10 +76,25 @@ const std::map<std::string, std::int64_t>& NumberTimes() {
 // Time stamps within a second of each other are the same time; every other field as protobuf compares it.
 class WithinASecond : public pb::util::SimpleFieldComparator {
 public:
+    // Known numbers that may stand this far apart, by their field's full name.
+    std::map<std::string, std::int64_t> near;
+
     ComparisonResult Compare(const pb::Message& one, const pb::Message& two, const pb::FieldDescriptor* field,
                              int index1, int index2, const pb::util::FieldContext* context) override {
-        if (const auto unit = NumberTimes().find(field->full_name());
-            unit != NumberTimes().end() && !field->is_repeated()) {
+        auto unit = NumberTimes().find(field->full_name());
+        const auto known = near.find(field->full_name());
+        if (known != near.end() && !field->is_repeated() &&
+            (field->cpp_type() == pb::FieldDescriptor::CPPTYPE_INT32 ||
+             field->cpp_type() == pb::FieldDescriptor::CPPTYPE_INT64)) {
+            const auto value = [&](const pb::Message& m) -> std::int64_t {
+                const pb::Reflection* r = m.GetReflection();
+                return field->cpp_type() == pb::FieldDescriptor::CPPTYPE_INT64 ? r->GetInt64(m, field)
+                                                                               : r->GetInt32(m, field);
+            };
+            const std::int64_t a = value(one), b = value(two);
+            return (a > b ? a - b : b - a) <= known->second ? SAME : DIFFERENT;
+        }
+        if (unit != NumberTimes().end() && !field->is_repeated()) {
             const auto value = [&](const pb::Message& m) -> std::int64_t {
                 const pb::Reflection* r = m.GetReflection();
                 return field->cpp_type() == pb::FieldDescriptor::CPPTYPE_INT64 ? r->GetInt64(m, field)
@@ -158,7 +173,8 @@ std::vector<std::string> Differences(std::span<const std::uint8_t> client,
     for (const KnownDifference& difference : known)
         if (const pb::FieldDescriptor* field =
                 pb::DescriptorPool::generated_pool()->FindFieldByName(difference.field))
-            differencer.IgnoreField(field);
+            difference.within > 0 ? void(comparator.near[difference.field] = difference.within)
+                                  : differencer.IgnoreField(field);
         else
             return {"no field " + difference.field + " in the mirror (a known difference that names none)"};
 

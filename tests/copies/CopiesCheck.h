@@ -30,10 +30,12 @@ std::vector<std::uint8_t> WireForm(Model::User& user);
 std::vector<std::uint8_t> ServerWireForm(Tools::LocalGameServer& server, std::int32_t userID);
 
 // A known difference the check passes over: a field of the mirror by its full name
-// ("skarvo.mirror.UserCityComponent.slots"), with the reason it is there.
+// ("skarvo.mirror.UserCityComponent.slots"), with the reason it is there; with `within`, only a number at
+// most that far from the other copy's is passed over.
 struct KnownDifference {
     std::string field;
     std::string why;
+    std::int64_t within = 0;
 };
 
 // The components compared: the player's id, the counter of the ids of his new buildings and jobs, and his
