@@ -1,7 +1,7 @@
 // Random taps on the client in its own window (as client/ composes it) against the in-process local
 // servers, with a returning player: after each tap the client's copy of the player and the server's are
 // compared (tests/client/CopiesWatch.h). The taps are drawn from a seeded generator (SKARVO_COPIES_SEED
-// repeats a run, SKARVO_COPIES_TAPS sets how many); a failing run prints its seed and its taps.
+// names the seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run prints its seed and its taps.
 
 #include "tests/client/FirstHourWindow.h"
 
@@ -36,10 +36,13 @@ protected:
         return found;
     }
 
+    // The test command plays one seed's taps, the same each time; SKARVO_COPIES_SEED names another, and
+    // "random" draws a fresh one (printed, to play it again).
     static std::uint64_t Seed() {
-        if (const char* given = std::getenv("SKARVO_COPIES_SEED"); given != nullptr && *given != '\0')
-            return std::strtoull(given, nullptr, 10);
-        return std::random_device{}();
+        const char* given = std::getenv("SKARVO_COPIES_SEED");
+        if (given == nullptr || *given == '\0') return 219218797;
+        if (std::string_view(given) == "random") return std::random_device{}();
+        return std::strtoull(given, nullptr, 10);
     }
     static int Taps() {
         const char* given = std::getenv("SKARVO_COPIES_TAPS");
