@@ -63,25 +63,15 @@ void AllianceSupportController::RequestSupport(const Model::AllianceSupportParam
 
 void AllianceSupportController::Support(std::function<void()> callback) {
     auto request = Wire::Request(game.Net(), Routes::AllianceSupport::Support);
-    Wire::OnComplete<ComponentPtr>(request, [this, callback = Wire::Caller(request, std::move(callback))](
-                                                ComponentPtr reply) {
-        const auto& user = game.CurrentUser();
-        if (user && Synchronize(reply)) {
-            user->Statistics().Increase(Model::GameStatistics::AssistAllianceMember,
-                                        reply->TotalSupportCount);
-            auto& member = user->Alliance();
-            const int32_t threshold = Model::UserComponents::UserAllianceComponent::MaxSupportCountForGift();
-            const int32_t count = member.SupportCount() + reply->TotalSupportCount;
-            // Only the remainder past the gift thresholds stays; a threshold of 0 or a missing one (-1)
-            // keeps nothing and never divides.
-            if (threshold <= 0)
-                member.SetSupportCount(0);
-            else
-                member.SetSupportCount(count >= threshold ? count % threshold : count);
-            SceneHelper::AllianceSupport::UpdateAllianceSupport();
-        }
-        if (callback) callback();
-    });
+    Wire::OnComplete<ComponentPtr>(
+        request, [this, callback = Wire::Caller(request, std::move(callback))](ComponentPtr reply) {
+            const auto& user = game.CurrentUser();
+            if (user && Synchronize(reply)) {
+                user->Alliance().Helped(reply->TotalSupportCount);
+                SceneHelper::AllianceSupport::UpdateAllianceSupport();
+            }
+            if (callback) callback();
+        });
 }
 
 void AllianceSupportController::ApplySupport(

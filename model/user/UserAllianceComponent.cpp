@@ -96,6 +96,13 @@ int32_t UserAllianceComponent::MaxSupportCountForGift() {
     return MagicValue::Get(GiftHelpsKey);
 }
 
+void UserAllianceComponent::Helped(int32_t times) {
+    GetUser().Statistics().Increase(GameStatistics::AssistAllianceMember, times);
+    const int32_t threshold = MaxSupportCountForGift();
+    const int32_t count = supportCount + times;
+    supportCount = threshold <= 0 ? 0 : count >= threshold ? count % threshold : count;
+}
+
 void UserAllianceComponent::Setup() {
     if (capitalRepairCostType == ResourceType::Invalid) capitalRepairCostType = ResourceType::Food;
     if (flagRepairCostType == ResourceType::Invalid) flagRepairCostType = ResourceType::Food;

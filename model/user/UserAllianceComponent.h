@@ -74,6 +74,9 @@ public:
     void SetReceivedInitialReward(bool value) { receivedInitialReward = receivedInitialReward || value; }
     int32_t SupportCount() const { return supportCount; }
     void SetSupportCount(int32_t value) { supportCount = value; }
+    // The player helped members' jobs this many times: counted in his statistics, and only the remainder
+    // past the gift thresholds stays in his count (a threshold of 0 or a missing one keeps nothing).
+    void Helped(int32_t times);
 
     // Reading a pool catches it up with the model clock and stores the result; writing applies the
     // difference to the stored points and restarts the clock when the pool was full.

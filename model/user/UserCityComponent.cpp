@@ -223,7 +223,9 @@ void UserCityComponent::UpdateModifier(int32_t buildingKey, const Building& buil
     for (const auto& [trait, value] : EffectPairs(building))
         status.UpdateValue(trait, buildingKey, value);
 
-    if (building.SlotCategory() == BuildingSlotCategory::Resource) {
+    // A building still under its first construction produces nothing: its production record comes with
+    // its first level, on the client and the server alike, whether the city was read or played.
+    if (building.SlotCategory() == BuildingSlotCategory::Resource && building.Level() > 0) {
         std::shared_ptr<UserProductionBuilding> record;
         if (const auto* found = productionBuildings->TryGet(buildingKey)) record = *found;
         if (!record) {

@@ -68,6 +68,7 @@
 #include "net/connection/Routes.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/CityTapPoint.h"
+#include "tests/client/CopiesWatch.h"
 #include "tests/client/LogLines.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -428,13 +429,16 @@ protected:
         auto stepStarted = std::chrono::steady_clock::now();
         std::string why;
         bool failed = false;
-        // A step's picture is taken a few frames after it is done, once what it did is presented.
+        // A step's picture is taken a few frames after it is done, once what it did is presented and the
+        // client's copy of the player and the server's are compared.
         int settle = -1;
+        CopiesWatch copies(*gameServer);
         auto probe = [&] {
             if (window == nullptr) return true;
             if (Resting()) return true;
             if (settle > 0) return --settle, true;
             if (settle == 0) {
+                if (copies.Waiting(road[current].name)) return true;
                 const Picture picture = Take();
                 Keep(picture, current, road[current].name);
                 if (road[current].check) road[current].check(picture);

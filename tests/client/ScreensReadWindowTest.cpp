@@ -103,6 +103,7 @@
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/client/CopiesWatch.h"
 #include "tests/client/LogLines.h"
 #include "tests/client/ScreensReadOpenings.h"
 #include "tests/client/ScreensReadRules.h"
@@ -243,6 +244,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         }
     };
 
+    // After each opening the client's copy of the player and the server's are compared.
+    CopiesWatch copies(*gameServer);
     const ScreenTaps taps{[this](Motor::Vector2 at) { TapAt(at); },
                           [this](Motor::Transform* node) { return TapOnVisible(node); },
                           [this] { PressBack(); }};
@@ -288,6 +291,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             return true;
         case Stage::Next:
             if (frames < 20) return true;
+            if (next > 0 && copies.Waiting(queue[next - 1].how)) return true;
             if (next == queue.size()) {
                 stage = inWorld ? Stage::Done : Stage::ToWorld, frames = 0;
                 return !inWorld;

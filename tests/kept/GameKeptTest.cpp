@@ -26,6 +26,8 @@
 #include <thread>
 
 #include "controllers/AllianceController.h"
+#include "controllers/AllianceSupportController.h"
+#include "controllers/AllianceTerritoryController.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/BuffController.h"
 #include "controllers/ConstructionController.h"
@@ -52,6 +54,7 @@
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMemberComponent.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -71,12 +74,14 @@
 #include "model/user/UserTreatmentComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/AllianceSite.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "net/codec/LoginCodecs.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tests/copies/CopiesCheck.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -144,11 +149,13 @@ protected:
         scratch.reset();
     }
 
-    void StartServers(bool newGame = false) {
+    // `returning`: logins get a returning player, the Master of the sample alliance.
+    void StartServers(bool newGame = false, bool returning = false) {
         LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
         options.GameFile = file.string();
         options.NewGame = newGame;
+        options.ReturningPlayers = returning;
         server.reset();
         channel = std::make_unique<Tools::LocalChannelServer>(Tools::LocalChannelServer::Options{});
         options.Channel = channel.get();
@@ -236,6 +243,23 @@ protected:
     // Everything before this answer has been taken by the server.
     void Flush() { UnreadMails(); }
 
+    // The client's copy of the player in its wire form, once it agrees with the server's (component by
+    // component, tests/copies/CopiesCheck.h): what the next login must hand back.
+    std::vector<uint8_t> HeldCopy() {
+        Flush();
+        auto held = Copies::WireForm(*hub->CurrentUser());
+        EXPECT_EQ(Copies::Differences(held, Copies::ServerWireForm(*server, hub->CurrentUser()->ID())),
+                  std::vector<std::string>{})
+            << "the client's copy and the server's differ (client -> server)";
+        return held;
+    }
+    // The copy a later login hands back is the one held before, time stamps within a second.
+    void ExpectHeldCopyBack(const std::vector<uint8_t>& held) {
+        EXPECT_EQ(Copies::Differences(held, Copies::WireForm(*hub->CurrentUser())),
+                  std::vector<std::string>{})
+            << "the next login took something back (held before -> handed back)";
+    }
+
     // A step of the player's, named.
     struct Step {
         const char* name;
@@ -255,11 +279,12 @@ protected:
             }
             const auto done = PlayerState(*hub->CurrentUser());
             ASSERT_NE(done, before) << "the step changed nothing";
-            Flush();
+            const auto held = HeldCopy();
             KillClient();
             StartClient();
             ASSERT_FALSE(HasFatalFailure());
             ExpectSameState(PlayerState(*hub->CurrentUser()), done);
+            ExpectHeldCopyBack(held);
         }
     }
 
@@ -333,6 +358,7 @@ protected:
         for (const auto& [trait, buff] : user.Buff().CityBuffs())
             state["buff " + std::to_string(static_cast<int32_t>(trait))] = buff ? 1 : 0;
         state["attendance turn"] = user.Attendance().CurrentTurn();
+        state["helps"] = user.Alliance().SupportCount();
         const auto& inventory = user.Inventory();
         state["gold"] = inventory.Gold();
         state["food"] = inventory.Resource().Food();
@@ -461,11 +487,13 @@ TEST_F(GameKeptTest, AKilledClientGetsItsPlayerBackFromTheSameAndFromNewServers)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(played.farmKey, 0);
     ASSERT_GT(played.speedUps, 0);
+    const auto held = HeldCopy();
 
     KillClient();
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
     ExpectPlayed(played, "the same servers");
+    ExpectHeldCopyBack(held);
 
     // The servers go away with the client; new ones read the game file.
     KillClient();
@@ -474,6 +502,7 @@ TEST_F(GameKeptTest, AKilledClientGetsItsPlayerBackFromTheSameAndFromNewServers)
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
     ExpectPlayed(played, "new servers");
+    ExpectHeldCopyBack(held);
     EXPECT_EQ(errors, 0);
 
     struct stat status {};
@@ -772,6 +801,39 @@ TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
              const auto buffs = hub->CurrentUser()->Buff().CityBuffs();
              ASSERT_GT(buffs.Count(), 0) << "no buff to drop";
              hub->Buff().RemoveBuff(buffs.begin()->first);
+         }},
+    };
+    ExpectKeptStepByStep(steps);
+    EXPECT_EQ(errors, 0);
+}
+
+// The Master of the sample alliance repairs its worn capital and helps its members' jobs: the resource
+// paid, the building's medals earned and the helps counted are the same on both copies and come back with
+// the next login.
+TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    Endow();
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
+    const Step steps[] = {
+        {"a repair of the capital",
+         [&] {
+             const auto& territory = hub->Alliance().Alliance()->Territory();
+             const int32_t key = territory.CapitalSiteKey();
+             const auto* site = territory.Sites().TryGet(key);
+             ASSERT_TRUE(site && *site) << "no capital";
+             const auto type = hub->CurrentUser()->Alliance().CapitalRepairCostType();
+             bool repaired = false;
+             hub->AllianceTerritory().RepairCapital(
+                 key, type, territory.GetNecessaryRepairAmount(**site, type), [&] { repaired = true; });
+             ASSERT_TRUE(RunUntil([&] { return repaired; })) << "the repair was not answered";
+         }},
+        {"help for the members' jobs",
+         [&] {
+             bool helped = false;
+             hub->AllianceSupport().Support([&] { helped = true; });
+             ASSERT_TRUE(RunUntil([&] { return helped; })) << "the help was not answered";
          }},
     };
     ExpectKeptStepByStep(steps);

@@ -541,6 +541,8 @@ void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr
             help->ShortenTime = HelpSeconds;
             host->PushNoticeTo(askerID, Notices::AllianceSupport::ApplySupport, {Body(help)});
         }
+        // The helper's count and statistics take the helps, as his client's do from the answer.
+        if (player) player->Alliance().Helped(total);
         const auto table = SupportTable(*alliance, total);
         const auto shared = SupportTable(*alliance, 0);
         ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
@@ -712,11 +714,14 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
                 return Refused(ExceptionCode::AllianceAlreadyApplied);
             alliance->Member().AddApplicant(player ? std::make_shared<Model::AllianceApplicant>(*player)
                                                    : std::make_shared<Model::AllianceApplicant>());
+            // The player's list of applications takes it, as the client's takes an answered one.
+            if (player) player->Alliance().AddApply(alliance->ID());
             return ServerReply::Empty();
         }
         if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
         const auto joined = std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern);
         alliance->Member().AddMember(joined);
+        player->Alliance().AddApply(alliance->ID());
         player->Alliance().SetAllianceID(alliance->ID());
         player->Alliance().SupplyInitialReward();
         host->PushNoticeTo(request.UserID, Notices::Alliance::Joined, {Body(alliance), Body(false)});

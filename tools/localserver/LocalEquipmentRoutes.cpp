@@ -67,7 +67,8 @@ int32_t Draw(const UserEquipmentComponent::RateMap& rates, double pick) {
 
 void StartCraftQueue(Model::User& player, int32_t recipeID, std::shared_ptr<const Model::Cost> cost,
                      int32_t speedBoost, const std::vector<CraftMaterial>& materials) {
-    auto queue = std::make_shared<Model::CityQueue>(player.ReserveServerObjectID(), recipeID, 1,
+    // The job's id comes from the ids the client gives its new jobs, as the client's copy numbers it.
+    auto queue = std::make_shared<Model::CityQueue>(player.ReserveClientObjectID(), recipeID, 1,
                                                     player.Time(), std::move(cost), speedBoost, false);
     auto list = std::make_shared<UserEquipmentComponent::IngredientList>();
     for (const auto& material : materials)

@@ -36,6 +36,7 @@
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserQuestComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "net/codec/SharedMessageCodecs.h"
@@ -99,15 +100,17 @@ std::shared_ptr<Model::PlayerInfo> CardOf(const Model::UserAppearance& lord) {
     return card;
 }
 
-// A request meets its player's copy at the server's clock: the copy's model clock is brought forward to now
-// (never back) before the route runs, so the timers the route starts, prices and ends are timed as the
-// client's, which runs on the server's clock, time them.
 // The longest account key a login may name (a platform's player id or a device's serial is far shorter).
 constexpr std::size_t MaxAccountKeyBytes = 256;
 
+// A request meets its player's copy at the server's clock: the copy's model clock is brought forward to now
+// (never back) before the route runs, so the timers the route starts, prices and ends are timed as the
+// client's, which runs on the server's clock, time them.
+// The day's quests start at their reset time by the same rule as the client's quest queue starts them.
 void BringToNow(Model::User& player) {
     const DateTime now = TimeHelper::UtcNow();
     if (player.Now() < now) player.SetNow(now);
+    player.Quest().CheckDailyQuest(player.Now());
 }
 
 } // namespace
@@ -505,6 +508,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                     return std::nullopt;
                 }
                 player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
+                BringToNow(*player);
                 if (keyed) keeper->Adopt(account, player);
             }
             KeepPlayer(session, account, player);

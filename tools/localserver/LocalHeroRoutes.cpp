@@ -68,9 +68,10 @@ int32_t IntArg(const ReceivedRequest& request, std::size_t index) {
     return *value;
 }
 
+// A job's id comes from the ids the client gives its new jobs, as the client's copy numbers the same job.
 void StartQueue(Model::User& player, int32_t heroID, std::shared_ptr<const Model::Cost> cost) {
     if (player.Hero().IsQueue()) Refuse(ExceptionCode::HeroQueueAlreadyExist);
-    player.Hero().SetQueue(std::make_shared<Model::CityQueue>(player.ReserveServerObjectID(), heroID, 1,
+    player.Hero().SetQueue(std::make_shared<Model::CityQueue>(player.ReserveClientObjectID(), heroID, 1,
                                                               player.Time(), std::move(cost), 0, false));
 }
 
@@ -203,7 +204,7 @@ void InstallHeroRoutes(LocalGameServer& server) {
                         const auto family = Family(id);
                         if (player.Hero().Get(id)) Refuse(ExceptionCode::HeroAlreadyExist);
                         player.Hero().StartEventQueue(std::make_shared<Model::CityQueue>(
-                            player.ReserveServerObjectID(), id, 1, player.Time(),
+                            player.ReserveClientObjectID(), id, 1, player.Time(),
                             StartingCost(*family)->Clone(), 0, false));
                     }));
     server.SetRoute(Hero::CompleteEventSummon, guarded([](Model::User& player, const ReceivedRequest&) {

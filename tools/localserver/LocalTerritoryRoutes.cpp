@@ -168,6 +168,11 @@ void InstallTerritoryRoutes(LocalGameServer& server, AllianceOfPlayer allianceOf
                 return Refused(ExceptionCode::GeneralInsufficientResource);
             alliance->Territory().Repair(siteKey, type, amount);
             player->Inventory().IncreaseResource(type, -amount);
+            // The repairer earns the building's medals, as the client adds them.
+            const auto* site = alliance->Territory().Sites().TryGet(siteKey);
+            const auto building = site != nullptr && *site ? (*site)->Building() : nullptr;
+            player->Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Medal,
+                                               building ? building->PointMedalReward() : 0);
             // The next repair is paid in the same resource.
             return ServerReply::Value(Body(static_cast<int32_t>(type)));
         });

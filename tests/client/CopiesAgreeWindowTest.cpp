@@ -1,0 +1,175 @@
+// Random taps on the client in its own window (as client/ composes it) against the in-process local
+// servers, with a returning player: after each tap the client's copy of the player and the server's are
+// compared (tests/client/CopiesWatch.h). The taps are drawn from a seeded generator (SKARVO_COPIES_SEED
+// names the seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run prints its seed and its taps.
+
+#include "tests/client/FirstHourWindow.h"
+
+#include <random>
+
+#include "engine/Object.h"
+
+namespace Tarnwick::Skarvo::Testing::FirstHour {
+namespace {
+
+class CopiesAgreeWindow : public FirstHourWindow {
+protected:
+    CopiesAgreeWindow() { returningPlayers = true; }
+
+    // The path of a node from its root, for the list of taps.
+    static std::string PathOf(Motor::Transform* node) {
+        std::string path;
+        for (Motor::Transform* t = node; t != nullptr; t = t->parent())
+            path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+        return path;
+    }
+
+    // The buttons a player could tap now: shown, interactable and not covered where the tap goes.
+    static std::vector<std::pair<Motor::Transform*, Motor::Vector2>> Tappable() {
+        std::vector<std::pair<Motor::Transform*, Motor::Vector2>> found;
+        for (Motor::Button* button : Motor::Object::FindObjectsOfType<Motor::Button>(false)) {
+            if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+            auto* node = dynamic_cast<Motor::RectTransform*>(button->transform());
+            if (node == nullptr) continue;
+            if (const auto at = UncoveredPointOf(node, {0.5f, 0.3f, 0.7f})) found.emplace_back(node, *at);
+        }
+        return found;
+    }
+
+    // The test command plays one seed's taps, the same each time; SKARVO_COPIES_SEED names another, and
+    // "random" draws a fresh one (printed, to play it again).
+    static std::uint64_t Seed() {
+        const char* given = std::getenv("SKARVO_COPIES_SEED");
+        if (given == nullptr || *given == '\0') return 219218797;
+        if (std::string_view(given) == "random") return std::random_device{}();
+        return std::strtoull(given, nullptr, 10);
+    }
+    static int Taps() {
+        const char* given = std::getenv("SKARVO_COPIES_TAPS");
+        return given != nullptr && *given != '\0' ? std::atoi(given) : 150;
+    }
+};
+
+TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
+    ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
+    const std::uint64_t seed = Seed();
+    const int taps = Taps();
+    std::cout << "copies_agree: seed " << seed << ", " << taps << " taps (SKARVO_COPIES_SEED=" << seed
+              << " repeats the run)\n";
+    std::mt19937_64 random(seed);
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+
+    const fs::path certificate = root / "channel-certificate.pem";
+    std::ofstream(certificate) << channel->CertificatePem();
+    const fs::path catalogue = root / "product-catalogue.json";
+    std::ofstream(catalogue) << Tools::LocalStoreCatalogue();
+    ::setenv("SKARVO_STANDIN_CATALOGUE", catalogue.c_str(), 1);
+    ResetProcess();
+    Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
+                                                std::to_string(distributor->Port()) + "}]");
+
+    CopiesWatch copies(*gameServer);
+    std::vector<std::string> steps;
+    // The wall-clock bound of the taps, whatever their count: the run stays within its share of the
+    // test command on a loaded machine.
+    const auto bound = std::chrono::seconds(150);
+    std::chrono::steady_clock::time_point tapsStarted, awaySince;
+    int frames = 0;
+    bool inCity = false, checking = false;
+    auto probe = [&] {
+        ++frames;
+        if (!inCity) {
+            // The start-up's questions are answered yes, the day's reward put away; the taps start once
+            // the city has stood for a moment.
+            if (Motor::Transform* confirm = OpenPopupConfirm()) {
+                if (!Resting()) TapOn(confirm);
+                return true;
+            }
+            if (Current<Client::CityScene>() == nullptr || Game() == nullptr ||
+                Game()->CurrentUser() == nullptr)
+                return frames < 60 * 180;
+            if (frames < 90) return true;
+            inCity = true, checking = true, tapsStarted = std::chrono::steady_clock::now();
+            steps.push_back("login");
+            return true;
+        }
+        // A run that cannot go on (a screen that holds the client, a start-up that does not come back)
+        // ends with what it stands in.
+        if (std::chrono::steady_clock::now() - tapsStarted > bound + std::chrono::seconds(60)) {
+            ADD_FAILURE() << "the run stood still after the step \"" << steps.back() << "\": " << State();
+            return false;
+        }
+        if (Resting()) return true;
+        if (checking) {
+            if (copies.Waiting(steps.back())) return true;
+            checking = false;
+            if (static_cast<int>(steps.size()) > taps ||
+                std::chrono::steady_clock::now() - tapsStarted > bound)
+                return false;
+        }
+        // Outside the city and the world (a scene switch, a restart, the world's overview map): a question of
+        // the start-up is answered yes, as on the way in; a scene that stays is tapped on like the others,
+        // its back key more often (it leads back).
+        const bool away = Current<Client::HudScene>() == nullptr;
+        if (!away) {
+            awaySince = {};
+        } else {
+            if (Motor::Transform* confirm = OpenPopupConfirm()) TapOn(confirm);
+            if (awaySince == std::chrono::steady_clock::time_point{})
+                awaySince = std::chrono::steady_clock::now();
+            if (std::chrono::steady_clock::now() - awaySince < std::chrono::seconds(3)) return true;
+        }
+        const auto buttons = Tappable();
+        const std::size_t roll = pick(100);
+        std::ostringstream step;
+        step << steps.size() << ". ";
+        if ((roll < 10 && (AnyOpenScreen() != nullptr || OpenPopupConfirm() != nullptr)) ||
+            (away && roll < 40)) {
+            PressBack();
+            step << "back";
+        } else if (roll < 25 || buttons.empty()) {
+            const Motor::Vector2 at = window->WindowToScreen(
+                Motor::Vector2(static_cast<float>(pick(static_cast<std::size_t>(window->width()))),
+                               static_cast<float>(pick(static_cast<std::size_t>(window->height())))));
+            TapAt(at);
+            step << "tap at (" << at.x << ", " << at.y << ")";
+        } else {
+            const auto& [node, at] = buttons[pick(buttons.size())];
+            step << "tap " << PathOf(node);
+            TapAt(at);
+        }
+        steps.push_back(step.str());
+        checking = true;
+        return true;
+    };
+    const int status = Client::RunClient(
+        {"--resources", SKARVO_BUILTIN_RESOURCES_DIR, "--keys", SKARVO_SAMPLE_ASSETS_DIR, "--content-origin",
+         contentServer->Origin(), "--chat-endpoint", "127.0.0.1:" + std::to_string(channel->Port()),
+         "--chat-certificate", certificate.string(), "--timeout", "600"},
+        true, [&](const Client::ClientFrames& run) {
+            Motor::ClientRunOptions options = WindowRunOptions("Skarvo copies agree");
+            options.setup = [&](Motor::SdlWindow* w) {
+                window = w;
+                run.setup();
+            };
+            options.frame = [&] { return run.frame() && probe(); };
+            return Motor::ClientRun::Run(options);
+        });
+    EXPECT_TRUE(inCity) << "the client never stood in the city";
+    EXPECT_EQ(status, 0);
+    std::cout << "copies_agree: " << steps.size() << " steps\n";
+    if (HasFailure()) {
+        std::string played;
+        for (const std::string& step : steps)
+            played += "\n  " + step;
+        ADD_FAILURE() << "seed " << seed << " (SKARVO_COPIES_SEED=" << seed << "), the steps:" << played;
+    }
+    Client::KvAccount::Release();
+    Client::FunnelManager::Release();
+    Motor::PlayerPrefs::Unload();
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing::FirstHour
