@@ -133,25 +133,17 @@ void InstallCityRoutes(LocalGameServer& server) {
     });
 }
 
-namespace {
-
-// The level on a free slot, its bonuses applied, as a finished construction leaves it.
-int32_t PutOnSlot(Model::User& user, const Model::Building& level, int32_t slotID) {
-    auto& city = user.City();
-    const int32_t key = user.ReserveClientObjectID();
-    city.SetSlot(slotID, key);
-    city.SetBuilding(key, level.ID());
-    city.UpdateModifier(key, level, true);
-    return key;
-}
-
-} // namespace
-
 std::optional<int32_t> PlaceBuilding(Model::User& user, const Model::Building& level,
                                      Model::BuildingSlotCategory category) {
-    for (const auto& slot : Model::BuildingSlot::All())
-        if (slot && slot->Category() == category && !user.City().Slots().ContainsKey(slot->ID()))
-            return PutOnSlot(user, level, slot->ID());
+    auto& city = user.City();
+    for (const auto& slot : Model::BuildingSlot::All()) {
+        if (!slot || slot->Category() != category || city.Slots().ContainsKey(slot->ID())) continue;
+        const int32_t key = user.ReserveClientObjectID();
+        city.SetSlot(slot->ID(), key);
+        city.SetBuilding(key, level.ID());
+        city.UpdateModifier(key, level, true);
+        return key;
+    }
     return std::nullopt;
 }
 
@@ -159,13 +151,6 @@ std::optional<int32_t> PlaceFirstLevel(Model::User& user, int32_t family,
                                        Model::BuildingSlotCategory category) {
     const auto first = Model::Building::GetFirstLevel(family);
     return first ? PlaceBuilding(user, *first, category) : std::nullopt;
-}
-
-std::optional<int32_t> PlaceFirstLevelOn(Model::User& user, int32_t family, int32_t slotID) {
-    const auto first = Model::Building::GetFirstLevel(family);
-    if (!first || !Model::BuildingSlot::Get(slotID) || user.City().Slots().ContainsKey(slotID))
-        return std::nullopt;
-    return PutOnSlot(user, *first, slotID);
 }
 
 void SetUpClinicPlayer(Model::User& user) {

@@ -27,8 +27,6 @@ std::optional<int32_t> PlaceBuilding(Model::User& user, const Model::Building& l
 // The same with the first level of a family; nothing also when the sample tables have no such family.
 std::optional<int32_t> PlaceFirstLevel(Model::User& user, int32_t family,
                                        Model::BuildingSlotCategory category);
-// The family's first level on that slot when the slot is free: its key, else none.
-std::optional<int32_t> PlaceFirstLevelOn(Model::User& user, int32_t family, int32_t slotID);
 // A new player's city gets the clinic at level 1 on its first free city slot (none when the sample tables
 // have no clinic or every city slot is taken) and a few wounded troops of the first tier waiting for it,
 // as a first battle leaves them.

@@ -31,9 +31,6 @@ namespace Tarnwick::Skarvo::Tools {
 
 namespace {
 
-constexpr int32_t TreeOfLifeFamily = 1100400;
-constexpr int32_t TreeOfLifeSlot = 6;
-
 // A new player's city starts with a sawmill on its first production slot that has stood unharvested for an
 // hour, so its harvest bubble shows from the start (one built now shows it only after the pop-up time); the
 // other opened production slots stay empty, and the farm is the player's to build.
@@ -82,8 +79,6 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
     // Every lord has a name from the start: the chat's lines, the player cards and the searches show it.
     user->General().SetName(LocalPlayerName(id));
     user->World().SetCityLocation(CastleLocation(id));
-    // The tree of life stands on its own slot from the start: the running competition shows over it.
-    PlaceFirstLevelOn(*user, TreeOfLifeFamily, TreeOfLifeSlot);
     SetUpMiniGamePlayer(*user);
     SetUpMailPlayer(*user);
     SetUpForgePlayer(*user);
