@@ -8,6 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "core/LogAssist.h"
 #include "core/scene/PrefsAssistor.h"
 #include "data/Building.h"
 #include "data/IAP.h"
@@ -304,11 +305,14 @@ TEST_F(StartupEndToEnd, UnreadableConfigurationGivesTheBuiltInDefaults) {
 // Switches whose stored text is no flag (a hand-edited or damaged preferences file) read as their default,
 // each told in the log, and the launch goes on to the login.
 TEST_F(StartupEndToEnd, DamagedSoundSwitchesReadAsOnAndTheLaunchLogsIn) {
+    // The switches are read as the application starts: the log is the engine's from the first step, as the
+    // client's run makes it.
+    MotorTest::EngineLogCapture log;
+    Client::LogAssist::ChangeConsoleLog();
     Launch(true, false, [] {
         Client::PrefsAssistor::Write(Client::Prefs::BGM, "1");
         Client::PrefsAssistor::Write(Client::Prefs::SoundEffect, "yes");
     });
-    MotorTest::EngineLogCapture log;
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
     ASSERT_TRUE(::SoundManager::Verify());
     EXPECT_EQ(::SoundManager::Instance()->BGMVolume(), 1.0f);
