@@ -103,10 +103,10 @@ public:
         // never reads) is closed.
         std::size_t MaxOutboxBytes = 32u << 20;
         // A file the dispatch appends one line to for each request of the sessions (the time, the session,
-        // the player, the route, the arguments in hex and the answer: "result", "none" or "refused <code> <code name>"),
-        // so that what a run's client was told can be looked up; empty: none. The arguments of the routes
-        // that carry credentials (the logins, the validation, the account binding, the purchases' stamp
-        // tokens) are written as their sizes only.
+        // the player, the route, the arguments in hex and the answer: "result", "none" or "refused <code>
+        // <code name>"), so that what a run's client was told can be looked up; empty: none. The arguments of
+        // the routes that carry credentials (the logins, the validation, the account binding, the purchases'
+        // stamp tokens) are written as their sizes only.
         std::string RequestLog{};
         // The request log's bound: past it the log is moved to "<log>.1" (the one there before goes) and
         // starts again. The log is the user's alone (0600).
