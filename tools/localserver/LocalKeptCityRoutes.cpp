@@ -270,20 +270,27 @@ void KeepOnSender(LocalGameServer& server, const std::string& route,
     server.SetRoute(route, [host, apply = std::move(apply)](const ReceivedRequest& request) {
         const auto player = host->Player(request.UserID);
         if (!player) return RouteValues::Refused(ExceptionCode::GeneralInvalidUserID);
-        // A refused step leaves the copy as it was, its clock too.
-        const DateTime before = player->Now();
-        player->SetNow(StepMoment(request, before));
-        try {
+        return AtStepMoment(*player, request, [&] {
             apply(*player, request);
-        } catch (const SkarvoException& refused) {
-            player->SetNow(before);
-            return RouteValues::Refused(refused.Code());
-        } catch (const std::exception&) {
-            player->SetNow(before);
-            return RouteValues::Refused(ExceptionCode::General);
-        }
-        return ServerReply::Empty();
+            return ServerReply::Empty();
+        });
     });
+}
+
+ServerReply AtStepMoment(Model::User& player, const ReceivedRequest& request,
+                         const std::function<ServerReply()>& step) {
+    // A refused step leaves the copy as it was, its clock too.
+    const DateTime before = player.Now();
+    player.SetNow(StepMoment(request, before));
+    try {
+        return step();
+    } catch (const SkarvoException& refused) {
+        player.SetNow(before);
+        return RouteValues::Refused(refused.Code());
+    } catch (const std::exception&) {
+        player.SetNow(before);
+        return RouteValues::Refused(ExceptionCode::General);
+    }
 }
 
 DateTime StepMoment(const ReceivedRequest& request, DateTime now) {

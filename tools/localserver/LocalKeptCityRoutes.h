@@ -24,6 +24,7 @@ namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 struct ReceivedRequest;
+struct ServerReply;
 
 void InstallKeptCityRoutes(LocalGameServer& server);
 
@@ -40,5 +41,10 @@ constexpr int64_t StampUnitTicks = 8192;
 // frame time, so a job the client saw end has ended, and a price the client paid is not higher here), or
 // `now` for a stamp too far from the server's clock.
 DateTime StepMoment(const ReceivedRequest& request, DateTime now);
+
+// Takes a step on the player's copy at the step's moment: `step`'s answer, or, when a rule refuses it, the
+// refusal by the rule's code (General for another failure), the copy's clock as it was.
+ServerReply AtStepMoment(Model::User& player, const ReceivedRequest& request,
+                         const std::function<ServerReply()>& step);
 
 } // namespace Tarnwick::Skarvo::Tools

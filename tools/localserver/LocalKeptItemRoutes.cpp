@@ -183,17 +183,7 @@ template <class Take>
 ServerReply OnUse(LocalGameServer& server, const ReceivedRequest& request, const Take& take) {
     const auto player = server.Player(request.UserID);
     if (!player) return RouteValues::Refused(ExceptionCode::GeneralInvalidUserID);
-    const DateTime before = player->Now();
-    player->SetNow(StepMoment(request, before));
-    try {
-        return take(*player, ReadUse(request));
-    } catch (const SkarvoException& refused) {
-        player->SetNow(before);
-        return RouteValues::Refused(refused.Code());
-    } catch (const std::exception&) {
-        player->SetNow(before);
-        return RouteValues::Refused(ExceptionCode::General);
-    }
+    return AtStepMoment(*player, request, [&] { return take(*player, ReadUse(request)); });
 }
 
 } // namespace
