@@ -29,6 +29,7 @@
 #include "data/TableRegistry.h"
 #include "data/Translator.h"
 #include "engine/Debug.h"
+#include "fuzz/SampleTablesLoader.h"
 #include "model/records/LoginParameter.h"
 #include "net/codec/LoginContracts.h"
 #include "net/codec/ProtoWriter.h"
@@ -46,24 +47,11 @@ constexpr const char* RecordNames[] = {
     "part/alliances/next", "part/mail/boxes",   "part/mail/mails", "part/mail/next",
     "part/chat/histories", "part/nothing/here", "unknown"};
 
-class FolderLoader final : public Model::IDataLoader {
-public:
-    using IDataLoader::Load;
-    void Load(std::string_view fileName, Model::ITableRows& rows) override {
-        std::ifstream in(std::string(SKARVO_SAMPLE_ASSETS_DIR) + "/Tables/" + std::string(fileName),
-                         std::ios::binary);
-        if (!in) throw Model::TableLoadException(fileName, "no such sample table");
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-        Model::TableFile::Read(fileName, bytes, rows);
-    }
-};
-
 struct Fixture {
     std::filesystem::path folder;
     Fixture() {
         Motor::Debug::SetConsoleOutput(false);
-        Model::DataLoader::SetInstance(std::make_shared<FolderLoader>());
+        Model::DataLoader::SetInstance(std::make_shared<Fuzzing::SampleTablesLoader>());
         Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
         Model::TableRegistry::Standard().LoadAll(Model::TableRegistry::ClientDataFiles());
         folder =

@@ -25,6 +25,7 @@
 #include "data/TableRegistry.h"
 #include "data/Translator.h"
 #include "engine/Debug.h"
+#include "fuzz/SampleTablesLoader.h"
 #include "model/records/LoginParameter.h"
 #include "net/codec/LoginContracts.h"
 #include "net/codec/ProtoWriter.h"
@@ -42,20 +43,6 @@ namespace {
 constexpr std::size_t LoggedInSession = 1;
 constexpr std::size_t GuestSession = 2;
 constexpr int RunsPerLogin = 4096;
-
-// The built sample tables the server's players are made from.
-class FolderLoader final : public Model::IDataLoader {
-public:
-    using IDataLoader::Load;
-    void Load(std::string_view fileName, Model::ITableRows& rows) override {
-        std::ifstream in(std::string(SKARVO_SAMPLE_ASSETS_DIR) + "/Tables/" + std::string(fileName),
-                         std::ios::binary);
-        if (!in) throw Model::TableLoadException(fileName, "no such sample table");
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-        Model::TableFile::Read(fileName, bytes, rows);
-    }
-};
 
 void LogIn(Tools::LocalGameServer& server) {
     Model::Net::ProtoWriter writer;
@@ -77,7 +64,7 @@ struct Fixture {
 
     Fixture() {
         Motor::Debug::SetConsoleOutput(false);
-        Model::DataLoader::SetInstance(std::make_shared<FolderLoader>());
+        Model::DataLoader::SetInstance(std::make_shared<Fuzzing::SampleTablesLoader>());
         Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
         Model::TableRegistry::Standard().LoadAll(Model::TableRegistry::ClientDataFiles());
         Tools::LocalGameServer::Options options;

@@ -37,6 +37,7 @@
 #include "data/TableRegistry.h"
 #include "data/Translator.h"
 #include "engine/Debug.h"
+#include "fuzz/SampleTablesLoader.h"
 #include "net/connection/BoundedHttpReader.h"
 #include "net/connection/Cipherer.h"
 #include "tools/localserver/LocalContentServer.h"
@@ -46,19 +47,6 @@
 using namespace Tarnwick::Skarvo;
 
 namespace {
-
-class FolderLoader final : public Model::IDataLoader {
-public:
-    using IDataLoader::Load;
-    void Load(std::string_view fileName, Model::ITableRows& rows) override {
-        std::ifstream in(std::string(SKARVO_SAMPLE_ASSETS_DIR) + "/Tables/" + std::string(fileName),
-                         std::ios::binary);
-        if (!in) throw Model::TableLoadException(fileName, "no such sample table");
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-        Model::TableFile::Read(fileName, bytes, rows);
-    }
-};
 
 // A private key of the handshake's size, made once.
 std::string MakeKeyPem() {
@@ -111,7 +99,7 @@ struct Fixture {
 
     Fixture() {
         Motor::Debug::SetConsoleOutput(false);
-        Model::DataLoader::SetInstance(std::make_shared<FolderLoader>());
+        Model::DataLoader::SetInstance(std::make_shared<Fuzzing::SampleTablesLoader>());
         Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
         Model::TableRegistry::Standard().LoadAll(Model::TableRegistry::ClientDataFiles());
         Tools::LocalGameServer::Options options;
