@@ -270,6 +270,19 @@ def vault(c):
     c.disc(0.5, 0.34, 0.05, (240, 220, 120, 255))
 
 
+def tree_of_life(c):
+    # An old tree on a grassy mound: a thick trunk, a round green crown and golden fruit in it.
+    plate(c, (96, 150, 70))
+    c.rect(0.44, 0.12, 0.56, 0.5, (110, 75, 45, 255))
+    c.poly([(0.38, 0.12), (0.62, 0.12), (0.56, 0.2), (0.44, 0.2)], (95, 62, 38, 255))
+    c.disc(0.5, 0.62, 0.3, (50, 130, 60, 255))
+    c.disc(0.34, 0.54, 0.16, (60, 150, 70, 255))
+    c.disc(0.66, 0.54, 0.16, (60, 150, 70, 255))
+    c.disc(0.5, 0.74, 0.18, (80, 170, 80, 255))
+    for x, y in ((0.4, 0.62), (0.6, 0.7), (0.52, 0.52), (0.32, 0.5), (0.68, 0.5)):
+        c.disc(x, y, 0.03, (240, 200, 60, 255))
+
+
 def embassy(c):
     # A hall of envoys: pale walls under a blue roof, a flag of the alliance on a mast beside it.
     plate(c, STONE)
@@ -833,6 +846,7 @@ CITY = {
     "Look_Alley": alley,
     "Look_Forge": forge,
     "Look_Vault": vault,
+    "Look_TreeOfLife": tree_of_life,
     "Look_Embassy": embassy,
     "Look_Board": board,
     "Look_Jail": jail,
@@ -981,6 +995,7 @@ BUILDINGS = {
     "Infirmary": "Look_Infirmary", "Farm": "Look_Farm", "Sawmill": "Look_Sawmill", "Alley": "Look_Alley",
     "Forge": "Look_Forge", "Vault": "Look_Vault", "HallOfHero": "Look_HallOfHero", "Podium": "Look_Podium",
     "Embassy": "Look_Embassy", "Board": "Look_Board", "Jail": "Look_Jail",
+    "TreeOfLife": "Look_TreeOfLife",
 }
 FOOTPRINT = 16.0
 

@@ -100,6 +100,12 @@ def person(color, hat=None):
 
 
 PICTURES = {
+    # The tree of life: a trunk under a round green crown with golden fruit.
+    "Building_TreeOfLife": [(box(0.43, 0.56, 0.57, 0.94, 0.02), (110, 75, 45)),
+                            (disc(0.5, 0.4, 0.3), (50, 130, 60)), (disc(0.3, 0.5, 0.16), (60, 150, 70)),
+                            (disc(0.7, 0.5, 0.16), (60, 150, 70)), (disc(0.5, 0.24, 0.17), (80, 170, 80)),
+                            (disc(0.4, 0.4, 0.04), GOLD), (disc(0.62, 0.32, 0.04), GOLD),
+                            (disc(0.56, 0.5, 0.04), GOLD), (disc(0.3, 0.52, 0.04), GOLD)],
     # The HUD's menu, each its own thing.
     "Hud_Quest": [(box(0.2, 0.12, 0.8, 0.88, 0.04), PAPER), (box(0.14, 0.08, 0.86, 0.18, 0.05), INK),
                   (box(0.14, 0.82, 0.86, 0.92, 0.05), INK), (stroke(0.3, 0.36, 0.7, 0.36, 0.05), INK),
@@ -1481,7 +1487,7 @@ SPRITES.update({
     "Icon_Infirmary": "Bubble_Wounded", "Icon_Farm": "Tile_Farm", "Icon_Sawmill": "Building_Sawmill",
     "Icon_Podium": "Building_Podium", "Icon_Embassy": "Building_Embassy", "Icon_NoticeBoard": "Building_NoticeBoard",
     "Icon_Jail": "Hud_Prison", "Icon_TradingPort": "Building_TradingPort", "Icon_Watchtower": "Building_Watchtower",
-    "Icon_Alley": "Building_Alley", "Icon_HallOfHero": "Bubble_Hero",
+    "Icon_Alley": "Building_Alley", "Icon_HallOfHero": "Bubble_Hero", "Icon_TreeOfLife": "Building_TreeOfLife",
     # A building's facts and the city's ring functions.
     "Icon_Info_Level": "Info_Level", "Icon_Info_March": "Hud_March", "Icon_Info_Research": "Research",
     "Icon_Info_Production": "Info_Production", "Icon_Info_Rate": "Info_Rate", "Icon_Storage": "Storage",
@@ -1500,7 +1506,7 @@ SPRITES.update({
     "Gold_Closed": "Chest_GoldClosed", "Gold_Opened": "Chest_GoldOpened",
     **{f"DailyBox_{n}_{state}": f"Chest_Color{state}" for n in (1, 2, 3) for state in ("Closed", "Opened")},
     "1st_Medal": "Medal_1", "2st_Medal": "Medal_2", "3st_Medal": "Medal_3", "Timer": "Timer", "Check": "Mark_Check",
-    "Quest_Build": "Quest_Build", "Quest_Research": "Quest_Research", "Quest_Train": "Quest_Train",
+    "Quest_Build": "Quest_Build", "Quest_Research": "Quest_Research", "Quest_Train": "Quest_Train", "Quest_Hunt": "Finder_Monster",
     "Daily_Build": "Daily_Build", "Daily_Harvest": "Daily_Harvest", "Daily_Research": "Daily_Research",
     "Daily_Train": "Daily_Train", "Achievement_1": "Achievement_Castle", "Achievement_2": "Achievement_Train",
     "Chapter_Quest": "Hud_Chapter",

@@ -1086,7 +1086,10 @@ TEST_F(CityInteractionTest, TheChapterCounterCountsTheCompletedQuestsAndAFullCha
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-// A tree of life on slot 22: the farm's family under the tree's id (unlocked from `unlockCastleLevel` on).
+// The sample city's tree of life, unlocked from `unlockCastleLevel` on: the farm's levels under the tree's
+// id.
+constexpr int32_t TreeSlot = 6;
+
 void PlantTreeOfLife(ScopedTables& tables, int32_t unlockCastleLevel = 1) {
     constexpr int32_t Tree = 1100400;
     std::vector<std::shared_ptr<Model::BuildingFamily>> extra;
@@ -1112,14 +1115,13 @@ void PlantTreeOfLife(ScopedTables& tables, int32_t unlockCastleLevel = 1) {
 }
 
 TEST_F(CityInteractionTest, TheTreeOfLifeCarriesTheRunningCompetitionsBubbleFromTheStart) {
-    // A tree of life on slot 22, and the regular competition running.
+    // The sample city's tree of life on its own slot, and the regular competition running.
     ScopedTables tables;
     ASSERT_NO_FATAL_FAILURE(PlantTreeOfLife(tables));
-    Place(22, 522, 1100401);
     Hub().Competition().Setup({std::make_shared<Model::CompetitionStatus>(1, 9100001, TimeHelper::Now())});
     ASSERT_TRUE(Hub().Competition().RCStatus());
     StartCity();
-    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(22));
+    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(TreeSlot));
     ASSERT_NE(model, nullptr);
     Client::UIBubble* bubble =
         city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst});
@@ -1138,11 +1140,10 @@ TEST_F(CityInteractionTest, TheTreeOfLifeCarriesTheRunningCompetitionsBubbleFrom
 TEST_F(CityInteractionTest, ALockedTreeOfLifeHasNoCompetitionBubble) {
     ScopedTables tables;
     ASSERT_NO_FATAL_FAILURE(PlantTreeOfLife(tables, 99));
-    Place(22, 522, 1100401);
     Hub().Competition().Setup({std::make_shared<Model::CompetitionStatus>(1, 9100001, TimeHelper::Now())});
     ASSERT_TRUE(Hub().Competition().RCStatus());
     StartCity();
-    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(22));
+    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(TreeSlot));
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(model->State(), Client::BuildingModelState::Lock) << "the castle is below the tree's level";
     EXPECT_EQ(city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst}), nullptr);
@@ -1151,10 +1152,9 @@ TEST_F(CityInteractionTest, ALockedTreeOfLifeHasNoCompetitionBubble) {
 TEST_F(CityInteractionTest, WithoutARunningCompetitionTheTreeOfLifeHasNoBubble) {
     ScopedTables tables;
     ASSERT_NO_FATAL_FAILURE(PlantTreeOfLife(tables));
-    Place(22, 522, 1100401);
     Hub().Competition().Setup({});
     StartCity();
-    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(22));
+    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(TreeSlot));
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst}), nullptr);
 }

@@ -9,15 +9,18 @@
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/ui/Text.h"
+#include "events/QuestScreens.h"
 #include "model/user/GatheringReport.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/codec/WorldMarchCodecs.h"
+#include "shop/VipFinderPopup.h"
 #include "social/mail/MailPopups.h"
 #include "tests/client/FirstHourWindow.h"
 #include "tools/localserver/LocalWorldAreas.h"
+#include "tutorial/GuidanceProcessor.h"
 #include "ui/effects/UITextExtension.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
@@ -201,7 +204,86 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
         return true;
     };
 
-    // 4a. The world: the HUD's world button, the map around the castle with the sample sites and the
+    // 4a. A quest's way there: the hunt quest's Go on the quest screen starts its guidance; the finger
+    // points at the HUD's world button, then on the map at the world search, and each tap where it points
+    // leads on, to the search screen open on the monsters. The search screen is closed again after.
+    struct Guided {
+        int stage = 0;
+        bool onSearch = false;
+        Motor::Ref<Client::UIVipFinderPopup> finder;
+    };
+    auto guided = std::make_shared<Guided>();
+    road.push_back(
+        {"quest-guidance", std::chrono::seconds(30),
+         [this, guided](std::string& why) {
+             constexpr std::int32_t HuntQuest = 2000007;
+             if (Resting()) return Verdict::Going;
+             auto* scene = Current<Client::HudScene>();
+             if (scene == nullptr) return Verdict::Going;
+             progress = "guidance stage " + std::to_string(guided->stage);
+             if (guided->stage == 3) {
+                 if (OpenScreen<Client::UIVipFinderPopup>() == nullptr) return Verdict::Done;
+                 PressBack();
+                 return Verdict::Going;
+             }
+             if (auto* finder = OpenScreen<Client::UIVipFinderPopup>()) {
+                 guided->finder = finder;
+                 guided->stage = 3;
+                 return Verdict::Going;
+             }
+             if (guided->stage == 0) {
+                 Motor::Transform* menu =
+                     scene->HUD() != nullptr ? FindActive(scene->HUD()->transform(), "Group_Menu") : nullptr;
+                 Motor::Transform* button = menu != nullptr ? FindActive(menu, "01_btn") : nullptr;
+                 if (button == nullptr) {
+                     why = "the HUD shows no quest button";
+                     return Verdict::Failed;
+                 }
+                 TapOn(button);
+                 guided->stage = 1;
+                 return Verdict::Going;
+             }
+             if (guided->stage == 1) {
+                 auto* quests = OpenScreen<Client::UIQuestPopup>();
+                 if (quests == nullptr) return Verdict::Going;
+                 for (Client::QuestListItem* row :
+                      quests->transform()->GetComponentsInChildren<Client::QuestListItem>()) {
+                     if (!row->Data || !row->Data->Factor || row->Data->Factor->ID() != HuntQuest) continue;
+                     Motor::Transform* go = FindActive(row->transform(), "Btn2");
+                     if (go == nullptr) {
+                         why = "the hunt quest's row has no way to go there";
+                         return Verdict::Failed;
+                     }
+                     if (TapOnVisible(go)) guided->stage = 2;
+                     return Verdict::Going;
+                 }
+                 why = "the quest screen shows no hunt quest";
+                 return Verdict::Failed;
+             }
+             // Where the guidance points, in the scene shown: tapped once the finger shows over it.
+             auto* processor = dynamic_cast<Client::GuidanceProcessor*>(scene->Guidance());
+             if (processor == nullptr || !processor->Running()) return Verdict::Going;
+             Client::GuidanceFinger* finger = processor->Finger();
+             if (finger == nullptr || !finger->gameObject()->activeInHierarchy()) return Verdict::Going;
+             const std::string target = processor->CurrentTargetName();
+             if (scene->HUD() == nullptr) return Verdict::Going;
+             for (auto* tracker :
+                  scene->HUD()->transform()->GetComponentsInChildren<Client::GuidanceTracker>())
+                 if (tracker->TargetName == target && tracker->gameObject()->activeInHierarchy()) {
+                     if (tracker->gameObject()->name() == "Btn_WorldSearch") guided->onSearch = true;
+                     TapOnVisible(tracker->transform());
+                     return Verdict::Going;
+                 }
+             return Verdict::Going;
+         },
+         [guided](const Picture&) {
+             EXPECT_NE(Current<Client::WorldScene>(), nullptr) << "the guidance leads to the world map";
+             EXPECT_TRUE(guided->onSearch) << "the finger pointed at the world search on the map";
+             EXPECT_TRUE(guided->finder.Get() != nullptr) << "the search screen opened";
+             EXPECT_EQ(OpenScreen<Client::UIVipFinderPopup>(), nullptr) << "the search screen closed again";
+         }});
+
+    // 4b. The world: the HUD's world button, the map around the castle with the sample sites and the
     // neighbour's castle.
     auto tapped = std::make_shared<bool>(false);
     road.push_back({"world", std::chrono::seconds(30),
@@ -303,7 +385,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
          },
          nullptr});
 
-    // 4b. A gathering: the farm tapped where it is drawn, its menu's gather, the composer filled for the
+    // 4c. A gathering: the farm tapped where it is drawn, its menu's gather, the composer filled for the
     // farm's load, its confirm.
     struct Gather {
         int stage = 0;
@@ -373,7 +455,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                         EXPECT_EQ(OpenComposer(Current<Client::WorldScene>()), nullptr);
                     }});
 
-    // 4c. The gathering march goes, gathers, is called back from its row of the march list and comes home
+    // 4d. The gathering march goes, gathers, is called back from its row of the march list and comes home
     // with what it gathered: a gathering report and more food.
     road.push_back(
         {"gather-return", std::chrono::seconds(60),
@@ -409,7 +491,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
              EXPECT_EQ(user->World().GatherReports().Count(), gather->reportsBefore + 1);
          }});
 
-    // 4d. A hunt: the monster tapped where it is drawn, its popup's attack (no automatic hunt), the
+    // 4e. A hunt: the monster tapped where it is drawn, its popup's attack (no automatic hunt), the
     // composer's confirm; the march fights the monster and comes home.
     struct Hunt {
         Drag drag;
@@ -472,7 +554,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                         EXPECT_TRUE(LastRequest(*gameServer, Routes::Mail::GetCategoryUnreadCounts.Name));
                     }});
 
-    // 4e. The automatic hunt as the monster's popup offers it to a new player: its switch asks for the
+    // 4f. The automatic hunt as the monster's popup offers it to a new player: its switch asks for the
     // membership level it needs; the player leaves it with the back key and closes the popup.
     road.push_back({"auto-hunt", std::chrono::seconds(30),
                     [this, hunt, bringIntoView](std::string& why) {
@@ -516,7 +598,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                         EXPECT_EQ(Game()->World().AutoHuntMarchs().Count(), 0u);
                     }});
 
-    // 4f. A scout of the neighbour's castle: the castle tapped, its menu's scout, the scout popup's
+    // 4g. A scout of the neighbour's castle: the castle tapped, its menu's scout, the scout popup's
     // confirm; the scout comes home with its report.
     struct Scout {
         Drag drag;
@@ -619,7 +701,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                     nullptr});
     road.push_back(Home("city-after-world"));
 
-    // 4g. The gathering reports read from the city's podium: the bubble of the waiting reports over it
+    // 4h. The gathering reports read from the city's podium: the bubble of the waiting reports over it
     // (the tutorial's and the road's gathering) opens the report popup, which lists them and clears them
     // on both sides; its close button.
     struct Reports {

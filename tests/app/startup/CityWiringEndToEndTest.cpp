@@ -24,6 +24,7 @@
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopOrganizationItem.h"
 #include "city/screens/troops/UITroopPodium.h"
+#include "controllers/CompetitionController.h"
 #include "controllers/WorldController.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
@@ -40,6 +41,7 @@
 #include "events/QuestScreens.h"
 #include "hud/SceneScreens.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/TroopFormation.h"
@@ -761,6 +763,40 @@ TEST_F(CityWiringEndToEnd, TheEmbassyListsTheReinforcementTheServerStationedWith
     EXPECT_EQ(screen->UpperCount()->Text().value_or(""), "1");
     EXPECT_EQ(screen->UpperTroops()->Text().value_or(""), "120");
     EXPECT_TRUE(screen->LowerRows().empty());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The run command's game: the world's running events, the regular competition among them.
+class TreeOfLifeEndToEnd : public CityWiringEndToEnd {
+protected:
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        options.SampleEvents = true;
+    }
+};
+
+TEST_F(TreeOfLifeEndToEnd, TheCitysTreeOfLifeCarriesTheRunningCompetitionAndItsTapOpensTheEvents) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* tree = Building<Client::TreeOfLifeModel>();
+    ASSERT_NE(tree, nullptr) << "the city has its tree of life";
+    EXPECT_NE(tree->State(), Client::BuildingModelState::Lock);
+    ASSERT_TRUE(Game()->Competition().RCStatus()) << "the local world runs its competition";
+    Client::BubbleIndicator* bubbles = City()->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    Client::UIBubble* bubble = bubbles->Find({SlotOf(tree), Client::BubbleTypes::HoldingFirst});
+    ASSERT_NE(bubble, nullptr) << "the competition's bubble over the tree";
+    EXPECT_FALSE(bubble->IsHide());
+    bubble->OnClick();
+    RunFor(0.3f);
+    auto* events = City()->EventPopup
+                       ? dynamic_cast<Client::PopupMenuBase*>(City()->EventPopup->CreatedValue())
+                       : nullptr;
+    ASSERT_NE(events, nullptr) << "the bubble's tap made the events screen";
+    EXPECT_TRUE(events->IsOpen);
 }
 
 } // namespace

@@ -53,14 +53,14 @@ protected:
 };
 
 TEST_F(UserCityComponentTest, SetupPlacesTheDefaultBuildingsOnceAndPushesTheirModifiers) {
-    // Slots 1-5 are the Default slots: each gets a new key and its family's first level.
+    // Slots 1-6 are the Default slots: each gets a new key and its family's first level.
     const auto slots = City().Slots();
-    ASSERT_EQ(slots.Count(), 5);
-    const int32_t expected[] = {1100101, 1101301, 1110101, 1010301, 1010401};
-    for (int32_t slotID = 1; slotID <= 5; ++slotID)
+    ASSERT_EQ(slots.Count(), 6);
+    const int32_t expected[] = {1100101, 1101301, 1110101, 1010301, 1010401, 1100401};
+    for (int32_t slotID = 1; slotID <= 6; ++slotID)
         EXPECT_EQ(City().Buildings()[slots[slotID]], expected[slotID - 1]);
     EXPECT_EQ(City().CastleLevel(), 1);
-    EXPECT_EQ(City().Power(), 10 + 6 + 6 + 5 + 4);
+    EXPECT_EQ(City().Power(), 10 + 6 + 6 + 5 + 4 + 5);
     // The castle's level-1 modifier is in the ledger under the castle's key.
     EXPECT_EQ(user->Status().FindStatusValue(static_cast<ModifierTrait>(102), City().CastleBuildingKey()),
               1000);
@@ -70,7 +70,7 @@ TEST_F(UserCityComponentTest, SetupPlacesTheDefaultBuildingsOnceAndPushesTheirMo
     user->Setup();
     City().SetStartingValues();
     EXPECT_EQ(user->ClientObjectID(), reserved);
-    EXPECT_EQ(City().Buildings().Count(), 5);
+    EXPECT_EQ(City().Buildings().Count(), 6);
     EXPECT_EQ(City().OpenedProductionBuildingSlotsCount(), 2); // City row 1
 }
 
@@ -79,7 +79,7 @@ TEST(UserCityStartTest, StartingValuesPlaceDefaultBuildingsAndOpenResourceSlots)
     EXPECT_EQ(fresh->City().EffectCastleLevel(), 1);
     EXPECT_EQ(fresh->City().OpenedProductionBuildingSlotsCount(), 0);
     fresh->City().SetStartingValues();
-    EXPECT_EQ(fresh->City().Buildings().Count(), 5);
+    EXPECT_EQ(fresh->City().Buildings().Count(), 6);
     EXPECT_EQ(fresh->City().OpenedProductionBuildingSlotsCount(), 2);
 }
 
@@ -100,7 +100,7 @@ TEST(UserCityLoadTest, SetupOfADecodedCityKeepsTheRecordsAndPushesEveryLevel) {
     EXPECT_EQ(user->Status().FindStatusValue(ModifierTrait::ProductionFoodValue, 40), 400);
     // The default buildings take the next keys.
     EXPECT_EQ(city.Slots()[CastleSlot], 41);
-    EXPECT_EQ(city.Buildings().Count(), 6);
+    EXPECT_EQ(city.Buildings().Count(), 7);
 }
 
 TEST(UserCityLoadTest, SetupKeepsWhatADecodedRecordStoredAndProduced) {
@@ -227,7 +227,7 @@ TEST_F(UserCityComponentTest, UpgradeMovesALevelAndItsModifiers) {
     const int32_t castle = City().CastleBuildingKey();
     City().Upgrade(castle);
     EXPECT_EQ(City().CastleLevel(), 2);
-    EXPECT_EQ(City().Power(), 20 + 6 + 6 + 5 + 4);
+    EXPECT_EQ(City().Power(), 20 + 6 + 6 + 5 + 4 + 5);
     EXPECT_EQ(user->Status().FindStatusValue(static_cast<ModifierTrait>(102), castle), 2000);
     EXPECT_EQ(user->Status().FindStatusValue(ModifierTrait::SpeedupConstructionRate, castle), 20);
 
