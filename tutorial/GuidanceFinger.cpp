@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "ui/effects/UIHelper.h"
 #include "ui/popups/UIManager.h"
 
@@ -14,6 +15,15 @@ Motor::RectTransform* RectOf(Motor::Transform* t) {
 }
 
 } // namespace
+
+Motor::Vector2 PivotPoint(const Motor::RectTransform& rect) {
+    const Motor::Rect world = Motor::RectTransformUtility::WorldRect(rect);
+    return Motor::Vector2(world.x + world.width * rect.pivot().x, world.y + world.height * rect.pivot().y);
+}
+
+void PlaceFingerAt(Motor::RectTransform& finger, Motor::Vector2 point) {
+    finger.SetAnchoredPosition(finger.anchoredPosition() + (point - PivotPoint(finger)));
+}
 
 void GuidanceFinger::Awake() {
     UICanvasObject::Awake();
@@ -75,7 +85,14 @@ void GuidanceFinger::UpdatePosition() {
     Motor::Transform* f = finger.Get();
     if (f == nullptr) return;
     if (target->IsUI) {
-        f->SetPosition(target->transform()->position());
+        // A control's transform stands where its anchors put it only once laid out: the finger takes its
+        // drawn rectangle's pivot.
+        auto* control = RectOf(target->transform());
+        auto* pointer = RectOf(f);
+        if (control != nullptr && pointer != nullptr)
+            PlaceFingerAt(*pointer, PivotPoint(*control));
+        else
+            f->SetPosition(target->transform()->position());
         return;
     }
     if (!UIManager::Verify()) return;

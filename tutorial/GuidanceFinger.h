@@ -11,6 +11,12 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+// The point of a UI element a finger stands on: its pivot in the canvases' world space, wherever its
+// anchors put it.
+Motor::Vector2 PivotPoint(const Motor::RectTransform& rect);
+// Moves a finger so that its own pivot stands on the point.
+void PlaceFingerAt(Motor::RectTransform& finger, Motor::Vector2 point);
+
 class GuidanceFinger : public UICanvasObject {
 public:
     void Awake() override;

@@ -28,6 +28,7 @@
 #include "platform/FunnelManager.h"
 #include "platform/LumoManager.h"
 #include "platform/VxAds.h"
+#include "tutorial/GuidanceFinger.h"
 #include "tutorial/TutorialSteps.h"
 #include "ui/controls/Button.h"
 #include "ui/popups/PopupMenuBase.h"
@@ -60,12 +61,6 @@ public:
         if (TutorialEmcee* e = emcee.Get()) e->BlockerTap(data.position);
     }
 };
-
-// The point of a UI element the finger stands on: its pivot in the canvases' world space.
-Motor::Vector2 PivotPoint(Motor::RectTransform& rect) {
-    const Motor::Rect world = Motor::RectTransformUtility::WorldRect(rect);
-    return Motor::Vector2(world.x + world.width * rect.pivot().x, world.y + world.height * rect.pivot().y);
-}
 
 } // namespace
 
@@ -296,9 +291,7 @@ void TutorialEmcee::SetFingerAt(Motor::Vector2 point) {
     if (f == nullptr) return;
     f->gameObject()->SetActive(true);
     f->SetAsLastSibling();
-    // Moved by the difference between where it stands and where it should.
-    const Motor::Vector2 now = PivotPoint(*f);
-    f->SetAnchoredPosition(f->anchoredPosition() + (point - now));
+    PlaceFingerAt(*f, point);
 }
 
 void TutorialEmcee::HideFinger() {

@@ -260,25 +260,27 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                  why = "the quest screen shows no hunt quest";
                  return Verdict::Failed;
              }
-             // Where the guidance points, in the scene shown: tapped once the finger shows over it.
+             // Where the guidance points, in the scene shown: tapped once the finger is drawn on it.
              auto* processor = dynamic_cast<Client::GuidanceProcessor*>(scene->Guidance());
-             if (processor == nullptr || !processor->Running()) return Verdict::Going;
-             Client::GuidanceFinger* finger = processor->Finger();
-             if (finger == nullptr || !finger->gameObject()->activeInHierarchy()) return Verdict::Going;
-             const std::string target = processor->CurrentTargetName();
-             if (scene->HUD() == nullptr) return Verdict::Going;
-             for (auto* tracker :
-                  scene->HUD()->transform()->GetComponentsInChildren<Client::GuidanceTracker>())
-                 if (tracker->TargetName == target && tracker->gameObject()->activeInHierarchy()) {
-                     if (tracker->gameObject()->name() == "Btn_WorldSearch") guided->onSearch = true;
-                     TapOnVisible(tracker->transform());
-                     return Verdict::Going;
-                 }
+             Client::GuidanceFinger* finger = processor != nullptr ? processor->Finger() : nullptr;
+             if (finger == nullptr || !processor->Running() || !finger->Showing()) return Verdict::Going;
+             Client::GuidanceTracker* tracker = finger->Tracker();
+             auto* pointer = dynamic_cast<Motor::RectTransform*>(finger->FingerTransform());
+             auto* control = dynamic_cast<Motor::RectTransform*>(tracker->transform());
+             if (pointer == nullptr || control == nullptr) return Verdict::Going;
+             const Motor::Vector2 tip = Client::PivotPoint(*pointer);
+             if (!Motor::RectTransformUtility::WorldRect(*control).Contains(tip)) {
+                 progress += ", the finger stands at " + std::to_string(tip.x) + "," + std::to_string(tip.y) +
+                             " off " + tracker->gameObject()->name();
+                 return Verdict::Going;
+             }
+             if (tracker->gameObject()->name() == "Btn_WorldSearch") guided->onSearch = true;
+             TapOnVisible(tracker->transform());
              return Verdict::Going;
          },
          [guided](const Picture&) {
              EXPECT_NE(Current<Client::WorldScene>(), nullptr) << "the guidance leads to the world map";
-             EXPECT_TRUE(guided->onSearch) << "the finger pointed at the world search on the map";
+             EXPECT_TRUE(guided->onSearch) << "the finger stood on the world search on the map";
              EXPECT_TRUE(guided->finder.Get() != nullptr) << "the search screen opened";
              EXPECT_EQ(OpenScreen<Client::UIVipFinderPopup>(), nullptr) << "the search screen closed again";
          }});
