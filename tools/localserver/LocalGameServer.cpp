@@ -582,6 +582,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             if (auto player = players.find(request.Session); player != players.end()) {
                 request.UserID = player->second->ID();
                 BringToNow(*player->second);
+                keeper->Touch(player->second.get());
             }
             if (keep) {
                 requests.push_back(request);
@@ -958,6 +959,10 @@ void LocalGameServer::AfterRestore(std::function<void()> action) {
     impl->keeper->AfterRestore(std::move(action));
 }
 
+LocalGameKeeper::SaveCounts LocalGameServer::LastSave() const {
+    return impl->keeper->LastSave();
+}
+
 void LocalGameServer::AddToLogins(std::function<void(Model::LoginResult&)> fill) {
     std::lock_guard lock(impl->mutex);
     impl->loginFills.push_back(std::move(fill));
@@ -969,10 +974,16 @@ LocalChatService* LocalGameServer::Chat() const {
 
 std::shared_ptr<Model::User> LocalGameServer::Player(int32_t userID) const {
     std::lock_guard lock(impl->mutex);
+    // What a route looks up it may change: the next save encodes it.
     for (auto it = impl->players.rbegin(); it != impl->players.rend(); ++it)
-        if (it->second->ID() == userID) return it->second;
+        if (it->second->ID() == userID) {
+            impl->keeper->Touch(it->second.get());
+            return it->second;
+        }
     // A kept player who has not logged in since the game came back from its file.
-    return impl->keeper->Player(userID);
+    auto kept = impl->keeper->Player(userID);
+    impl->keeper->Touch(kept.get());
+    return kept;
 }
 
 std::vector<std::shared_ptr<Model::User>> LocalGameServer::Players() const {
@@ -986,6 +997,7 @@ std::vector<std::shared_ptr<Model::User>> LocalGameServer::Players() const {
     found.reserve(newest.size());
     for (const auto& [id, player] : newest)
         found.push_back(player);
+    impl->keeper->TouchAll();
     return found;
 }
 

@@ -163,6 +163,8 @@ public:
     // installed), and an action for once the file's game is back (both before the first request).
     void KeepPart(const std::string& name, KeptPart part);
     void AfterRestore(std::function<void()> action);
+    // What the newest save of the game file encoded and wrote.
+    LocalGameKeeper::SaveCounts LastSave() const;
     // Adds a route file's part to every login result (the player's alliance), on the server's thread.
     void AddToLogins(std::function<void(Model::LoginResult&)> fill);
 
