@@ -33,6 +33,7 @@
 #include "net/connection/NetController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalGameStore.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -452,7 +453,10 @@ TEST_F(HostileGameFileTest, BlocksAreKeptWithThePlayer) {
 // block goes to the file as his record alone, the other players' records stay as they were, and a player a
 // route looks up (here the test, as a route does) is encoded with the next save and kept across a restart.
 TEST_F(HostileGameFileTest, ARequestSavesOnlyThePlayersItReached) {
-    server = std::make_unique<LocalGameServer>(Options());
+    Tools::LocalChannelServer channel(Tools::LocalChannelServer::Options{});
+    auto options = Options();
+    options.Channel = &channel;
+    server = std::make_unique<LocalGameServer>(options);
     std::map<std::string, int32_t> ids;
     for (const std::string account : {"serial-a", "serial-b", "serial-c"}) {
         ASSERT_TRUE(Login(account)) << account;
@@ -469,6 +473,16 @@ TEST_F(HostileGameFileTest, ARequestSavesOnlyThePlayersItReached) {
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [name, body] : after)
         EXPECT_EQ(body != before.at(name), name.find("serial-c") != std::string::npos) << name;
+    // A search reads every player and changes none: its save encodes the asker alone.
+    std::size_t found = 0;
+    answered = false;
+    hub->Account().SearchUserAppearances("", [&](auto list) {
+        found = list ? list->size() : 0;
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    EXPECT_GE(found, 3u) << "the players and the residents";
+    EXPECT_EQ(server->LastSave().PlayersEncoded, 1u) << "after a search";
 
     const auto recordOf = [&](const std::string& account) {
         for (const auto& [name, body] : Records(file))
@@ -482,9 +496,11 @@ TEST_F(HostileGameFileTest, ARequestSavesOnlyThePlayersItReached) {
         << "the next request's save encodes the player looked up";
     StopClient();
     server.reset();
-    server = std::make_unique<LocalGameServer>(Options());
+    server = std::make_unique<LocalGameServer>(options);
     ASSERT_TRUE(Login("serial-a"));
     EXPECT_EQ(hub->CurrentUser()->General().Name().value_or(""), "Renamed");
+    StopClient();
+    server.reset();
 }
 
 } // namespace

@@ -224,7 +224,7 @@ void LocalChatService::InstallPrivateRoutes() {
             return Lower(name.value_or("")).starts_with(wanted);
         };
         std::vector<std::shared_ptr<Model::UserAppearance>> found;
-        for (const auto& player : server.Players())
+        for (const auto& player : server.ReadPlayers())
             if (found.size() < SearchLimit && player && matches(player->General().Name()))
                 found.push_back(
                     std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*player)));

@@ -986,17 +986,25 @@ std::shared_ptr<Model::User> LocalGameServer::Player(int32_t userID) const {
     return kept;
 }
 
-std::vector<std::shared_ptr<Model::User>> LocalGameServer::Players() const {
+std::vector<std::shared_ptr<const Model::User>> LocalGameServer::ReadPlayers() const {
     std::lock_guard lock(impl->mutex);
-    std::map<int32_t, std::shared_ptr<Model::User>> newest;
+    std::map<int32_t, std::shared_ptr<const Model::User>> newest;
     for (const auto& [session, player] : impl->players)
         if (player) newest[player->ID()] = player;
     for (const auto& player : impl->keeper->Players())
         newest.emplace(player->ID(), player);
-    std::vector<std::shared_ptr<Model::User>> found;
+    std::vector<std::shared_ptr<const Model::User>> found;
     found.reserve(newest.size());
     for (const auto& [id, player] : newest)
         found.push_back(player);
+    return found;
+}
+
+std::vector<std::shared_ptr<Model::User>> LocalGameServer::Players() const {
+    // The players themselves are the server's to change; only the view above is read-only.
+    std::vector<std::shared_ptr<Model::User>> found;
+    for (auto& player : ReadPlayers())
+        found.push_back(std::const_pointer_cast<Model::User>(std::move(player)));
     impl->keeper->TouchAll();
     return found;
 }
