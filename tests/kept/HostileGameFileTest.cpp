@@ -23,6 +23,7 @@
 
 #include "controllers/GameController.h"
 #include "core/ExceptionCode.h"
+#include "core/UniformRandom.h"
 #include "engine/GameObject.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
@@ -34,8 +35,10 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalChannelServer.h"
+#include "tools/localserver/LocalGameKeeper.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalGameStore.h"
+#include "tools/localserver/LocalLogins.h"
 #include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -501,6 +504,36 @@ TEST_F(HostileGameFileTest, ARequestSavesOnlyThePlayersItReached) {
     EXPECT_EQ(hub->CurrentUser()->General().Name().value_or(""), "Renamed");
     StopClient();
     server.reset();
+}
+
+// A save that fails (here a timed one, which nothing reverts) keeps nothing of what it encoded: the next
+// save encodes those players again, even when the one after touched another alone.
+TEST_F(HostileGameFileTest, AFailedSaveLeavesItsPlayersForTheNext) {
+    Model::UniformRandom random;
+    auto a = Tools::MakeLocalPlayer(random, 1001, false);
+    auto b = Tools::MakeLocalPlayer(random, 1002, false);
+    {
+        Tools::LocalGameKeeper keeper(8);
+        keeper.UseFile(file, false, 64 << 10);
+        ASSERT_TRUE(keeper.Adopt("0:a", a) && keeper.Adopt("0:b", b));
+        ASSERT_TRUE(keeper.Save(1002));
+        a->General().SetExp(4321);
+        keeper.Touch(a.get());
+        b->General().SetName(std::string(200 << 10, 'n')); // past the file's bound
+        keeper.Touch(b.get());
+        LogCapture log;
+        EXPECT_FALSE(keeper.Save(1002));
+        b->General().SetName("Short");
+        keeper.Touch(b.get());
+        ASSERT_TRUE(keeper.Save(1002));
+        EXPECT_EQ(keeper.LastSave().PlayersEncoded, 2u);
+    }
+    Tools::LocalGameKeeper again(8);
+    again.UseFile(file, false);
+    again.Restore();
+    ASSERT_TRUE(again.Kept("0:a"));
+    EXPECT_EQ(again.Kept("0:a")->General().Exp(), 4321);
+    EXPECT_EQ(again.Kept("0:b")->General().Name().value_or(""), "Short");
 }
 
 } // namespace
