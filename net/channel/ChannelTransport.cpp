@@ -1,5 +1,8 @@
 #include "net/channel/ChannelTransport.h"
 
+#include <cstddef>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include <websocketpp/client.hpp>
@@ -8,6 +11,58 @@
 namespace Tarnwick::Skarvo::Client::Channel {
 
 namespace {
+
+// WebSocket++ keeps an answer's status code as its enum of the codes it names (the number read is cast to
+// it), whose values end at 511: the code of a broken or hostile server's answer past that, or below 0, would
+// be an enum out of its range. The answer's first line is checked before the library reads it, and such a
+// code fails the opening handshake as an answer the library cannot read does.
+class CheckedResponse : public websocketpp::http::parser::response {
+public:
+    // The stream form reads a proxy's answer, which the transport never asks for (it sets no proxy).
+    using response::consume;
+    std::size_t consume(char const* buf, std::size_t len) {
+        if (!lineChecked) {
+            // Bounded by the library, which refuses a head longer than its maximum in the call below.
+            statusLine.append(buf, len);
+            if (const auto end = statusLine.find("\r\n"); end != std::string::npos) {
+                Check(statusLine.substr(0, end));
+                lineChecked = true;
+                std::string().swap(statusLine);
+            }
+        }
+        return response::consume(buf, len);
+    }
+
+private:
+    // The code as the library reads it: the text between the line's first two spaces, as an int.
+    static void Check(const std::string& line) {
+        const auto first = line.find(' ');
+        if (first == std::string::npos) return; // refused by the library itself
+        const auto second = line.find(' ', first + 1);
+        if (second == std::string::npos) return;
+        int code = 0;
+        std::istringstream read(line.substr(first + 1, second - first - 1));
+        if ((read >> code).fail()) return;
+        if (code < 100 || code > 511)
+            throw websocketpp::http::exception("Invalid response code",
+                                               websocketpp::http::status_code::bad_request);
+    }
+
+    bool lineChecked = false;
+    std::string statusLine;
+};
+
+// The library's client configurations with the checked answer.
+template <class Base> struct CheckedConfig : Base {
+    typedef CheckedConfig type;
+    typedef CheckedResponse response_type;
+    struct transport_config : Base::transport_config {
+        typedef CheckedResponse response_type;
+    };
+    typedef websocketpp::transport::asio::endpoint<transport_config> transport_type;
+};
+using PlainConfig = CheckedConfig<websocketpp::config::asio_client>;
+using TlsConfig = CheckedConfig<websocketpp::config::asio_tls_client>;
 
 template <class Config> class WebSocketTransport final : public Transport {
 public:
@@ -108,9 +163,9 @@ private:
     std::thread thread;
 };
 
-template <> void WebSocketTransport<websocketpp::config::asio_client>::SetupTls() {}
+template <> void WebSocketTransport<PlainConfig>::SetupTls() {}
 
-template <> void WebSocketTransport<websocketpp::config::asio_tls_client>::SetupTls() {
+template <> void WebSocketTransport<TlsConfig>::SetupTls() {
     endpoint.set_tls_init_handler([this](websocketpp::connection_hdl) {
         auto context = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
         context->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
@@ -133,10 +188,10 @@ template <> void WebSocketTransport<websocketpp::config::asio_tls_client>::Setup
 std::unique_ptr<Transport> MakeTransport(Transport::Handlers handlers, bool encrypted, std::string trustedPem,
                                          std::string host) {
     if (encrypted)
-        return std::make_unique<WebSocketTransport<websocketpp::config::asio_tls_client>>(
-            std::move(handlers), std::move(trustedPem), std::move(host));
-    return std::make_unique<WebSocketTransport<websocketpp::config::asio_client>>(
-        std::move(handlers), std::string(), std::move(host));
+        return std::make_unique<WebSocketTransport<TlsConfig>>(std::move(handlers), std::move(trustedPem),
+                                                               std::move(host));
+    return std::make_unique<WebSocketTransport<PlainConfig>>(std::move(handlers), std::string(),
+                                                             std::move(host));
 }
 
 } // namespace Tarnwick::Skarvo::Client::Channel

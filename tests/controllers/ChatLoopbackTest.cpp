@@ -232,6 +232,42 @@ TEST_F(ChatLoopbackTest, OverlongLinesAreDroppedAndHistoriesFitInAFrame) {
     EXPECT_TRUE(c.hub->Connected);
 }
 
+// A flood of large lines on one channel keeps its history within the channel's byte bound: the newest lines
+// that fit stay, in order, and the oldest go; another channel's history keeps its own lines; the server
+// goes on answering histories and relaying lines.
+TEST_F(ChatLoopbackTest, AFloodOfLargeLinesKeepsEachHistoryWithinItsBound) {
+    Join({&a, &b}, 9);
+    b.Chat().SendAllianceChat("alliance before the flood");
+    ASSERT_TRUE(RunUntil([this] { return a.alliance.size() == 1; }));
+    constexpr int Flood = 12;
+    const std::string large(200'000, 'z'); // about 270 KB as a line
+    for (int i = 0; i < Flood; ++i)
+        a.Chat().SendPublicChat(std::to_string(i) + large);
+    ASSERT_TRUE(RunUntil([this] { return c.world.size() == Flood; }, 30s));
+
+    const auto history = server->Chat()->History(LocalChatService::WorldChannel);
+    std::size_t bytes = 0;
+    for (const auto& line : history)
+        bytes += line.size();
+    EXPECT_LE(bytes, LocalChatService::MaxChannelHistoryBytes);
+    ASSERT_GE(history.size(), 2u);
+    ASSERT_LT(history.size(), static_cast<std::size_t>(Flood)) << "the oldest lines went";
+    EXPECT_GT(bytes + history.front().size(), LocalChatService::MaxChannelHistoryBytes)
+        << "no more went than the bound asks";
+    for (std::size_t i = 0; i < history.size(); ++i)
+        EXPECT_EQ(Model::Chatting::ChatMessage::Deserialize(history[i])->Message(),
+                  std::optional<std::string>(std::to_string(Flood - history.size() + i) + large))
+            << "line " << i << " of the history";
+    EXPECT_EQ(server->Chat()->History(LocalChatService::AllianceChannel(9)).size(), 1u);
+
+    // The history is asked for again after the flood; the line after it reaches the others.
+    c.Chat().Subscribe();
+    c.Chat().SendPublicChat("after the flood");
+    ASSERT_TRUE(RunUntil(
+        [this] { return a.world.back() == "after the flood" && b.world.back() == "after the flood"; }, 30s));
+    EXPECT_TRUE(a.hub->Connected && b.hub->Connected && c.hub->Connected);
+}
+
 TEST_F(ChatLoopbackTest, SharesReachTheAllianceAsTheirKindOfLine) {
     Join({&a, &b}, 7);
     auto report = std::make_shared<Model::Mails::Mail>();

@@ -23,17 +23,22 @@
 
 #include "controllers/GameController.h"
 #include "core/ExceptionCode.h"
+#include "core/UniformRandom.h"
 #include "engine/GameObject.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "net/connection/AccountController.h"
 #include "net/connection/NetController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalChannelServer.h"
+#include "tools/localserver/LocalGameKeeper.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalGameStore.h"
+#include "tools/localserver/LocalLogins.h"
 #include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -61,6 +66,23 @@ int PlayerRecords(const fs::path& file) {
     }
     sqlite3_close(db);
     return count;
+}
+
+// Every record of the file, by name.
+std::map<std::string, std::string> Records(const fs::path& file) {
+    std::map<std::string, std::string> records;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name, body FROM records", -1, &read, nullptr) == SQLITE_OK)
+            while (sqlite3_step(read) == SQLITE_ROW)
+                records[reinterpret_cast<const char*>(sqlite3_column_text(read, 0))] =
+                    std::string(static_cast<const char*>(sqlite3_column_blob(read, 1)),
+                                static_cast<std::size_t>(sqlite3_column_bytes(read, 1)));
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(db);
+    return records;
 }
 
 class HostileGameFileTest : public MotorTest::EngineTest {
@@ -428,6 +450,90 @@ TEST_F(HostileGameFileTest, BlocksAreKeptWithThePlayer) {
     hub->Account().AddBlockUser(Neighbour, [&](auto) { answered = true; });
     ASSERT_TRUE(RunUntil([&] { return answered; })) << "blocked again once unblocked";
     EXPECT_TRUE(shown.empty());
+}
+
+// A request's save encodes and writes what the request reached, not every player of the game: the asker's
+// block goes to the file as his record alone, the other players' records stay as they were, and a player a
+// route looks up (here the test, as a route does) is encoded with the next save and kept across a restart.
+TEST_F(HostileGameFileTest, ARequestSavesOnlyThePlayersItReached) {
+    Tools::LocalChannelServer channel(Tools::LocalChannelServer::Options{});
+    auto options = Options();
+    options.Channel = &channel;
+    server = std::make_unique<LocalGameServer>(options);
+    std::map<std::string, int32_t> ids;
+    for (const std::string account : {"serial-a", "serial-b", "serial-c"}) {
+        ASSERT_TRUE(Login(account)) << account;
+        ids[account] = hub->CurrentUser()->ID();
+    }
+    const auto before = Records(file);
+    bool answered = false;
+    hub->Account().AddBlockUser(Tools::LocalWorldAreas::NeighbourID, [&](auto) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    const auto save = server->LastSave();
+    EXPECT_EQ(save.PlayersEncoded, 1u);
+    EXPECT_EQ(save.RecordsWritten, 1u);
+    const auto after = Records(file);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, body] : after)
+        EXPECT_EQ(body != before.at(name), name.find("serial-c") != std::string::npos) << name;
+    // A search reads every player and changes none: its save encodes the asker alone.
+    std::size_t found = 0;
+    answered = false;
+    hub->Account().SearchUserAppearances("", [&](auto list) {
+        found = list ? list->size() : 0;
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    EXPECT_GE(found, 3u) << "the players and the residents";
+    EXPECT_EQ(server->LastSave().PlayersEncoded, 1u) << "after a search";
+
+    const auto recordOf = [&](const std::string& account) {
+        for (const auto& [name, body] : Records(file))
+            if (name.ends_with(":" + account)) return body;
+        return std::string();
+    };
+    const std::string keptA = recordOf("serial-a");
+    server->Player(ids["serial-a"])->General().SetName("Renamed");
+    hub->Account().RemoveBlockUser(Tools::LocalWorldAreas::NeighbourID);
+    ASSERT_TRUE(RunUntil([&] { return recordOf("serial-a") != keptA; }))
+        << "the next request's save encodes the player looked up";
+    StopClient();
+    server.reset();
+    server = std::make_unique<LocalGameServer>(options);
+    ASSERT_TRUE(Login("serial-a"));
+    EXPECT_EQ(hub->CurrentUser()->General().Name().value_or(""), "Renamed");
+    StopClient();
+    server.reset();
+}
+
+// A save that fails (here a timed one, which nothing reverts) keeps nothing of what it encoded: the next
+// save encodes those players again, even when the one after touched another alone.
+TEST_F(HostileGameFileTest, AFailedSaveLeavesItsPlayersForTheNext) {
+    Model::UniformRandom random;
+    auto a = Tools::MakeLocalPlayer(random, 1001, false);
+    auto b = Tools::MakeLocalPlayer(random, 1002, false);
+    {
+        Tools::LocalGameKeeper keeper(8);
+        keeper.UseFile(file, false, 64 << 10);
+        ASSERT_TRUE(keeper.Adopt("0:a", a) && keeper.Adopt("0:b", b));
+        ASSERT_TRUE(keeper.Save(1002));
+        a->General().SetExp(4321);
+        keeper.Touch(a.get());
+        b->General().SetName(std::string(200 << 10, 'n')); // past the file's bound
+        keeper.Touch(b.get());
+        LogCapture log;
+        EXPECT_FALSE(keeper.Save(1002));
+        b->General().SetName("Short");
+        keeper.Touch(b.get());
+        ASSERT_TRUE(keeper.Save(1002));
+        EXPECT_EQ(keeper.LastSave().PlayersEncoded, 2u);
+    }
+    Tools::LocalGameKeeper again(8);
+    again.UseFile(file, false);
+    again.Restore();
+    ASSERT_TRUE(again.Kept("0:a"));
+    EXPECT_EQ(again.Kept("0:a")->General().Exp(), 4321);
+    EXPECT_EQ(again.Kept("0:b")->General().Name().value_or(""), "Short");
 }
 
 } // namespace

@@ -58,7 +58,7 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
     : server(server), channel(channel) {
     for (auto& resident : LocalResidents())
         if (resident) residents[resident->UserID()] = std::move(resident);
-    // The channels' recent lines go into the game file.
+    // The channels' recent lines go into the game file (encoded again only when a line came in).
     server.KeepPart("chat", {[this] {
                                  std::lock_guard lock(mutex);
                                  return KeptRecords{{"histories", Body(histories)}};
@@ -70,7 +70,12 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
                                  return [this, read = std::move(read)] {
                                      std::lock_guard lock(mutex);
                                      histories = read;
+                                     ++historyChanges;
                                  };
+                             },
+                             [this] {
+                                 std::lock_guard lock(mutex);
+                                 return historyChanges;
                              }});
     using Tokens = std::map<std::string, std::vector<std::string>>;
     server.SetRoute(Routes::Chat::GetChatAuthToken, [this](const ReceivedRequest& request) {
@@ -219,7 +224,7 @@ void LocalChatService::InstallPrivateRoutes() {
             return Lower(name.value_or("")).starts_with(wanted);
         };
         std::vector<std::shared_ptr<Model::UserAppearance>> found;
-        for (const auto& player : server.Players())
+        for (const auto& player : server.ReadPlayers())
             if (found.size() < SearchLimit && player && matches(player->General().Name()))
                 found.push_back(
                     std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*player)));
@@ -289,6 +294,7 @@ void LocalChatService::Publish(const std::string& name, const std::string& line)
         std::lock_guard lock(mutex);
         auto& history = histories[name];
         history.push_back(line);
+        ++historyChanges;
         std::size_t bytes = 0;
         for (const auto& kept : history)
             bytes += kept.size();

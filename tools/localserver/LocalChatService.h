@@ -69,6 +69,7 @@ private:
     std::map<int32_t, std::shared_ptr<Model::UserAppearance>> residents;
     std::map<int64_t, std::shared_ptr<Model::Mails::Mail>> mails;
     std::map<std::string, std::vector<std::string>> histories;
+    uint64_t historyChanges = 0;
 };
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <stdexcept>
 
 #include "core/Logger.h"
@@ -58,6 +59,8 @@ std::shared_ptr<Model::User> LocalGameKeeper::Returning(const std::string& accou
     if (found == accounts.end()) return nullptr;
     loginOrder.remove(account);
     loginOrder.push_back(account);
+    // A login brings the player to now and fills him in.
+    if (!allTouched) touched.insert(found->second.get());
     return found->second;
 }
 
@@ -69,6 +72,7 @@ bool LocalGameKeeper::HasRoom() const {
 bool LocalGameKeeper::Adopt(const std::string& account, std::shared_ptr<Model::User> player) {
     std::lock_guard lock(mutex);
     if (!accounts.count(account) && accounts.size() >= maxAccounts) return false;
+    if (!allTouched) touched.insert(player.get());
     accounts[account] = std::move(player);
     loginOrder.remove(account);
     loginOrder.push_back(account);
@@ -138,6 +142,10 @@ std::optional<int32_t> LocalGameKeeper::Restore() {
             loginOrder.push_back(account);
         }
         written = std::move(records);
+        writtenChanges.clear();
+        // Brought to now, and what the restore actions change: the first save looks at every player.
+        allTouched = true;
+        touched.clear();
         actions = restored;
     }
     for (const auto& apply : takeIn)
@@ -150,41 +158,95 @@ std::optional<int32_t> LocalGameKeeper::Restore() {
     return nextUser;
 }
 
+void LocalGameKeeper::Touch(const Model::User* player) {
+    if (!player) return;
+    std::lock_guard lock(mutex);
+    if (!allTouched) touched.insert(player);
+}
+
+void LocalGameKeeper::TouchAll() {
+    std::lock_guard lock(mutex);
+    allTouched = true;
+    touched.clear();
+}
+
+LocalGameKeeper::SaveCounts LocalGameKeeper::LastSave() const {
+    std::lock_guard lock(mutex);
+    return lastSave;
+}
+
 bool LocalGameKeeper::Save(int32_t nextUserID) {
     if (!store) return true;
-    LocalGameStore::Records now;
+    std::map<std::string, std::optional<std::vector<uint8_t>>> changes;
+    const auto put = [&](const std::string& name, std::vector<uint8_t> body) {
+        const auto found = written.find(name);
+        if (found == written.end() || found->second != body) changes[name] = std::move(body);
+    };
+    std::vector<std::pair<std::string, std::shared_ptr<Model::User>>> encode;
     std::map<std::string, KeptPart> kept;
+    std::set<const Model::User*> taken;
+    bool tookAll = false;
     {
         std::lock_guard lock(mutex);
+        tookAll = allTouched;
+        taken.swap(touched);
+        allTouched = false;
         for (const auto& [account, player] : accounts)
-            now[PlayerPrefix + account] = Body(player);
+            if (tookAll || taken.count(player.get())) encode.emplace_back(PlayerPrefix + account, player);
+        // A player the file holds and the game no more (none but after a revert) goes from the file.
+        for (auto it = written.lower_bound(PlayerPrefix);
+             it != written.end() && StartsWith(it->first, PlayerPrefix); ++it)
+            if (!accounts.count(it->first.substr(std::string(PlayerPrefix).size())))
+                changes[it->first] = std::nullopt;
         kept = parts;
     }
-    now[NextUserRecord] = Body(nextUserID);
-    for (const auto& [name, part] : kept)
-        for (auto& [record, body] : part.Save())
-            now[PartPrefix + name + "/" + record] = std::move(body);
-    std::map<std::string, std::optional<std::vector<uint8_t>>> changes;
-    for (const auto& [name, body] : now) {
-        const auto found = written.find(name);
-        if (found == written.end() || found->second != body) changes[name] = body;
+    SaveCounts counts;
+    counts.PlayersEncoded = encode.size();
+    for (const auto& [name, player] : encode)
+        put(name, Body(player));
+    put(NextUserRecord, Body(nextUserID));
+    std::map<std::string, uint64_t> partChanges;
+    for (const auto& [name, part] : kept) {
+        const std::string prefix = PartPrefix + name + "/";
+        if (part.Changes) {
+            const uint64_t count = part.Changes();
+            partChanges[name] = count;
+            if (const auto found = writtenChanges.find(name);
+                found != writtenChanges.end() && found->second == count)
+                continue;
+        }
+        ++counts.PartsEncoded;
+        std::set<std::string> now;
+        for (auto& [record, body] : part.Save()) {
+            now.insert(prefix + record);
+            put(prefix + record, std::move(body));
+        }
+        // A record of the part it holds no more goes; one of a part this server does not hold (a later
+        // server's) stays as it is.
+        for (auto it = written.lower_bound(prefix); it != written.end() && StartsWith(it->first, prefix);
+             ++it)
+            if (!now.count(it->first)) changes[it->first] = std::nullopt;
     }
-    // A record goes only when this server holds its kind and has it no more: one of a part it does not
-    // hold (a later server's) stays as it is.
-    const auto held = [&](const std::string& name) {
-        if (StartsWith(name, PlayerPrefix) || name == NextUserRecord) return true;
-        for (const auto& [part, unused] : kept)
-            if (StartsWith(name, PartPrefix + part + "/")) return true;
-        return false;
+    const auto keep = [&] {
+        for (auto& [name, body] : changes) {
+            if (body)
+                written[name] = std::move(*body);
+            else
+                written.erase(name);
+        }
+        for (const auto& [name, count] : partChanges)
+            writtenChanges[name] = count;
+        std::lock_guard lock(mutex);
+        lastSave = counts;
     };
-    for (const auto& [name, body] : written)
-        if (!now.count(name) && held(name)) changes[name] = std::nullopt;
-    if (changes.empty()) return true;
+    if (changes.empty()) {
+        keep();
+        return true;
+    }
     try {
         store->Apply(changes);
-        for (auto& [name, body] : written)
-            if (!held(name)) now.emplace(name, std::move(body));
-        written = std::move(now);
+        counts.RecordsWritten = changes.size();
+        keep();
         return true;
     } catch (const LocalGameStore::WriteFailed& e) {
         if (e.DiskFull)
@@ -200,6 +262,15 @@ bool LocalGameKeeper::Save(int32_t nextUserID) {
                       "the game stays as last written",
                       {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
     }
+    // Nothing of it is kept: the next save encodes the same players again.
+    std::lock_guard lock(mutex);
+    if (tookAll) {
+        allTouched = true;
+        touched.clear();
+    } else if (!allTouched) {
+        touched.insert(taken.begin(), taken.end());
+    }
+    lastSave = counts;
     return false;
 }
 
@@ -230,6 +301,8 @@ void LocalGameKeeper::Revert() {
             if (std::find(loginOrder.begin(), loginOrder.end(), account) == loginOrder.end())
                 loginOrder.push_back(account);
         accounts = std::move(players);
+        allTouched = true;
+        touched.clear();
         // A part the file holds nothing of yet keeps what it has (its sample content).
         for (const auto& [name, part] : parts)
             if (const auto found = partRecords.find(name); found != partRecords.end())

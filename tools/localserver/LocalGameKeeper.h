@@ -4,8 +4,11 @@
 // same player back, as it stood, on any session), and, with a game file, all of the game between runs: the
 // players and the parts of the world the route files hold (alliances, mail boxes, chat lines ...), each as
 // the records its codecs write. After every request and every timed turn the server asks for a save: the
-// records that changed since the last one go to the file in one write. A request is answered only once its
-// save is written: one whose save fails (a full disk) is refused, and the game goes back to the file's.
+// records that changed since the last one go to the file in one write. A save encodes only the players the
+// server handed out since the last one (Touch: the request's own, and any a route looked up) and the parts
+// whose count of changes moved, so that its cost follows what the request reached, not the size of the
+// game. A request is answered only once its save is written: one whose save fails (a full disk) is refused,
+// and the game goes back to the file's.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,9 +37,12 @@ using KeptRecords = std::map<std::string, std::vector<uint8_t>>;
 // A part of the world kept beside the players. `Save` writes its records; `Read` reads records back and
 // answers how to take them in: reading throws on a record it cannot read and changes nothing, the taking
 // in does not fail.
+// `Changes`, when given, counts the part's changes: a save whose count is the one the file last got skips
+// the part's Save (its records stand as written). Without it the part is encoded at every save.
 struct KeptPart {
     std::function<KeptRecords()> Save;
     std::function<std::function<void()>(const KeptRecords&)> Read;
+    std::function<uint64_t()> Changes{};
 };
 
 class LocalGameKeeper {
@@ -68,6 +75,17 @@ public:
     // user id the game gave out (the file's counter, and at least each kept player's id; none for a new
     // game).
     std::optional<int32_t> Restore();
+    // The player may have changed since the last save (the next one encodes it again); TouchAll: any may.
+    void Touch(const Model::User* player);
+    void TouchAll();
+    // What the newest save did: the players and parts it encoded, the records it wrote (put or removed).
+    struct SaveCounts {
+        std::size_t PlayersEncoded = 0;
+        std::size_t PartsEncoded = 0;
+        std::size_t RecordsWritten = 0;
+    };
+    SaveCounts LastSave() const;
+
     // Writes what changed since the last save (no file: nothing); `nextUserID` is the server's counter.
     // Answers whether the game is kept: false when the write failed (logged, saying so when the disk is
     // full), the file then holding the last save's game.
@@ -88,6 +106,12 @@ private:
     std::unique_ptr<LocalGameStore> store;
     // The bodies as the file last got them, to write only what changed.
     LocalGameStore::Records written;
+    // The players handed out since the last kept save (all of them: everyone, as after a restore), and each
+    // part's count of changes as the file last got it.
+    std::set<const Model::User*> touched;
+    bool allTouched = true;
+    std::map<std::string, uint64_t> writtenChanges;
+    SaveCounts lastSave;
 };
 
 } // namespace Tarnwick::Skarvo::Tools

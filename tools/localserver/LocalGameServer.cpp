@@ -582,6 +582,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             if (auto player = players.find(request.Session); player != players.end()) {
                 request.UserID = player->second->ID();
                 BringToNow(*player->second);
+                keeper->Touch(player->second.get());
             }
             if (keep) {
                 requests.push_back(request);
@@ -958,6 +959,10 @@ void LocalGameServer::AfterRestore(std::function<void()> action) {
     impl->keeper->AfterRestore(std::move(action));
 }
 
+LocalGameKeeper::SaveCounts LocalGameServer::LastSave() const {
+    return impl->keeper->LastSave();
+}
+
 void LocalGameServer::AddToLogins(std::function<void(Model::LoginResult&)> fill) {
     std::lock_guard lock(impl->mutex);
     impl->loginFills.push_back(std::move(fill));
@@ -969,23 +974,38 @@ LocalChatService* LocalGameServer::Chat() const {
 
 std::shared_ptr<Model::User> LocalGameServer::Player(int32_t userID) const {
     std::lock_guard lock(impl->mutex);
+    // What a route looks up it may change: the next save encodes it.
     for (auto it = impl->players.rbegin(); it != impl->players.rend(); ++it)
-        if (it->second->ID() == userID) return it->second;
+        if (it->second->ID() == userID) {
+            impl->keeper->Touch(it->second.get());
+            return it->second;
+        }
     // A kept player who has not logged in since the game came back from its file.
-    return impl->keeper->Player(userID);
+    auto kept = impl->keeper->Player(userID);
+    impl->keeper->Touch(kept.get());
+    return kept;
 }
 
-std::vector<std::shared_ptr<Model::User>> LocalGameServer::Players() const {
+std::vector<std::shared_ptr<const Model::User>> LocalGameServer::ReadPlayers() const {
     std::lock_guard lock(impl->mutex);
-    std::map<int32_t, std::shared_ptr<Model::User>> newest;
+    std::map<int32_t, std::shared_ptr<const Model::User>> newest;
     for (const auto& [session, player] : impl->players)
         if (player) newest[player->ID()] = player;
     for (const auto& player : impl->keeper->Players())
         newest.emplace(player->ID(), player);
-    std::vector<std::shared_ptr<Model::User>> found;
+    std::vector<std::shared_ptr<const Model::User>> found;
     found.reserve(newest.size());
     for (const auto& [id, player] : newest)
         found.push_back(player);
+    return found;
+}
+
+std::vector<std::shared_ptr<Model::User>> LocalGameServer::Players() const {
+    // The players themselves are the server's to change; only the view above is read-only.
+    std::vector<std::shared_ptr<Model::User>> found;
+    for (auto& player : ReadPlayers())
+        found.push_back(std::const_pointer_cast<Model::User>(std::move(player)));
+    impl->keeper->TouchAll();
     return found;
 }
 

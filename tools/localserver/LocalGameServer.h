@@ -163,6 +163,8 @@ public:
     // installed), and an action for once the file's game is back (both before the first request).
     void KeepPart(const std::string& name, KeptPart part);
     void AfterRestore(std::function<void()> action);
+    // What the newest save of the game file encoded and wrote.
+    LocalGameKeeper::SaveCounts LastSave() const;
     // Adds a route file's part to every login result (the player's alliance), on the server's thread.
     void AddToLogins(std::function<void(Model::LoginResult&)> fill);
 
@@ -170,8 +172,10 @@ public:
     LocalChatService* Chat() const;
     // The player made by the newest login of `userID` (server thread: the routes), or null.
     std::shared_ptr<Model::User> Player(int32_t userID) const;
-    // The players of the newest login of each user id, in order of user id.
+    // The players of the newest login of each user id, in order of user id. Each may be changed: the next
+    // save encodes them all. A route that only reads them takes ReadPlayers, which the save does not count.
     std::vector<std::shared_ptr<Model::User>> Players() const;
+    std::vector<std::shared_ptr<const Model::User>> ReadPlayers() const;
 
     void SetHandshakeFault(HandshakeFault fault);
     void SetServerSequenceBase(int16_t base);
