@@ -84,7 +84,9 @@ bool WorldController::IsSubscribed(int32_t areaID) const {
 void WorldController::StopSynchronize() {
     subscriptionAreaID = -1;
     nextSubscriptionAreaID = -1;
-    Wire::Send(game.Net(), Routes::World::LeaveArea);
+    // A lost connection has left every area with its session: nothing to tell, and a send there would
+    // throw out of the map's exit and leave the restart's change of scene undone.
+    if (game.Net().Open()) Wire::Send(game.Net(), Routes::World::LeaveArea);
 }
 
 // ---- Tiles ----

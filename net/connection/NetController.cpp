@@ -160,6 +160,10 @@ void NetController::Login() {
                       [accounts, parameter] { accounts->Login(parameter); });
 }
 
+bool NetController::Open() const {
+    return outbound || (communicator && communicator->Ready());
+}
+
 void NetController::SendWithParams(std::string_view methodName, const Model::Net::NetArguments& args) {
     if (outbound) {
         outbound->Send(methodName, args);

@@ -90,6 +90,9 @@ public:
     // which only developer builds have.
     void Login();
 
+    // Whether a send goes out now: a connection that has succeeded and not closed since (or the outbound
+    // seam). A lost connection refuses every send until the restart's new one succeeds.
+    bool Open() const;
     // Fire and forget. Refused (InvalidOperationException) before the connection has succeeded.
     template <class... A> void Send(std::string_view methodName, A&&... args) {
         SendWithParams(methodName, Model::Net::Args(std::forward<A>(args)...));

@@ -2,6 +2,7 @@
 // servers, with a returning player: after each tap the client's copy of the player and the server's are
 // compared (tests/client/CopiesWatch.h). The taps are drawn from a seeded generator (SKARVO_COPIES_SEED
 // names the seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run prints its seed and its taps.
+// After the taps the client logs out and in again and reads as before (tests/client/ReloginCheck.h).
 
 #include "tests/client/FirstHourWindow.h"
 
@@ -77,7 +78,8 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
     const auto bound = std::chrono::seconds(150);
     std::chrono::steady_clock::time_point tapsStarted, awaySince;
     int frames = 0;
-    bool inCity = false, checking = false;
+    bool inCity = false, checking = false, relogging = false;
+    ReloginCheck relogin(*gameServer, KnownWindowDifferences());
     auto probe = [&] {
         ++frames;
         if (!inCity) {
@@ -102,12 +104,39 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
             return false;
         }
         if (Resting()) return true;
+        if (relogging) {
+            // The taps are over: whatever screen they left is closed with the back key, and the client logs
+            // out and in again and must read as it did.
+            std::string why;
+            const auto shown = [] {
+                Client::CommonPopupBase* top =
+                    Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+                return Current<Client::HudScene>() != nullptr && AnyOpenScreen() == nullptr &&
+                       (top == nullptr || !top->IsOpen);
+            };
+            if (!relogin.Frame(why, shown, [this] {
+                    if (Motor::Transform* confirm = OpenPopupConfirm()) TapOn(confirm);
+                })) {
+                if (!relogin.Started() && !shown() && pick(8) == 0) PressBack();
+                return true;
+            }
+            if (!why.empty()) ADD_FAILURE() << "after the taps, a re-login took back: " << why;
+            std::cout << "copies_agree: the re-login read the HUD's " << relogin.Figures().size()
+                      << " figures and the player's copy again\n";
+            steps.push_back("re-login");
+            relogging = false;
+            checking = true;
+            return true;
+        }
         if (checking) {
             if (copies.Waiting(steps.back())) return true;
             checking = false;
+            if (steps.back() == "re-login") return false;
             if (static_cast<int>(steps.size()) > taps ||
-                std::chrono::steady_clock::now() - tapsStarted > bound)
-                return false;
+                std::chrono::steady_clock::now() - tapsStarted > bound) {
+                relogging = true;
+                return true;
+            }
         }
         // Outside the city and the world (a scene switch, a restart, the world's overview map): a question of
         // the start-up is answered yes, as on the way in; a scene that stays is tapped on like the others,
@@ -158,6 +187,8 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
             return Motor::ClientRun::Run(options);
         });
     EXPECT_TRUE(inCity) << "the client never stood in the city";
+    EXPECT_EQ(steps.empty() ? std::string() : steps.back(), "re-login")
+        << "the run ended before its re-login: " << State();
     EXPECT_EQ(status, 0);
     std::cout << "copies_agree: " << steps.size() << " steps\n";
     if (HasFailure()) {

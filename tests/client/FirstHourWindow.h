@@ -70,6 +70,7 @@
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/CopiesWatch.h"
 #include "tests/client/LogLines.h"
+#include "tests/client/ReloginCheck.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -405,6 +406,9 @@ protected:
     static Motor::Transform* MailButton();
     // A step that goes back to the city with the back key, one screen at a time, until no screen is open.
     Step Home(const std::string& name);
+    // A step that logs out and in again (the game server drops the connection) and reads the HUD's figures
+    // and the player's copy the same as before (tests/client/ReloginCheck.h).
+    Step Relogin(const std::string& name);
 
     // Plays the road in the window; the steps' failures are the test's.
     void Play() {

@@ -716,7 +716,41 @@ std::vector<Step> FirstHourWindow::Road() {
     // The world's hunt and scout have put their reports in the mail box.
     MailSteps(road);
     AllianceSteps(road);
+    road.push_back(Home("back in the city before the re-login"));
+    road.push_back(Relogin("a re-login takes nothing back"));
     return road;
+}
+
+Step FirstHourWindow::Relogin(const std::string& name) {
+    auto check = std::make_shared<ReloginCheck>(*gameServer, KnownWindowDifferences());
+    return {name, std::chrono::seconds(60),
+            [this, check, from = std::size_t{0}](std::string& why) mutable {
+                if (Resting()) return Verdict::Going;
+                const auto inCity = [] {
+                    Client::CommonPopupBase* top =
+                        Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+                    return Current<Client::CityScene>() != nullptr && AnyOpenScreen() == nullptr &&
+                           (top == nullptr || !top->IsOpen);
+                };
+                const auto confirm = [this] {
+                    if (Motor::Transform* button = OpenPopupConfirm()) TapOn(button);
+                };
+                if (!check->Started()) from = logged.size();
+                if (!check->Frame(why, inCity, confirm)) {
+                    progress = "the HUD read " + std::to_string(check->Figures().size()) + " figures";
+                    return Verdict::Going;
+                }
+                // The lost connection's own lines are the step's, not faults of the road.
+                const auto ours = [](const std::string& line) {
+                    return line == "Game server connection dropped: closed by the server" ||
+                           line == "The game restarts: the connection to the game server closed";
+                };
+                logged.erase(
+                    std::remove_if(logged.begin() + static_cast<std::ptrdiff_t>(from), logged.end(), ours),
+                    logged.end());
+                return why.empty() ? Verdict::Done : Verdict::Failed;
+            },
+            [](const Picture&) { EXPECT_NE(Current<Client::CityScene>(), nullptr); }};
 }
 
 TEST_F(FirstHourWindow, ANewPlayersFirstHourPlaysByTapsOnWhatIsDrawn) {

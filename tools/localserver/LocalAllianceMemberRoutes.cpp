@@ -294,15 +294,18 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                         return ServerReply::None();
                     }));
 
-    // The Master's flag preset, kept with the alliance (the client sends it without waiting for an answer).
+    // The Master's flag preset, kept with the alliance (the client sends it without waiting for an answer);
+    // another member's is refused as the client's grade check refuses it.
     server.SetRoute(Routes::Alliance::SetFlagPreset,
                     Ruled(directory.Mutex, [ownAlliance](const ReceivedRequest& request) {
                         const auto shape = Arg<int32_t>(request, 0);
                         const auto color = Arg<int32_t>(request, 1);
                         const auto mark = Arg<int32_t>(request, 2);
                         const auto alliance = ownAlliance(request.UserID);
-                        if (shape && color && mark && alliance->Member().MasterUserID() == request.UserID)
-                            alliance->Flag().SetPreset(*shape, *color, *mark);
+                        if (alliance->Member().MasterUserID() != request.UserID)
+                            return Refused(ExceptionCode::AllianceAccessDenied);
+                        if (!shape || !color || !mark) return Refused(ExceptionCode::NetInvalidPacket);
+                        alliance->Flag().SetPreset(*shape, *color, *mark);
                         return ServerReply::None();
                     }));
 

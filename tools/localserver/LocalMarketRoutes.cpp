@@ -156,10 +156,13 @@ void InstallMarketRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Auction::RetrieveCash, [host](const ReceivedRequest& request) {
         const auto amount = Arg<int32_t>(request, 0);
         const auto player = host->Player(request.UserID);
-        if (!player || !amount) return ServerReply::None();
+        if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
+        if (!amount) return Refused(ExceptionCode::NetInvalidPacket);
+        // More than the refunds hold is refused by the rule's code; the client took it by the same rule.
         try {
             player->Auction().RetrieveCash(*amount);
-        } catch (const SkarvoException&) {
+        } catch (const SkarvoException& refused) {
+            return Refused(refused.Code());
         }
         return ServerReply::None();
     });

@@ -155,13 +155,16 @@ void InstallMiniGameRoutes(LocalGameServer& server, std::function<int32_t(int32_
             std::make_shared<std::vector<Card>>(hand), std::pair{itemID, amount});
         return ServerReply::Value(Body(reply));
     });
-    // One chip package for its day's price in gold (the client checks and books it as well).
+    // One chip package for its day's price in gold (the client checks and books it as well): a purchase the
+    // gold does not cover is refused with the code of the client's own check.
     server.SetRoute(Routes::Item::PurchaseChip, [self](const ReceivedRequest& request) {
         const auto player = self->Player(request.UserID);
-        if (!player || !Model::Item::GetCurrency(Model::ItemCurrencyTrait::Chip)) return ServerReply::None();
+        if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
+        if (!Model::Item::GetCurrency(Model::ItemCurrencyTrait::Chip))
+            return Refused(ExceptionCode::ItemInvalidData);
         auto& inventory = player->Inventory();
         const int32_t price = inventory.GetChipPrice();
-        if (inventory.Gold() < price) return ServerReply::None();
+        if (inventory.Gold() < price) return Refused(ExceptionCode::GeneralInsufficientChip);
         inventory.PayGold(price, false, true);
         inventory.PurchasedChip();
         return ServerReply::None();

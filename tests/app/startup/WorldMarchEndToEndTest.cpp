@@ -904,5 +904,19 @@ TEST_F(RallyEndToEnd, TheCastlesRallyOpensTheRallyComposerAndItsConfirmationDecl
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
+// The game server's connection lost while the map is shown: the client restarts at once, as it does from the
+// city, and logs in again (not left on a map whose requests go nowhere).
+TEST_F(WorldMarchEndToEnd, ALostConnectionOnTheMapRestartsAndLogsInAgain) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr);
+    const int before = Client::ClientWiring::Restarts();
+    const int loggedIn = logins;
+    gameServer->CloseSessions();
+    ASSERT_TRUE(RunUntil([&] { return Client::ClientWiring::Restarts() > before; }))
+        << "the map's lost connection restarts the client";
+    ASSERT_TRUE(RunUntil([&] { return logins > loggedIn; })) << "the restart logs in again";
+    EXPECT_TRUE(Game()->Connected);
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,123 @@
+// The steps of the shop, the market and the alliance that the client applies at once and sends without
+// waiting, refused by the local server over loopback: a step the server's copy will not take is answered
+// with the code the client's own check of that rule throws (never with silence), changes nothing on the
+// server, and the client shows the refusal (a toast for a code of its table, else the error popup) and
+// knows the route it answered.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controllers/AllianceController.h"
+#include "controllers/GameController.h"
+#include "controllers/ItemController.h"
+#include "core/ExceptionCode.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+#include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::Controller::NetController;
+using enum ExceptionCode;
+
+// The standing alliance that takes anyone in, as an intern.
+constexpr int32_t OpenAlliance = 501;
+
+class FeatureRefusalLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-feature-refusals");
+        if (HasFatalFailure()) return;
+        hub->Presenter().ShowToast = [this](Model::ToastTrait, const std::string&, const std::string&,
+                                            int32_t) { shown.push_back("toast"); };
+        hub->Presenter().CreateErrorPopup = [this](const std::string& id, const std::string&, auto) {
+            shown.push_back(id);
+        };
+    }
+    std::vector<uint8_t> ServerCopy() const { return Tools::RouteValues::Body(serverPlayer); }
+    std::vector<std::string> shown;
+};
+
+struct Refusal {
+    std::string_view route;
+    std::function<void(NetController&)> send;
+    ExceptionCode code;
+    // What the client shows: "toast", or the popup's id.
+    std::string presented;
+    // Run on the server's copy first.
+    std::function<void(Model::User&)> before = {};
+};
+
+TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeChangesNothingAndIsShown) {
+    if (HasFatalFailure()) return;
+    // An intern of the open alliance: the Master's steps are not his.
+    hub->Alliance().Apply(OpenAlliance, {});
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Alliance() != nullptr; }))
+        << "the alliance takes him in";
+    const auto noGold = [](Model::User& user) {
+        user.Inventory().PayGold(user.Inventory().Gold(), false, false);
+    };
+    namespace R = Routes;
+    const std::vector<Refusal> table = {
+        // A chip package the gold does not cover: the client's own check's code, which its table leaves to
+        // the error popup.
+        {R::Item::PurchaseChip.Name, [](NetController& n) { n.Send(R::Item::PurchaseChip.Name); },
+         GeneralInsufficientChip, "ExceptionError", noGold},
+        // More gold back from the auction than its refunds hold.
+        {R::Auction::RetrieveCash.Name,
+         [](NetController& n) { n.Send(R::Auction::RetrieveCash.Name, int32_t{500}); },
+         GeneralInsufficientCash, "toast"},
+        {R::Auction::RetrieveCash.Name, [](NetController& n) { n.Send(R::Auction::RetrieveCash.Name); },
+         NetInvalidPacket, "ExceptionError"},
+        // The flag preset is the Master's.
+        {R::Alliance::SetFlagPreset.Name,
+         [](NetController& n) {
+             n.Send(R::Alliance::SetFlagPreset.Name, int32_t{1}, int32_t{2}, int32_t{3});
+         },
+         AllianceAccessDenied, "toast"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::string(row.route) + " " + ToString(row.code));
+        if (row.before) row.before(*serverPlayer);
+        const auto copy = ServerCopy();
+        shown.clear();
+        row.send(hub->Net());
+        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); })) << "the client shows the refusal";
+        const auto& refusal = hub->Net().LastRefusal();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->Route, row.route) << "the refusal names the step it refused";
+        EXPECT_EQ(refusal->Code, row.code);
+        EXPECT_EQ(shown, std::vector<std::string>{row.presented});
+        EXPECT_TRUE(ServerCopy() == copy) << "a refused step changes nothing on the server";
+    }
+}
+
+// The same steps within the rules are taken, answered with nothing the client waits for, and the server's
+// copy reads as the client's.
+TEST_F(FeatureRefusalLoopbackTest, AStepWithinTheRulesIsTakenAsTheClientTookIt) {
+    if (HasFatalFailure()) return;
+    auto& client = *hub->CurrentUser();
+    const int32_t price = client.Inventory().GetChipPrice();
+    ASSERT_GE(client.Inventory().Gold(), price) << "a new player's gold buys the day's first chips";
+    const std::size_t sent = server->Requests().size();
+    hub->Item().PurchaseChip();
+    ASSERT_TRUE(server->WaitForRequests(sent + 1, std::chrono::seconds(5)));
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(serverPlayer->Inventory().Gold(), client.Inventory().Gold());
+    EXPECT_EQ(serverPlayer->Inventory().GetChipPrice(), client.Inventory().GetChipPrice());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
