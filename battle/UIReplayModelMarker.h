@@ -123,6 +123,13 @@ public:
     void Insert(ReplayModel* model, bool isAttack);
     void InsertMonsterMark(ReplayModel* model, int32_t monsterHP);
     void UpdatePosition();
+
+    // The gap kept between two marks that would cover each other, in canvas units.
+    static constexpr float MarkGap = 4.0f;
+
+private:
+    // Marks that would cover each other stand one over the other.
+    void Separate();
 };
 
 } // namespace Tarnwick::Skarvo::Client
