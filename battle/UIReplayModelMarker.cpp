@@ -213,6 +213,14 @@ UITroopsOffageIndicator* UIReplayModelMark::GetOffageIndicator() {
     Motor::Transform* link = peek->transform()->parent();
     UITroopsOffageIndicator* copy =
         Motor::Object::Instantiate(peek, link != nullptr ? link : peek->transform());
+    // Each copy stands a figure's height over the one before, so that figures showing at once are read
+    // one over the other rather than drawn on top of each other.
+    if (Motor::RectTransform* from = peek->RectTransform(), *to = copy->RectTransform();
+        from != nullptr && to != nullptr) {
+        const float step = from->sizeDelta().y > 0 ? from->sizeDelta().y : IndicatorStep;
+        to->SetAnchoredPosition(from->anchoredPosition() +
+                                Motor::Vector2(0, step * static_cast<float>(Indicators.size() + 1)));
+    }
     Indicators.emplace_back(copy);
     return copy;
 }

@@ -70,6 +70,9 @@ public:
 
 class UIReplayModelMark : public UIModelMark {
 public:
+    // How far a loss figure's copy stands over the one before when the figure's template has no height.
+    static constexpr float IndicatorStep = 40.0f;
+
     int32_t originUnitCount = 0;
     Motor::Ref<Label> Desc;
     Motor::Ref<Image> Icon;

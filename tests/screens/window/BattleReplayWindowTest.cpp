@@ -178,6 +178,27 @@ protected:
         return {};
     }
 
+    // The first mark whose loss figures showing at once cover each other, as "<figure> over <figure>";
+    // empty when none does.
+    static std::string CoveringFigures(Client::BattleReplayScene& scene) {
+        for (bool side : {true, false})
+            for (auto& held : scene.ModelMarker()->Marks.Get(side)) {
+                Client::UIReplayModelMark* mark = held.Get();
+                if (mark == nullptr || !mark->gameObject()->activeInHierarchy()) continue;
+                std::vector<Client::UITroopsOffageIndicator*> shown;
+                if (auto* peek = mark->PeekIndicator.Get(); peek && peek->gameObject()->activeInHierarchy())
+                    shown.push_back(peek);
+                for (auto& copy : mark->Indicators)
+                    if (auto* c = copy.Get(); c && c->gameObject()->activeInHierarchy()) shown.push_back(c);
+                for (size_t i = 0; i < shown.size(); ++i)
+                    for (size_t j = i + 1; j < shown.size(); ++j)
+                        if (!Apart(Box(shown[i]->transform()), Box(shown[j]->transform())))
+                            return TextOf(shown[i]->Indicator.Get()) + " over " +
+                                   TextOf(shown[j]->Indicator.Get());
+            }
+        return {};
+    }
+
     static std::string TextOf(Client::Label* label) {
         Motor::Text* text = label != nullptr ? label->MguiText() : nullptr;
         return text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : std::string();
@@ -217,17 +238,19 @@ TEST_F(SampleBattleWindowTest, BothArmiesStandOnTheFieldThinAsTroopsFallAndTheWi
 
     // No mark covers another, at the start nor as the formations close in (the dragon's plate stood over
     // the infantry's beside it).
-    std::string covering = CoveringMarks(*scene);
+    std::string covering = CoveringMarks(*scene), figures;
     EXPECT_EQ(covering, "") << "at the start";
     // In the fight the defenders' front lines fall first.
     ASSERT_TRUE(RunUntil(
         [&] {
             if (covering.empty()) covering = CoveringMarks(*scene);
+            if (figures.empty()) figures = CoveringFigures(*scene);
             return DrawnFigures(*scene).defense < start.defense;
         },
         900))
         << "the defenders' figures thin as they lose troops";
     EXPECT_EQ(covering, "") << "as the armies close in";
+    EXPECT_EQ(figures, "") << "a mark's loss figures showing at once stand one over the other";
     // The fallen lie on the ground, darkened, as they sink.
     int fallen = 0;
     for (Client::TroopsMemberModel* figure : Motor::Object::FindObjectsOfType<Client::TroopsMemberModel>())
