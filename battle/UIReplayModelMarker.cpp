@@ -1,7 +1,9 @@
 #include "battle/UIReplayModelMarker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "app/animation/AnimationAssist.h"
 #include "app/assets/AssetAssist.h"
@@ -10,6 +12,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/Rect.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -210,6 +213,14 @@ UITroopsOffageIndicator* UIReplayModelMark::GetOffageIndicator() {
     Motor::Transform* link = peek->transform()->parent();
     UITroopsOffageIndicator* copy =
         Motor::Object::Instantiate(peek, link != nullptr ? link : peek->transform());
+    // Each copy stands a figure's height over the one before, so that figures showing at once are read
+    // one over the other rather than drawn on top of each other.
+    if (Motor::RectTransform* from = peek->RectTransform(), *to = copy->RectTransform();
+        from != nullptr && to != nullptr) {
+        const float step = from->sizeDelta().y > 0 ? from->sizeDelta().y : IndicatorStep;
+        to->SetAnchoredPosition(from->anchoredPosition() +
+                                Motor::Vector2(0, step * static_cast<float>(Indicators.size() + 1)));
+    }
     Indicators.emplace_back(copy);
     return copy;
 }
@@ -310,6 +321,45 @@ void UIReplayModelMarker::UpdatePosition() {
         }
     }
     if (UIReplayMonsterModelMark* gauge = monstermark.Get()) gauge->UpdateMarking(ScreenSize);
+    Separate();
+}
+
+void UIReplayModelMarker::Separate() {
+    // Each shown mark's rectangle on the canvas, at the point of its model.
+    struct Placed {
+        Motor::RectTransform* rect;
+        Motor::Vector2 at, size, pivot;
+        Motor::Rect Box() const {
+            return Motor::Rect(at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y);
+        }
+    };
+    std::vector<Placed> marks;
+    auto take = [&marks](UIModelMark* mark) {
+        Motor::RectTransform* rect = mark != nullptr ? mark->RectTransform() : nullptr;
+        if (rect == nullptr || !mark->gameObject()->activeSelf()) return;
+        marks.push_back({rect, rect->anchoredPosition(), rect->sizeDelta(), rect->pivot()});
+    };
+    for (bool side : {true, false})
+        for (auto& mark : Marks.Get(side))
+            take(mark.Get());
+    take(monstermark.Get());
+    if (marks.size() < 2) return;
+    // From the lowest on the screen up (the nearest models first, so they keep their places), a mark that
+    // meets one already placed rises just above it, until it meets none.
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](const Placed& a, const Placed& b) { return a.at.y < b.at.y; });
+    for (size_t i = 1; i < marks.size(); ++i) {
+        Placed& mark = marks[i];
+        for (size_t tries = 0; tries < marks.size(); ++tries) {
+            const Motor::Rect box = mark.Box();
+            const Placed* met = nullptr;
+            for (size_t j = 0; j < i && met == nullptr; ++j)
+                if (box.Overlaps(marks[j].Box())) met = &marks[j];
+            if (met == nullptr) break;
+            mark.at.y = met->Box().yMax() + MarkGap + mark.pivot.y * mark.size.y;
+        }
+        mark.rect->SetAnchoredPosition(mark.at);
+    }
 }
 
 } // namespace Tarnwick::Skarvo::Client

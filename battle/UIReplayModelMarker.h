@@ -70,6 +70,9 @@ public:
 
 class UIReplayModelMark : public UIModelMark {
 public:
+    // How far a loss figure's copy stands over the one before when the figure's template has no height.
+    static constexpr float IndicatorStep = 40.0f;
+
     int32_t originUnitCount = 0;
     Motor::Ref<Label> Desc;
     Motor::Ref<Image> Icon;
@@ -123,6 +126,13 @@ public:
     void Insert(ReplayModel* model, bool isAttack);
     void InsertMonsterMark(ReplayModel* model, int32_t monsterHP);
     void UpdatePosition();
+
+    // The gap kept between two marks that would cover each other, in canvas units.
+    static constexpr float MarkGap = 4.0f;
+
+private:
+    // Marks that would cover each other stand one over the other.
+    void Separate();
 };
 
 } // namespace Tarnwick::Skarvo::Client

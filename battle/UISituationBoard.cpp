@@ -184,15 +184,21 @@ void UISituationBoard::AddedUnitCount(bool isOffense, int32_t userID, const std:
                           : guildName;
     item->AddUnitCount(userID, userName, iconName, troopID, count, title,
                        Model::World::Coordinate::Invalid());
-    // The sides stack down the board, each its players' rows, each row its troop kinds side by side.
-    if (auto* content = dynamic_cast<Motor::RectTransform*>(ScrollItemParent.Get()))
-        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    layoutDirty = true;
     // The board's head counts the players of both sides.
     size_t players = 0;
     for (auto& [side, held] : items)
         if (UISituationItem* i = held.Get()) players += i->userItems.size();
     if (Label* joined = JoinusCount.Get())
         joined->SetLabel(TextKey::Get("BattleReplayPlayers", {FormatArg(static_cast<int64_t>(players))}));
+}
+
+void UISituationBoard::LateUpdate() {
+    if (!layoutDirty || !gameObject()->activeInHierarchy()) return;
+    // The sides stack down the board, each its players' rows, each row its troop kinds side by side.
+    if (auto* content = dynamic_cast<Motor::RectTransform*>(ScrollItemParent.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    layoutDirty = false;
 }
 
 void UISituationBoard::SubtractUnitCount(bool isOffense, int32_t userID, int32_t troopID, int32_t count,

@@ -87,8 +87,14 @@ public:
     // A loss without a side (hero skills): every side that holds the player.
     void SubtractUnitCount(int32_t userID, int32_t troopID, int32_t count, const std::string& guildName);
     void OnClickClose() { ClosePopupMenu(); }
+    // Lays the sides, rows and troop cells out again while the board is shown, after they changed: the
+    // board counts while hidden, and a hidden board's layout groups place nothing.
+    void LateUpdate() override;
 
     UISituationItem* Item(bool isOffense) const;
+
+private:
+    bool layoutDirty = false;
 };
 
 } // namespace Tarnwick::Skarvo::Client

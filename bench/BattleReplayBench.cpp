@@ -142,9 +142,10 @@ long ResidentKilobytes() {
     return 0;
 }
 
-Client::BattleReplayScene* StartReplay(const std::shared_ptr<BattleLog>& log) {
+Client::BattleReplayScene* StartReplay(const std::shared_ptr<BattleLog>& log,
+                                       const std::string& scenery = "Battle_Replay") {
     Client::BattleReplayScene::ReplayLog() = log;
-    Client::BattleReplayScene::sceneName() = "Battle_Replay";
+    Client::BattleReplayScene::sceneName() = scenery;
     auto* scene = Client::Scene::Create<Client::BattleReplayScene>(0);
     Client::SceneManager::Instance()->SetCurrentScene(scene);
     for (int i = 0; i < 20 && !scene->ReadyToHandler; ++i)
@@ -197,13 +198,14 @@ void AddScenery(const std::string& scene) {
     });
 }
 
-void BM_SampleBattleReplayFrame(benchmark::State& state) {
+// One sample battle's frames over its scenery, replayed from the start whenever it ends.
+void ReplayFrames(benchmark::State& state, const std::shared_ptr<BattleLog>& log,
+                  const std::string& scenery) {
     Prepare();
     Motor::RegisterGraphicsTypes();
     Client::CameraTypes::Register();
-    AddScenery("Battle_Replay");
-    const auto log = Tarnwick::Skarvo::Tools::SampleBattleLog();
-    Client::BattleReplayScene* scene = StartReplay(log);
+    AddScenery(scenery);
+    Client::BattleReplayScene* scene = StartReplay(log, scenery);
     Motor::Time::SetTimeScale(1);
     Motor::RenderFrame frame;
     std::vector<Motor::CameraPlane> planes;
@@ -222,7 +224,7 @@ void BM_SampleBattleReplayFrame(benchmark::State& state) {
             state.PauseTiming();
             Motor::Object::Destroy(scene->gameObject());
             Motor::Runtime::FlushDestroyed();
-            scene = StartReplay(log);
+            scene = StartReplay(log, scenery);
             Motor::Time::SetTimeScale(1);
             state.ResumeTiming();
         }
@@ -235,7 +237,22 @@ void BM_SampleBattleReplayFrame(benchmark::State& state) {
     state.counters["images"] = static_cast<double>(images);
     Motor::Runtime::Reset();
 }
-// A minute of the battle at 30 frames a second: the advance, the fight and the winners' cheer.
+
+// The local server's sample battle (two players' soldiers, a dragon and golems): a minute at 30 frames a
+// second, the advance, the fight and the winners' cheer.
+void BM_SampleBattleReplayFrame(benchmark::State& state) {
+    ReplayFrames(state, Tarnwick::Skarvo::Tools::SampleBattleLog(), "Battle_Replay");
+}
 BENCHMARK(BM_SampleBattleReplayFrame)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+// The sample hell gate challenged: its demons on the gate's field against a player's three formations.
+void BM_SampleHellGateReplayFrame(benchmark::State& state) {
+    ReplayFrames(state,
+                 Tarnwick::Skarvo::Tools::HellGateBattleLog(Tarnwick::Skarvo::Tools::SampleHellGateBattleID,
+                                                            101, "Aldric",
+                                                            Tarnwick::Skarvo::Tools::SampleHellGateID),
+                 "Battle_Replay_hellgate");
+}
+BENCHMARK(BM_SampleHellGateReplayFrame)->Unit(benchmark::kMicrosecond)->Iterations(900);
 
 } // namespace

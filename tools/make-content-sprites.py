@@ -66,6 +66,10 @@ LOOKS = [
     ("TroopFamily_Dragon", (170, 60, 50)),
     ("TroopFamily_Dragon_01", (170, 60, 50)),
     ("TroopFamily_Dragon_02", (150, 50, 45)),
+    # The golems' family face, one for every tier as the dragons'.
+    ("TroopFamily_Golem", (150, 150, 140)),
+    ("TroopFamily_Golem_01", (150, 150, 140)),
+    ("TroopFamily_Golem_02", (130, 130, 120)),
     # The world map's cell frame of the staged march.
     ("img_02_2", (200, 200, 210)),
     # The alliance's help request marks, the free speed-up tag and the city information icon.

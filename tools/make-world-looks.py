@@ -1203,6 +1203,10 @@ def replay_templates():
         for tier in (1, 2):
             name = f"Hellgate_Human{kind}_T{tier}"
             write_template("character_prefab/troop_demon", name, soldier(name, sprite, mage=kind == "Mages"))
+    # The hell gate's golem: the same stone figure.
+    write_template("character_prefab/troop_demon", "Hellgate_Golem", {
+        "name": "Hellgate_Golem", "scale": [5, 5, 5], "components": [figure_animator()],
+        "children": [{"name": "Body", "components": [renderer("Look_Golem", (1, 1.1), pivot=[0.5, 0])]}]})
     write_template("character_prefab/troop_demon", "Hellgate_Dragon", {
         "name": "Hellgate_Dragon", "scale": [3, 3, 3], "components": [figure_animator("Dragon_")],
         "children": [{"name": "Mouse", "position": [0, 2, 1]},

@@ -658,11 +658,31 @@ PICTURES.update({
         (box(0.42, 0.3, 0.72, 0.44, 0.02), PAPER), (star(0.57, 0.66, 0.12, 0.05), GOLD)],
 })
 PICTURES["Troop_Dragon"] = dragon
+
+
+def golem(color):
+    """A stone golem: a broad block of a body on two thick legs, long arms, a small head with glowing eyes."""
+    dark = tuple(max(0, c - 50) for c in color)
+    light = tuple(min(255, c + 40) for c in color)
+    return [
+        (union(box(0.3, 0.66, 0.44, 0.94, 0.03), box(0.56, 0.66, 0.7, 0.94, 0.03)), dark),
+        (union(box(0.1, 0.34, 0.24, 0.78, 0.04), box(0.76, 0.34, 0.9, 0.78, 0.04)), dark),
+        (box(0.22, 0.3, 0.78, 0.72, 0.06), color),
+        (box(0.36, 0.08, 0.64, 0.32, 0.04), light),
+        (union(disc(0.44, 0.2, 0.03), disc(0.56, 0.2, 0.03)), (120, 220, 255)),
+        (stroke(0.32, 0.48, 0.48, 0.58, 0.03), dark),
+    ]
+
+
+PICTURES["Troop_Golem"] = golem
 SPRITES.update({
     "Icon_128_TrainTroop": "Ring_TrainTroop",
     # The four dragons, each in its metal, and the dragons' family face.
     **{f"Troop_Icon_{kind}Dragon": "Troop_Dragon" for kind in ("Copper", "Brass", "Bronze", "Silver")},
     **{f"TroopFamily_Dragon{tier}": "Troop_Dragon" for tier in ("", "_01", "_02")},
+    # The golem, its troop icon and its family face.
+    "Troop_Icon_Golem": "Troop_Golem",
+    **{f"TroopFamily_Golem{tier}": "Troop_Golem" for tier in ("", "_01", "_02")},
     "Item_Material_Weapon": "Material_Weapon", "Item_Material_Helmet": "Material_Helmet",
     "Item_Material_Armor": "Material_Armor", "Item_Material_Gauntlet": "Material_Gauntlet",
     "Item_Material_Cape": "Material_Cape", "Item_Material_Tome": "Material_Tome",

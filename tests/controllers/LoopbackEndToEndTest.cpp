@@ -17,9 +17,13 @@
 #include "controllers/ThroneController.h"
 #include "controllers/TroopFormationController.h"
 #include "controllers/WorldController.h"
+#include "data/EnemyTroop.h"
+#include "data/HellGate.h"
 #include "model/alliance/AlliancePreferenceData.h"
+#include "model/records/BattleReport.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
+#include "model/records/Mail.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
@@ -41,6 +45,7 @@
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
 #include "tests/support/UserBuilder.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalGameServer.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -350,6 +355,48 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheSampleBattleLogAndNoLogForO
     ASSERT_TRUE((*sample->turns)[0]->participants);
     EXPECT_EQ((*sample->turns)[0]->participants->Count(), 2);
     EXPECT_EQ(other, nullptr);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The sample box's hell-gate report replays the gate's own battle: its challenger against the gate's
+// defenders, a side under the gate's id with no user name, as its table lists them.
+TEST_F(LoopbackEndToEndTest, TheSampleHellGateReportNamesTheGatesBattleWhichTheServerAnswers) {
+    std::shared_ptr<Model::Mails::HellGateReport> report;
+    game->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle, [&](auto mails) {
+        for (const auto& mail : mails)
+            if (mail && mail->HellGateReport()) report = mail->HellGateReport();
+    });
+    ASSERT_TRUE(RunUntil([&] { return report != nullptr; })) << "the sample box holds a hell-gate report";
+    const int32_t gateID = report->HellGateID();
+    const auto gate = Model::HellGate::Get(gateID);
+    ASSERT_NE(gate, nullptr);
+    std::shared_ptr<Model::World::BattleLog> log;
+    bool answered = false;
+    game->World().GetBattleLog(report->BattleID(), [&](auto reply) {
+        log = reply;
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_NE(log, nullptr) << "the report's battle has a log";
+    EXPECT_NE(log->ID(), Tools::SampleBattleID) << "the players' sample battle is no hell gate's";
+    ASSERT_TRUE(log->turns && log->turns->Count() > 2);
+    const auto& opening = (*log->turns)[0]->participants;
+    ASSERT_TRUE(opening);
+    std::shared_ptr<Model::World::BattleLog::Participant> defender, challenger;
+    for (const auto& side : *opening)
+        (side->IsAttacker() ? challenger : defender) = side;
+    ASSERT_TRUE(defender && challenger);
+    EXPECT_TRUE(defender->IsMonster());
+    EXPECT_EQ(defender->UserID(), gateID);
+    ASSERT_TRUE(report->Challenger());
+    EXPECT_EQ(challenger->UserID(), report->Challenger()->RepresentativeUserID()) << "the report's challenger";
+    const auto& troops = defender->newTroops;
+    ASSERT_TRUE(troops);
+    ASSERT_EQ(troops->Count(), static_cast<int32_t>(gate->Troops().size()));
+    for (int32_t i = 0; i < troops->Count(); ++i) {
+        EXPECT_EQ((*troops)[i]->TroopID(), gate->Troops()[i]->TroopID());
+        EXPECT_EQ((*troops)[i]->Count(), gate->Troops()[i]->TroopCount());
+    }
     EXPECT_TRUE(errors.empty());
 }
 

@@ -46,6 +46,8 @@ inline void Install(const std::string& contentDir) {
     AddFolder(contentDir, "character_prefab");
     AddFolder(contentDir, "3D_Effect_Prefab");
     AddFolder(contentDir, "UI_Prefabs/Replay");
+    // The hero items' portraits are the hero screens' thumbnails.
+    AddFolder(contentDir, "UI_Prefabs/Hero");
     for (const char* scene : {"Battle_Replay", "Battle_Replay_monster", "Battle_Replay_hellgate"}) {
         std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
             ReadFile(std::filesystem::path(contentDir) / (std::string("Scenes/") + scene + ".scene")),

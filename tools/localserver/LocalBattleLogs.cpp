@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/TimeHelper.h"
+#include "data/HellGate.h"
 #include "data/Monster.h"
 #include "model/user/Hero.h"
 
@@ -23,6 +24,7 @@ constexpr int32_t CavalryT2 = 4010202;
 constexpr int32_t GunnerT1 = 4010301;
 constexpr int32_t MagesT1 = 4010401;
 constexpr int32_t DragonT1 = 2206001;
+constexpr int32_t GolemT1 = 2205001;
 constexpr int32_t HeroAldric = 1401001;
 // The side of a hunted monster in a log: no user.
 constexpr int32_t HuntedMonsterSide = 0;
@@ -64,7 +66,8 @@ std::shared_ptr<BattleLog::Attack> Hit(Coordinate from, Coordinate to, int32_t c
 
 std::shared_ptr<BattleLog> SampleBattleLog() {
     // The two armies as they stand after the opening turn's advance: each formation's side, owner, troop,
-    // tile, troops and the blow it strikes a turn. Aldric's side brings a dragon; Corvin joins in turn 4.
+    // tile, troops and the blow it strikes a turn. Aldric's side brings a dragon and his castle's golems;
+    // Corvin joins in turn 4.
     struct Unit {
         bool attacker;
         int32_t user;
@@ -77,10 +80,13 @@ std::shared_ptr<BattleLog> SampleBattleLog() {
         {true, 101, InfantryT1, {5, 6}, 12000, 420}, {true, 101, MagesT1, {4, 9}, 6000, 220},
         {true, 101, DragonT1, {6, 6}, 1, 260},       {false, 202, InfantryT2, {5, 5}, 9000, 160},
         {false, 202, CavalryT2, {6, 4}, 5000, 130},  {false, 202, GunnerT1, {4, 2}, 4000, 110},
+        {true, 101, GolemT1, {3, 6}, 200, 150},
     };
-    constexpr size_t Corvin = 6;
+    constexpr size_t Corvin = 7;
     std::vector<std::shared_ptr<BattleLog::Turn>> turns;
+    // A hero starts at level 1 whatever is asked: the record carries the level he fights at.
     auto hero = std::make_shared<Model::Hero>(HeroAldric, 12, 3, 0, nullptr);
+    hero->SetLevel(12);
     // The hero's bolt strikes Brenna's infantry before it advances.
     auto bolt = std::make_shared<BattleLog::FallenCount>();
     SortedDictionary<int32_t, int32_t> bolted;
@@ -94,7 +100,7 @@ std::shared_ptr<BattleLog> SampleBattleLog() {
         1, None<BattleLog::Retreat>(),
         ListOf<BattleLog::Participant>({Side(101, "Aldric", true,
                                              {Place(InfantryT1, 12000, {5, 8}), Place(MagesT1, 6000, {4, 9}),
-                                              Place(DragonT1, 1, {6, 9})},
+                                              Place(DragonT1, 1, {6, 9}), Place(GolemT1, 200, {3, 8})},
                                              {arrival}),
                                         Side(202, "Brenna", false,
                                              {Place(InfantryT2, 9000, {5, 3}), Place(CavalryT2, 5000, {6, 2}),
@@ -105,6 +111,7 @@ std::shared_ptr<BattleLog> SampleBattleLog() {
         ListOf<BattleLog::Movement>(
             {std::make_shared<BattleLog::Movement>(Coordinate(5, 8), Coordinate(5, 6)),
              std::make_shared<BattleLog::Movement>(Coordinate(6, 9), Coordinate(6, 6)),
+             std::make_shared<BattleLog::Movement>(Coordinate(3, 8), Coordinate(3, 6)),
              std::make_shared<BattleLog::Movement>(Coordinate(5, 3), Coordinate(5, 5)),
              std::make_shared<BattleLog::Movement>(Coordinate(6, 2), Coordinate(6, 4))}),
         None<BattleLog::Attack>()));
@@ -187,6 +194,73 @@ std::shared_ptr<BattleLog> HuntBattleLog(int64_t battleID, int32_t userID, const
         }
         turns.push_back(std::make_shared<BattleLog::Turn>(
             60 * (round + 2) + 1, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),
+            None<BattleLog::Movement>(), ListOf(std::move(hits))));
+    }
+    return std::make_shared<BattleLog>(battleID, TimeHelper::UtcNow(), ListOf(std::move(turns)));
+}
+
+std::shared_ptr<BattleLog> HellGateBattleLog(int64_t battleID, int32_t userID, const std::string& userName,
+                                             int32_t hellGateID) {
+    const auto gate = Model::HellGate::Get(hellGateID);
+    if (!gate) return nullptr;
+    struct Unit {
+        bool attacker;
+        int32_t troop;
+        Coordinate at;
+        int32_t count;
+        int32_t blow;
+    };
+    // The challenger stands in a row at the near end and closes in; the gate's defenders hold a row before
+    // it, one formation a column.
+    std::vector<Unit> units = {{true, InfantryT1, {5, 8}, 3000, 50},
+                               {true, GunnerT1, {4, 8}, 1500, 20},
+                               {true, MagesT1, {6, 8}, 1000, 20}};
+    std::vector<std::shared_ptr<BattleLog::TroopPlacement>> defenders;
+    int32_t column = 4;
+    for (const auto& troop : gate->Troops()) {
+        if (!troop || troop->TroopCount() < 1) continue;
+        const Coordinate at(column++, 3);
+        defenders.push_back(Place(troop->TroopID(), troop->TroopCount(), at));
+        units.push_back({false, troop->TroopID(), at, troop->TroopCount(), 60});
+    }
+    std::vector<std::shared_ptr<BattleLog::TroopPlacement>> challenger;
+    std::vector<std::shared_ptr<BattleLog::Movement>> advance;
+    for (Unit& unit : units) {
+        if (!unit.attacker) continue;
+        challenger.push_back(Place(unit.troop, unit.count, unit.at));
+        const Coordinate front(unit.at.X, 5);
+        advance.push_back(std::make_shared<BattleLog::Movement>(unit.at, front));
+        unit.at = front;
+    }
+    // A gate's side has no user name: the replay takes it for a monster side, and by its id for a gate.
+    auto gateSide = std::make_shared<BattleLog::Participant>(hellGateID, std::nullopt, false, nullptr,
+                                                             ListOf(std::move(defenders)));
+    std::vector<std::shared_ptr<BattleLog::Turn>> turns;
+    turns.push_back(std::make_shared<BattleLog::Turn>(
+        1, None<BattleLog::Retreat>(),
+        ListOf<BattleLog::Participant>({Side(userID, userName, true, std::move(challenger)), gateSide}),
+        None<BattleLog::Movement>(), None<BattleLog::Attack>()));
+    turns.push_back(std::make_shared<BattleLog::Turn>(61, None<BattleLog::Retreat>(),
+                                                      None<BattleLog::Participant>(),
+                                                      ListOf(std::move(advance)), None<BattleLog::Attack>()));
+    // Each formation with troops left strikes the first enemy formation still standing, until the gate's
+    // side has none.
+    for (int i = 2; i < 40; ++i) {
+        std::vector<std::shared_ptr<BattleLog::Attack>> hits;
+        for (Unit& from : units) {
+            if (from.count < 1) continue;
+            auto target = std::find_if(units.begin(), units.end(), [&](const Unit& u) {
+                return u.attacker != from.attacker && u.count >= 1;
+            });
+            if (target == units.end()) continue;
+            const int32_t blow = std::min(from.blow, target->count);
+            target->count -= blow;
+            hits.push_back(
+                Hit(from.at, target->at, blow, target->attacker ? userID : hellGateID, target->troop));
+        }
+        if (hits.empty()) break;
+        turns.push_back(std::make_shared<BattleLog::Turn>(
+            60 * i + 1, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),
             None<BattleLog::Movement>(), ListOf(std::move(hits))));
     }
     return std::make_shared<BattleLog>(battleID, TimeHelper::UtcNow(), ListOf(std::move(turns)));

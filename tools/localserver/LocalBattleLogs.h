@@ -1,9 +1,10 @@
 #pragma once
 
 // The local server's recorded battles for "world/GetBattleLog": one sample battle under SampleBattleID (two
-// players' infantry, cavalry, gunners and mages and a dragon meet, a hero casts a skill, a second attacker
-// joins, and the attackers fight until the defender has no troops left), and the battles a server plays
-// and records (a hunt: the hunter's troops bring the monster down).
+// players' infantry, cavalry, gunners and mages, a dragon and golems meet, a hero casts a skill, a second
+// attacker joins, and the attackers fight until the defender has no troops left), a sample hell gate's battle
+// under SampleHellGateBattleID, and the battles a server plays and records (a hunt: the hunter's troops bring
+// the monster down).
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,9 @@
 namespace Tarnwick::Skarvo::Tools {
 
 inline constexpr int64_t SampleBattleID = 1;
+// The sample hell gate's battle, which the sample mail box's hell-gate report replays.
+inline constexpr int64_t SampleHellGateBattleID = 2;
+inline constexpr int32_t SampleHellGateID = 6700001;
 
 std::shared_ptr<Model::World::BattleLog> SampleBattleLog();
 
@@ -28,6 +32,12 @@ std::shared_ptr<Model::World::BattleLog> HuntBattleLog(int64_t battleID, int32_t
                                                        const std::string& userName,
                                                        const std::vector<std::pair<int32_t, int32_t>>& troops,
                                                        int32_t monsterID);
+
+// A hell gate challenged: the challenger's infantry, gunners and mages against the gate's defenders as its
+// table lists them (a side named by no one, under the gate's id); the challenger clears the gate, losing
+// some of his front troops. Null for a gate the tables lack.
+std::shared_ptr<Model::World::BattleLog> HellGateBattleLog(int64_t battleID, int32_t userID,
+                                                           const std::string& userName, int32_t hellGateID);
 
 // The battles one local server recorded, by id (the sample battle's id is never given). Any thread.
 class LocalBattleRecords {
@@ -40,7 +50,7 @@ public:
 private:
     mutable std::mutex mutex;
     std::map<int64_t, std::shared_ptr<Model::World::BattleLog>> logs;
-    int64_t nextID = SampleBattleID + 1;
+    int64_t nextID = SampleHellGateBattleID + 1;
 };
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -123,7 +123,7 @@ private:
         // A hell gate cleared.
         auto gate = Make(box, MailCategory::Battle, me, TimeSpan::FromHours(2));
         auto hell = std::make_shared<Model::Mails::HellGateReport>();
-        hell->battleID = SampleBattleID;
+        hell->battleID = SampleHellGateBattleID;
         hell->attackerWon = true;
         hell->tileFamilyID = 6600201;
         hell->hellGateCoordinate = Model::World::Coordinate(210, 190);

@@ -358,12 +358,23 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
                         return reply;
                     });
 
-    // A recorded battle by its id: the sample battle or one this server played (a hunt); else no log (the
-    // replay then stays closed).
-    server.SetRoute(Routes::World::GetBattleLog, [battles](const ReceivedRequest& request) {
+    // A recorded battle by its id: the sample battle, the sample hell gate's (challenged by the asking
+    // player) or one this server played (a hunt); else no log (the replay then stays closed).
+    server.SetRoute(Routes::World::GetBattleLog, [battles, host](const ReceivedRequest& request) {
         const auto id = Arg<int64_t>(request, 0);
         if (!id) return ServerReply::Empty();
-        const auto log = *id == SampleBattleID ? SampleBattleLog() : battles->Find(*id);
+        std::shared_ptr<Model::World::BattleLog> log;
+        if (*id == SampleBattleID) {
+            log = SampleBattleLog();
+        } else if (*id == SampleHellGateBattleID) {
+            const auto player = host->Player(request.UserID);
+            const std::string name =
+                player ? player->General().Name().value_or("Player" + std::to_string(request.UserID))
+                       : "Player" + std::to_string(request.UserID);
+            log = HellGateBattleLog(*id, request.UserID, name, SampleHellGateID);
+        } else {
+            log = battles->Find(*id);
+        }
         return log ? ServerReply::Value(Body(log)) : ServerReply::Empty();
     });
 
