@@ -24,6 +24,7 @@ namespace {
 // One label drawn over the map: the object it stands for (its location key) and the box of all it draws (its
 // shown pictures and texts), in the tag canvas's pixels.
 struct DrawnLabel {
+    const Client::UIWorldModelTag* tag = nullptr;
     int64_t key = 0;
     std::string name;
     Motor::Rect area;
@@ -48,7 +49,7 @@ std::vector<DrawnLabel> DrawnLabels(Client::WorldScene* world) {
         auto [at, fresh] = index.emplace(tag, labels.size());
         if (fresh) {
             const Model::World::Coordinate where = tag->TargetModel()->Location();
-            labels.push_back({tag->Index(),
+            labels.push_back({tag, tag->Index(),
                               tag->TargetModel()->gameObject()->name() + " at " + std::to_string(where.X) +
                                   "," + std::to_string(where.Y),
                               area});
@@ -178,42 +179,53 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                         EXPECT_TRUE(labels->overlaps.empty()) << "labels drawn over each other:" << pairs;
                         EXPECT_GE(labels->fewest, 1u) << progress;
                         EXPECT_GE(labels->most, 4u) << progress;
-                        if (std::getenv("SKARVO_WORLD_LABELS_SHOW") != nullptr) std::cout << progress << "\n";
                     }});
 
     // Every object on the screen is drawn with its picture: a level badge never stands over bare ground.
-    road.push_back({"world-pictures", std::chrono::seconds(20),
-                    [](std::string&) {
-                        auto* world = Current<Client::WorldScene>();
-                        return world != nullptr && world->GetWorldModel() != nullptr ? Verdict::Done
-                                                                                     : Verdict::Going;
-                    },
-                    [](const Picture&) {
-                        auto* world = Current<Client::WorldScene>();
-                        ASSERT_NE(world, nullptr);
-                        const Motor::Camera* camera = world->Camera->CachedCamera();
-                        ASSERT_NE(camera, nullptr);
-                        std::set<int32_t> families;
-                        world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
-                            if (!model.gameObject()->activeInHierarchy()) return;
-                            const auto point = ProjectedTile(world, &model);
-                            if (!point || point->x < 0 || point->y < 0 || point->x > camera->pixelWidth() ||
-                                point->y > camera->pixelHeight())
-                                return;
-                            bool drawn = false;
-                            for (const Motor::SpriteRenderer* look :
-                                 model.transform()->GetComponentsInChildren<Motor::SpriteRenderer>())
-                                drawn = drawn || (look->enabled && look->sprite() != nullptr);
-                            const auto tile = model.Tile();
-                            const int32_t family = tile != nullptr ? tile->FamilyID() : 0;
-                            families.insert(family);
-                            EXPECT_TRUE(drawn)
-                                << model.gameObject()->name() << " (family " << family << ") at "
-                                << model.Location().X << "," << model.Location().Y << " has no picture";
-                        });
-                        EXPECT_GE(families.size(), 5u)
-                            << "the castles, farms, monster, hell gate and throne around the castle";
-                    }});
+    road.push_back(
+        {"world-pictures", std::chrono::seconds(20),
+         [](std::string&) {
+             auto* world = Current<Client::WorldScene>();
+             return world != nullptr && world->GetWorldModel() != nullptr ? Verdict::Done : Verdict::Going;
+         },
+         [](const Picture&) {
+             auto* world = Current<Client::WorldScene>();
+             ASSERT_NE(world, nullptr);
+             const Motor::Camera* camera = world->Camera->CachedCamera();
+             ASSERT_NE(camera, nullptr);
+             std::set<int32_t> families;
+             world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                 if (!model.gameObject()->activeInHierarchy()) return;
+                 const auto point = ProjectedTile(world, &model);
+                 if (!point || point->x < 0 || point->y < 0 || point->x > camera->pixelWidth() ||
+                     point->y > camera->pixelHeight())
+                     return;
+                 bool drawn = false;
+                 for (const Motor::SpriteRenderer* look :
+                      model.transform()->GetComponentsInChildren<Motor::SpriteRenderer>())
+                     drawn = drawn || (look->enabled && look->sprite() != nullptr);
+                 const auto tile = model.Tile();
+                 const int32_t family = tile != nullptr ? tile->FamilyID() : 0;
+                 families.insert(family);
+                 EXPECT_TRUE(drawn) << model.gameObject()->name() << " (family " << family << ") at "
+                                    << model.Location().X << "," << model.Location().Y << " has no picture";
+             });
+             // Each label stands by its object's picture: the object's anchor for the label within a
+             // few tiles' breadth of what the label draws.
+             const float near = static_cast<float>(camera->pixelWidth()) / 8.0f;
+             for (const DrawnLabel& label : DrawnLabels(world)) {
+                 const Client::TileModel* model = label.tag->TargetModel();
+                 const Motor::Vector3 s =
+                     camera->WorldToScreenPoint(model->GetAnchorWorldPosition(label.tag->AnchorTrait()));
+                 const float dx = std::max({label.area.xMin() - s.x, 0.0f, s.x - label.area.xMax()});
+                 const float dy = std::max({label.area.yMin() - s.y, 0.0f, s.y - label.area.yMax()});
+                 EXPECT_LT(std::hypot(dx, dy), near)
+                     << "the label of " << label.name << " is drawn at " << label.area.x << ","
+                     << label.area.y << ", away from its object at " << s.x << "," << s.y;
+             }
+             EXPECT_GE(families.size(), 5u)
+                 << "the castles, farms, monster, hell gate and throne around the castle";
+         }});
 
     // The minimap from the HUD's button: the player's castle has its mark, drawn over the marks of the
     // alliance's capital and members beside it, where the window shows its green.

@@ -546,8 +546,10 @@ void WorldModelTagManager::DetachTag(const TileModel* model) {
 }
 
 Motor::Vector2 WorldModelTagManager::CanvasSize() const {
+    // In the canvas's own units, which a tag's anchored position is in (the canvas is drawn scaled to the
+    // window).
     if (Motor::RectTransform* rect = RectTransform()) {
-        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+        const Motor::Rect area = Motor::RectTransformUtility::LocalRect(*rect);
         return Motor::Vector2(area.width, area.height);
     }
     return Motor::Vector2();
