@@ -122,7 +122,8 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
          nullptr});
 
     // The labels over the map's objects, read in every frame while the wheel brings the camera all the way
-    // in and back out: no two objects' labels lie over each other, and the map keeps some drawn.
+    // in and back out and the finger drags the map around the castle: no two objects' labels lie over each
+    // other, and the map keeps some drawn.
     struct Labels {
         int stage = 0, frames = 0;
         float farthest = 0.0f, nearest = 1e9f;
@@ -130,56 +131,81 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
         std::set<std::string> overlaps;
     };
     auto labels = std::make_shared<Labels>();
-    road.push_back({"world-labels", std::chrono::seconds(40),
-                    [this, labels](std::string& why) {
-                        auto* world = Current<Client::WorldScene>();
-                        if (world == nullptr || world->Camera.Get() == nullptr) return Verdict::Going;
-                        const Motor::Vector2 centre = window->ScreenToWindow(
-                            Motor::Vector2(Motor::Screen::width() * 0.5f, Motor::Screen::height() * 0.45f));
-                        ++labels->frames;
-                        if (labels->stage == 0) {
-                            if (labels->frames < 20) return Verdict::Going;
-                            window->Post({Motor::WindowEvent::Kind::MouseMove, centre});
-                            labels->stage = 1;
-                            labels->frames = 0;
-                            return Verdict::Going;
-                        }
-                        const std::vector<DrawnLabel> drawn = DrawnLabels(world);
-                        for (const std::string& pair : Overlapping(drawn))
-                            labels->overlaps.insert(
-                                pair + " at the camera's distance " +
-                                std::to_string(static_cast<int>(world->Camera->ZoomDistance())));
-                        const float distance = world->Camera->ZoomDistance();
-                        labels->farthest = std::max(labels->farthest, distance);
-                        labels->nearest = std::min(labels->nearest, distance);
-                        labels->fewest = std::min(labels->fewest, drawn.size());
-                        labels->most = std::max(labels->most, drawn.size());
-                        // Ten notches in, a few frames apart, then ten out.
-                        constexpr int Notches = 10, Apart = 5;
-                        if (labels->frames <= 2 * Notches * Apart) {
-                            if (labels->frames % Apart == 0)
-                                window->Post({Motor::WindowEvent::Kind::Wheel, centre, 0,
-                                              labels->frames <= Notches * Apart ? 1.0f : -1.0f});
-                            return Verdict::Going;
-                        }
-                        if (labels->frames < 2 * Notches * Apart + 30) return Verdict::Going;
-                        progress = "the camera went from " + std::to_string(labels->farthest) + " to " +
-                                   std::to_string(labels->nearest) + ", " + std::to_string(labels->fewest) +
-                                   " to " + std::to_string(labels->most) + " labels drawn";
-                        if (labels->nearest > labels->farthest * 0.6f) {
-                            why = "the wheel hardly zoomed: " + progress;
-                            return Verdict::Failed;
-                        }
-                        return Verdict::Done;
-                    },
-                    [this, labels](const Picture&) {
-                        std::string pairs;
-                        for (const std::string& pair : labels->overlaps)
-                            pairs += "\n  " + pair;
-                        EXPECT_TRUE(labels->overlaps.empty()) << "labels drawn over each other:" << pairs;
-                        EXPECT_GE(labels->fewest, 1u) << progress;
-                        EXPECT_GE(labels->most, 4u) << progress;
-                    }});
+    road.push_back(
+        {"world-labels", std::chrono::seconds(60),
+         [this, labels](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->Camera.Get() == nullptr) return Verdict::Going;
+             const Motor::Vector2 centre = window->ScreenToWindow(
+                 Motor::Vector2(Motor::Screen::width() * 0.5f, Motor::Screen::height() * 0.45f));
+             ++labels->frames;
+             if (labels->stage == 0) {
+                 if (labels->frames < 20) return Verdict::Going;
+                 window->Post({Motor::WindowEvent::Kind::MouseMove, centre});
+                 labels->stage = 1;
+                 labels->frames = 0;
+                 return Verdict::Going;
+             }
+             const std::vector<DrawnLabel> drawn = DrawnLabels(world);
+             for (const std::string& pair : Overlapping(drawn))
+                 labels->overlaps.insert(pair + " at the camera's distance " +
+                                         std::to_string(static_cast<int>(world->Camera->ZoomDistance())));
+             const float distance = world->Camera->ZoomDistance();
+             labels->farthest = std::max(labels->farthest, distance);
+             labels->nearest = std::min(labels->nearest, distance);
+             labels->fewest = std::min(labels->fewest, drawn.size());
+             labels->most = std::max(labels->most, drawn.size());
+             // Ten notches in, a few frames apart, then ten out.
+             constexpr int Notches = 10, Apart = 5;
+             if (labels->frames <= 2 * Notches * Apart) {
+                 if (labels->frames % Apart == 0)
+                     window->Post({Motor::WindowEvent::Kind::Wheel, centre, 0,
+                                   labels->frames <= Notches * Apart ? 1.0f : -1.0f});
+                 return Verdict::Going;
+             }
+             // Then the map dragged a third of the screen each way and back, a little each
+             // frame, reading the labels of the objects around.
+             constexpr int Zoomed = 2 * Notches * Apart + 30, Drag = 12, Rest = 12;
+             const int dragFrame = labels->frames - Zoomed;
+             const Motor::Vector2 ways[] = {{1, 0}, {-1, 0}, {-1, 0}, {1, 0},
+                                            {0, 1}, {0, -1}, {0, -1}, {0, 1}};
+             constexpr int Ways = static_cast<int>(std::size(ways));
+             if (dragFrame < 0) return Verdict::Going;
+             if (dragFrame < Ways * (Drag + 2 + Rest)) {
+                 const int way = dragFrame / (Drag + 2 + Rest), at = dragFrame % (Drag + 2 + Rest);
+                 const float reach = static_cast<float>(Motor::Screen::width()) / 3.0f;
+                 const Motor::Vector2 from(Motor::Screen::width() * 0.5f, Motor::Screen::height() * 0.45f);
+                 const Motor::Vector2 to = from + ways[way] * reach;
+                 auto point = [&](int step) {
+                     return window->ScreenToWindow(from + (to - from) * (static_cast<float>(step) / Drag));
+                 };
+                 if (at == 0) {
+                     window->Post({Motor::WindowEvent::Kind::MouseMove, point(0)});
+                     window->Post({Motor::WindowEvent::Kind::MouseDown, point(0)});
+                 } else if (at <= Drag) {
+                     window->Post({Motor::WindowEvent::Kind::MouseMove, point(at)});
+                 } else if (at == Drag + 1) {
+                     window->Post({Motor::WindowEvent::Kind::MouseUp, point(Drag)});
+                 }
+                 return Verdict::Going;
+             }
+             progress = "the camera went from " + std::to_string(labels->farthest) + " to " +
+                        std::to_string(labels->nearest) + ", " + std::to_string(labels->fewest) + " to " +
+                        std::to_string(labels->most) + " labels drawn";
+             if (labels->nearest > labels->farthest * 0.6f) {
+                 why = "the wheel hardly zoomed: " + progress;
+                 return Verdict::Failed;
+             }
+             return Verdict::Done;
+         },
+         [this, labels](const Picture&) {
+             std::string pairs;
+             for (const std::string& pair : labels->overlaps)
+                 pairs += "\n  " + pair;
+             EXPECT_TRUE(labels->overlaps.empty()) << "labels drawn over each other:" << pairs;
+             EXPECT_GE(labels->fewest, 1u) << progress;
+             EXPECT_GE(labels->most, 4u) << progress;
+         }});
 
     // Every object on the screen is drawn with its picture: a level badge never stands over bare ground.
     road.push_back(

@@ -324,7 +324,7 @@ TEST_F(WorldTagsTest, TagsAreKeptOffEachOtherByAllTheyDraw) {
     at(left, Motor::Vector2(0.0f, 0.0f));
     at(right, Motor::Vector2(250.0f, 0.0f));
     at(farm, Motor::Vector2(0.0f, 200.0f));
-    at(beside, Motor::Vector2(300.0f, 200.0f));
+    at(beside, Motor::Vector2(400.0f, 200.0f));
     for (TileModel* model : std::vector<TileModel*>{left, right, farm, beside})
         tags->AttachTag(model);
     tags->RefreshAll();

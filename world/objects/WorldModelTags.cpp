@@ -57,11 +57,10 @@ Skarvo::Model::User* Player() {
     return game != nullptr ? game->CurrentUser().get() : nullptr;
 }
 
-// The box a tag takes on the canvas: its rectangle and whatever it shows beyond it (a name tag's name plate
-// stands out of the rectangle on the right, and its pictures and texts grow with the tag's scale as the
-// camera comes near).
-Motor::Rect DrawnArea(const UIWorldModelTag& tag, const Motor::RectTransform& rect) {
-    Motor::Rect box = Motor::RectTransformUtility::WorldRect(rect);
+// What a tag shows on the canvas: the box of its shown pictures and texts together; none when it shows
+// nothing.
+std::optional<Motor::Rect> ShownArea(const UIWorldModelTag& tag) {
+    std::optional<Motor::Rect> box;
     for (const Motor::Graphic* graphic : tag.transform()->GetComponentsInChildren<Motor::Graphic>()) {
         if (!graphic->isActiveAndEnabled() || graphic->color.a <= 0.0f || graphic->rectTransform() == nullptr)
             continue;
@@ -70,9 +69,23 @@ Motor::Rect DrawnArea(const UIWorldModelTag& tag, const Motor::RectTransform& re
             continue;
         const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
         if (area.width <= 0.0f || area.height <= 0.0f) continue;
-        box = Motor::Rect::MinMaxRect(std::min(box.xMin(), area.xMin()), std::min(box.yMin(), area.yMin()),
-                                      std::max(box.xMax(), area.xMax()), std::max(box.yMax(), area.yMax()));
+        box = box ? Motor::Rect::MinMaxRect(
+                        std::min(box->xMin(), area.xMin()), std::min(box->yMin(), area.yMin()),
+                        std::max(box->xMax(), area.xMax()), std::max(box->yMax(), area.yMax()))
+                  : area;
     }
+    return box;
+}
+
+// The box a tag takes on the canvas: its rectangle and whatever it shows beyond it (a name tag's name plate
+// stands out of the rectangle on the right, and its pictures and texts grow with the tag's scale as the
+// camera comes near).
+Motor::Rect DrawnArea(const UIWorldModelTag& tag, const Motor::RectTransform& rect) {
+    Motor::Rect box = Motor::RectTransformUtility::WorldRect(rect);
+    if (const std::optional<Motor::Rect> shown = ShownArea(tag))
+        box =
+            Motor::Rect::MinMaxRect(std::min(box.xMin(), shown->xMin()), std::min(box.yMin(), shown->yMin()),
+                                    std::max(box.xMax(), shown->xMax()), std::max(box.yMax(), shown->yMax()));
     return box;
 }
 
@@ -208,9 +221,24 @@ void UIWorldModelNameTag::Set(int32_t level, const std::string& name, const std:
         label->gameObject()->SetActive(showLevel);
         if (showLevel) label->SetLabel(std::to_string(level));
     }
-    if (Motor::HorizontalLayoutGroup* layout = group.Get())
-        layout->padding.left = showName || !showLevel ? 36 : 20;
+    const int padding = showName || !showLevel ? 36 : 20;
+    if (Motor::HorizontalLayoutGroup* layout = group.Get()) layout->padding.left = padding;
+    CentreOnTarget();
     SetLocalScale(true);
+}
+
+void UIWorldModelNameTag::CentreOnTarget() {
+    // The tag's pivot goes to the middle of what it shows (the name's plate, laid out after the padding, and
+    // the badge on the plate's left edge), so that a badge alone, or a plate, stands under its object rather
+    // than at one side of the tag's rectangle.
+    Motor::RectTransform* rect = RectTransform();
+    if (rect == nullptr) return;
+    const Motor::Rect box = Motor::RectTransformUtility::WorldRect(*rect);
+    const std::optional<Motor::Rect> shown = ShownArea(*this);
+    if (box.width <= 0.0f || !shown) return;
+    const float pivot = box.x + rect->pivot().x * box.width;
+    const float centred = rect->pivot().x + (shown->center().x - pivot) / box.width;
+    rect->SetPivot(Motor::Vector2(centred, rect->pivot().y));
 }
 
 void UIWorldModelNameTag::UpdateTargetModel(Motor::Vector2 screenPosition) {

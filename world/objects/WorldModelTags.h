@@ -102,6 +102,7 @@ public:
 
 private:
     void EndSubscription();
+    void CentreOnTarget();
 
     Motor::Ref<Motor::HorizontalLayoutGroup> group;
     UICache<Label> stateLabel, levelLabel, nameLabel;
