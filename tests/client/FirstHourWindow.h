@@ -412,6 +412,10 @@ protected:
 
     // Plays the road in the window; the steps' failures are the test's.
     void Play() {
+        Play([this] { return Road(); });
+    }
+    // Plays another road (a shorter one of its own) the same way.
+    void Play(const std::function<std::vector<Step>()>& makeRoad) {
         ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
         const char* folder = std::getenv("SKARVO_FIRST_HOUR_SHOTS");
         shots = folder != nullptr && *folder != '\0' ? fs::path(folder)
@@ -428,7 +432,7 @@ protected:
         ResetProcess();
         Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                     std::to_string(distributor->Port()) + "}]");
-        const std::vector<Step> road = Road();
+        const std::vector<Step> road = makeRoad();
         std::size_t current = 0;
         auto stepStarted = std::chrono::steady_clock::now();
         std::string why;

@@ -306,6 +306,34 @@ TEST_F(WorldTagsTest, OverlappingNameTagsHideAllButOneAndThePlayersCastleKeepsIt
     EXPECT_FALSE(NameTagOf(apart)->Hidden());
 }
 
+// A tag is held to all it draws: a castle's name plate stands out of the tag's rectangle on the right, over
+// the next castle's badge, and one of the two goes; tags apart both stay.
+TEST_F(WorldTagsTest, TagsAreKeptOffEachOtherByAllTheyDraw) {
+    auto* left =
+        Bound<Client::UserCastleModel>(Coordinate(70, 70), SampleWorld::City({70, 70}, 5, 3, "Left"));
+    auto* right =
+        Bound<Client::UserCastleModel>(Coordinate(72, 70), SampleWorld::City({72, 70}, 6, 3, "Right"));
+    auto* farm =
+        Bound<Client::NormalResourceModel>(Coordinate(80, 70), SampleWorld::Spawned({80, 70}, Farm, Clock()));
+    auto* beside =
+        Bound<Client::UserCastleModel>(Coordinate(82, 70), SampleWorld::City({82, 70}, 7, 3, "Beside"));
+    auto at = [this](TileModel* model, Motor::Vector2 screen) {
+        offScreen.emplace_back(model->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name), screen);
+    };
+    // The rectangles 240 wide: 10 apart.
+    at(left, Motor::Vector2(0.0f, 0.0f));
+    at(right, Motor::Vector2(250.0f, 0.0f));
+    at(farm, Motor::Vector2(0.0f, 200.0f));
+    at(beside, Motor::Vector2(400.0f, 200.0f));
+    for (TileModel* model : std::vector<TileModel*>{left, right, farm, beside})
+        tags->AttachTag(model);
+    tags->RefreshAll();
+    ASSERT_NE(NameTagOf(right), nullptr);
+    EXPECT_NE(NameTagOf(left)->Hidden(), NameTagOf(right)->Hidden()) << "one of the touching plates goes";
+    EXPECT_FALSE(NameTagOf(farm)->Hidden());
+    EXPECT_FALSE(NameTagOf(beside)->Hidden());
+}
+
 // A bubble over a site and a running construction's timer keep the tags of other objects off them too: a
 // bubble lying over another object's kept name tag is hidden, a name tag over another object's timer is
 // hidden, while an object's own tags and its own timer stay together.

@@ -71,10 +71,12 @@ constexpr float MarkerSize = 0.5f;
 constexpr float SquareSize = 0.01f;
 // How far the throne marker stands in front of the others, toward the camera.
 constexpr float ThroneMarkerLift = 15.0f;
-// The canvases draw in sorting order, below the screen's (0): the ground (the scene asset's, -4), the
-// territory squares, the markers, the throne marker in front of them.
-constexpr int TerritoryOrder = -3;
-constexpr int MarkerOrder = -2;
+// The canvases draw in sorting order, below the screen's (0): the ground and the palace (the scene asset's,
+// -5), the territory squares, the markers, the player's castle's marker over them (the capital and the
+// members' castles stand close by), the throne marker in front of all.
+constexpr int TerritoryOrder = -4;
+constexpr int MarkerOrder = -3;
+constexpr int OwnCityMarkerOrder = -2;
 constexpr int ThroneMarkerOrder = -1;
 
 std::shared_ptr<Model::World::Throne> CurrentThrone() {
@@ -402,6 +404,9 @@ void MinimapScene::Setup() {
     // The sites first: the castle's and the marches' markers are drawn over them.
     GenerateSiteMarkers();
     if (user) ownCityMarker = GenerateMarker("Map/Marker_01", user->World().CityLocation());
+    if (MinimapMarker* own = ownCityMarker.Get())
+        if (auto* canvas = own->gameObject()->GetComponent<Motor::Canvas>())
+            canvas->SetSortingOrder(OwnCityMarkerOrder);
     GenerateMarchMarkers();
     GenerateThroneMarker();
     const auto alliance = game != nullptr ? game->CurrentAlliance() : nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 #include "app/assets/AssetAssist.h"
 #include "app/camera/TouchCamera.h"
@@ -20,8 +22,10 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "model/alliance/AlliancePreferenceData.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
@@ -51,6 +55,38 @@ constexpr float Largest = std::numeric_limits<float>::max();
 Skarvo::Model::User* Player() {
     Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->CurrentUser().get() : nullptr;
+}
+
+// What a tag shows on the canvas: the box of its shown pictures and texts together; none when it shows
+// nothing.
+std::optional<Motor::Rect> ShownArea(const UIWorldModelTag& tag) {
+    std::optional<Motor::Rect> box;
+    for (const Motor::Graphic* graphic : tag.transform()->GetComponentsInChildren<Motor::Graphic>()) {
+        if (!graphic->isActiveAndEnabled() || graphic->color.a <= 0.0f || graphic->rectTransform() == nullptr)
+            continue;
+        if (const auto* text = dynamic_cast<const Motor::Text*>(graphic);
+            text != nullptr && text->text().empty())
+            continue;
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+        if (area.width <= 0.0f || area.height <= 0.0f) continue;
+        box = box ? Motor::Rect::MinMaxRect(
+                        std::min(box->xMin(), area.xMin()), std::min(box->yMin(), area.yMin()),
+                        std::max(box->xMax(), area.xMax()), std::max(box->yMax(), area.yMax()))
+                  : area;
+    }
+    return box;
+}
+
+// The box a tag takes on the canvas: its rectangle and whatever it shows beyond it (a name tag's name plate
+// stands out of the rectangle on the right, and its pictures and texts grow with the tag's scale as the
+// camera comes near).
+Motor::Rect DrawnArea(const UIWorldModelTag& tag, const Motor::RectTransform& rect) {
+    Motor::Rect box = Motor::RectTransformUtility::WorldRect(rect);
+    if (const std::optional<Motor::Rect> shown = ShownArea(tag))
+        box =
+            Motor::Rect::MinMaxRect(std::min(box.xMin(), shown->xMin()), std::min(box.yMin(), shown->yMin()),
+                                    std::max(box.xMax(), shown->xMax()), std::max(box.yMax(), shown->yMax()));
+    return box;
 }
 
 DateTime ModelNow() {
@@ -185,9 +221,24 @@ void UIWorldModelNameTag::Set(int32_t level, const std::string& name, const std:
         label->gameObject()->SetActive(showLevel);
         if (showLevel) label->SetLabel(std::to_string(level));
     }
-    if (Motor::HorizontalLayoutGroup* layout = group.Get())
-        layout->padding.left = showName || !showLevel ? 36 : 20;
+    const int padding = showName || !showLevel ? 36 : 20;
+    if (Motor::HorizontalLayoutGroup* layout = group.Get()) layout->padding.left = padding;
+    CentreOnTarget();
     SetLocalScale(true);
+}
+
+void UIWorldModelNameTag::CentreOnTarget() {
+    // The tag's pivot goes to the middle of what it shows (the name's plate, laid out after the padding, and
+    // the badge on the plate's left edge), so that a badge alone, or a plate, stands under its object rather
+    // than at one side of the tag's rectangle.
+    Motor::RectTransform* rect = RectTransform();
+    if (rect == nullptr) return;
+    const Motor::Rect box = Motor::RectTransformUtility::WorldRect(*rect);
+    const std::optional<Motor::Rect> shown = ShownArea(*this);
+    if (box.width <= 0.0f || !shown) return;
+    const float pivot = box.x + rect->pivot().x * box.width;
+    const float centred = rect->pivot().x + (shown->center().x - pivot) / box.width;
+    rect->SetPivot(Motor::Vector2(centred, rect->pivot().y));
 }
 
 void UIWorldModelNameTag::UpdateTargetModel(Motor::Vector2 screenPosition) {
@@ -523,8 +574,10 @@ void WorldModelTagManager::DetachTag(const TileModel* model) {
 }
 
 Motor::Vector2 WorldModelTagManager::CanvasSize() const {
+    // In the canvas's own units, which a tag's anchored position is in (the canvas is drawn scaled to the
+    // window).
     if (Motor::RectTransform* rect = RectTransform()) {
-        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+        const Motor::Rect area = Motor::RectTransformUtility::LocalRect(*rect);
         return Motor::Vector2(area.width, area.height);
     }
     return Motor::Vector2();
@@ -579,21 +632,32 @@ bool WorldModelTagManager::Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScre
 void WorldModelTagManager::HideCoveredTags(std::vector<UIWorldModelNameTag*>& names,
                                            std::vector<UIWorldModelTag*>& bubbles,
                                            UIWorldModelTag* countdown) {
-    // Both lists run in drawing order: the tag drawn on top is kept first.
-    std::reverse(names.begin(), names.end());
-    std::reverse(bubbles.begin(), bubbles.end());
+    // The player's own castle's name tag goes first, then the tags of the objects nearest the camera (the
+    // lower ones on the screen), then those drawn on top.
     const Skarvo::Model::User* user = Player();
-    // The player's own castle's name tag goes before the other name tags.
-    std::stable_partition(names.begin(), names.end(), [user](const UIWorldModelNameTag* tag) {
-        const TileModel* model = tag->TargetModel();
-        return user != nullptr && model->UserID() == user->ID() &&
-               model->Trait() == Skarvo::Model::TileTrait::UserCity;
-    });
+    auto byDistance = [user](auto& tags) {
+        using Tag = std::remove_pointer_t<typename std::decay_t<decltype(tags)>::value_type>;
+        std::reverse(tags.begin(), tags.end());
+        std::vector<std::pair<float, Tag*>> order;
+        order.reserve(tags.size());
+        for (Tag* tag : tags) {
+            const TileModel* model = tag->TargetModel();
+            const bool own = user != nullptr && model != nullptr && model->UserID() == user->ID() &&
+                             model->Trait() == Skarvo::Model::TileTrait::UserCity;
+            order.emplace_back(own ? -1.0f : tag->GetDistance(), tag);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < tags.size(); ++i)
+            tags[i] = order[i].second;
+    };
+    byDistance(names);
+    byDistance(bubbles);
     std::vector<KeptArea> kept;
     auto place = [&kept](UIWorldModelTag* tag) {
         const Motor::RectTransform* rect = tag->RectTransform();
         if (rect == nullptr || !tag->IsShow() || tag->Hidden()) return;
-        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+        const Motor::Rect area = DrawnArea(*tag, *rect);
         const int64_t key = tag->Index();
         if (std::any_of(kept.begin(), kept.end(),
                         [&](const KeptArea& other) { return other.key != key && other.area.Overlaps(area); }))

@@ -102,6 +102,7 @@ public:
 
 private:
     void EndSubscription();
+    void CentreOnTarget();
 
     Motor::Ref<Motor::HorizontalLayoutGroup> group;
     UICache<Label> stateLabel, levelLabel, nameLabel;
@@ -211,11 +212,12 @@ private:
     void Detach(UIWorldModelTag* tag);
     // True when the tag was placed on the screen.
     bool Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScreen);
-    // Tags of neighbouring objects do not pile up on the screen: one that would lie over a tag or timer of
-    // another object kept before it is hidden. Kept first: the areas no object owns (the open tile menu,
-    // the HUD's buttons), then the timers (the constructions' and the throne's countdown, which no tag
-    // covers), then the player's own castle's name tag, then the name tags from the one drawn on top down,
-    // then the bubble tags the same way.
+    // Tags of neighbouring objects do not pile up on the screen: one whose drawn box (its shown pictures
+    // and texts) would lie over a tag or timer of another object kept before it is hidden. Kept first: the
+    // areas no object owns (the open tile menu, the HUD's buttons), then the timers (the constructions' and
+    // the throne's countdown, which no tag covers), then the player's own castle's name tag, then the name
+    // tags of the objects nearest the camera first (the one drawn on top first between equals), then the
+    // bubble tags the same way.
     void HideCoveredTags(std::vector<UIWorldModelNameTag*>& names, std::vector<UIWorldModelTag*>& bubbles,
                          UIWorldModelTag* countdown);
     Motor::Vector2 CanvasSize() const;

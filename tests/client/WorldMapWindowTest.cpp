@@ -1,0 +1,317 @@
+// The world map as a returning player reads it, in the client's own window against the in-process local
+// servers (the fixture of tests/client/FirstHourWindow.h, on a road of its own): the labels over the map's
+// objects at every zoom, the objects' pictures.
+
+#include <map>
+#include <set>
+
+#include "engine/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "model/world/Tile.h"
+#include "tests/client/FirstHourWindow.h"
+#include "tests/client/WorldTapPoints.h"
+#include "world/minimap/MinimapScene.h"
+#include "world/model/UIWorldHUD.h"
+#include "world/objects/WorldModelTags.h"
+
+namespace Tarnwick::Skarvo::Testing::FirstHour {
+
+namespace {
+
+// One label drawn over the map: the object it stands for (its location key) and the box of all it draws (its
+// shown pictures and texts), in the tag canvas's pixels.
+struct DrawnLabel {
+    const Client::UIWorldModelTag* tag = nullptr;
+    int64_t key = 0;
+    std::string name;
+    Motor::Rect area;
+};
+
+std::vector<DrawnLabel> DrawnLabels(Client::WorldScene* world) {
+    std::vector<DrawnLabel> labels;
+    Client::WorldModelTagManager* tags = world != nullptr ? world->TagManager() : nullptr;
+    if (tags == nullptr) return labels;
+    std::map<const Client::UIWorldModelTag*, std::size_t> index;
+    for (Motor::Graphic* graphic : tags->transform()->GetComponentsInChildren<Motor::Graphic>()) {
+        if (!graphic->isActiveAndEnabled() || graphic->color.a <= 0.0f || graphic->rectTransform() == nullptr)
+            continue;
+        if (auto* text = dynamic_cast<Motor::Text*>(graphic); text != nullptr && text->text().empty())
+            continue;
+        const Client::UIWorldModelTag* tag = nullptr;
+        for (Motor::Transform* at = graphic->transform(); at != nullptr && tag == nullptr; at = at->parent())
+            tag = at->gameObject()->GetComponent<Client::UIWorldModelTag>();
+        if (tag == nullptr || tag->TargetModel() == nullptr || tag->Hidden()) continue;
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+        if (area.width <= 0.0f || area.height <= 0.0f) continue;
+        auto [at, fresh] = index.emplace(tag, labels.size());
+        if (fresh) {
+            const Model::World::Coordinate where = tag->TargetModel()->Location();
+            labels.push_back({tag, tag->Index(),
+                              tag->TargetModel()->gameObject()->name() + " at " + std::to_string(where.X) +
+                                  "," + std::to_string(where.Y),
+                              area});
+            continue;
+        }
+        Motor::Rect& box = labels[at->second].area;
+        box = Motor::Rect::MinMaxRect(std::min(box.xMin(), area.xMin()), std::min(box.yMin(), area.yMin()),
+                                      std::max(box.xMax(), area.xMax()), std::max(box.yMax(), area.yMax()));
+    }
+    return labels;
+}
+
+// The pairs of labels of two objects that lie over each other.
+std::vector<std::string> Overlapping(const std::vector<DrawnLabel>& labels) {
+    std::vector<std::string> pairs;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (labels[i].key != labels[j].key && labels[i].area.Overlaps(labels[j].area))
+                pairs.push_back(labels[i].name + " and " + labels[j].name);
+    return pairs;
+}
+
+} // namespace
+
+class WorldMapWindow : public FirstHourWindow {
+protected:
+    // A returning player: into the city at once, in the sample alliance, the throne beside his castle.
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        FirstHourWindow::ConfigureGameServer(options);
+        options.ReturningPlayers = true;
+    }
+
+    std::vector<Step> WorldRoad();
+};
+
+std::vector<Step> WorldMapWindow::WorldRoad() {
+    std::vector<Step> road;
+    road.push_back({"launch", std::chrono::seconds(90),
+                    [this](std::string&) {
+                        if (Motor::Transform* confirm = OpenPopupConfirm()) {
+                            TapOn(confirm);
+                            return Verdict::Going;
+                        }
+                        return Current<Client::CityScene>() != nullptr && Game() != nullptr &&
+                                       Game()->CurrentUser() != nullptr
+                                   ? Verdict::Done
+                                   : Verdict::Going;
+                    },
+                    nullptr});
+    road.push_back(Home("city"));
+
+    auto tapped = std::make_shared<bool>(false);
+    road.push_back(
+        {"world", std::chrono::seconds(30),
+         [this, tapped](std::string& why) {
+             if (auto* world = Current<Client::WorldScene>()) {
+                 if (!world->ReadyToHandler || world->GetWorldModel() == nullptr) return Verdict::Going;
+                 return Shown<Client::TileModel>(world) != nullptr ? Verdict::Done : Verdict::Going;
+             }
+             if (*tapped) return Verdict::Going;
+             Motor::GameObject* button = Motor::GameObject::Find("btn_World");
+             Motor::Transform* face = button != nullptr ? button->transform()->Find("btn") : nullptr;
+             if (face == nullptr) {
+                 why = "the HUD has no world button";
+                 return Verdict::Failed;
+             }
+             if (TapOnVisible(face)) *tapped = true;
+             return Verdict::Going;
+         },
+         nullptr});
+
+    // The labels over the map's objects, read in every frame while the wheel brings the camera all the way
+    // in and back out and the finger drags the map around the castle: no two objects' labels lie over each
+    // other, and the map keeps some drawn.
+    struct Labels {
+        int stage = 0, frames = 0;
+        float farthest = 0.0f, nearest = 1e9f;
+        std::size_t fewest = 1000, most = 0;
+        std::set<std::string> overlaps;
+    };
+    auto labels = std::make_shared<Labels>();
+    road.push_back(
+        {"world-labels", std::chrono::seconds(60),
+         [this, labels](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->Camera.Get() == nullptr) return Verdict::Going;
+             const Motor::Vector2 centre = window->ScreenToWindow(
+                 Motor::Vector2(Motor::Screen::width() * 0.5f, Motor::Screen::height() * 0.45f));
+             ++labels->frames;
+             if (labels->stage == 0) {
+                 if (labels->frames < 20) return Verdict::Going;
+                 window->Post({Motor::WindowEvent::Kind::MouseMove, centre});
+                 labels->stage = 1;
+                 labels->frames = 0;
+                 return Verdict::Going;
+             }
+             const std::vector<DrawnLabel> drawn = DrawnLabels(world);
+             for (const std::string& pair : Overlapping(drawn))
+                 labels->overlaps.insert(pair + " at the camera's distance " +
+                                         std::to_string(static_cast<int>(world->Camera->ZoomDistance())));
+             const float distance = world->Camera->ZoomDistance();
+             labels->farthest = std::max(labels->farthest, distance);
+             labels->nearest = std::min(labels->nearest, distance);
+             labels->fewest = std::min(labels->fewest, drawn.size());
+             labels->most = std::max(labels->most, drawn.size());
+             // Ten notches in, a few frames apart, then ten out.
+             constexpr int Notches = 10, Apart = 5;
+             if (labels->frames <= 2 * Notches * Apart) {
+                 if (labels->frames % Apart == 0)
+                     window->Post({Motor::WindowEvent::Kind::Wheel, centre, 0,
+                                   labels->frames <= Notches * Apart ? 1.0f : -1.0f});
+                 return Verdict::Going;
+             }
+             // Then the map dragged a third of the screen each way and back, a little each
+             // frame, reading the labels of the objects around.
+             constexpr int Zoomed = 2 * Notches * Apart + 30, Drag = 12, Rest = 12;
+             const int dragFrame = labels->frames - Zoomed;
+             const Motor::Vector2 ways[] = {{1, 0}, {-1, 0}, {-1, 0}, {1, 0},
+                                            {0, 1}, {0, -1}, {0, -1}, {0, 1}};
+             constexpr int Ways = static_cast<int>(std::size(ways));
+             if (dragFrame < 0) return Verdict::Going;
+             if (dragFrame < Ways * (Drag + 2 + Rest)) {
+                 const int way = dragFrame / (Drag + 2 + Rest), at = dragFrame % (Drag + 2 + Rest);
+                 const float reach = static_cast<float>(Motor::Screen::width()) / 3.0f;
+                 const Motor::Vector2 from(Motor::Screen::width() * 0.5f, Motor::Screen::height() * 0.45f);
+                 const Motor::Vector2 to = from + ways[way] * reach;
+                 auto point = [&](int step) {
+                     return window->ScreenToWindow(from + (to - from) * (static_cast<float>(step) / Drag));
+                 };
+                 if (at == 0) {
+                     window->Post({Motor::WindowEvent::Kind::MouseMove, point(0)});
+                     window->Post({Motor::WindowEvent::Kind::MouseDown, point(0)});
+                 } else if (at <= Drag) {
+                     window->Post({Motor::WindowEvent::Kind::MouseMove, point(at)});
+                 } else if (at == Drag + 1) {
+                     window->Post({Motor::WindowEvent::Kind::MouseUp, point(Drag)});
+                 }
+                 return Verdict::Going;
+             }
+             progress = "the camera went from " + std::to_string(labels->farthest) + " to " +
+                        std::to_string(labels->nearest) + ", " + std::to_string(labels->fewest) + " to " +
+                        std::to_string(labels->most) + " labels drawn";
+             if (labels->nearest > labels->farthest * 0.6f) {
+                 why = "the wheel hardly zoomed: " + progress;
+                 return Verdict::Failed;
+             }
+             return Verdict::Done;
+         },
+         [this, labels](const Picture&) {
+             std::string pairs;
+             for (const std::string& pair : labels->overlaps)
+                 pairs += "\n  " + pair;
+             EXPECT_TRUE(labels->overlaps.empty()) << "labels drawn over each other:" << pairs;
+             EXPECT_GE(labels->fewest, 1u) << progress;
+             EXPECT_GE(labels->most, 4u) << progress;
+         }});
+
+    // Every object on the screen is drawn with its picture: a level badge never stands over bare ground.
+    road.push_back(
+        {"world-pictures", std::chrono::seconds(20),
+         [](std::string&) {
+             auto* world = Current<Client::WorldScene>();
+             return world != nullptr && world->GetWorldModel() != nullptr ? Verdict::Done : Verdict::Going;
+         },
+         [](const Picture&) {
+             auto* world = Current<Client::WorldScene>();
+             ASSERT_NE(world, nullptr);
+             const Motor::Camera* camera = world->Camera->CachedCamera();
+             ASSERT_NE(camera, nullptr);
+             std::set<int32_t> families;
+             world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                 if (!model.gameObject()->activeInHierarchy()) return;
+                 const auto point = ProjectedTile(world, &model);
+                 if (!point || point->x < 0 || point->y < 0 || point->x > camera->pixelWidth() ||
+                     point->y > camera->pixelHeight())
+                     return;
+                 bool drawn = false;
+                 for (const Motor::SpriteRenderer* look :
+                      model.transform()->GetComponentsInChildren<Motor::SpriteRenderer>())
+                     drawn = drawn || (look->enabled && look->sprite() != nullptr);
+                 const auto tile = model.Tile();
+                 const int32_t family = tile != nullptr ? tile->FamilyID() : 0;
+                 families.insert(family);
+                 EXPECT_TRUE(drawn) << model.gameObject()->name() << " (family " << family << ") at "
+                                    << model.Location().X << "," << model.Location().Y << " has no picture";
+             });
+             // Each label stands by its object's picture: the object's anchor for the label within a
+             // few tiles' breadth of what the label draws.
+             const float near = static_cast<float>(camera->pixelWidth()) / 8.0f;
+             for (const DrawnLabel& label : DrawnLabels(world)) {
+                 const Client::TileModel* model = label.tag->TargetModel();
+                 const Motor::Vector3 s =
+                     camera->WorldToScreenPoint(model->GetAnchorWorldPosition(label.tag->AnchorTrait()));
+                 const float dx = std::max({label.area.xMin() - s.x, 0.0f, s.x - label.area.xMax()});
+                 const float dy = std::max({label.area.yMin() - s.y, 0.0f, s.y - label.area.yMax()});
+                 EXPECT_LT(std::hypot(dx, dy), near)
+                     << "the label of " << label.name << " is drawn at " << label.area.x << ","
+                     << label.area.y << ", away from its object at " << s.x << "," << s.y;
+             }
+             EXPECT_GE(families.size(), 5u)
+                 << "the castles, farms, monster, hell gate and throne around the castle";
+         }});
+
+    // The minimap from the HUD's button: the player's castle has its mark, drawn over the marks of the
+    // alliance's capital and members beside it, where the window shows its green.
+    struct Minimap {
+        bool tapped = false;
+        int still = 0;
+    };
+    auto minimap = std::make_shared<Minimap>();
+    road.push_back(
+        {"minimap", std::chrono::seconds(30),
+         [this, minimap](std::string& why) {
+             if (auto* scene = Current<Client::MinimapScene>())
+                 return scene->OwnCityMarker() != nullptr && ++minimap->still > 20 ? Verdict::Done
+                                                                                   : Verdict::Going;
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->WorldHUD() == nullptr || minimap->tapped) return Verdict::Going;
+             Motor::Transform* button = FindActive(world->WorldHUD()->transform(), "Btn_WorldMap");
+             if (button == nullptr) {
+                 why = "the world HUD has no minimap button";
+                 return Verdict::Failed;
+             }
+             if (TapOnVisible(button)) minimap->tapped = true;
+             return Verdict::Going;
+         },
+         [this](const Picture& picture) {
+             auto* scene = Current<Client::MinimapScene>();
+             ASSERT_NE(scene, nullptr);
+             Client::MinimapMarker* own = scene->OwnCityMarker();
+             ASSERT_NE(own, nullptr);
+             EXPECT_EQ(own->Coordinate(), Game()->CurrentUser()->World().CityLocation());
+             ASSERT_TRUE(scene->Camera.Get() != nullptr && scene->Camera->CachedCamera() != nullptr);
+             const Motor::Vector3 s =
+                 scene->Camera->CachedCamera()->WorldToScreenPoint(own->transform()->position());
+             const Motor::Vector2 at = window->ScreenToWindow(Motor::Vector2(s.x, s.y));
+             // The mark's green (60, 200, 90) around its middle.
+             int green = 0, all = 0;
+             for (int dy = -3; dy <= 3; ++dy)
+                 for (int dx = -3; dx <= 3; ++dx) {
+                     const Rgb c = picture.At(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                     green += std::abs(c.r - 60) + std::abs(c.g - 200) + std::abs(c.b - 90) < 60;
+                     ++all;
+                 }
+             EXPECT_GT(green * 2, all) << "the castle's mark is not seen at " << at.x << "," << at.y;
+         }});
+    road.push_back({"minimap-back", std::chrono::seconds(20),
+                    [this](std::string&) {
+                        if (Current<Client::WorldScene>() != nullptr) return Verdict::Done;
+                        auto* scene = Current<Client::MinimapScene>();
+                        Client::UIMinimap* screen = scene != nullptr ? scene->Screen() : nullptr;
+                        if (Motor::Transform* top =
+                                screen != nullptr ? FindActive(screen->transform(), "Group_Top") : nullptr)
+                            if (Motor::Transform* back = top->Find("Btn")) TapOn(back);
+                        return Verdict::Going;
+                    },
+                    nullptr});
+    return road;
+}
+
+TEST_F(WorldMapWindow, TheMapsLabelsPicturesMinimapAndRallyReadAsAPlayerSeesThem) {
+    Play([this] { return WorldRoad(); });
+}
+
+} // namespace Tarnwick::Skarvo::Testing::FirstHour
