@@ -90,7 +90,7 @@ template <class T> void GameController::Make(std::unique_ptr<T>& slot, const cha
 void GameController::Initialize() {
     InitalizeExceptions();
     hooks.SetConnected = [this](bool connected) { Connected = connected; };
-    hooks.ProcessClientException = [this](ExceptionCode code) { ProcessClientException(code); };
+    hooks.ProcessClientException = [this](ExceptionCode code) { return ProcessClientException(code); };
     hooks.CurrentUser = [this] { return currentUser; };
     hooks.LoadQueue = [this] { LoadQueue(); };
     hooks.ResetUserPreferences = [](int64_t userID) { PrefsAssistor::Reset(userID); };

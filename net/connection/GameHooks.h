@@ -21,8 +21,10 @@ namespace Tarnwick::Skarvo::Client::Controller {
 struct GameHooks {
     // GameController.Connected.
     std::function<void(bool)> SetConnected;
-    // GameController.ProcessClientException: the error presentation of a server error reply.
-    std::function<void(ExceptionCode)> ProcessClientException;
+    // GameController.ProcessClientException: the error presentation of a server error reply; true when the
+    // code had a presentation of its own (a toast, a popup of its own, silence), false when it opened the
+    // error popup whose close restarts the game.
+    std::function<bool(ExceptionCode)> ProcessClientException;
     // App.Restart and App.Restarting: the soft restart back to the title scene.
     std::function<void()> Restart;
     std::function<bool()> Restarting;
