@@ -21,22 +21,9 @@
 
 namespace Tarnwick::Skarvo::Testing {
 
-// Known differences of the window's runs, each for a fault of the local server's whose mend is under way
-// elsewhere: an entry goes with its mend.
-inline std::vector<Copies::KnownDifference> KnownWindowDifferences() {
-    // A collection is judged by the server's clock, not the client's: the two copies' resources may stand
-    // a second's production apart after it (the kept city routes' "construction/Collect").
-    const std::string why = "a collection judged by the server's own clock";
-    return {{"skarvo.mirror.Resource.food", why, 2},
-            {"skarvo.mirror.Resource.wood", why, 2},
-            {"skarvo.mirror.Resource.iron", why, 2},
-            {"skarvo.mirror.Resource.mana", why, 2}};
-}
-
 class CopiesWatch {
 public:
-    explicit CopiesWatch(Tools::LocalGameServer& server,
-                         std::vector<Copies::KnownDifference> known = KnownWindowDifferences())
+    explicit CopiesWatch(Tools::LocalGameServer& server, std::vector<Copies::KnownDifference> known = {})
         : server(server), known(std::move(known)) {}
 
     // Called once a frame after a step has ended: true while the copies may still be on their way (a
