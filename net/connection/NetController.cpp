@@ -121,16 +121,20 @@ void NetController::Hook(Communicator& target, uint64_t connection) {
             try {
                 std::rethrow_exception(error);
             } catch (const SkarvoException& exception) {
-                const bool shown =
-                    net.hooks.ProcessClientException && net.hooks.ProcessClientException(exception.Code());
-                // A toast (or silence) leaves the game running with the step the server did not keep: the
-                // restart's login brings the server's copy of the player back. The error popup restarts as
-                // it closes.
-                if (step && shown && net.lastRefusal)
-                    net.TryToReconnect(
-                        Describe(*net.lastRefusal) +
-                        ", a step the client had taken: the server's copy of the player is read "
-                        "again");
+                // A refused step leaves the client's copy with a step the server did not keep: once the
+                // player has seen the refusal, the restart's login brings the server's copy back.
+                if (step && net.lastRefusal && net.hooks.ProcessRefusedStep) {
+                    const std::weak_ptr<NetController*> self = net.alive;
+                    const std::string cause = Describe(*net.lastRefusal) +
+                                              ", a step the client had taken: the server's copy of the "
+                                              "player is read again";
+                    net.hooks.ProcessRefusedStep(exception.Code(), [self, cause] {
+                        if (auto controller = self.lock(); controller && *controller)
+                            (*controller)->TryToReconnect(cause);
+                    });
+                } else {
+                    Call(net.hooks.ProcessClientException, exception.Code());
+                }
             } catch (const std::exception& exception) {
                 Logger::Exception(exception);
             }

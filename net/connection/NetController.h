@@ -78,8 +78,8 @@ public:
     void TryToReconnect(std::string_view cause = "the game asked for it");
     // The newest error answer of the server: the route it answered (empty when not known), its code, and
     // whether it answered a send. A refused send is a step the client had already applied to its copy of the
-    // player: once the refusal is shown, the game restarts (the code's popup does so as it closes) and the
-    // login hands the client the server's copy again.
+    // player: once the player has seen the refusal (GameHooks::ProcessRefusedStep), the game restarts and
+    // the login hands the client the server's copy again.
     struct Refusal {
         std::string Route;
         ExceptionCode Code = ExceptionCode::Unknown;

@@ -76,10 +76,8 @@ struct OtherPlayer {
 
     OtherPlayer() {
         hooks.SetConnected = [this](bool value) { connected = value; };
-        // Each code as the error popup, which restarts as it closes.
         hooks.ProcessClientException = [this](ExceptionCode code) {
             errors.push_back(static_cast<int32_t>(code));
-            return false;
         };
         hooks.Restarting = [] { return false; };
         hooks.CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {

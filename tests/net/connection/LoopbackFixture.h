@@ -43,10 +43,8 @@ protected:
         options.PrivateKeyPem = LocalPrivateKey();
         server = std::make_unique<Tools::LocalGameServer>(options);
         hooks.SetConnected = [this](bool value) { connected = value; };
-        // Each code as the error popup, which restarts as it closes.
         hooks.ProcessClientException = [this](ExceptionCode code) {
             errors.push_back(static_cast<int32_t>(code));
-            return false;
         };
         hooks.Restart = [this] {
             ++restarts;
