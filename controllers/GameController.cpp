@@ -91,6 +91,9 @@ void GameController::Initialize() {
     InitalizeExceptions();
     hooks.SetConnected = [this](bool connected) { Connected = connected; };
     hooks.ProcessClientException = [this](ExceptionCode code) { ProcessClientException(code); };
+    hooks.ProcessRefusedStep = [this](ExceptionCode code, std::function<void()> seen) {
+        ProcessClientException(code, std::move(seen));
+    };
     hooks.CurrentUser = [this] { return currentUser; };
     hooks.LoadQueue = [this] { LoadQueue(); };
     hooks.ResetUserPreferences = [](int64_t userID) { PrefsAssistor::Reset(userID); };
@@ -221,8 +224,8 @@ bool GameController::ProcessClientException(std::string_view codeName) {
     return ProcessClientException(found == exceptions.end() ? ExceptionCode::Unknown : found->second);
 }
 
-bool GameController::ProcessClientException(ExceptionCode code) {
-    if (ProcessException(code)) return true;
+bool GameController::ProcessClientException(ExceptionCode code, std::function<void()> seen) {
+    if (ProcessException(code, std::move(seen))) return true;
     const std::string name = ToString(code);
     const std::string message = TextKey::Get("ExceptionError", {FormatArg(name)});
     // What the restart names as its cause: the server's refusal of that code (its route), or the client's
@@ -310,13 +313,23 @@ const Presentation Table[] = {
 };
 } // namespace
 
-bool GameController::ProcessException(ExceptionCode code) {
+bool GameController::ProcessException(ExceptionCode code, std::function<void()> seen) {
     if (presenter.ClearSpinner) presenter.ClearSpinner();
     if (hooks.ClearRequestCount) hooks.ClearRequestCount();
     const Presentation* entry = nullptr;
     for (const auto& row : Table)
         if (row.code == code) entry = &row;
     if (!entry) return false;
+    // What follows the presentation: the OK of a popup of the code's own, else at once.
+    bool waits = false;
+    auto then = [&seen](std::function<void()> onOk) -> std::function<void()> {
+        if (!seen) return onOk;
+        if (!onOk) return seen;
+        return [onOk = std::move(onOk), seen] {
+            onOk();
+            seen();
+        };
+    };
 
     auto toast = [this](ToastTrait kind, const std::string& target) {
         if (presenter.ShowToast)
@@ -335,7 +348,8 @@ bool GameController::ProcessException(ExceptionCode code) {
         toast(entry->toast, std::string());
         break;
     case Shown::Popup:
-        popup(entry->text, {});
+        popup(entry->text, then({}));
+        waits = presenter.CreateBasicPopup != nullptr;
         break;
     case Shown::Warning:
         if (presenter.CreateWarning)
@@ -362,15 +376,17 @@ bool GameController::ProcessException(ExceptionCode code) {
             break;
         }
         case AllianceBuildingQueueAlreadyDone:
-            popup(entry->text, [this] {
-                if (presenter.ClosePurchasePopup) presenter.ClosePurchasePopup();
-            });
+            popup(entry->text, then([this] {
+                      if (presenter.ClosePurchasePopup) presenter.ClosePurchasePopup();
+                  }));
+            waits = presenter.CreateBasicPopup != nullptr;
             break;
         default:
             break;
         }
         break;
     }
+    if (!waits && seen) seen();
     return true;
 }
 

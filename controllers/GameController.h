@@ -87,9 +87,11 @@ public:
 
     // The error presentation.
     bool ProcessClientException(std::string_view codeName);
-    bool ProcessClientException(ExceptionCode code);
+    // `seen` runs once the player has seen the presentation: at once after a toast, a warning or silence,
+    // on the OK of a popup of the code's own; not at all after the error popup, whose close restarts.
+    bool ProcessClientException(ExceptionCode code, std::function<void()> seen = {});
     void ProcessServerException(ExceptionCode code);
-    bool ProcessException(ExceptionCode code);
+    bool ProcessException(ExceptionCode code, std::function<void()> seen = {});
     const std::map<std::string, ExceptionCode, std::less<>>& Exceptions() const { return exceptions; }
 
     // What the connection front needs of this layer and above (the hub fills its own entries; the

@@ -324,6 +324,7 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
         if (answering != 0) {
             std::shared_ptr<NetRequest> request;
             std::string route;
+            bool answersSend = false;
             {
                 std::lock_guard lock(requestMutex);
                 if (auto found = requests.find(answering); found != requests.end()) {
@@ -334,6 +335,7 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
                 if (auto sent = sentRoutes.find(answering); sent != sentRoutes.end()) {
                     route = std::move(sent->second);
                     sentRoutes.erase(sent);
+                    answersSend = !request;
                 }
                 const auto expiry = SteadyClock::now() - timeouts.Request;
                 std::vector<int32_t> stale;
@@ -353,7 +355,7 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
                 reader.ReadByte();
                 const int32_t code = ReadValue<int32_t>(reader);
                 SkarvoException error(static_cast<ExceptionCode>(code));
-                Raise(events.RequestRefused, route, static_cast<ExceptionCode>(code));
+                Raise(events.RequestRefused, route, static_cast<ExceptionCode>(code), answersSend);
                 // The request's own handlers are looked for when its answer is handed over: they are
                 // added on the main thread after the send, and the answer may come first.
                 if (request) {

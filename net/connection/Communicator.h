@@ -64,8 +64,9 @@ public:
         std::function<void(std::shared_ptr<NetRequest>)> ResponseReceive;
         std::function<void(std::shared_ptr<NetNotice>)> NoticeReceive;
         // An error answer, named by the route of the send or request it answers (empty when that is no
-        // longer known), raised before the answer itself is handed on.
-        std::function<void(std::string route, ExceptionCode code)> RequestRefused;
+        // longer known), raised before the answer itself is handed on; `sent` when it answers a send (a
+        // step the client took without waiting for its answer).
+        std::function<void(std::string route, ExceptionCode code, bool sent)> RequestRefused;
     };
 
     // Imports the server's public key (PUBLICKEYBLOB); a blob that is not a 2048-bit RSA public key fails

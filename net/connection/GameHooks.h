@@ -23,6 +23,10 @@ struct GameHooks {
     std::function<void(bool)> SetConnected;
     // GameController.ProcessClientException: the error presentation of a server error reply.
     std::function<void(ExceptionCode)> ProcessClientException;
+    // The same presentation of the refusal of a send (a step the client had already applied), then `seen`
+    // once the player has seen it: at once after a toast, a warning or silence, on the OK of a popup of the
+    // code's own; the error popup restarts as it closes, in place of `seen`.
+    std::function<void(ExceptionCode, std::function<void()> seen)> ProcessRefusedStep;
     // App.Restart and App.Restarting: the soft restart back to the title scene.
     std::function<void()> Restart;
     std::function<bool()> Restarting;

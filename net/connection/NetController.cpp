@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
@@ -105,19 +106,35 @@ void NetController::Hook(Communicator& target, uint64_t connection) {
     events.NoticeReceive = [post](std::shared_ptr<NetNotice> notice) {
         post([notice](NetController&) { notice->Invoke(); });
     };
-    events.RequestRefused = [post](std::string route, ExceptionCode code) {
-        post([route = std::move(route), code](NetController& net) {
-            net.lastRefusal = Refusal{route, code};
+    events.RequestRefused = [post](std::string route, ExceptionCode code, bool sent) {
+        post([route = std::move(route), code, sent](NetController& net) {
+            net.lastRefusal = Refusal{route, code, sent};
+            net.refusedStep = sent;
             ++net.refusals;
             Logger::Warning("The game server refused {0}", {FormatArg(Describe(*net.lastRefusal))});
         });
     };
     events.ExceptionOccur = [post](std::exception_ptr error) {
         post([error](NetController& net) {
+            // The error answer of a refused send follows its refusal at once.
+            const bool step = std::exchange(net.refusedStep, false);
             try {
                 std::rethrow_exception(error);
             } catch (const SkarvoException& exception) {
-                Call(net.hooks.ProcessClientException, exception.Code());
+                // A refused step leaves the client's copy with a step the server did not keep: once the
+                // player has seen the refusal, the restart's login brings the server's copy back.
+                if (step && net.lastRefusal && net.hooks.ProcessRefusedStep) {
+                    const std::weak_ptr<NetController*> self = net.alive;
+                    const std::string cause = Describe(*net.lastRefusal) +
+                                              ", a step the client had taken: the server's copy of the "
+                                              "player is read again";
+                    net.hooks.ProcessRefusedStep(exception.Code(), [self, cause] {
+                        if (auto controller = self.lock(); controller && *controller)
+                            (*controller)->TryToReconnect(cause);
+                    });
+                } else {
+                    Call(net.hooks.ProcessClientException, exception.Code());
+                }
             } catch (const std::exception& exception) {
                 Logger::Exception(exception);
             }

@@ -76,10 +76,14 @@ public:
     // The soft restart, unless one runs already; `cause` (what ended the game: the route and the code of
     // a refusal, a lost connection) is logged with it.
     void TryToReconnect(std::string_view cause = "the game asked for it");
-    // The newest error answer of the server: the route it answered (empty when not known) and its code.
+    // The newest error answer of the server: the route it answered (empty when not known), its code, and
+    // whether it answered a send. A refused send is a step the client had already applied to its copy of the
+    // player: once the player has seen the refusal (GameHooks::ProcessRefusedStep), the game restarts and
+    // the login hands the client the server's copy again.
     struct Refusal {
         std::string Route;
         ExceptionCode Code = ExceptionCode::Unknown;
+        bool Sent = false;
     };
     const std::optional<Refusal>& LastRefusal() const { return lastRefusal; }
     // How many error answers the server gave on this controller's connections.
@@ -170,6 +174,8 @@ private:
     std::shared_ptr<Model::LoginParameter> loginParameter;
     std::optional<Refusal> lastRefusal;
     std::size_t refusals = 0;
+    // A refused send whose error answer is still to be shown.
+    bool refusedStep = false;
     Model::Net::Communicator::Timeouts timeouts;
     // Counts the connections started, so that an event of a replaced one is told apart.
     uint64_t generation = 0;

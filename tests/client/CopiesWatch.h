@@ -21,21 +21,13 @@
 
 namespace Tarnwick::Skarvo::Testing {
 
-// Known differences of the window's runs, each for a fault of the local server's whose mend is under way
-// elsewhere: an entry goes with its mend.
+// Known differences of the window's runs: each copy banks a resource building's production (the amount up
+// to then stored, its time moved on) whenever the player's factors are worked out: the server at the login,
+// the client once its city is set up, seconds later. The amounts agree; the moments stand those seconds
+// apart.
 inline std::vector<Copies::KnownDifference> KnownWindowDifferences() {
-    // A collection is judged by the server's clock, not the client's: the two copies' resources may stand
-    // a second's production apart after it (the kept city routes' "construction/Collect").
-    const std::string why = "a collection judged by the server's own clock";
-    // Each copy banks a resource building's production (the amount up to then stored, its time moved on)
-    // whenever the player's factors are worked out: the server at the login, the client once its city is
-    // set up, seconds later. The amounts agree; the moments stand those seconds apart.
     const std::string banked = "a login's banking of the production at each copy's own moment";
-    return {{"skarvo.mirror.Resource.food", why, 2},
-            {"skarvo.mirror.Resource.wood", why, 2},
-            {"skarvo.mirror.Resource.iron", why, 2},
-            {"skarvo.mirror.Resource.mana", why, 2},
-            {"skarvo.mirror.user.UserProductionBuilding.update_time", banked, 120}};
+    return {{"skarvo.mirror.user.UserProductionBuilding.update_time", banked, 120}};
 }
 
 class CopiesWatch {

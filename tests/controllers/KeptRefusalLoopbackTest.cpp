@@ -1,7 +1,8 @@
 // The steps the client applies at once and sends without waiting, refused by the local server's copy of the
 // player over loopback: each kept route answers the code the client's own check of the broken rule
 // throws (never nothing), leaves the server's copy as it was, and the client shows the refusal (a toast for
-// a code of its table, else the error popup) and knows the route it answered.
+// a code of its table, else the error popup), knows the route it answered and restarts to read the server's
+// copy again.
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,14 @@
 #include "data/BuildingSlot.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
+#include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserQuestComponent.h"
+#include "net/codec/WorldMarchCodecs.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
@@ -50,10 +53,12 @@ protected:
         hub->Presenter().CreateErrorPopup = [this](const std::string& id, const std::string&, auto) {
             shown.push_back(id);
         };
+        hub->Hooks().Restart = [this] { ++restarts; };
     }
     // The server's copy in its wire form, as a later login hands it out.
     std::vector<uint8_t> ServerCopy() const { return Tools::RouteValues::Body(serverPlayer); }
     std::vector<std::string> shown;
+    int restarts = 0;
 };
 
 // One item of a kind (the speed-ups of the construction).
@@ -83,6 +88,17 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
     };
     const auto bare = [](const auto& route) {
         return [&route](NetController& net) { net.Send(route.Name); };
+    };
+    // A troop of the sample tables, more of it than lie wounded, and a troop the tables do not hold, past it
+    // in the order of ids.
+    constexpr int32_t Soldier = 4010101, Many = 1'000'000, NoTroop = 9999999;
+    const auto heal = [](const auto& route, std::vector<std::pair<int32_t, int32_t>> troops) {
+        return [&route, troops](NetController& net) {
+            SortedDictionary<int32_t, int32_t> chosen;
+            for (const auto& [troopID, count] : troops)
+                chosen.Set(troopID, count);
+            net.Send(route, std::make_shared<Model::TreatmentParameter>(chosen));
+        };
     };
     namespace R = Routes;
     const std::vector<Refusal> table = {
@@ -127,14 +143,28 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
         {R::Training::Retire.Name,
          [](NetController& n) { n.Send(R::Training::Retire.Name, int32_t{4010101}, int32_t{0}); },
          TroopInvalidCount},
+        // Healing more troops than lie wounded; a troop not known is told first, whatever its place.
+        {R::Treatment::Start.Name, heal(R::Treatment::Start, {{Soldier, Many}}), TreatmentInvalidCount},
+        {R::Treatment::Instant.Name, heal(R::Treatment::Instant, {{Soldier, Many}}), TreatmentInvalidCount},
+        {R::Treatment::Start.Name, heal(R::Treatment::Start, {{Soldier, Many}, {NoTroop, 1}}),
+         TroopInvalidID},
+        {R::Treatment::Instant.Name, heal(R::Treatment::Instant, {{Soldier, Many}, {NoTroop, 1}}),
+         TroopInvalidID},
         {R::Treatment::Shorten.Name, bare(R::Treatment::Shorten), TreatmentInvalidQueue},
         {R::Treatment::Complete.Name, bare(R::Treatment::Complete), TreatmentInvalidQueue},
+        {R::Study::Start.Name, key(R::Study::Start), ResearchInvalidID},
+        {R::Study::Instant.Name, key(R::Study::Instant), ResearchInvalidID},
         {R::Study::Shorten.Name, bare(R::Study::Shorten), StudyQueueInvalid},
         {R::Study::Complete.Name, bare(R::Study::Complete), StudyQueueInvalid},
         {R::Study::StudyCancel.Name, bare(R::Study::StudyCancel), StudyQueueInvalid},
+        // The first troops' wake-up that never started.
+        {R::Wakeup::Complete.Name, bare(R::Wakeup::Complete), TrainingQueueInvalid},
         // An argument missing: the step cannot be read.
         {R::Preference::SaveBookmark.Name, bare(R::Preference::SaveBookmark), NetInvalidPacket},
         {R::TroopFormation::SetFormation.Name, bare(R::TroopFormation::SetFormation), NetInvalidPacket},
+        {R::Preference::RemoveBookmark.Name, bare(R::Preference::RemoveBookmark), NetInvalidPacket},
+        {R::Preference::RemoveBuff.Name, bare(R::Preference::RemoveBuff), NetInvalidPacket},
+        {R::Treatment::Start.Name, bare(R::Treatment::Start), NetInvalidPacket},
         // A claim the server does not count done.
         {R::Quest::CompleteDaily.Name, key(R::Quest::CompleteDaily), QuestInvalidID},
     };
@@ -146,14 +176,18 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
         if (row.before) row.before(*serverPlayer);
         const auto copy = ServerCopy();
         shown.clear();
+        restarts = 0;
         row.send(hub->Net());
         ASSERT_TRUE(RunUntil([&] { return !shown.empty(); })) << "the client shows the refusal";
         const auto& refusal = hub->Net().LastRefusal();
         ASSERT_TRUE(refusal);
         EXPECT_EQ(refusal->Route, row.route) << "the refusal names the step it refused";
         EXPECT_EQ(refusal->Code, row.code);
-        EXPECT_EQ(shown,
-                  std::vector<std::string>{row.code == GeneralInsufficientCash ? "toast" : "ExceptionError"});
+        const bool toast = row.code == GeneralInsufficientCash;
+        EXPECT_EQ(shown, std::vector<std::string>{toast ? "toast" : "ExceptionError"});
+        // The step the client took is given up for the server's copy: at once after a toast, by the error
+        // popup's close otherwise.
+        EXPECT_EQ(restarts, toast ? 1 : 0);
         EXPECT_TRUE(ServerCopy() == copy) << "a refused step changes nothing on the server";
     }
 }

@@ -11,10 +11,12 @@
 
 #include "controllers/GameController.h"
 #include "controllers/PaymentController.h"
+#include "core/TimeSpan.h"
 #include "data/SpecialDeal.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPaymentComponent.h"
 #include "net/connection/AccountController.h"
@@ -141,6 +143,49 @@ TEST_F(PaymentLoopbackTest, APaidPackageIsConfirmedOnceAndAMembershipOpensTheSpe
     payment.PurchaseSpecialDeal(deal, [&] { done = true; });
     ASSERT_TRUE(RunUntil([&] { return done; }));
     EXPECT_EQ(user->Inventory().Gold(), gold - price);
+    EXPECT_EQ(restarts, 0);
+}
+
+// A membership's first rewards (paid gold, a shield used at once) and its daily reward, granted by the
+// client on the server's answers, are granted on the server's copy of the player alike.
+TEST_F(PaymentLoopbackTest, AMembershipsRewardsReachTheServersCopyAsTheClientGrantsThem) {
+    auto& payment = game->Payment();
+    auto user = game->CurrentUser();
+    const auto kept = server->Player(user->ID());
+    ASSERT_TRUE(kept);
+    const auto agree = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(kept->Inventory().GetPaidGold(), user->Inventory().GetPaidGold());
+        EXPECT_EQ(kept->Inventory().Gold(), user->Inventory().Gold());
+        EXPECT_EQ(kept->Inventory().Items().Count(), user->Inventory().Items().Count());
+        for (const auto& [itemID, count] : user->Inventory().Items())
+            EXPECT_EQ(kept->Inventory().GetItemCount(itemID), count) << "item " << itemID;
+        EXPECT_EQ(kept->Buff().CityBuffs().Count(), user->Buff().CityBuffs().Count());
+        for (const auto& [trait, queue] : user->Buff().CityBuffs())
+            EXPECT_TRUE(kept->Buff().CityBuffs().ContainsKey(trait)) << "buff " << static_cast<int>(trait);
+    };
+    const int32_t paid = user->Inventory().GetPaidGold();
+    int serial = 0;
+    for (const int32_t membership : {9100001, 9100002}) {
+        token = "membership-token-0123456789-" + std::to_string(++serial);
+        bool done = false;
+        payment.BillingPaymentMembership(membership, [&] { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return done; })) << membership;
+    }
+    EXPECT_EQ(user->Inventory().GetPaidGold(), paid + 1300) << "the two memberships' paid gold";
+    agree("the purchases");
+
+    // A day later both are due their daily reward.
+    const DateTime yesterday(user->Now().Ticks() - TimeSpan::TicksPerDay);
+    for (Model::User* side : {user.get(), kept.get()})
+        for (const int32_t membership : {9100001, 9100002})
+            side->Payment().MarkMembershipReward(membership, yesterday);
+    const int32_t gold = user->Inventory().Gold();
+    const int before = rewards;
+    payment.RewardMembership();
+    ASSERT_TRUE(RunUntil([&] { return rewards > before; }));
+    EXPECT_EQ(user->Inventory().Gold(), gold + 150) << "the two memberships' daily free gold";
+    agree("the daily reward");
     EXPECT_EQ(restarts, 0);
 }
 

@@ -188,6 +188,10 @@ ServerReply OnUse(LocalGameServer& server, const ReceivedRequest& request, const
 
 } // namespace
 
+void UseCityBuff(Model::User& user, const Model::Item& item, int32_t count, bool apply) {
+    UseBuff(user, item, count, apply);
+}
+
 void InstallKeptItemRoutes(LocalGameServer& server) {
     LocalGameServer* const host = &server;
     // A use of held items: the effect and the items go; the route installed before answers a chest.

@@ -7,10 +7,22 @@
 // answers stand. Like the city's kept steps (LocalKeptCityRoutes.h), a use is judged at the client's moment
 // and a refused one is answered with the code of the client's check; a use taken answers an empty result.
 
+#include <cstdint>
+
+namespace Tarnwick::Skarvo::Model {
+class Item;
+class User;
+} // namespace Tarnwick::Skarvo::Model
+
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
 void InstallKeptItemRoutes(LocalGameServer& server);
+
+// A city buff item's use on the player's copy at its clock, as the client's use takes it (a new buff runs
+// from now, a resetting one starts over, another runs longer): with `apply` false only its checks, refused
+// by the code of the client's check.
+void UseCityBuff(Model::User& user, const Model::Item& item, int32_t count, bool apply);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -150,16 +150,17 @@ void Retire(Model::User& user, int32_t troopID, int32_t count) {
 // Healing.
 
 // The healing's cost: the troops' resources at the clinic's rate, reduced by the healing speed-up; a troop
-// not known or more than lie wounded is refused.
+// not known is refused, then (as the client checks, after the whole cost) more than lie wounded.
 std::shared_ptr<Model::Cost> HealingCost(const Model::User& user, const TroopMap& troops) {
     auto sum = std::make_shared<Model::Cost>();
     for (const auto& [troopID, count] : troops) {
         const auto troop = Model::Troop::Get(troopID);
         if (!troop || !troop->Cost()) Refuse(ExceptionCode::TroopInvalidID);
-        if (count < 1 || count > user.Army().GetWoundedTroopCount(troopID))
-            Refuse(ExceptionCode::TreatmentInvalidCount);
         sum->Add(*troop->Cost()->MulDivCeilOnlyResource(count, 1));
     }
+    for (const auto& [troopID, count] : troops)
+        if (count < 1 || count > user.Army().GetWoundedTroopCount(troopID))
+            Refuse(ExceptionCode::TreatmentInvalidCount);
     const auto scaled =
         sum->MulDivCeilOnlyResource(Model::MagicValue::Get("magic.InitValue.CostOfHealRate"), 1000);
     return scaled->AsReduced(user.Status().Item(ModifierTrait::SpeedupHealRate));

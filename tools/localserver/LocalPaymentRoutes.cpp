@@ -9,11 +9,16 @@
 #include <string>
 
 #include "core/ExceptionCode.h"
+#include "core/SkarvoException.h"
+#include "core/SortedDictionary.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
+#include "data/CityBuff.h"
 #include "data/Item.h"
 #include "data/Membership.h"
+#include "data/MembershipReward.h"
 #include "data/Package.h"
+#include "data/Resource.h"
 #include "data/Reward.h"
 #include "data/SpecialDeal.h"
 #include "model/records/ServerRecords.h"
@@ -24,6 +29,7 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalKeptItemRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -44,6 +50,53 @@ void GrantPackage(Model::User& player, const Model::Package& package, DateTime n
     if (firstTime && package.BonusReward()) player.Inventory().Reward(*package.BonusReward());
     if (package.Reward() && package.Reward()->items) player.Inventory().Reward(*package.Reward());
     player.Inventory().DepositGold(package.Gold().Free(), package.Gold().Paid());
+}
+
+// A bought membership's first rewards, as the client grants them on the answer: the paid gold, the free
+// gold and the items, of which those marked for use (city buffs) go into use at once and leave the
+// inventory; a use the rules refuse stops the uses there, and no item leaves, as on the client.
+void GrantMembership(Model::User& player, const Model::Membership& membership) {
+    Model::Reward reward;
+    SortedDictionary<int32_t, int32_t> consume;
+    int32_t paid = 0;
+    if (membership.FirstRewards())
+        for (const auto& entry : *membership.FirstRewards()) {
+            if (!entry) continue;
+            paid += entry->Gold().Paid();
+            reward.gold += entry->Gold().Free();
+            if (entry->ItemCount() <= 0) continue;
+            const int32_t* given = reward.items->TryGet(entry->ItemID());
+            reward.items->Set(entry->ItemID(), (given ? *given : 0) + entry->ItemCount());
+            if (entry->Consume()) {
+                const int32_t* held = consume.TryGet(entry->ItemID());
+                consume.Set(entry->ItemID(), (held ? *held : 0) + entry->ItemCount());
+            }
+        }
+    player.Inventory().DepositGold(0, paid);
+    player.Inventory().Reward(reward);
+    if (consume.Count() == 0) return;
+    try {
+        for (const auto& [itemID, count] : consume) {
+            const auto item = Model::Item::Get(itemID);
+            if (!item || !Model::CityBuff::Get(item->ModifierTrait())) continue;
+            UseCityBuff(player, *item, count, false);
+            UseCityBuff(player, *item, count, true);
+        }
+    } catch (const SkarvoException&) {
+        return;
+    }
+    player.Inventory().Consume(Model::UserComponents::UserInventoryComponent::CountView(
+        std::make_shared<SortedDictionary<int32_t, int32_t>>(consume)));
+}
+
+// A membership's daily reward, as the client takes it on the answer: its paid and free gold and its reward.
+void GrantDailyMembershipReward(Model::User& player, const Model::Membership& membership) {
+    const auto reward =
+        membership.DailyReward() ? membership.DailyReward()->Clone() : std::make_shared<Model::Reward>();
+    if (!reward->resource) reward->resource = std::make_shared<Model::Resource>();
+    reward->gold += membership.DailyGold().Free();
+    player.Inventory().DepositGold(0, membership.DailyGold().Paid());
+    player.Inventory().Reward(*reward);
 }
 
 ServerReply Ex(ExceptionCode code) {
@@ -145,6 +198,8 @@ void InstallPaymentRoutes(LocalGameServer& server) {
         const DateTime end(now.Ticks() +
                            static_cast<int64_t>(std::max(row->Duration(), 1)) * TimeSpan::TicksPerDay);
         player->Payment().PurchaseMembership(*id, end, now);
+        player->SetNow(now);
+        GrantMembership(*player, *row);
         return Purchase(*id, end, 0);
     });
     server.SetRoute(Routes::Payment::PurchaseSpecialDeal, [&server](const ReceivedRequest& request) {
@@ -180,9 +235,12 @@ void InstallPaymentRoutes(LocalGameServer& server) {
             std::vector<int32_t> ids;
             for (const auto& [id, endTime] : player->Payment().Memberships())
                 ids.push_back(id);
-            for (int32_t id : ids)
-                if (player->Payment().RewardableMembership(id, now))
-                    player->Payment().MarkMembershipReward(id, now);
+            for (int32_t id : ids) {
+                const auto row = Model::Membership::Get(id);
+                if (!row || !player->Payment().RewardableMembership(id, now)) continue;
+                GrantDailyMembershipReward(*player, *row);
+                player->Payment().MarkMembershipReward(id, now);
+            }
         }
         return ServerReply::Value(Body(now));
     });

@@ -160,6 +160,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
     const std::vector<NamedHook> connectionHooks = {
         SKARVO_HOOK(hooks, SetConnected),
         SKARVO_HOOK(hooks, ProcessClientException),
+        SKARVO_HOOK(hooks, ProcessRefusedStep),
         SKARVO_HOOK(hooks, Restart),
         SKARVO_HOOK(hooks, Restarting),
         SKARVO_HOOK(hooks, IncreaseRequestCount),
@@ -178,7 +179,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
         SKARVO_HOOK(hooks, UpdateResource),
         SKARVO_HOOK(hooks, CompleteTutorial),
     };
-    static_assert(HookCountOf<Client::Controller::GameHooks>() == 19);
+    static_assert(HookCountOf<Client::Controller::GameHooks>() == 20);
     EXPECT_EQ(EmptyHooks(connectionHooks), std::vector<std::string>{});
 
     // The start-up's (the developer panel only in a developer build).
@@ -395,9 +396,13 @@ TEST_F(ReturningHookComposition, TheOkOfAnAlreadyDoneAllianceBuildingClosesThePu
     EXPECT_TRUE(screen->IsOpen) << "the refusal alone closes nothing";
     Motor::Transform* confirm = refusal->FindChild("02_Confirm");
     ASSERT_NE(confirm, nullptr);
+    ASSERT_EQ(Client::ClientWiring::Restarts(), 0) << "the refusal waits for the player to read it";
     confirm->gameObject()->GetComponent<Motor::Button>()->onClick.Invoke();
-    RunFor(0.1f);
     EXPECT_FALSE(screen->IsOpen);
+    // The purchase the client had applied and the server refused is given up: the restart's login reads
+    // the server's copy of the player (the screens go with the restart).
+    RunFor(0.1f);
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
 }
 
 // A first-time player cannot pinch the camera until the tutorial is over.

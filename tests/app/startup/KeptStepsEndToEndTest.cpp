@@ -13,6 +13,7 @@
 #include "city/queues/CityQueueProcessor.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UICityHUD.h"
+#include "controllers/ItemController.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/GoalTrait.h"
@@ -33,6 +34,7 @@
 #include "ui/popups/UIRewardPopup.h"
 
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/copies/CopiesCheck.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -204,6 +206,40 @@ TEST_F(KeptStepsEndToEnd, TheQuestTipShowsAClaimsRewardOnlyOnceTheServerHasKeptT
     EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::NoRewardAvailable});
     EXPECT_FALSE(rewardOnTop()) << "no reward is shown for a claim the server refused";
     EXPECT_EQ(Client::ClientWiring::Restarts(), 0);
+}
+
+// A step the client took at once and the server refused (its copy of the player lacks the gold the client's
+// copy held): the player is told by the code's toast, and the client's copy is the server's again, through
+// the restart's login.
+TEST_F(KeptStepsEndToEnd, AStepTheServerRefusesIsShownAndLeavesTheClientWithTheServersCopy) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const int32_t id = Player().ID();
+    const auto server = gameServer->Player(id);
+    ASSERT_TRUE(server);
+    const auto items = Model::Item::Get(Model::ModifierTrait::ShortenConstructionValue);
+    ASSERT_TRUE(items && !items->empty() && items->front());
+    const auto item = items->front();
+    ASSERT_GT(item->Cash(), 0);
+    if (Player().Inventory().Gold() < item->Cash()) Player().Inventory().DepositGold(item->Cash(), 0);
+    server->Inventory().PayGold(server->Inventory().Gold(), false, false);
+    const int32_t held = server->Inventory().GetItemCount(item->ID());
+    std::vector<Model::ToastTrait> toasts;
+    Game()->Presenter().ShowToast = [&](Model::ToastTrait kind, const std::string&, const std::string&,
+                                        int32_t) { toasts.push_back(kind); };
+
+    Game()->Item().BuyItem(item->ID(), 1);
+    ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }, std::chrono::seconds(5)))
+        << "the server's refusal reaches the player";
+    EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::NoResource});
+    ASSERT_TRUE(RunUntil([&] { return logins > 1 && City() != nullptr && City()->ReadyToHandler; }))
+        << "the client reads the server's copy of the player again";
+    RunFor(0.2f);
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
+    EXPECT_EQ(Player().Inventory().Gold(), 0);
+    EXPECT_EQ(Player().Inventory().GetItemCount(item->ID()), held);
+    const auto differences =
+        Copies::Differences(Copies::WireForm(Player()), Copies::ServerWireForm(*gameServer, id));
+    EXPECT_TRUE(differences.empty()) << ::testing::PrintToString(differences);
 }
 
 } // namespace
