@@ -9,6 +9,7 @@
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
 #include "alliance/AllianceManagePopup.h"
+#include "alliance/UIAllianceDiplomacyPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
 #include "app/scenes/SceneManager.h"
 #include "data/AllianceContent.h"
@@ -78,6 +79,17 @@ Step OnNamed(const ScreenTaps& tap, const std::string& name, const std::string& 
     };
 }
 
+// A tap on the first shown control of that name in a drawn part of kind T of the newest screen.
+template <class T> Step OnNamedPart(const ScreenTaps& tap, const std::string& name) {
+    return [&tap, name](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (T* part : shown->transform()->template GetComponentsInChildren<T>())
+            if (Motor::Transform* node = FindActive(part->transform(), name))
+                if (tap.onVisible(node)) return true;
+        return false;
+    };
+}
+
 Step OnManageEntry(const ScreenTaps& tap, Trait trait) {
     return [&tap, trait](Client::PopupMenuBase* shown) {
         if (shown == nullptr) return false;
@@ -93,6 +105,10 @@ Step OnManageEntry(const ScreenTaps& tap, Trait trait) {
 constexpr const char* AllianceButton = "Group_Bottom/Group_Common/Group_Menu/05_btn";
 // The member list's third grade (the Elders), opened to show its members.
 constexpr int ElderGroup = 2;
+// The diplomacy's second group (the friends), opened to show its alliances.
+constexpr int FriendsGroup = 1;
+// Its fourth (the requests), opened the same way.
+constexpr int RequestedGroup = 3;
 
 } // namespace
 
@@ -112,6 +128,18 @@ std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
          {"another alliance's leaflet's relationship set to enemy",
           {alliance, manage, others, leaflet, OnNamed(tap, "03_Btn", "btn_Relationship"),
            OnNamed(tap, "GameSelect", "Text3/Toggle"), OnNamed(tap, "03_Btn", "02_btn")}}},
+        // A friendly alliance's row in the diplomacy: its removal.
+        {"DiplomacyTerminate",
+         {"a friend's removal in the diplomacy",
+          {alliance, manage, OnManageEntry(tap, Trait::Diplomacy),
+           OnPart<Client::AllianceDiplomacyListItem>(tap, "Alliance_Relationship_Item/Btn", FriendsGroup),
+           OnNamedPart<Client::UIAllianceDiplomacyItem>(tap, "Btn1")}}},
+        // An alliance's request for a union, in the diplomacy's last group: its acceptance.
+        {"UnionAccept",
+         {"a union's request accepted in the diplomacy",
+          {alliance, manage, OnManageEntry(tap, Trait::Diplomacy),
+           OnPart<Client::AllianceDiplomacyListItem>(tap, "Alliance_Relationship_Item/Btn", RequestedGroup),
+           OnNamedPart<Client::UIAllianceDiplomacyItem>(tap, "Btn2")}}},
         {"HelpMedal", {"the alliance's medals", {alliance, OnNamed(tap, "MyMedal", "Icon")}}},
         {"DismissAllianceMemberConfirm",
          {"an elder's dismissal from his card",

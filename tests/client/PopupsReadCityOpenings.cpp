@@ -28,6 +28,7 @@
 #include "tests/client/PopupsReadOpenings.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
+#include "world/features/JailPopups.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -183,6 +184,11 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
         // The lord's screen from the HUD's portrait.
         {"LordExpUp", {"the lord's experience button", {profile, TapPath(tap, "Exp_Gauge", "Btn")}}},
         {"LordNameInput", {"the lord's rename button", {profile, TapPath(tap, "Hero_Contents", "Btn_2")}}},
+        // One of the returning player's heroes sits in another lord's jail: the HUD's prison lists the
+        // captives a bail frees.
+        {"PayBail",
+         {"the prison's bail for a captive hero",
+          {OnHudNamed(tap, "Group_Prison"), TapRow<Client::RequestBailListItem>(tap, "Btn")}}},
         // The returning lord came home wounded: his health recovers, and a paid recovery is offered.
         {"PopupRecoveryLord",
          {"the lord's health's paid recovery",
