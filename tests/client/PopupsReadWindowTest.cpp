@@ -329,7 +329,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             stage = Stage::Next, frames = 0;
             return true;
         case Stage::Next:
-            if (frames < 20) return true;
+            if (frames < 8) return true;
             if (next == queue.size()) {
                 stage = Stage::Done;
                 return false;
@@ -338,7 +338,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             step = 0;
             [[fallthrough]];
         case Stage::Step: {
-            if (stage == Stage::Step && frames < 24) return true;
+            if (stage == Stage::Step && frames < 16) return true;
             const ScreenOpening& opening = queue[next].opening;
             if (!opening.steps[step](screenNow())) {
                 notes.push_back(queue[next].id + " (" + opening.how + "): nothing to tap at step " +
@@ -352,7 +352,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             return true;
         }
         case Stage::Opened: {
-            if (frames < 36) return true;
+            if (frames < 24) return true;
             const PopupOpening& at = queue[next];
             Client::CommonPopupBase* popup =
                 Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
@@ -382,7 +382,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             return true;
         }
         case Stage::Closing:
-            if (frames < 15) return true;
+            if (frames < 8) return true;
             if (screenNow() == nullptr) {
                 ++next, stage = Stage::Next, frames = 0;
                 return true;
