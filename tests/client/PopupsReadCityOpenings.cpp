@@ -22,6 +22,8 @@
 #include "engine/Transform.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "model/user/Hero.h"
 #include "shop/CityBuffScreens.h"
 #include "tests/client/CityTapPoint.h"
@@ -169,6 +171,25 @@ Step TapEmptySlot(const ScreenTaps& tap) {
     };
 }
 
+// A tap on the bubble of that type over the first building the test picks.
+Step TapBubble(const ScreenTaps& tap, Picks picks, Client::BubbleTypes type) {
+    return [&tap, picks, type](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        Client::BubbleIndicator* bubbles = city != nullptr ? city->Bubbles() : nullptr;
+        if (slots == nullptr || bubbles == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr || !picks(*model)) continue;
+            for (Client::UIBubble* bubble : bubbles->IndicatingBubbles(slot))
+                if (bubble->Type() == type && bubble->gameObject()->activeInHierarchy())
+                    if (Motor::Transform* image = FindActive(bubble->transform(), "Image"))
+                        return tap.onVisible(image);
+        }
+        return false;
+    };
+}
+
 bool FreeHero(Client::HallOfHeroListItem& row) {
     const auto hero = row.Hero();
     return hero && hero->Status() == Model::HeroStatus::Normal;
@@ -183,6 +204,7 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
     return {
         // The lord's screen from the HUD's portrait.
         {"LordExpUp", {"the lord's experience button", {profile, TapPath(tap, "Exp_Gauge", "Btn")}}},
+        {"RechargeStamina", {"the lord's stamina button", {profile, TapPath(tap, "Stam_Gauge", "Btn")}}},
         {"LordNameInput", {"the lord's rename button", {profile, TapPath(tap, "Hero_Contents", "Btn_2")}}},
         // One of the returning player's heroes sits in another lord's jail: the HUD's prison lists the
         // captives a bail frees.
@@ -209,10 +231,22 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
          {"the barracks' dismissal",
           {Ring(FunctionType::TrainTroop),
            TapPath(tap, "Soldier_Info", "Group_MilitaryText/MilitaryFigure/Btn")}}},
+        // Troops trained, then the training's speed-up with items from the barracks' train button (the
+        // sawmill's upgrade ends within its free
+        // minutes: its speed-up closes at once).
+        {"Accelbuilding",
+         {"the training barracks' item speed-up",
+          {Ring(FunctionType::TrainTroop), TapPath(tap, "Group_Btn_2ea_timer", "02_btn"), Wait(),
+           Ring(FunctionType::TrainTroop), TapPath(tap, "Group_Btn_2ea_timer", "02_btn")}}},
         {"NoGemSlot",
          {"a free hero's locked gem slot",
           {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
            TapPath(tap, "Group_GemSlot", "03")}}},
+        // The card game's chips bought from its screen.
+        {"ItemChipBuy",
+         {"the card game's chip purchase",
+          {TapBubble(tap, OfTrait(Model::BuildingTrait::Alleys), Client::BubbleTypes::HoldingFirst),
+           TapNamed(tap, "Buy_Btn")}}},
         // The research's instant finish from a research's detail.
         {"GetNow|ResearchInstant",
          {"a research's instant finish",

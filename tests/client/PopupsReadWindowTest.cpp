@@ -79,10 +79,8 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 
 // The popups the sample's returning player cannot reach from their callers, with the reason.
 const std::map<std::string, std::string> Unopenable = {
-    {"RechargeStamina", "the sample has no stamina item: the lord's stamina button shows \"no item\""},
-    {"Accelbuilding", "the sample has no construction, research or training speed-up item: the ring's item "
-                      "speed-up shows \"no item\""},
-    {"UseSpeedUpItem", "opened from the item speed-up (Accelbuilding), which the sample does not reach"},
+    {"UseSpeedUpItem", "asked only when the chosen item's time passes what is left of the queue; the round's "
+                       "speed-up is of a training longer than the items' first row"},
     {"ItemBuyOne",
      "the sample's only city buff with items is the shield, which a shielded city cannot use now"},
     {"ItemOverlapUse",
@@ -94,6 +92,8 @@ const std::map<std::string, std::string> Unopenable = {
     {"ItemBuyFail", "every item the sample sells costs less than the returning player's gold"},
     {"CancelTrainingQueue", "asked only while the barracks is upgraded, whose next level needs a castle the "
                             "returning player has not built"},
+    {"CastleSkinBuy", "the sample has no castle skin item: the skin's purchase opens on an empty list"},
+    {"CastleSkinUse", "the sample has no castle skin item: the skin's use shows \"no skin item\""},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
 };
 
