@@ -32,6 +32,7 @@
 #include "model/user/Hero.h"
 #include "shop/BarterScreen.h"
 #include "shop/UIInventoryPopup.h"
+#include "tests/client/PopupsReadOpenings.h"
 #include "tests/client/ScreensReadRules.h"
 #include "ui/controls/Button.h"
 #include "ui/popups/PopupFactor.h"
@@ -71,6 +72,31 @@ const std::map<std::string, std::string> KindOfClass = {
     {"UIRewardDescPopup", "Reward"},
 };
 
+// The rows one caller shows in another kind of popup than the row's: the city buffs' detail uses a held
+// buff item through a text slider on "ItemUseOne", which the inventory and the buff's reset show as the
+// basic question its row names.
+const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlider"}};
+
+// The popups the sample's returning player cannot reach from their callers, with the reason.
+const std::map<std::string, std::string> Unopenable = {
+    {"UseSpeedUpItem", "asked only when the chosen item's time passes what is left of the queue; the round's "
+                       "speed-up is of a training longer than the items' first row"},
+    {"ItemBuyOne",
+     "the sample's only city buff with items is the shield, which a shielded city cannot use now"},
+    {"ItemOverlapUse",
+     "the sample's only city buff with items is the shield, which a shielded city cannot use now"},
+    {"ShieldHeroPrisoner",
+     "the sample's only city buff with items is the shield, which a shielded city cannot use "
+     "now"},
+    {"ItemUseMulti", "the sample has no item used several at once"},
+    {"ItemBuyFail", "every item the sample sells costs less than the returning player's gold"},
+    {"CancelTrainingQueue", "asked only while the barracks is upgraded, whose next level needs a castle the "
+                            "returning player has not built"},
+    {"CastleSkinBuy", "the sample has no castle skin item: the skin's purchase opens on an empty list"},
+    {"CastleSkinUse", "the sample has no castle skin item: the skin's use shows \"no skin item\""},
+    {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
+};
+
 // The ids of the rows the client's sources name as a text ("ItemBuyMulti"), the tests left out.
 std::set<std::string> NamedPopupIds(const std::vector<std::string>& ids) {
     std::set<std::string> named;
@@ -90,12 +116,6 @@ std::set<std::string> NamedPopupIds(const std::vector<std::string>& ids) {
     }
     return named;
 }
-
-// One popup opened from its caller: the row it opens, how a player gets there.
-struct PopupOpening {
-    std::string id;
-    ScreenOpening opening;
-};
 
 class PopupsReadWindow : public ScreensReadWindow {
 protected:
@@ -243,6 +263,9 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
     Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                 std::to_string(distributor->Port()) + "}]");
     const auto started = std::chrono::steady_clock::now();
+    const ScreenTaps taps{[this](Motor::Vector2 at) { TapAt(at); },
+                          [this](Motor::Transform* node) { return TapOnVisible(node); },
+                          [this] { PressBack(); }};
 
     enum class Stage { Entering, Next, Step, Opened, Closing, Done } stage = Stage::Entering;
     std::vector<PopupOpening> queue;
@@ -297,13 +320,16 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
             queue = Openings();
+            for (auto* area : {&CityPopupOpenings, &AlliancePopupOpenings})
+                for (PopupOpening& opening : (*area)(taps))
+                    queue.push_back(std::move(opening));
             if (Client::UIManager::Verify())
                 for (const auto& [id, row] : Client::UIManager::Instance()->PopupTable().Datas())
                     ids.push_back(id);
             stage = Stage::Next, frames = 0;
             return true;
         case Stage::Next:
-            if (frames < 20) return true;
+            if (frames < 8) return true;
             if (next == queue.size()) {
                 stage = Stage::Done;
                 return false;
@@ -312,7 +338,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             step = 0;
             [[fallthrough]];
         case Stage::Step: {
-            if (stage == Stage::Step && frames < 30) return true;
+            if (stage == Stage::Step && frames < 16) return true;
             const ScreenOpening& opening = queue[next].opening;
             if (!opening.steps[step](screenNow())) {
                 notes.push_back(queue[next].id + " (" + opening.how + "): nothing to tap at step " +
@@ -326,7 +352,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             return true;
         }
         case Stage::Opened: {
-            if (frames < 45) return true;
+            if (frames < 24) return true;
             const PopupOpening& at = queue[next];
             Client::CommonPopupBase* popup =
                 Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
@@ -342,7 +368,10 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 if (("|" + at.id + "|").find("|" + id + "|") == std::string::npos)
                     wrong.push_back(at.opening.how + " opened " + id + ", not " + at.id);
                 const auto kind = KindOfClass.find(name);
-                if (kind == KindOfClass.end() || kind->second != std::string(factor->popupData->PrefabType()))
+                const auto also = AlsoShownAs.find(id);
+                if (kind == KindOfClass.end() ||
+                    (kind->second != std::string(factor->popupData->PrefabType()) &&
+                     (also == AlsoShownAs.end() || also->second != kind->second)))
                     wrong.push_back(id + " is a " + std::string(factor->popupData->PrefabType()) +
                                     " row shown by " + name);
                 reads.push_back(Read(name, id + " from " + at.opening.how, popup->transform(), false));
@@ -353,7 +382,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             return true;
         }
         case Stage::Closing:
-            if (frames < 15) return true;
+            if (frames < 8) return true;
             if (screenNow() == nullptr) {
                 ++next, stage = Stage::Next, frames = 0;
                 return true;
@@ -407,9 +436,15 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
         report << "  note: " << note << "\n";
     for (const std::string& line : wrong)
         report << "  wrong: " << line << "\n";
-    std::vector<std::string> unopened;
+    std::vector<std::string> unopened, stale;
     for (const std::string& id : named)
-        if (!openedIds.count(id)) unopened.push_back(id);
+        if (!openedIds.count(id) && !Unopenable.count(id)) unopened.push_back(id);
+    for (const auto& [id, reason] : Unopenable) {
+        if (openedIds.count(id))
+            stale.push_back(id);
+        else
+            report << "  not opened: " << id << ": " << reason << "\n";
+    }
     if (!unopened.empty()) {
         report << "  not opened (no caller in the round yet):";
         for (const std::string& id : unopened)
@@ -422,6 +457,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
     EXPECT_EQ(notes, std::vector<std::string>{}) << "callers whose popup did not open";
     EXPECT_EQ(wrong, std::vector<std::string>{}) << "callers that open another row or another kind of popup";
     EXPECT_EQ(failing, 0u) << "popups with failing places";
+    EXPECT_EQ(stale, std::vector<std::string>{}) << "popups said not to open that a caller opened";
 
     Client::KvAccount::Release();
     Client::FunnelManager::Release();

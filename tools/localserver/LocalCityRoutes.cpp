@@ -16,6 +16,7 @@
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -183,6 +184,15 @@ void SetUpEstablishedCityPlayer(Model::User& user) {
     constexpr int32_t JailFamily = 1100600;
     for (const int32_t family : {VaultFamily, EmbassyFamily, BoardFamily, JailFamily})
         PlaceFirstLevel(user, family, Model::BuildingSlotCategory::City);
+}
+
+void SetUpCitySpeedUpPlayer(Model::User& user) {
+    constexpr int32_t SpeedUpsOfAKind = 2;
+    for (const auto trait :
+         {Model::ModifierTrait::ShortenConstructionValue, Model::ModifierTrait::ShortenAllValue})
+        if (const auto items = Model::Item::Get(trait))
+            for (const auto& item : *items)
+                if (item) user.Inventory().AddItem(item->ID(), SpeedUpsOfAKind);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -43,5 +43,8 @@ void SetUpPodiumPlayer(Model::User& user);
 // notice board (the day's missions and the log-in rewards) and the jail (the captives it holds), each at
 // level 1 on the next free city slot.
 void SetUpEstablishedCityPlayer(Model::User& user);
+// A returning player holds two of each construction speed-up item and of each speed-up that shortens any
+// timer: a building's upgrade can be sped up with items.
+void SetUpCitySpeedUpPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -94,6 +94,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpAlliancePlayer(*user);
         SetUpCapturedHeroPlayer(*user);
         SetUpEstablishedCityPlayer(*user);
+        SetUpCitySpeedUpPlayer(*user);
         SetUpJailerPlayer(*user);
         SetUpSeasonedLordPlayer(*user);
         SetUpChapterPlayer(*user);

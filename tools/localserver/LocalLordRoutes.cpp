@@ -314,11 +314,13 @@ void InstallLordRoutes(LocalGameServer& server) {
 void SetUpSeasonedLordPlayer(Model::User& user) {
     constexpr int32_t SeasonedLevel = 3;
     constexpr int32_t ExpPotion = 1600010;
+    constexpr int32_t StaminaPotion = 1600011;
     auto& general = user.General();
     if (const auto row = Model::Player::Get(SeasonedLevel); row && row->Prerequisite())
         general.AddExp(row->Prerequisite()->LordXP() - general.Exp());
     general.SetLastRewardedLevel(general.Level());
     if (Model::Item::Get(ExpPotion)) user.Inventory().AddItem(ExpPotion, 1);
+    if (Model::Item::Get(StaminaPotion)) user.Inventory().AddItem(StaminaPotion, 2);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

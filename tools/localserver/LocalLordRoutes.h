@@ -19,7 +19,7 @@ class LocalGameServer;
 void InstallLordRoutes(LocalGameServer& server);
 
 // A returning player's lord has grown past its first levels, every one of them rewarded, and keeps a lord
-// experience potion to use.
+// experience potion and two stamina potions to use.
 void SetUpSeasonedLordPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -1,0 +1,276 @@
+// The city's popups as a returning player opens them: the lord's (from the HUD's portrait and the lord's
+// health), a building upgrade's (the sawmill's upgrade started from its ring, then its speed-ups with gold
+// and with items and its cancel from the building's details), the troops' (the barracks' instant training
+// and dismissal), the research's (a research's instant finish) and the city buffs' (an item's use or
+// purchase in a buff's detail).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/scenes/SceneManager.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/SlotModel.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademyTreeRows.h"
+#include "data/Building.h"
+#include "data/BuildingTrait.h"
+#include "data/FunctionType.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "heroes/hall/HeroPopupMenu.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
+#include "model/user/Hero.h"
+#include "shop/CityBuffScreens.h"
+#include "tests/client/CityTapPoint.h"
+#include "tests/client/PopupsReadOpenings.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
+#include "world/features/JailPopups.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Step = ScreenOpening::Step;
+using Picks = std::function<bool(Client::BuildingModel&)>;
+
+Client::CityScene* City() {
+    if (!Client::SceneManager::Verify()) return nullptr;
+    auto* city = Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
+    return city != nullptr && city->ReadyToHandler ? city : nullptr;
+}
+
+// The active node of that name under the node, depth first.
+Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
+    if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
+    if (node->gameObject()->name() == name) return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+Picks Any() {
+    return [](Client::BuildingModel&) { return true; };
+}
+Picks OfTrait(Model::BuildingTrait trait) {
+    return [trait](Client::BuildingModel& model) {
+        return model.Building() && model.Building()->Trait() == trait;
+    };
+}
+
+// The ring's function of the first building the test picks that offers it, as the ring's button runs it.
+Step Ring(Model::FunctionType type, Picks picks = Any()) {
+    return [type, picks](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        if (slots == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr || !picks(*model)) continue;
+            for (auto& [offered, run] : city->FunctionTableOf(model->ContextID()))
+                if (offered == type && run) {
+                    run(model);
+                    return true;
+                }
+        }
+        return false;
+    };
+}
+
+// A tap on the newest screen's node at that path under its first shown node of that name.
+Step TapPath(const ScreenTaps& tap, std::string name, std::string path) {
+    return [&tap, name, path](Client::PopupMenuBase* shown) {
+        Motor::Transform* group = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
+        Motor::Transform* node = group != nullptr ? group->Find(path) : nullptr;
+        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
+    };
+}
+
+// A tap on the newest screen's first shown node of that name.
+Step TapNamed(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase* shown) {
+        Motor::Transform* node = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// A tap on the HUD's first shown node of that name.
+Step OnHudNamed(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+        Motor::Transform* node = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// A tap on the first shown row (a component of type T) of the newest screen, on its node of that name.
+template <class T>
+Step TapRow(const ScreenTaps& tap, std::string node, std::function<bool(T&)> pick = nullptr) {
+    return [&tap, node, pick](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (T* row : shown->transform()->GetComponentsInChildren<T>())
+            if (row->gameObject()->activeInHierarchy() && (!pick || pick(*row)))
+                if (Motor::Transform* button = FindActive(row->transform(), node))
+                    if (tap.onVisible(button)) return true;
+        return false;
+    };
+}
+
+// A tap on the top popup's control of that name (a question's OK).
+Step OnStackTop(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase*) {
+        Client::CommonPopupBase* top =
+            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+        Motor::Transform* node = top != nullptr && top->IsOpen ? FindActive(top->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// Nothing: the frames a request takes to come back.
+Step Wait() {
+    return [](Client::PopupMenuBase*) { return true; };
+}
+
+// A tap on the first row of the city buffs' list whose buff some item gives, the shield's left out (the
+// returning player's city is shielded: its items cannot be used now).
+Step TapBuffRow(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::UICityBuffListItem* row :
+             shown->transform()->GetComponentsInChildren<Client::UICityBuffListItem>())
+            if (row->gameObject()->activeInHierarchy() && row->Data && row->Data->Factor &&
+                !row->Data->Factor->Items.empty() &&
+                row->Data->Factor->ID() != Model::ModifierTrait::ProtectCity)
+                return tap.onVisible(row->transform());
+        return false;
+    };
+}
+
+// A tap on the first empty building slot drawn where a tap reaches it.
+Step TapEmptySlot(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        if (slots == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            auto* empty = slot != nullptr
+                              ? dynamic_cast<Client::EmptyBuildingModel*>(slot->GetBuildingModel())
+                              : nullptr;
+            if (empty == nullptr) continue;
+            if (const auto point = CityTapPoint(city, empty)) {
+                tap.at(*point);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+// A tap on the bubble of that type over the first building the test picks.
+Step TapBubble(const ScreenTaps& tap, Picks picks, Client::BubbleTypes type) {
+    return [&tap, picks, type](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        Client::BubbleIndicator* bubbles = city != nullptr ? city->Bubbles() : nullptr;
+        if (slots == nullptr || bubbles == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr || !picks(*model)) continue;
+            for (Client::UIBubble* bubble : bubbles->IndicatingBubbles(slot))
+                if (bubble->Type() == type && bubble->gameObject()->activeInHierarchy())
+                    if (Motor::Transform* image = FindActive(bubble->transform(), "Image"))
+                        return tap.onVisible(image);
+        }
+        return false;
+    };
+}
+
+bool FreeHero(Client::HallOfHeroListItem& row) {
+    const auto hero = row.Hero();
+    return hero && hero->Status() == Model::HeroStatus::Normal;
+}
+
+} // namespace
+
+std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
+    using Model::FunctionType;
+    const Picks sawmill = OfTrait(Model::BuildingTrait::Sawmill);
+    const Step profile = OnHudNamed(tap, "btn_User_Profile");
+    return {
+        // The lord's screen from the HUD's portrait.
+        {"LordExpUp", {"the lord's experience button", {profile, TapPath(tap, "Exp_Gauge", "Btn")}}},
+        {"RechargeStamina", {"the lord's stamina button", {profile, TapPath(tap, "Stam_Gauge", "Btn")}}},
+        {"LordNameInput", {"the lord's rename button", {profile, TapPath(tap, "Hero_Contents", "Btn_2")}}},
+        // One of the returning player's heroes sits in another lord's jail: the HUD's prison lists the
+        // captives a bail frees.
+        {"PayBail",
+         {"the prison's bail for a captive hero",
+          {OnHudNamed(tap, "Group_Prison"), TapRow<Client::RequestBailListItem>(tap, "Btn")}}},
+        // The returning lord came home wounded: his health recovers, and a paid recovery is offered.
+        {"PopupRecoveryLord",
+         {"the lord's health's paid recovery",
+          {Ring(FunctionType::LordHP), TapPath(tap, "Group_Contents", "1/btn")}}},
+        // The sawmill's upgrade, started from its ring, then its queue's popups.
+        {"GetNow",
+         {"the upgrading sawmill's gold speed-up",
+          {Ring(FunctionType::Upgrade, sawmill), TapPath(tap, "Button_box", "02_btn"), Wait(),
+           Ring(FunctionType::SpeedupCash, sawmill)}}},
+        {"CancelUpgrade",
+         {"the upgrading sawmill's cancel in its details",
+          {Ring(FunctionType::Details, sawmill), TapPath(tap, "Button_box", "02_btn")}}},
+        // The troops.
+        {"GetNow",
+         {"the barracks' instant training",
+          {Ring(FunctionType::TrainTroop), TapPath(tap, "Group_Btn_2ea_timer", "01_btn")}}},
+        {"DeleteTroop",
+         {"the barracks' dismissal",
+          {Ring(FunctionType::TrainTroop),
+           TapPath(tap, "Soldier_Info", "Group_MilitaryText/MilitaryFigure/Btn")}}},
+        // Troops trained, then the training's speed-up with items from the barracks' train button (the
+        // sawmill's upgrade ends within its free
+        // minutes: its speed-up closes at once).
+        {"Accelbuilding",
+         {"the training barracks' item speed-up",
+          {Ring(FunctionType::TrainTroop), TapPath(tap, "Group_Btn_2ea_timer", "02_btn"), Wait(),
+           Ring(FunctionType::TrainTroop), TapPath(tap, "Group_Btn_2ea_timer", "02_btn")}}},
+        {"NoGemSlot",
+         {"a free hero's locked gem slot",
+          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
+           TapPath(tap, "Group_GemSlot", "03")}}},
+        // The card game's chips bought from its screen.
+        {"ItemChipBuy",
+         {"the card game's chip purchase",
+          {TapBubble(tap, OfTrait(Model::BuildingTrait::Alleys), Client::BubbleTypes::HoldingFirst),
+           TapNamed(tap, "Buy_Btn")}}},
+        // The research's instant finish from a research's detail.
+        {"GetNow|ResearchInstant",
+         {"a research's instant finish",
+          {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
+           TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), TapNamed(tap, "01_btn")}}},
+        // A research started from its detail, then its timer's cancel.
+        {"CancelResearchQueue",
+         {"a running research's cancel",
+          {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
+           TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), TapNamed(tap, "02_btn"), Wait(),
+           TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), TapNamed(tap, "01_btn")}}},
+        // The sawmill's upgrade cancelled, then its demolition asked.
+        {"DeleteBuilding",
+         {"the sawmill's demolition in its details",
+          {Ring(FunctionType::Details, sawmill), TapPath(tap, "Button_box", "02_btn"),
+           OnStackTop(tap, "02_Confirm"), Wait(), Ring(FunctionType::Details, sawmill),
+           TapPath(tap, "Button_box", "03_btn")}}},
+        // A building's construction started on an empty slot, then its cancel asked in its details.
+        {"CancelBuilding",
+         {"a new building's cancel in its details",
+          {TapEmptySlot(tap), TapPath(tap, "Button_box", "02_btn"), Wait(),
+           Ring(FunctionType::Details, [](Client::BuildingModel& model) { return model.IsUpgrading(); }),
+           TapPath(tap, "Button_box", "02_btn")}}},
+    };
+}
+
+} // namespace Tarnwick::Skarvo::Testing
