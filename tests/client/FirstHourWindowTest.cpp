@@ -80,7 +80,7 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                  << "the castle's place shows one flat colour";
          }});
     // 2a. A farm on an empty slot whose production slot is open: the slot tapped where it is drawn, the
-    // construction screen paged to the farm, its start button tapped.
+    // construction screen paged to the farm, its start button tapped (unless the tutorial's farm stands).
     struct Farm {
         Motor::Ref<Client::SlotModel> slot;
         int stage = 0;
@@ -94,6 +94,14 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
              if (city == nullptr || user == nullptr) return Verdict::Going;
              Client::UIBuildingConstruct* screen = city->ConstructScreen();
              if (farm->stage == 0) {
+                 // The tutorial had the player build the farm on the open field: that farm is checked.
+                 for (Client::ResourceSlotModel* slot : city->Slots()->Resources())
+                     if (slot->HasBuildingModel() &&
+                         Model::Building::GetFamilyID(slot->CurrentBuildingID()) == FarmFamily) {
+                         farm->slot = slot;
+                         farm->stage = 2;
+                         return Verdict::Going;
+                     }
                  if (!CameraStill()) return Verdict::Going;
                  for (Client::ResourceSlotModel* slot : city->Slots()->Resources()) {
                      if (slot->HasBuildingModel()) continue;
