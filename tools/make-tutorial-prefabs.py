@@ -4,10 +4,12 @@ UI_Prefabs/Introduction/{Finger,Tutorial,Intro,ContentsTutorial_Growth}.prefab, 
 and the content tutorials' connector Connector/ContentsTutorialConnector.asset.
 
 The first-time tutorial is a short story told by the advisor: each phase opens with its own line (dialogues
-6 to 13: the builders, the queue, free speed-ups, the army, the stores, the HUD, the world and the farewell),
-points the finger at the HUD's first building-queue button at the moments the onboarding funnel counts, and
-ends by reporting the phase; phase 6 goes to the staged world map, sends a gathering march to its farm and
-comes back to the city. Run from the repository root."""
+6 to 13), has the player do what the line names with the finger on the control or the building that does it,
+and ends by reporting the phase: phase 0 builds a farm on the open field, phase 1 trains troops in the
+barracks, phase 2 finishes the farm by the builder's free speed-up, phase 3 collects the sawmill's harvest,
+phase 4 sends the idle builder to his next work, phase 5 tells the HUD, phase 6 goes to the staged world map,
+sends a gathering march to its farm and comes back to the city. The finger taps stand where the onboarding
+funnel counts them. Run from the repository root."""
 
 import json
 import os
@@ -16,6 +18,18 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", 
 QUEUE_BUTTON = "HUD_Town/Group_Left/Group_City/Group_Build/01_btn"
 # The advisor's line that opens each phase, in phase order; the last one closes the tutorial.
 PHASE_LINES = [6, 7, 8, 9, 10, 11, 12, 13]
+# The city's slots (the Bg_City scene): the open field a new player's farm goes on (the first production slot
+# holds the sawmill the local server gives him), the barracks' and the sawmill's.
+CITY_SLOTS = "Bg_City_Root/slot"
+FARM_SLOT, BARRACKS_SLOT, SAWMILL_SLOT = 22, 3, 21
+# The construction screen's start (the timed one; the farm's work fits in the free time).
+CONSTRUCT_START = "Building_Production/Group_Contents/Btn_Area/Button_box/02_btn"
+# The barracks' ring (information and training) and the training screen's start.
+RING_BUTTONS = "ContextMenu_Select_2ea/[ContextRoot]/Group_Function/Group_btn"
+RING_TRAIN = "02_btn"
+TRAIN_START = "Barracks_Production/Group_Bottom/Group_Btn_2ea_timer/02_btn"
+# The bubbles over the city's buildings.
+HARVEST_BUBBLES = "ContextMenu_Harvest"
 # The HUD's scene switch: to the world from the city, back to the city from the world.
 WORLD_BUTTON = "HUD_Town/Group_Bottom/Group_Common/btn_World/btn"
 FARM = "[WorldModel]/World_Farm_1"
@@ -74,29 +88,45 @@ def sync_step(name):
     return {"name": name, "components": [{"type": "TutorialSyncPhase"}]}
 
 
-def phase(index, length, fingers):
-    """A phase of `length` steps before its report: a line first, the finger at `fingers`, short waits
-    between."""
-    steps = []
-    for i in range(length):
-        if i == 0:
-            steps.append(dialogue_step("Step%02d_Line" % i, PHASE_LINES[index]))
-        elif i in fingers:
-            steps.append(finger_step("Step%02d_Finger" % i))
-        else:
-            steps.append(time_step("Step%02d_Wait" % i))
-    steps.append(sync_step("Step%02d_Report" % length))
-    return {"name": "Phase%d" % index, "children": steps}
+def collect_step(name, path, collector):
+    return {"name": name, "components": [
+        {"type": "TutorialCollectButton", "fields": {"CollecterPath": collector, "CollectorButtonName": "Image"}},
+        {"type": "TutorialFindPath", "fields": {"Path": path}}]}
+
+
+def slot(number):
+    return "%s/%d" % (CITY_SLOTS, number)
 
 
 def tutorial():
     phases = [
-        phase(0, 4, {3}),            # the barrack
-        phase(1, 5, {4}),            # training
-        phase(2, 6, {5}),            # speeding up
-        phase(3, 2, {1}),
-        phase(4, 4, {3}),            # the farm
-        phase(5, 2, {1}),
+        # A farm on the open field: the camera to it, the field tapped, the construction screen's start.
+        {"name": "Phase0", "children": [
+            dialogue_step("Step00_Line", PHASE_LINES[0]), camera_step("Step01_ToField", slot(FARM_SLOT)),
+            touch_3d_step("Step02_Field", slot(FARM_SLOT)), finger_step("Step03_Build", CONSTRUCT_START),
+            sync_step("Step04_Report")]},
+        # Troops: the barracks tapped, its ring's training, the training screen's start.
+        {"name": "Phase1", "children": [
+            dialogue_step("Step00_Line", PHASE_LINES[1]), camera_step("Step01_ToBarracks", slot(BARRACKS_SLOT)),
+            touch_3d_step("Step02_Barracks", slot(BARRACKS_SLOT)),
+            finger_step("Step03_Train", RING_TRAIN, RING_BUTTONS), finger_step("Step04_Start", TRAIN_START),
+            sync_step("Step05_Report")]},
+        # The farm's work fits in the free time: the builder's button finishes it at once.
+        {"name": "Phase2", "children": [
+            dialogue_step("Step00_Line", PHASE_LINES[2]), time_step("Step01_Wait"), time_step("Step02_Wait"),
+            time_step("Step03_Wait"), time_step("Step04_Wait"), finger_step("Step05_Free", QUEUE_BUTTON),
+            sync_step("Step06_Report")]},
+        # The sawmill's harvest bubble.
+        {"name": "Phase3", "children": [
+            dialogue_step("Step00_Line", PHASE_LINES[3]),
+            collect_step("Step01_Collect", slot(SAWMILL_SLOT), HARVEST_BUBBLES), sync_step("Step02_Report")]},
+        # The idle builder's button, which finds him the next work.
+        {"name": "Phase4", "children": [
+            dialogue_step("Step00_Line", PHASE_LINES[4]), time_step("Step01_Wait"), time_step("Step02_Wait"),
+            finger_step("Step03_Idle", QUEUE_BUTTON), sync_step("Step04_Report")]},
+        # The HUD's bottom row is only told.
+        {"name": "Phase5", "children": [
+            dialogue_step("Step00_Line", PHASE_LINES[5]), time_step("Step01_Wait"), sync_step("Step02_Report")]},
         # The world's farm and back: the funnel counts the taps at steps 2, 7, 8 and 10.
         {"name": "Phase6", "children": [
             dialogue_step("Step00_Line", PHASE_LINES[6]), time_step("Step01_Wait"),

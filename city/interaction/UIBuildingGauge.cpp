@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "ui/effects/UITextExtension.h"
@@ -190,17 +191,24 @@ void UICanvasBuildingGauge::LateUpdate() {
         if (TouchCamera* world = UIManager::Instance()->WorldCamera())
             camera =
                 world->CachedCamera() != nullptr ? world->CachedCamera()->transform() : world->transform();
+    const std::vector<Motor::Rect> clear = clearOf ? clearOf() : std::vector<Motor::Rect>{};
     for (const auto& each : progressBars) {
         UIBuildingGauge* gauge = each.Get();
         if (gauge == nullptr || !gauge->gameObject()->activeSelf() || gauge->Slot() == nullptr) continue;
         const Motor::Vector3 anchor = gauge->Slot()->GetAnchorPosition(ModelAnchorTrait::Guage);
         const Motor::Vector3 screen = worldToScreen(anchor, size);
-        if (Motor::RectTransform* own = gauge->RectTransform())
-            own->SetAnchoredPosition({screen.x, screen.y});
+        Motor::RectTransform* own = gauge->RectTransform();
+        if (own != nullptr) own->SetAnchoredPosition({screen.x, screen.y});
         if (camera != nullptr) {
             const float s = ScaleAt(Motor::Vector3::Distance(camera->position(), anchor));
             const Motor::Vector3 scale = gauge->transform()->localScale();
             gauge->transform()->SetLocalScale({s, s, scale.z});
+        }
+        if (own != nullptr && !clear.empty()) {
+            const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*own);
+            if (const float lift = StepClear(area, clear, 2.0f); lift != 0.0f && area.height > 0.0f)
+                own->SetAnchoredPosition(
+                    {screen.x, screen.y + lift * own->sizeDelta().y * own->localScale().y / area.height});
         }
     }
 }

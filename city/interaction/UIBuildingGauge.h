@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ScaleSimpleEquation.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -108,12 +109,16 @@ public:
 
     const std::vector<Motor::Ref<UIBuildingGauge>>& ProgressBars() const { return progressBars; }
     std::function<void()> OnCompleteAction;
+    // The places on the screen the gauges stand clear of (the quest tip), read each frame; a gauge that
+    // would cover one is placed above it.
+    void SetClearOf(std::function<std::vector<Motor::Rect>()> areas) { clearOf = std::move(areas); }
 
 private:
     std::vector<Motor::Ref<UIBuildingGauge>> progressBars;
     UICache<Motor::GameObject> gaugeTemplate;
     ScaleSimpleEquation scaleEquation;
     PositionFunction worldToScreen;
+    std::function<std::vector<Motor::Rect>()> clearOf;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -482,8 +482,19 @@ void CityScene::OnLoadCollector() {
     if (indicator == nullptr) return;
     hooks = std::make_unique<CityQueueHooks>(*this);
     collectors = std::make_unique<CityCollectors>(*this, *indicator);
-    // The building gauges sit under the bubbles, the building rings over them.
-    if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) gauges->SetUnder(indicator);
+    // The building gauges sit under the bubbles, the building rings over them; bubbles and gauges stand
+    // clear of the HUD's quest tip.
+    Motor::Ref<CityScene> self(this);
+    auto tip = [self] {
+        CityScene* scene = self.Get();
+        UICityHUD* hud = scene != nullptr ? scene->CityHUD() : nullptr;
+        return hud != nullptr ? hud->TipAreas() : std::vector<Motor::Rect>{};
+    };
+    indicator->SetClearOf(tip);
+    if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
+        gauges->SetUnder(indicator);
+        gauges->SetClearOf(tip);
+    }
     for (const auto& ring : uiContextMenu)
         if (UICityBuildingModelContextMenu* menu = ring.Get()) menu->SetUpper(indicator);
 }

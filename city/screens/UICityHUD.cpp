@@ -154,6 +154,23 @@ void UICityHUD::ShowTip(std::shared_ptr<QuestTipFactor> factor) {
     }
 }
 
+std::vector<Motor::Rect> UICityHUD::TipAreas() const {
+    std::vector<Motor::Rect> areas;
+    Motor::GameObject* tip = groupTip.Get();
+    if (tip == nullptr || !tip->activeInHierarchy()) return areas;
+    for (const char* part : {"Character_Img", "Text_Node"})
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(tip->transform()->Find(part));
+            rect != nullptr && rect->gameObject()->activeInHierarchy())
+            areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    // The builders' buttons stand right above it: a bubble put off the tip goes below rather than under them.
+    for (UIBuildingQueueButton* button : queueButtons)
+        if (auto* rect =
+                button != nullptr ? dynamic_cast<Motor::RectTransform*>(button->transform()) : nullptr;
+            rect != nullptr && rect->gameObject()->activeInHierarchy())
+            areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    return areas;
+}
+
 void UICityHUD::HideTip() {
     lastQuestCompleted = false;
     questFactor.reset();

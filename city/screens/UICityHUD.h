@@ -16,6 +16,7 @@
 #include "city/screens/common/UIDirectionResourceButton.h"
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/CityQueue.h"
@@ -70,6 +71,10 @@ public:
     Button* TipButton() const { return tipButton.Get(); }
     Label* TipLabel() const { return tipLabel.Get(); }
     Motor::GameObject* GroupTip() const { return groupTip.Get(); }
+    // Where the shown tip stands on the screen (its character and its speech line, world rectangles), with
+    // the builders' buttons over it; none while it is hidden. The city's bubbles and gauges stand clear of
+    // them.
+    std::vector<Motor::Rect> TipAreas() const;
     Motor::GameObject* GroupEvent() const { return groupEvent.Get(); }
     UIDirectionResourceBar* DirectionResourceBar() const { return directionBar.Get(); }
     // The last burst made (for readers), none before the first.

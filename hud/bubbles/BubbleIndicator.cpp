@@ -184,26 +184,55 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
         return a.bubble->Type() > b.bubble->Type();
     });
     constexpr float Gap = 2.0f;
-    std::vector<Motor::Rect> kept;
+    const std::vector<Motor::Rect> clear = clearOf ? clearOf() : std::vector<Motor::Rect>{};
+    std::vector<Motor::Rect> kept = clear;
     for (Placed& placed : shown) {
         Motor::Rect area = placed.area;
         const float unitsPerWorld = area.height > 0.0f ? placed.rect->sizeDelta().y / area.height : 1.0f;
-        float lift = 0.0f;
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const Motor::Rect& other : kept)
-                if (other.Overlaps(area)) {
-                    const float up = other.yMax() + Gap - area.y;
-                    area.y += up;
-                    lift += up;
-                    moved = true;
-                }
-        }
-        if (lift > 0.0f)
+        // Off the places it stands clear of first (the nearer side), then above the bubbles placed.
+        const float step = StepClear(area, clear, Gap);
+        area.y += step;
+        const float lift = step + LiftClear(area, kept, Gap);
+        area.y -= step;
+        if (lift != 0.0f)
             placed.rect->SetAnchoredPosition(placed.rect->anchoredPosition() +
                                              Motor::Vector2(0.0f, lift * unitsPerWorld));
+        area.y += lift;
         kept.push_back(area);
     }
+}
+
+float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap) {
+    // Up above what it covers there, or down below it: the shorter way, down on a tie.
+    float drop = 0.0f;
+    Motor::Rect below = area;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Motor::Rect& other : clear)
+            if (other.Overlaps(below)) {
+                const float down = below.yMax() + gap - other.y;
+                below.y -= down;
+                drop += down;
+                moved = true;
+            }
+    }
+    const float lift = LiftClear(area, clear, gap);
+    return drop <= lift ? -drop : lift;
+}
+
+float LiftClear(Motor::Rect area, const std::vector<Motor::Rect>& kept, float gap) {
+    float lift = 0.0f;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Motor::Rect& other : kept)
+            if (other.Overlaps(area)) {
+                const float up = other.yMax() + gap - area.y;
+                area.y += up;
+                lift += up;
+                moved = true;
+            }
+    }
+    return lift;
 }
 
 } // namespace Tarnwick::Skarvo::Client

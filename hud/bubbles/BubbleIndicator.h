@@ -12,6 +12,13 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+// How far up `area` must go to cover none of `kept` (world rectangles of one screen space), with `gap`
+// between: each one it would cover lifts it above that one, until it covers none. Zero when it covers none.
+float LiftClear(Motor::Rect area, const std::vector<Motor::Rect>& kept, float gap);
+// How far `area` moves (up positive, down negative) to stand clear of the places in `clear`: up above
+// every one it would cover on its way, or down below them, whichever way is shorter (down on a tie).
+float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
+
 // The canvas of every bubble of a scene (the city's and the world map's): one bubble per (object, type),
 // made from the template child "Frame" on first attach and kept, hidden or shown, for the indicator's
 // life. Every frame, after the other work, each bubble is placed over its object and a bubble whose queue
@@ -66,14 +73,20 @@ public:
     bool InvokeIndicating(Client::Scenes::Model* model);
     void UpdateAnchorPosition(UIBubble* bubble);
     const std::map<BubbleKey, Motor::Ref<UIBubble>>& Bubbles() const { return bubbles; }
+    // The places on the screen the bubbles stand clear of (the city's quest tip), read each frame; a bubble
+    // that would cover one is placed beside it (above or below, the nearer side), then stacked as the others.
+    using Areas = std::function<std::vector<Motor::Rect>()>;
+    void SetClearOf(Areas areas) { clearOf = std::move(areas); }
 
 private:
-    // After the placing: no shown bubble covers another; those that would are stacked above.
+    // After the placing: no shown bubble covers another nor an area it stands clear of; those that would
+    // are stacked above.
     void StandApart(const std::vector<UIBubble*>& all);
     void SortSiblings(Client::Scenes::Model* model);
 
     std::map<BubbleKey, Motor::Ref<UIBubble>> bubbles;
     Motor::Ref<Motor::GameObject> bubbleTemplate;
+    Areas clearOf;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -145,6 +145,41 @@ TEST_F(BubbleTest, BubblesOverOnePlaceStackInsteadOfCoveringEachOther) {
     EXPECT_EQ((std::vector<std::string>{"free", "gather", "help"}), taps);
 }
 
+// A place the bubbles stand clear of (the quest tip) over a building's bubble: the bubble goes to the
+// nearer side of it, and a second one over the same point, stacked, stays clear of it as well.
+TEST_F(BubbleTest, BubblesStandClearOfThePlacesTheyAreToldOf) {
+    UIBubble* help = indicator->AttachHelp(nullptr, building, {});
+    Frame();
+    const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    struct Case {
+        const char* what;
+        float from, to; // the place's bottom and top, in the bubble's heights from its bottom
+        bool below;     // the bubble goes below it
+    };
+    for (const Case& c :
+         {Case{"over its upper part", 0.4f, 1.5f, true}, Case{"over its lower part", -0.5f, 0.6f, false}}) {
+        SCOPED_TRACE(c.what);
+        const Motor::Rect place(alone.x - 5.0f, alone.y + c.from * alone.height, alone.width + 10.0f,
+                                (c.to - c.from) * alone.height);
+        indicator->SetClearOf([place] { return std::vector<Motor::Rect>{place}; });
+        Frame();
+        const Motor::Rect moved = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+        EXPECT_FALSE(moved.Overlaps(place));
+        EXPECT_EQ(c.below, moved.y < alone.y);
+        EXPECT_LT(std::abs(moved.y - alone.y), 2.0f * alone.height) << "placed beside it, not far off";
+    }
+    UIBubble* free = indicator->AttachFree(nullptr, building, {});
+    Frame();
+    // The place stays the last case's.
+    const Motor::Rect place(alone.x - 5.0f, alone.y - 0.5f * alone.height, alone.width + 10.0f,
+                            1.1f * alone.height);
+    const Motor::Rect a = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    const Motor::Rect b = Motor::RectTransformUtility::WorldRect(*free->RectTransform());
+    EXPECT_FALSE(a.Overlaps(b));
+    EXPECT_FALSE(a.Overlaps(place));
+    EXPECT_FALSE(b.Overlaps(place));
+}
+
 TEST_F(BubbleTest, ATrainingCollectorCompletesTheJobAndAQueueBubbleEndsWithItsQueue) {
     ViewLog view(Barracks);
     manager->StartTraining(&view, Infantry, 10); // 100 seconds

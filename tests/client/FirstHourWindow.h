@@ -604,6 +604,7 @@ inline double Changed(const Picture& before, const Picture& after, const WindowR
 }
 
 inline constexpr std::int32_t FarmFamily = 1120100;
+inline constexpr std::int32_t SawmillFamily = 1120200;
 inline constexpr std::int32_t BarracksFamily = 1110100;
 inline constexpr std::int32_t AcademyFamily = 1101300;
 

@@ -80,7 +80,7 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                  << "the castle's place shows one flat colour";
          }});
     // 2a. A farm on an empty slot whose production slot is open: the slot tapped where it is drawn, the
-    // construction screen paged to the farm, its start button tapped.
+    // construction screen paged to the farm, its start button tapped (unless the tutorial's farm stands).
     struct Farm {
         Motor::Ref<Client::SlotModel> slot;
         int stage = 0;
@@ -94,6 +94,14 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
              if (city == nullptr || user == nullptr) return Verdict::Going;
              Client::UIBuildingConstruct* screen = city->ConstructScreen();
              if (farm->stage == 0) {
+                 // The tutorial had the player build the farm on the open field: that farm is checked.
+                 for (Client::ResourceSlotModel* slot : city->Slots()->Resources())
+                     if (slot->HasBuildingModel() &&
+                         Model::Building::GetFamilyID(slot->CurrentBuildingID()) == FarmFamily) {
+                         farm->slot = slot;
+                         farm->stage = 2;
+                         return Verdict::Going;
+                     }
                  if (!CameraStill()) return Verdict::Going;
                  for (Client::ResourceSlotModel* slot : city->Slots()->Resources()) {
                      if (slot->HasBuildingModel()) continue;
@@ -323,65 +331,78 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
         std::int32_t key = 0;
         Model::ResourceType type = Model::ResourceType::Invalid;
         std::int32_t stockBefore = 0;
-        bool tapped = false;
+        bool tapped = false, byTutorial = false;
         Picture before;
         WindowRect bubble;
         std::vector<std::pair<int, int>> seen;
         Motor::Ref<Client::UIBubble> shown;
     };
     auto harvest = std::make_shared<Harvest>();
-    road.push_back({"collect", std::chrono::seconds(60),
-                    [this, harvest](std::string&) {
-                        Client::CityScene* city = Current<Client::CityScene>();
-                        auto user = Game()->CurrentUser();
-                        if (city == nullptr || user == nullptr) return Verdict::Going;
-                        // Done once the server heard the harvest and the bubble has gone (it slides away).
-                        if (harvest->tapped) {
-                            Client::UIBubble* tapped = harvest->shown.Get();
-                            const bool gone = tapped == nullptr || !tapped->gameObject()->activeInHierarchy();
-                            return LastRequest(*gameServer, Routes::Construction::Collect.Name) && gone
-                                       ? Verdict::Done
-                                       : Verdict::Going;
-                        }
-                        for (Client::ResourceSlotModel* slot : city->Slots()->Resources()) {
-                            Client::UIBubble* bubble = BubbleOver(slot, Client::BubbleTypes::Gather);
-                            Motor::Transform* button =
-                                bubble != nullptr ? FindActive(bubble->transform(), "Image") : nullptr;
-                            if (button == nullptr) continue;
-                            harvest->slot = slot;
-                            harvest->key = slot->BuildingKey();
-                            const auto* record = user->City().ProductionBuildings().TryGet(harvest->key);
-                            if (record == nullptr || !*record) continue;
-                            harvest->type = (*record)->ResourceType();
-                            harvest->stockBefore = user->Inventory().Resource().GetValue(harvest->type);
-                            harvest->before = Take();
-                            harvest->bubble = ControlRect(button);
-                            harvest->seen = VisiblePoints(button);
-                            if (!TapOnVisible(button)) {
-                                progress = "the harvest bubble is covered";
-                                return Verdict::Going;
-                            }
-                            harvest->tapped = true;
-                            harvest->shown = bubble;
-                            return Verdict::Going;
-                        }
-                        progress = "no harvest bubble yet";
-                        return Verdict::Going;
-                    },
-                    [this, harvest](const Picture& picture) {
-                        auto user = Game()->CurrentUser();
-                        const auto collect = LastRequest(*gameServer, Routes::Construction::Collect.Name);
-                        ASSERT_TRUE(collect.has_value());
-                        EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*collect, 0), harvest->key);
-                        EXPECT_GT(user->Inventory().Resource().GetValue(harvest->type), harvest->stockBefore);
-                        EXPECT_EQ(BubbleOver(harvest->slot.Get(), Client::BubbleTypes::Gather), nullptr);
-                        // Where the bubble showed (the parts no other control covered), it shows no more.
-                        ASSERT_GT(harvest->seen.size(), 10u) << "the bubble was hardly visible";
-                        EXPECT_GT(ChangedAt(harvest->before, picture, harvest->seen), 0.5)
-                            << "the harvest bubble still shows at (" << harvest->bubble.x0 << ", "
-                            << harvest->bubble.y0 << ")-(" << harvest->bubble.x1 << ", " << harvest->bubble.y1
-                            << ")";
-                    }});
+    road.push_back(
+        {"collect", std::chrono::seconds(60),
+         [this, harvest](std::string&) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             // Done once the server heard the harvest and the bubble has gone (it slides away).
+             if (harvest->tapped) {
+                 Client::UIBubble* tapped = harvest->shown.Get();
+                 const bool gone = tapped == nullptr || !tapped->gameObject()->activeInHierarchy();
+                 return LastRequest(*gameServer, Routes::Construction::Collect.Name) && gone ? Verdict::Done
+                                                                                             : Verdict::Going;
+             }
+             for (Client::ResourceSlotModel* slot : city->Slots()->Resources()) {
+                 Client::UIBubble* bubble = BubbleOver(slot, Client::BubbleTypes::Gather);
+                 Motor::Transform* button =
+                     bubble != nullptr ? FindActive(bubble->transform(), "Image") : nullptr;
+                 if (button == nullptr) continue;
+                 harvest->slot = slot;
+                 harvest->key = slot->BuildingKey();
+                 const auto* record = user->City().ProductionBuildings().TryGet(harvest->key);
+                 if (record == nullptr || !*record) continue;
+                 harvest->type = (*record)->ResourceType();
+                 harvest->stockBefore = user->Inventory().Resource().GetValue(harvest->type);
+                 harvest->before = Take();
+                 harvest->bubble = ControlRect(button);
+                 harvest->seen = VisiblePoints(button);
+                 if (!TapOnVisible(button)) {
+                     progress = "the harvest bubble is covered";
+                     return Verdict::Going;
+                 }
+                 harvest->tapped = true;
+                 harvest->shown = bubble;
+                 return Verdict::Going;
+             }
+             // The tutorial had the player collect the sawmill's harvest, and no stock has
+             // grown since: that collection is checked.
+             if (LastRequest(*gameServer, Routes::Construction::Collect.Name)) {
+                 harvest->byTutorial = true;
+                 return Verdict::Done;
+             }
+             progress = "no harvest bubble yet";
+             return Verdict::Going;
+         },
+         [this, harvest](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             const auto collect = LastRequest(*gameServer, Routes::Construction::Collect.Name);
+             ASSERT_TRUE(collect.has_value());
+             if (harvest->byTutorial) {
+                 std::int32_t sawmill = 0;
+                 for (Client::ResourceSlotModel* slot : Current<Client::CityScene>()->Slots()->Resources())
+                     if (Model::Building::GetFamilyID(slot->CurrentBuildingID()) == SawmillFamily)
+                         sawmill = slot->BuildingKey();
+                 EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*collect, 0), sawmill);
+                 return;
+             }
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*collect, 0), harvest->key);
+             EXPECT_GT(user->Inventory().Resource().GetValue(harvest->type), harvest->stockBefore);
+             EXPECT_EQ(BubbleOver(harvest->slot.Get(), Client::BubbleTypes::Gather), nullptr);
+             // Where the bubble showed (the parts no other control covered), it shows no more.
+             ASSERT_GT(harvest->seen.size(), 10u) << "the bubble was hardly visible";
+             EXPECT_GT(ChangedAt(harvest->before, picture, harvest->seen), 0.5)
+                 << "the harvest bubble still shows at (" << harvest->bubble.x0 << ", " << harvest->bubble.y0
+                 << ")-(" << harvest->bubble.x1 << ", " << harvest->bubble.y1 << ")";
+         }});
 
     // 3a. Troops trained in the barracks: the barracks tapped, its ring's training, the training screen's
     // train button with the count the screen offers.

@@ -620,6 +620,36 @@ protected:
         return best;
     }
 
+    // Things that float over a scene beside its HUD (the city's bubbles and building gauges, the HUD's
+    // quest tip), each with its kind: a pair of the kinds named in `apart` that covers each other by more
+    // than a few pixels fails the overlap rule, told on the read of the HUD under `root`.
+    struct Floating {
+        const Motor::RectTransform* rect;
+        std::string kind;
+    };
+    void ReadApart(ScreenRead& read, const Motor::Transform* root, const std::vector<Floating>& items,
+                   const std::vector<std::pair<std::string, std::string>>& apart) const {
+        auto named = [&](const Floating& f) {
+            const std::string path = PathUnder(root, f.rect);
+            return f.kind + " " + (Under(root, f.rect) ? path : f.rect->gameObject()->name());
+        };
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            ++read.checked["overlap"];
+            const Box a = RowBox(*items[i].rect);
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                const bool checked = std::any_of(apart.begin(), apart.end(), [&](const auto& pair) {
+                    return (pair.first == items[i].kind && pair.second == items[j].kind) ||
+                           (pair.first == items[j].kind && pair.second == items[i].kind);
+                });
+                if (!checked) continue;
+                const Box both = a.Intersect(RowBox(*items[j].rect));
+                if (both.width() > 3.0f && both.height() > 3.0f)
+                    Fail(read, "overlap", root, items[j].rect, named(items[j]) + " covers " + named(items[i]),
+                         both);
+            }
+        }
+    }
+
     // Reads the screen drawn under `root` in the current frame.
     ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
                     bool hud) const {

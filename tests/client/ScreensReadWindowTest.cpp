@@ -58,11 +58,13 @@
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
+#include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingSkin.h"
 #include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/UICityHUD.h"
 #include "city/screens/UICityInformationPopup.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/research/AcademyPopupMenu.h"
@@ -101,6 +103,7 @@
 #include "hud/HudScene.h"
 #include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/CopiesWatch.h"
@@ -205,6 +208,27 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         Client::UIBaseHUD* hud = scene.HUD();
         if (hud == nullptr) return;
         reads.push_back(Read(inWorld ? "WorldHUD" : "CityHUD", "the scene's HUD", hud->transform(), true));
+        // Over the city: no bubble covers another or the quest tip, no building gauge covers the tip.
+        if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) {
+            std::vector<Floating> floating;
+            auto add = [&](Motor::Component* c, const char* kind) {
+                auto* rect = c != nullptr ? dynamic_cast<Motor::RectTransform*>(c->transform()) : nullptr;
+                if (rect != nullptr && rect->gameObject()->activeInHierarchy())
+                    floating.push_back({rect, kind});
+            };
+            if (Client::BubbleIndicator* bubbles = city->Bubbles())
+                for (const auto& [key, bubble] : bubbles->Bubbles())
+                    if (bubble.Get() != nullptr && !bubble->IsHide()) add(bubble.Get(), "bubble");
+            if (Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas())
+                for (const auto& gauge : gauges->ProgressBars())
+                    add(gauge.Get(), "gauge");
+            if (auto* cityHud = dynamic_cast<Client::UICityHUD*>(hud))
+                if (Motor::GameObject* tip = cityHud->GroupTip(); tip != nullptr && tip->activeInHierarchy())
+                    for (const char* part : {"Character_Img", "Text_Node"})
+                        if (Motor::Transform* node = tip->transform()->Find(part)) add(node, "quest tip");
+            ReadApart(reads.back(), hud->transform(), floating,
+                      {{"bubble", "bubble"}, {"bubble", "quest tip"}, {"gauge", "quest tip"}});
+        }
         for (const std::string& path : HudControls(*hud)) {
             // The scene switch leaves the scene; it is the last step of the city's round.
             if (path.find("btn_World") != std::string::npos) continue;

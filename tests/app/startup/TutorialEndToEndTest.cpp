@@ -2,11 +2,14 @@
 // once, then the first-time tutorial leads through its phases by the finger and the screen catcher, each
 // tap made through the engine's input where the tutorial points (the finger) or on the line it shows (the
 // catcher), through the city and the staged world map and back, until the server keeps the tutorial as
-// finished and the scene has ended it. Every finger tap must reach the control the step names. The scenes'
-// camera takes no pinch (nor wheel) zoom while the tutorial runs, and takes it once it has ended.
+// finished and the scene has ended it. Every finger tap must reach the control the step names, and each
+// phase leaves what its line names done on the server (a farm built, troops in training, the harvest
+// collected), with the client's copy of the player agreeing. The scenes' camera takes no pinch (nor wheel)
+// zoom while the tutorial runs, and takes it once it has ended.
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -21,6 +24,8 @@
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/UILayer.h"
 #include "city/scene/CityScene.h"
+#include "core/TimeHelper.h"
+#include "data/Building.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
@@ -31,9 +36,13 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/HudScene.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserProductionBuilding.h"
 #include "net/connection/Routes.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/client/CopiesWatch.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tutorial/IntroPreferences.h"
 #include "tutorial/IntroTutorialEmcee.h"
@@ -179,8 +188,56 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
     std::vector<std::string> failures, lines;
     bool marched = false, staged = false, rewardsConfirmed = false;
     std::optional<float> zoomedInCity, zoomedInWorld;
+    // What each city phase leaves on the server, read once its report is answered and the copies agree.
+    const std::int32_t started = TimeHelper::Second();
+    auto kept = [&] { return gameServer->Player(static_cast<int32_t>(userID)); };
+    auto standing = [&](int32_t slot) -> int32_t {
+        const auto player = kept();
+        const int32_t* key = player ? player->City().Slots().TryGet(slot) : nullptr;
+        return key != nullptr ? *key : 0;
+    };
+    constexpr int32_t FieldSlot = 22, BarracksSlot = 3, SawmillSlot = 21, FarmFamily = 1120100;
+    auto farmOnField = [&]() -> int32_t {
+        const int32_t key = standing(FieldSlot);
+        const int32_t* id = key != 0 ? kept()->City().Buildings().TryGet(key) : nullptr;
+        return id != nullptr && Model::Building::GetFamilyID(*id) == FarmFamily ? key : 0;
+    };
+    const std::map<std::size_t, std::pair<std::string, std::function<bool()>>> phaseDone = {
+        {1, {"a farm set up on the open field", [&] { return farmOnField() != 0; }}},
+        {2,
+         {"troops in training in the barracks",
+          [&] { return kept()->Army().Trainings().ContainsKey(standing(BarracksSlot)); }}},
+        {3,
+         {"the farm finished by the free speed-up",
+          [&] {
+              const int32_t farm = farmOnField();
+              return farm != 0 && !kept()->City().Constructions().ContainsKey(farm);
+          }}},
+        {4,
+         {"the sawmill's harvest collected",
+          [&] {
+              const auto* record = kept()->City().ProductionBuildings().TryGet(standing(SawmillSlot));
+              return record != nullptr && *record && (*record)->CollectedTime() >= started;
+          }}},
+    };
+    CopiesWatch copies(*gameServer);
+    std::size_t checkedReports = 0;
+    std::optional<std::string> checking;
     const bool done = RunUntil(
         [&] {
+            // After each report the copies agree, and the phase's work stands on the server.
+            if (checking) {
+                if (copies.Waiting(*checking)) return false;
+                if (const auto found = phaseDone.find(checkedReports); found != phaseDone.end())
+                    EXPECT_TRUE(found->second.second())
+                        << "after " << *checking << ": not " << found->second.first;
+                checking.reset();
+            }
+            if (const std::size_t reported = Reports().size(); reported > checkedReports) {
+                checkedReports = reported;
+                checking = "phase " + std::to_string(reported - 1);
+                return false;
+            }
             if (!zoomedInCity && Emcee() != nullptr) zoomedInCity = WheelZoom(Current<Client::CityScene>());
             if (auto* world = Current<Client::TutorialWorldScene>()) {
                 staged = true;
@@ -221,9 +278,12 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                     world != nullptr ? world->WorldModelContextMenu() : nullptr;
                 TapAt(emcee->FingerPoint());
                 taps.push_back({phase, step, path});
-                // A control is pressed by the tap; a model on the map opens its menu.
-                const bool reached =
-                    before >= 0 ? Presses(target) == before + 1 : menu != nullptr && menu->IsShow;
+                // A control is pressed by the tap; a model on the map opens its menu; in the city, a
+                // building or a field opens what the next step points into, and the collector's bubble
+                // over its slot collects (both read by what the phase leaves on the server).
+                const bool reached = before >= 0        ? Presses(target) == before + 1
+                                     : world != nullptr ? menu != nullptr && menu->IsShow
+                                                        : true;
                 if (!reached) failures.push_back("the tap at " + path + " reached nothing");
             } else if (emcee->FullScreenTouchShown()) {
                 Motor::RectTransform* line = ShownLine();
@@ -245,23 +305,28 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
         ADD_FAILURE() << failure;
     EXPECT_TRUE(rewardsConfirmed) << "the first day's log-in reward showed in its popup";
 
-    // The taps the script asks for, in order: a line opening each phase and the closing one; the
-    // building-queue button in the city; the world's farm, its gathering and the way back.
+    // The taps the script asks for, in order: a line opening each phase and the closing one; in the city
+    // the field and the construction's start, the barracks, its training and the training's start, the
+    // builder's free speed-up, the sawmill's harvest and the idle builder; the world's farm, its gathering
+    // and the way back.
     const std::string queue = "HUD_Town/Group_Left/Group_City/Group_Build/01_btn";
     const std::string toWorld = "HUD_Town/Group_Bottom/Group_Common/btn_World/btn";
+    const std::string field = "Bg_City_Root/slot/22", barracks = "Bg_City_Root/slot/3";
     const std::vector<Tap> expected = {
         {0, 0, "line"},
-        {0, 3, queue},
+        {0, 2, field},
+        {0, 3, "Building_Production/Group_Contents/Btn_Area/Button_box/02_btn"},
         {1, 0, "line"},
-        {1, 4, queue},
+        {1, 2, barracks},
+        {1, 3, "ContextMenu_Select_2ea/[ContextRoot]/Group_Function/Group_btn/02_btn"},
+        {1, 4, "Barracks_Production/Group_Bottom/Group_Btn_2ea_timer/02_btn"},
         {2, 0, "line"},
         {2, 5, queue},
         {3, 0, "line"},
-        {3, 1, queue},
+        {3, 1, "Bg_City_Root/slot/21"},
         {4, 0, "line"},
         {4, 3, queue},
         {5, 0, "line"},
-        {5, 1, queue},
         {6, 0, "line"},
         {6, 2, toWorld},
         {6, 6, "[WorldModel]/World_Farm_1"},
