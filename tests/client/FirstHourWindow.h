@@ -407,7 +407,8 @@ protected:
     Step Home(const std::string& name);
 
     // Plays the road in the window; the steps' failures are the test's.
-    void Play() {
+    void Play() { Play(Road()); }
+    void Play(const std::vector<Step> road) {
         ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
         const char* folder = std::getenv("SKARVO_FIRST_HOUR_SHOTS");
         shots = folder != nullptr && *folder != '\0' ? fs::path(folder)
@@ -424,7 +425,6 @@ protected:
         ResetProcess();
         Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                     std::to_string(distributor->Port()) + "}]");
-        const std::vector<Step> road = Road();
         std::size_t current = 0;
         auto stepStarted = std::chrono::steady_clock::now();
         std::string why;
