@@ -5,6 +5,7 @@
 
 #include "tests/client/FirstHourWindow.h"
 
+#include "hud/UIBaseHUD.h"
 #include "model/user/UserBuffComponent.h"
 #include "shop/CityBuffScreens.h"
 
@@ -17,7 +18,9 @@ protected:
 
     // The city with nothing open over it: the login's popups confirmed, a line tapped away.
     Step Settled(const std::string& name) {
-        return {name, std::chrono::seconds(90), [this](std::string&) {
+        return {name,
+                std::chrono::seconds(90),
+                [this](std::string&) {
                     if (Motor::Transform* confirm = OpenPopupConfirm()) {
                         TapOn(confirm);
                         return Verdict::Going;
@@ -30,7 +33,8 @@ protected:
                     if (city == nullptr || !city->ReadyToHandler || Game()->CurrentUser() == nullptr)
                         return Verdict::Going;
                     return AnyOpenScreen() == nullptr && CameraStill() ? Verdict::Done : Verdict::Going;
-                }};
+                },
+                {}};
     }
     // The active node of that name in the city's HUD, and below it the one of the second name.
     static Motor::Transform* Hud(const std::string& name, const std::string& below = {}) {
@@ -88,7 +92,7 @@ TEST_F(TapsShowWindow, ClaimsAndBuffsDoWhatTheyShow) {
                                    ? Verdict::Done
                                    : Verdict::Going;
                     },
-                    [this](const Picture&) {
+                    [](const Picture&) {
                         Motor::Transform* gold = Hud("btn_SoulStone");
                         ASSERT_NE(gold, nullptr);
                         Motor::Transform* flash = gold->Find("GoldPlus_Effect");
