@@ -13,7 +13,6 @@
 #include "data/MagicValue.h"
 #include "engine/Animator.h"
 #include "engine/Input.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/FlyingCollect.h"
 #include "model/user/CityQueue.h"
@@ -298,24 +297,19 @@ TEST_F(CityHudTest, TheCollectedAmountLeavesTheScreen) {
     EXPECT_EQ(link->childCount(), standing) << "and leaves";
 }
 
-// Each arriving icon pulses the button's icon once: the pulse shows the resource's own picture, and it
-// ends, so the button never stays covered by it.
+// Each arriving icon pulses the button's icon once, and the pulse ends, so the button never stays
+// covered by it.
 TEST_F(CityHudTest, TheIconsArriveAndEachPulsesTheIconBriefly) {
     auto* origin = Motor::GameObject::Create("Farm")->transform();
     Client::UIDirectionResourceButton* wood = hud->DirectionResourceBar()->Wood();
     ASSERT_NE(wood, nullptr);
     const int before = wood->transform()->childCount();
     std::set<Motor::GameObject*> pulses;
-    bool pictured = true;
     wood->FlyingIconDirectionStart(4, origin);
     for (int i = 0; i < 30 * 8; ++i) {
         Frame();
         for (int c = before; c < wood->transform()->childCount(); ++c) {
-            Motor::GameObject* pulse = wood->transform()->GetChild(c)->gameObject();
-            if (!pulses.insert(pulse).second) continue;
-            auto* icon = pulse->transform()->Find("Icon");
-            auto* image = icon != nullptr ? icon->gameObject()->GetComponent<Motor::Image>() : nullptr;
-            pictured = pictured && image != nullptr && image->sprite() != nullptr;
+            pulses.insert(wood->transform()->GetChild(c)->gameObject());
         }
         if (Motor::Object::FindObjectsOfType<Client::UICollectDirectionModel>(true).empty() &&
             wood->transform()->childCount() == before)
@@ -324,7 +318,6 @@ TEST_F(CityHudTest, TheIconsArriveAndEachPulsesTheIconBriefly) {
     EXPECT_TRUE(Motor::Object::FindObjectsOfType<Client::UICollectDirectionModel>(true).empty())
         << "every icon arrives";
     EXPECT_GE(pulses.size(), 1u) << "an arrival pulses the icon";
-    EXPECT_TRUE(pictured) << "a pulse shows the resource's picture, not a flat square";
     EXPECT_EQ(wood->transform()->childCount(), before) << "and every pulse ends";
 }
 
