@@ -1,16 +1,24 @@
 // Taps a returning player makes in the client's own window, each checked for doing what it shows: the
-// chapter's reward claimed (the HUD's gold flash ends and leaves the gold icon as it was) and a city buff
-// that does not run, tapped in the castle's buff list (its detail offers the items that start it). Played
+// chapter's reward claimed (the HUD's gold flash ends and leaves the gold icon as it was), a city buff
+// that does not run, tapped in the castle's buff list (its detail offers the items that start it), and
+// the alliance research's Production, which opens with the alliance's capital, tapped once the capital
+// stands (its research tree opens). Played
 // with the first hour's fixture (FirstHourWindow.h) against the in-process local servers.
 
 #include "tests/client/FirstHourWindow.h"
 
+#include "alliance/AllianceMainPopup.h"
+#include "alliance/AllianceResearchPopup.h"
+#include "data/AllianceContent.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/UserBuffComponent.h"
 #include "shop/CityBuffScreens.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 namespace {
+
+// The alliance research's Production category.
+constexpr std::int32_t Production = 7300000;
 
 class TapsShowWindow : public FirstHourWindow {
 protected:
@@ -164,6 +172,67 @@ TEST_F(TapsShowWindow, ClaimsAndBuffsDoWhatTheyShow) {
              ExpectColourful(picture, detail->transform(), 8, "the food boost's detail");
          }});
     road.push_back(Home("home after the buff"));
+
+    // The alliance research's Production, whose condition names the capital the sample alliance has built:
+    // its row is open and its tap opens its research tree.
+    struct Research {
+        int stage = 0;
+    };
+    auto research = std::make_shared<Research>();
+    road.push_back(
+        {"production research", std::chrono::seconds(40),
+         [this, research](std::string& why) {
+             auto* city = Current<Client::CityScene>();
+             if (research->stage == 0) {
+                 Motor::Transform* button =
+                     city->HUD()->transform()->Find("Group_Bottom/Group_Common/Group_Menu/05_btn");
+                 if (button == nullptr || !button->gameObject()->activeInHierarchy()) {
+                     why = "the HUD shows no alliance button";
+                     return Verdict::Failed;
+                 }
+                 TapOn(button);
+                 research->stage = 1;
+                 return Verdict::Going;
+             }
+             if (research->stage == 1) {
+                 auto* main = OpenScreen<Client::PopupMenuBase>();
+                 if (main == nullptr) return Verdict::Going;
+                 for (auto* entry :
+                      main->transform()->GetComponentsInChildren<Client::UIAllianceLandingPageItem>())
+                     if (entry->gameObject()->activeInHierarchy() && entry->Data && entry->Data->content &&
+                         entry->Data->content->Trait() == Model::AllianceContentTrait::AllianceResearch)
+                         if (Motor::Transform* go = FindActive(entry->transform(), "Button"))
+                             if (TapOnVisible(go)) research->stage = 2;
+                 return Verdict::Going;
+             }
+             if (research->stage == 2) {
+                 auto* list = OpenScreen<Client::AllianceResearchPopup>();
+                 if (list == nullptr) return Verdict::Going;
+                 for (auto* row :
+                      list->transform()
+                          ->GetComponentsInChildren<Client::UIAllianceResearchCategoryListElement>()) {
+                     if (!row->gameObject()->activeInHierarchy() || !row->Data ||
+                         !row->Data->CategoryFactor || row->Data->CategoryFactor->ID() != Production)
+                         continue;
+                     if (row->Locked() != nullptr && row->Locked()->gameObject()->activeInHierarchy()) {
+                         why = "Production shows its lock although the capital it names stands";
+                         return Verdict::Failed;
+                     }
+                     if (row->RowButton() != nullptr && TapOnVisible(row->RowButton()->transform()))
+                         research->stage = 3;
+                     return Verdict::Going;
+                 }
+                 return Verdict::Going;
+             }
+             auto* tree = OpenScreen<Client::AllianceResearchSkillTreePopup>();
+             return tree != nullptr && tree->SelectedCategory() ? Verdict::Done : Verdict::Going;
+         },
+         [](const Picture&) {
+             auto* tree = OpenScreen<Client::AllianceResearchSkillTreePopup>();
+             ASSERT_NE(tree, nullptr);
+             EXPECT_EQ(tree->SelectedCategory()->ID(), Production) << "the tap opened another category";
+         }});
+    road.push_back(Home("home after the research"));
     Play(std::move(road));
 }
 
