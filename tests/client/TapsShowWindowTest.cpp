@@ -231,6 +231,8 @@ TEST_F(TapsShowWindow, ClaimsAndBuffsDoWhatTheyShow) {
              auto* tree = OpenScreen<Client::AllianceResearchSkillTreePopup>();
              ASSERT_NE(tree, nullptr);
              EXPECT_EQ(tree->SelectedCategory()->ID(), Production) << "the tap opened another category";
+             const auto* tiers = tree->TierList();
+             EXPECT_TRUE(tiers != nullptr && !tiers->empty()) << "Production's tree lists no research";
          }});
     road.push_back(Home("home after the research"));
     Play(std::move(road));
