@@ -43,6 +43,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelButton.h"
+#include "ui/effects/UIEffectLifetime.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 
@@ -438,10 +439,7 @@ void UIBaseHUD::UpdateCash() {
     if (button == nullptr || user == nullptr) return;
     const int32_t gold = user->Inventory().Gold();
     if (gold > prevCash) {
-        if (Motor::GameObject* effect = depositCashEffect.Get()) {
-            effect->SetActive(false);
-            effect->SetActive(true);
-        }
+        ReplayEffect(depositCashEffect.Get());
     } else if (gold < prevCash) {
         VxAds::Instance().trackingEvent("PREMIUM CURRENCY SPEND");
     }

@@ -24,6 +24,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/world/Throne.h"
 #include "ui/controls/Image.h"
+#include "ui/effects/UIEffectLifetime.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -50,10 +51,7 @@ std::optional<std::string> UIResourceButton::Text() const {
 }
 
 void UIResourceButton::PlayIconEffect() {
-    if (Motor::GameObject* effect = iconEffect.Get()) {
-        effect->SetActive(false);
-        effect->SetActive(true);
-    }
+    ReplayEffect(iconEffect.Get());
 }
 
 void UIHUDResourceBar::Awake() {

@@ -35,6 +35,7 @@
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UIEffectLifetime.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 
@@ -599,10 +600,7 @@ void UIAuction::OnClickCollect() {
     ItemScreensGame().Auction().RetrieveCash(returned);
     RefreshCash();
     SceneHelper::Content::UpdateResource();
-    if (Motor::GameObject* effect = goldEffect.Get()) {
-        effect->SetActive(false);
-        effect->SetActive(true);
-    }
+    ReplayEffect(goldEffect.Get());
 }
 
 } // namespace Tarnwick::Skarvo::Client

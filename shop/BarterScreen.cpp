@@ -27,6 +27,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/UIEffectLifetime.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 
@@ -303,10 +304,7 @@ void UIBarter::OnClickRefreshButton() {
 
 void UIBarter::DepositCashEffect() {
     ++goldEffectPlays;
-    if (Motor::GameObject* effect = depositCashEffect.Get()) {
-        effect->SetActive(false);
-        effect->SetActive(true);
-    }
+    ReplayEffect(depositCashEffect.Get());
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -39,6 +39,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UIEffectLifetime.h"
 #include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
@@ -654,8 +655,7 @@ void UICashShopPopup::UpdateLayout() {
     else
         UpdateMembershipPackage();
     if (gold > currentGold) {
-        ShowObject(depositEffect.Get(), false);
-        ShowObject(depositEffect.Get(), true);
+        ReplayEffect(depositEffect.Get());
         currentGold = gold;
     }
 }

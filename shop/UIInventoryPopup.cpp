@@ -25,6 +25,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UIEffectLifetime.h"
 #include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/TooltipPresenter.h"
@@ -652,11 +653,7 @@ void UIInventoryPopup::CompleteItemUse(const std::shared_ptr<const Model::Item>&
         ChangeTab(selectedTab);
     else if (auto* scroll = inventoryScroll.Get())
         scroll->RefreshItems();
-    if (item->ModifierTrait() == Model::ModifierTrait::AddGoldValue)
-        if (Motor::GameObject* effect = depositCashEffect.Get()) {
-            effect->SetActive(false);
-            effect->SetActive(true);
-        }
+    if (item->ModifierTrait() == Model::ModifierTrait::AddGoldValue) ReplayEffect(depositCashEffect.Get());
 }
 
 void UIInventoryPopup::OnChangedEquipScrollFoldState(InventoryListItem* opened) {

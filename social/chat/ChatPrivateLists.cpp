@@ -19,6 +19,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/DateTimeText.h"
 #include "ui/effects/UIHelper.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
@@ -125,7 +126,7 @@ void ChatBlockListItem::Initialize() {
 void ChatBlockListItem::OnEnter(const ChatBlockListDataPtr& data) {
     Initialize();
     if (!data || !data->blockedUser || !data->blockedUser->UserAppearance()) return;
-    if (timeLabel != nullptr) timeLabel->SetLabel(data->blockedUser->BlockTime().ToString());
+    if (timeLabel != nullptr) timeLabel->SetLabel(AsDateTimeText(data->blockedUser->BlockTime()));
     FillPlayer(*data->blockedUser->UserAppearance(), levelLabel, allianceShortNameLabel, nameLabel, profile,
                TimeHelper::UtcNow());
 }

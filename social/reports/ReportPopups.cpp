@@ -35,6 +35,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/DateTimeText.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -567,7 +568,7 @@ void ScoutedPopupListItem::OnEnter(const ScoutedPopupListDataPtr& data) {
     Motor::Transform* group = FindChild("Group", contents);
     Motor::Transform* scouted = FindChild("ScoutContents", contents);
     if (group != nullptr) {
-        SetText(FindLabel("Time", group), mail->SendTime().ToString());
+        SetText(FindLabel("Time", group), AsDateTimeText(mail->SendTime()));
         if (Button* location = FindButton("Group_Location", group)) {
             SetText(FindLabel("Text_Location", location->transform()),
                     Location(report.ScoutUserCoordinate(), "."));

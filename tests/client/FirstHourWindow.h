@@ -415,6 +415,9 @@ protected:
         Play([this] { return Road(); });
     }
     // Plays another road (a shorter one of its own) the same way.
+    void Play(std::vector<Step> road) {
+        Play([road = std::move(road)] { return road; });
+    }
     void Play(const std::function<std::vector<Step>()>& makeRoad) {
         ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
         const char* folder = std::getenv("SKARVO_FIRST_HOUR_SHOTS");

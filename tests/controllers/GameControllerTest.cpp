@@ -348,7 +348,8 @@ TEST_F(GameControllerTest, AnyOtherCodeOpensTheErrorPopupWhoseClosingRestarts) {
     EXPECT_FALSE(game->ProcessClientException(ExceptionCode::HeroInvalidID));
     ASSERT_EQ(shown.errors.size(), 1u);
     EXPECT_EQ(shown.errors[0].first, "ExceptionError");
-    EXPECT_EQ(shown.errors[0].second, "Something went wrong (HeroInvalidID). The game will reconnect.");
+    EXPECT_EQ(shown.errors[0].second, "That could not be done just now. The game will connect again and show "
+                                      "your city as the server keeps it. (Error code: HeroInvalidID)");
     EXPECT_EQ(shown.restarts, 0);
     shown.errorCloses[0]();
     EXPECT_EQ(shown.restarts, 1);
@@ -361,7 +362,8 @@ TEST_F(GameControllerTest, AnyOtherCodeOpensTheErrorPopupWhoseClosingRestarts) {
 TEST_F(GameControllerTest, ANameThatIsNoCodeIsShownAsUnknown) {
     EXPECT_FALSE(game->ProcessClientException(std::string_view("NoSuchCode")));
     ASSERT_EQ(shown.errors.size(), 1u);
-    EXPECT_EQ(shown.errors[0].second, "Something went wrong (Unknown). The game will reconnect.");
+    EXPECT_EQ(shown.errors[0].second, "That could not be done just now. The game will connect again and show "
+                                      "your city as the server keeps it. (Error code: Unknown)");
     EXPECT_TRUE(game->ProcessClientException(std::string_view("WorldMarchHardLimit")));
     EXPECT_EQ(shown.toasts.back().first, Model::ToastTrait::WorldMarchLimitHard);
 }

@@ -393,6 +393,8 @@ TEST_F(AllianceResearchScreensTest, TheSkillTreeKeepsItsTabShowsEachTiersIconsAn
     EXPECT_EQ(mainOpened, 1) << "closing asks for the research screen";
     tree->OpenPopupMenu();
     EXPECT_EQ(tree->SelectedCategory()->Trait(), AllianceResearchCategoryTrait::Battle);
+    // Production opens with the finished capital: while the capital is not finished its tab is locked.
+    alliance->Territory().SetCapitalFinishedConstruction(false);
     tree->SelectTab(tree->Factors()->Item(AllianceResearchCategoryTrait::Production));
     EXPECT_EQ(tree->SelectedCategory()->Trait(), AllianceResearchCategoryTrait::Battle)
         << "Production is locked";

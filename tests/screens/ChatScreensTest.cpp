@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "ui/controls/InputField.h"
 #include "ui/controls/OnOffToggle.h"
 #include "ui/effects/Censor.h"
+#include "ui/effects/DateTimeText.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -376,6 +378,19 @@ TEST_F(ChatScreensTest, TheBlockListSortsByNameAsPeopleReadItAndUnblocksAtOnce) 
     for (const auto& row : *block->ScrollDataList())
         names.push_back(*row->blockedUser->UserAppearance()->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Alice", "bob", "Carl"}));
+    // A row says when the player was blocked as a date and a time, not in the log's form.
+    {
+        auto rows = block->transform()->GetComponentsInChildren<Client::ChatBlockListItem>(false);
+        ASSERT_FALSE(rows.empty());
+        Client::Label* time = nullptr;
+        for (Client::Label* label : rows.front()->transform()->GetComponentsInChildren<Client::Label>(true))
+            if (label->gameObject()->name() == "Time_Text") time = label;
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->Text().value_or(""), Client::AsDateTimeText(Clock()));
+        EXPECT_TRUE(
+            std::regex_match(time->Text().value_or(""), std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)")))
+            << time->Text().value_or("");
+    }
 
     for (int32_t id : {31, 32, 33}) {
         auto rows = block->transform()->GetComponentsInChildren<Client::ChatBlockListItem>(false);

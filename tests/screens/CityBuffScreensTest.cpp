@@ -76,7 +76,7 @@ protected:
                                                      Buff(executionTrait, 3, false),
                                                      Buff(ModifierTrait::ProductionFoodRate, 3, false),
                                                      Buff(ModifierTrait::FogOfWar, 2, true),
-                                                     Buff(ModifierTrait::ProductionWoodRate, 4, false)});
+                                                     Buff(ModifierTrait::ProductionIronRate, 4, false)});
         auto fog = MakeItem(FogItem, ItemTrait::BuffItem, ModifierTrait::FogOfWar, 1, 1, 300);
         fog->modifierDuration = 8 * Hour;
         auto food = MakeItem(FoodItem, ItemTrait::BuffItem, ModifierTrait::ProductionFoodRate, 10, 2, 200);
@@ -160,7 +160,7 @@ TEST_F(CityBuffScreensTest, TheListFollowsListOrderAndShowsTheExecutionBoostOnly
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Listed(popup), (std::vector<ModifierTrait>{ModifierTrait::ProtectCity, ModifierTrait::FogOfWar,
                                                          ModifierTrait::ProductionFoodRate,
-                                                         ModifierTrait::ProductionWoodRate}))
+                                                         ModifierTrait::ProductionIronRate}))
         << "the execution boost never ran";
     popup->ClosePopupMenu();
     AddBuff(executionTrait, Hour);
@@ -192,11 +192,11 @@ TEST_F(CityBuffScreensTest, RowsShowTheirTimeAndOnlyRowsWithItemsOpenTheDetail) 
     Frame();
     EXPECT_EQ(LabelOf(shield, "Slider/Text"), Client::UITextExtension::AsTimeText(5 * Hour));
 
-    UICityBuffListItem* wood = RowOf(popup, ModifierTrait::ProductionWoodRate);
-    ASSERT_NE(wood, nullptr);
-    EXPECT_FALSE(Shown(wood, "Btn_Arrow")) << "no item gives the wood buff";
-    EXPECT_TRUE(Shown(wood, "Description"));
-    TapIn(wood, "Title");
+    UICityBuffListItem* iron = RowOf(popup, ModifierTrait::ProductionIronRate);
+    ASSERT_NE(iron, nullptr);
+    EXPECT_FALSE(Shown(iron, "Btn_Arrow")) << "no item gives the iron buff";
+    EXPECT_TRUE(Shown(iron, "Description"));
+    TapIn(iron, "Title");
     EXPECT_TRUE(opened.empty());
     UICityBuffListItem* food = RowOf(popup, ModifierTrait::ProductionFoodRate);
     ASSERT_NE(food, nullptr);
@@ -268,7 +268,9 @@ TEST_F(CityBuffScreensTest, AResettingBuffAsksBeforeReplacingAndRefusesWhenItLas
 TEST_F(CityBuffScreensTest, TheDetailListsSoldOrHeldItemsWithTheRightButton) {
     auto* popup = OpenDetail(ModifierTrait::ProductionFoodRate);
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->ListDatas().size(), 1u) << "the rare item is neither sold nor held";
+    // The sample's food boost and the sold item; the rare item is neither sold nor held.
+    ASSERT_EQ(popup->ListDatas().size(), 2u);
+    EXPECT_EQ(DetailRow(popup, FoodRare), nullptr) << "the rare item is neither sold nor held";
     Motor::Component* row = DetailRow(popup, FoodItem);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(Shown(row, "Btn_Cash"));
@@ -283,7 +285,7 @@ TEST_F(CityBuffScreensTest, TheDetailListsSoldOrHeldItemsWithTheRightButton) {
     Inv().AddItem(FoodRare, 1);
     popup->OpenPopup(*Model::CityBuff::Get(ModifierTrait::ProductionFoodRate));
     Frame();
-    EXPECT_EQ(popup->ListDatas().size(), 2u);
+    EXPECT_EQ(popup->ListDatas().size(), 3u) << "the rare item is listed once held";
     row = DetailRow(popup, FoodItem);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(Shown(row, "Btn_Use"));

@@ -30,6 +30,15 @@ void UIInstantPopup::SetupLayout() {
     queueProcessor = f->QueueProcessor;
     freeMinute = f->FreeMinute;
     if (Label* title = titleLabel.Get()) title->SetLabel(f->Title.value_or(""));
+    // The cancel button says what it does, as on every common popup: the row's text, or none.
+    if (LabelButton* no = NoButton(); no != nullptr && Row() != nullptr) {
+        const std::string text = Row()->NoText();
+        no->SetActive(!text.empty());
+        if (!text.empty()) {
+            no->SetText(text);
+            no->soundName = "UI_Cancel";
+        }
+    }
     if (Label* text = message.Get()) {
         text->SetLabel(f->Message.value_or(""));
         text->SetTextAnchor(Row()->TextAlignment());

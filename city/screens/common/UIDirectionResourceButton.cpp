@@ -155,6 +155,11 @@ void UIDirectionResourceButton::CollectResourceIconDircetionStart() {
     clone->SetActive(true);
     animation->SetEnabled(true);
     animation->RegisterEndEvent([releaser] { releaser->EndDirection(); });
+    // A pulse without a clip of its own ends after a moment: it never stays over the icon.
+    const auto clip = animation->GetCurrentAnimationClip();
+    Scene* scene = SceneManager::Verify() ? SceneManager::Instance()->CurrentScene() : nullptr;
+    if (!clip && scene != nullptr)
+        scene->StartCoroutine(DestroyAfter(PulseSeconds, Motor::Ref<Motor::GameObject>(clone)));
 }
 
 void UIDirectionResourceBar::BeginCollectAmountDirection(int32_t resourceType, int32_t amount,

@@ -29,6 +29,8 @@ public:
     static constexpr const char* FlyingHolderName = "(FlyingResourceIconDirection)";
     // How long the collected amount floats when its template has no clip to end it.
     static constexpr float FlyingTextSeconds = 1.5f;
+    // How long an icon pulse without a clip of its own stays.
+    static constexpr float PulseSeconds = 0.4f;
 
     UIDirectionResourceButton() = default;
     // What it found belongs to the instance: a copy finds its own.

@@ -62,8 +62,8 @@ TEST_F(RefusalPresentation, ALocalRefusalReachesThePlayerThroughTheEngineLogAndT
     // for that code, and its close (the headless wiring answers it) restarts the client once.
     runner->action = [] { Game()->Construction().Shorten(987654); };
     RunFor(0.1f);
-    const std::string message =
-        "Something went wrong (CityInvalidConstructionQueue). The game will reconnect.";
+    const std::string message = "That could not be done just now. The game will connect again and show your "
+                                "city as the server keeps it. (Error code: CityInvalidConstructionQueue)";
     EXPECT_EQ(popups, std::vector<std::string>{"ExceptionError|" + message});
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
