@@ -25,7 +25,6 @@
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
 #include "model/user/Hero.h"
-#include "shop/CityBuffScreens.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/PopupsReadOpenings.h"
 #include "ui/popups/CommonPopupBase.h"
@@ -134,21 +133,6 @@ Step OnStackTop(const ScreenTaps& tap, std::string name) {
 // Nothing: the frames a request takes to come back.
 Step Wait() {
     return [](Client::PopupMenuBase*) { return true; };
-}
-
-// A tap on the first row of the city buffs' list whose buff some item gives, the shield's left out (the
-// returning player's city is shielded: its items cannot be used now).
-Step TapBuffRow(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (Client::UICityBuffListItem* row :
-             shown->transform()->GetComponentsInChildren<Client::UICityBuffListItem>())
-            if (row->gameObject()->activeInHierarchy() && row->Data && row->Data->Factor &&
-                !row->Data->Factor->Items.empty() &&
-                row->Data->Factor->ID() != Model::ModifierTrait::ProtectCity)
-                return tap.onVisible(row->transform());
-        return false;
-    };
 }
 
 // A tap on the first empty building slot drawn where a tap reaches it.
