@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "controllers/GameController.h"
+#include "controllers/SearchController.h"
 #include "core/ExceptionCode.h"
 #include "core/UniformRandom.h"
 #include "engine/GameObject.h"
@@ -486,6 +487,11 @@ TEST_F(HostileGameFileTest, ARequestSavesOnlyThePlayersItReached) {
     ASSERT_TRUE(RunUntil([&] { return answered; }));
     EXPECT_GE(found, 3u) << "the players and the residents";
     EXPECT_EQ(server->LastSave().PlayersEncoded, 1u) << "after a search";
+    // So does a look-up of one player by name.
+    answered = false;
+    hub->Search().FindUser(Tools::LocalPlayerName(ids["serial-a"]), [&](auto) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    EXPECT_EQ(server->LastSave().PlayersEncoded, 1u) << "after a look-up by name";
 
     const auto recordOf = [&](const std::string& account) {
         for (const auto& [name, body] : Records(file))

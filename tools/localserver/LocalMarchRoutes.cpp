@@ -147,7 +147,7 @@ public:
 
     // Every march on its way to one session that has just joined map areas (it keeps those of its areas).
     void ShowAll(std::size_t session) {
-        for (const auto& player : server.Players())
+        for (const auto& player : server.ReadPlayers())
             for (const auto& [id, march] : player->World().Marches())
                 if (march)
                     if (const auto appearance = AppearanceOf(*player, *march))

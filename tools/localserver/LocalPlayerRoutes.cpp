@@ -101,7 +101,7 @@ void InstallPlayerRoutes(LocalGameServer& server) {
         const auto name = Arg<std::string>(request, 0);
         if (!name || name->empty()) return ServerReply::Empty();
         const std::string wanted = Lower(*name);
-        for (const auto& player : self->Players())
+        for (const auto& player : self->ReadPlayers())
             if (Lower(player->General().Name().value_or("")) == wanted)
                 return ServerReply::Value(Body(
                     std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*player))));
@@ -122,7 +122,7 @@ void InstallPlayerRoutes(LocalGameServer& server) {
                             *type <= static_cast<int32_t>(Model::AccountType::Guest) ||
                             *type > static_cast<int32_t>(Model::AccountType::Twitter))
                             return Refused(ExceptionCode::GeneralInvalidKvsnOrKvToken);
-                        for (const auto& other : self->Players())
+                        for (const auto& other : self->ReadPlayers())
                             if (other && other->ID() != player.ID() && other->Account().Kvsn() == *serial &&
                                 other->Account().AccountType() != Model::AccountType::Guest)
                                 return ServerReply::Value(Body(true));

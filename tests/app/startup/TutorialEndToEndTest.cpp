@@ -8,6 +8,7 @@
 // zoom while the tutorial runs, and takes it once it has ended.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -223,12 +224,19 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
     CopiesWatch copies(*gameServer);
     std::size_t checkedReports = 0;
     std::optional<std::string> checking;
+    std::chrono::steady_clock::time_point checkUntil;
     const bool done = RunUntil(
         [&] {
             // After each report the copies agree, and the phase's work stands on the server.
             if (checking) {
                 if (copies.Waiting(*checking)) return false;
-                if (const auto found = phaseDone.find(checkedReports); found != phaseDone.end())
+                const auto found = phaseDone.find(checkedReports);
+                // A phase's last tap may send its step a few frames after the phase's report: its work is
+                // waited for a little, the copies compared again once it stands.
+                if (found != phaseDone.end() && !found->second.second() &&
+                    std::chrono::steady_clock::now() < checkUntil)
+                    return false;
+                if (found != phaseDone.end())
                     EXPECT_TRUE(found->second.second())
                         << "after " << *checking << ": not " << found->second.first;
                 checking.reset();
@@ -236,6 +244,7 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
             if (const std::size_t reported = Reports().size(); reported > checkedReports) {
                 checkedReports = reported;
                 checking = "phase " + std::to_string(reported - 1);
+                checkUntil = std::chrono::steady_clock::now() + std::chrono::seconds(5);
                 return false;
             }
             if (!zoomedInCity && Emcee() != nullptr) zoomedInCity = WheelZoom(Current<Client::CityScene>());
