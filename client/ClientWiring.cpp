@@ -382,6 +382,17 @@ void WireGame(GameController& game) {
                                                     std::move(onOk)) == nullptr)
             LogAssist::Info("Popup " + id + " not shown: no popup screen");
     };
+    presenter.CreateRefusalPopup = [](const std::string& id, std::function<void()> ok,
+                                      std::function<void()> closed) {
+        PopupFactor::OkHandler onOk;
+        if (ok) onOk = [ok](void*, EventArgs<CommonPopupBase*>&) { ok(); };
+        if (UIManager::Instance()->CreateBasicPopup(id, std::nullopt, std::nullopt, 0, nullptr,
+                                                    std::move(onOk), nullptr, closed) != nullptr)
+            return;
+        // Without its popup the refusal is read in the log, and what follows it goes on at once.
+        LogAssist::Info("Popup " + id + " not shown: no popup screen");
+        if (closed) closed();
+    };
     presenter.CreateMessagePopup = [](const std::string& id, const std::string& message, int32_t amount,
                                       std::function<void()> ok) {
         PopupFactor::OkHandler onOk;

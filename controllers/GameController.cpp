@@ -320,16 +320,9 @@ bool GameController::ProcessException(ExceptionCode code, std::function<void()> 
     for (const auto& row : Table)
         if (row.code == code) entry = &row;
     if (!entry) return false;
-    // What follows the presentation: the OK of a popup of the code's own, else at once.
+    // What follows the presentation: the close of a popup of the code's own (its OK, its close button or
+    // the back key), else at once.
     bool waits = false;
-    auto then = [&seen](std::function<void()> onOk) -> std::function<void()> {
-        if (!seen) return onOk;
-        if (!onOk) return seen;
-        return [onOk = std::move(onOk), seen] {
-            onOk();
-            seen();
-        };
-    };
 
     auto toast = [this](ToastTrait kind, const std::string& target) {
         if (presenter.ShowToast)
@@ -337,19 +330,22 @@ bool GameController::ProcessException(ExceptionCode code, std::function<void()> 
         else
             Logger::Info("Toast {0} {1}", {FormatArg(static_cast<int32_t>(kind)), FormatArg(target)});
     };
-    auto popup = [this](const std::string& id, std::function<void()> onOk) {
-        if (presenter.CreateBasicPopup)
+    auto popup = [this, &seen, &waits](const std::string& id, std::function<void()> onOk) {
+        if (seen && presenter.CreateRefusalPopup) {
+            presenter.CreateRefusalPopup(id, std::move(onOk), seen);
+            waits = true;
+        } else if (presenter.CreateBasicPopup) {
             presenter.CreateBasicPopup(id, std::move(onOk));
-        else
+        } else {
             Logger::Info("Popup {0}", {FormatArg(id)});
+        }
     };
     switch (entry->kind) {
     case Shown::Toast:
         toast(entry->toast, std::string());
         break;
     case Shown::Popup:
-        popup(entry->text, then({}));
-        waits = presenter.CreateBasicPopup != nullptr;
+        popup(entry->text, {});
         break;
     case Shown::Warning:
         if (presenter.CreateWarning)
@@ -376,10 +372,9 @@ bool GameController::ProcessException(ExceptionCode code, std::function<void()> 
             break;
         }
         case AllianceBuildingQueueAlreadyDone:
-            popup(entry->text, then([this] {
-                      if (presenter.ClosePurchasePopup) presenter.ClosePurchasePopup();
-                  }));
-            waits = presenter.CreateBasicPopup != nullptr;
+            popup(entry->text, [this] {
+                if (presenter.ClosePurchasePopup) presenter.ClosePurchasePopup();
+            });
             break;
         default:
             break;

@@ -26,6 +26,10 @@ struct GamePresenter {
     std::function<void(Model::ToastTrait, const std::string&, const std::string&, int32_t)> ShowToast;
     // UIManager.CreateBasicPopup(popup id); `onOk` is the OK handler (empty for none).
     std::function<void(const std::string&, std::function<void()>)> CreateBasicPopup;
+    // The same for a refused step's popup: `closed` runs whenever the popup closes, by its OK, its close
+    // button or the back key, after `onOk` when it was the OK (either empty for none).
+    std::function<void(const std::string&, std::function<void()> onOk, std::function<void()> closed)>
+        CreateRefusalPopup;
     // UIManager.CreateBasicPopup(popup id, message, amount): a question that names what it asks about (a
     // player, a price) in its message, and the price on its amount button.
     std::function<void(const std::string&, const std::string&, int32_t, std::function<void()>)>

@@ -135,6 +135,9 @@ struct Shown {
     std::vector<std::pair<std::string, std::string>> errors; // popup id, message
     std::vector<std::function<void()>> errorCloses;
     std::vector<std::function<void()>> popupOks;
+    // What closing a refusal popup otherwise (its close button, the back key) runs; empty for the others
+    // (one entry for each of `popups`).
+    std::vector<std::function<void()>> popupCloses;
     std::vector<std::string> popupMessages; // the message each popup shows ("" for its row's), in order
     int spinnerClears = 0;
     int platformEntries = 0;
@@ -164,12 +167,25 @@ protected:
         p.CreateBasicPopup = [this](const std::string& id, std::function<void()> ok) {
             shown.popups.push_back(id);
             shown.popupOks.push_back(std::move(ok));
+            shown.popupCloses.emplace_back();
+            shown.popupMessages.emplace_back();
+        };
+        // A press of a refusal popup's OK runs its OK handler, then its close.
+        p.CreateRefusalPopup = [this](const std::string& id, std::function<void()> ok,
+                                      std::function<void()> closed) {
+            shown.popups.push_back(id);
+            shown.popupOks.push_back([ok = std::move(ok), closed] {
+                if (ok) ok();
+                if (closed) closed();
+            });
+            shown.popupCloses.push_back(std::move(closed));
             shown.popupMessages.emplace_back();
         };
         p.CreateMessagePopup = [this](const std::string& id, const std::string& message, int32_t,
                                       std::function<void()> ok) {
             shown.popups.push_back(id);
             shown.popupOks.push_back(std::move(ok));
+            shown.popupCloses.emplace_back();
             shown.popupMessages.push_back(message);
         };
         p.CreateWarning = [this](const std::string& text) { shown.warnings.push_back(text); };

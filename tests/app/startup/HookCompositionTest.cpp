@@ -134,6 +134,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
     const std::vector<NamedHook> presenterHooks = {
         SKARVO_HOOK(presenter, ShowToast),
         SKARVO_HOOK(presenter, CreateBasicPopup),
+        SKARVO_HOOK(presenter, CreateRefusalPopup),
         SKARVO_HOOK(presenter, CreateMessagePopup),
         SKARVO_HOOK(presenter, CreateErrorPopup),
         SKARVO_HOOK(presenter, CreateWarning),
@@ -151,7 +152,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
         SKARVO_HOOK(presenter, CreateRewardPopup),
         SKARVO_HOOK(presenter, UpdateScoutMail),
     };
-    static_assert(HookCountOf<Client::Controller::GamePresenter>() == 18);
+    static_assert(HookCountOf<Client::Controller::GamePresenter>() == 19);
     EXPECT_EQ(EmptyHooks(presenterHooks, {"UpdateAfterTileChanged", "UpdateWorldModel"}),
               std::vector<std::string>{});
 
@@ -364,7 +365,9 @@ TEST_F(ReturningHookComposition, ANewAccountsResetClearsItsFinderSearches) {
     Client::FinderPreferences::ResetUser(id + 1);
 }
 
-TEST_F(ReturningHookComposition, TheOkOfAnAlreadyDoneAllianceBuildingClosesThePurchaseScreen) {
+// A refused purchase's popup of its own: its OK closes the purchase screen, and however it is closed (its
+// OK, or the back key) the client restarts into the server's copy of the player.
+TEST_F(ReturningHookComposition, TheRefusalOfAnAlreadyDoneAllianceBuildingRestartsOnceItsPopupCloses) {
     Launch(true, true, [] {
         Client::RegisterUIPopupTypes();
         Client::CameraTypes::Register();
@@ -375,34 +378,49 @@ TEST_F(ReturningHookComposition, TheOkOfAnAlreadyDoneAllianceBuildingClosesThePu
     gameServer->SetRoute(Routes::Item::BuyAndUse,
                          [](const Tools::ReceivedRequest&) { return Tools::ServerReply::Error(4308); });
 
-    Client::IPurchasePopup* purchase = Client::IPurchasePopup::OfCurrentScene();
-    ASSERT_NE(purchase, nullptr);
-    purchase->Open(Model::ResourceType::Food, 100000, nullptr);
-    auto* screen = dynamic_cast<Client::UIPurchasePopup*>(purchase);
-    ASSERT_TRUE(screen != nullptr && screen->IsOpen);
-    const auto items = Client::UIPurchasePopup::GetData(Model::ModifierTrait::AddFoodValue);
-    ASSERT_FALSE(items.empty());
-    // The buy's confirmation, as its popup's OK runs it.
-    screen->OnCompleteItemBuy(items.front(), 0);
-    Client::CommonPopupBase* refusal = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            refusal = Client::UIManager::Instance()->StackTop();
-            return refusal != nullptr && refusal->IsOpen && refusal->Factor() &&
-                   refusal->Factor()->popupData &&
-                   refusal->Factor()->popupData->ID() == "AllianceBuildingAlreadyDone";
-        },
-        std::chrono::seconds(5)));
-    EXPECT_TRUE(screen->IsOpen) << "the refusal alone closes nothing";
-    Motor::Transform* confirm = refusal->FindChild("02_Confirm");
-    ASSERT_NE(confirm, nullptr);
-    ASSERT_EQ(Client::ClientWiring::Restarts(), 0) << "the refusal waits for the player to read it";
-    confirm->gameObject()->GetComponent<Motor::Button>()->onClick.Invoke();
-    EXPECT_FALSE(screen->IsOpen);
-    // The purchase the client had applied and the server refused is given up: the restart's login reads
-    // the server's copy of the player (the screens go with the restart).
-    RunFor(0.1f);
-    EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
+    for (const bool byOk : {true, false}) {
+        SCOPED_TRACE(byOk ? "closed by its OK" : "closed by the back key");
+        const int restartsBefore = Client::ClientWiring::Restarts();
+        Client::IPurchasePopup* purchase = Client::IPurchasePopup::OfCurrentScene();
+        ASSERT_NE(purchase, nullptr);
+        purchase->Open(Model::ResourceType::Food, 100000, nullptr);
+        auto* screen = dynamic_cast<Client::UIPurchasePopup*>(purchase);
+        ASSERT_TRUE(screen != nullptr && screen->IsOpen);
+        const auto items = Client::UIPurchasePopup::GetData(Model::ModifierTrait::AddFoodValue);
+        ASSERT_FALSE(items.empty());
+        // The buy's confirmation, as its popup's OK runs it.
+        screen->OnCompleteItemBuy(items.front(), 0);
+        Client::CommonPopupBase* refusal = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                refusal = Client::UIManager::Instance()->StackTop();
+                return refusal != nullptr && refusal->IsOpen && refusal->Factor() &&
+                       refusal->Factor()->popupData &&
+                       refusal->Factor()->popupData->ID() == "AllianceBuildingAlreadyDone";
+            },
+            std::chrono::seconds(5)));
+        EXPECT_TRUE(screen->IsOpen) << "the refusal alone closes nothing";
+        ASSERT_EQ(Client::ClientWiring::Restarts(), restartsBefore)
+            << "the refusal waits for the player to read it";
+        if (byOk) {
+            Motor::Transform* confirm = refusal->FindChild("02_Confirm");
+            ASSERT_NE(confirm, nullptr);
+            confirm->gameObject()->GetComponent<Motor::Button>()->onClick.Invoke();
+            EXPECT_FALSE(screen->IsOpen);
+        } else {
+            Client::UIManager::Instance()->PopInStack();
+            EXPECT_FALSE(refusal->IsOpen);
+        }
+        // The purchase the client had applied and the server refused is given up: the restart's login reads
+        // the server's copy of the player (the screens go with the restart).
+        RunFor(0.1f);
+        EXPECT_EQ(Client::ClientWiring::Restarts(), restartsBefore + 1);
+        if (!byOk) break;
+        // The restart's new login, back in the city.
+        ASSERT_TRUE(RunUntil([&] { return City() != nullptr && City()->HUD() != nullptr; },
+                             std::chrono::seconds(20)));
+        RunFor(0.3f);
+    }
 }
 
 // A first-time player cannot pinch the camera until the tutorial is over.
