@@ -48,6 +48,7 @@
 #include "model/user/Hero.h"
 #include "shop/CityBuffScreens.h"
 #include "shop/UIInventoryPopup.h"
+#include "tests/client/CityOpeningSteps.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/ScreensReadOpenings.h"
 #include "tutorial/DialogueUI.h"
@@ -58,24 +59,7 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-using Step = ScreenOpening::Step;
-
-Client::CityScene* City() {
-    if (!Client::SceneManager::Verify()) return nullptr;
-    auto* city = Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
-    return city != nullptr && city->ReadyToHandler ? city : nullptr;
-}
-
-// The active node of that name under the node, depth first.
-Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
-    if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
-    if (node->gameObject()->name() == name) return node;
-    for (int i = 0; i < node->childCount(); ++i)
-        if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
-    return nullptr;
-}
-
-using Picks = std::function<bool(Client::BuildingModel&)>;
+using namespace CityOpeningSteps;
 
 // The ring's function of the first building the test picks that offers it, as the ring's button runs it.
 Step Ring(
@@ -92,73 +76,6 @@ Step Ring(
                     run(model);
                     return true;
                 }
-        }
-        return false;
-    };
-}
-
-// A tap on the first shown row (a component of type T) of the newest screen, on its node of that name.
-template <class T>
-Step TapRow(const ScreenTaps& tap, std::string node, std::function<bool(T&)> pick = nullptr) {
-    return [&tap, node, pick](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (T* row : shown->transform()->GetComponentsInChildren<T>())
-            if (row->gameObject()->activeInHierarchy() && (!pick || pick(*row)))
-                if (Motor::Transform* button = FindActive(row->transform(), node))
-                    if (tap.onVisible(button)) return true;
-        return false;
-    };
-}
-
-// A tap on the newest screen's node at that path under its first shown node of that name.
-Step TapPath(const ScreenTaps& tap, std::string name, std::string path) {
-    return [&tap, name, path](Client::PopupMenuBase* shown) {
-        Motor::Transform* group = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
-        Motor::Transform* node = group != nullptr ? group->Find(path) : nullptr;
-        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
-    };
-}
-
-// A point of the screen where a tap reaches the city model through the city's camera and no control of a
-// canvas lies over it.
-std::optional<Motor::Vector2> PointOn(Client::Scenes::Model* model) {
-    return CityTapPoint(City(), model);
-}
-
-// A tap on the first empty building slot drawn where a tap reaches it.
-Step TapEmptySlot(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        Client::CityScene* city = City();
-        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
-        if (slots == nullptr) return false;
-        for (Client::SlotModel* slot : slots->All()) {
-            auto* empty = slot != nullptr
-                              ? dynamic_cast<Client::EmptyBuildingModel*>(slot->GetBuildingModel())
-                              : nullptr;
-            if (empty == nullptr) continue;
-            if (const auto point = PointOn(empty)) {
-                tap.at(*point);
-                return true;
-            }
-        }
-        return false;
-    };
-}
-
-// A tap on the bubble of that type over the first building the test picks.
-Step TapBubble(const ScreenTaps& tap, Picks picks, Client::BubbleTypes type) {
-    return [&tap, picks, type](Client::PopupMenuBase*) {
-        Client::CityScene* city = City();
-        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
-        Client::BubbleIndicator* bubbles = city != nullptr ? city->Bubbles() : nullptr;
-        if (slots == nullptr || bubbles == nullptr) return false;
-        for (Client::SlotModel* slot : slots->All()) {
-            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
-            if (model == nullptr || !picks(*model)) continue;
-            for (Client::UIBubble* bubble : bubbles->IndicatingBubbles(slot))
-                if (bubble->Type() == type && bubble->gameObject()->activeInHierarchy())
-                    if (Motor::Transform* image = FindActive(bubble->transform(), "Image"))
-                        return tap.onVisible(image);
         }
         return false;
     };
@@ -219,11 +136,6 @@ Step TakeCraft(const ScreenTaps& tap) {
     };
 }
 
-bool FreeHero(Client::HallOfHeroListItem& row) {
-    const auto hero = row.Hero();
-    return hero && hero->Status() == Model::HeroStatus::Normal;
-}
-
 // A tap on the HUD's control at that path.
 Step OnHud(const ScreenTaps& tap, std::string path) {
     return [&tap, path](Client::PopupMenuBase*) {
@@ -234,27 +146,12 @@ Step OnHud(const ScreenTaps& tap, std::string path) {
     };
 }
 
-// A tap on the top popup's control of that name (a question's OK, a reward's close).
-Step OnStackTop(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase*) {
-        Client::CommonPopupBase* top =
-            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
-        Motor::Transform* node = top != nullptr && top->IsOpen ? FindActive(top->transform(), name) : nullptr;
-        return node != nullptr && tap.onVisible(node);
-    };
-}
-
 // The back key.
 Step Back(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase*) {
         tap.back();
         return true;
     };
-}
-
-// Nothing: the frames a show takes before its screen opens.
-Step Wait() {
-    return [](Client::PopupMenuBase*) { return true; };
 }
 
 // In the inventory's open tab, a tap on the slot of that item and then on the use button of the detail it

@@ -1,0 +1,127 @@
+// Steps the read checks' city openings share: the city scene, a search for a shown node, and the taps on a
+// path, a list row, the popup on top, an empty slot, a building's bubble, with a pause for a request and the
+// pick of a free hero.
+
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/scenes/SceneManager.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/SlotModel.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "heroes/hall/HeroPopupMenu.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
+#include "model/user/Hero.h"
+#include "tests/client/CityTapPoint.h"
+#include "tests/client/ScreensReadOpenings.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Testing::CityOpeningSteps {
+
+using Step = ScreenOpening::Step;
+using Picks = std::function<bool(Client::BuildingModel&)>;
+
+inline Client::CityScene* City() {
+    if (!Client::SceneManager::Verify()) return nullptr;
+    auto* city = Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
+    return city != nullptr && city->ReadyToHandler ? city : nullptr;
+}
+
+// The active node of that name under the node, depth first.
+inline Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
+    if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
+    if (node->gameObject()->name() == name) return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// A tap on the newest screen's node at that path under its first shown node of that name.
+inline Step TapPath(const ScreenTaps& tap, std::string name, std::string path) {
+    return [&tap, name, path](Client::PopupMenuBase* shown) {
+        Motor::Transform* group = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
+        Motor::Transform* node = group != nullptr ? group->Find(path) : nullptr;
+        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
+    };
+}
+
+// A tap on the first shown row (a component of type T) of the newest screen, on its node of that name.
+template <class T>
+inline Step TapRow(const ScreenTaps& tap, std::string node, std::function<bool(T&)> pick = nullptr) {
+    return [&tap, node, pick](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (T* row : shown->transform()->GetComponentsInChildren<T>())
+            if (row->gameObject()->activeInHierarchy() && (!pick || pick(*row)))
+                if (Motor::Transform* button = FindActive(row->transform(), node))
+                    if (tap.onVisible(button)) return true;
+        return false;
+    };
+}
+
+// A tap on the top popup's control of that name (a question's OK).
+inline Step OnStackTop(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase*) {
+        Client::CommonPopupBase* top =
+            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+        Motor::Transform* node = top != nullptr && top->IsOpen ? FindActive(top->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// Nothing: the frames a request takes to come back.
+inline Step Wait() {
+    return [](Client::PopupMenuBase*) { return true; };
+}
+
+// A tap on the first empty building slot drawn where a tap reaches it.
+inline Step TapEmptySlot(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        if (slots == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            auto* empty = slot != nullptr
+                              ? dynamic_cast<Client::EmptyBuildingModel*>(slot->GetBuildingModel())
+                              : nullptr;
+            if (empty == nullptr) continue;
+            if (const auto point = CityTapPoint(city, empty)) {
+                tap.at(*point);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+// A tap on the bubble of that type over the first building the test picks.
+inline Step TapBubble(const ScreenTaps& tap, Picks picks, Client::BubbleTypes type) {
+    return [&tap, picks, type](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        Client::BubbleIndicator* bubbles = city != nullptr ? city->Bubbles() : nullptr;
+        if (slots == nullptr || bubbles == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr || !picks(*model)) continue;
+            for (Client::UIBubble* bubble : bubbles->IndicatingBubbles(slot))
+                if (bubble->Type() == type && bubble->gameObject()->activeInHierarchy())
+                    if (Motor::Transform* image = FindActive(bubble->transform(), "Image"))
+                        return tap.onVisible(image);
+        }
+        return false;
+    };
+}
+
+inline bool FreeHero(Client::HallOfHeroListItem& row) {
+    const auto hero = row.Hero();
+    return hero && hero->Status() == Model::HeroStatus::Normal;
+}
+
+} // namespace Tarnwick::Skarvo::Testing::CityOpeningSteps
