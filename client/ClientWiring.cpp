@@ -375,12 +375,8 @@ void WireGame(GameController& game) {
                              int32_t number) {
         UIManager::Instance()->ShowToast(kind, target, action, number);
     };
-    presenter.CreateBasicPopup = [](const std::string& id, std::function<void()> ok) {
-        PopupFactor::OkHandler onOk;
-        if (ok) onOk = [ok](void*, EventArgs<CommonPopupBase*>&) { ok(); };
-        if (UIManager::Instance()->CreateBasicPopup(id, std::nullopt, std::nullopt, 0, nullptr,
-                                                    std::move(onOk)) == nullptr)
-            LogAssist::Info("Popup " + id + " not shown: no popup screen");
+    presenter.CreateBasicPopup = [&presenter](const std::string& id, std::function<void()> ok) {
+        presenter.CreateRefusalPopup(id, std::move(ok), nullptr);
     };
     presenter.CreateRefusalPopup = [](const std::string& id, std::function<void()> ok,
                                       std::function<void()> closed) {
