@@ -116,10 +116,11 @@ def tutorial():
             dialogue_step("Step00_Line", PHASE_LINES[2]), time_step("Step01_Wait"), time_step("Step02_Wait"),
             time_step("Step03_Wait"), time_step("Step04_Wait"), finger_step("Step05_Free", QUEUE_BUTTON),
             sync_step("Step06_Report")]},
-        # The sawmill's harvest bubble.
+        # The sawmill's harvest bubble: the camera to the sawmill first, which the barracks' view leaves off
+        # the screen, where no player could tap it.
         {"name": "Phase3", "children": [
-            dialogue_step("Step00_Line", PHASE_LINES[3]),
-            collect_step("Step01_Collect", slot(SAWMILL_SLOT), HARVEST_BUBBLES), sync_step("Step02_Report")]},
+            dialogue_step("Step00_Line", PHASE_LINES[3]), camera_step("Step01_ToSawmill", slot(SAWMILL_SLOT)),
+            collect_step("Step02_Collect", slot(SAWMILL_SLOT), HARVEST_BUBBLES), sync_step("Step03_Report")]},
         # The idle builder's button, which finds him the next work.
         {"name": "Phase4", "children": [
             dialogue_step("Step00_Line", PHASE_LINES[4]), time_step("Step01_Wait"), time_step("Step02_Wait"),

@@ -31,6 +31,7 @@
 #include "tutorial/GuidanceFinger.h"
 #include "tutorial/TutorialSteps.h"
 #include "ui/controls/Button.h"
+#include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
 
@@ -118,6 +119,13 @@ void TutorialEmcee::Awake() {
 
 bool TutorialEmcee::Covered(Motor::Transform* target, Motor::Vector2 point) const {
     const Motor::Transform* own = transform();
+    // A common popup (a question, a refusal, an error) stands over the whole game wherever the target is,
+    // also one the finger points beside: the player must be able to answer it.
+    if (UIManager::Verify())
+        if (CommonPopupBase* top = UIManager::Instance()->StackTop();
+            top != nullptr && top->IsOpen && top->gameObject()->activeInHierarchy() &&
+            !IsUnder(target, top->transform()))
+            return true;
     for (const Motor::RaycastResult& hit : Motor::EventSystem::RaycastAll(point)) {
         if (!hit.isValid() || IsUnder(hit.gameObject->transform(), own)) continue;
         // The first thing a tap there reaches: another screen than the target's own covers it.

@@ -10,6 +10,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/handlers/IDialogueHost.h"
 #include "data/Dialogue.h"
+#include "data/Popup.h"
 #include "engine/RectTransform.h"
 #include "engine/Waits.h"
 #include "engine/ui/Button.h"
@@ -19,9 +20,12 @@
 #include "model/user/UserArmyComponent.h"
 #include "platform/FunnelManager.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/TableFixture.h"
 #include "tutorial/TutorialEmcee.h"
 #include "tutorial/TutorialSteps.h"
+#include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 namespace {
@@ -57,7 +61,8 @@ public:
 constexpr const char* kTargets =
     R"({"name": "Targets", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
   {"name": "Go", "ui": true, "rect": {"size": [200, 100], "position": [-200, 300]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]},
-  {"name": "Spot", "ui": true, "rect": {"size": [200, 100], "position": [200, -300]}}
+  {"name": "Spot", "ui": true, "rect": {"size": [200, 100], "position": [200, -300]}},
+  {"name": "Beyond", "ui": true, "rect": {"size": [200, 100], "position": [4000, 0]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]}
 ]})";
 
 // A step of the script: "F:path" the finger at a control, "A:seconds:check" the finger at "Go" with an
@@ -315,6 +320,38 @@ TEST_F(TutorialEmceeTest, WhileAPopupCoversTheTargetTheFingerWaitsAndTapsReachTh
     TapFinger();
     EXPECT_EQ(goClicks, 1);
     EXPECT_EQ(At(), std::make_pair(0, 1));
+}
+
+// A question or a refusal the game opens stands over everything, also where the finger points beside it:
+// the player answers it, and the finger comes back once it has closed.
+TEST_F(TutorialEmceeTest, ACommonPopupTakesTheTapsWhereverTheFingerPoints) {
+    AddSampleTemplate("UI_Prefabs/Common/Popup_Basic");
+    Testing::ScopedMemoryLoader loader;
+    auto row = std::make_shared<Model::Popup>();
+    row->id = "ItemBuyFail";
+    row->prefabType = "Basic";
+    row->titleType = Model::PopupTitleType::Normal;
+    row->okButtonType = Model::PopupOkType::Text;
+    loader->PutRows("Popup", std::vector<std::shared_ptr<Model::Popup>>{row});
+    UI().ResetPopupTable();
+    Script({{"F:Targets/Beyond", "T:30"}});
+    RunFor(0.3);
+    ASSERT_TRUE(emcee->FingerShown());
+    int confirmed = 0;
+    CommonPopupBase* popup = UI().CreateBasicPopup("ItemBuyFail", std::string("Not enough gold"),
+                                                   std::string("You need more gold."), 0, nullptr,
+                                                   [&](void*, EventArgs<CommonPopupBase*>&) { ++confirmed; });
+    ASSERT_NE(popup, nullptr);
+    RunFor(0.1);
+    EXPECT_FALSE(emcee->FingerShown()) << "the finger points past an open popup";
+    auto* confirm = dynamic_cast<Motor::RectTransform*>(popup->FindChild("02_Confirm"));
+    ASSERT_NE(confirm, nullptr);
+    TapAt(Motor::RectTransformUtility::WorldRect(*confirm).center());
+    RunFor(0.5);
+    EXPECT_EQ(confirmed, 1) << "the tutorial's blocker took the popup's confirm";
+    EXPECT_EQ(At(), std::make_pair(0, 0));
+    EXPECT_TRUE(emcee->FingerShown()) << "the finger does not come back once the popup closed";
+    UI().ResetPopupTable();
 }
 
 TEST_F(TutorialEmceeTest, EndTutorialComesOnlyFromTheScreenTapAtPhase7Step1) {

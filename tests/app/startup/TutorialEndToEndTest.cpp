@@ -31,6 +31,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
@@ -285,7 +286,21 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                 auto* world = Current<Client::TutorialWorldScene>();
                 Client::UIWorldModelContextMenu* menu =
                     world != nullptr ? world->WorldModelContextMenu() : nullptr;
-                TapAt(emcee->FingerPoint());
+                // A player taps where he sees the finger: its tip stands on the screen, and on a control it
+                // stands inside the control, clear of its edges (where what lies beside or behind takes it).
+                const Motor::Vector2 tip = emcee->FingerPoint();
+                const std::string where = path + " at " + std::to_string(tip.x) + "," + std::to_string(tip.y);
+                if (tip.x < 0 || tip.y < 0 || tip.x > Motor::Screen::width() ||
+                    tip.y > Motor::Screen::height())
+                    failures.push_back("the finger stands off the screen: " + where);
+                if (auto* control = dynamic_cast<Motor::RectTransform*>(target)) {
+                    Motor::Rect inner = Motor::RectTransformUtility::WorldRect(*control);
+                    constexpr float Edge = 4.0f;
+                    inner = Motor::Rect(inner.x + Edge, inner.y + Edge, inner.width - 2 * Edge,
+                                        inner.height - 2 * Edge);
+                    if (!inner.Contains(tip)) failures.push_back("the finger stands on the edge of " + where);
+                }
+                TapAt(tip);
                 taps.push_back({phase, step, path});
                 // A control is pressed by the tap; a model on the map opens its menu; in the city, a
                 // building or a field opens what the next step points into, and the collector's bubble
@@ -332,7 +347,7 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
         {2, 0, "line"},
         {2, 5, queue},
         {3, 0, "line"},
-        {3, 1, "Bg_City_Root/slot/21"},
+        {3, 2, "Bg_City_Root/slot/21"},
         {4, 0, "line"},
         {4, 3, queue},
         {5, 0, "line"},
