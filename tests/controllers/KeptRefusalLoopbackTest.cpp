@@ -203,6 +203,48 @@ TEST_F(KeptRefusalLoopbackTest, AStepTakenIsAnsweredDone) {
     EXPECT_FALSE(reply.Result);
 }
 
+// The client reads its clock once a frame and the request's stamp is written as it is sent: a job started
+// at the end of one second can stand on the server from the next. Its completion, sent in the second the
+// client saw it end, is kept; one sent a second before that is still refused.
+TEST_F(KeptRefusalLoopbackTest, AJobEndsWhenTheClientSawItEndThoughItsStartWasStampedASecondLater) {
+    if (HasFatalFailure()) return;
+    const std::size_t session = server->Requests().back().Session;
+    const int32_t castle = serverPlayer->City().CastleBuildingKey();
+    struct Case {
+        const char* what;
+        int secondsBeforeTheServersEnd;
+        bool kept;
+    };
+    for (const Case& c : {Case{"sent in the second before the server's end: the client's own end", 1, true},
+                          Case{"sent two seconds before the server's end", 2, false}}) {
+        SCOPED_TRACE(c.what);
+        const int32_t level = serverPlayer->City().CastleLevel();
+        // The job's end on the server, counted from the completion's stamp.
+        const DateTime sent = TimeHelper::UtcNow();
+        const int32_t end = TimeHelper::ToShort(sent) + c.secondsBeforeTheServersEnd;
+        constexpr int32_t Work = 60;
+        serverPlayer->City().AddQueue(
+            std::make_shared<Model::CityQueue>(serverPlayer->ReserveServerObjectID(), castle, end - Work,
+                                               std::make_shared<Model::Cost>(Work, 0, 0, 0, 0), 0));
+        ASSERT_EQ(serverPlayer->City().Constructions().TryGet(castle)->get()->EndTime(), end);
+        Tools::ReceivedRequest request;
+        request.Route = std::string(Routes::Construction::Complete.Name);
+        request.Session = session;
+        request.UserID = serverPlayer->ID();
+        request.Args = {Tools::RouteValues::Body(castle)};
+        request.TimeStamp = static_cast<int32_t>(static_cast<uint64_t>(sent.Ticks()) >> 13);
+        const auto reply = server->Handle(request);
+        if (c.kept) {
+            EXPECT_NE(reply.What, Tools::ServerReply::Kind::Error);
+            EXPECT_EQ(serverPlayer->City().CastleLevel(), level + 1);
+        } else {
+            EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error);
+            EXPECT_EQ(reply.Code, static_cast<int32_t>(CityNotConstructed));
+            serverPlayer->City().RemoveQueue(castle);
+        }
+    }
+}
+
 // A new player's first steps as the first hour takes them, each kept by the server as the client took it:
 // the farm built and finished within the free time, its quest claimed; the castle upgraded, shortened by
 // three speed-ups of the farm quest's kind and finished for free, its quest claimed. Nothing is refused and

@@ -33,6 +33,7 @@
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalCityRoutes.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalKeptCityRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -148,7 +149,8 @@ void InstallEquipmentRoutes(LocalGameServer& server, std::function<double()> ran
             auto& equipment = player.Equipment();
             const auto queue = equipment.CraftQueue();
             if (!queue) return Refused(ExceptionCode::CraftingNotWorking);
-            if (player.Time() < queue->EndTime()) return Refused(ExceptionCode::CraftingNotFinished);
+            if (!JobEnded(player.Time(), queue->EndTime()))
+                return Refused(ExceptionCode::CraftingNotFinished);
             auto materials = std::make_shared<EquipmentItem::MaterialList>();
             std::vector<CraftMaterial> ingredients;
             for (const auto& material : equipment.CraftingIngredients()) {

@@ -27,6 +27,7 @@
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalCityRoutes.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalKeptCityRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -78,7 +79,7 @@ void StartQueue(Model::User& player, int32_t heroID, std::shared_ptr<const Model
 std::shared_ptr<Model::CityQueue> FinishedQueue(Model::User& player, ExceptionCode early) {
     const auto queue = player.Hero().Queue();
     if (!queue) Refuse(ExceptionCode::HeroInvalidQueue);
-    if (player.Time() < queue->EndTime()) Refuse(early);
+    if (!JobEnded(player.Time(), queue->EndTime())) Refuse(early);
     return queue;
 }
 
@@ -210,7 +211,7 @@ void InstallHeroRoutes(LocalGameServer& server) {
     server.SetRoute(Hero::CompleteEventSummon, guarded([](Model::User& player, const ReceivedRequest&) {
                         const auto& queue = player.Hero().EventQueue();
                         if (!queue) Refuse(ExceptionCode::HeroInvalidQueue);
-                        if (player.Time() < queue->EndTime())
+                        if (!JobEnded(player.Time(), queue->EndTime()))
                             Refuse(ExceptionCode::HeroFinishSummonTimeInvalid);
                         const int32_t id = queue->TargetID();
                         if (player.Hero().Get(id)) Refuse(ExceptionCode::HeroAlreadyExist);

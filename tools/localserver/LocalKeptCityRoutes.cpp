@@ -201,7 +201,7 @@ void Cancel(Model::User& user, int32_t buildingKey) {
 void Complete(Model::User& user, int32_t buildingKey) {
     auto& city = user.City();
     const auto queue = RunningConstruction(user, buildingKey);
-    if (!queue->Finished(user.Time())) Refuse(ExceptionCode::CityNotConstructed);
+    if (!JobEnded(user.Time(), queue->EndTime())) Refuse(ExceptionCode::CityNotConstructed);
     if (!city.GetBuilding(buildingKey)) Refuse(ExceptionCode::CityInvalidBuildingData);
     user.Skin().BuildingLevelUp();
     city.RemoveQueue(buildingKey);
@@ -212,7 +212,7 @@ void Complete(Model::User& user, int32_t buildingKey) {
 void Destroy(Model::User& user, int32_t buildingKey) {
     auto& city = user.City();
     const auto queue = RunningConstruction(user, buildingKey);
-    if (!queue->Finished(user.Time())) Refuse(ExceptionCode::CityNotConstructed);
+    if (!JobEnded(user.Time(), queue->EndTime())) Refuse(ExceptionCode::CityNotConstructed);
     city.RemoveQueue(buildingKey);
     if (const int32_t slotID = city.FindSlotID(buildingKey); slotID != 0) city.ClearSlot(slotID);
     city.ClearBuilding(buildingKey);

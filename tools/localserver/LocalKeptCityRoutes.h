@@ -38,9 +38,19 @@ void KeepOnSender(LocalGameServer& server, const std::string& route,
 // The frame's stamp counts whole units of this many ticks.
 constexpr int64_t StampUnitTicks = 8192;
 // The moment the client took a step: the end of its frame stamp's unit (never before the client's own
-// frame time, so a job the client saw end has ended, and a price the client paid is not higher here), or
-// `now` for a stamp too far from the server's clock.
+// frame time, so a price the client paid is not higher here; a job's end, see JobEnded), or `now` for a
+// stamp too far from the server's clock.
 DateTime StepMoment(const ReceivedRequest& request, DateTime now);
+
+// The client reads its clock once a frame and stamps a request as it sends it: the stamp of a job's start
+// can fall in the second after the one the client started the job in, so the job stands here a second
+// later than on the client (the one second the two copies' clocks may differ). A job's end is judged with
+// that second in the client's favour, so that the end the client saw is an end here too.
+constexpr int32_t JobEndAllowance = 1;
+// Whether a job ending at `end` (model seconds) has ended for a step taken at `now`.
+constexpr bool JobEnded(int32_t now, int32_t end) {
+    return now + JobEndAllowance >= end;
+}
 
 // Takes a step on the player's copy at the step's moment: `step`'s answer, or, when a rule refuses it, the
 // refusal by the rule's code (General for another failure), the copy's clock as it was.

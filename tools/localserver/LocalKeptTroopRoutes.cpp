@@ -127,7 +127,7 @@ void ShortenTraining(Model::User& user, int32_t buildingKey) {
 
 void CompleteTraining(Model::User& user, int32_t buildingKey) {
     const auto queue = Training(user, buildingKey);
-    if (user.Time() < queue->EndTime()) Refuse(ExceptionCode::TrainingFinishTimeInvalid);
+    if (!JobEnded(user.Time(), queue->EndTime())) Refuse(ExceptionCode::TrainingFinishTimeInvalid);
     const auto troop = Model::Troop::Get(queue->TargetID());
     if (!troop) Refuse(ExceptionCode::TroopInvalidID);
     user.Army().AddTroops(queue->TargetID(), queue->Count());
@@ -211,7 +211,7 @@ void ShortenHealing(Model::User& user) {
 void CompleteHealing(Model::User& user) {
     const auto& queue = user.Treatment().Queue();
     if (!queue) Refuse(ExceptionCode::TreatmentInvalidQueue);
-    if (user.Time() < queue->EndTime()) Refuse(ExceptionCode::TreatmentInvalidFinishTime);
+    if (!JobEnded(user.Time(), queue->EndTime())) Refuse(ExceptionCode::TreatmentInvalidFinishTime);
     TroopMap healed;
     for (const auto& [troopID, count] : user.Treatment().Troops())
         healed.Set(troopID, count);
@@ -254,7 +254,7 @@ void ShortenResearch(Model::User& user) {
 void CompleteResearch(Model::User& user) {
     const auto queue = user.Research().Study();
     if (!queue) Refuse(ExceptionCode::StudyQueueInvalid);
-    if (user.Time() < queue->EndTime()) Refuse(ExceptionCode::StudyFinishTimeInvalid);
+    if (!JobEnded(user.Time(), queue->EndTime())) Refuse(ExceptionCode::StudyFinishTimeInvalid);
     const auto target = Model::Research::Get(queue->TargetID());
     const auto next = target ? target->NextResearch() : nullptr;
     if (!next) Refuse(ExceptionCode::ResearchInvalidID);
@@ -278,7 +278,8 @@ void StartWakeup(Model::User& user) {
 void CompleteWakeup(Model::User& user) {
     const auto queue = user.City().WakeupQueue();
     if (!queue) Refuse(ExceptionCode::TrainingQueueInvalid);
-    if (!queue->Finished(user.Time() + WakeupEarlySeconds)) Refuse(ExceptionCode::TrainingFinishTimeInvalid);
+    if (!JobEnded(user.Time() + WakeupEarlySeconds, queue->EndTime()))
+        Refuse(ExceptionCode::TrainingFinishTimeInvalid);
     user.Army().AddTroops(queue->TargetID(), queue->Count());
     user.City().CompleteWakeup();
 }
