@@ -1,5 +1,7 @@
 #include "city/happenings/CitySpecialEffects.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "app/animation/AnimationAssist.h"
@@ -19,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -237,13 +240,28 @@ void UIRandomDialogue::HideComplete() {
     }
 }
 
+Motor::Vector2 UIRandomDialogue::KeptOnCanvas(const Motor::RectTransform& box, Motor::Vector2 at) {
+    // A citizen near the screen's edge would carry his words past it: the box stays whole on the canvas
+    // (its position counts from the canvas's centre).
+    const auto* canvas = dynamic_cast<const Motor::RectTransform*>(box.parent());
+    if (canvas == nullptr) return at;
+    const Motor::Vector2 half = Motor::RectTransformUtility::Size(*canvas) * 0.5f;
+    const Motor::Vector2 size = Motor::RectTransformUtility::Size(box);
+    const Motor::Vector2 pivot = box.pivot();
+    const auto keep = [](float value, float low, float high) {
+        return low > high ? (low + high) / 2 : std::clamp(value, low, high);
+    };
+    return {keep(at.x, -half.x + size.x * pivot.x, half.x - size.x * (1 - pivot.x)),
+            keep(at.y, -half.y + size.y * pivot.y, half.y - size.y * (1 - pivot.y))};
+}
+
 void UIRandomDialogue::LateUpdate() {
     if (!timerRunning) return;
     runTime += Motor::Time::deltaTime();
     if (Motor::Transform* speaker = target.Get(); speaker != nullptr && WorldToCanvas)
         if (auto* box = dynamic_cast<Motor::RectTransform*>(anchor.Get())) {
             const Vector3 at = WorldToCanvas(speaker->position());
-            box->SetAnchoredPosition(Motor::Vector2(at.x, at.y));
+            box->SetAnchoredPosition(KeptOnCanvas(*box, Motor::Vector2(at.x, at.y)));
         }
     if (runTime >= static_cast<float>(DurationTime())) Hide();
 }

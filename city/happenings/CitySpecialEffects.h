@@ -11,13 +11,14 @@
 #include <string>
 
 #include "app/scenes/Model.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "core/scene/BaseTimer.h"
 #include "core/scene/UIMonoObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
-#include "app/scenes/ScreenDeclaration.h"
 #include "ui/controls/UICanvasObject.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -90,6 +91,8 @@ public:
     void LateUpdate() override;
     bool Showing() const { return timerRunning; }
     const std::string& Text() const { return text; }
+    // The box's position over its speaker, moved in so that the whole box stays on the canvas.
+    static Motor::Vector2 KeptOnCanvas(const Motor::RectTransform& box, Motor::Vector2 at);
     // The world-to-canvas mapping (the city installs the camera's).
     std::function<Motor::Vector3(Motor::Vector3 world)> WorldToCanvas;
     std::function<void()> OnHideComplete;

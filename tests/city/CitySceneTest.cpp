@@ -33,9 +33,11 @@
 #include "data/Quest.h"
 #include "engine/Animator.h"
 #include "engine/Prefab.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
@@ -393,6 +395,22 @@ TEST_F(CitySceneTest, ARandomDialogueWaitsForTheHudAndTheNextFollowsItsSlideOutA
     EXPECT_TRUE(line == "Fine weather for the harvest!" ||
                 line == "Did you see the dragon fly over the walls?" || line == "The market is busy today.")
         << line;
+    // Over a citizen at the screen's edge the bubble moves in, whole on the screen.
+    Client::UIRandomDialogue* dialogue = city->RandomDialogue();
+    const auto speakerAt = dialogue->WorldToCanvas;
+    for (const Motor::Vector3 edge : {Motor::Vector3(5000, 0, 0), Motor::Vector3(-5000, 5000, 0)}) {
+        dialogue->WorldToCanvas = [edge](Motor::Vector3) { return edge; };
+        Frame();
+        auto* bubble = dynamic_cast<Motor::RectTransform*>(dialogue->transform()->Find("Box"));
+        auto* canvas = bubble != nullptr ? dynamic_cast<Motor::RectTransform*>(bubble->parent()) : nullptr;
+        ASSERT_NE(canvas, nullptr);
+        const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*bubble);
+        const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*canvas);
+        EXPECT_TRUE(drawn.xMin() >= screen.xMin() - 0.5f && drawn.xMax() <= screen.xMax() + 0.5f &&
+                    drawn.yMin() >= screen.yMin() - 0.5f && drawn.yMax() <= screen.yMax() + 0.5f)
+            << "the bubble stands past the screen's edge at " << edge.x << "," << edge.y;
+    }
+    dialogue->WorldToCanvas = speakerAt;
 
     // The sample bubble slides out (its clip "RoamerTalk_Out") and is hidden at the end of the slide.
     Motor::Transform* box = city->RandomDialogue()->transform()->Find("Box");

@@ -13,6 +13,8 @@ void UIRewardPopup::LoadComponents() {
 }
 
 void UIRewardPopup::SetupLayout() {
+    // The row's title heads the popup, also for a caller that gives no description of the reward.
+    SetupTitle();
     SetupButton();
     const auto* f = GetFactor<PopupRewardDescFactor>();
     if (f == nullptr) return;

@@ -111,6 +111,8 @@ TEST_F(CommonScreensTest, TheRewardPopupListsTheRewardAndHidesAnEmptyDescription
     EXPECT_EQ(row->shown, Translator::Get("$$Gold"));
     EXPECT_EQ(row->initializes, 1);
     EXPECT_FALSE(popup->FindChild("Group/Pupup_Bg/Title_Img/Reward_Text")->gameObject()->activeSelf());
+    EXPECT_EQ(LabelText(popup, "Normal/Text"), ::TextKey::Get("T_Over"))
+        << "a reward without a description is headed by its row's title";
 
     // The same row bound again: Initialize once, OnEnter at every binding.
     row->Bind(std::make_shared<RewardScrollData>(nullptr, "again", 1));
