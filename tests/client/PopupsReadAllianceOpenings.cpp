@@ -1,6 +1,8 @@
 // The alliance's popups as the sample alliance's Master opens them: the contact of another alliance's
-// leader and its relationship from that alliance's leaflet, the medals' help on the main screen and a
-// member's dismissal from his card.
+// leader and its relationship from that alliance's leaflet, the medals' help on the main screen, a
+// member's dismissal from his card, the research's and the territory's point recharges; and the throne's as
+// the king opens them from the HUD's crown: a title given to a member and taken from its holder, an
+// applicant for a title taken into its queue or turned away.
 
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "alliance/AllianceManagePopup.h"
 #include "alliance/UIAllianceDiplomacyPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
+#include "alliance/territory/UIAllianceBuildingPreparation.h"
 #include "app/scenes/SceneManager.h"
 #include "data/AllianceContent.h"
 #include "engine/GameObject.h"
@@ -18,6 +21,8 @@
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
 #include "tests/client/PopupsReadOpenings.h"
+#include "world/features/ThroneCards.h"
+#include "world/features/ThroneManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -90,6 +95,28 @@ template <class T> Step OnNamedPart(const ScreenTaps& tap, const std::string& na
     };
 }
 
+// A tap on the control at `path` of the first drawn part of kind T of the newest screen that `pick` takes.
+template <class T>
+Step OnPicked(const ScreenTaps& tap, std::function<bool(T&)> pick, const std::string& path) {
+    return [&tap, pick, path](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (T* part : shown->transform()->template GetComponentsInChildren<T>())
+            if (part->gameObject()->activeInHierarchy() && pick(*part))
+                if (Motor::Transform* node = Shown(part->transform(), path)) return tap.onVisible(node);
+        return false;
+    };
+}
+
+// The main screen's entry of that kind.
+Step OnEntry(const ScreenTaps& tap, Trait trait) {
+    return OnPicked<Client::UIAllianceLandingPageItem>(
+        tap,
+        [trait](Client::UIAllianceLandingPageItem& item) {
+            return item.Data && item.Data->content && item.Data->content->Trait() == trait;
+        },
+        "Button");
+}
+
 Step OnManageEntry(const ScreenTaps& tap, Trait trait) {
     return [&tap, trait](Client::PopupMenuBase* shown) {
         if (shown == nullptr) return false;
@@ -103,6 +130,10 @@ Step OnManageEntry(const ScreenTaps& tap, Trait trait) {
 }
 
 constexpr const char* AllianceButton = "Group_Bottom/Group_Common/Group_Menu/05_btn";
+constexpr const char* CrownButton = "Group_Right/Group_Common/Group_UserCrown";
+// The builder's title: applied for by three players and held by the sample alliance's Elder.
+constexpr int32_t BuilderTitle = 2;
+constexpr int32_t Ingrid = 92001, Torvald = 92002;
 // The member list's third grade (the Elders), opened to show its members.
 constexpr int ElderGroup = 2;
 // The diplomacy's second group (the friends), opened to show its alliances.
@@ -119,7 +150,47 @@ std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
     const Step others = OnManageEntry(tap, Trait::OtherAlliances);
     const Step leaflet = OnPart<Client::UIAllianceListItem>(tap, "Alliance_Bg");
     const Step elder = OnPart<Client::UIAllianceMember>(tap, "Group_Btn/Btn");
+    const Step builder = OnPicked<Client::UIThroneTitleElement>(
+        tap, [](Client::UIThroneTitleElement& title) { return title.TitleID() == BuilderTitle; }, "");
+    const std::vector<Step> builderTitle = {OnHud(tap, CrownButton), OnScreen(tap, "Tab/Group_Btn/Btn_2"),
+                                            builder};
+    const auto withTitle = [&builderTitle](std::vector<Step> more) {
+        std::vector<Step> steps = builderTitle;
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    };
+    // The king's pick of one of his alliance's members in the title's list.
+    const auto member = [&tap](int32_t userID) {
+        return OnPicked<Client::ThroneGiftListItem>(
+            tap, [userID](Client::ThroneGiftListItem& row) { return row.Data && row.Data->UserID == userID; },
+            "");
+    };
+    const Step applicants = OnNamed(tap, "Group_Bottom", "Frame/Group_Btn/Btn3");
+    const auto applicant = [&tap](const std::string& button) {
+        return OnPart<Client::ThroneAppliedListItem>(tap, "Bg/Group_Btn/" + button);
+    };
+    const Step research = OnEntry(tap, Trait::AllianceResearch);
     return {
+        // The returning player gave two of his research points lately: the research offers their recharge.
+        {"AllianceResearchRecharge",
+         {"the research's point recharge",
+          {alliance, research, OnScreen(tap, "Group_Middle/Text_Group/Btn")}}},
+        // And two of his preparation points: the territory offers theirs.
+        {"AllianceConstructionRecharge",
+         {"the territory's preparation point recharge",
+          {alliance, OnEntry(tap, Trait::AllianceTerritory),
+           OnNamedPart<Client::UIAlliancePreparationPoint>(tap, "Btn")}}},
+        {"ConfermentPosition",
+         {"the builder's title given to a member",
+          withTitle({member(Ingrid), OnNamed(tap, "Group_Bottom", "Frame/Group_Btn/Btn2")})}},
+        {"RemovePosition",
+         {"the builder's title taken from its holder",
+          withTitle({member(Torvald), OnNamed(tap, "Group_Bottom", "Frame/Group_Btn/Btn2_1")})}},
+        {"AddUserApply",
+         {"an applicant for the builder's title taken into its queue",
+          withTitle({applicants, applicant("Btn2")})}},
+        {"RemoveUserApply",
+         {"an applicant for the builder's title turned away", withTitle({applicants, applicant("Btn1")})}},
         // The question names the leader of the alliance whose leaflet asks it.
         {"InvitePrivateChat",
          {"another alliance's leaflet's contact with its leader",
