@@ -1,8 +1,8 @@
 // The alliance's popups as the sample alliance's Master opens them: the contact of another alliance's
 // leader and its relationship from that alliance's leaflet, the medals' help on the main screen, a
-// member's dismissal from his card, the research's and the territory's point recharges; and the throne's as
-// the king opens them from the HUD's crown: a title given to a member and taken from its holder, an
-// applicant for a title taken into its queue or turned away.
+// member's dismissal from his card, the research's and the territory's point recharges, the port's trade
+// for medals; and the throne's as the king opens them from the HUD's crown: a title given to a member and
+// taken from its holder, an applicant for a title taken into its queue or turned away.
 
 #include <functional>
 #include <string>
@@ -15,11 +15,19 @@
 #include "alliance/UIAllianceMemberPopup.h"
 #include "alliance/territory/UIAllianceBuildingPreparation.h"
 #include "app/scenes/SceneManager.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/SlotModel.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
 #include "data/AllianceContent.h"
+#include "data/BarterCurrency.h"
+#include "data/BarterItem.h"
+#include "data/FunctionType.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
+#include "shop/BarterScreen.h"
 #include "tests/client/PopupsReadOpenings.h"
 #include "world/features/ThroneCards.h"
 #include "world/features/ThroneManager.h"
@@ -107,6 +115,18 @@ Step OnPicked(const ScreenTaps& tap, std::function<bool(T&)> pick, const std::st
     };
 }
 
+// A tap on the first shown control of that name in the first drawn part of kind T that `pick` takes.
+template <class T>
+Step OnPickedNamed(const ScreenTaps& tap, std::function<bool(T&)> pick, const std::string& name) {
+    return [&tap, pick, name](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (T* part : shown->transform()->template GetComponentsInChildren<T>())
+            if (part->gameObject()->activeInHierarchy() && pick(*part))
+                if (Motor::Transform* node = FindActive(part->transform(), name)) return tap.onVisible(node);
+        return false;
+    };
+}
+
 // The main screen's entry of that kind.
 Step OnEntry(const ScreenTaps& tap, Trait trait) {
     return OnPicked<Client::UIAllianceLandingPageItem>(
@@ -115,6 +135,26 @@ Step OnEntry(const ScreenTaps& tap, Trait trait) {
             return item.Data && item.Data->content && item.Data->content->Trait() == trait;
         },
         "Button");
+}
+
+// The trading port's barter, as its ring's button opens it.
+Step Barter() {
+    return [](Client::PopupMenuBase*) {
+        if (!Client::SceneManager::Verify()) return false;
+        auto* city = Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
+        Client::SlotModels* slots = city != nullptr && city->ReadyToHandler ? city->Slots() : nullptr;
+        if (slots == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr) continue;
+            for (auto& [offered, run] : city->FunctionTableOf(model->ContextID()))
+                if (offered == Model::FunctionType::Trading && run) {
+                    run(model);
+                    return true;
+                }
+        }
+        return false;
+    };
 }
 
 Step OnManageEntry(const ScreenTaps& tap, Trait trait) {
@@ -180,6 +220,16 @@ std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
          {"the territory's preparation point recharge",
           {alliance, OnEntry(tap, Trait::AllianceTerritory),
            OnNamedPart<Client::UIAlliancePreparationPoint>(tap, "Btn")}}},
+        // The port's trade for alliance medals, which the returning player has yet to earn.
+        {"RequireMedal",
+         {"the barter's medal trade",
+          {Barter(), OnPickedNamed<Client::UIBarterListItem>(
+                         tap,
+                         [](Client::UIBarterListItem& row) {
+                             return row.Data && row.Data->BarterItem &&
+                                    row.Data->BarterItem->Currency() == Model::BarterCurrency::Medal;
+                         },
+                         "Group_Btn")}}},
         {"ConfermentPosition",
          {"the builder's title given to a member",
           withTitle({member(Ingrid), OnNamed(tap, "Group_Bottom", "Frame/Group_Btn/Btn2")})}},
