@@ -2,7 +2,9 @@
 // leader and its relationship from that alliance's leaflet, the medals' help on the main screen, a
 // member's dismissal from his card, the research's and the territory's point recharges, the port's trade
 // for medals; and the throne's as the king opens them from the HUD's crown: a title given to a member and
-// taken from its holder, an applicant for a title taken into its queue or turned away.
+// taken from its holder, an applicant for a title taken into its queue or turned away. The last two change
+// what the round finds after them: a union accepted and then questioned, and the alliance emptied of its
+// members and offered for disbanding.
 
 #include <functional>
 #include <string>
@@ -28,6 +30,7 @@
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
 #include "shop/BarterScreen.h"
+#include "tests/client/CityOpeningSteps.h"
 #include "tests/client/PopupsReadOpenings.h"
 #include "world/features/ThroneCards.h"
 #include "world/features/ThroneManager.h"
@@ -137,6 +140,14 @@ Step OnEntry(const ScreenTaps& tap, Trait trait) {
         "Button");
 }
 
+// The back key, closing the newest screen.
+Step Back(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        tap.back();
+        return true;
+    };
+}
+
 // The trading port's barter, as its ring's button opens it.
 Step Barter() {
     return [](Client::PopupMenuBase*) {
@@ -174,12 +185,14 @@ constexpr const char* CrownButton = "Group_Right/Group_Common/Group_UserCrown";
 // The builder's title: applied for by three players and held by the sample alliance's Elder.
 constexpr int32_t BuilderTitle = 2;
 constexpr int32_t Ingrid = 92001, Torvald = 92002;
-// The member list's third grade (the Elders), opened to show its members.
-constexpr int ElderGroup = 2;
+// The member list's grades below the Master (the Managers, the Elders, the members and the interns),
+// each opened to show its members.
+constexpr int ManagerGroup = 1, ElderGroup = 2, NormalGroup = 3, InternGroup = 4;
 // The diplomacy's second group (the friends), opened to show its alliances.
 constexpr int FriendsGroup = 1;
-// Its fourth (the requests), opened the same way.
+// Its fourth (the requests), opened the same way, and its first (the unions).
 constexpr int RequestedGroup = 3;
+constexpr int UnionGroup = 0;
 
 } // namespace
 
@@ -210,6 +223,15 @@ std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
         return OnPart<Client::ThroneAppliedListItem>(tap, "Bg/Group_Btn/" + button);
     };
     const Step research = OnEntry(tap, Trait::AllianceResearch);
+    std::vector<Step> withoutMembers = {alliance};
+    for (const int grade : {ManagerGroup, ElderGroup, NormalGroup, InternGroup})
+        for (Step step :
+             {members, OnPart<Client::UIAllianceGroup>(tap, "Btn", grade), elder,
+              OnNamed(tap, "02_Description", "btn"), CityOpeningSteps::OnStackTop(tap, "02_Confirm"),
+              CityOpeningSteps::Wait(), Back(tap)})
+            withoutMembers.push_back(step);
+    withoutMembers.push_back(manage);
+    withoutMembers.push_back(OnManageEntry(tap, Trait::QuitAlliance));
     return {
         // The returning player gave two of his research points lately: the research offers their recharge.
         {"AllianceResearchRecharge",
@@ -271,6 +293,21 @@ std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
          {"an elder's card's leadership handed over",
           {alliance, members, OnPart<Client::UIAllianceGroup>(tap, "Btn", ElderGroup), elder,
            OnNamed(tap, "02_Contents", "Text1"), OnNamed(tap, "03_Btn", "02_btn")}}},
+        // Last, as it keeps a union the openings above do not expect: EmberCourt's request accepted, then
+        // the union's row in the diplomacy opens its relationship, whose change to enemy asks first whether
+        // to end the union.
+        {"UnionTerminate",
+         {"a union's relationship changed in the diplomacy",
+          {alliance, manage, OnManageEntry(tap, Trait::Diplomacy),
+           OnPart<Client::AllianceDiplomacyListItem>(tap, "Alliance_Relationship_Item/Btn", RequestedGroup),
+           OnNamedPart<Client::UIAllianceDiplomacyItem>(tap, "Btn2"),
+           CityOpeningSteps::OnStackTop(tap, "02_Confirm"), CityOpeningSteps::Wait(),
+           OnPart<Client::AllianceDiplomacyListItem>(tap, "Alliance_Relationship_Item/Btn", UnionGroup),
+           OnNamedPart<Client::UIAllianceDiplomacyItem>(tap, "Alliance_Bg"),
+           OnNamed(tap, "GameSelect", "Text3/Toggle")}}},
+        // The very last: the Master dismisses his four members one by one (each from his card, confirmed,
+        // the list closed again), and alone in his alliance is asked whether to disband it.
+        {"AllianceDisbandConfirm", {"the alliance's disbanding by its Master left alone", withoutMembers}},
     };
 }
 

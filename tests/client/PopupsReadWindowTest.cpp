@@ -99,7 +99,6 @@ const std::map<std::string, std::string> Unopenable = {
     {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},
     {"AllianceExitConfirm",
      "asked of a member who is not the Master; the returning player leads his alliance"},
-    {"AllianceDisbandConfirm", "asked of a Master alone in his alliance; the sample alliance has four more"},
     {"DimissedAllianceMember",
      "shown when another player's Master dismisses him; the round plays one player"},
     {"NoCapital", "asked by a flag's construction before the capital stands; the sample capital stands"},
@@ -109,8 +108,6 @@ const std::map<std::string, std::string> Unopenable = {
      "offered for a building under way or a flag; the sample alliance has neither"},
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
-    {"UnionTerminate",
-     "asked when a union's relationship changes; the sample alliance has no union, only its request"},
 };
 
 // The ids of the rows the client's sources name as a text ("ItemBuyMulti"), the tests left out.
