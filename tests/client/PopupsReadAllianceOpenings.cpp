@@ -293,7 +293,7 @@ std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
          {"an elder's card's leadership handed over",
           {alliance, members, OnPart<Client::UIAllianceGroup>(tap, "Btn", ElderGroup), elder,
            OnNamed(tap, "02_Contents", "Text1"), OnNamed(tap, "03_Btn", "02_btn")}}},
-        // Last, as it keeps a union the openings above do not expect: EmberCourt's request accepted, then
+        // After the others, as it keeps a union they do not expect: EmberCourt's request accepted, then
         // the union's row in the diplomacy opens its relationship, whose change to enemy asks first whether
         // to end the union.
         {"UnionTerminate",
