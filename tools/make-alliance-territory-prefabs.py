@@ -171,7 +171,10 @@ def points_gauge():
     return node("Group_Info", band(170, 110, 30), [img(ROW)], [
         label("Title", "$$건설 포인트", at(20, 0, 280, 80, 0, 0.5, [0, 0.5]), 30, 3, GOLD),
         slider("Slider", at(40, 10, 420, 40), GREEN, [label("Text", "", FILL, 26)]),
-        node("TimeText_Bg", at(40, -30, 420, 36), None, [label("Time", "", FILL, 24)]),
+        # The time to the next build point, behind a timer's picture.
+        node("TimeText_Bg", at(40, -30, 420, 36), None, [
+            node("Icon", at(100, 0, 32, 32, 0, 0.5, [0, 0.5]), [img(WHITE, "UI_Event/Timer", False)]),
+            label("Time", "", FILL, 24)]),
         button("Btn", "+", at(-20, 0, 90, 90, 1, 0.5, [1, 0.5]), GOLD, 44)])
 
 

@@ -168,7 +168,9 @@ def research_list():
         node("Group_Middle", band(170, 160), [img(PANEL)], [
             node("Text_Group", {"fill": True}, None, [
                 label_slider("Slider", at(-100, 30, 600, 50)),
+                # The time to the next donation point, behind a timer's picture.
                 node("TimeText_Bg", at(-100, -35, 300, 46), [img(DARK)], [
+                    node("Icon", at(8, 0, 36, 36, 0, 0.5, [0, 0.5]), [img(WHITE, "UI_Event/Timer", False)]),
                     label("Time", "00:00", {"fill": True}, 28, 4, GOLD)]),
                 button("Btn", "+", at(-30, 0, 140, 110, 1, 0.5, [1, 0.5]), GREEN, 50)])]),
         scroll("Scroll View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-40, -760],

@@ -95,6 +95,19 @@ const std::map<std::string, std::string> Unopenable = {
     {"CastleSkinBuy", "the sample has no castle skin item: the skin's purchase opens on an empty list"},
     {"CastleSkinUse", "the sample has no castle skin item: the skin's use shows \"no skin item\""},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
+    {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
+    {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},
+    {"AllianceExitConfirm",
+     "asked of a member who is not the Master; the returning player leads his alliance"},
+    {"DimissedAllianceMember",
+     "shown when another player's Master dismisses him; the round plays one player"},
+    {"NoCapital", "asked by a flag's construction before the capital stands; the sample capital stands"},
+    {"AllianceBuildingAlreadyDone",
+     "the speed-up of an alliance building finished meanwhile; the sample builds none"},
+    {"AllianceBuildingDestroy",
+     "offered for a building under way or a flag; the sample alliance has neither"},
+    {"DonationAlreadyComplete",
+     "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
 };
 
 // The ids of the rows the client's sources name as a text ("ItemBuyMulti"), the tests left out.

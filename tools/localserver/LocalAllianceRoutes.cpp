@@ -559,6 +559,11 @@ void SetUpAlliancePlayer(Model::User& user) {
     // The gifts of the members' thanks for his help, unopened.
     user.Alliance().AddGift(1, Model::UserComponents::UserAllianceComponent::SupportGiftGachaID());
     user.Alliance().AddGift(2, Model::UserComponents::UserAllianceComponent::SupportGiftGachaID());
+    // He gave to the research and to the capital lately: two points of each wait to come back, so that
+    // their recharges are offered.
+    using Points = Model::UserComponents::UserAllianceComponent;
+    user.Alliance().SetResearchPoint(Points::MaxResearchPoint() - 2);
+    user.Alliance().SetPreparationPoint(Points::MaxPreparationPoint() - 2);
 }
 
 std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {

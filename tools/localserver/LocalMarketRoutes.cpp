@@ -117,6 +117,21 @@ Coordinate NextSite(int32_t family, Coordinate centre, const std::vector<int32_t
 
 } // namespace
 
+void SetUpBarterPlayer(Model::User& user) {
+    std::vector<int32_t> ids;
+    for (const int32_t id : user.Barter().BarterItemIds())
+        ids.push_back(id);
+    int32_t medalTrade = 0;
+    for (const auto& offer : Model::GameData<Model::BarterItem>::All())
+        if (offer && offer->Currency() == Model::BarterCurrency::Medal && offer->PortMinLevel() <= 1) {
+            medalTrade = offer->ID();
+            break;
+        }
+    if (ids.empty() || medalTrade == 0) return;
+    ids.back() = medalTrade;
+    user.Barter().ReplaceBarterItems(std::move(ids));
+}
+
 void InstallMarketRoutes(LocalGameServer& server) {
     LocalGameServer* host = &server;
     auto house = std::make_shared<AuctionHouse>();

@@ -6,10 +6,17 @@
 // (the sites every area holds, nearest areas first, skipping the tiles already shown). A refused request is
 // answered with the rule's error code.
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
 void InstallMarketRoutes(LocalGameServer& server);
+
+// A returning player's port offers end with the trade for alliance medals, which he has yet to earn.
+void SetUpBarterPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -43,6 +43,8 @@ using Conquerors = std::vector<std::shared_ptr<Model::World::ThroneConqueror>>;
 constexpr int32_t SampleAllianceID = 7001;
 constexpr int32_t BuilderTitle = 2;
 constexpr int32_t SlackerTitle = 3;
+// The sample alliance's Elder (tools/localserver/LocalAllianceRoutes.cpp).
+constexpr int32_t TitledMemberID = 92002;
 
 std::shared_ptr<UserAppearance> Sample(int32_t id, const char* name, int32_t level, int32_t power) {
     auto appearance = std::make_shared<UserAppearance>();
@@ -214,7 +216,7 @@ private:
             throw SkarvoException(ExceptionCode::GeneralInvalidUserID);
     }
 
-    // Two earlier reigns, applicants for the builder's title and a holder of the slacker's.
+    // Two earlier reigns, applicants for the builder's title and the holders of both titles.
     void Seed(DateTime now) {
         const int64_t day = TimeSpan::TicksPerDay;
         for (const auto& conqueror : {Conqueror(1, "Hallvard", "NRD", DateTime(now.Ticks() - 14 * day)),
@@ -228,6 +230,10 @@ private:
         throne->Apply(samples[1], BuilderTitle);
         throne->Apply(samples[2], BuilderTitle);
         throne->Appoint(SlackerTitle, samples[3], DateTime(now.Ticks() - 2 * day));
+        // The builder's title is held by a member of the sample alliance (Torvald, its Elder), whom the king
+        // finds among his alliance's members to dismiss.
+        throne->Appoint(BuilderTitle, Sample(TitledMemberID, "Torvald", 11, 64'000),
+                        DateTime(now.Ticks() - 3 * day));
     }
 
     bool sample;
