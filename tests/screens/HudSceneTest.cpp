@@ -471,6 +471,12 @@ TEST_F(HudSceneWithHudTest, TheHudsButtonsOpenTheScenesScreensAndTheJoinNoticeFo
     user->Alliance().SetReceivedInitialReward(false);
     hud->AllianceJoinedOrCreated(12);
     EXPECT_TRUE(notice->activeSelf());
+    // The notice says what its button is for.
+    Motor::Transform* words = notice->transform()->Find("Text");
+    auto* text = words != nullptr ? words->gameObject()->GetComponent<Motor::Text>() : nullptr;
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().find("alliance"), std::string::npos)
+        << "the join notice reads \"" << text->text() << "\"";
     user->Alliance().SetReceivedInitialReward(true);
     hud->CheckAllianceReceivedInitialReward();
     EXPECT_FALSE(notice->activeSelf());
