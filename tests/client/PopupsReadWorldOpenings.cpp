@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllianceManagePopup.h"
+#include "alliance/UIAllianceDiplomacyPopup.h"
 #include "app/scenes/SceneManager.h"
 #include "controllers/GameController.h"
+#include "data/AllianceContent.h"
 #include "data/FunctionType.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -108,6 +111,27 @@ Client::TileModel* Neighbour(Client::WorldScene* world) {
     });
 }
 
+// The view dragged over the tile that far from the player's castle (the map draws the objects in view).
+Step LookAt(Coordinate offset) {
+    return [offset](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Model::User* user = Player();
+        if (world == nullptr || user == nullptr) return false;
+        world->MoveCameraTo(user->World().CityLocation() + offset);
+        return true;
+    };
+}
+
+// The castle of the lord of that name.
+Find CastleOf(std::string lord) {
+    return [lord](Client::WorldScene* world) -> Client::TileModel* {
+        return FirstHour::Shown<Client::UserCastleModel>(world, [lord](Client::UserCastleModel& castle) {
+            const auto owner = castle.GetUserAppearance();
+            return owner && owner->name == lord;
+        });
+    };
+}
+
 Client::TileModel* Monster(Client::WorldScene* world) {
     return FirstHour::Shown<Client::NormalMonsterModel>(
         world, [](Client::NormalMonsterModel& m) { return m.gameObject()->activeInHierarchy(); });
@@ -120,6 +144,63 @@ Step OnWorldHud(const ScreenTaps& tap, std::string name) {
         Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
         Motor::Transform* node = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
         return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// A tap on the control at that path of the current scene's HUD (the alliance's button).
+Step OnHud(const ScreenTaps& tap, std::string path) {
+    return [&tap, path](Client::PopupMenuBase*) {
+        if (!Client::SceneManager::Verify()) return false;
+        auto* scene = Client::SceneManager::Instance()->SceneCast<Client::HudScene>();
+        Client::UIBaseHUD* hud = scene != nullptr && scene->ReadyToHandler ? scene->HUD() : nullptr;
+        Motor::Transform* node = hud != nullptr ? hud->transform()->Find(path) : nullptr;
+        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
+    };
+}
+
+// A tap on the node at that path of the `nth` shown part of kind T of the newest screen.
+template <class T> Step OnPart(const ScreenTaps& tap, std::string path, int nth) {
+    return [&tap, path, nth](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        int seen = 0;
+        for (T* part : shown->transform()->template GetComponentsInChildren<T>())
+            if (part->gameObject()->activeInHierarchy() && seen++ == nth) {
+                Motor::Transform* node = part->transform()->Find(path);
+                return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
+            }
+        return false;
+    };
+}
+
+// A tap on the first shown node of that name in a part of kind T of the newest screen.
+template <class T> Step OnNamedPart(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (T* part : shown->transform()->template GetComponentsInChildren<T>())
+            if (Motor::Transform* node = FindActive(part->transform(), name))
+                if (tap.onVisible(node)) return true;
+        return false;
+    };
+}
+
+// A tap on the alliance manage screen's entry of that kind.
+Step OnManageEntry(const ScreenTaps& tap, Model::AllianceContentTrait trait) {
+    return [&tap, trait](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* entry : shown->transform()->GetComponentsInChildren<Client::UIAllianceManageGridElement>())
+            if (entry->gameObject()->activeInHierarchy() && entry->Content() != nullptr &&
+                entry->Content()->Trait() == trait)
+                if (Motor::Transform* node = FindActive(entry->transform(), "Btn"))
+                    return tap.onVisible(node);
+        return false;
+    };
+}
+
+// The back key, as a player closes the screen on top.
+Step Back(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        tap.back();
+        return true;
     };
 }
 
@@ -144,6 +225,9 @@ Step MoveToOtherServer(const ScreenTaps& tap) {
         return false;
     };
 }
+
+// The diplomacy's fourth group (the requests), opened to show its alliances.
+constexpr int RequestedGroup = 3;
 
 bool LockedSeat(Client::UITroopHeroItem& seat) {
     return seat.State() == Client::UITroopHeroItem::ItemState::Lock;
@@ -174,6 +258,22 @@ std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap) {
           {world, monster, stamina, CityOpeningSteps::OnStackTop(tap, "02_Confirm"), Wait(), stamina}}},
         {"RequireVipLevel",
          {"the monster's auto hunt", {world, monster, CityOpeningSteps::TapPath(tap, "AutoHunt", "Off")}}},
+        // Northwind's leader, east of the player's castle (the sample world's layout): his alliance is the
+        // player's alliance's friend.
+        {"AlertFriendlyAttack",
+         {"a friendly alliance's castle's attack",
+          {world, LookAt(Coordinate(8, 1)), TapObject(tap, CastleOf("Halvard")), attack}}},
+        // EmberCourt's request for a union accepted in the alliance's diplomacy, the screens closed, then
+        // its leader's castle, south of the player's, attacked.
+        {"AlertUnionAttack",
+         {"a united alliance's castle's attack",
+          {world, OnHud(tap, "Group_Bottom/Group_Common/Group_Menu/05_btn"),
+           TapOnScreen(tap, "Group_Bottom/Group_Btn/Btn3"),
+           OnManageEntry(tap, Model::AllianceContentTrait::Diplomacy),
+           OnPart<Client::AllianceDiplomacyListItem>(tap, "Alliance_Relationship_Item/Btn", RequestedGroup),
+           OnNamedPart<Client::UIAllianceDiplomacyItem>(tap, "Btn2"),
+           CityOpeningSteps::OnStackTop(tap, "02_Confirm"), Wait(), Back(tap), Back(tap), Back(tap),
+           LookAt(Coordinate(1, -7)), TapObject(tap, CastleOf("Seline")), attack}}},
         // Last: the minimap leaves the world scene. The returning player leads an alliance, which a move to
         // another server must leave first.
         {"TeleportUnableAlliance",
