@@ -103,6 +103,26 @@ const std::map<std::string, std::string> Unopenable = {
     {"CastleSkinBuy", "the sample has no castle skin item: the skin's purchase opens on an empty list"},
     {"CastleSkinUse", "the sample has no castle skin item: the skin's use shows \"no skin item\""},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
+    // The world map's.
+    {"RemoveBeginnerShield",
+     "asked at the castle's upgrade to level 6, which ends the beginner's shield; the "
+     "sample castle's last level is 5"},
+    {"TeleportUnableCastleLevel", "refuses a move of servers past castle level 6; the sample castle's last "
+                                  "level is 5"},
+    {"TeleportUnableLimit", "refuses a move once the one move allowed is spent; the returning player's "
+                            "alliance, which he leads, refuses his first move"},
+    {"TeleportUnableMarching", "asked of a player outside alliances with a march out; the returning player's "
+                               "alliance, which he leads, refuses the move first"},
+    {"MoveServer", "asked of a player outside alliances; the returning player's alliance, which he leads, "
+                   "refuses the move first"},
+    {"WorldHeroDungeonMarchLimitSoft", "asked at a dungeon's exploration, or at the server's refusal of one, "
+                                       "with the dungeon marches full; the sample world has no dungeon"},
+    {"RequireTorch",
+     "asked at the hell gate rally's confirm when its torches ran short after it opened (it "
+     "opens only with enough), or at a cost in torches, which no sample building or troop has"},
+    {"RequireWarriorsSpirit",
+     "asked at a construction or a training that costs the warriors' spirit, which no "
+     "sample building or troop does"},
 };
 
 // The ids of the rows the client's sources name as a text ("ItemBuyMulti"), the tests left out.
