@@ -100,6 +100,14 @@ Step TapOnScreen(const ScreenTaps& tap, std::string path) {
     };
 }
 
+// A tap on the newest screen's first shown node of that name.
+Step TapNamed(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase* shown) {
+        Motor::Transform* node = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
 // The castle of the neighbour beside the player's own, who is of no alliance of his.
 Client::TileModel* Neighbour(Client::WorldScene* world) {
     Model::User* user = Player();
@@ -246,6 +254,9 @@ std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap) {
     return {
         // The returning player's city is shielded: an attack asks first whether to give the shield up.
         {"CancelShield", {"the neighbour's castle's attack", {world, neighbour, attack}}},
+        {"CancelShield",
+         {"the neighbour's castle's scout sent",
+          {world, neighbour, TapFunction(tap, FunctionType::Scout), TapNamed(tap, "02_Confirm")}}},
         {"TeamSettingEmpty",
          {"the attack composer's empty team",
           {world, neighbour, attack, composer, TapOnScreen(tap, "Group_Layout/Group_Formation/01")}}},
@@ -263,6 +274,10 @@ std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap) {
         {"AlertFriendlyAttack",
          {"a friendly alliance's castle's attack",
           {world, LookAt(Coordinate(8, 1)), TapObject(tap, CastleOf("Halvard")), attack}}},
+        {"AlertFriendlyAttack",
+         {"a friendly alliance's castle's scout",
+          {world, LookAt(Coordinate(8, 1)), TapObject(tap, CastleOf("Halvard")),
+           TapFunction(tap, FunctionType::Scout)}}},
         // EmberCourt's request for a union accepted in the alliance's diplomacy, the screens closed, then
         // its leader's castle, south of the player's, attacked.
         {"AlertUnionAttack",
