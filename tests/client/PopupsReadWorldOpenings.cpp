@@ -1,7 +1,8 @@
 // The world map's popups as a returning player opens them: the city's world button first, then a tile object
 // tapped where the world camera draws it (brought into view as a player's drag would), a button of its menu
-// and a control of the screen that opened: the neighbour's attack asked past the player's own shield, the
-// march composer's empty team and locked hero seat, the monster's stamina and auto hunt.
+// and a control of the screen that opened: the neighbour's attack and scout asked past the player's own
+// shield, the march composer's empty team and locked hero seat, the monster's stamina and auto hunt, the
+// attack and scout of a friendly and of a united alliance's castle, last the minimap's server list.
 
 #include <functional>
 #include <string>
