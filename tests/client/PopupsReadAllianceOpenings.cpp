@@ -2,9 +2,9 @@
 // leader and its relationship from that alliance's leaflet, the medals' help on the main screen, a
 // member's dismissal from his card, the research's and the territory's point recharges, the port's trade
 // for medals; and the throne's as the king opens them from the HUD's crown: a title given to a member and
-// taken from its holder, an applicant for a title taken into its queue or turned away. The last two change
-// what the round finds after them: a union accepted and then questioned, and the alliance emptied of its
-// members and offered for disbanding.
+// taken from its holder, an applicant for a title taken into its queue or turned away. Two change what the
+// round finds after them, so the round plays them last (AllianceClosingPopupOpenings): the union the world
+// map's openings accepted questioned, and the alliance emptied of its members and offered for disbanding.
 
 #include <functional>
 #include <string>
@@ -54,6 +54,30 @@ Step OnHud(const ScreenTaps& tap, const std::string& path) {
         Client::UIBaseHUD* hud = scene != nullptr && scene->ReadyToHandler ? scene->HUD() : nullptr;
         Motor::Transform* node = hud != nullptr ? Shown(hud->transform(), path) : nullptr;
         return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// The city button of the current scene's HUD, when its HUD shows one.
+Motor::Transform* CityButton() {
+    if (!Client::SceneManager::Verify()) return nullptr;
+    auto* scene = Client::SceneManager::Instance()->SceneCast<Client::HudScene>();
+    Client::UIBaseHUD* hud = scene != nullptr && scene->ReadyToHandler ? scene->HUD() : nullptr;
+    return hud != nullptr ? Shown(hud->transform(), "Group_Bottom/Group_Common/btn_World/btn") : nullptr;
+}
+
+// Back to the city from where the world map's openings left the player: a scene without the HUD's city
+// button (the minimap) closed by the back key, then the world map left by its HUD's city button.
+Step LeaveMinimap(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        if (CityOpeningSteps::City() == nullptr && CityButton() == nullptr) tap.back();
+        return true;
+    };
+}
+Step ToCity(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        if (CityOpeningSteps::City() != nullptr) return true;
+        Motor::Transform* city = CityButton();
+        return city != nullptr && tap.onVisible(city);
     };
 }
 
@@ -196,7 +220,14 @@ constexpr int UnionGroup = 0;
 
 } // namespace
 
-std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
+namespace {
+
+// The openings that change the alliance for what follows them, played last of the round.
+bool Closing(const PopupOpening& opening) {
+    return opening.id == "UnionTerminate" || opening.id == "AllianceDisbandConfirm";
+}
+
+std::vector<PopupOpening> AllAllianceOpenings(const ScreenTaps& tap) {
     const Step alliance = OnHud(tap, AllianceButton);
     const Step members = OnScreen(tap, "Group_Bottom/Group_Btn/Btn2");
     const Step manage = OnScreen(tap, "Group_Bottom/Group_Btn/Btn3");
@@ -293,15 +324,12 @@ std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
          {"an elder's card's leadership handed over",
           {alliance, members, OnPart<Client::UIAllianceGroup>(tap, "Btn", ElderGroup), elder,
            OnNamed(tap, "02_Contents", "Text1"), OnNamed(tap, "03_Btn", "02_btn")}}},
-        // After the others, as it keeps a union they do not expect: EmberCourt's request accepted, then
-        // the union's row in the diplomacy opens its relationship, whose change to enemy asks first whether
-        // to end the union.
+        // After the world map's, whose attack on a united alliance's castle accepted EmberCourt's request
+        // for a union: the union's row in the diplomacy opens its relationship, whose change to enemy asks
+        // first whether to end the union.
         {"UnionTerminate",
          {"a union's relationship changed in the diplomacy",
           {alliance, manage, OnManageEntry(tap, Trait::Diplomacy),
-           OnPart<Client::AllianceDiplomacyListItem>(tap, "Alliance_Relationship_Item/Btn", RequestedGroup),
-           OnNamedPart<Client::UIAllianceDiplomacyItem>(tap, "Btn2"),
-           CityOpeningSteps::OnStackTop(tap, "02_Confirm"), CityOpeningSteps::Wait(),
            OnPart<Client::AllianceDiplomacyListItem>(tap, "Alliance_Relationship_Item/Btn", UnionGroup),
            OnNamedPart<Client::UIAllianceDiplomacyItem>(tap, "Alliance_Bg"),
            OnNamed(tap, "GameSelect", "Text3/Toggle")}}},
@@ -309,6 +337,26 @@ std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
         // the list closed again), and alone in his alliance is asked whether to disband it.
         {"AllianceDisbandConfirm", {"the alliance's disbanding by its Master left alone", withoutMembers}},
     };
+}
+
+} // namespace
+
+std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap) {
+    std::vector<PopupOpening> openings;
+    for (PopupOpening& opening : AllAllianceOpenings(tap))
+        if (!Closing(opening)) openings.push_back(std::move(opening));
+    return openings;
+}
+
+std::vector<PopupOpening> AllianceClosingPopupOpenings(const ScreenTaps& tap) {
+    std::vector<PopupOpening> openings;
+    for (PopupOpening& opening : AllAllianceOpenings(tap))
+        if (Closing(opening)) {
+            // They follow the world map's openings: each starts again in the city.
+            opening.opening.steps.insert(opening.opening.steps.begin(), {LeaveMinimap(tap), ToCity(tap)});
+            openings.push_back(std::move(opening));
+        }
+    return openings;
 }
 
 } // namespace Tarnwick::Skarvo::Testing

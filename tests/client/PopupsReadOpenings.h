@@ -17,8 +17,13 @@ struct PopupOpening {
     ScreenOpening opening;
 };
 
-// The popups of the city's buildings and queues, of the lord's screens, and of the alliance's screens.
+// The popups of the city's buildings and queues, of the lord's screens, and of the alliance's screens; the
+// world map's (their openings start with the city's world button: they come after the city's).
 std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap);
 std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap);
+std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap);
+// The alliance's openings that change it for what follows (a union questioned, after the world map's
+// accepted it; the members dismissed before the disbanding is asked): the round's last.
+std::vector<PopupOpening> AllianceClosingPopupOpenings(const ScreenTaps& tap);
 
 } // namespace Tarnwick::Skarvo::Testing

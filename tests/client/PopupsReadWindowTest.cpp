@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/Scene.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
@@ -46,6 +47,13 @@ Client::CityScene* City() {
     if (!Client::SceneManager::Verify()) return nullptr;
     auto* city = Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
     return city != nullptr && city->ReadyToHandler ? city : nullptr;
+}
+
+// The scene the round stands in (the city, the world map, its minimap), once ready.
+Client::Scene* Scene() {
+    if (!Client::SceneManager::Verify()) return nullptr;
+    auto* scene = Client::SceneManager::Instance()->SceneCast<Client::Scene>();
+    return scene != nullptr && scene->ReadyToHandler ? scene : nullptr;
 }
 
 Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
@@ -108,6 +116,26 @@ const std::map<std::string, std::string> Unopenable = {
      "offered for a building under way or a flag; the sample alliance has neither"},
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
+    // The world map's.
+    {"RemoveBeginnerShield",
+     "asked at the castle's upgrade to level 6, which ends the beginner's shield; the "
+     "sample castle's last level is 5"},
+    {"TeleportUnableCastleLevel", "refuses a move of servers past castle level 6; the sample castle's last "
+                                  "level is 5"},
+    {"TeleportUnableLimit", "refuses a move once the one move allowed is spent; the returning player's "
+                            "alliance, which he leads, refuses his first move"},
+    {"TeleportUnableMarching", "asked of a player outside alliances with a march out; the returning player's "
+                               "alliance, which he leads, refuses the move first"},
+    {"MoveServer", "asked of a player outside alliances; the returning player's alliance, which he leads, "
+                   "refuses the move first"},
+    {"WorldHeroDungeonMarchLimitSoft", "asked at a dungeon's exploration, or at the server's refusal of one, "
+                                       "with the dungeon marches full; the sample world has no dungeon"},
+    {"RequireTorch",
+     "asked at the hell gate rally's confirm when its torches ran short after it opened (it "
+     "opens only with enough), or at a cost in torches, which no sample building or troop has"},
+    {"RequireWarriorsSpirit",
+     "asked at a construction or a training that costs the warriors' spirit, which no "
+     "sample building or troop does"},
 };
 
 // The ids of the rows the client's sources name as a text ("ItemBuyMulti"), the tests left out.
@@ -283,7 +311,8 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
     enum class Stage { Entering, Next, Step, Opened, Closing, Done } stage = Stage::Entering;
     std::vector<PopupOpening> queue;
     std::size_t next = 0, step = 0;
-    int frames = 0, backs = 0;
+    int frames = 0, backs = 0, settling = 0;
+    Client::Scene* arrived = nullptr;
     std::vector<Client::PopupMenuBase*> before;
     std::vector<std::string> notes;
     std::map<std::string, std::string> openedIds; // popup id -> the caller that opened it
@@ -326,14 +355,19 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 return true;
             }
         }
-        if (City() == nullptr) return frames < 60 * 90 && stage != Stage::Done;
+        // A scene on its way in (the world map's openings leave the city) is waited for, and given the
+        // frames it takes to lay out what it shows.
+        if (Client::Scene* now = Scene(); now != arrived) arrived = now, settling = 0;
+        if (arrived == nullptr || ++settling < 60 || (stage == Stage::Entering && City() == nullptr))
+            return frames < 60 * 90 && stage != Stage::Done;
         switch (stage) {
         case Stage::Entering:
             for (auto* reward : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
             queue = Openings();
-            for (auto* area : {&CityPopupOpenings, &AlliancePopupOpenings})
+            for (auto* area : {&CityPopupOpenings, &AlliancePopupOpenings, &WorldPopupOpenings,
+                               &AllianceClosingPopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             if (Client::UIManager::Verify())

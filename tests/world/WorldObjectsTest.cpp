@@ -2,7 +2,9 @@
 // context rows and rebuild test; the monster's roaming tiles; the throne's and the posts' context rows.
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/TimeHelper.h"
@@ -356,6 +358,34 @@ TEST(SampleWorldAreasTest, TheCastlesAreaHoldsTheCastleItsNeighboursAndTheSites)
     EXPECT_EQ(other->Whole()->Count(), 3);
     EXPECT_EQ(LocalWorldAreas::Area(-1, 1, &owner, castle), nullptr);
     EXPECT_EQ(LocalWorldAreas::Area(Model::World::WorldMap::AreaMaxCount, 1, nullptr, castle), nullptr);
+}
+
+TEST(SampleWorldAreasTest, AnAlliedCastlesAreaHoldsTheCastlesOfTheFirstAlliancesLeaders) {
+    using Tools::LocalWorldAreas;
+    Model::UserAppearance owner;
+    owner.userID = 5;
+    owner.allianceID = 500;
+    const Coordinate castle(308, 428);
+    std::map<std::string, std::pair<int32_t, Coordinate>> castles;
+    auto area = LocalWorldAreas::Area(Model::World::WorldMap::GetAreaIndex(castle), 1, &owner, castle);
+    ASSERT_NE(area, nullptr);
+    for (const auto& tile : *area->Whole()) {
+        tile->Setup();
+        if (tile->Trait() == Model::TileTrait::UserCity && tile->Settler())
+            castles[tile->Settler()->Name().value_or("")] = {tile->Settler()->AllianceID(),
+                                                             tile->Coordinate()};
+    }
+    // Northwind's and EmberCourt's, the first alliances the world founds, each where the map puts it.
+    EXPECT_EQ(castles["Halvard"], std::make_pair(501, LocalWorldAreas::LeaderLocation(castle, 0)));
+    EXPECT_EQ(castles["Seline"], std::make_pair(502, LocalWorldAreas::LeaderLocation(castle, 1)));
+    // Beside a player of no alliance, none.
+    owner.allianceID = 0;
+    area = LocalWorldAreas::Area(Model::World::WorldMap::GetAreaIndex(castle), 1, &owner, castle);
+    for (const auto& tile : *area->Whole())
+        if (tile->Trait() == Model::TileTrait::UserCity) {
+            tile->Setup();
+            EXPECT_NE(tile->Settler()->AllianceID(), 501);
+        }
 }
 
 } // namespace

@@ -125,6 +125,8 @@ constexpr Wanderer Leaders[] = {{90001, "Halvard", 12, 250000}, {90002, "Seline"
 // The sample alliance: the id a returning player's record names from his making (below the ids founding
 // hands out), and the residents who stand in it beside him, each with his grade and lord level.
 constexpr int32_t SampleAllianceID = 500;
+// The id the world gives the first alliance it founds (Northwind, then EmberCourt).
+constexpr int32_t FirstFoundedID = 501;
 struct Companion {
     Wanderer who;
     AllianceMemberGrade grade;
@@ -168,7 +170,7 @@ Model::AllianceMember MemberOf(const LocalGameServer& server, int32_t userID, Al
 struct AllianceWorld {
     std::mutex mutex;
     std::map<int32_t, AlliancePtr> alliances;
-    int32_t nextID = 501;
+    int32_t nextID = FirstFoundedID;
 
     // A new alliance under the next id (or the one given).
     AlliancePtr Found(const Model::AllianceCreateParameter& parameter, const Model::AllianceMember& master,
@@ -564,6 +566,16 @@ void SetUpAlliancePlayer(Model::User& user) {
     using Points = Model::UserComponents::UserAllianceComponent;
     user.Alliance().SetResearchPoint(Points::MaxResearchPoint() - 2);
     user.Alliance().SetPreparationPoint(Points::MaxPreparationPoint() - 2);
+}
+
+std::vector<std::shared_ptr<Model::UserAppearance>> LocalAllianceLeaders() {
+    std::vector<std::shared_ptr<Model::UserAppearance>> leaders;
+    int32_t allianceID = FirstFoundedID;
+    for (const Wanderer& leader : Leaders) {
+        leaders.push_back(Appearance(leader));
+        leaders.back()->allianceID = allianceID++;
+    }
+    return leaders;
 }
 
 std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {

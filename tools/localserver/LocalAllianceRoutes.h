@@ -43,4 +43,8 @@ void CheckGradeName(std::string_view name);
 // id.
 std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents();
 
+// The leaders of the two first alliances as the world map shows their castles: Northwind's (the sample
+// alliance's friend) and EmberCourt's (which asks it for a union), each of his alliance.
+std::vector<std::shared_ptr<Model::UserAppearance>> LocalAllianceLeaders();
+
 } // namespace Tarnwick::Skarvo::Tools

@@ -78,6 +78,10 @@ std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::U
     return neighbour;
 }
 
+Coordinate LocalWorldAreas::LeaderLocation(Coordinate castle, int32_t nth) {
+    return nth == 0 ? Coordinate(castle.X + 8, castle.Y + 1) : Coordinate(castle.X + 1, castle.Y - 7);
+}
+
 Coordinate LocalWorldAreas::AllyLocation(Coordinate castle) {
     return Coordinate(castle.X - 6, castle.Y + 7);
 }
@@ -150,6 +154,11 @@ LocalWorldAreas::Area(int32_t areaID, int32_t version, const Model::UserAppearan
     if (owner != nullptr) {
         city(NeighbourLocation(castle), Neighbour(*owner, alliedNeighbour));
         if (auto ally = Ally(*owner); ally && !alliedNeighbour) city(AllyLocation(castle), std::move(ally));
+        if (owner->allianceID != 0) {
+            const auto leaders = LocalAllianceLeaders();
+            for (std::size_t i = 0; i < leaders.size(); ++i)
+                city(LeaderLocation(castle, static_cast<int32_t>(i)), leaders[i]);
+        }
         const Coordinate gate(castle.X - 6, castle.Y - 5);
         if (inArea(gate) && free(gate, 3)) {
             tiles->Add(Tile::CreateFixed(HellGateFamily, gate, now, random));

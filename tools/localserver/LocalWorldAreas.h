@@ -60,6 +60,10 @@ struct LocalWorldAreas {
     static Model::World::Coordinate AllyLocation(Model::World::Coordinate castle);
     static std::shared_ptr<Model::UserAppearance> Ally(const Model::UserAppearance& owner);
 
+    // Where the castles of the first alliances' leaders (LocalAllianceLeaders) stand beside a castle whose
+    // owner belongs to an alliance, the `nth` leader's: farther from it than the neighbour's.
+    static Model::World::Coordinate LeaderLocation(Model::World::Coordinate castle, int32_t nth);
+
     // The watchtower's alert of the neighbour's attack on the castle at `castle` of the player `playerID`:
     // his army set off from his castle a minute before `now` and arrives MarchMinutes later. The march's id
     // is the player's own, so an alert the player ignored stays ignored at his next login.

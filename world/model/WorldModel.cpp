@@ -58,7 +58,11 @@ std::string CastleAssetName(const Skarvo::Model::World::Tile& tile, bool& skin) 
         }
     }
     const DateTime now = game != nullptr && game->CurrentUser() ? game->CurrentUser()->Now() : DateTime();
-    auto row = Skarvo::Model::CityProperty::Get(settler ? settler->GetCastleLevel(now) : 1);
+    int32_t level = settler ? settler->GetCastleLevel(now) : 1;
+    auto row = Skarvo::Model::CityProperty::Get(level);
+    // A castle past the table's last level is drawn as its highest castle, not left off the map.
+    while (!row && level > 1)
+        row = Skarvo::Model::CityProperty::Get(--level);
     return row ? row->PrefabName() : std::string();
 }
 
