@@ -369,15 +369,16 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
           OnStackTop(tap, "02_Confirm")},
          nullptr,
          DialoguePortrait},
-        // The lord's first divine power learned from the powers' tree, then the skill bar's first slot.
-        {"the lord's skill change for the skill bar's first slot",
-         {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Group_Bottom", "Btn1"),
-          TapRow<Client::DivinePowerSkillIcon>(tap, "Icon_Skill"), TapLearn(tap), Wait(), BackToLord(tap),
-          BackToLord(tap), TapPath(tap, "Skill_Bar", "Skill1")}},
         {"a hero's experience potion over the hero's screen",
          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
           TapPath(tap, "Exp_Gauge", "Btn_ExpUp"), OnStackTop(tap, "02_Confirm")},
          BattlePowerBanner},
+        // The lord's first divine power learned from the powers' tree, then the skill bar's first slot (last:
+        // the power it learns stays learned for the openings after it).
+        {"the lord's skill change for the skill bar's first slot",
+         {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Group_Bottom", "Btn1"),
+          TapRow<Client::DivinePowerSkillIcon>(tap, "Icon_Skill"), TapLearn(tap), Wait(), BackToLord(tap),
+          BackToLord(tap), TapPath(tap, "Skill_Bar", "Skill1")}},
     };
 }
 
