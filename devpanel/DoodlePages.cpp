@@ -1,7 +1,9 @@
 #include "devpanel/DoodlePages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
+#include <string_view>
 
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
@@ -67,6 +69,35 @@ std::shared_ptr<Model::User> User() {
     return DoodleUI::CurrentUserOrNull();
 }
 
+// A name in words for the enum name `raw` ("BahamutRing" -> "Bahamut ring").
+std::string InWords(std::string_view raw) {
+    std::string words;
+    for (const char c : raw) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !words.empty()) {
+            words.push_back(' ');
+            words.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        } else {
+            words.push_back(c);
+        }
+    }
+    return words;
+}
+
+// The currency's item row; none where the table has none (the table's own look-up throws past its last
+// currency).
+std::shared_ptr<const Model::Item> CurrencyItem(ItemCurrencyTrait currency) {
+    for (const auto& item : Model::Item::GetAllCurrencyItem())
+        if (item && item->CurrencyTrait() == currency) return item;
+    return nullptr;
+}
+
+// The currency as the game names it: its item's name, or its kind in words where it has no item row.
+std::string CurrencyName(ItemCurrencyTrait currency) {
+    if (const auto item = CurrencyItem(currency); item && !item->Name().empty())
+        return std::string(item->Name());
+    return InWords(Model::ToString(currency));
+}
+
 } // namespace
 
 bool WouldOverflow(int32_t held, int32_t amount) {
@@ -103,8 +134,8 @@ CashDoodleContent::CashDoodleContent() : Content(DoodleUI::ContentTrait::Cash) {
             DoodleUI::ContentItemBase::NameFunction([currency] {
                 const auto user = User();
                 if (!user)
-                    return StringFormat::Format("{0}(+ {1} )", Model::ToString(currency), Short(addAmount));
-                return StringFormat::Format("{0}( {1:N0}+ {2} )", Model::ToString(currency),
+                    return StringFormat::Format("{0}(+ {1} )", CurrencyName(currency), Short(addAmount));
+                return StringFormat::Format("{0}( {1:N0}+ {2} )", CurrencyName(currency),
                                             user->Inventory().GetSubCurrency(currency), Short(addAmount));
             }),
             [](ItemCurrencyTrait trait) {
@@ -117,7 +148,7 @@ CashDoodleContent::CashDoodleContent() : Content(DoodleUI::ContentTrait::Cash) {
             currency, "Reset",
             [](ItemCurrencyTrait trait) {
                 auto& inventory = User()->Inventory();
-                const auto item = Model::Item::GetCurrency(trait);
+                const auto item = CurrencyItem(trait);
                 if (!item) return;
                 const int32_t held = inventory.GetSubCurrency(trait);
                 Net().Send(Routes::Qa::ResetCurrency, static_cast<int32_t>(trait), held);
@@ -175,11 +206,10 @@ BuffDoodleContent::BuffDoodleContent() : Content(DoodleUI::ContentTrait::Buff) {
         Net().Send(Routes::Qa::RemoveAllBuffs);
         RequestRestartApp();
     }));
-    AddContent(
-        std::make_unique<DoodleUI::ActionContentItem>(std::string("Reset Quest DailyResetTime"), [this] {
-            Net().Send(Routes::Qa::QuestResetDailyResetTime);
-            RequestRestartApp();
-        }));
+    AddContent(std::make_unique<DoodleUI::ActionContentItem>(std::string("Reset the daily quests"), [this] {
+        Net().Send(Routes::Qa::QuestResetDailyResetTime);
+        RequestRestartApp();
+    }));
 }
 
 // ---- Buildings ----

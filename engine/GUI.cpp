@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace Motor {
 
@@ -126,6 +127,19 @@ void Text(Rect screen, std::string_view text, int fontSize, TextAnchor alignment
     S().commands.push_back(std::move(cmd));
 }
 
+// The size a caption is drawn at: the style's, or smaller where the caption would run past its control's
+// sides, so that a long caption stays whole.
+int Fitted(std::string_view text, int fontSize, float width) {
+    const int size = fontSize > 0 ? fontSize : kDefaultFontSize;
+    if (text.empty() || width <= 0.0f) return fontSize;
+    float wide = 0.0f;
+    for (const char32_t c : Decode(text))
+        wide += FontMetrics::Current().Advance(c, static_cast<float>(size));
+    const float room = width - 8.0f;
+    if (wide <= room || room <= 0.0f) return fontSize;
+    return std::max(1, static_cast<int>(static_cast<float>(size) * room / wide));
+}
+
 void Record(GUI::Control::Kind kind, Rect screen, std::string_view text, int fontSize) {
     const Rect seen = Intersect(screen, Top().clip);
     S().controls.push_back(GUI::Control{kind, screen, std::string(text),
@@ -160,15 +174,17 @@ void GUI::Box(Rect position) {
 
 void GUI::Label(Rect position, std::string_view text) {
     const Rect r = OnScreen(position);
-    Record(Control::Kind::Label, r, text, S().skin.label.fontSize);
-    Text(r, text, S().skin.label.fontSize, TextAnchor::MiddleLeft);
+    const int size = Fitted(text, S().skin.label.fontSize, r.width);
+    Record(Control::Kind::Label, r, text, size);
+    Text(r, text, size, TextAnchor::MiddleLeft);
 }
 
 bool GUI::Button(Rect position, std::string_view text) {
     const Rect r = OnScreen(position);
-    Record(Control::Kind::Button, r, text, S().skin.button.fontSize);
+    const int size = Fitted(text, S().skin.button.fontSize, r.width);
+    Record(Control::Kind::Button, r, text, size);
     Quad(r, kButton);
-    Text(r, text, S().skin.button.fontSize, TextAnchor::MiddleCenter);
+    Text(r, text, size, TextAnchor::MiddleCenter);
     return Clicked(r);
 }
 

@@ -482,6 +482,9 @@ PICTURES = {
                     (80, 200, 90))],
     "Mark_Cross": [(union(stroke(0.22, 0.22, 0.78, 0.78, 0.16), stroke(0.78, 0.22, 0.22, 0.78, 0.16)),
                     (220, 70, 60))],
+    # An amount picker's one less and one more.
+    "Mark_Minus": [(stroke(0.2, 0.5, 0.8, 0.5, 0.16), (250, 250, 245))],
+    "Mark_Plus": [(union(stroke(0.2, 0.5, 0.8, 0.5, 0.16), stroke(0.5, 0.2, 0.5, 0.8, 0.16)), (250, 250, 245))],
     # A march team's emblem: crossed swords on a shield of the team's colour.
     "Team_Shield": lambda color: [
         (polygon((0.16, 0.1), (0.84, 0.1), (0.84, 0.5), (0.5, 0.92), (0.16, 0.5)), color),
@@ -589,6 +592,7 @@ SPRITES = {
     # The marks of a condition met or not, the finder's kinds of world object, the alliance gift's box, the
     # default team emblem, the events' icons and the bookmarks' kinds.
     "Mark_Check": "Mark_Check", "Mark_Cross": "Mark_Cross", "Icon_Check": "Mark_Check",
+    "Icon_AmountMinus": "Mark_Minus", "Icon_AmountPlus": "Mark_Plus",
     "Finder_Monster": "Finder_Monster", "Finder_Dungeon": "Finder_Dungeon", "Finder_HellGate": "Finder_HellGate",
     "Gacha_Alliance": "Bubble_Gift", "Icon_64_Team_01": "Team_Shield",
     "Competition_9100001": "Event_Contest", "Competition_9100002": "Event_Contest",

@@ -13,6 +13,7 @@
 #include "city/screens/common/UIShortenPopup.h"
 #include "data/Item.h"
 #include "data/Popup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/city/CityModelsFixture.h"
@@ -105,8 +106,17 @@ TEST_F(ShortenPopupTest, TheSliderRunsToTheItemsThatFitTheTimeLeftLessTheFreeTim
         return text != nullptr ? text->text() : std::string("<none>");
     };
     const std::string picker = "Group/Popup_Bg/02_Contents/AmountSlider/";
-    EXPECT_EQ(shown(picker + "Minus/btn/Text"), "-");
-    EXPECT_EQ(shown(picker + "Plus/btn/Text"), "+");
+    const auto icon = [popup](std::string_view path) {
+        Motor::Transform* node = popup->transform()->Find(path);
+        auto* image = node != nullptr ? node->gameObject()->GetComponent<Motor::Image>() : nullptr;
+        return image != nullptr ? image->spriteName() : std::string("<none>");
+    };
+    EXPECT_EQ(icon(picker + "Minus/btn/Icon"), "UI_Pictures/Icon_AmountMinus");
+    EXPECT_EQ(icon(picker + "Plus/btn/Icon"), "UI_Pictures/Icon_AmountPlus");
+    // Its times and its count are captioned.
+    EXPECT_EQ(shown("Group/Popup_Bg/02_Contents/Timer_Group_Slider/Caption"), "Time left");
+    EXPECT_EQ(shown("Group/Popup_Bg/02_Contents/timer/Caption"), "Time saved");
+    EXPECT_EQ(shown(picker + "Caption"), "Items to use");
     EXPECT_EQ(shown(picker + "InputField/Text") + shown(picker + "Max"), "11/11");
 
     popup->SetAmount(2);

@@ -103,6 +103,11 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
         {"PopupRecoveryLord",
          {"the lord's health's paid recovery",
           {Ring(FunctionType::LordHP), TapPath(tap, "Group_Contents", "1/btn")}}},
+        // The sawmill's production boost from its ring: the returning player holds no wood boost, so the
+        // ring offers one for gold.
+        {"GetNow",
+         {"the sawmill's production boost bought with gold",
+          {Ring(FunctionType::ItemSawmillUpgrade, sawmill)}}},
         // The sawmill's upgrade, started from its ring, then its queue's popups.
         {"GetNow",
          {"the upgrading sawmill's gold speed-up",

@@ -37,7 +37,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/hall/HeroPopupMenu.h"
+#include "heroes/lord/DivinePowerPopups.h"
+#include "heroes/lord/DivinePowerSkillTree.h"
 #include "heroes/lord/LordModelScreens.h"
+#include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordStatusPopups.h"
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
@@ -150,6 +153,35 @@ Step OnHud(const ScreenTaps& tap, std::string path) {
 Step Back(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase*) {
         tap.back();
+        return true;
+    };
+}
+
+// A tap on the HUD's first shown node of that name.
+Step OnHudNamed(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+        Motor::Transform* node = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// A tap on the learn button of the divine power's open learning popup.
+Step TapLearn(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        for (auto* popup : Motor::Object::FindObjectsOfType<Client::UIDivinePowerLearnSkillPopup>(false))
+            if (popup->IsOpen && popup->gameObject()->activeInHierarchy())
+                if (Motor::Transform* button = FindActive(popup->transform(), "Btn"))
+                    return tap.onVisible(button);
+        return false;
+    };
+}
+
+// The back key while a screen over the lord's stands on top of it.
+Step BackToLord(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown != nullptr && dynamic_cast<Client::LordInfoPopupMenu*>(shown) == nullptr) tap.back();
         return true;
     };
 }
@@ -344,6 +376,12 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
           TapPath(tap, "Exp_Gauge", "Btn_ExpUp"), OnStackTop(tap, "02_Confirm")},
          BattlePowerBanner},
+        // The lord's first divine power learned from the powers' tree, then the skill bar's first slot (last:
+        // the power it learns stays learned for the openings after it).
+        {"the lord's skill change for the skill bar's first slot",
+         {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Group_Bottom", "Btn1"),
+          TapRow<Client::DivinePowerSkillIcon>(tap, "Icon_Skill"), TapLearn(tap), Wait(), BackToLord(tap),
+          BackToLord(tap), TapPath(tap, "Skill_Bar", "Skill1")}},
     };
 }
 

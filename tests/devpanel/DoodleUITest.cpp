@@ -224,6 +224,22 @@ TEST_F(DoodleUITest, AddsStopShortOfTheThirtyTwoBitLimit) {
     EXPECT_EQ(0, inventory.Resource().GetValue(Model::ResourceType::Food));
 }
 
+// The currencies are named as a player reads them: by their item's name, or in words where the sample has
+// no item for the currency; never by their enum names.
+TEST_F(DoodleUITest, CurrenciesAndButtonsReadByTheirNames) {
+    Login();
+    panel->Add(Trait::Buff);
+    std::vector<std::string> captions;
+    for (const auto& page : panel->Contents())
+        for (const auto& row : page->ContentItems)
+            captions.push_back(row->GetActionName());
+    for (const std::string& caption :
+         {"Zuvirurir( 0+ 100.0M )", "Medal( 0+ 100.0M )", "Bahamut ring( 0+ 100.0M )",
+          "Relic of knowledge( 0+ 100.0M )", "Reset the daily quests"})
+        EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end())
+            << caption << " in " << ::testing::PrintToString(captions);
+}
+
 TEST_F(DoodleUITest, RemoveShieldOnlyWhileAShieldRuns) {
     auto user = UserBuilder().Build();
     Login(user);

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/ui/FontMetrics.h"
 #include "tests/support/MotorTest.h"
 
 namespace Motor {
@@ -90,6 +91,32 @@ TEST_F(GUITest, GroupsOffsetAndClipAndAScrollViewHidesWhatIsScrolledAway) {
     ClickAt(150, 110); // where "top" was: scrolled away, not pressed
     GUI::RunPass();
     EXPECT_EQ(0, hits);
+}
+
+// A caption wider than its control is drawn smaller, whole within the control's sides; one that fits keeps
+// the skin's size.
+TEST_F(GUITest, ACaptionTooWideForItsControlIsDrawnSmallerToFit) {
+    GUI::skin().button.fontSize = 24;
+    GUI::skin().label.fontSize = 24;
+    const std::string longCaption = "Alliance Storehouse (Lv.1) - upgrade Alliance Capital first";
+    auto pass = GUI::AddPass([&] {
+        GUI::Button(Rect(0, 0, 300, 40), "Reset");
+        GUI::Button(Rect(0, 50, 300, 40), longCaption);
+        GUI::Label(Rect(0, 100, 300, 40), longCaption);
+    });
+    GUI::RunPass();
+    const auto& controls = GUI::Controls();
+    ASSERT_EQ(controls.size(), 3u);
+    EXPECT_EQ(controls[0].fontSize, 24);
+    for (std::size_t i = 1; i < 3; ++i) {
+        ASSERT_LT(controls[i].fontSize, 24) << i;
+        float wide = 0.0f;
+        for (const char c : longCaption)
+            wide += FontMetrics::Current().Advance(static_cast<char32_t>(c),
+                                                   static_cast<float>(controls[i].fontSize));
+        EXPECT_LE(wide, controls[i].rect.width) << i;
+    }
+    GUI::Reset();
 }
 
 TEST_F(GUITest, ADrawerGoesWithItsHandleAndAFailingOneIsLogged) {

@@ -363,6 +363,28 @@ TEST_F(EquippedSkillsTest, ASlotShowsTheCoolDownAndChargesUntilTheyRunOut) {
     EXPECT_TRUE(slot->IconImage()->IsGrayScaled());
 }
 
+// The popup's strip shows each learned skill whole: the description panel below it leaves the strip's
+// rows uncovered.
+TEST_F(EquippedSkillsTest, TheEquipPopupShowsEachSkillWholeAboveItsDescription) {
+    Powers().LearnSkill(FirstSkill);
+    TapIn(info, "Group_Bottom/Skill_Bar/Skill1");
+    Client::UIDivinePowerEquipSkillListPopup* popup = info->EquipPopup();
+    ASSERT_TRUE(popup != nullptr && Active(popup));
+    Frame();
+    const auto rectOf = [](Motor::Transform* node) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(node);
+        return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect) : Motor::Rect{};
+    };
+    const Motor::Rect strip = rectOf(popup->transform()->Find("Panel/Scroll"));
+    const Motor::Rect desc = rectOf(popup->transform()->Find("Panel/Desc"));
+    ASSERT_GT(strip.height, 0.0f);
+    ASSERT_EQ(popup->Rows().size(), 1u);
+    const Motor::Rect row = rectOf(popup->Rows()[0]->transform());
+    EXPECT_GE(row.y, strip.y - 0.5f) << "the row runs below its strip";
+    EXPECT_LE(row.y + row.height, strip.y + strip.height + 0.5f) << "the row runs above its strip";
+    EXPECT_FALSE(row.Overlaps(desc)) << "the description covers the skill's icon";
+}
+
 TEST_F(EquippedSkillsTest, TheEquipPopupPreselectsTheSlotsSkillAndSendsThePick) {
     // Nothing learned: a toast, no popup.
     info->OpenEquipPopup(0);
