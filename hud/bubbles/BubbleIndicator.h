@@ -18,6 +18,9 @@ float LiftClear(Motor::Rect area, const std::vector<Motor::Rect>& kept, float ga
 // How far `area` moves (up positive, down negative) to stand clear of the places in `clear`: up above
 // every one it would cover on its way, or down below them, whichever way is shorter (down on a tie).
 float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
+// The same sideways (right positive): right of every one it would cover on its way, or left of them,
+// whichever way is shorter (left on a tie).
+float SideClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
 
 // The canvas of every bubble of a scene (the city's and the world map's): one bubble per (object, type),
 // made from the template child "Frame" on first attach and kept, hidden or shown, for the indicator's
@@ -73,14 +76,17 @@ public:
     bool InvokeIndicating(Client::Scenes::Model* model);
     void UpdateAnchorPosition(UIBubble* bubble);
     const std::map<BubbleKey, Motor::Ref<UIBubble>>& Bubbles() const { return bubbles; }
-    // The places on the screen the bubbles stand clear of (the city's quest tip), read each frame; a bubble
-    // that would cover one is placed beside it (above or below, the nearer side), then stacked as the others.
+    // The places on the screen the bubbles stand clear of (the city's quest tip and the HUD's buttons), read
+    // each frame; a bubble that would stand behind one is placed beside it, above, below, left or right,
+    // the nearest way that keeps it on the screen and within twice its size of its object, then stacked as
+    // the others. With no such place it is covered: put out of sight until its object moves clear (a tap
+    // on the object still runs it).
     using Areas = std::function<std::vector<Motor::Rect>()>;
     void SetClearOf(Areas areas) { clearOf = std::move(areas); }
 
 private:
     // After the placing: no shown bubble covers another nor an area it stands clear of; those that would
-    // are stacked above.
+    // are stacked above, or covered.
     void StandApart(const std::vector<UIBubble*>& all);
     void SortSiblings(Client::Scenes::Model* model);
 

@@ -208,7 +208,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         Client::UIBaseHUD* hud = scene.HUD();
         if (hud == nullptr) return;
         reads.push_back(Read(inWorld ? "WorldHUD" : "CityHUD", "the scene's HUD", hud->transform(), true));
-        // Over the city: no bubble covers another or the quest tip, no building gauge covers the tip.
+        // Over the city: no bubble covers another, the quest tip or a button of the HUD (the bubbles are
+        // drawn under the HUD), no building gauge covers the tip.
         if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) {
             std::vector<Floating> floating;
             auto add = [&](Motor::Component* c, const char* kind) {
@@ -226,8 +227,13 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                 if (Motor::GameObject* tip = cityHud->GroupTip(); tip != nullptr && tip->activeInHierarchy())
                     for (const char* part : {"Character_Img", "Text_Node"})
                         if (Motor::Transform* node = tip->transform()->Find(part)) add(node, "quest tip");
+            for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>())
+                if (button->isActiveAndEnabled()) add(button, "HUD button");
             ReadApart(reads.back(), hud->transform(), floating,
-                      {{"bubble", "bubble"}, {"bubble", "quest tip"}, {"gauge", "quest tip"}});
+                      {{"bubble", "bubble"},
+                       {"bubble", "quest tip"},
+                       {"gauge", "quest tip"},
+                       {"bubble", "HUD button"}});
         }
         for (const std::string& path : HudControls(*hud)) {
             // The scene switch leaves the scene; it is the last step of the city's round.
