@@ -17,8 +17,11 @@
 #include "data/Building.h"
 #include "data/MagicValue.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -237,6 +240,37 @@ void UIRandomDialogue::HideComplete() {
     }
 }
 
+void UIRandomDialogue::StandOnScreen(Motor::RectTransform& box) {
+    Motor::RectTransform* own = RectTransform();
+    if (own == nullptr) return;
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*own);
+    Motor::Rect area = Motor::RectTransformUtility::WorldRect(box);
+    if (area.width <= 0.0f || area.height <= 0.0f) return;
+    // Inside the screen first (a citizen at its edge would have his line cut), then off the HUD's buttons.
+    Motor::Vector2 step;
+    if (area.width <= screen.width) {
+        if (area.xMin() < screen.xMin())
+            step.x = screen.xMin() - area.xMin();
+        else if (area.xMax() > screen.xMax())
+            step.x = screen.xMax() - area.xMax();
+    }
+    if (area.height <= screen.height) {
+        if (area.yMin() < screen.yMin())
+            step.y = screen.yMin() - area.yMin();
+        else if (area.yMax() > screen.yMax())
+            step.y = screen.yMax() - area.yMax();
+    }
+    area.x += step.x;
+    area.y += step.y;
+    if (ClearOf)
+        if (const auto beside = StepBeside(area, ClearOf(), &screen, 2.0f, 1.5f)) step += *beside;
+    if (step.x == 0.0f && step.y == 0.0f) return;
+    const Motor::Vector2 unitsPerWorld(box.sizeDelta().x * box.localScale().x / area.width,
+                                       box.sizeDelta().y * box.localScale().y / area.height);
+    box.SetAnchoredPosition(box.anchoredPosition() +
+                            Motor::Vector2(step.x * unitsPerWorld.x, step.y * unitsPerWorld.y));
+}
+
 void UIRandomDialogue::LateUpdate() {
     if (!timerRunning) return;
     runTime += Motor::Time::deltaTime();
@@ -244,6 +278,7 @@ void UIRandomDialogue::LateUpdate() {
         if (auto* box = dynamic_cast<Motor::RectTransform*>(anchor.Get())) {
             const Vector3 at = WorldToCanvas(speaker->position());
             box->SetAnchoredPosition(Motor::Vector2(at.x, at.y));
+            StandOnScreen(*box);
         }
     if (runTime >= static_cast<float>(DurationTime())) Hide();
 }

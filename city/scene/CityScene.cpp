@@ -477,6 +477,15 @@ void CityScene::UpdateTip() {
     hud->ShowTip(std::move(factor));
 }
 
+std::vector<Motor::Rect> CityScene::HudAreas() const {
+    UICityHUD* hud = CityHUD();
+    if (hud == nullptr) return {};
+    std::vector<Motor::Rect> areas = hud->TipAreas();
+    const std::vector<Motor::Rect> buttons = hud->ButtonAreas();
+    areas.insert(areas.end(), buttons.begin(), buttons.end());
+    return areas;
+}
+
 void CityScene::OnLoadCollector() {
     auto* indicator = Bubbles();
     if (indicator == nullptr) return;
@@ -490,14 +499,9 @@ void CityScene::OnLoadCollector() {
         UICityHUD* hud = scene != nullptr ? scene->CityHUD() : nullptr;
         return hud != nullptr ? hud->TipAreas() : std::vector<Motor::Rect>{};
     };
-    indicator->SetClearOf([self, tip] {
-        std::vector<Motor::Rect> areas = tip();
+    indicator->SetClearOf([self] {
         CityScene* scene = self.Get();
-        if (UICityHUD* hud = scene != nullptr ? scene->CityHUD() : nullptr) {
-            const std::vector<Motor::Rect> buttons = hud->ButtonAreas();
-            areas.insert(areas.end(), buttons.begin(), buttons.end());
-        }
-        return areas;
+        return scene != nullptr ? scene->HudAreas() : std::vector<Motor::Rect>{};
     });
     if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
         gauges->SetUnder(indicator);

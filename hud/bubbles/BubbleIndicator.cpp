@@ -219,21 +219,8 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
         Motor::Vector2 step;
         bool covered = false;
         if (CoversAny(area, clear)) {
-            // Up or down, left or right: the shortest step that keeps it on the screen and near its object.
-            const float vertical = StepClear(area, clear, Gap);
-            const float sideways = SideClear(area, clear, Gap);
-            const float before = Overhang(area, screen);
-            std::optional<Motor::Vector2> best;
-            for (const Motor::Vector2 each :
-                 {Motor::Vector2(0.0f, vertical), Motor::Vector2(sideways, 0.0f)}) {
-                const Motor::Rect moved(area.x + each.x, area.y + each.y, area.width, area.height);
-                if (std::abs(each.x) > Reach * area.width || std::abs(each.y) > Reach * area.height) continue;
-                if (own != nullptr && Overhang(moved, screen) > before + 0.5f) continue;
-                if (!best || std::abs(each.x) + std::abs(each.y) < std::abs(best->x) + std::abs(best->y))
-                    best = each;
-            }
-            if (best)
-                step = *best;
+            if (const auto beside = StepBeside(area, clear, own != nullptr ? &screen : nullptr, Gap, Reach))
+                step = *beside;
             else
                 covered = true;
         }
@@ -253,31 +240,47 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
     }
 }
 
-float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap) {
-    // Up above what it covers there, or down below it: the shorter way, down on a tie.
-    float drop = 0.0f;
-    Motor::Rect below = area;
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Motor::Rect& other : clear)
-            if (other.Overlaps(below)) {
-                const float down = below.yMax() + gap - other.y;
-                below.y -= down;
-                drop += down;
-                moved = true;
-            }
-    }
-    const float lift = LiftClear(area, clear, gap);
-    return drop <= lift ? -drop : lift;
-}
-
-float SideClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap) {
-    // Down is left on the rectangles turned over their diagonal.
+std::optional<Motor::Vector2> StepBeside(const Motor::Rect& area, const std::vector<Motor::Rect>& clear,
+                                         const Motor::Rect* screen, float gap, float reach) {
+    // Down, up, left and right (right is up on the rectangles turned over their diagonal).
     std::vector<Motor::Rect> turned;
     turned.reserve(clear.size());
     for (const Motor::Rect& other : clear)
         turned.push_back(Turned(other));
-    return StepClear(Turned(area), turned, gap);
+    const float before = screen != nullptr ? Overhang(area, *screen) : 0.0f;
+    std::optional<Motor::Vector2> best;
+    for (const Motor::Vector2 each : {Motor::Vector2(0.0f, -DropClear(area, clear, gap)),
+                                      Motor::Vector2(0.0f, LiftClear(area, clear, gap)),
+                                      Motor::Vector2(-DropClear(Turned(area), turned, gap), 0.0f),
+                                      Motor::Vector2(LiftClear(Turned(area), turned, gap), 0.0f)}) {
+        const Motor::Rect moved(area.x + each.x, area.y + each.y, area.width, area.height);
+        if (std::abs(each.x) > reach * area.width || std::abs(each.y) > reach * area.height) continue;
+        if (screen != nullptr && Overhang(moved, *screen) > before + 0.5f) continue;
+        if (!best || std::abs(each.x) + std::abs(each.y) < std::abs(best->x) + std::abs(best->y)) best = each;
+    }
+    return best;
+}
+
+float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap) {
+    // Up above what it covers there, or down below it: the shorter way, down on a tie.
+    const float drop = DropClear(area, clear, gap);
+    const float lift = LiftClear(area, clear, gap);
+    return drop <= lift ? -drop : lift;
+}
+
+float DropClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap) {
+    float drop = 0.0f;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Motor::Rect& other : clear)
+            if (other.Overlaps(area)) {
+                const float down = area.yMax() + gap - other.y;
+                area.y -= down;
+                drop += down;
+                moved = true;
+            }
+    }
+    return drop;
 }
 
 float LiftClear(Motor::Rect area, const std::vector<Motor::Rect>& kept, float gap) {

@@ -3,9 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/Rect.h"
 #include "engine/Ref.h"
+#include "engine/Vector2.h"
 #include "hud/bubbles/BubbleTypes.h"
 #include "hud/bubbles/UIBubble.h"
 #include "ui/controls/UICanvasObject.h"
@@ -18,9 +21,13 @@ float LiftClear(Motor::Rect area, const std::vector<Motor::Rect>& kept, float ga
 // How far `area` moves (up positive, down negative) to stand clear of the places in `clear`: up above
 // every one it would cover on its way, or down below them, whichever way is shorter (down on a tie).
 float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
-// The same sideways (right positive): right of every one it would cover on its way, or left of them,
-// whichever way is shorter (left on a tie).
-float SideClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
+// How far down `area` must go to cover none of `clear`, as LiftClear upward.
+float DropClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
+// The shortest step (down, up, left or right) that takes `area` clear of every place of `clear`, moving it
+// at most `reach` times its own size and, with a `screen`, taking it no further off that screen than it
+// stands; none when every way fails.
+std::optional<Motor::Vector2> StepBeside(const Motor::Rect& area, const std::vector<Motor::Rect>& clear,
+                                         const Motor::Rect* screen, float gap, float reach);
 
 // The canvas of every bubble of a scene (the city's and the world map's): one bubble per (object, type),
 // made from the template child "Frame" on first attach and kept, hidden or shown, for the indicator's
