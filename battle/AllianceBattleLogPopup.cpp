@@ -110,7 +110,7 @@ void AllianceBattleLogItem::OnClickReplay() {
     // A missing constant reads as -1: every battle then counts as expired.
     if (elapsed > Model::MagicValue::Get("magic.InitValue.ReplayExpirationDate"))
         throw SkarvoException(ExceptionCode::BattleReplayExpired);
-    BattleReplayScene::FetchAndEnter(*game, data->BattleID, data->IsWinner, "Battle_Replay");
+    BattleReplayScene::FetchAndEnter(*game, data->BattleID, data->IsWinner);
 }
 
 // ---- The popup ----

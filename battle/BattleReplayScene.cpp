@@ -75,9 +75,22 @@ bool BattleReplayScene::IsPlayable(const BattleLog* log) {
     return log != nullptr && log->turns && !log->turns->IsEmpty();
 }
 
-void BattleReplayScene::FetchAndEnter(Controller::GameController& game, int64_t battleID, bool success,
-                                      std::string scenery) {
-    game.World().GetBattleLog(battleID, [&game, success, scenery](std::shared_ptr<BattleLog> log) {
+std::string_view BattleReplayScene::FieldOf(const BattleLog& log) {
+    bool hunt = false;
+    if (log.turns)
+        for (const auto& turn : *log.turns) {
+            if (!turn || !turn->participants) continue;
+            for (const auto& side : *turn->participants) {
+                if (!side || !side->IsMonster()) continue;
+                if (side->UserID() >= HellgateUserID) return HellgateBattleSceneName;
+                hunt = true;
+            }
+        }
+    return hunt ? MonsterBattleSceneName : PlayerBattleSceneName;
+}
+
+void BattleReplayScene::FetchAndEnter(Controller::GameController& game, int64_t battleID, bool success) {
+    game.World().GetBattleLog(battleID, [&game, success](std::shared_ptr<BattleLog> log) {
         if (!IsPlayable(log.get())) {
             // Nothing to play: the replay would open on an empty field and wait for nothing.
             LogAssist::Warning(
@@ -85,7 +98,8 @@ void BattleReplayScene::FetchAndEnter(Controller::GameController& game, int64_t 
             if (auto& toast = game.Presenter().ShowToast) toast(Model::ToastTrait::ReplyExpired, "", "", 0);
             return;
         }
-        Enter(std::move(log), success, scenery);
+        const std::string field(FieldOf(*log));
+        Enter(std::move(log), success, field);
     });
 }
 

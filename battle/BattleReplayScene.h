@@ -7,8 +7,8 @@
 // time scale) plays the whole replay two or four times faster.
 //
 // Entry: set the class-wide ReplayLog, isSuccess and sceneName, then switch to the scene (Enter does both).
-// FetchAndEnter asks the server for a log first; an answer without a log or without turns shows a toast and
-// never enters. Main thread only.
+// FetchAndEnter asks the server for a log first and plays it on the field its sides call for (FieldOf); an
+// answer without a log or without turns shows a toast and never enters. Main thread only.
 
 #include <cstdint>
 #include <deque>
@@ -63,10 +63,13 @@ public:
     static void Enter(std::shared_ptr<const BattleLog> log, bool success, std::string scenery);
     // A log the replay can play: present, with at least one turn.
     static bool IsPlayable(const BattleLog* log);
-    // Asks the server for the battle's log ("world/GetBattleLog") and enters the replay with it; an answer
-    // without a playable log shows the toast ReplyExpired and stays where it is.
-    static void FetchAndEnter(Controller::GameController& game, int64_t battleID, bool success,
-                              std::string scenery);
+    // The field a battle is replayed on, from the sides it names: a hell gate's (a monster side under a hell
+    // gate's id) HellgateBattleSceneName, a hunted monster's MonsterBattleSceneName, else the players'
+    // PlayerBattleSceneName. Every way into a replay of a fetched battle picks its field here.
+    static std::string_view FieldOf(const BattleLog& log);
+    // Asks the server for the battle's log ("world/GetBattleLog") and enters the replay with it, on its
+    // field; an answer without a playable log shows the toast ReplyExpired and stays where it is.
+    static void FetchAndEnter(Controller::GameController& game, int64_t battleID, bool success);
 
     static float GetTurnTimeByTick(int32_t tick) { return static_cast<float>(tick) * tickToTimeValue + 1.0f; }
 

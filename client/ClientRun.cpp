@@ -217,14 +217,14 @@ int RunClient(const ClientArguments& args, bool stayAfterLogin, const ClientFram
                 std::cout << "skarvo: asking for the log of battle " << replayBattle << std::endl;
                 if (Controller::GameController::Verify())
                     BattleReplayScene::FetchAndEnter(*Controller::GameController::Instance(), replayBattle,
-                                                     true,
-                                                     std::string(BattleReplayScene::PlayerBattleSceneName));
+                                                     true);
             }
             if (auto* replay = SceneManager::Instance()->SceneCast<BattleReplayScene>()) {
                 if (!replayShown) {
                     replayShown = true;
                     std::cout << "skarvo: replaying battle " << replayBattle << " ("
-                              << replay->Turns.size() + 1 << " turns)" << std::endl;
+                              << replay->Turns.size() + 1 << " turns) on the field "
+                              << BattleReplayScene::sceneName() << std::endl;
                 }
                 if (replay->Stopped && !replayEnded) {
                     replayEnded = true;

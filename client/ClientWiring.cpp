@@ -436,7 +436,7 @@ void RegisterBattleReplay() {
         const auto request = ReportReplay::Parse(argument);
         GameController* game = LiveGame();
         if (!request || game == nullptr) return;
-        BattleReplayScene::FetchAndEnter(*game, request->BattleID, request->Success, request->SceneName);
+        BattleReplayScene::FetchAndEnter(*game, request->BattleID, request->Success);
     });
 }
 

@@ -22,6 +22,9 @@
 #include "data/DivinePower.h"
 #include "data/MagicValue.h"
 #include "data/ToastTrait.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/LordProgress.h"
 #include "hud/UIHUDBattlePower.h"
@@ -426,6 +429,15 @@ void UIBaseHUD::ClickRanking(void* sender, EventArgs<>& args) {
 }
 
 // ---- resources, gold, badges, VIP ----
+
+std::vector<Motor::Rect> UIBaseHUD::ButtonAreas() const {
+    std::vector<Motor::Rect> areas;
+    for (Motor::Button* button : GetComponentsInChildren<Motor::Button>())
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(button->transform());
+            rect != nullptr && button->isActiveAndEnabled())
+            areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    return areas;
+}
 
 void UIBaseHUD::UpdateResource() {
     if (UIHUDResourceBar* bar = resourceBar.Get()) bar->UpdateResource();

@@ -26,6 +26,7 @@
 #include "core/EventHandler.h"
 #include "core/Subscription.h"
 #include "data/ResourceType.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "hud/UIHUDBattlePower.h"
 #include "hud/UIHUDPackageFactor.h"
@@ -92,6 +93,10 @@ public:
     void ClickStartChatting(void* sender, EventArgs<>& args);
     void ClickVIP(void* sender, EventArgs<>& args);
     void ClickRanking(void* sender, EventArgs<>& args);
+
+    // Where the HUD's buttons shown now stand on the screen (world rectangles), the scene's bubbles stand
+    // clear of them.
+    std::vector<Motor::Rect> ButtonAreas() const;
 
     // ---- refresh operations (none fails; a missing widget is skipped) ----
     // Resource bar, then gold, then the inventory badge.

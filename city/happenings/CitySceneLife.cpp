@@ -33,9 +33,11 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -485,6 +487,20 @@ UIRandomDialogue* CityScene::DialogueBubble() {
     Motor::Ref<CityScene> self(this);
     dialogue->OnHideComplete = [self] {
         if (CityScene* scene = self.Get()) scene->StartRandomDialogue();
+    };
+    // Drawn under the HUD and the bubbles: the line stands clear of the HUD's buttons and tip and of the
+    // bubbles shown.
+    dialogue->ClearOf = [self] {
+        CityScene* scene = self.Get();
+        if (scene == nullptr) return std::vector<Motor::Rect>{};
+        std::vector<Motor::Rect> areas = scene->HudAreas();
+        if (class BubbleIndicator* bubbles = scene->Bubbles())
+            for (const auto& [key, bubble] : bubbles->Bubbles())
+                if (UIBubble* shown = bubble.Get();
+                    shown != nullptr && !shown->IsHide() && shown->gameObject()->activeInHierarchy())
+                    if (Motor::RectTransform* rect = shown->RectTransform())
+                        areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
+        return areas;
     };
     dialogue->WorldToCanvas = [self](Motor::Vector3 world) {
         CityScene* scene = self.Get();

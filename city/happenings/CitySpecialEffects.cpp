@@ -1,7 +1,5 @@
 #include "city/happenings/CitySpecialEffects.h"
 
-#include <algorithm>
-
 #include <cmath>
 
 #include "app/animation/AnimationAssist.h"
@@ -19,9 +17,11 @@
 #include "data/Building.h"
 #include "data/MagicValue.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -240,19 +240,35 @@ void UIRandomDialogue::HideComplete() {
     }
 }
 
-Motor::Vector2 UIRandomDialogue::KeptOnCanvas(const Motor::RectTransform& box, Motor::Vector2 at) {
-    // A citizen near the screen's edge would carry his words past it: the box stays whole on the canvas
-    // (its position counts from the canvas's centre).
-    const auto* canvas = dynamic_cast<const Motor::RectTransform*>(box.parent());
-    if (canvas == nullptr) return at;
-    const Motor::Vector2 half = Motor::RectTransformUtility::Size(*canvas) * 0.5f;
-    const Motor::Vector2 size = Motor::RectTransformUtility::Size(box);
-    const Motor::Vector2 pivot = box.pivot();
-    const auto keep = [](float value, float low, float high) {
-        return low > high ? (low + high) / 2 : std::clamp(value, low, high);
-    };
-    return {keep(at.x, -half.x + size.x * pivot.x, half.x - size.x * (1 - pivot.x)),
-            keep(at.y, -half.y + size.y * pivot.y, half.y - size.y * (1 - pivot.y))};
+void UIRandomDialogue::StandOnScreen(Motor::RectTransform& box) {
+    Motor::RectTransform* own = RectTransform();
+    if (own == nullptr) return;
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*own);
+    Motor::Rect area = Motor::RectTransformUtility::WorldRect(box);
+    if (area.width <= 0.0f || area.height <= 0.0f) return;
+    // Inside the screen first (a citizen at its edge would have his line cut), then off the HUD's buttons.
+    Motor::Vector2 step;
+    if (area.width <= screen.width) {
+        if (area.xMin() < screen.xMin())
+            step.x = screen.xMin() - area.xMin();
+        else if (area.xMax() > screen.xMax())
+            step.x = screen.xMax() - area.xMax();
+    }
+    if (area.height <= screen.height) {
+        if (area.yMin() < screen.yMin())
+            step.y = screen.yMin() - area.yMin();
+        else if (area.yMax() > screen.yMax())
+            step.y = screen.yMax() - area.yMax();
+    }
+    area.x += step.x;
+    area.y += step.y;
+    if (ClearOf)
+        if (const auto beside = StepBeside(area, ClearOf(), &screen, 2.0f, 1.5f)) step += *beside;
+    if (step.x == 0.0f && step.y == 0.0f) return;
+    const Motor::Vector2 unitsPerWorld(box.sizeDelta().x * box.localScale().x / area.width,
+                                       box.sizeDelta().y * box.localScale().y / area.height);
+    box.SetAnchoredPosition(box.anchoredPosition() +
+                            Motor::Vector2(step.x * unitsPerWorld.x, step.y * unitsPerWorld.y));
 }
 
 void UIRandomDialogue::LateUpdate() {
@@ -261,7 +277,8 @@ void UIRandomDialogue::LateUpdate() {
     if (Motor::Transform* speaker = target.Get(); speaker != nullptr && WorldToCanvas)
         if (auto* box = dynamic_cast<Motor::RectTransform*>(anchor.Get())) {
             const Vector3 at = WorldToCanvas(speaker->position());
-            box->SetAnchoredPosition(KeptOnCanvas(*box, Motor::Vector2(at.x, at.y)));
+            box->SetAnchoredPosition(Motor::Vector2(at.x, at.y));
+            StandOnScreen(*box);
         }
     if (runTime >= static_cast<float>(DurationTime())) Hide();
 }

@@ -9,17 +9,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/scenes/Model.h"
 #include "app/scenes/ScreenDeclaration.h"
 #include "core/scene/BaseTimer.h"
 #include "core/scene/UIMonoObject.h"
-#include "engine/RectTransform.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
 #include "ui/controls/UICanvasObject.h"
+
+namespace Motor {
+class RectTransform;
+}
 
 namespace Tarnwick::Skarvo::Model {
 class User;
@@ -90,14 +95,19 @@ public:
     void HideComplete();
     void LateUpdate() override;
     bool Showing() const { return timerRunning; }
+    Motor::Transform* Box() const { return anchor.Get(); }
     const std::string& Text() const { return text; }
-    // The box's position over its speaker, moved in so that the whole box stays on the canvas.
-    static Motor::Vector2 KeptOnCanvas(const Motor::RectTransform& box, Motor::Vector2 at);
     // The world-to-canvas mapping (the city installs the camera's).
     std::function<Motor::Vector3(Motor::Vector3 world)> WorldToCanvas;
     std::function<void()> OnHideComplete;
+    // The places on the screen the line stands clear of (the HUD's buttons and quest tip, world rectangles),
+    // read each frame: the line over its speaker is kept on the screen, then steps beside a place it would
+    // stand behind.
+    std::function<std::vector<Motor::Rect>()> ClearOf;
 
 private:
+    void StandOnScreen(Motor::RectTransform& box);
+
     Motor::Ref<Motor::Transform> anchor;
     Motor::Ref<Motor::Transform> target;
     Motor::Ref<AnimationAssist> animation;

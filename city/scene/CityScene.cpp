@@ -477,20 +477,32 @@ void CityScene::UpdateTip() {
     hud->ShowTip(std::move(factor));
 }
 
+std::vector<Motor::Rect> CityScene::HudAreas() const {
+    UICityHUD* hud = CityHUD();
+    if (hud == nullptr) return {};
+    std::vector<Motor::Rect> areas = hud->TipAreas();
+    const std::vector<Motor::Rect> buttons = hud->ButtonAreas();
+    areas.insert(areas.end(), buttons.begin(), buttons.end());
+    return areas;
+}
+
 void CityScene::OnLoadCollector() {
     auto* indicator = Bubbles();
     if (indicator == nullptr) return;
     hooks = std::make_unique<CityQueueHooks>(*this);
     collectors = std::make_unique<CityCollectors>(*this, *indicator);
     // The building gauges sit under the bubbles, the building rings over them; bubbles and gauges stand
-    // clear of the HUD's quest tip.
+    // clear of the HUD's quest tip, the bubbles of its buttons as well (they are drawn under the HUD).
     Motor::Ref<CityScene> self(this);
     auto tip = [self] {
         CityScene* scene = self.Get();
         UICityHUD* hud = scene != nullptr ? scene->CityHUD() : nullptr;
         return hud != nullptr ? hud->TipAreas() : std::vector<Motor::Rect>{};
     };
-    indicator->SetClearOf(tip);
+    indicator->SetClearOf([self] {
+        CityScene* scene = self.Get();
+        return scene != nullptr ? scene->HudAreas() : std::vector<Motor::Rect>{};
+    });
     if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
         gauges->SetUnder(indicator);
         gauges->SetClearOf(tip);

@@ -33,6 +33,7 @@
 #include "controllers/BarterController.h"
 #include "core/DateTime.h"
 #include "core/Subscription.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "hud/GuidanceGoal.h"
@@ -146,6 +147,9 @@ public:
     UIBaseHUD* HUD() const override;
     // The city HUD (null while it is not loaded).
     UICityHUD* CityHUD() const { return cityHUD.Get(); }
+    // Where the HUD stands over the city (its quest tip and every button it shows, world rectangles): the
+    // bubbles and the citizens' lines drawn under it stand clear of them. None without the HUD.
+    std::vector<Motor::Rect> HudAreas() const;
     // The ring menus of building functions: the menu at index i has i + 2 entries.
     const std::vector<Motor::Ref<UICityBuildingModelContextMenu>>& ContextMenus() const {
         return uiContextMenu;

@@ -1,6 +1,8 @@
 #include "hud/bubbles/BubbleIndicator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/scenes/Model.h"
@@ -164,10 +166,30 @@ void BubbleIndicator::LateUpdate() {
     StandApart(all);
 }
 
+namespace {
+
+// How far `area` reaches past the edges of `screen`, all sides summed.
+float Overhang(const Motor::Rect& area, const Motor::Rect& screen) {
+    return std::max(0.0f, screen.xMin() - area.xMin()) + std::max(0.0f, area.xMax() - screen.xMax()) +
+           std::max(0.0f, screen.yMin() - area.yMin()) + std::max(0.0f, area.yMax() - screen.yMax());
+}
+
+bool CoversAny(const Motor::Rect& area, const std::vector<Motor::Rect>& places) {
+    return std::any_of(places.begin(), places.end(), [&](const Motor::Rect& p) { return p.Overlaps(area); });
+}
+
+Motor::Rect Turned(const Motor::Rect& r) {
+    return {r.y, r.x, r.height, r.width};
+}
+
+} // namespace
+
 void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
     // Bubbles over neighbouring buildings (and the several bubbles of one building, which float over the
     // same point) would cover each other: the lowest on the screen stays over its building, and each one
-    // that would cover a bubble already placed is stacked above it.
+    // that would cover a bubble already placed is stacked above it. Before that, a bubble that would
+    // stand behind a place it stands clear of steps beside it, or is covered when no place near its
+    // building is clear.
     struct Placed {
         UIBubble* bubble;
         Motor::RectTransform* rect;
@@ -176,7 +198,9 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
     std::vector<Placed> shown;
     for (UIBubble* bubble : all) {
         Motor::RectTransform* rect = bubble->RectTransform();
-        if (rect == nullptr || bubble->IsHide() || !bubble->gameObject()->activeInHierarchy()) continue;
+        if (rect == nullptr || bubble->IsHide()) continue;
+        // A covered bubble is out of sight by the indicator's own doing: it is placed again.
+        if (!bubble->IsCovered() && !bubble->gameObject()->activeInHierarchy()) continue;
         shown.push_back({bubble, rect, Motor::RectTransformUtility::WorldRect(*rect)});
     }
     std::stable_sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) {
@@ -184,40 +208,79 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
         return a.bubble->Type() > b.bubble->Type();
     });
     constexpr float Gap = 2.0f;
+    // How far a bubble steps off a place it stands clear of, in its own sizes.
+    constexpr float Reach = 2.0f;
     const std::vector<Motor::Rect> clear = clearOf ? clearOf() : std::vector<Motor::Rect>{};
+    Motor::RectTransform* own = RectTransform();
+    const Motor::Rect screen = own != nullptr ? Motor::RectTransformUtility::WorldRect(*own) : Motor::Rect{};
     std::vector<Motor::Rect> kept = clear;
     for (Placed& placed : shown) {
         Motor::Rect area = placed.area;
+        Motor::Vector2 step;
+        bool covered = false;
+        if (CoversAny(area, clear)) {
+            if (const auto beside = StepBeside(area, clear, own != nullptr ? &screen : nullptr, Gap, Reach))
+                step = *beside;
+            else
+                covered = true;
+        }
+        if (!covered) {
+            area.x += step.x;
+            area.y += step.y;
+            const float lift = LiftClear(area, kept, Gap);
+            area.y += lift;
+            step.y += lift;
+        }
+        placed.bubble->SetCovered(covered);
+        if (covered) continue;
         const float unitsPerWorld = area.height > 0.0f ? placed.rect->sizeDelta().y / area.height : 1.0f;
-        // Off the places it stands clear of first (the nearer side), then above the bubbles placed.
-        const float step = StepClear(area, clear, Gap);
-        area.y += step;
-        const float lift = step + LiftClear(area, kept, Gap);
-        area.y -= step;
-        if (lift != 0.0f)
-            placed.rect->SetAnchoredPosition(placed.rect->anchoredPosition() +
-                                             Motor::Vector2(0.0f, lift * unitsPerWorld));
-        area.y += lift;
+        if (step.x != 0.0f || step.y != 0.0f)
+            placed.rect->SetAnchoredPosition(placed.rect->anchoredPosition() + step * unitsPerWorld);
         kept.push_back(area);
     }
 }
 
+std::optional<Motor::Vector2> StepBeside(const Motor::Rect& area, const std::vector<Motor::Rect>& clear,
+                                         const Motor::Rect* screen, float gap, float reach) {
+    // Down, up, left and right (right is up on the rectangles turned over their diagonal).
+    std::vector<Motor::Rect> turned;
+    turned.reserve(clear.size());
+    for (const Motor::Rect& other : clear)
+        turned.push_back(Turned(other));
+    const float before = screen != nullptr ? Overhang(area, *screen) : 0.0f;
+    std::optional<Motor::Vector2> best;
+    for (const Motor::Vector2 each : {Motor::Vector2(0.0f, -DropClear(area, clear, gap)),
+                                      Motor::Vector2(0.0f, LiftClear(area, clear, gap)),
+                                      Motor::Vector2(-DropClear(Turned(area), turned, gap), 0.0f),
+                                      Motor::Vector2(LiftClear(Turned(area), turned, gap), 0.0f)}) {
+        const Motor::Rect moved(area.x + each.x, area.y + each.y, area.width, area.height);
+        if (std::abs(each.x) > reach * area.width || std::abs(each.y) > reach * area.height) continue;
+        if (screen != nullptr && Overhang(moved, *screen) > before + 0.5f) continue;
+        if (!best || std::abs(each.x) + std::abs(each.y) < std::abs(best->x) + std::abs(best->y)) best = each;
+    }
+    return best;
+}
+
 float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap) {
     // Up above what it covers there, or down below it: the shorter way, down on a tie.
+    const float drop = DropClear(area, clear, gap);
+    const float lift = LiftClear(area, clear, gap);
+    return drop <= lift ? -drop : lift;
+}
+
+float DropClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap) {
     float drop = 0.0f;
-    Motor::Rect below = area;
     for (bool moved = true; moved;) {
         moved = false;
         for (const Motor::Rect& other : clear)
-            if (other.Overlaps(below)) {
-                const float down = below.yMax() + gap - other.y;
-                below.y -= down;
+            if (other.Overlaps(area)) {
+                const float down = area.yMax() + gap - other.y;
+                area.y -= down;
                 drop += down;
                 moved = true;
             }
     }
-    const float lift = LiftClear(area, clear, gap);
-    return drop <= lift ? -drop : lift;
+    return drop;
 }
 
 float LiftClear(Motor::Rect area, const std::vector<Motor::Rect>& kept, float gap) {

@@ -3,9 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/Rect.h"
 #include "engine/Ref.h"
+#include "engine/Vector2.h"
 #include "hud/bubbles/BubbleTypes.h"
 #include "hud/bubbles/UIBubble.h"
 #include "ui/controls/UICanvasObject.h"
@@ -18,6 +21,13 @@ float LiftClear(Motor::Rect area, const std::vector<Motor::Rect>& kept, float ga
 // How far `area` moves (up positive, down negative) to stand clear of the places in `clear`: up above
 // every one it would cover on its way, or down below them, whichever way is shorter (down on a tie).
 float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
+// How far down `area` must go to cover none of `clear`, as LiftClear upward.
+float DropClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
+// The shortest step (down, up, left or right) that takes `area` clear of every place of `clear`, moving it
+// at most `reach` times its own size and, with a `screen`, taking it no further off that screen than it
+// stands; none when every way fails.
+std::optional<Motor::Vector2> StepBeside(const Motor::Rect& area, const std::vector<Motor::Rect>& clear,
+                                         const Motor::Rect* screen, float gap, float reach);
 
 // The canvas of every bubble of a scene (the city's and the world map's): one bubble per (object, type),
 // made from the template child "Frame" on first attach and kept, hidden or shown, for the indicator's
@@ -73,14 +83,17 @@ public:
     bool InvokeIndicating(Client::Scenes::Model* model);
     void UpdateAnchorPosition(UIBubble* bubble);
     const std::map<BubbleKey, Motor::Ref<UIBubble>>& Bubbles() const { return bubbles; }
-    // The places on the screen the bubbles stand clear of (the city's quest tip), read each frame; a bubble
-    // that would cover one is placed beside it (above or below, the nearer side), then stacked as the others.
+    // The places on the screen the bubbles stand clear of (the city's quest tip and the HUD's buttons), read
+    // each frame; a bubble that would stand behind one is placed beside it, above, below, left or right,
+    // the nearest way that keeps it on the screen and within twice its size of its object, then stacked as
+    // the others. With no such place it is covered: put out of sight until its object moves clear (a tap
+    // on the object still runs it).
     using Areas = std::function<std::vector<Motor::Rect>()>;
     void SetClearOf(Areas areas) { clearOf = std::move(areas); }
 
 private:
     // After the placing: no shown bubble covers another nor an area it stands clear of; those that would
-    // are stacked above.
+    // are stacked above, or covered.
     void StandApart(const std::vector<UIBubble*>& all);
     void SortSiblings(Client::Scenes::Model* model);
 

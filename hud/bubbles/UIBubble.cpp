@@ -43,6 +43,7 @@ DateTime UIBubble::DetachTime() const {
 void UIBubble::Bind(Client::Scenes::Model* model, BubbleTypes bubbleType, Sprite sprite,
                     std::function<void()> onClick, std::shared_ptr<const Model::CityQueue> bubbleQueue) {
     StopTimer();
+    covered = false;
     gameObject()->SetActive(true);
     targetModel = model;
     type = bubbleType;
@@ -62,10 +63,18 @@ void UIBubble::Appear() {
     if (animationAssist != nullptr) animationAssist->SetTrigger("Show");
 }
 
+void UIBubble::SetCovered(bool value) {
+    if (covered == value) return;
+    covered = value;
+    // A hidden bubble stays out of sight whatever covers it.
+    if (!isHide) gameObject()->SetActive(!covered);
+}
+
 void UIBubble::RequestHide(bool immediately) {
     if (isHide) return;
     deactivateAt = -1;
     isHide = true;
+    covered = false;
     StopTimer();
     if (immediately) {
         if (animationAssist != nullptr) animationAssist->SetTrigger("Hide");

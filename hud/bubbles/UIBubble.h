@@ -41,6 +41,10 @@ public:
     Client::Scenes::Model* TargetModel() const { return targetModel; }
     BubbleTypes Type() const { return type; }
     bool IsHide() const { return isHide; }
+    // Shown, but out of sight while no place near its object stands clear of the HUD (its indicator
+    // decides each frame); a tap on its object still runs it.
+    bool IsCovered() const { return covered; }
+    void SetCovered(bool value);
     const std::shared_ptr<const Model::CityQueue>& Queue() const { return queue; }
     bool IsQueueBubble() const { return queue != nullptr; }
     // The queue's end for a queue bubble; else the detach time (the largest date-time until one is set).
@@ -70,6 +74,7 @@ private:
     Client::Scenes::Model* targetModel = nullptr;
     BubbleTypes type = BubbleTypes::None;
     bool isHide = true;
+    bool covered = false;
     std::function<void()> buttonClick;
     SlideImage* gauge = nullptr;
     std::shared_ptr<const Model::CityQueue> queue;

@@ -263,7 +263,7 @@ void UIPVEBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
 }
 
 void UIPVEBattleReportPopupMenu::OnClickReplayButton() {
-    if (Mail()) ReportReplay::Open(Mail()->SendTime(), battleID, battleSuccess, "Battle_Replay_monster");
+    if (Mail()) ReportReplay::Open(Mail()->SendTime(), battleID, battleSuccess);
 }
 
 // ---- A hell gate ----
@@ -373,7 +373,7 @@ void UIHellGateReportPopup::ShowBattleReport(const HellGateReport& report) {
 void UIHellGateReportPopup::OnClickReplayButton() {
     if (!Mail()) return;
     const bool won = victoryTitle.Get() != nullptr && victoryTitle.Get()->gameObject()->activeInHierarchy();
-    ReportReplay::Open(Mail()->SendTime(), battleID, won, "Battle_Replay_hellgate");
+    ReportReplay::Open(Mail()->SendTime(), battleID, won);
 }
 
 // ---- A dungeon march ----

@@ -380,7 +380,7 @@ void UIPVPBattleReportPopupMenu::HideRightButton() {
 void UIPVPBattleReportPopupMenu::OnClickReplay() {
     if (!Mail()) return;
     const bool won = Node(victoryTitle) != nullptr && Node(victoryTitle)->activeInHierarchy();
-    ReportReplay::Open(Mail()->SendTime(), battleID, won, "Battle_Replay");
+    ReportReplay::Open(Mail()->SendTime(), battleID, won);
 }
 
 void UIPVPBattleReportPopupMenu::TryWorldSharing() {

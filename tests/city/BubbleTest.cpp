@@ -180,6 +180,49 @@ TEST_F(BubbleTest, BubblesStandClearOfThePlacesTheyAreToldOf) {
     EXPECT_FALSE(b.Overlaps(place));
 }
 
+// A HUD button's column over a bubble, taller than the bubble may step: the bubble steps sideways off it,
+// the shorter way; a block all round it, with no clear place near its building, covers it until the block
+// goes, and a tap on the building still runs it meanwhile.
+TEST_F(BubbleTest, ABubbleBehindAButtonColumnStepsSidewaysOrIsCovered) {
+    int taps = 0;
+    UIBubble* help = indicator->AttachHelp(nullptr, building, [&] { ++taps; });
+    Frame();
+    const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    struct Case {
+        const char* what;
+        float from, to; // the column's left and right, in the bubble's widths from its left
+        float shift;    // where the bubble goes, in its widths: negative left
+    };
+    for (const Case& c :
+         {Case{"over its right part", 0.3f, 1.5f, -0.7f}, Case{"over its left part", -0.5f, 0.4f, 0.4f}}) {
+        SCOPED_TRACE(c.what);
+        const Motor::Rect column(alone.x + c.from * alone.width, alone.y - 3.0f * alone.height,
+                                 (c.to - c.from) * alone.width, 7.0f * alone.height);
+        indicator->SetClearOf([column] { return std::vector<Motor::Rect>{column}; });
+        Frame();
+        const Motor::Rect moved = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+        EXPECT_TRUE(help->gameObject()->activeSelf());
+        EXPECT_FALSE(moved.Overlaps(column));
+        EXPECT_FLOAT_EQ(alone.y, moved.y) << "stepped sideways, not over the column's end";
+        EXPECT_NEAR(alone.x + c.shift * alone.width, moved.x, 0.05f * alone.width);
+    }
+    const Motor::Rect block(alone.x - 3.0f * alone.width, alone.y - 3.0f * alone.height, 7.0f * alone.width,
+                            7.0f * alone.height);
+    indicator->SetClearOf([block] { return std::vector<Motor::Rect>{block}; });
+    Frame();
+    EXPECT_FALSE(help->gameObject()->activeSelf()) << "out of sight behind the block";
+    EXPECT_FALSE(help->IsHide());
+    EXPECT_TRUE(help->IsCovered());
+    EXPECT_TRUE(indicator->InvokeIndicating(building));
+    EXPECT_EQ(1, taps);
+    help = indicator->AttachHelp(nullptr, building, [&] { ++taps; });
+    indicator->SetClearOf({});
+    Frame();
+    EXPECT_TRUE(help->gameObject()->activeSelf()) << "shown again once the block is gone";
+    EXPECT_FALSE(help->IsCovered());
+    EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*help->RectTransform()));
+}
+
 TEST_F(BubbleTest, ATrainingCollectorCompletesTheJobAndAQueueBubbleEndsWithItsQueue) {
     ViewLog view(Barracks);
     manager->StartTraining(&view, Infantry, 10); // 100 seconds

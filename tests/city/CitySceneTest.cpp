@@ -431,6 +431,45 @@ TEST_F(CitySceneTest, ARandomDialogueWaitsForTheHudAndTheNextFollowsItsSlideOutA
     EXPECT_EQ(slide->currentStateName(), "RoamerTalk_In");
 }
 
+// A citizen's line over a speaker off the screen's edge stands inside the screen, and steps off a place it
+// is told to stand clear of (the HUD's buttons) rather than stand behind it.
+TEST_F(CitySceneTest, ACitizensLineStandsInsideTheScreenAndClearOfTheHud) {
+    Motor::RegisterAnimatorType();
+    AddSampleTemplate(Client::UIRandomDialogue::AssetPath);
+    Client::CityBuildingScreens::Register(Client::HudScreenFactories::Current());
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    // Shown as soon as the HUD is back after the pause.
+    EventArgs<> none;
+    city->OnMainLayerMinimized(nullptr, none);
+    for (int frames = (Client::UIRandomDialogue::IntervalTime() + 1) * 30; frames > 0; --frames)
+        Frame();
+    city->OnMainLayerRestored(nullptr, none);
+    for (int frames = 3; frames > 0; --frames)
+        Frame();
+    Client::UIRandomDialogue* dialogue = city->RandomDialogue();
+    ASSERT_TRUE(dialogue != nullptr && dialogue->Showing());
+    auto* box = dynamic_cast<Motor::RectTransform*>(dialogue->Box());
+    ASSERT_NE(box, nullptr);
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*dialogue->RectTransform());
+    // The city's own HUD aside (its buttons stand where the sample puts them).
+    ASSERT_TRUE(dialogue->ClearOf) << "the city gives the line its HUD to stand clear of";
+    dialogue->ClearOf = nullptr;
+    dialogue->WorldToCanvas = [](Motor::Vector3) { return Motor::Vector3(-5000.0f, 0.0f, 0.0f); };
+    Motor::GameObject* speaker = Motor::GameObject::Create("Citizen");
+    dialogue->Show(speaker->transform(), "The market is busy today.");
+    Frame();
+    const Motor::Rect edge = Motor::RectTransformUtility::WorldRect(*box);
+    EXPECT_NEAR(edge.xMin(), screen.xMin(), 1.0f) << "at the screen's edge, not past it";
+    const Motor::Rect column(screen.x, edge.y - 0.5f * edge.height, 0.3f * edge.width, 2.0f * edge.height);
+    dialogue->ClearOf = [column] { return std::vector<Motor::Rect>{column}; };
+    Frame();
+    const Motor::Rect beside = Motor::RectTransformUtility::WorldRect(*box);
+    EXPECT_FALSE(beside.Overlaps(column));
+    EXPECT_GE(beside.xMin(), screen.xMin() - 1.0f);
+    EXPECT_LE(beside.xMax(), screen.xMax() + 1.0f);
+}
+
 TEST_F(CitySceneTest, TheStartWaitsForTheScenesFixedDecoration) {
     auto* loader = Motor::GameObject::Create("FixedObjects")->AddComponent<FixedObjectLoader>();
     for (const char* name : {"Rock", "Fence", "Well"})

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/SceneManager.h"
+#include "battle/BattleReplayScene.h"
 #include "client/ClientRun.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/LogType.h"
 #include "engine/Resources.h"
 #include "engine/sdl/ClientRun.h"
@@ -22,6 +25,7 @@
 
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/WindowRun.h"
+#include "tools/localserver/LocalBattleLogs.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -137,6 +141,56 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
         return false;
     });
     EXPECT_EQ(complaints, std::vector<std::string>{});
+}
+
+// A returning player's client, past the tutorial.
+class ReturningClientWindow : public StartupFixture {
+public:
+    ReturningClientWindow() { returningPlayers = true; }
+};
+
+// The run command's replay of the sample hell gate's battle plays on the hell gate's field, the one the
+// hell-gate report's Replay plays it on, not on the players'.
+TEST_F(ReturningClientWindow, TheReplayOptionPlaysTheHellGatesBattleOnTheHellGatesField) {
+    ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
+    ResetProcess();
+    Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
+                                                std::to_string(distributor->Port()) + "}]");
+    Client::BattleReplayScene::sceneName() = "";
+    std::string field;
+    bool drawn = false;
+    int frames = 0;
+    auto probe = [&] {
+        ++frames;
+        if (!Client::UIManager::Verify()) return true;
+        Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
+        if (popup != nullptr && popup->IsOpen && popup->FindChild("02_Confirm") != nullptr) {
+            popup->InvokeOkCallback(); // the download question: yes
+            return true;
+        }
+        auto* replay = Client::SceneManager::Verify()
+                           ? Client::SceneManager::Instance()->SceneCast<Client::BattleReplayScene>()
+                           : nullptr;
+        if (replay == nullptr || !replay->ReadyToHandler) return frames < 60 * 120;
+        field = Client::BattleReplayScene::sceneName();
+        drawn = Motor::GameObject::Find(field + "_Root") != nullptr;
+        return false;
+    };
+    const int status =
+        Client::RunClient({"--resources", SKARVO_BUILTIN_RESOURCES_DIR, "--keys", SKARVO_SAMPLE_ASSETS_DIR,
+                           "--content-origin", contentServer->Origin(), "--timeout", "150", "--replay",
+                           std::to_string(Tools::SampleHellGateBattleID)},
+                          true, [&](const Client::ClientFrames& run) {
+                              Motor::ClientRunOptions options = WindowRunOptions("Skarvo replay option");
+                              options.setup = [&](Motor::SdlWindow*) { run.setup(); };
+                              options.frame = [&] { return run.frame() && probe(); };
+                              return Motor::ClientRun::Run(options);
+                          });
+    Client::KvAccount::Release();
+    Client::FunnelManager::Release();
+    Motor::PlayerPrefs::Unload();
+    EXPECT_EQ(field, Client::BattleReplayScene::HellgateBattleSceneName) << "status " << status;
+    EXPECT_TRUE(drawn) << "the field " << field << " is not in the scene";
 }
 
 } // namespace

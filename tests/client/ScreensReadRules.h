@@ -621,8 +621,8 @@ protected:
     }
 
     // Things that float over a scene beside its HUD (the city's bubbles and building gauges, the HUD's
-    // quest tip), each with its kind: a pair of the kinds named in `apart` that covers each other by more
-    // than a few pixels fails the overlap rule, told on the read of the HUD under `root`.
+    // quest tip and buttons), each with its kind: a pair of the kinds named in `apart` that covers each other
+    // by more than a few pixels fails the overlap rule, told on the read of the HUD under `root`.
     struct Floating {
         const Motor::RectTransform* rect;
         std::string kind;

@@ -51,6 +51,7 @@
 #include <string>
 #include <vector>
 
+#include "app/camera/TouchCamera.h"
 #include "app/scenes/BaseScreens.h"
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/SceneManager.h"
@@ -181,7 +182,16 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                                                 std::to_string(distributor->Port()) + "}]");
     const auto started = std::chrono::steady_clock::now();
 
-    enum class Stage { Entering, Next, Step, Opened, Closing, ToWorld, Done } stage = Stage::Entering;
+    enum class Stage {
+        Entering,
+        Panning,
+        Next,
+        Step,
+        Opened,
+        Closing,
+        ToWorld,
+        Done
+    } stage = Stage::Entering;
     std::vector<ScreenOpening> queue;
     // The HUD's taps that leave the scene (the minimap's overlay), played after the scene's openings.
     std::vector<ScreenOpening> leaving;
@@ -204,31 +214,47 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         }
         return top;
     };
+    // Over the city: no bubble covers another, the quest tip or a button of the HUD (the bubbles are drawn
+    // under the HUD), no building gauge covers the tip; told on the HUD's read.
+    auto readFloating = [&](Client::CityScene& city, ScreenRead& read) {
+        Client::UIBaseHUD* hud = city.HUD();
+        if (hud == nullptr) return;
+        std::vector<Floating> floating;
+        auto add = [&](Motor::Component* c, const char* kind) {
+            auto* rect = c != nullptr ? dynamic_cast<Motor::RectTransform*>(c->transform()) : nullptr;
+            if (rect != nullptr && rect->gameObject()->activeInHierarchy()) floating.push_back({rect, kind});
+        };
+        if (Client::BubbleIndicator* bubbles = city.Bubbles())
+            for (const auto& [key, bubble] : bubbles->Bubbles())
+                if (bubble.Get() != nullptr && !bubble->IsHide()) add(bubble.Get(), "bubble");
+        if (Client::UICanvasBuildingGauge* gauges = city.BuildingGaugeCanvas())
+            for (const auto& gauge : gauges->ProgressBars())
+                add(gauge.Get(), "gauge");
+        if (auto* cityHud = dynamic_cast<Client::UICityHUD*>(hud))
+            if (Motor::GameObject* tip = cityHud->GroupTip(); tip != nullptr && tip->activeInHierarchy())
+                for (const char* part : {"Character_Img", "Text_Node"})
+                    if (Motor::Transform* node = tip->transform()->Find(part)) add(node, "quest tip");
+        for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>())
+            if (button->isActiveAndEnabled()) add(button, "HUD button");
+        ReadApart(read, hud->transform(), floating,
+                  {{"bubble", "bubble"},
+                   {"bubble", "quest tip"},
+                   {"gauge", "quest tip"},
+                   {"bubble", "HUD button"}});
+    };
+    // The city dragged to the corners of its ground, where its buildings come under the HUD's sides; each
+    // pan is read as above once the bubbles have followed, then the camera goes back where it stood.
+    static constexpr float Far = 1000.0f;
+    const std::vector<Motor::Vector3> pans = {{-Far, 0, 0},     {2 * Far, 0, 0},  {0, 0, Far},
+                                              {-2 * Far, 0, 0}, {0, 0, -2 * Far}, {2 * Far, 0, 0}};
+    std::size_t pan = 0;
+    Motor::Vector3 panned;
+    std::size_t cityRead = 0;
     auto hudQueue = [&](Client::HudScene& scene) {
         Client::UIBaseHUD* hud = scene.HUD();
         if (hud == nullptr) return;
         reads.push_back(Read(inWorld ? "WorldHUD" : "CityHUD", "the scene's HUD", hud->transform(), true));
-        // Over the city: no bubble covers another or the quest tip, no building gauge covers the tip.
-        if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) {
-            std::vector<Floating> floating;
-            auto add = [&](Motor::Component* c, const char* kind) {
-                auto* rect = c != nullptr ? dynamic_cast<Motor::RectTransform*>(c->transform()) : nullptr;
-                if (rect != nullptr && rect->gameObject()->activeInHierarchy())
-                    floating.push_back({rect, kind});
-            };
-            if (Client::BubbleIndicator* bubbles = city->Bubbles())
-                for (const auto& [key, bubble] : bubbles->Bubbles())
-                    if (bubble.Get() != nullptr && !bubble->IsHide()) add(bubble.Get(), "bubble");
-            if (Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas())
-                for (const auto& gauge : gauges->ProgressBars())
-                    add(gauge.Get(), "gauge");
-            if (auto* cityHud = dynamic_cast<Client::UICityHUD*>(hud))
-                if (Motor::GameObject* tip = cityHud->GroupTip(); tip != nullptr && tip->activeInHierarchy())
-                    for (const char* part : {"Character_Img", "Text_Node"})
-                        if (Motor::Transform* node = tip->transform()->Find(part)) add(node, "quest tip");
-            ReadApart(reads.back(), hud->transform(), floating,
-                      {{"bubble", "bubble"}, {"bubble", "quest tip"}, {"gauge", "quest tip"}});
-        }
+        if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) readFloating(*city, reads.back());
         for (const std::string& path : HudControls(*hud)) {
             // The scene switch leaves the scene; it is the last step of the city's round.
             if (path.find("btn_World") != std::string::npos) continue;
@@ -311,8 +337,27 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             for (ScreenOpening& opening : leaving)
                 queue.push_back(std::move(opening));
             leaving.clear();
-            stage = Stage::Next, frames = 0;
+            stage = inWorld ? Stage::Next : Stage::Panning, frames = 0;
+            cityRead = reads.size() - 1, pan = 0, panned = Motor::Vector3();
             return true;
+        case Stage::Panning: {
+            auto* city = dynamic_cast<Client::CityScene*>(scene);
+            Client::TouchCamera* camera = city != nullptr ? city->Camera.Get() : nullptr;
+            if (camera == nullptr || reads.size() <= cityRead) {
+                stage = Stage::Next, frames = 0;
+                return true;
+            }
+            if (frames < 20) return true;
+            if (pan > 0) readFloating(*city, reads[cityRead]);
+            if (pan < pans.size()) {
+                panned = panned + camera->SetCameraPosition(pans[pan++]);
+            } else {
+                camera->SetCameraPosition(Motor::Vector3() - panned);
+                stage = Stage::Next;
+            }
+            frames = 0;
+            return true;
+        }
         case Stage::Next:
             if (frames < 20) return true;
             if (next > 0 && copies.Waiting(queue[next - 1].how)) return true;

@@ -480,10 +480,41 @@ TEST_F(BattleReplayTest, ZAndXStepTheSettledParticipantStripOnAndBack) {
     EXPECT_EQ(strip.CurrentTurn, 0);
 }
 
+// A fetched battle plays on the field its sides call for, whoever asked for it (a report's Replay, the
+// alliance's battle log, the run command's option): a hell gate's side, even one that only joins later,
+// gives the hell gate's field; a hunted monster's the monster field; players alone the players' field.
+TEST_F(BattleReplayTest, AFetchedBattlePlaysOnTheFieldItsSidesCallFor) {
+    const auto gate =
+        Side(6'700'001, std::nullopt, false, {Place(InfantryT1, 500, {5, 3})}); // the sample hell gate
+    const auto monster = Side(5'000'001, std::nullopt, false, {Place(Wolf, 500, {5, 3})});
+    const auto player = Side(101, "Aldric", true, {Place(InfantryT1, 3000, {5, 8})});
+    struct Case {
+        const char* what;
+        std::shared_ptr<BattleLog> log;
+        std::string_view field;
+    };
+    for (const Case& c :
+         {Case{"two players", Sample(3), BattleReplayScene::PlayerBattleSceneName},
+          Case{"a hunt", Log({Turn({1, {player, monster}})}), BattleReplayScene::MonsterBattleSceneName},
+          Case{"a hell gate joining after the first turn", Log({Turn({1, {player}}), Turn({61, {gate}})}),
+               BattleReplayScene::HellgateBattleSceneName}}) {
+        SCOPED_TRACE(c.what);
+        BattleReplayScene::sceneName() = "";
+        BattleReplayScene::FetchAndEnter(Hub(), 77, true);
+        auto sent = Requests().To(Routes::World::GetBattleLog);
+        ASSERT_FALSE(sent.empty());
+        Requests().Reply(sent.back(), c.log);
+        Frame();
+        EXPECT_EQ(BattleReplayScene::FieldOf(*c.log), c.field);
+        EXPECT_EQ(BattleReplayScene::sceneName(), c.field);
+        EXPECT_EQ(BattleReplayScene::ReplayLog(), c.log);
+    }
+}
+
 TEST_F(BattleReplayTest, AnAnswerWithoutTurnsShowsAToastAndStaysOut) {
     for (std::shared_ptr<BattleLog> answer : {std::shared_ptr<BattleLog>(), Log({})}) {
         BattleReplayScene::ReplayLog() = nullptr;
-        BattleReplayScene::FetchAndEnter(Hub(), 77, true, "Battle_Replay");
+        BattleReplayScene::FetchAndEnter(Hub(), 77, true);
         auto sent = Requests().To(Routes::World::GetBattleLog);
         ASSERT_FALSE(sent.empty());
         Requests().Reply(sent.back(), answer);

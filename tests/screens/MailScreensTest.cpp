@@ -505,16 +505,15 @@ TEST_F(MailScreensTest, AReplayIsAllowedAtTheLimitAndRefusedASecondLater) {
     const int32_t limit = Model::MagicValue::Get("magic.InitValue.ReplayExpirationDate");
     ASSERT_GT(limit, 0);
     const DateTime sent = TimeHelper::Now() - TimeSpan::FromSeconds(limit);
-    Client::ReportReplay::Open(sent, 7, true, "Battle_Replay");
+    Client::ReportReplay::Open(sent, 7, true);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(Client::ReportReplay::Parse(asked[0])->BattleID, 7);
-    EXPECT_EQ(CodeOf([&] {
-                  Client::ReportReplay::Open(sent - TimeSpan::FromSeconds(1), 7, true, "Battle_Replay");
-              }),
+    EXPECT_EQ(CodeOf([&] { Client::ReportReplay::Open(sent - TimeSpan::FromSeconds(1), 7, true); }),
               ExceptionCode::BattleReplayExpired);
     EXPECT_EQ(asked.size(), 1u) << "nothing asked";
-    EXPECT_FALSE(Client::ReportReplay::Parse("7|2|x"));
-    EXPECT_FALSE(Client::ReportReplay::Parse("x|1|Battle_Replay"));
+    EXPECT_FALSE(Client::ReportReplay::Parse("7|2"));
+    EXPECT_FALSE(Client::ReportReplay::Parse("x|1"));
+    EXPECT_FALSE(Client::ReportReplay::Parse("7|1|Battle_Replay"));
 }
 
 TEST_F(MailScreensTest, SharingToTheWorldAsksWithTheGoldPriceAndSpendsTheItemWhenHeld) {
