@@ -358,6 +358,37 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheSampleBattleLogAndNoLogForO
     EXPECT_TRUE(errors.empty());
 }
 
+// The sample box's hunt report replays its own hunt: the hunter's troops the report counts against the
+// monster it names, not the players' sample battle.
+TEST_F(LoopbackEndToEndTest, TheSampleHuntReportNamesItsHuntsBattleWhichTheServerAnswers) {
+    std::shared_ptr<Model::Mails::HuntingReport> report;
+    game->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Hunt, [&](auto mails) {
+        for (const auto& mail : mails)
+            if (mail && mail->HuntingReport()) report = mail->HuntingReport();
+    });
+    ASSERT_TRUE(RunUntil([&] { return report != nullptr; })) << "the sample box holds a hunt report";
+    ASSERT_TRUE(report->BattleResult());
+    std::shared_ptr<Model::World::BattleLog> log;
+    bool answered = false;
+    game->World().GetBattleLog(report->BattleID(), [&](auto reply) {
+        log = reply;
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_NE(log, nullptr) << "the report's battle has a log";
+    ASSERT_TRUE(log->turns && log->turns->Count() > 0);
+    const auto& opening = (*log->turns)[0]->participants;
+    ASSERT_TRUE(opening);
+    std::shared_ptr<Model::World::BattleLog::Participant> monster, hunter;
+    for (const auto& side : *opening)
+        (side->IsMonster() ? monster : hunter) = side;
+    ASSERT_TRUE(monster && hunter) << "the replay sets no monster against the hunter";
+    const auto monsterTroops = monster->NewTroops();
+    ASSERT_GT(monsterTroops.Count(), 0);
+    EXPECT_EQ(monsterTroops[0]->TroopID(), report->BattleResult()->OpponentID()) << "the report's monster";
+    EXPECT_EQ(hunter->UserID(), report->BattleResult()->AgentID()) << "the report's hunter";
+}
+
 // The sample box's hell-gate report replays the gate's own battle: its challenger against the gate's
 // defenders, a side under the gate's id with no user name, as its table lists them.
 TEST_F(LoopbackEndToEndTest, TheSampleHellGateReportNamesTheGatesBattleWhichTheServerAnswers) {
@@ -389,7 +420,8 @@ TEST_F(LoopbackEndToEndTest, TheSampleHellGateReportNamesTheGatesBattleWhichTheS
     EXPECT_TRUE(defender->IsMonster());
     EXPECT_EQ(defender->UserID(), gateID);
     ASSERT_TRUE(report->Challenger());
-    EXPECT_EQ(challenger->UserID(), report->Challenger()->RepresentativeUserID()) << "the report's challenger";
+    EXPECT_EQ(challenger->UserID(), report->Challenger()->RepresentativeUserID())
+        << "the report's challenger";
     const auto& troops = defender->newTroops;
     ASSERT_TRUE(troops);
     ASSERT_EQ(troops->Count(), static_cast<int32_t>(gate->Troops().size()));

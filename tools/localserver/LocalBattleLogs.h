@@ -23,6 +23,11 @@ inline constexpr int64_t SampleBattleID = 1;
 // The sample hell gate's battle, which the sample mail box's hell-gate report replays.
 inline constexpr int64_t SampleHellGateBattleID = 2;
 inline constexpr int32_t SampleHellGateID = 6700001;
+// The sample hunt's battle, which the sample mail box's hunt report replays: the player's 300 infantry
+// against the first monster of the tables.
+inline constexpr int64_t SampleHuntBattleID = 3;
+inline constexpr int32_t SampleHuntMonsterID = 6000001;
+inline constexpr int32_t SampleHuntTroopID = 4010101, SampleHuntTroops = 300;
 
 std::shared_ptr<Model::World::BattleLog> SampleBattleLog();
 
@@ -50,7 +55,7 @@ public:
 private:
     mutable std::mutex mutex;
     std::map<int64_t, std::shared_ptr<Model::World::BattleLog>> logs;
-    int64_t nextID = SampleHellGateBattleID + 1;
+    int64_t nextID = SampleHuntBattleID + 1;
 };
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -137,18 +137,18 @@ private:
         gate->content->hellGateReport = hell;
         // A hunt won, first kill.
         auto hunt = Make(box, MailCategory::Hunt, me, TimeSpan::FromMinutes(12));
-        auto result =
-            std::make_shared<Model::World::BattleResult>(me, 6000001, 0, Model::World::BattleTargetTrait{},
-                                                         true, true, false, false, std::string("Greenwood"));
+        auto result = std::make_shared<Model::World::BattleResult>(
+            me, SampleHuntMonsterID, 0, Model::World::BattleTargetTrait{}, true, true, false, false,
+            std::string("Greenwood"));
         result->SetFirstKill(true);
-        result->totalTroops->Set(4010101, 300);
+        result->totalTroops->Set(SampleHuntTroopID, SampleHuntTroops);
         result->dead->Set(4010101, 12);
         result->wounded->Set(4010101, 20);
         result->items = std::make_shared<Model::World::BattleResult::CountMap>();
         result->items->Set(1700001, 12);
         result->items->Set(1400001, 1);
         auto hunting = std::make_shared<Model::Mails::HuntingReport>();
-        hunting->battleID = SampleBattleID;
+        hunting->battleID = SampleHuntBattleID;
         hunting->battleResult = result;
         hunting->coordinate = Model::World::Coordinate(140, 133);
         hunt->content->huntingReport = hunting;

@@ -358,8 +358,8 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
                         return reply;
                     });
 
-    // A recorded battle by its id: the sample battle, the sample hell gate's (challenged by the asking
-    // player) or one this server played (a hunt); else no log (the replay then stays closed).
+    // A recorded battle by its id: the sample battle, the sample hell gate's and the sample hunt's (fought by
+    // the asking player) or one this server played (a hunt); else no log (the replay then stays closed).
     server.SetRoute(Routes::World::GetBattleLog, [battles, host](const ReceivedRequest& request) {
         const auto id = Arg<int64_t>(request, 0);
         if (!id) return ServerReply::Empty();
@@ -372,6 +372,13 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
                 player ? player->General().Name().value_or("Player" + std::to_string(request.UserID))
                        : "Player" + std::to_string(request.UserID);
             log = HellGateBattleLog(*id, request.UserID, name, SampleHellGateID);
+        } else if (*id == SampleHuntBattleID) {
+            const auto player = host->Player(request.UserID);
+            const std::string name =
+                player ? player->General().Name().value_or("Player" + std::to_string(request.UserID))
+                       : "Player" + std::to_string(request.UserID);
+            log = HuntBattleLog(*id, request.UserID, name, {{SampleHuntTroopID, SampleHuntTroops}},
+                                SampleHuntMonsterID);
         } else {
             log = battles->Find(*id);
         }
