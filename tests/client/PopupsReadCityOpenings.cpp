@@ -13,17 +13,22 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/common/ConstructBase.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademyTreeRows.h"
 #include "data/Building.h"
 #include "data/BuildingTrait.h"
 #include "data/FunctionType.h"
+#include "data/LordSettingContent.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "heroes/hall/HeroPopupMenu.h"
+#include "heroes/lord/LordSettingScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
+#include "hud/widgets/ItemListPopupBase.h"
 #include "model/user/Hero.h"
 #include "tests/client/CityOpeningSteps.h"
 #include "tests/client/CityTapPoint.h"
@@ -73,13 +78,44 @@ Step TapNamed(const ScreenTaps& tap, std::string name) {
     };
 }
 
-// A tap on the HUD's first shown node of that name.
-Step OnHudNamed(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase*) {
+// A tap on the HUD's first shown node of one of those names, on its child at that path ("" for itself).
+Step OnHudNamed(const ScreenTaps& tap, std::vector<std::string> names, std::string path = "") {
+    return [&tap, names, path](Client::PopupMenuBase*) {
         Client::CityScene* city = City();
         Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
-        Motor::Transform* node = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
-        return node != nullptr && tap.onVisible(node);
+        for (const std::string& name : names) {
+            Motor::Transform* group = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
+            Motor::Transform* node = group != nullptr && !path.empty() ? group->Find(path) : group;
+            if (node != nullptr && node->gameObject()->activeInHierarchy()) return tap.onVisible(node);
+        }
+        return false;
+    };
+}
+
+// A tap on the buy button of the newest screen's first requirement row of a resource the player lacks.
+Step TapLackingResource(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* row :
+             shown->transform()->GetComponentsInChildren<Client::ConstructionMaterialListItem>()) {
+            const auto* data = row->Data();
+            if (!row->gameObject()->activeInHierarchy() || data == nullptr ||
+                data->Trait != Client::ConstructionMaterialTrait::ResourceCost)
+                continue;
+            if (Motor::Transform* button = FindActive(row->transform(), "Btn_Move"))
+                return tap.onVisible(button);
+        }
+        return false;
+    };
+}
+
+// The settings' cell of that entry.
+std::function<bool(Client::LordSettingItem&)> SettingCell(Client::LordSettingTrait entry) {
+    return [entry](Client::LordSettingItem& cell) {
+        for (const auto& row : Model::LordSettingContent::All())
+            if (row && row->ID() == static_cast<int32_t>(entry))
+                return cell.Title() == Localization::Translator::Get(std::string(row->Name()));
+        return false;
     };
 }
 
@@ -88,17 +124,36 @@ Step OnHudNamed(const ScreenTaps& tap, std::string name) {
 std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
     using Model::FunctionType;
     const Picks sawmill = OfTrait(Model::BuildingTrait::Sawmill);
-    const Step profile = OnHudNamed(tap, "btn_User_Profile");
+    const Step profile = OnHudNamed(tap, {"btn_User_Profile"});
     return {
         // The lord's screen from the HUD's portrait.
         {"LordExpUp", {"the lord's experience button", {profile, TapPath(tap, "Exp_Gauge", "Btn")}}},
         {"RechargeStamina", {"the lord's stamina button", {profile, TapPath(tap, "Stam_Gauge", "Btn")}}},
         {"LordNameInput", {"the lord's rename button", {profile, TapPath(tap, "Hero_Contents", "Btn_2")}}},
+        // The account's settings from the lord's screen.
+        {"WarningNewAccount",
+         {"the account settings' new game button",
+          {profile, TapPath(tap, "Group_Top", "Btn_Setting"),
+           TapRow<Client::LordSettingItem>(tap, "Image",
+                                           SettingCell(Client::LordSettingTrait::AccountSetting)),
+           TapPath(tap, "Group_Btn", "Btn_02")}}},
+        // The VIP screen's activation: the returning player holds a VIP activation item.
+        {"VIPActivate",
+         {"the VIP screen's activation button",
+          {OnHudNamed(tap, {"Btn_Vip_Active", "Btn_Vip_Inactive"}, "Btn"), TapPath(tap, "Btn_Vip", "Btn")}}},
+        // The embassy's upgrade lacks food: the food's purchase list buys one and uses it.
+        {"ItemBuyOneUse",
+         {"a food item's purchase for the embassy's upgrade",
+          {Ring(FunctionType::Upgrade,
+                [](Client::BuildingModel& model) {
+                    return dynamic_cast<Client::EmbassyModel*>(&model) != nullptr;
+                }),
+           TapLackingResource(tap), TapRow<Client::PurchaseListItem>(tap, "Btn_Cash")}}},
         // One of the returning player's heroes sits in another lord's jail: the HUD's prison lists the
         // captives a bail frees.
         {"PayBail",
          {"the prison's bail for a captive hero",
-          {OnHudNamed(tap, "Group_Prison"), TapRow<Client::RequestBailListItem>(tap, "Btn")}}},
+          {OnHudNamed(tap, {"Group_Prison"}), TapRow<Client::RequestBailListItem>(tap, "Btn")}}},
         // The returning lord came home wounded: his health recovers, and a paid recovery is offered.
         {"PopupRecoveryLord",
          {"the lord's health's paid recovery",

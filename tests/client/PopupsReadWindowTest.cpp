@@ -79,6 +79,10 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 
 // The popups the sample's returning player cannot reach from their callers, with the reason.
 const std::map<std::string, std::string> Unopenable = {
+    {"Confirm",
+     "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
+    {"IntroSkip", "the intro's skip is asked only over the intro a new account plays before the tutorial; "
+                  "the round's returning player has finished the tutorial"},
     {"UseSpeedUpItem", "asked only when the chosen item's time passes what is left of the queue; the round's "
                        "speed-up is of a training longer than the items' first row"},
     {"ItemBuyOne",
@@ -224,6 +228,7 @@ protected:
             const auto hero = row.Hero();
             return hero && hero->Status() == Model::HeroStatus::Normal;
         };
+        const auto payable = [](Client::UIBarterListItem& row) { return row.Payable() && !row.Bought(); };
         return {
             {"ItemBuyMulti",
              {"the inventory shop's first item's price",
@@ -236,10 +241,10 @@ protected:
             {"VIPPointUp|NoItemVipPoint",
              {"the VIP screen's points button",
               {OnHudNamed({"Btn_Vip_Active", "Btn_Vip_Inactive"}, "Btn"), TapNamed("Btn_Point")}}},
-            // The barter's trade: its confirmation when the player can pay, else what is lacking.
-            {"TradingItemBuyOne|RequireMedal|GeneralUnsatisfiedCost",
-             {"the barter's first trade",
-              {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn")}}},
+            // The barter's trade: the confirmation of one the player can pay.
+            {"TradingItemBuyOne",
+             {"the barter's first trade the player can pay",
+              {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn", payable)}}},
             {"HelpTrading",
              {"the barter's help button", {Ring(FunctionType::Trading), TapNamed("Btn_Question")}}},
             {"HelpAuction",

@@ -315,12 +315,14 @@ void SetUpSeasonedLordPlayer(Model::User& user) {
     constexpr int32_t SeasonedLevel = 3;
     constexpr int32_t ExpPotion = 1600010;
     constexpr int32_t StaminaPotion = 1600011;
+    constexpr int32_t VipActivation = 1621103;
     auto& general = user.General();
     if (const auto row = Model::Player::Get(SeasonedLevel); row && row->Prerequisite())
         general.AddExp(row->Prerequisite()->LordXP() - general.Exp());
     general.SetLastRewardedLevel(general.Level());
     if (Model::Item::Get(ExpPotion)) user.Inventory().AddItem(ExpPotion, 1);
     if (Model::Item::Get(StaminaPotion)) user.Inventory().AddItem(StaminaPotion, 2);
+    if (Model::Item::Get(VipActivation)) user.Inventory().AddItem(VipActivation, 1);
 }
 
 } // namespace Tarnwick::Skarvo::Tools
