@@ -130,6 +130,17 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
         {"LordExpUp", {"the lord's experience button", {profile, TapPath(tap, "Exp_Gauge", "Btn")}}},
         {"RechargeStamina", {"the lord's stamina button", {profile, TapPath(tap, "Stam_Gauge", "Btn")}}},
         {"LordNameInput", {"the lord's rename button", {profile, TapPath(tap, "Hero_Contents", "Btn_2")}}},
+        // The returning lord has learnt a divine power skill: the skill tree's reset asks for its price.
+        {"ResetDivinePower",
+         {"the divine power skill tree's reset",
+          {profile, TapPath(tap, "Group_Bottom", "Btn1"), TapPath(tap, "Group_Point", "Btn_Reset")}}},
+        // A free hero's experience raised with every hero potion held (the slider starts at all of them),
+        // then asked again with none left.
+        {"Warning",
+         {"a free hero's experience button once the hero potions are used",
+          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
+           TapPath(tap, "Exp_Gauge", "Btn_ExpUp"), OnStackTop(tap, "02_Confirm"), Wait(),
+           TapPath(tap, "Exp_Gauge", "Btn_ExpUp")}}},
         // The account's settings from the lord's screen.
         {"WarningNewAccount",
          {"the account settings' new game button",
