@@ -16,6 +16,7 @@
 #include "city/screens/common/ConstructBase.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademyTreeRows.h"
+#include "city/screens/research/UIRequirementListItem.h"
 #include "data/Building.h"
 #include "data/BuildingTrait.h"
 #include "data/FunctionType.h"
@@ -92,19 +93,29 @@ Step OnHudNamed(const ScreenTaps& tap, std::vector<std::string> names, std::stri
     };
 }
 
-// A tap on the buy button of the newest screen's first requirement row of a resource the player lacks.
-Step TapLackingResource(const ScreenTaps& tap) {
+// A tap on the shown button (a purchase, a speed-up or a finish) of the newest screen's first requirement row
+// of that kind.
+Step TapRequirement(const ScreenTaps& tap, Client::ConstructionMaterialTrait trait) {
+    return [&tap, trait](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* row : shown->transform()->GetComponentsInChildren<Client::ConstructionMaterialListItem>()) {
+            const auto* data = row->Data();
+            if (!row->gameObject()->activeInHierarchy() || data == nullptr || data->Trait != trait) continue;
+            for (const char* name : {"Btn_Move", "Btn_Free", "Btn_Buy", "Btn_Complete"})
+                if (Motor::Transform* button = FindActive(row->transform(), name)) return tap.onVisible(button);
+        }
+        return false;
+    };
+}
+
+// A tap on the research tree's research after the first (the one a research started before runs).
+Step TapSecondResearch(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase* shown) {
         if (shown == nullptr) return false;
-        for (auto* row :
-             shown->transform()->GetComponentsInChildren<Client::ConstructionMaterialListItem>()) {
-            const auto* data = row->Data();
-            if (!row->gameObject()->activeInHierarchy() || data == nullptr ||
-                data->Trait != Client::ConstructionMaterialTrait::ResourceCost)
-                continue;
-            if (Motor::Transform* button = FindActive(row->transform(), "Btn_Move"))
-                return tap.onVisible(button);
-        }
+        int seen = 0;
+        for (auto* row : shown->transform()->GetComponentsInChildren<Client::AcademyResearchItem>())
+            if (row->gameObject()->activeInHierarchy() && seen++ == 1)
+                if (Motor::Transform* icon = FindActive(row->transform(), "Icon_Skill")) return tap.onVisible(icon);
         return false;
     };
 }
@@ -159,7 +170,7 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
                 [](Client::BuildingModel& model) {
                     return dynamic_cast<Client::EmbassyModel*>(&model) != nullptr;
                 }),
-           TapLackingResource(tap), TapRow<Client::PurchaseListItem>(tap, "Btn_Cash")}}},
+           TapRequirement(tap, Client::ConstructionMaterialTrait::ResourceCost), TapRow<Client::PurchaseListItem>(tap, "Btn_Cash")}}},
         // One of the returning player's heroes sits in another lord's jail: the HUD's prison lists the
         // captives a bail frees.
         {"PayBail",
@@ -202,7 +213,7 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
           {TapBubble(tap, OfTrait(Model::BuildingTrait::Alleys), Client::BubbleTypes::HoldingFirst),
            TapNamed(tap, "Buy_Btn")}}},
         // The research's instant finish from a research's detail.
-        {"GetNow|ResearchInstant",
+        {"GetNow",
          {"a research's instant finish",
           {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
            TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), TapNamed(tap, "01_btn")}}},
@@ -212,6 +223,12 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
           {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
            TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), TapNamed(tap, "02_btn"), Wait(),
            TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), TapNamed(tap, "01_btn")}}},
+        // The research started above fills the academy's queue: another research's detail offers to
+        // finish it at once.
+        {"ResearchInstant",
+         {"the academy's running research finished at once from another research's detail",
+          {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
+           TapSecondResearch(tap), TapRow<Client::UIRequirementQueueItem>(tap, "Btn")}}},
         // The sawmill's upgrade cancelled, then its demolition asked.
         {"DeleteBuilding",
          {"the sawmill's demolition in its details",

@@ -81,6 +81,7 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 const std::map<std::string, std::string> Unopenable = {
     {"Confirm",
      "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
+    {"RequireSoulShard", "the sample has no soul shard item: no hero's summon, rank-up or revival costs one"},
     {"IntroSkip", "the intro's skip is asked only over the intro a new account plays before the tutorial; "
                   "the round's returning player has finished the tutorial"},
     {"UseSpeedUpItem", "asked only when the chosen item's time passes what is left of the queue; the round's "
