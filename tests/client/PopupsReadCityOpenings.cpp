@@ -120,6 +120,11 @@ Step TapSecondResearch(const ScreenTaps& tap) {
     };
 }
 
+bool FallenHero(Client::HallOfHeroListItem& row) {
+    const auto hero = row.Hero();
+    return hero && hero->Status() == Model::HeroStatus::Dead;
+}
+
 // The settings' cell of that entry.
 std::function<bool(Client::LordSettingItem&)> SettingCell(Client::LordSettingTrait entry) {
     return [entry](Client::LordSettingItem& cell) {
@@ -152,6 +157,14 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
           {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
            TapPath(tap, "Exp_Gauge", "Btn_ExpUp"), OnStackTop(tap, "02_Confirm"), Wait(),
            TapPath(tap, "Exp_Gauge", "Btn_ExpUp")}}},
+        // The fallen hero's revival started from its screen (which closes the hall), then its cancel asked
+        // on its screen again.
+        {"CancelHeroQueue",
+         {"a reviving hero's cancel on its screen",
+          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FallenHero),
+           TapNamed(tap, "Btn_Summon"), TapNamed(tap, "Btn_Right"), Wait(), Ring(FunctionType::HallOfHero),
+           TapRow<Client::HallOfHeroListItem>(tap, "Btn", FallenHero),
+           TapPath(tap, "Summoning", "TextBox/Btn3")}}},
         // The account's settings from the lord's screen.
         {"WarningNewAccount",
          {"the account settings' new game button",

@@ -93,6 +93,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpFinishedCraftPlayer(*user);
         SetUpAlliancePlayer(*user);
         SetUpCapturedHeroPlayer(*user);
+        SetUpFallenHeroPlayer(*user);
         SetUpEstablishedCityPlayer(*user);
         SetUpCitySpeedUpPlayer(*user);
         SetUpJailerPlayer(*user);
