@@ -98,11 +98,13 @@ Step OnHudNamed(const ScreenTaps& tap, std::vector<std::string> names, std::stri
 Step TapRequirement(const ScreenTaps& tap, Client::ConstructionMaterialTrait trait) {
     return [&tap, trait](Client::PopupMenuBase* shown) {
         if (shown == nullptr) return false;
-        for (auto* row : shown->transform()->GetComponentsInChildren<Client::ConstructionMaterialListItem>()) {
+        for (auto* row :
+             shown->transform()->GetComponentsInChildren<Client::ConstructionMaterialListItem>()) {
             const auto* data = row->Data();
             if (!row->gameObject()->activeInHierarchy() || data == nullptr || data->Trait != trait) continue;
             for (const char* name : {"Btn_Move", "Btn_Free", "Btn_Buy", "Btn_Complete"})
-                if (Motor::Transform* button = FindActive(row->transform(), name)) return tap.onVisible(button);
+                if (Motor::Transform* button = FindActive(row->transform(), name))
+                    return tap.onVisible(button);
         }
         return false;
     };
@@ -115,7 +117,8 @@ Step TapSecondResearch(const ScreenTaps& tap) {
         int seen = 0;
         for (auto* row : shown->transform()->GetComponentsInChildren<Client::AcademyResearchItem>())
             if (row->gameObject()->activeInHierarchy() && seen++ == 1)
-                if (Motor::Transform* icon = FindActive(row->transform(), "Icon_Skill")) return tap.onVisible(icon);
+                if (Motor::Transform* icon = FindActive(row->transform(), "Icon_Skill"))
+                    return tap.onVisible(icon);
         return false;
     };
 }
@@ -183,7 +186,8 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
                 [](Client::BuildingModel& model) {
                     return dynamic_cast<Client::EmbassyModel*>(&model) != nullptr;
                 }),
-           TapRequirement(tap, Client::ConstructionMaterialTrait::ResourceCost), TapRow<Client::PurchaseListItem>(tap, "Btn_Cash")}}},
+           TapRequirement(tap, Client::ConstructionMaterialTrait::ResourceCost),
+           TapRow<Client::PurchaseListItem>(tap, "Btn_Cash")}}},
         // One of the returning player's heroes sits in another lord's jail: the HUD's prison lists the
         // captives a bail frees.
         {"PayBail",

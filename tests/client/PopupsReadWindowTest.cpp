@@ -30,6 +30,7 @@
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
+#include "net/connection/Routes.h"
 #include "shop/BarterScreen.h"
 #include "shop/UIInventoryPopup.h"
 #include "tests/client/PopupsReadOpenings.h"
@@ -220,6 +221,30 @@ protected:
         };
     }
 
+    // The barter's trade the server refuses with a code the client has no presentation for (the round's
+    // server refuses every trade so, see RefuseTrades): the error popup whose close restarts the client.
+    PopupOpening RefusedTrade() {
+        const auto payable = [](Client::UIBarterListItem& row) { return row.Payable() && !row.Bought(); };
+        return {"ExceptionError",
+                {"a barter trade the server refuses with a code outside the client's table",
+                 {Ring(Model::FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn", payable),
+                  [this](Client::PopupMenuBase*) {
+                      Client::CommonPopupBase* top =
+                          Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+                      Motor::Transform* ok = top != nullptr && top->IsOpen
+                                                 ? FindActive(top->transform(), "02_Confirm")
+                                                 : nullptr;
+                      return ok != nullptr && TapOnVisible(ok);
+                  }}}};
+    }
+    // A code the client's table does not hold, for every barter trade.
+    static constexpr auto UnpresentedCode = ExceptionCode::WorldInvalidItemID;
+    void RefuseTrades() {
+        gameServer->SetRoute(Routes::Barter::Buy, [](const Tools::ReceivedRequest&) {
+            return Tools::ServerReply::Error(static_cast<int32_t>(UnpresentedCode));
+        });
+    }
+
     // The popups the round opens, each from the caller a player uses.
     std::vector<PopupOpening> Openings() {
         using Model::FunctionType;
@@ -266,6 +291,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
     std::ofstream(catalogue) << Tools::LocalStoreCatalogue();
     ::setenv("SKARVO_STANDIN_CATALOGUE", catalogue.c_str(), 1);
     ResetProcess();
+    RefuseTrades();
     Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                 std::to_string(distributor->Port()) + "}]");
     const auto started = std::chrono::steady_clock::now();
@@ -329,6 +355,8 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             for (auto* area : {&CityPopupOpenings, &AlliancePopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
+            // Last, as its close restarts the client: a refusal of a code outside the client's table.
+            queue.push_back(RefusedTrade());
             if (Client::UIManager::Verify())
                 for (const auto& [id, row] : Client::UIManager::Instance()->PopupTable().Datas())
                     ids.push_back(id);
@@ -383,6 +411,11 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 reads.push_back(Read(name, id + " from " + at.opening.how, popup->transform(), false));
                 if (!reads.back().failures.empty() || std::getenv("SKARVO_POPUPS_READ_SHOTS") != nullptr)
                     shoot(std::to_string(next + 1) + "-" + id);
+                // The restart popup is the round's last: read, it is left open and the round ends.
+                if (id == "ExceptionError" && next + 1 == queue.size()) {
+                    stage = Stage::Done;
+                    return false;
+                }
             }
             stage = Stage::Closing, frames = 0, backs = 0;
             return true;
