@@ -24,6 +24,8 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "data/BarterCurrency.h"
+#include "data/BarterItem.h"
 #include "data/FunctionType.h"
 #include "data/Popup.h"
 #include "heroes/hall/HeroPopupMenu.h"
@@ -255,6 +257,12 @@ protected:
             return hero && hero->Status() == Model::HeroStatus::Normal;
         };
         const auto payable = [](Client::UIBarterListItem& row) { return row.Payable() && !row.Bought(); };
+        const auto lacking = [](bool medals) {
+            return std::function<bool(Client::UIBarterListItem&)>([medals](Client::UIBarterListItem& row) {
+                return !row.Payable() && row.Data && row.Data->BarterItem &&
+                       (row.Data->BarterItem->Currency() == Model::BarterCurrency::Medal) == medals;
+            });
+        };
         return {
             {"ItemBuyMulti",
              {"the inventory shop's first item's price",
@@ -271,6 +279,13 @@ protected:
             {"TradingItemBuyOne",
              {"the barter's first trade the player can pay",
               {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn", payable)}}},
+            // What one lacks: a currency, or the medals the sample's medal offer takes.
+            {"GeneralUnsatisfiedCost",
+             {"the barter's trade of mana the player lacks",
+              {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn", lacking(false))}}},
+            {"RequireMedal",
+             {"the barter's trade of medals the player lacks",
+              {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn", lacking(true))}}},
             {"HelpTrading",
              {"the barter's help button", {Ring(FunctionType::Trading), TapNamed("Btn_Question")}}},
             {"HelpAuction",

@@ -20,6 +20,7 @@
 #include "tools/localserver/LocalLordRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
 #include "tools/localserver/LocalMarchRoutes.h"
+#include "tools/localserver/LocalMarketRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -94,6 +95,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpAlliancePlayer(*user);
         SetUpCapturedHeroPlayer(*user);
         SetUpFallenHeroPlayer(*user);
+        SetUpTradingPlayer(*user);
         SetUpEstablishedCityPlayer(*user);
         SetUpCitySpeedUpPlayer(*user);
         SetUpJailerPlayer(*user);

@@ -222,4 +222,13 @@ void InstallMarketRoutes(LocalGameServer& server) {
     });
 }
 
+void SetUpTradingPlayer(Model::User& user) {
+    constexpr int32_t Food = 1, Mana = 7, Medal = 6, Wood = 3, Gold = 11;
+    std::vector<int32_t> offers;
+    for (const int32_t id : {Food, Mana, Medal, Wood, Gold})
+        if (Model::BarterItem::Get(id)) offers.push_back(id);
+    if (static_cast<int32_t>(offers.size()) == Model::BarterItem::ListCount)
+        user.Barter().ReplaceBarterItems(std::move(offers));
+}
+
 } // namespace Tarnwick::Skarvo::Tools
