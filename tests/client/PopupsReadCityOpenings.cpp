@@ -31,6 +31,8 @@
 #include "hud/bubbles/UIBubble.h"
 #include "hud/widgets/ItemListPopupBase.h"
 #include "model/user/Hero.h"
+#include "shop/CashShop.h"
+#include "shop/UIInventoryPopup.h"
 #include "tests/client/CityOpeningSteps.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/PopupsReadOpenings.h"
@@ -119,6 +121,19 @@ Step TapSecondResearch(const ScreenTaps& tap) {
             if (row->gameObject()->activeInHierarchy() && seen++ == 1)
                 if (Motor::Transform* icon = FindActive(row->transform(), "Icon_Skill"))
                     return tap.onVisible(icon);
+        return false;
+    };
+}
+
+// A tap on the price button of the inventory shop's first item.
+Step TapShopPrice(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::ShopListItem* row : shown->transform()->GetComponentsInChildren<Client::ShopListItem>())
+            if (Motor::Transform* price =
+                    row->gameObject()->activeInHierarchy() ? row->transform()->Find("Btn") : nullptr;
+                price != nullptr && price->gameObject()->activeInHierarchy())
+                return tap.onVisible(price);
         return false;
     };
 }
@@ -258,6 +273,29 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
           {TapEmptySlot(tap), TapPath(tap, "Button_box", "02_btn"), Wait(),
            Ring(FunctionType::Details, [](Client::BuildingModel& model) { return model.IsUpgrading(); }),
            TapPath(tap, "Button_box", "02_btn")}}},
+        // The vault's membership bought in the stand-in store, then a special deal its members may buy.
+        {"ItemSingleBuy",
+         {"a special deal bought once the membership is bought",
+          {TapBubble(
+               tap,
+               [](Client::BuildingModel& model) {
+                   return dynamic_cast<Client::VaultModel*>(&model) != nullptr;
+               },
+               Client::BubbleTypes::Notify),
+           TapNamed(tap, "Buy_Btn"), OnStackTop(tap, "02_Confirm"), TapPath(tap, "Group_Tab", "Btn_3"),
+           TapRow<Client::CashSpecialDealItem>(tap, "Group_Btn")}}},
+        // Last of the city's, as they spend the gold: the inventory shop's dearest item (the buff tab's
+        // first, half the gold the round leaves) bought one at a time until the gold falls short of it.
+        {"ItemBuyFail",
+         {"the inventory shop's item once the gold is spent",
+          {OnHudNamed(tap, {"Group_Menu"}, "02_btn"), TapPath(tap, "Group_Menu", "Shop"),
+           TapPath(tap, "Group_Tab", "Group_Btn/Btn_2"), TapShopPrice(tap), OnStackTop(tap, "03_Amount"),
+           Wait(), TapShopPrice(tap), OnStackTop(tap, "03_Amount"), Wait(), TapShopPrice(tap)}}},
+        // The sawmill's boost with no boost item held and the gold short of its price: the gold's
+        // purchase is offered.
+        {"BuyCash",
+         {"the sawmill's boost bought with the gold spent",
+          {Ring(FunctionType::ItemSawmillUpgrade, sawmill), Wait(), OnStackTop(tap, "03_Amount")}}},
     };
 }
 

@@ -97,7 +97,6 @@ const std::map<std::string, std::string> Unopenable = {
      "the sample's only city buff with items is the shield, which a shielded city cannot use "
      "now"},
     {"ItemUseMulti", "the sample has no item used several at once"},
-    {"ItemBuyFail", "every item the sample sells costs less than the returning player's gold"},
     {"CancelTrainingQueue", "asked only while the barracks is upgraded, whose next level needs a castle the "
                             "returning player has not built"},
     {"CastleSkinBuy", "the sample has no castle skin item: the skin's purchase opens on an empty list"},
