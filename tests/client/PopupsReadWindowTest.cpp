@@ -84,6 +84,18 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 const std::map<std::string, std::string> Unopenable = {
     {"Confirm",
      "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
+    {"HeroGemDelete",
+     "the sample has no gem item (no item row of the gem kind): no hero has a gem to remove"},
+    {"VIPPointUp", "the sample has no VIP point item: the VIP screen's points button offers them instead "
+                   "(NoItemVipPoint), and that offer finds none to sell"},
+    {"SubDormantUserReturn",
+     "shown at the city's set-up after a login whose player the server moved off the map "
+     "while dormant, or on the world's banishment notice; the local server moves no "
+     "one and sends no such notice"},
+    {"ErrorPayment",
+     "shown when the server answers a store purchase with a payment error (an offer of another "
+     "day, a membership already held, a store stamp used twice); the local store's purchases "
+     "are of today's offers with fresh stamps, and the client refuses a held membership itself"},
     {"RequireSoulShard", "the sample has no soul shard item: no hero's summon, rank-up or revival costs one"},
     {"IntroSkip", "the intro's skip is asked only over the intro a new account plays before the tutorial; "
                   "the round's returning player has finished the tutorial"},
