@@ -48,17 +48,17 @@ void BarterController::Buy(int32_t index) {
     if (index < 0 || index >= offers.Count())
         throw ArgumentOutOfRangeException("No barter offer in that slot");
     const auto row = Model::BarterItem::Get(offers[index]);
-    // The purchase's own checks come first, so a refused trade never reports success.
+    // The purchase's own checks come first, so a refused trade is never sent; the trade is told done once
+    // the server has kept it.
     barter.Buy(index);
-    if (row) {
-        if (const auto item = Model::Item::Get(row->ItemID()); item && game.Presenter().ShowToast)
-            game.Presenter().ShowToast(Model::ToastTrait::TradingComplete, item->Name(), "",
-                                       row->ItemCount());
-    }
+    const auto item = row ? Model::Item::Get(row->ItemID()) : nullptr;
+    const int32_t count = row ? row->ItemCount() : 0;
     const auto request = Wire::Request(game.Net(), Routes::Barter::Buy, index);
-    Wire::OnComplete<int32_t>(request, [this, index](int32_t next) {
+    Wire::OnComplete<int32_t>(request, [this, index, item, count](int32_t next) {
         if (!game.CurrentUser()) return;
         game.CurrentUser()->Barter().ReplaceBarterItem(index, next);
+        if (item && game.Presenter().ShowToast)
+            game.Presenter().ShowToast(Model::ToastTrait::TradingComplete, item->Name(), "", count);
         if (auto* handler = SceneHandler()) handler->UpdateBarter();
         SceneHelper::Content::UpdateResource();
     });

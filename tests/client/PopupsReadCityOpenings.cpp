@@ -13,18 +13,26 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/common/ConstructBase.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademyTreeRows.h"
+#include "city/screens/research/UIRequirementListItem.h"
 #include "data/Building.h"
 #include "data/BuildingTrait.h"
 #include "data/FunctionType.h"
+#include "data/LordSettingContent.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "heroes/hall/HeroPopupMenu.h"
+#include "heroes/lord/LordSettingScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
+#include "hud/widgets/ItemListPopupBase.h"
 #include "model/user/Hero.h"
+#include "shop/CashShop.h"
+#include "shop/UIInventoryPopup.h"
 #include "tests/client/CityOpeningSteps.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/PopupsReadOpenings.h"
@@ -73,13 +81,75 @@ Step TapNamed(const ScreenTaps& tap, std::string name) {
     };
 }
 
-// A tap on the HUD's first shown node of that name.
-Step OnHudNamed(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase*) {
+// A tap on the HUD's first shown node of one of those names, on its child at that path ("" for itself).
+Step OnHudNamed(const ScreenTaps& tap, std::vector<std::string> names, std::string path = "") {
+    return [&tap, names, path](Client::PopupMenuBase*) {
         Client::CityScene* city = City();
         Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
-        Motor::Transform* node = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
-        return node != nullptr && tap.onVisible(node);
+        for (const std::string& name : names) {
+            Motor::Transform* group = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
+            Motor::Transform* node = group != nullptr && !path.empty() ? group->Find(path) : group;
+            if (node != nullptr && node->gameObject()->activeInHierarchy()) return tap.onVisible(node);
+        }
+        return false;
+    };
+}
+
+// A tap on the shown button (a purchase, a speed-up or a finish) of the newest screen's first requirement row
+// of that kind.
+Step TapRequirement(const ScreenTaps& tap, Client::ConstructionMaterialTrait trait) {
+    return [&tap, trait](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* row :
+             shown->transform()->GetComponentsInChildren<Client::ConstructionMaterialListItem>()) {
+            const auto* data = row->Data();
+            if (!row->gameObject()->activeInHierarchy() || data == nullptr || data->Trait != trait) continue;
+            for (const char* name : {"Btn_Move", "Btn_Free", "Btn_Buy", "Btn_Complete"})
+                if (Motor::Transform* button = FindActive(row->transform(), name))
+                    return tap.onVisible(button);
+        }
+        return false;
+    };
+}
+
+// A tap on the research tree's research after the first (the one a research started before runs).
+Step TapSecondResearch(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        int seen = 0;
+        for (auto* row : shown->transform()->GetComponentsInChildren<Client::AcademyResearchItem>())
+            if (row->gameObject()->activeInHierarchy() && seen++ == 1)
+                if (Motor::Transform* icon = FindActive(row->transform(), "Icon_Skill"))
+                    return tap.onVisible(icon);
+        return false;
+    };
+}
+
+// A tap on the price button of the inventory shop's first item.
+Step TapShopPrice(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::ShopListItem* row : shown->transform()->GetComponentsInChildren<Client::ShopListItem>())
+            if (Motor::Transform* price =
+                    row->gameObject()->activeInHierarchy() ? row->transform()->Find("Btn") : nullptr;
+                price != nullptr && price->gameObject()->activeInHierarchy())
+                return tap.onVisible(price);
+        return false;
+    };
+}
+
+bool FallenHero(Client::HallOfHeroListItem& row) {
+    const auto hero = row.Hero();
+    return hero && hero->Status() == Model::HeroStatus::Dead;
+}
+
+// The settings' cell of that entry.
+std::function<bool(Client::LordSettingItem&)> SettingCell(Client::LordSettingTrait entry) {
+    return [entry](Client::LordSettingItem& cell) {
+        for (const auto& row : Model::LordSettingContent::All())
+            if (row && row->ID() == static_cast<int32_t>(entry))
+                return cell.Title() == Localization::Translator::Get(std::string(row->Name()));
+        return false;
     };
 }
 
@@ -88,17 +158,56 @@ Step OnHudNamed(const ScreenTaps& tap, std::string name) {
 std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
     using Model::FunctionType;
     const Picks sawmill = OfTrait(Model::BuildingTrait::Sawmill);
-    const Step profile = OnHudNamed(tap, "btn_User_Profile");
+    const Step profile = OnHudNamed(tap, {"btn_User_Profile"});
     return {
         // The lord's screen from the HUD's portrait.
         {"LordExpUp", {"the lord's experience button", {profile, TapPath(tap, "Exp_Gauge", "Btn")}}},
         {"RechargeStamina", {"the lord's stamina button", {profile, TapPath(tap, "Stam_Gauge", "Btn")}}},
         {"LordNameInput", {"the lord's rename button", {profile, TapPath(tap, "Hero_Contents", "Btn_2")}}},
+        // The returning lord has learnt a divine power skill: the skill tree's reset asks for its price.
+        {"ResetDivinePower",
+         {"the divine power skill tree's reset",
+          {profile, TapPath(tap, "Group_Bottom", "Btn1"), TapPath(tap, "Group_Point", "Btn_Reset")}}},
+        // A free hero's experience raised with every hero potion held (the slider starts at all of them),
+        // then asked again with none left.
+        {"Warning",
+         {"a free hero's experience button once the hero potions are used",
+          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
+           TapPath(tap, "Exp_Gauge", "Btn_ExpUp"), OnStackTop(tap, "02_Confirm"), Wait(),
+           TapPath(tap, "Exp_Gauge", "Btn_ExpUp")}}},
+        // The fallen hero's revival started from its screen (which closes the hall), then its cancel asked
+        // on its screen again.
+        {"CancelHeroQueue",
+         {"a reviving hero's cancel on its screen",
+          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FallenHero),
+           TapNamed(tap, "Btn_Summon"), TapNamed(tap, "Btn_Right"), Wait(), Ring(FunctionType::HallOfHero),
+           TapRow<Client::HallOfHeroListItem>(tap, "Btn", FallenHero),
+           TapPath(tap, "Summoning", "TextBox/Btn3")}}},
+        // The account's settings from the lord's screen.
+        {"WarningNewAccount",
+         {"the account settings' new game button",
+          {profile, TapPath(tap, "Group_Top", "Btn_Setting"),
+           TapRow<Client::LordSettingItem>(tap, "Image",
+                                           SettingCell(Client::LordSettingTrait::AccountSetting)),
+           TapPath(tap, "Group_Btn", "Btn_02")}}},
+        // The VIP screen's activation: the returning player holds a VIP activation item.
+        {"VIPActivate",
+         {"the VIP screen's activation button",
+          {OnHudNamed(tap, {"Btn_Vip_Active", "Btn_Vip_Inactive"}, "Btn"), TapPath(tap, "Btn_Vip", "Btn")}}},
+        // The embassy's upgrade lacks food: the food's purchase list buys one and uses it.
+        {"ItemBuyOneUse",
+         {"a food item's purchase for the embassy's upgrade",
+          {Ring(FunctionType::Upgrade,
+                [](Client::BuildingModel& model) {
+                    return dynamic_cast<Client::EmbassyModel*>(&model) != nullptr;
+                }),
+           TapRequirement(tap, Client::ConstructionMaterialTrait::ResourceCost),
+           TapRow<Client::PurchaseListItem>(tap, "Btn_Cash")}}},
         // One of the returning player's heroes sits in another lord's jail: the HUD's prison lists the
         // captives a bail frees.
         {"PayBail",
          {"the prison's bail for a captive hero",
-          {OnHudNamed(tap, "Group_Prison"), TapRow<Client::RequestBailListItem>(tap, "Btn")}}},
+          {OnHudNamed(tap, {"Group_Prison"}), TapRow<Client::RequestBailListItem>(tap, "Btn")}}},
         // The returning lord came home wounded: his health recovers, and a paid recovery is offered.
         {"PopupRecoveryLord",
          {"the lord's health's paid recovery",
@@ -141,7 +250,7 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
           {TapBubble(tap, OfTrait(Model::BuildingTrait::Alleys), Client::BubbleTypes::HoldingFirst),
            TapNamed(tap, "Buy_Btn")}}},
         // The research's instant finish from a research's detail.
-        {"GetNow|ResearchInstant",
+        {"GetNow",
          {"a research's instant finish",
           {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
            TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), TapNamed(tap, "01_btn")}}},
@@ -151,6 +260,12 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
           {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
            TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), TapNamed(tap, "02_btn"), Wait(),
            TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), TapNamed(tap, "01_btn")}}},
+        // The research started above fills the academy's queue: another research's detail offers to
+        // finish it at once.
+        {"ResearchInstant",
+         {"the academy's running research finished at once from another research's detail",
+          {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
+           TapSecondResearch(tap), TapRow<Client::UIRequirementQueueItem>(tap, "Btn")}}},
         // The sawmill's upgrade cancelled, then its demolition asked.
         {"DeleteBuilding",
          {"the sawmill's demolition in its details",
@@ -163,6 +278,29 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap) {
           {TapEmptySlot(tap), TapPath(tap, "Button_box", "02_btn"), Wait(),
            Ring(FunctionType::Details, [](Client::BuildingModel& model) { return model.IsUpgrading(); }),
            TapPath(tap, "Button_box", "02_btn")}}},
+        // The vault's membership bought in the stand-in store, then a special deal its members may buy.
+        {"ItemSingleBuy",
+         {"a special deal bought once the membership is bought",
+          {TapBubble(
+               tap,
+               [](Client::BuildingModel& model) {
+                   return dynamic_cast<Client::VaultModel*>(&model) != nullptr;
+               },
+               Client::BubbleTypes::Notify),
+           TapNamed(tap, "Buy_Btn"), OnStackTop(tap, "02_Confirm"), TapPath(tap, "Group_Tab", "Btn_3"),
+           TapRow<Client::CashSpecialDealItem>(tap, "Group_Btn")}}},
+        // Last of the city's, as they spend the gold: the inventory shop's dearest item (the buff tab's
+        // first, half the gold the round leaves) bought one at a time until the gold falls short of it.
+        {"ItemBuyFail",
+         {"the inventory shop's item once the gold is spent",
+          {OnHudNamed(tap, {"Group_Menu"}, "02_btn"), TapPath(tap, "Group_Menu", "Shop"),
+           TapPath(tap, "Group_Tab", "Group_Btn/Btn_2"), TapShopPrice(tap), OnStackTop(tap, "03_Amount"),
+           Wait(), TapShopPrice(tap), OnStackTop(tap, "03_Amount"), Wait(), TapShopPrice(tap)}}},
+        // The sawmill's boost with no boost item held and the gold short of its price: the gold's
+        // purchase is offered.
+        {"BuyCash",
+         {"the sawmill's boost bought with the gold spent",
+          {Ring(FunctionType::ItemSawmillUpgrade, sawmill), Wait(), OnStackTop(tap, "03_Amount")}}},
     };
 }
 

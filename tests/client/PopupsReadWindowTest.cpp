@@ -25,12 +25,15 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "data/BarterCurrency.h"
+#include "data/BarterItem.h"
 #include "data/FunctionType.h"
 #include "data/Popup.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
+#include "net/connection/Routes.h"
 #include "shop/BarterScreen.h"
 #include "shop/UIInventoryPopup.h"
 #include "tests/client/PopupsReadOpenings.h"
@@ -87,6 +90,23 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 
 // The popups the sample's returning player cannot reach from their callers, with the reason.
 const std::map<std::string, std::string> Unopenable = {
+    {"Confirm",
+     "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
+    {"HeroGemDelete",
+     "the sample has no gem item (no item row of the gem kind): no hero has a gem to remove"},
+    {"VIPPointUp", "the sample has no VIP point item: the VIP screen's points button offers them instead "
+                   "(NoItemVipPoint), and that offer finds none to sell"},
+    {"SubDormantUserReturn",
+     "shown at the city's set-up after a login whose player the server moved off the map "
+     "while dormant, or on the world's banishment notice; the local server moves no "
+     "one and sends no such notice"},
+    {"ErrorPayment",
+     "shown when the server answers a store purchase with a payment error (an offer of another "
+     "day, a membership already held, a store stamp used twice); the local store's purchases "
+     "are of today's offers with fresh stamps, and the client refuses a held membership itself"},
+    {"RequireSoulShard", "the sample has no soul shard item: no hero's summon, rank-up or revival costs one"},
+    {"IntroSkip", "the intro's skip is asked only over the intro a new account plays before the tutorial; "
+                  "the round's returning player has finished the tutorial"},
     {"UseSpeedUpItem", "asked only when the chosen item's time passes what is left of the queue; the round's "
                        "speed-up is of a training longer than the items' first row"},
     {"ItemBuyOne",
@@ -97,7 +117,6 @@ const std::map<std::string, std::string> Unopenable = {
      "the sample's only city buff with items is the shield, which a shielded city cannot use "
      "now"},
     {"ItemUseMulti", "the sample has no item used several at once"},
-    {"ItemBuyFail", "every item the sample sells costs less than the returning player's gold"},
     {"CancelTrainingQueue", "asked only while the barracks is upgraded, whose next level needs a castle the "
                             "returning player has not built"},
     {"CastleSkinBuy", "the sample has no castle skin item: the skin's purchase opens on an empty list"},
@@ -256,6 +275,30 @@ protected:
         };
     }
 
+    // The barter's trade the server refuses with a code the client has no presentation for (the round's
+    // server refuses every trade so, see RefuseTrades): the error popup whose close restarts the client.
+    PopupOpening RefusedTrade() {
+        const auto payable = [](Client::UIBarterListItem& row) { return row.Payable() && !row.Bought(); };
+        return {"ExceptionError",
+                {"a barter trade the server refuses with a code outside the client's table",
+                 {Ring(Model::FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn", payable),
+                  [this](Client::PopupMenuBase*) {
+                      Client::CommonPopupBase* top =
+                          Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+                      Motor::Transform* ok = top != nullptr && top->IsOpen
+                                                 ? FindActive(top->transform(), "02_Confirm")
+                                                 : nullptr;
+                      return ok != nullptr && TapOnVisible(ok);
+                  }}}};
+    }
+    // A code the client's table does not hold, for every barter trade.
+    static constexpr auto UnpresentedCode = ExceptionCode::WorldInvalidItemID;
+    void RefuseTrades() {
+        gameServer->SetRoute(Routes::Barter::Buy, [](const Tools::ReceivedRequest&) {
+            return Tools::ServerReply::Error(static_cast<int32_t>(UnpresentedCode));
+        });
+    }
+
     // The popups the round opens, each from the caller a player uses.
     std::vector<PopupOpening> Openings() {
         using Model::FunctionType;
@@ -264,6 +307,13 @@ protected:
         const auto freeHero = [](Client::HallOfHeroListItem& row) {
             const auto hero = row.Hero();
             return hero && hero->Status() == Model::HeroStatus::Normal;
+        };
+        const auto payable = [](Client::UIBarterListItem& row) { return row.Payable() && !row.Bought(); };
+        const auto lacking = [](bool medals) {
+            return std::function<bool(Client::UIBarterListItem&)>([medals](Client::UIBarterListItem& row) {
+                return !row.Payable() && row.Data && row.Data->BarterItem &&
+                       (row.Data->BarterItem->Currency() == Model::BarterCurrency::Medal) == medals;
+            });
         };
         return {
             {"ItemBuyMulti",
@@ -277,10 +327,17 @@ protected:
             {"VIPPointUp|NoItemVipPoint",
              {"the VIP screen's points button",
               {OnHudNamed({"Btn_Vip_Active", "Btn_Vip_Inactive"}, "Btn"), TapNamed("Btn_Point")}}},
-            // The barter's trade: its confirmation when the player can pay, else what is lacking.
-            {"TradingItemBuyOne|RequireMedal|GeneralUnsatisfiedCost",
-             {"the barter's first trade",
-              {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn")}}},
+            // The barter's trade: the confirmation of one the player can pay.
+            {"TradingItemBuyOne",
+             {"the barter's first trade the player can pay",
+              {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn", payable)}}},
+            // What one lacks: a currency, or the medals the sample's medal offer takes.
+            {"GeneralUnsatisfiedCost",
+             {"the barter's trade of mana the player lacks",
+              {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn", lacking(false))}}},
+            {"RequireMedal",
+             {"the barter's trade of medals the player lacks",
+              {Ring(FunctionType::Trading), TapRow<Client::UIBarterListItem>("Group_Btn", lacking(true))}}},
             {"HelpTrading",
              {"the barter's help button", {Ring(FunctionType::Trading), TapNamed("Btn_Question")}}},
             {"HelpAuction",
@@ -301,6 +358,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
     std::ofstream(catalogue) << Tools::LocalStoreCatalogue();
     ::setenv("SKARVO_STANDIN_CATALOGUE", catalogue.c_str(), 1);
     ResetProcess();
+    RefuseTrades();
     Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                 std::to_string(distributor->Port()) + "}]");
     const auto started = std::chrono::steady_clock::now();
@@ -370,6 +428,8 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                                &AllianceClosingPopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
+            // Last, as its close restarts the client: a refusal of a code outside the client's table.
+            queue.push_back(RefusedTrade());
             if (Client::UIManager::Verify())
                 for (const auto& [id, row] : Client::UIManager::Instance()->PopupTable().Datas())
                     ids.push_back(id);
@@ -424,6 +484,11 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 reads.push_back(Read(name, id + " from " + at.opening.how, popup->transform(), false));
                 if (!reads.back().failures.empty() || std::getenv("SKARVO_POPUPS_READ_SHOTS") != nullptr)
                     shoot(std::to_string(next + 1) + "-" + id);
+                // The restart popup is the round's last: read, it is left open and the round ends.
+                if (id == "ExceptionError" && next + 1 == queue.size()) {
+                    stage = Stage::Done;
+                    return false;
+                }
             }
             stage = Stage::Closing, frames = 0, backs = 0;
             return true;

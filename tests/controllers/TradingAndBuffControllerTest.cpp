@@ -175,17 +175,20 @@ TEST_F(TradingTest, BarterBuyAndRefresh) {
     EXPECT_EQ(0, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(0, user->Barter().BarterItemIds()[0]) << "empty until the reply";
     EXPECT_LT(user->Inventory().Resource().food, food);
-    ASSERT_FALSE(shown.toasts.empty());
-    EXPECT_EQ(Model::ToastTrait::TradingComplete, shown.toasts.back().first);
+    EXPECT_TRUE(shown.toasts.empty()) << "the trade is told done only once the server has kept it";
     front->Reply(front->Last(), std::any(int32_t{3}));
     Frame();
     EXPECT_EQ(3, user->Barter().BarterItemIds()[0]);
+    ASSERT_EQ(1u, shown.toasts.size());
+    EXPECT_EQ(Model::ToastTrait::TradingComplete, shown.toasts.back().first);
 
-    // A bought slot is refused before anything is sent or shown.
+    // A refused trade is never told done; a bought slot is refused before anything is sent or shown.
     game->Barter().Buy(1);
     front->ReplyError(front->Last(), ExceptionCode::GeneralInsufficientCash);
     Frame();
     EXPECT_EQ(0, user->Barter().BarterItemIds()[1]) << "an error answer leaves the slot empty";
+    for (std::size_t i = 1; i < shown.toasts.size(); ++i)
+        EXPECT_NE(Model::ToastTrait::TradingComplete, shown.toasts[i].first) << "a refused trade is not done";
     const auto toasts = shown.toasts.size();
     front->Clear();
     EXPECT_ANY_THROW(game->Barter().Buy(1));

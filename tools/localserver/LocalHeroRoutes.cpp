@@ -344,4 +344,10 @@ void SetUpHeroHallPlayer(Model::User& user) {
         user.Inventory().AddItem(potions->front()->ID(), StartingExpItems);
 }
 
+void SetUpFallenHeroPlayer(Model::User& user) {
+    constexpr int32_t FallenHero = 1401003;
+    if (const auto family = Model::HeroFamily::Get(FallenHero); family && !user.Hero().Get(FallenHero))
+        user.Hero().Add(std::make_shared<Model::Hero>(family, HeroStatus::Dead, &user));
+}
+
 } // namespace Tarnwick::Skarvo::Tools

@@ -19,5 +19,8 @@ void InstallHeroRoutes(LocalGameServer& server);
 // A new player's city gets the hall of heroes at level 1 on its first free city slot (none when the sample
 // tables have no hall or every city slot is taken), the hall's first hero and a few experience potions.
 void SetUpHeroHallPlayer(Model::User& user);
+// A returning player's third hero fell in a battle while he was away: it lies dead in the hall, to be
+// revived.
+void SetUpFallenHeroPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -94,13 +94,14 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpFinishedCraftPlayer(*user);
         SetUpAlliancePlayer(*user);
         SetUpCapturedHeroPlayer(*user);
+        SetUpFallenHeroPlayer(*user);
+        SetUpTradingPlayer(*user);
         SetUpEstablishedCityPlayer(*user);
         SetUpCitySpeedUpPlayer(*user);
         SetUpJailerPlayer(*user);
         SetUpSeasonedLordPlayer(*user);
         SetUpChapterPlayer(*user);
         SetUpMarchSpeedUpPlayer(*user);
-        SetUpBarterPlayer(*user);
     }
     return user;
 }

@@ -315,12 +315,24 @@ void SetUpSeasonedLordPlayer(Model::User& user) {
     constexpr int32_t SeasonedLevel = 3;
     constexpr int32_t ExpPotion = 1600010;
     constexpr int32_t StaminaPotion = 1600011;
+    constexpr int32_t VipActivation = 1621103;
     auto& general = user.General();
     if (const auto row = Model::Player::Get(SeasonedLevel); row && row->Prerequisite())
         general.AddExp(row->Prerequisite()->LordXP() - general.Exp());
     general.SetLastRewardedLevel(general.Level());
     if (Model::Item::Get(ExpPotion)) user.Inventory().AddItem(ExpPotion, 1);
     if (Model::Item::Get(StaminaPotion)) user.Inventory().AddItem(StaminaPotion, 2);
+    if (Model::Item::Get(VipActivation)) user.Inventory().AddItem(VipActivation, 1);
+    // The first divine power skill its levels' points allow is learnt: the skill tree has a skill to reset.
+    auto& powers = user.DivinePower();
+    for (const auto& power : Model::DivinePower::All())
+        if (power && power->Skills())
+            for (const auto& skill : *power->Skills())
+                if (skill && powers.RemainPoint() > 0 &&
+                    powers.GetLearnSkillStatus(skill->ID()) == DivinePowerLearnSkillStatus::Learnable) {
+                    powers.LearnSkill(skill->ID());
+                    return;
+                }
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -19,7 +19,7 @@ class LocalGameServer;
 void InstallLordRoutes(LocalGameServer& server);
 
 // A returning player's lord has grown past its first levels, every one of them rewarded, and keeps a lord
-// experience potion and two stamina potions to use.
+// experience potion, two stamina potions and a VIP activation item to use, and has learnt a divine power skill.
 void SetUpSeasonedLordPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -117,21 +117,6 @@ Coordinate NextSite(int32_t family, Coordinate centre, const std::vector<int32_t
 
 } // namespace
 
-void SetUpBarterPlayer(Model::User& user) {
-    std::vector<int32_t> ids;
-    for (const int32_t id : user.Barter().BarterItemIds())
-        ids.push_back(id);
-    int32_t medalTrade = 0;
-    for (const auto& offer : Model::GameData<Model::BarterItem>::All())
-        if (offer && offer->Currency() == Model::BarterCurrency::Medal && offer->PortMinLevel() <= 1) {
-            medalTrade = offer->ID();
-            break;
-        }
-    if (ids.empty() || medalTrade == 0) return;
-    ids.back() = medalTrade;
-    user.Barter().ReplaceBarterItems(std::move(ids));
-}
-
 void InstallMarketRoutes(LocalGameServer& server) {
     LocalGameServer* host = &server;
     auto house = std::make_shared<AuctionHouse>();
@@ -235,6 +220,15 @@ void InstallMarketRoutes(LocalGameServer& server) {
         return ServerReply::Value(
             Body(NextSite(LocalWorldAreas::MonsterFamily, player->World().CityLocation(), shown)));
     });
+}
+
+void SetUpTradingPlayer(Model::User& user) {
+    constexpr int32_t Food = 1, Mana = 7, Medal = 6, Wood = 3, Gold = 11;
+    std::vector<int32_t> offers;
+    for (const int32_t id : {Food, Mana, Medal, Wood, Gold})
+        if (Model::BarterItem::Get(id)) offers.push_back(id);
+    if (static_cast<int32_t>(offers.size()) == Model::BarterItem::ListCount)
+        user.Barter().ReplaceBarterItems(std::move(offers));
 }
 
 } // namespace Tarnwick::Skarvo::Tools

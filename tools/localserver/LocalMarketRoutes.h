@@ -15,8 +15,8 @@ namespace Tarnwick::Skarvo::Tools {
 class LocalGameServer;
 
 void InstallMarketRoutes(LocalGameServer& server);
-
-// A returning player's port offers end with the trade for alliance medals, which he has yet to earn.
-void SetUpBarterPlayer(Model::User& user);
+// A returning player's trading port shows the sample's offers in a fixed order: food, mana (more than a
+// returning player holds), medals (which he has none of), wood and the gold one.
+void SetUpTradingPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

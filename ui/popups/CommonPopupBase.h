@@ -15,7 +15,8 @@ namespace Tarnwick::Skarvo::Client {
 
 // The base of the common popups: laid out from a "Popup" row and a factor, with a title, a message and
 // a second message, a No button and two kinds of OK button. OK, No, escape, the close button and the
-// background run the pop action (the UI manager's PopInStack), which closes the popup on top of the stack.
+// background run the pop action (the UI manager's PopInStack), which takes this popup out of the stack and
+// closes it.
 //
 // New virtual operations after SemiPopupBase's: LoadComponents, SetupLayout (both for the screens),
 // SetupTitle, SetupMessage, SetupButton (true: go on with the layout), InvokeOkCallback, InvokeNoCallback.

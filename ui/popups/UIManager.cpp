@@ -318,6 +318,16 @@ void UIManager::PopInStack() {
     if (CommonPopupBase* popup = top.Get()) popup->Close();
 }
 
+void UIManager::PopInStack(CommonPopupBase* popup) {
+    // The topmost entry of it: one instance of a kind stands in the stack once per opening.
+    for (auto it = popupStack.rbegin(); it != popupStack.rend(); ++it)
+        if (it->Get() == popup) {
+            popupStack.erase(std::next(it).base());
+            if (popup != nullptr) popup->Close();
+            return;
+        }
+}
+
 void UIManager::CloseCommonPopups() {
     std::vector<Motor::Ref<CommonPopupBase>> stacked = std::move(popupStack);
     popupStack.clear();

@@ -160,6 +160,9 @@ public:
     bool CheckDataAndOverwrite(std::string_view id, const std::shared_ptr<const Model::Popup>& data);
     // Closes the popup on top of the stack; nothing when the stack is empty.
     void PopInStack();
+    // Takes that popup out of the stack wherever it stands and closes it; nothing when it is not stacked
+    // (an OK that opened a popup over it, or closed it already, leaves the new one open).
+    void PopInStack(CommonPopupBase* popup);
     // Closes every stacked popup without its closing sound or close action, then empties the stack.
     void CloseCommonPopups();
     // CloseCommonPopups, then destroys every cached instance.
@@ -326,7 +329,7 @@ T* UIManager::LoadPopup(std::shared_ptr<PopupFactor> factor, std::function<void(
                                                       : std::string_view()});
         return nullptr;
     }
-    popup->SetAction([] { UIManager::Instance()->PopInStack(); }, std::move(closeAction));
+    popup->SetAction([popup] { UIManager::Instance()->PopInStack(popup); }, std::move(closeAction));
     popup->Setup(std::move(factor));
     popupStack.emplace_back(popup);
     return popup;

@@ -107,6 +107,23 @@ TEST_F(PopupStackTest, OverwritingRowsStackAndEachCloseTakesOnlyTheTop) {
     EXPECT_EQ(inputClosed, 1);
 }
 
+// An OK that opens a popup over its own (a shortage's offer to buy) leaves that one open: the OK closes its
+// own popup, wherever it stands, not the stack's top.
+TEST_F(PopupStackTest, AnOkThatOpensAPopupOverItsOwnClosesItsOwn) {
+    CommonPopupBase* offer = nullptr;
+    CommonPopupBase* asked = UI()->CreateInputTextPopup(
+        "Notice", 0, nullptr,
+        [&](void*, EventArgs<CommonPopupBase*>&) { offer = UI()->CreateBasicPopup("Over"); }, nullptr,
+        nullptr);
+    ASSERT_NE(asked, nullptr);
+    asked->OkTextButton()->MGUIButton()->onClick.Invoke();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->IsOpen);
+    EXPECT_FALSE(asked->IsOpen);
+    EXPECT_EQ(UI()->StackTop(), offer);
+    EXPECT_EQ(UI()->StackCount(), 1u);
+}
+
 TEST_F(PopupStackTest, ThePopupOfOneKindOpenedTwiceIsSetUpAgainAndPushedTwice) {
     int firstClosed = 0, secondClosed = 0;
     CommonPopupBase* popup = UI()->CreateBasicPopup("Over", std::string("first"), std::nullopt, 0, nullptr,
