@@ -313,8 +313,7 @@ public:
     ServerReply Disband(Model::User& player, int64_t rallyID) {
         const MarchPtr march = player.World().GetMarch(rallyID);
         Tick(player);
-        if (!march || !march->IsRallyHost() || march->Status() != Model::World::MarchStatus::Preparing ||
-            !(player.Now() < march->EndTime()))
+        if (!march || !march->IsRallyHost() || march->Status() != Model::World::MarchStatus::Preparing)
             return Refused(ExceptionCode::MarchShortenInvalidStatus);
         std::vector<int32_t> members;
         if (alliances)
