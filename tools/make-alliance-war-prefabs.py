@@ -24,17 +24,19 @@ def location(name, rect):
 
 
 def side(prefix, x_anchor, troop_name):
-    names = node(prefix + ("_Left" if x_anchor == 0 else "_Right"), at(0, -70, 440, 60, x_anchor, 1,
+    # Each side keeps to its third of the row; the middle third holds the countdown and the buttons.
+    names = node(prefix + ("_Left" if x_anchor == 0 else "_Right"), at(0, -70, 360, 60, x_anchor, 1,
                                                                     [x_anchor, 1]), None, [
         node("Text_Name", {"fill": True}, None, [
-            label("Guild", "[TAG]", at(0, 0, 140, 60, 0, 0.5, [0, 0.5]), 30, 3, GOLD),
-            label("Name", "Name", at(150, 0, 290, 60, 0, 0.5, [0, 0.5]), 30, 3)])])
-    content = node(prefix + "_Content", at(0, 20, 440, 170, x_anchor, 0, [x_anchor, 0]), None, [
+            label("Guild", "[TAG]", at(10, 0, 110, 60, 0, 0.5, [0, 0.5]), 30, 3, GOLD),
+            label("Name", "Name", at(125, 0, 230, 60, 0, 0.5, [0, 0.5]), 30, 3)])])
+    content = node(prefix + "_Content", at(0, 20, 340, 170, x_anchor, 0, [x_anchor, 0]), None, [
         node("Text1", band(0, 40), None, [label("Text_Num", "0", {"fill": True}, 26, 3)]),
         node("Text2", band(42, 40), None, [label("Text_City", "City", {"fill": True}, 26, 3)]),
         node("Text3", band(84, 40), None, [location("Text_Location", {"fill": True})]),
         node("Text4", band(126, 40), None, [label(troop_name, "0", {"fill": True}, 26, 3),
-                                            node("Location_Mark", at(-20, 0, 30, 30, 1, 0.5), [img(GOLD)])])])
+                                            node("Location_Mark", at(-20, 0, 30, 30, 1, 0.5), [img(GOLD)],
+                                                 active=False)])])
     return [names, content]
 
 
@@ -45,11 +47,13 @@ def briefing_row():
         node("Icon_Arrow_Lose", at(0, -10, 90, 90, 0.5, 1, [0.5, 1]), [img(RED, ARROW_DEFEND, False)]),
         node("Title_Frame", band(0, 60), [img(ORANGE, hit=False)]),
         label("Title", "Attack", band(0, 60), 34),
-        label("Rally_Text", "March Time:", at(-70, 70, 220, 40, 0.5, 0), 26, 5),
-        label("Time_Text", "00:00:00", at(90, 70, 160, 40, 0.5, 0), 26, 3, GOLD),
-        button("Join_Btn", "Join", at(0, 15, 150, 50, 0.5, 0, [0.5, 0]), GREEN, 28),
-        button("Disband_Btn", "Disband", at(-160, 15, 150, 50, 0.5, 0, [0.5, 0]), RED, 28),
-        button("Withdraw_Btn", "Withdraw", at(160, 15, 150, 50, 0.5, 0, [0.5, 0]), BLUE, 28),
+        # What the countdown counts to above the countdown, and below them the one button the player has
+        # (the host disbands, a member withdraws, anyone else joins: never two at once).
+        label("Rally_Text", "March Time:", at(0, 135, 340, 40, 0.5, 0), 26, 4),
+        label("Time_Text", "00:00:00", at(0, 90, 340, 40, 0.5, 0), 26, 4, GOLD),
+        button("Join_Btn", "Join", at(0, 15, 220, 60, 0.5, 0, [0.5, 0]), GREEN, 28),
+        button("Disband_Btn", "Disband", at(0, 15, 220, 60, 0.5, 0, [0.5, 0]), RED, 28),
+        button("Withdraw_Btn", "Withdraw", at(0, 15, 220, 60, 0.5, 0, [0.5, 0]), BLUE, 28),
     ] + side("Ally", 0, "Text_power") + side("Enemy", 1, "Text_Power")
     return row_root("Alliance_Battles_Item", 300, ROW, kids)
 
