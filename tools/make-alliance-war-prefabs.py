@@ -71,8 +71,9 @@ def briefing():
 
 def time_item(name, y):
     return node(name, at(0, y, 600, 50, 0.5, 1, [0.5, 1]), None, [
-        label("Rally_Text", "Rally:", at(-80, 0, 280, 50, 0.5, 0.5), 30, 5),
-        label("Time_Text", "00:00", at(120, 0, 200, 50, 0.5, 0.5), 30, 3, GOLD)])
+        # The kind of time ends left of the middle and the countdown starts right of it.
+        label("Rally_Text", "Rally:", at(-150, 0, 280, 50, 0.5, 0.5), 30, 5),
+        label("Time_Text", "00:00", at(110, 0, 200, 50, 0.5, 0.5), 30, 3, GOLD)])
 
 
 def member_list():

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "alliance/AllianceBattleBriefingPopup.h"
+#include "alliance/AllianceBattleMemberListPopup.h"
 #include "alliance/AllianceMainPopup.h"
 #include "alliance/AllianceUIBind.h"
 #include "alliance/UIAllianceLeafletPopup.h"
@@ -967,6 +968,23 @@ TEST_F(RallyEndToEnd, TheDeclaredRallyIsTheAlliancesAndTheWarScreenShowsAndDisba
     EXPECT_FALSE(title.empty() || title.find("$$") != std::string::npos) << title;
     ASSERT_TRUE(row->DisbandButton()->gameObject()->activeInHierarchy()) << "the host disbands";
     EXPECT_FALSE(row->JoinButton()->gameObject()->activeInHierarchy()) << "the host joins not his own";
+
+    // The row's tap opens the rally's member list: the host's own row and a join slot for each free place.
+    TapOn(FindActive(row->transform(), "Btn"));
+    RunFor(0.3f);
+    auto* hub = dynamic_cast<Client::AllianceUIBind*>(world->AllianceUI->Value());
+    Client::AllianceBattleMemberListPopup* members = hub != nullptr ? hub->BattleMemberListPopup() : nullptr;
+    ASSERT_TRUE(members != nullptr && members->IsOpen) << "the row opens no member list";
+    ASSERT_EQ(members->MemberRows().size(), 1u) << "the host's row";
+    EXPECT_EQ(members->JoinSlotCount(), kept->Rally()->MaxParticipantCount() - 1);
+    const std::string troops = std::to_string(kept->TotalTroopCount());
+    const std::string grouped =
+        troops.size() > 3 ? troops.substr(0, troops.size() - 3) + "," + troops.substr(troops.size() - 3)
+                          : troops;
+    EXPECT_EQ(members->BattlePointLabel()->Text().value_or(""), grouped + " / 2,000")
+        << "the obelisk's troops";
+    members->ClosePopupMenu();
+    RunFor(0.2f);
 
     TapOn(row->DisbandButton()->transform());
     ASSERT_TRUE(ConfirmPopup("RallyDisband")) << ::testing::PrintToString(popups);
