@@ -20,5 +20,9 @@ struct PopupOpening {
 // The popups of the city's buildings and queues, of the lord's screens, and of the alliance's screens.
 std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap);
 std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap);
+// The rally's popups, opened on the world map (played after the others); the round runs its steps while the
+// map is shown.
+std::vector<PopupOpening> WorldRallyPopupOpenings(const ScreenTaps& tap);
+bool OnWorldMap();
 
 } // namespace Tarnwick::Skarvo::Testing

@@ -313,14 +313,15 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 return true;
             }
         }
-        if (City() == nullptr) return frames < 60 * 90 && stage != Stage::Done;
+        if (City() == nullptr && (stage == Stage::Entering || !OnWorldMap()))
+            return frames < 60 * 90 && stage != Stage::Done;
         switch (stage) {
         case Stage::Entering:
             for (auto* reward : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
             queue = Openings();
-            for (auto* area : {&CityPopupOpenings, &AlliancePopupOpenings})
+            for (auto* area : {&CityPopupOpenings, &AlliancePopupOpenings, &WorldRallyPopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             if (Client::UIManager::Verify())

@@ -977,6 +977,14 @@ TEST_F(RallyEndToEnd, TheDeclaredRallyIsTheAlliancesAndTheWarScreenShowsAndDisba
     ASSERT_TRUE(members != nullptr && members->IsOpen) << "the row opens no member list";
     ASSERT_EQ(members->MemberRows().size(), 1u) << "the host's row";
     EXPECT_EQ(members->JoinSlotCount(), kept->Rally()->MaxParticipantCount() - 1);
+    // One under the other: the host's row above the first join slot, not drawn over it.
+    std::vector<float> tops;
+    for (const auto& item : members->Items())
+        if (Motor::GameObject* object = item.Get())
+            if (auto* rect = dynamic_cast<Motor::RectTransform*>(object->transform()))
+                tops.push_back(Motor::RectTransformUtility::WorldRect(*rect).center().y);
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_NE(tops[0], tops[1]) << "the member list's rows lie on each other";
     const std::string troops = std::to_string(kept->TotalTroopCount());
     const std::string grouped =
         troops.size() > 3 ? troops.substr(0, troops.size() - 3) + "," + troops.substr(troops.size() - 3)
