@@ -107,11 +107,12 @@ def member_row(name, color):
         button("Rally_01", None, {"fill": True}, color),
         portrait(at(70, 0, 110, 110, 0, 0.5)),
         node("HellGate_Icon", at(70, 0, 110, 110, 0, 0.5), [img(RED, hit=False)]),
-        label("Text_Guild", "", at(140, 30, 120, 44, 0, 0.5, [0, 0.5]), 26, 3, GOLD),
-        label("Text_Name", "Name", at(260, 30, 200, 44, 0, 0.5, [0, 0.5]), 26, 3),
+        # The tag, the name and the time side by side on the top line, none over another.
+        label("Text_Guild", "", at(140, 30, 85, 44, 0, 0.5, [0, 0.5]), 26, 3, GOLD),
+        label("Text_Name", "Name", at(228, 30, 110, 44, 0, 0.5, [0, 0.5]), 26, 3),
         node("Battle_Point", at(140, -30, 200, 44, 0, 0.5, [0, 0.5]), None, [
             label("Text", "0", {"fill": True}, 26, 3)]),
-        node("timer", at(-20, 30, 150, 44, 1, 0.5, [1, 0.5]), None, [
+        node("timer", at(-20, 30, 120, 44, 1, 0.5, [1, 0.5]), None, [
             label("Time_Text", "", {"fill": True}, 26, 5, GOLD)]),
         button("Btn1", "-", at(-20, -30, 70, 50, 1, 0.5, [1, 0.5]), RED, 30),
         button("Btn2", ">>", at(-100, -30, 70, 50, 1, 0.5, [1, 0.5]), GREEN, 30)])
