@@ -65,9 +65,10 @@ std::vector<Step> Waiting(int steps) {
     return std::vector<Step>(static_cast<std::size_t>(steps), [](Client::PopupMenuBase*) { return true; });
 }
 
-// The city's world button.
+// The city's world button (nothing to tap once the map is shown).
 Step ToTheMap(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase*) {
+        if (World() != nullptr) return true;
         Motor::GameObject* button = Motor::GameObject::Find("btn_World");
         Motor::Transform* face = button != nullptr ? button->transform()->Find("btn") : nullptr;
         return face != nullptr && face->gameObject()->activeInHierarchy() && tap.onVisible(face);
@@ -197,16 +198,23 @@ bool OnWorldMap() {
 }
 
 std::vector<PopupOpening> WorldRallyPopupOpenings(const ScreenTaps& tap) {
-    std::vector<Step> steps{ToTheMap(tap)};
-    for (Step& wait : Waiting(12))
-        steps.push_back(std::move(wait));
-    for (Step step : {OnTheNeighboursCastle(tap), OnMenuFunction(tap, FunctionType::Rally), OkIfAsked(tap),
-                      ConfirmTheComposer(tap), OnTheAllianceButton(tap), OnTheWarEntry(tap),
-                      OnTheRallyRow(tap, "Disband_Btn")})
-        steps.push_back(std::move(step));
-    return {
-        {"RallyDisband",
-         {"the war screen's rally row's disband, after a rally declared on the neighbour's castle", steps}}};
+    auto onTheMap = [&tap](std::vector<Step> then) {
+        std::vector<Step> steps{ToTheMap(tap)};
+        for (Step& wait : Waiting(12))
+            steps.push_back(std::move(wait));
+        for (Step& step : then)
+            steps.push_back(std::move(step));
+        return steps;
+    };
+    // The shielded city's warning comes first (put away unanswered), then the rally past it.
+    return {{"CancelShield",
+             {"the neighbour's castle's Rally while the city's shield is up",
+              onTheMap({OnTheNeighboursCastle(tap), OnMenuFunction(tap, FunctionType::Rally)})}},
+            {"RallyDisband",
+             {"the war screen's rally row's disband, after a rally declared on the neighbour's castle",
+              onTheMap({OnTheNeighboursCastle(tap), OnMenuFunction(tap, FunctionType::Rally), OkIfAsked(tap),
+                        ConfirmTheComposer(tap), OnTheAllianceButton(tap), OnTheWarEntry(tap),
+                        OnTheRallyRow(tap, "Disband_Btn")})}}};
 }
 
 } // namespace Tarnwick::Skarvo::Testing
