@@ -340,15 +340,6 @@ public:
         return ServerReply::None();
     }
 
-    // After a restore: the host marches hold the alliance's own rallies again (one record, not two copies).
-    void Relink(Model::User& player, const MarchPtr& march) {
-        if (!alliances || !march->IsRallyHost()) return;
-        alliances(player.ID(), [&](Model::Alliance* alliance) {
-            if (alliance == nullptr) return;
-            if (const auto rally = RallyOf(*alliance, march->ID())) march->SetRally(rally);
-        });
-    }
-
     // The march as its owner's: its appearance for `make`, then its own again.
     static void AsOwner(const Model::User& player, Model::World::March& march,
                         const std::function<void()>& make) {
@@ -666,10 +657,7 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail, AllianceOfMember
     server.AfterRestore([host, runs] {
         for (const auto& player : host->Players())
             for (const auto& [id, march] : player->World().Marches())
-                if (march) {
-                    runs->Relink(*player, march);
-                    runs->Resume(*player, march);
-                }
+                if (march) runs->Resume(*player, march);
     });
 
     // A session joining map areas is shown the marches on their way besides the areas themselves.
