@@ -18,6 +18,8 @@
 #include "data/TileFamily.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "hud/MarchComposing.h"
 #include "hud/MarchDetails.h"
 #include "hud/UIUserProfile.h"
@@ -506,6 +508,7 @@ void AllianceBattleMemberListPopup::SetGroup(const AllianceGroupMarchInfoPtr& gr
         };
         MarchComposing::Open(std::move(request));
     };
+    ArrangeRows();
 }
 
 void AllianceBattleMemberListPopup::SetupRallyActionButton(const AllianceMarchInfoPtr& m,
@@ -612,6 +615,14 @@ void AllianceBattleMemberListPopup::SetRally(const AllianceMarchInfoPtr& m, cons
     SetText(ourGroupBattlePointLabel.Get(), UITextExtension::AsCommaString(w->TotalTroopCount()) + " / " +
                                                 UITextExtension::AsCommaString(w->MaxTroopCount()));
     joinAction = [this] { JoinRally(); };
+    ArrangeRows();
+}
+
+// The rows of both sides one under the other, as their groups lay them out.
+void AllianceBattleMemberListPopup::ArrangeRows() {
+    for (Motor::Transform* group : {ourGroup.Get(), enemyGroup.Get()})
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(group))
+            Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void AllianceBattleMemberListPopup::JoinRally() {

@@ -146,6 +146,7 @@ public:
 private:
     void SetupRallyActionButton(const AllianceMarchInfoPtr& march, const WarRallyPtr& rally);
     void ClearItems();
+    void ArrangeRows();
     void CreateAttackerItem(const AllianceMarchInfoPtr& march);
     void CreateAllyItem(const std::shared_ptr<Model::World::WarRallyParticipant>& p, const WarRallyPtr& rally,
                         const AllianceMarchInfoPtr& march);

@@ -24,17 +24,19 @@ def location(name, rect):
 
 
 def side(prefix, x_anchor, troop_name):
-    names = node(prefix + ("_Left" if x_anchor == 0 else "_Right"), at(0, -70, 440, 60, x_anchor, 1,
+    # Each side keeps to its third of the row; the middle third holds the countdown and the buttons.
+    names = node(prefix + ("_Left" if x_anchor == 0 else "_Right"), at(0, -70, 360, 60, x_anchor, 1,
                                                                     [x_anchor, 1]), None, [
         node("Text_Name", {"fill": True}, None, [
-            label("Guild", "[TAG]", at(0, 0, 140, 60, 0, 0.5, [0, 0.5]), 30, 3, GOLD),
-            label("Name", "Name", at(150, 0, 290, 60, 0, 0.5, [0, 0.5]), 30, 3)])])
-    content = node(prefix + "_Content", at(0, 20, 440, 170, x_anchor, 0, [x_anchor, 0]), None, [
+            label("Guild", "[TAG]", at(10, 0, 110, 60, 0, 0.5, [0, 0.5]), 30, 3, GOLD),
+            label("Name", "Name", at(125, 0, 230, 60, 0, 0.5, [0, 0.5]), 30, 3)])])
+    content = node(prefix + "_Content", at(0, 20, 340, 170, x_anchor, 0, [x_anchor, 0]), None, [
         node("Text1", band(0, 40), None, [label("Text_Num", "0", {"fill": True}, 26, 3)]),
         node("Text2", band(42, 40), None, [label("Text_City", "City", {"fill": True}, 26, 3)]),
         node("Text3", band(84, 40), None, [location("Text_Location", {"fill": True})]),
         node("Text4", band(126, 40), None, [label(troop_name, "0", {"fill": True}, 26, 3),
-                                            node("Location_Mark", at(-20, 0, 30, 30, 1, 0.5), [img(GOLD)])])])
+                                            node("Location_Mark", at(-20, 0, 30, 30, 1, 0.5), [img(GOLD)],
+                                                 active=False)])])
     return [names, content]
 
 
@@ -45,11 +47,13 @@ def briefing_row():
         node("Icon_Arrow_Lose", at(0, -10, 90, 90, 0.5, 1, [0.5, 1]), [img(RED, ARROW_DEFEND, False)]),
         node("Title_Frame", band(0, 60), [img(ORANGE, hit=False)]),
         label("Title", "Attack", band(0, 60), 34),
-        label("Rally_Text", "March Time:", at(-70, 70, 220, 40, 0.5, 0), 26, 5),
-        label("Time_Text", "00:00:00", at(90, 70, 160, 40, 0.5, 0), 26, 3, GOLD),
-        button("Join_Btn", "Join", at(0, 15, 150, 50, 0.5, 0, [0.5, 0]), GREEN, 28),
-        button("Disband_Btn", "Disband", at(-160, 15, 150, 50, 0.5, 0, [0.5, 0]), RED, 28),
-        button("Withdraw_Btn", "Withdraw", at(160, 15, 150, 50, 0.5, 0, [0.5, 0]), BLUE, 28),
+        # What the countdown counts to above the countdown, and below them the one button the player has
+        # (the host disbands, a member withdraws, anyone else joins: never two at once).
+        label("Rally_Text", "March Time:", at(0, 135, 340, 40, 0.5, 0), 26, 4),
+        label("Time_Text", "00:00:00", at(0, 90, 340, 40, 0.5, 0), 26, 4, GOLD),
+        button("Join_Btn", "Join", at(0, 15, 220, 60, 0.5, 0, [0.5, 0]), GREEN, 28),
+        button("Disband_Btn", "Disband", at(0, 15, 220, 60, 0.5, 0, [0.5, 0]), RED, 28),
+        button("Withdraw_Btn", "Withdraw", at(0, 15, 220, 60, 0.5, 0, [0.5, 0]), BLUE, 28),
     ] + side("Ally", 0, "Text_power") + side("Enemy", 1, "Text_Power")
     return row_root("Alliance_Battles_Item", 300, ROW, kids)
 
@@ -67,8 +71,9 @@ def briefing():
 
 def time_item(name, y):
     return node(name, at(0, y, 600, 50, 0.5, 1, [0.5, 1]), None, [
-        label("Rally_Text", "Rally:", at(-80, 0, 280, 50, 0.5, 0.5), 30, 5),
-        label("Time_Text", "00:00", at(120, 0, 200, 50, 0.5, 0.5), 30, 3, GOLD)])
+        # The kind of time ends left of the middle and the countdown starts right of it.
+        label("Rally_Text", "Rally:", at(-150, 0, 280, 50, 0.5, 0.5), 30, 5),
+        label("Time_Text", "00:00", at(110, 0, 200, 50, 0.5, 0.5), 30, 3, GOLD)])
 
 
 def member_list():
@@ -102,11 +107,12 @@ def member_row(name, color):
         button("Rally_01", None, {"fill": True}, color),
         portrait(at(70, 0, 110, 110, 0, 0.5)),
         node("HellGate_Icon", at(70, 0, 110, 110, 0, 0.5), [img(RED, hit=False)]),
-        label("Text_Guild", "", at(140, 30, 120, 44, 0, 0.5, [0, 0.5]), 26, 3, GOLD),
-        label("Text_Name", "Name", at(260, 30, 200, 44, 0, 0.5, [0, 0.5]), 26, 3),
+        # The tag, the name and the time side by side on the top line, none over another.
+        label("Text_Guild", "", at(140, 30, 85, 44, 0, 0.5, [0, 0.5]), 26, 3, GOLD),
+        label("Text_Name", "Name", at(228, 30, 110, 44, 0, 0.5, [0, 0.5]), 26, 3),
         node("Battle_Point", at(140, -30, 200, 44, 0, 0.5, [0, 0.5]), None, [
             label("Text", "0", {"fill": True}, 26, 3)]),
-        node("timer", at(-20, 30, 150, 44, 1, 0.5, [1, 0.5]), None, [
+        node("timer", at(-20, 30, 120, 44, 1, 0.5, [1, 0.5]), None, [
             label("Time_Text", "", {"fill": True}, 26, 5, GOLD)]),
         button("Btn1", "-", at(-20, -30, 70, 50, 1, 0.5, [1, 0.5]), RED, 30),
         button("Btn2", ">>", at(-100, -30, 70, 50, 1, 0.5, [1, 0.5]), GREEN, 30)])

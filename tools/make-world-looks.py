@@ -294,6 +294,20 @@ def embassy(c):
     c.poly([(0.85, 0.93), (0.98, 0.87), (0.85, 0.8)], (60, 150, 90, 255))
 
 
+def holy_obelisk(c):
+    # The alliance's war stone: a tall pale obelisk on a stepped plinth, its gold tip and the rally's red
+    # banners on either side.
+    plate(c, STONE)
+    c.rect(0.26, 0.12, 0.74, 0.2, (150, 145, 140, 255))
+    c.rect(0.32, 0.2, 0.68, 0.27, (175, 170, 165, 255))
+    c.poly([(0.4, 0.27), (0.6, 0.27), (0.56, 0.84), (0.44, 0.84)], (225, 220, 235, 255))
+    c.poly([(0.44, 0.84), (0.56, 0.84), (0.5, 0.96)], (240, 200, 70, 255))
+    c.rect(0.48, 0.36, 0.52, 0.7, (150, 120, 200, 255))
+    for x in (0.16, 0.84):
+        c.rect(x - 0.012, 0.12, x + 0.012, 0.7, (110, 80, 50, 255))
+        c.poly([(x, 0.68), (x + (0.12 if x < 0.5 else -0.12), 0.62), (x, 0.54)], (200, 50, 50, 255))
+
+
 def board(c):
     # A notice board on two posts, its sheets pinned under a little roof.
     plate(c, DIRT)
@@ -849,6 +863,7 @@ CITY = {
     "Look_TreeOfLife": tree_of_life,
     "Look_Embassy": embassy,
     "Look_Board": board,
+    "Look_HolyObelisk": holy_obelisk,
     "Look_Jail": jail,
     "Look_HallOfHero": hall_of_hero,
     "Look_Podium": podium,
@@ -995,7 +1010,7 @@ BUILDINGS = {
     "Infirmary": "Look_Infirmary", "Farm": "Look_Farm", "Sawmill": "Look_Sawmill", "Alley": "Look_Alley",
     "Forge": "Look_Forge", "Vault": "Look_Vault", "HallOfHero": "Look_HallOfHero", "Podium": "Look_Podium",
     "Embassy": "Look_Embassy", "Board": "Look_Board", "Jail": "Look_Jail",
-    "TreeOfLife": "Look_TreeOfLife",
+    "HolyObelisk": "Look_HolyObelisk", "TreeOfLife": "Look_TreeOfLife",
 }
 FOOTPRINT = 16.0
 

@@ -1154,6 +1154,14 @@ PICTURES.update({
                          (box(0.7, 0.42, 0.82, 0.84), (235, 230, 220)),
                          (stroke(0.5, 0.02, 0.5, 0.2, 0.04), (110, 80, 50)),
                          (polygon((0.52, 0.02), (0.72, 0.06), (0.52, 0.12)), (90, 140, 230))],
+    "Building_HolyObelisk": [(box(0.2, 0.84, 0.8, 0.94, 0.02), (150, 145, 140)), (box(0.28, 0.76, 0.72, 0.85, 0.02), (175, 170, 165)),
+                             (polygon((0.4, 0.76), (0.6, 0.76), (0.56, 0.18), (0.44, 0.18)), (225, 220, 235)),
+                             (polygon((0.44, 0.18), (0.56, 0.18), (0.5, 0.05)), GOLD),
+                             (stroke(0.5, 0.3, 0.5, 0.66, 0.05), (150, 120, 200)),
+                             (stroke(0.14, 0.2, 0.14, 0.84, 0.04), (110, 80, 50)),
+                             (polygon((0.16, 0.22), (0.32, 0.29), (0.16, 0.36)), (200, 50, 50)),
+                             (stroke(0.86, 0.2, 0.86, 0.84, 0.04), (110, 80, 50)),
+                             (polygon((0.84, 0.22), (0.68, 0.29), (0.84, 0.36)), (200, 50, 50))],
     "Building_NoticeBoard": [(stroke(0.24, 0.5, 0.24, 0.94, 0.08), (120, 80, 45)), (stroke(0.76, 0.5, 0.76, 0.94, 0.08), (120, 80, 45)),
                              (box(0.08, 0.1, 0.92, 0.66, 0.04), (170, 120, 70)),
                              (box(0.16, 0.18, 0.46, 0.56, 0.02), PAPER), (box(0.54, 0.2, 0.84, 0.44, 0.02), (250, 245, 220)),
@@ -1510,6 +1518,7 @@ SPRITES.update({
     "Icon_Castle": "Building_Castle", "Icon_Academy": "Building_Academy", "Icon_Barracks": "Building_Barracks",
     "Icon_Infirmary": "Bubble_Wounded", "Icon_Farm": "Tile_Farm", "Icon_Sawmill": "Building_Sawmill",
     "Icon_Podium": "Building_Podium", "Icon_Embassy": "Building_Embassy", "Icon_NoticeBoard": "Building_NoticeBoard",
+    "Icon_HolyObelisk": "Building_HolyObelisk",
     "Icon_Jail": "Hud_Prison", "Icon_TradingPort": "Building_TradingPort", "Icon_Watchtower": "Building_Watchtower",
     "Icon_Alley": "Building_Alley", "Icon_HallOfHero": "Bubble_Hero", "Icon_TreeOfLife": "Building_TreeOfLife",
     # A building's facts and the city's ring functions.
@@ -1586,7 +1595,7 @@ SPRITES.update({
     "Icon_Modifier_108": "Mod_MarchSpeed", "Icon_Modifier_188": "Mod_Members", "Icon_Modifier_189": "Mod_Rank2",
     "Icon_Modifier_190": "Mod_Rank3", "Icon_Modifier_191": "Mod_Rank4", "Icon_Modifier_195": "Mod_Tax",
     "Icon_Modifier_196": "Mod_Flags", "Icon_Modifier_233": "Mod_Leadership", "Icon_Modifier_35": "Mod_Load",
-    "Icon_Modifier_48": "Menu_Reinforce", "Icon_Modifier_49": "Bubble_Help", "Icon_Modifier_50": "Bubble_Rally",
+    "Icon_Modifier_48": "Menu_Reinforce", "Icon_Modifier_49": "Bubble_Help", "Icon_Modifier_50": "Bubble_Rally", "Icon_Modifier_51": "Mod_Members",
     "Icon_Modifier_52": "Menu_MarchAcc",
     # The card game.
     "Icon_128_cavalry_Card": "Card_Cavalry", "Icon_128_gunner_Card": "Card_Gunner",
@@ -1615,7 +1624,7 @@ SPRITES.update({"FlagMark_201": "FlagMark_Star", "FlagMark_202": "FlagMark_Sword
 SPRITES.update({"Frame_" + name[len("Icon_"):]: picture for name, picture in list(SPRITES.items())
                 if name.startswith("Icon_") and name[len("Icon_"):] in (
                     "Castle", "Academy", "Barracks", "Infirmary", "Farm", "Sawmill", "Podium", "Embassy",
-                    "NoticeBoard", "Jail", "TradingPort", "Watchtower", "Alley", "HallOfHero")})
+                    "NoticeBoard", "Jail", "TradingPort", "Watchtower", "Alley", "HallOfHero", "HolyObelisk")})
 
 
 def draw(name, size, color=None):

@@ -425,7 +425,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             if (frames < 90) return true;
             queue = Openings();
             for (auto* area : {&CityPopupOpenings, &AlliancePopupOpenings, &WorldPopupOpenings,
-                               &AllianceClosingPopupOpenings})
+                               &WorldRallyPopupOpenings, &AllianceClosingPopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             // Last, as its close restarts the client: a refusal of a code outside the client's table.

@@ -4,6 +4,10 @@
 
 #include "controllers/WorldController.h"
 #include "core/StandardExceptions.h"
+#include "data/Building.h"
+#include "data/BuildingFamily.h"
+#include "data/BuildingTrait.h"
+#include "data/DataLoader.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/SimpleQueue.h"
@@ -143,7 +147,15 @@ TEST_F(AlertsAndRalliesTest, RallyChecksRunBeforeAnythingIsSent) {
         EXPECT_THROW(World().DeclareRally(Coordinate(5, 5), Join(MarchTrait::AttackUser), index),
                      ArgumentOutOfRangeException);
     game->SetCurrentAlliance(std::make_shared<Model::Alliance>());
-    // The sample city has no Holy Obelisk.
+    // A city below the level that opens the Holy Obelisk.
+    std::shared_ptr<Model::BuildingFamily> obelisk;
+    for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building"))
+        if (family->Trait() == Model::BuildingTrait::HolyObelisk)
+            obelisk = std::make_shared<Model::BuildingFamily>(*family);
+    ASSERT_NE(obelisk, nullptr) << "the sample has its obelisk";
+    FieldOf<int32_t>(*obelisk, "UnlockCityLevel") = 99;
+    ScopedTables tables;
+    tables.Extend<Model::BuildingFamily, Model::Building>("Building", {obelisk});
     ExpectCode(ExceptionCode::AllianceRallyNoObelisk, [&] { World().JoinRally(9, Join()); });
     ExpectCode(ExceptionCode::AllianceRallyNoObelisk,
                [&] { World().DeclareRally(Coordinate(5, 5), Join(MarchTrait::AttackUser), 3); });

@@ -353,12 +353,16 @@ TEST_F(AllianceLoopbackTest, ADisbandedRallyComesHomeAtOnceAndOneTheServerDoesNo
     EXPECT_FALSE(player->World().GetMarch(id));
     EXPECT_TRUE(errors.empty());
 
-    // Disbanded already on the server: refused with the rally's code, the client's march untouched.
+    // Disbanded already on the server: refused with a code the client shows (the march has arrived), no
+    // error popup, the client's march untouched.
+    std::vector<Model::ToastTrait> toasts;
+    game->Presenter().ShowToast = [&](Model::ToastTrait trait, const std::string&, const std::string&,
+                                      int32_t) { toasts.push_back(trait); };
     mine.UpdateMarch(gathering());
     game->World().DisbandRally(id);
-    ASSERT_TRUE(RunUntil([&] { return !errorMessages.empty(); }));
-    EXPECT_NE(errorMessages.front().find(ToString(ExceptionCode::AllianceRallyInvalidID)), std::string::npos)
-        << errorMessages.front();
+    ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts.front(), Model::ToastTrait::AlreadyArrival);
+    EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(mine.GetMarch(id));
 }
 

@@ -14,6 +14,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
 #include "data/ToastTrait.h"
 #include "model/alliance/Alliance.h"
@@ -28,6 +29,7 @@
 #include "model/alliance/AllianceMembersParameter.h"
 #include "model/alliance/AlliancePreferenceData.h"
 #include "model/alliance/AlliancePreferencesParameter.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -35,13 +37,20 @@
 #include "model/user/AllianceGift.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatusComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
+#include "model/world/MarchParameter.h"
+#include "model/world/WarRally.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceCodecs.h"
 #include "net/codec/AllianceMemberContracts.h"
 #include "net/codec/AllianceParameterCodecs.h"
 #include "net/codec/LoginContracts.h"
 #include "net/codec/MailCodecs.h"
+#include "net/codec/WorldMarchCodecs.h"
 #include "net/connection/AccountController.h"
 #include "net/connection/GameHooks.h"
 #include "net/connection/MainThreadQueue.h"
@@ -50,6 +59,7 @@
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -181,6 +191,74 @@ protected:
     std::vector<Model::ToastTrait> toasts;
     std::vector<std::string> popups;
 };
+
+// A second member joins the Master's rally: his march heads for the Master's city and the Master's client
+// hears of him; while he is in it the Master cannot expel him (the server answers no, shown as
+// "CantLeaveAllianceMarch"), a second join is refused with a code the client shows, and once he leaves the
+// rally the Master hears of that too.
+TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhichKeepsHimInTheAlliance) {
+    ASSERT_NO_FATAL_FAILURE(SecondJoins());
+    static constexpr int32_t Infantry = 4010101;
+    const auto second = server->Player(other->userID);
+    ASSERT_TRUE(second);
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get(), second.get()}) {
+        side->Army().AddTroops(Infantry, 100);
+        // The rally's limits a first obelisk gives.
+        side->Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, 5);
+        side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
+    }
+    auto troops = [] {
+        auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
+        map->Set(Infantry, 50);
+        return map;
+    };
+    const auto target = Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
+    hub->World().DeclareRally(target,
+                              std::make_shared<Model::World::MarchParameter>(
+                                  Model::World::MarchTrait::AttackUser, troops(), nullptr),
+                              3);
+    ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; })) << "no rally";
+    const int64_t rallyID = Mine().World().CurrentRallies().begin()->first;
+
+    auto join = [&] {
+        std::optional<bool> answered;
+        OnComplete<std::shared_ptr<Model::World::March>>(
+            Request(*other->net, Routes::World::JoinRally, rallyID,
+                    std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::JoinRally,
+                                                                   troops(), nullptr)),
+            [&](std::shared_ptr<Model::World::March> march) { answered = march != nullptr; });
+        RunBoth([&] { return answered.has_value() || !other->errors.empty(); });
+        return answered.value_or(false);
+    };
+    ASSERT_TRUE(join()) << ::testing::PrintToString(other->errors);
+    ASSERT_TRUE(RunBoth([&] {
+        const auto& rallies = Mine().World().CurrentRallies();
+        return rallies.ContainsKey(rallyID) && rallies[rallyID]->Participants().ContainsKey(other->userID);
+    })) << "the Master's client did not hear of the join";
+    const auto joined = second->World().Marches();
+    ASSERT_EQ(joined.Count(), 1);
+    EXPECT_EQ(joined.begin()->second->Trait(), Model::World::MarchTrait::JoinRally);
+    EXPECT_EQ(joined.begin()->second->Destination(), hub->CurrentUser()->World().CityLocation());
+
+    // Joined already: refused with the rally's "cannot join" popup.
+    EXPECT_FALSE(join());
+    EXPECT_EQ(other->errors,
+              std::vector<int32_t>{static_cast<int32_t>(ExceptionCode::AllianceCanNotJoinOnMarch)});
+
+    std::vector<std::string> basics;
+    hub->Presenter().CreateBasicPopup = [&](const std::string& id, auto) { basics.push_back(id); };
+    hub->Alliance().Kick(other->userID, nullptr);
+    ASSERT_TRUE(RunBoth([&] { return !basics.empty(); })) << "the kick was not answered";
+    EXPECT_EQ(basics, std::vector<std::string>{"CantLeaveAllianceMarch"});
+    EXPECT_NE(Mine().Member().Get(other->userID), nullptr) << "a member in the rally was expelled";
+
+    Client::Controller::Wire::Send(*other->net, Routes::World::LeaveRally, rallyID);
+    ASSERT_TRUE(RunBoth([&] {
+        const auto& rallies = Mine().World().CurrentRallies();
+        return rallies.ContainsKey(rallyID) && !rallies[rallyID]->Participants().ContainsKey(other->userID);
+    })) << "the Master's client did not hear of the leave";
+    EXPECT_EQ(second->World().Marches().begin()->second->Status(), Model::World::MarchStatus::Withdrawing);
+}
 
 TEST_F(AllianceMemberLoopbackTest, GradesTheirNamesAndTheHandOverChangeOnTheServerAndReachTheMember) {
     SecondJoins();

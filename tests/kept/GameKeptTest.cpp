@@ -55,6 +55,7 @@
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -77,6 +78,7 @@
 #include "model/world/AllianceSite.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
+#include "model/world/WarRally.h"
 #include "net/codec/LoginCodecs.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
@@ -837,6 +839,46 @@ TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
          }},
     };
     ExpectKeptStepByStep(steps);
+    EXPECT_EQ(errors, 0);
+}
+
+// A rally the player leads stays the alliance's on new servers: the host's march still gathers, holding the
+// alliance's own rally, and the next login hands the client the alliance with the rally in it.
+TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
+    const int32_t userID = hub->CurrentUser()->ID();
+    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()})
+        side->Army().AddTroops(Infantry, 100);
+    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+    troops->Set(Infantry, 100);
+    const auto neighbour =
+        Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
+    hub->World().DeclareRally(
+        neighbour,
+        std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::AttackUser, troops, nullptr),
+        3);
+    ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) << "no rally";
+    const int64_t id = hub->CurrentUser()->World().Marches().begin()->first;
+    ASSERT_TRUE(
+        RunUntil([&] { return hub->Alliance().Alliance()->World().CurrentRallies().ContainsKey(id); }));
+    KillClient();
+    server.reset();
+
+    StartServers(false, true);
+    const auto march = server->Player(userID)->World().GetMarch(id);
+    ASSERT_TRUE(march) << "the host's march is lost";
+    EXPECT_EQ(march->Status(), Model::World::MarchStatus::Preparing);
+    ASSERT_TRUE(march->Rally()) << "the host's march lost its rally";
+    EXPECT_TRUE(march->Rally()->Participants().ContainsKey(userID));
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); }));
+    const auto& war = hub->Alliance().Alliance()->World();
+    ASSERT_TRUE(war.CurrentRallies().ContainsKey(id)) << "the login's alliance has no rally";
+    EXPECT_TRUE(war.CurrentMarches().ContainsKey(id));
     EXPECT_EQ(errors, 0);
 }
 

@@ -458,19 +458,29 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
 // The rally from the castle's menu opens the composer leading a rally, its room the player's rally troops,
 // and its confirmation declares the rally with the chosen waiting time.
 TEST_F(WorldContextMenuTest, ARallyOnACastleIsLedInTheComposerAndDeclared) {
-    // Without an obelisk the rally is refused.
+    // Without an obelisk the rally is refused: the sample's opens past the castle's level here.
     JoinAlliance(70);
     const Coordinate target(castle.X + 4, castle.Y + 1);
     Send({Castle(target, 4242, 5)});
-    TapTile(target, 2);
-    ASSERT_EQ(world->OpenedContextID(), 1320003);
-    ASSERT_NE(Open(), nullptr);
-    Open()->OnClickedMenu(3); // "Rally"
-    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::RallyLocked});
-    EXPECT_EQ(Composed(), std::nullopt);
-    CloseMenu();
+    {
+        std::shared_ptr<Model::BuildingFamily> sample;
+        for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building"))
+            if (family && family->Trait() == Model::BuildingTrait::HolyObelisk)
+                sample = std::make_shared<Model::BuildingFamily>(*family);
+        ASSERT_NE(sample, nullptr) << "the sample has its obelisk";
+        FieldOf<int32_t>(*sample, "UnlockCityLevel") = 99;
+        ScopedTables locked;
+        locked.Extend<Model::BuildingFamily, Model::Building>("Building", {sample});
+        TapTile(target, 2);
+        ASSERT_EQ(world->OpenedContextID(), 1320003);
+        ASSERT_NE(Open(), nullptr);
+        Open()->OnClickedMenu(3); // "Rally"
+        EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::RallyLocked});
+        EXPECT_EQ(Composed(), std::nullopt);
+        CloseMenu();
+    }
 
-    // An obelisk the player's castle has unlocked (the sample city has none).
+    // An obelisk the player's castle has unlocked.
     std::vector<std::shared_ptr<Model::BuildingFamily>> extra;
     for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building")) {
         if (!family || !extra.empty()) continue;

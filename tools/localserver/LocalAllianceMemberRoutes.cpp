@@ -27,6 +27,7 @@
 #include "model/alliance/AllianceMemberAction.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceMembersParameter.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/AllianceGift.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -217,6 +218,10 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                         const auto alliance = ownAlliance(request.UserID);
                         const int32_t target = Arg<int32_t>(request, 0).value_or(0);
                         alliance->Member().CheckAction(request.UserID, AllianceMemberAction::Kick, target);
+                        // A member in one of the alliance's rallies stays until it has left (the client
+                        // shows the refusal as the rally's).
+                        if (!alliance->World().CheckAllianceMarchUsers(target))
+                            return ServerReply::Value(Body(false));
                         alliance->Member().RemoveMember(target);
                         if (const auto expelled = host->Player(target)) expelled->Alliance().SetAllianceID(0);
                         host->PushNoticeTo(target, Notices::Alliance::Left, {});

@@ -409,10 +409,6 @@ void InstallWarRoutes(LocalGameServer& server, const std::shared_ptr<AllianceWor
             if (index++ >= skip) reply->push_back(log);
         return ServerReply::Value(Body(reply));
     });
-    server.SetRoute(Routes::World::LeaveRally,
-                    [](const ReceivedRequest&) { return Refused(ExceptionCode::AllianceRallyInvalidID); });
-    server.SetRoute(Routes::World::KickRally,
-                    [](const ReceivedRequest&) { return Refused(ExceptionCode::AllianceRallyInvalidID); });
 }
 
 void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr<AllianceWorld>& world) {
@@ -591,7 +587,7 @@ std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {
     return residents;
 }
 
-AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance) {
+AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance, AllianceOfMember* members) {
     auto world = std::make_shared<AllianceWorld>();
     {
         const auto leader = [](const Wanderer& who, int32_t lordLevel, int32_t icon) {
@@ -754,6 +750,12 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
         if (!alliance) return Refused(ExceptionCode::AllianceNotMember);
         if (alliance->Member().MasterUserID() == request.UserID)
             return Refused(ExceptionCode::AllianceAccessDenied);
+        // Troops in one of the alliance's rallies (or a rally or march of the player's own under way) keep
+        // the player in it.
+        const auto leaver = host->Player(request.UserID);
+        if (!alliance->World().CheckAllianceMarchUsers(request.UserID) ||
+            (leaver && !leaver->World().CheckAllianceMarchUsers()))
+            return ServerReply::Value(Body(false));
         alliance->Member().RemoveMember(request.UserID);
         if (const auto player = host->Player(request.UserID)) player->Alliance().SetAllianceID(0);
         host->PushNoticeTo(request.UserID, Notices::Alliance::Left, {});
@@ -1028,6 +1030,11 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
     };
     directory.Mutex = &world->mutex;
     InstallAllianceMemberRoutes(server, std::move(directory));
+    if (members != nullptr)
+        *members = [world](int32_t userID, const std::function<void(Model::Alliance*)>& use) {
+            std::lock_guard lock(world->mutex);
+            use(world->Of(userID).get());
+        };
     return [world](int32_t userID, const std::function<void(const Model::World::MapAlliance*)>& use) {
         std::lock_guard lock(world->mutex);
         const auto alliance = world->Of(userID);

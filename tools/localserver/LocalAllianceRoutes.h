@@ -7,6 +7,7 @@
 // Master, its members (residents who never log in), their help requests and a research under way; a later
 // returning player joins it as a Manager.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "tools/localserver/LocalWorldRoutes.h"
 
 namespace Tarnwick::Skarvo::Model {
+class Alliance;
 struct AllianceCreateParameter;
 class User;
 class UserAppearance;
@@ -23,9 +25,16 @@ namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
+// Runs `use` with the alliance of the player `userID` (null outside one) under the lock that guards the
+// alliances; what `use` changes in it is kept with the alliances. `use` takes no other alliance lock.
+using AllianceOfMember =
+    std::function<void(int32_t userID, const std::function<void(Model::Alliance*)>& use)>;
+
 // `sampleAlliance` off: a returning player's login takes him out of the sample alliance his record names.
 // Answers how the map reads a player's alliance, for the world routes' areas to stand its buildings in.
-AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance = true);
+// `members`, when given, gets the way to a member's alliance (the rallies it keeps).
+AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance = true,
+                                    AllianceOfMember* members = nullptr);
 
 // A returning player at his making: his record names the sample alliance (which his login takes him into)
 // and holds the gifts its members' help has earned him.

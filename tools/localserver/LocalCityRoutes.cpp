@@ -182,7 +182,9 @@ void SetUpEstablishedCityPlayer(Model::User& user) {
     constexpr int32_t EmbassyFamily = 1101200;
     constexpr int32_t BoardFamily = 1101000;
     constexpr int32_t JailFamily = 1100600;
-    for (const int32_t family : {VaultFamily, EmbassyFamily, BoardFamily, JailFamily})
+    // The alliance's war stone: its lords and troops a rally the player leads takes.
+    constexpr int32_t ObeliskFamily = 1101500;
+    for (const int32_t family : {VaultFamily, EmbassyFamily, BoardFamily, JailFamily, ObeliskFamily})
         PlaceFirstLevel(user, family, Model::BuildingSlotCategory::City);
 }
 

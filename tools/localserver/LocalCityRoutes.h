@@ -40,8 +40,8 @@ void SetUpDragonPlayer(Model::User& user);
 void SetUpPodiumPlayer(Model::User& user);
 // A returning player's city has grown past its first buildings: the vault (its ring shows what it keeps
 // safe, the membership's bubble stands over it), the embassy (the reinforcements between allies) and the
-// notice board (the day's missions and the log-in rewards) and the jail (the captives it holds), each at
-// level 1 on the next free city slot.
+// notice board (the day's missions and the log-in rewards), the jail (the captives it holds) and the holy
+// obelisk (the rallies the player leads, its lords and troops), each at level 1 on the next free city slot.
 void SetUpEstablishedCityPlayer(Model::User& user);
 // A returning player holds two of each construction speed-up item and of each speed-up that shortens any
 // timer: a building's upgrade can be sped up with items.

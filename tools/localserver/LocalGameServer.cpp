@@ -860,8 +860,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallPaymentRoutes(*this);
     // The mail's invitation answers first: the alliances' own add the joining to them.
     const MailPost mail = InstallMailRoutes(*this);
-    *allianceOnMap = InstallAllianceRoutes(*this, options.SampleAlliance);
-    InstallMarchRoutes(*this, mail);
+    AllianceOfMember members;
+    *allianceOnMap = InstallAllianceRoutes(*this, options.SampleAlliance, &members);
+    InstallMarchRoutes(*this, mail, members);
     InstallKeptItemRoutes(*this);
     InstallMarketRoutes(*this);
     InstallWorldFeatureRoutes(*this, options.AlliedNeighbour);

@@ -12,16 +12,22 @@
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
+#include "data/BuildingTrait.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
 #include "data/PlantationTraitExtension.h"
 #include "data/TileFamily.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMarchInfo.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/Mail.h"
 #include "model/records/MailContent.h"
 #include "model/records/ScoutReport.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -36,7 +42,9 @@
 #include "model/world/PlantationTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/WarRally.h"
+#include "model/world/WarRallyParticipant.h"
 #include "model/world/WorldMap.h"
+#include "net/codec/AllianceCodecs.h"
 #include "net/codec/BattleLogCodecs.h"
 #include "net/codec/ReportCodecs.h"
 #include "net/codec/WorldMarchCodecs.h"
@@ -89,8 +97,10 @@ constexpr int32_t SampleGatheringPace = 360;
 // retimed (called back, sped up) gets a new turn, and the older one, when it comes, does nothing.
 class MarchRuns : public std::enable_shared_from_this<MarchRuns> {
 public:
-    MarchRuns(LocalGameServer& server, MailPost mail, std::shared_ptr<LocalBattleRecords> battles)
-        : server(server), mail(std::move(mail)), battles(std::move(battles)) {}
+    MarchRuns(LocalGameServer& server, MailPost mail, std::shared_ptr<LocalBattleRecords> battles,
+              AllianceOfMember alliances)
+        : server(server), mail(std::move(mail)), battles(std::move(battles)),
+          alliances(std::move(alliances)) {}
 
     // The march's next turn, at its end time.
     void Follow(int32_t userID, int64_t marchID) {
@@ -155,6 +165,293 @@ public:
                             session, std::string(Notices::World::UpdateWorldMarch.Name), {Body(appearance)});
     }
 
+    // ---- Rallies ----
+
+    // Declares the player's rally on the tile at `destination`: the host's march waits at home for the
+    // chosen time; the rally and the march are the alliance's, told to every member.
+    ServerReply Declare(Model::User& player, Model::World::Coordinate destination,
+                        const Model::World::MarchParameter& parameter, TimeSpan recruitment) {
+        if (!alliances) return Refused(ExceptionCode::AllianceInvalidID);
+        ServerReply reply = Refused(ExceptionCode::AllianceInvalidID);
+        alliances(player.ID(), [&](Model::Alliance* alliance) {
+            if (alliance == nullptr) return;
+            if (!player.City().Unlocked(Model::BuildingTrait::HolyObelisk)) {
+                reply = Refused(ExceptionCode::AllianceRallyNoObelisk);
+                return;
+            }
+            const auto tile = SampleTileAt(player, destination);
+            if (!tile || tile->Trait() != Model::TileTrait::UserCity || !tile->UserCity() ||
+                tile->UserCity()->UserAppearance()->AllianceID() == alliance->ID()) {
+                reply = Refused(ExceptionCode::MarchInvalidID);
+                return;
+            }
+            try {
+                Tick(player);
+                player.World().CheckMarch(parameter);
+                MarchPtr march = player.World().PrepareRally(NoAlliance, destination, parameter, recruitment);
+                std::shared_ptr<Model::World::WarRally> rally;
+                std::shared_ptr<Model::AllianceMarchInfo> info;
+                AsOwner(player, *march, [&] {
+                    rally = std::make_shared<Model::World::WarRally>(
+                        player, march, *tile, march->EndTime(),
+                        [](Model::ModifierTrait, int32_t raw) { return raw; });
+                    march->SetRally(rally);
+                    info = std::make_shared<Model::AllianceMarchInfo>(*march, *tile, 0);
+                });
+                // The march names the castle's lord, as an attack's does.
+                march->SetUserAppearance(tile->UserCity()->UserAppearance());
+                alliance->World().DeclareRally(rally);
+                alliance->World().UpdateMemberMarch(info);
+                Tell(*alliance, std::string(Notices::Alliance::DeclareRally.Name), {Body(rally)});
+                Tell(*alliance, std::string(Notices::Alliance::UpdateMemberMarch.Name), {Body(info)});
+                reply = ServerReply::Value(Body(march));
+                Follow(player.ID(), march->ID());
+            } catch (const SkarvoException& refused) {
+                reply = ServerReply::Error(static_cast<int32_t>(refused.Code()));
+            }
+        });
+        return reply;
+    }
+
+    // A member's march joins the rally of the host march `rallyID`: it marches to the host's city and waits
+    // there for the departure.
+    ServerReply Join(Model::User& player, int64_t rallyID, const Model::World::MarchParameter& parameter) {
+        if (!alliances) return Refused(ExceptionCode::AllianceInvalidID);
+        ServerReply reply = Refused(ExceptionCode::AllianceInvalidID);
+        alliances(player.ID(), [&](Model::Alliance* alliance) {
+            if (alliance == nullptr) return;
+            if (!player.City().Unlocked(Model::BuildingTrait::HolyObelisk)) {
+                reply = Refused(ExceptionCode::AllianceRallyNoObelisk);
+                return;
+            }
+            Tick(player);
+            const auto rally = RallyOf(*alliance, rallyID);
+            const auto host = rally ? server.Player(rally->HostUserID()) : nullptr;
+            int32_t troops = 0;
+            for (const auto& [id, count] : parameter.Troops())
+                troops += count;
+            // Gone, left, full, joined already or too many troops: the rally takes no one more.
+            if (!rally || !host || !(player.Now() < rally->DepartureTime()) ||
+                rally->Participants().Count() >= rally->MaxParticipantCount() ||
+                rally->Participants().ContainsKey(player.ID()) ||
+                rally->TotalTroopCount() + troops > rally->MaxTroopCount() ||
+                parameter.Trait() != Model::World::MarchTrait::JoinRally) {
+                reply = Refused(ExceptionCode::AllianceCanNotJoinOnMarch);
+                return;
+            }
+            try {
+                player.World().CheckMarch(parameter);
+                MarchPtr march = player.World().PrepareMarch(NoAlliance, rally->Origin(), parameter);
+                march->SetRallyHostMarchID(rallyID);
+                march->SetRally(rally);
+                const auto city = Model::World::Tile::CreateUserCity(
+                    rally->Origin(),
+                    std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*host)));
+                std::shared_ptr<Model::World::WarRallyParticipant> participant;
+                std::shared_ptr<Model::AllianceMarchInfo> info;
+                AsOwner(player, *march, [&] {
+                    participant = std::make_shared<Model::World::WarRallyParticipant>(*march);
+                    info = std::make_shared<Model::AllianceMarchInfo>(*march, *city, 0);
+                });
+                ForEachCopy(*alliance, *host, rallyID,
+                            [&](Model::World::WarRally& copy) { copy.Join(participant); });
+                alliance->World().UpdateMemberMarch(info);
+                Tell(*alliance, std::string(Notices::Alliance::JoinRally.Name),
+                     {Body(rallyID), Body(participant)});
+                Tell(*alliance, std::string(Notices::Alliance::UpdateMemberMarch.Name), {Body(info)});
+                reply = ServerReply::Value(Body(march));
+                Follow(player.ID(), march->ID());
+            } catch (const SkarvoException& refused) {
+                reply = ServerReply::Error(static_cast<int32_t>(refused.Code()));
+            }
+        });
+        return reply;
+    }
+
+    // `userID`'s march leaves the rally `rallyID` while it gathers and goes home: the member's own leave, or
+    // the host sending a member home (`by` the host). The host cannot leave his own rally (he disbands it).
+    ServerReply Leave(int32_t by, int64_t rallyID, int32_t userID) {
+        if (!alliances) return Refused(ExceptionCode::AllianceInvalidID);
+        ServerReply reply = Refused(ExceptionCode::MarchShortenInvalidStatus);
+        alliances(by, [&](Model::Alliance* alliance) {
+            if (alliance == nullptr) {
+                reply = Refused(ExceptionCode::AllianceInvalidID);
+                return;
+            }
+            const auto rally = RallyOf(*alliance, rallyID);
+            const auto player = server.Player(userID);
+            const auto host = rally ? server.Player(rally->HostUserID()) : nullptr;
+            if (rally && by != userID && by != rally->HostUserID()) {
+                reply = Refused(ExceptionCode::AllianceAccessDenied);
+                return;
+            }
+            if (!rally || !host || !player || userID == rally->HostUserID() ||
+                !rally->Participants().ContainsKey(userID))
+                return;
+            Tick(*player);
+            if (!(player->Now() < rally->DepartureTime())) return;
+            const int64_t marchID = rally->Participants()[userID]->MarchID();
+            ForEachCopy(*alliance, *host, rallyID, [&](Model::World::WarRally& copy) { copy.Leave(userID); });
+            Tell(*alliance, std::string(Notices::Alliance::LeaveRally.Name), {Body(rallyID), Body(userID)});
+            if (const MarchPtr march = player->World().GetMarch(marchID)) {
+                // On the way it turns round; waiting at the rally it comes home from the host's city.
+                if (march->Status() == Model::World::MarchStatus::Marching)
+                    march->WithdrawMarching(*player, player->Now());
+                else
+                    march->WithdrawRallying(*player, rally->Origin(), player->Now());
+                Push(userID, march);
+                Follow(userID, marchID);
+            }
+            RemoveMemberMarch(*alliance, marchID);
+            reply = ServerReply::None();
+        });
+        return reply;
+    }
+
+    // The host calls off his gathering rally: its troops never left the city, so his march is back at
+    // once; the members' marches go home.
+    ServerReply Disband(Model::User& player, int64_t rallyID) {
+        const MarchPtr march = player.World().GetMarch(rallyID);
+        Tick(player);
+        if (!march || !march->IsRallyHost() || march->Status() != Model::World::MarchStatus::Preparing)
+            return Refused(ExceptionCode::MarchShortenInvalidStatus);
+        std::vector<int32_t> members;
+        if (alliances)
+            alliances(player.ID(), [&](Model::Alliance* alliance) {
+                if (alliance == nullptr) return;
+                if (const auto rally = RallyOf(*alliance, rallyID))
+                    for (const auto& [userID, participant] : rally->Participants())
+                        if (userID != player.ID() && participant) members.push_back(userID);
+            });
+        for (const int32_t member : members)
+            Leave(player.ID(), rallyID, member);
+        try {
+            player.World().ReturnMarch(rallyID);
+        } catch (const SkarvoException& refused) {
+            return ServerReply::Error(static_cast<int32_t>(refused.Code()));
+        }
+        turns.erase(rallyID);
+        server.PushNoticeTo(player.ID(), std::string(Notices::World::ReturnMarch.Name),
+                            {Body(rallyID), std::nullopt});
+        if (alliances)
+            alliances(player.ID(), [&](Model::Alliance* alliance) {
+                if (alliance != nullptr) RemoveMemberMarch(*alliance, rallyID);
+            });
+        return ServerReply::None();
+    }
+
+    // The march as its owner's: its appearance for `make`, then its own again.
+    static void AsOwner(const Model::User& player, Model::World::March& march,
+                        const std::function<void()>& make) {
+        const auto named = march.UserAppearance();
+        march.Setup(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(player)));
+        try {
+            make();
+        } catch (...) {
+            march.Setup(named);
+            throw;
+        }
+        march.Setup(named);
+    }
+    static std::shared_ptr<Model::World::WarRally> RallyOf(Model::Alliance& alliance, int64_t rallyID) {
+        std::shared_ptr<Model::World::WarRally> rally;
+        return alliance.World().CurrentRallies().TryGetValue(rallyID, rally) ? rally : nullptr;
+    }
+    // Every record of the rally the server holds: the alliance's, its member-march entry's and the host
+    // march's (one object unless read back from the game file).
+    static void ForEachCopy(Model::Alliance& alliance, Model::User& host, int64_t rallyID,
+                            const std::function<void(Model::World::WarRally&)>& change) {
+        std::vector<Model::World::WarRally*> seen;
+        auto once = [&](const std::shared_ptr<Model::World::WarRally>& copy) {
+            if (!copy || std::find(seen.begin(), seen.end(), copy.get()) != seen.end()) return;
+            seen.push_back(copy.get());
+            change(*copy);
+        };
+        once(RallyOf(alliance, rallyID));
+        std::shared_ptr<Model::AllianceMarchInfo> info;
+        if (alliance.World().CurrentMarches().TryGetValue(rallyID, info) && info) once(info->Rally);
+        if (const MarchPtr march = host.World().GetMarch(rallyID)) once(march->Rally());
+    }
+    // Every member of the alliance hears it.
+    void Tell(Model::Alliance& alliance, const std::string& notice, const std::vector<ValueBody>& args) {
+        for (const auto& [userID, member] : alliance.Member().Members())
+            server.PushNoticeTo(userID, notice, args);
+    }
+    void RemoveMemberMarch(Model::Alliance& alliance, int64_t marchID) {
+        if (!alliance.World().HasMemberMarch(marchID)) return;
+        alliance.World().RemoveMemberMarch(marchID);
+        Tell(alliance, std::string(Notices::Alliance::RemoveMemberMarch.Name), {Body(marchID)});
+    }
+    void UpdateMemberMarch(Model::Alliance& alliance, const Model::User& owner, Model::World::March& march,
+                           const Model::World::Tile& tile) {
+        std::shared_ptr<Model::AllianceMarchInfo> info;
+        AsOwner(owner, march, [&] { info = std::make_shared<Model::AllianceMarchInfo>(march, tile, 0); });
+        alliance.World().UpdateMemberMarch(info);
+        Tell(alliance, std::string(Notices::Alliance::UpdateMemberMarch.Name), {Body(info)});
+    }
+
+    // A member's march reached the host's city: it waits there until the departure (when the rally still
+    // gathers).
+    bool WaitAtRally(Model::User& player, const MarchPtr& march) {
+        bool waits = false;
+        if (!alliances) return false;
+        alliances(player.ID(), [&](Model::Alliance* alliance) {
+            const auto rally = alliance ? RallyOf(*alliance, march->RallyHostMarchID()) : nullptr;
+            if (!rally || !(player.Now() < rally->DepartureTime())) return;
+            march->Stay(march->TileFamilyID(), Model::World::MarchStatus::Preparing, rally->DepartureTime());
+            march->SetRallyHostMarchID(rally->HostMarchID());
+            march->SetRally(rally);
+            Push(player.ID(), march);
+            waits = true;
+        });
+        return waits;
+    }
+
+    // A waiting member's march whose rally set off without it or is gone: home from the host's city.
+    void LeaveRallyHome(Model::User& player, const MarchPtr& march, DateTime now) {
+        march->WithdrawRallying(player, march->Origin(), now);
+        Push(player.ID(), march);
+    }
+
+    // The rally sets off: the host's march, then each waiting member's behind it to the same target, all
+    // arriving together.
+    void Depart(Model::User& player, const MarchPtr& march) {
+        const DateTime now = player.Now();
+        const auto target = SampleTileAt(player, march->Destination());
+        const DateTime arrival = now + Model::World::March::CalculateMarchTime(
+                                           march->Origin(), march->Destination(), march->Speed());
+        march->Start(Model::World::MarchTrait::AttackUser, march->Origin(), march->Destination(), arrival);
+        Push(player.ID(), march);
+        if (!alliances) return;
+        alliances(player.ID(), [&](Model::Alliance* alliance) {
+            if (alliance == nullptr) return;
+            const auto rally = RallyOf(*alliance, march->ID());
+            if (!rally) return;
+            march->SetRally(rally);
+            if (target) UpdateMemberMarch(*alliance, player, *march, *target);
+            for (const auto& [userID, participant] : rally->Participants()) {
+                const auto member = userID != player.ID() && participant ? server.Player(userID) : nullptr;
+                const MarchPtr joined = member ? member->World().GetMarch(participant->MarchID()) : nullptr;
+                if (!joined || joined->Status() != Model::World::MarchStatus::Preparing) continue;
+                joined->Start(Model::World::MarchTrait::AttackUser, rally->Origin(), rally->Destination(),
+                              arrival);
+                Push(userID, joined);
+                Follow(userID, joined->ID());
+            }
+        });
+    }
+
+    // The rally reached its target and its marches turn home: they leave the alliance's picture, the rally
+    // with its host's.
+    void EndRally(int32_t userID, int64_t rallyID, int64_t marchID) {
+        if (!alliances) return;
+        alliances(userID, [&](Model::Alliance* alliance) {
+            if (alliance == nullptr) return;
+            RemoveMemberMarch(*alliance, marchID);
+            if (rallyID == marchID) RemoveMemberMarch(*alliance, rallyID);
+        });
+    }
+
 private:
     struct Gathering {
         Model::PlantationTrait trait = Model::PlantationTrait::Invalid;
@@ -186,6 +483,14 @@ private:
             gatherings.erase(marchID);
             march->Withdraw(*player, now);
             Push(userID, march);
+            break;
+        case MarchStatus::Preparing:
+            // A host's waiting time is over: the rally sets off. A member's march waiting at the host's
+            // city whose rally is gone goes home.
+            if (march->IsRallyHost())
+                Depart(*player, march);
+            else
+                LeaveRallyHome(*player, march, now);
             break;
         case MarchStatus::Withdrawing: {
             const auto extra = march->ExtraData();
@@ -256,9 +561,14 @@ private:
             Hunt(player, *march, *tile, family->MonsterID());
         } else if (march->Trait() == MarchTrait::ScoutUser) {
             Scout(player, *march);
+        } else if (march->Trait() == MarchTrait::JoinRally && WaitAtRally(player, march)) {
+            return;
         }
+        const int64_t rallyID = march->RallyHostMarchID();
         march->Withdraw(player, now);
         Push(player.ID(), march);
+        // A rally that reached its target is over: its marches are no longer the alliance's.
+        if (rallyID != 0) EndRally(player.ID(), rallyID, march->ID());
     }
 
     void TakeGathered(Model::World::March& march, DateTime now) {
@@ -332,16 +642,17 @@ private:
     LocalGameServer& server;
     MailPost mail;
     std::shared_ptr<LocalBattleRecords> battles;
+    AllianceOfMember alliances;
     std::map<int64_t, int64_t> turns;
     std::map<int64_t, Gathering> gatherings;
 };
 
 } // namespace
 
-void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
+void InstallMarchRoutes(LocalGameServer& server, MailPost mail, AllianceOfMember alliances) {
     LocalGameServer* host = &server;
     auto battles = std::make_shared<LocalBattleRecords>();
-    auto runs = std::make_shared<MarchRuns>(server, std::move(mail), battles);
+    auto runs = std::make_shared<MarchRuns>(server, std::move(mail), battles, std::move(alliances));
     // The marches of a game back from its file go on from where the server's clock has them now.
     server.AfterRestore([host, runs] {
         for (const auto& player : host->Players())
@@ -407,7 +718,7 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
     });
 
     // A rally the player leads: its waiting time by the index of the four choices.
-    server.SetRoute(Routes::World::DeclareRally, [host](const ReceivedRequest& request) {
+    server.SetRoute(Routes::World::DeclareRally, [host, runs](const ReceivedRequest& request) {
         const auto destination = Arg<Model::World::Coordinate>(request, 0);
         const auto parameter = Arg<std::shared_ptr<Model::World::MarchParameter>>(request, 1);
         const auto index = Arg<int32_t>(request, 2);
@@ -416,37 +727,39 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
         if (!player || !destination || !parameter || !*parameter || !index || *index < 0 ||
             *index >= static_cast<int32_t>(durations.size()))
             return Refused(ExceptionCode::MarchInvalidID);
-        try {
-            Tick(*player);
-            player->World().CheckMarch(**parameter);
-            MarchPtr march = player->World().PrepareRally(NoAlliance, *destination, **parameter,
-                                                          durations[static_cast<std::size_t>(*index)]);
-            return ServerReply::Value(Body(march));
-        } catch (const SkarvoException& refused) {
-            return ServerReply::Error(static_cast<int32_t>(refused.Code()));
-        }
+        return runs->Declare(*player, *destination, **parameter, durations[static_cast<std::size_t>(*index)]);
     });
 
-    // The host calls off his gathering rally: its troops never left the city, so the march is back at once.
-    server.SetRoute(Routes::World::DisbandRally, [host](const ReceivedRequest& request) {
+    // The host calls off his gathering rally.
+    server.SetRoute(Routes::World::DisbandRally, [host, runs](const ReceivedRequest& request) {
         const auto marchID = Arg<int64_t>(request, 0);
         const auto player = host->Player(request.UserID);
-        const MarchPtr march = player && marchID ? player->World().GetMarch(*marchID) : nullptr;
-        if (!march || !march->IsRallyHost() || march->Status() != Model::World::MarchStatus::Preparing)
-            return Refused(ExceptionCode::AllianceRallyInvalidID);
-        try {
-            player->World().ReturnMarch(*marchID);
-        } catch (const SkarvoException& refused) {
-            return ServerReply::Error(static_cast<int32_t>(refused.Code()));
-        }
-        host->PushNoticeToSession(request.Session, std::string(Notices::World::ReturnMarch.Name),
-                                  {Body(*marchID), std::nullopt});
-        return ServerReply::None();
+        if (!player || !marchID) return Refused(ExceptionCode::MarchShortenInvalidStatus);
+        return runs->Disband(*player, *marchID);
     });
 
-    // Joining a rally needs the rally: the local server keeps no other players' rallies.
-    server.SetRoute(Routes::World::JoinRally,
-                    [](const ReceivedRequest&) { return Refused(ExceptionCode::AllianceRallyInvalidID); });
+    // A member joins a rally of his alliance with a march to the host's city.
+    server.SetRoute(Routes::World::JoinRally, [host, runs](const ReceivedRequest& request) {
+        const auto rallyID = Arg<int64_t>(request, 0);
+        const auto parameter = Arg<std::shared_ptr<Model::World::MarchParameter>>(request, 1);
+        const auto player = host->Player(request.UserID);
+        if (!player || !rallyID || !parameter || !*parameter)
+            return Refused(ExceptionCode::AllianceCanNotJoinOnMarch);
+        return runs->Join(*player, *rallyID, **parameter);
+    });
+
+    // A member leaves a gathering rally; its host sends a waiting member home.
+    server.SetRoute(Routes::World::LeaveRally, [runs](const ReceivedRequest& request) {
+        const auto rallyID = Arg<int64_t>(request, 0);
+        if (!rallyID) return Refused(ExceptionCode::MarchShortenInvalidStatus);
+        return runs->Leave(request.UserID, *rallyID, request.UserID);
+    });
+    server.SetRoute(Routes::World::KickRally, [runs](const ReceivedRequest& request) {
+        const auto rallyID = Arg<int64_t>(request, 0);
+        const auto target = Arg<int32_t>(request, 1);
+        if (!rallyID || !target) return Refused(ExceptionCode::MarchShortenInvalidStatus);
+        return runs->Leave(request.UserID, *rallyID, *target);
+    });
 
     // The troops of one of the player's marches (others' marches are not kept here).
     server.SetRoute(Routes::World::GetMarchTroopInfo, [host](const ReceivedRequest& request) {

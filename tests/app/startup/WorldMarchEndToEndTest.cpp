@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "alliance/AllianceBattleBriefingPopup.h"
+#include "alliance/AllianceBattleMemberListPopup.h"
+#include "alliance/AllianceMainPopup.h"
+#include "alliance/AllianceUIBind.h"
 #include "alliance/UIAllianceLeafletPopup.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
@@ -21,6 +25,7 @@
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
+#include "data/AllianceContent.h"
 #include "data/Building.h"
 #include "data/BuildingFamily.h"
 #include "data/BuildingTrait.h"
@@ -71,7 +76,10 @@
 #include "tools/localserver/LocalWorldAreas.h"
 #include "ui/controls/LabelButton.h"
 #include "ui/controls/Toggle.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/PopupFactor.h"
 #include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/UIManager.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchAppearanceModel.h"
@@ -792,51 +800,62 @@ TEST_F(AllyOnTheMapEndToEnd, TheCardsAllianceButtonOpensTheLeafletOfThePlayersAl
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
-// A player of an alliance whose city has a Holy Obelisk (the sample city has none: a copy of a sample
-// family under the obelisk's trait, open from castle level 1), before a castle of no alliance.
+// A returning player who founds an alliance of his own, before a castle of no alliance: his city holds the
+// sample's holy obelisk, whose first level lets him lead a rally.
 class RallyEndToEnd : public WorldMarchEndToEnd {
 protected:
-    static constexpr int32_t ObeliskFamily = 1130100;
-    // The player founds an alliance of his own.
     void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
         options.SampleAlliance = false;
     }
     RallyEndToEnd() {
-        prepare = [this](Model::User& player) {
-            AddObelisk();
-            // The troops an obelisk lets a rally lead, on both sides.
-            for (Model::User* side : {&player, gameServer->Player(player.ID()).get()})
-                if (side != nullptr)
-                    side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, ObeliskFamily, 300);
+        prepare = [](Model::User&) {
             Game()->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"), nullptr);
         };
     }
-    // The sample tables come back while the client that loads them still runs.
-    void TearDown() override {
-        tables.reset();
-        WorldMarchEndToEnd::TearDown();
+    // The castle's Rally composed and confirmed with the shortest waiting time; the host march's id.
+    int64_t DeclareOn(Client::WorldScene& world, Coordinate at) {
+        TapTile(world, at, 2);
+        PressFunction(world, FunctionType::Rally);
+        Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(world);
+        if (composer == nullptr) return 0;
+        Confirm(*composer);
+        if (!RunUntil([&] { return Player().World().Marches().Count() > 0; })) return 0;
+        return Player().World().Marches().begin()->first;
     }
-    void AddObelisk() {
-        auto families = Model::DataLoader::Load<Model::BuildingFamily>("Building");
-        const auto source = std::find_if(families.begin(), families.end(),
-                                         [](const auto& family) { return family->ID() == 1110100; });
-        ASSERT_NE(source, families.end());
-        auto obelisk = std::make_shared<Model::BuildingFamily>(**source);
-        FieldOf<int32_t>(*obelisk, "ID") = ObeliskFamily;
-        FieldOf<Model::BuildingTrait>(*obelisk, "Trait") = Model::BuildingTrait::HolyObelisk;
-        FieldOf<int32_t>(*obelisk, "UnlockCityLevel") = 1;
-        using Levels = std::optional<std::vector<std::shared_ptr<const Model::Building>>>;
-        auto& levels = FieldOf<Levels>(*obelisk, "LevelInfo");
-        std::vector<std::shared_ptr<const Model::Building>> renumbered;
-        for (const auto& level : levels.value_or(Levels::value_type())) {
-            auto copy = std::make_shared<Model::Building>(*level);
-            FieldOf<int32_t>(*copy, "ID") = ObeliskFamily + level->Level();
-            renumbered.push_back(copy);
-        }
-        levels = renumbered;
-        tables.emplace().Extend<Model::BuildingFamily, Model::Building>("Building", {obelisk});
+    // The war screen from the alliance main screen's war entry, as its cell's tap opens it.
+    Client::AllianceBattleBriefingPopup* OpenWarScreen(Client::WorldScene& world) {
+        auto* hub =
+            world.AllianceUI ? dynamic_cast<Client::AllianceUIBind*>(world.AllianceUI->Value()) : nullptr;
+        if (hub == nullptr) return nullptr;
+        world.CallAllianceUI();
+        RunFor(0.3f);
+        Client::AllianceMainPopup* main = hub->MainPopup();
+        if (main == nullptr || !main->IsOpen || main->Scroll() == nullptr) return nullptr;
+        for (auto* cell : main->Scroll()->GetComponentsInChildren<Client::UIAllianceLandingPageItem>(true))
+            if (cell->Data && cell->Data->content &&
+                cell->Data->content->Trait() == Model::AllianceContentTrait::Battle) {
+                TapOn(FindActive(cell->transform(), "Button"));
+                break;
+            }
+        RunFor(0.3f);
+        Client::AllianceBattleBriefingPopup* briefing = hub->BattleBriefingPopup();
+        return briefing != nullptr && briefing->IsOpen ? briefing : nullptr;
     }
-    std::optional<ScopedTables> tables;
+    // The common popup of that row on top, answered OK.
+    bool ConfirmPopup(const std::string& id) {
+        Client::CommonPopupBase* top = nullptr;
+        if (!RunUntil(
+                [&] {
+                    top = Client::UIManager::Instance()->StackTop();
+                    return top != nullptr && top->IsOpen && top->Factor() && top->Factor()->popupData &&
+                           top->Factor()->popupData->ID() == id;
+                },
+                std::chrono::seconds(5)))
+            return false;
+        TapOn(top->FindChild("02_Confirm"));
+        RunFor(0.3f);
+        return true;
+    }
 };
 
 // The castle's Rally opens the composer leading a rally; each opening starts from the shortest waiting time,
@@ -902,6 +921,136 @@ TEST_F(RallyEndToEnd, TheCastlesRallyOpensTheRallyComposerAndItsConfirmationDecl
     EXPECT_EQ(march->Destination(), at);
     EXPECT_EQ(OpenComposer(*world), nullptr);
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// The rally declared on the enemy castle is the alliance's: the server keeps it with its host's march and
+// tells the members, and the war screen, from the alliance main screen's war entry, lists it with its host,
+// its target, its one participant and its troops. Its disband asks, and the server calls the rally off:
+// the host's march is home on both copies and the rally leaves the alliance's picture.
+TEST_F(RallyEndToEnd, TheDeclaredRallyIsTheAlliancesAndTheWarScreenShowsAndDisbandsIt) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    const Coordinate at = Neighbour(*world)->Location();
+    const int64_t rallyID = DeclareOn(*world, at);
+    ASSERT_NE(rallyID, 0) << ::testing::PrintToString(popups);
+
+    // The server's copy: the host's march gathers with its rally.
+    const auto server = gameServer->Player(Player().ID());
+    ASSERT_NE(server, nullptr);
+    const auto kept = server->World().GetMarch(rallyID);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Status(), Model::World::MarchStatus::Preparing);
+    ASSERT_NE(kept->Rally(), nullptr);
+    EXPECT_EQ(kept->Rally()->Participants().Count(), 1);
+    EXPECT_GT(kept->Rally()->MaxParticipantCount(), 1) << "the obelisk's rally members";
+    // The alliance heard of it (the server's notices are the only way in).
+    auto& war = Game()->CurrentAlliance()->World();
+    ASSERT_TRUE(RunUntil([&] { return war.CurrentRallies().ContainsKey(rallyID); })) << "no rally notice";
+    ASSERT_TRUE(war.CurrentMarches().ContainsKey(rallyID)) << "no member-march notice";
+
+    Client::AllianceBattleBriefingPopup* briefing = OpenWarScreen(*world);
+    ASSERT_NE(briefing, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_EQ(briefing->DataList()->size(), 1u);
+    const auto& data = briefing->DataList()->front();
+    ASSERT_TRUE(data->IsRally());
+    EXPECT_EQ(data->WarRally->HostMarchID(), rallyID);
+    RunFor(1.2f);
+    Client::AllianceBattleBriefingItem* row = nullptr;
+    for (auto* item : briefing->transform()->GetComponentsInChildren<Client::AllianceBattleBriefingItem>())
+        if (item->gameObject()->activeInHierarchy()) row = item;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->AllyUserName()->Text().value_or(""), Player().General().Name().value_or(""));
+    EXPECT_EQ(row->EnemyUserName()->Text().value_or(""), "Ostvik");
+    EXPECT_EQ(row->AllyUserCount()->Text().value_or(""), "1");
+    EXPECT_EQ(row->AllyTroop()->Text().value_or(""), std::to_string(kept->TotalTroopCount()));
+    const std::string title = row->Title()->Text().value_or("");
+    EXPECT_FALSE(title.empty() || title.find("$$") != std::string::npos) << title;
+    ASSERT_TRUE(row->DisbandButton()->gameObject()->activeInHierarchy()) << "the host disbands";
+    EXPECT_FALSE(row->JoinButton()->gameObject()->activeInHierarchy()) << "the host joins not his own";
+
+    // The row's tap opens the rally's member list: the host's own row and a join slot for each free place.
+    TapOn(FindActive(row->transform(), "Btn"));
+    RunFor(0.3f);
+    auto* hub = dynamic_cast<Client::AllianceUIBind*>(world->AllianceUI->Value());
+    Client::AllianceBattleMemberListPopup* members = hub != nullptr ? hub->BattleMemberListPopup() : nullptr;
+    ASSERT_TRUE(members != nullptr && members->IsOpen) << "the row opens no member list";
+    ASSERT_EQ(members->MemberRows().size(), 1u) << "the host's row";
+    EXPECT_EQ(members->JoinSlotCount(), kept->Rally()->MaxParticipantCount() - 1);
+    // One under the other: the host's row above the first join slot, not drawn over it.
+    std::vector<float> tops;
+    for (const auto& item : members->Items())
+        if (Motor::GameObject* object = item.Get())
+            if (auto* rect = dynamic_cast<Motor::RectTransform*>(object->transform()))
+                tops.push_back(Motor::RectTransformUtility::WorldRect(*rect).center().y);
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_NE(tops[0], tops[1]) << "the member list's rows lie on each other";
+    const std::string troops = std::to_string(kept->TotalTroopCount());
+    const std::string grouped =
+        troops.size() > 3 ? troops.substr(0, troops.size() - 3) + "," + troops.substr(troops.size() - 3)
+                          : troops;
+    EXPECT_EQ(members->BattlePointLabel()->Text().value_or(""), grouped + " / 2,000")
+        << "the obelisk's troops";
+    members->ClosePopupMenu();
+    RunFor(0.2f);
+
+    TapOn(row->DisbandButton()->transform());
+    ASSERT_TRUE(ConfirmPopup("RallyDisband")) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(RunUntil([&] { return !To(Routes::World::DisbandRally.Name).empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return Player().World().GetMarch(rallyID) == nullptr; }))
+        << "the host's march is not home";
+    EXPECT_EQ(server->World().GetMarch(rallyID), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !war.CurrentRallies().ContainsKey(rallyID); }))
+        << "the rally stays listed";
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// What the rally will not take is refused with a code the client shows: its host joining his own rally
+// (the rally's "cannot join" popup), a withdrawal from a rally he is no member of, a second disbanding.
+TEST_F(RallyEndToEnd, TheRallysRefusalsAreShownCodes) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const int64_t rallyID = DeclareOn(*world, Neighbour(*world)->Location());
+    ASSERT_NE(rallyID, 0) << ::testing::PrintToString(popups);
+    const Model::World::MarchParameter join(MarchTrait::JoinRally);
+    auto ask = [&](std::string_view route, std::vector<Tools::ValueBody> args) {
+        Tools::ReceivedRequest request;
+        request.Route = std::string(route);
+        request.UserID = Player().ID();
+        request.Args = std::move(args);
+        return gameServer->Handle(request);
+    };
+    using Tools::RouteValues::Body;
+    const struct {
+        std::string_view route;
+        std::vector<Tools::ValueBody> args;
+        ExceptionCode code;
+    } cases[] = {
+        {Routes::World::JoinRally.Name,
+         {Body(rallyID), Body(std::make_shared<Model::World::MarchParameter>(join))},
+         ExceptionCode::AllianceCanNotJoinOnMarch},
+        {Routes::World::JoinRally.Name,
+         {Body(int64_t{12345}), Body(std::make_shared<Model::World::MarchParameter>(join))},
+         ExceptionCode::AllianceCanNotJoinOnMarch},
+        {Routes::World::LeaveRally.Name, {Body(rallyID)}, ExceptionCode::MarchShortenInvalidStatus},
+        {Routes::World::KickRally.Name,
+         {Body(rallyID), Body(int32_t{424242})},
+         ExceptionCode::MarchShortenInvalidStatus},
+        {Routes::World::DisbandRally.Name, {Body(int64_t{12345})}, ExceptionCode::MarchShortenInvalidStatus},
+    };
+    for (const auto& each : cases) {
+        const Tools::ServerReply reply = ask(each.route, each.args);
+        EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error) << each.route;
+        EXPECT_EQ(reply.Code, static_cast<int32_t>(each.code)) << each.route;
+        EXPECT_TRUE(Game()->ProcessException(each.code, nullptr))
+            << each.route << ": the client's table does not show " << static_cast<int32_t>(each.code);
+        RunFor(0.2f);
+        while (Client::UIManager::Instance()->StackTop() != nullptr &&
+               Client::UIManager::Instance()->StackTop()->IsOpen)
+            Client::UIManager::Instance()->StackTop()->ClosePopupMenu(), RunFor(0.1f);
+    }
+    EXPECT_NE(gameServer->Player(Player().ID())->World().GetMarch(rallyID), nullptr)
+        << "a refused step changed the rally";
 }
 
 // The game server's connection lost while the map is shown: the client restarts at once, as it does from the

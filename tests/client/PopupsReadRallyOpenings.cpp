@@ -1,0 +1,225 @@
+// The rally's popups as the sample alliance's Master opens them on the world map: a rally declared on the
+// neighbour's castle from its menu (past the shield's warning and the composer's confirmation), then the
+// alliance's war screen from the map's alliance button, whose rally row's disband asks first.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "alliance/AllianceBattleBriefingPopup.h"
+#include "alliance/AllianceMainPopup.h"
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneManager.h"
+#include "controllers/GameController.h"
+#include "data/AllianceContent.h"
+#include "data/ContextList.h"
+#include "data/FunctionType.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "hud/UIBaseHUD.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "tests/client/PopupsReadOpenings.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/model/TileModel.h"
+#include "world/model/WorldModel.h"
+#include "world/objects/UserCastleModel.h"
+#include "world/scene/WorldScene.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Step = ScreenOpening::Step;
+using Model::FunctionType;
+using Model::World::Coordinate;
+
+Client::WorldScene* World() {
+    if (!Client::SceneManager::Verify()) return nullptr;
+    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+    return world != nullptr && world->ReadyToHandler && world->GetWorldModel() != nullptr ? world : nullptr;
+}
+
+Model::User* Player() {
+    return Client::Controller::GameController::Verify()
+               ? Client::Controller::GameController::Instance()->CurrentUser().get()
+               : nullptr;
+}
+
+Motor::Transform* Shown(Motor::Transform* node, const std::string& name) {
+    if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
+    if (node->gameObject()->name() == name) return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (Motor::Transform* found = Shown(node->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// Frames for the map to load: each step comes some frames after the one before.
+std::vector<Step> Waiting(int steps) {
+    return std::vector<Step>(static_cast<std::size_t>(steps), [](Client::PopupMenuBase*) { return true; });
+}
+
+// The city's world button (nothing to tap once the map is shown); from the minimap, where the world map's
+// openings end, the back key brings the map back.
+Step ToTheMap(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        if (World() != nullptr) return true;
+        Motor::GameObject* button = Motor::GameObject::Find("btn_World");
+        Motor::Transform* face = button != nullptr ? button->transform()->Find("btn") : nullptr;
+        if (face != nullptr && face->gameObject()->activeInHierarchy()) return tap.onVisible(face);
+        tap.back();
+        return true;
+    };
+}
+
+// The neighbour's castle beside the player's (of no alliance of his), brought into view and tapped where
+// the world camera draws it, at a point no control covers.
+Step OnTheNeighboursCastle(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Model::User* user = Player();
+        if (world == nullptr || user == nullptr) return false;
+        const int32_t alliance = user->Alliance().AllianceID();
+        const Coordinate own = user->World().CityLocation();
+        // The nearest: the friends' and the union's leaders stand farther off.
+        Client::UserCastleModel* castle = nullptr;
+        const auto away = [own](const Coordinate& at) {
+            const int dx = at.X - own.X, dy = at.Y - own.Y;
+            return dx * dx + dy * dy;
+        };
+        world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+            auto* other = dynamic_cast<Client::UserCastleModel*>(&model);
+            if (other != nullptr && other->Location() != own &&
+                (alliance == 0 || other->AllianceID() != alliance) &&
+                (castle == nullptr || away(other->Location()) < away(castle->Location())))
+                castle = other;
+        });
+        if (castle == nullptr) return false;
+        world->MoveCameraTo(castle->Location());
+        const Motor::Camera* camera = world->Camera ? world->Camera->CachedCamera() : nullptr;
+        if (camera == nullptr) return false;
+        Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
+            castle->Location().X, castle->Location().Y, castle->Size());
+        at.y = 1.0f;
+        const Motor::Vector3 centre = camera->WorldToScreenPoint(at);
+        for (const float dy : {0.f, 8.f, -8.f, 16.f, -16.f})
+            for (const float dx : {0.f, -8.f, 8.f, -16.f, 16.f}) {
+                const Motor::Vector2 point(centre.x + dx, centre.y + dy);
+                const auto hit = world->Camera->Pick3DModel(Motor::Vector3(point.x, point.y, 0.f));
+                const auto* picked =
+                    hit ? hit->gameObject()->GetComponentInParent<Client::TileModel>() : nullptr;
+                if (picked == nullptr || picked->Location() != castle->Location()) continue;
+                if (!Motor::EventSystem::RaycastAll(point).empty()) continue;
+                tap.at(point);
+                return true;
+            }
+        return false;
+    };
+}
+
+// The button of `function` in the open tile menu.
+Step OnMenuFunction(const ScreenTaps& tap, FunctionType function) {
+    return [&tap, function](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::UIWorldModelContextMenu* menu = world != nullptr ? world->WorldModelContextMenu() : nullptr;
+        if (menu == nullptr || !menu->IsShow) return false;
+        const auto row = Model::ContextList::Get(world->OpenedContextID());
+        if (!row) return false;
+        int32_t index = 0;
+        for (FunctionType each : row->Functions()) {
+            if (each == FunctionType::None || each == FunctionType::Max) continue;
+            if (each == function) {
+                Client::Label* name = menu->ActionName(index);
+                return name != nullptr && tap.onVisible(name->transform()->parent());
+            }
+            ++index;
+        }
+        return false;
+    };
+}
+
+// The OK of the question the last step asked (the shield's warning before a rally); nothing when none.
+Step OkIfAsked(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::CommonPopupBase* top =
+            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+        Motor::Transform* ok = top != nullptr && top->IsOpen ? top->FindChild("02_Confirm") : nullptr;
+        if (ok != nullptr && ok->gameObject()->activeInHierarchy()) tap.onVisible(ok);
+        return true;
+    };
+}
+
+// The march composer's confirmation.
+Step ConfirmTheComposer(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::Marches::UIMarchTroopOrganizer* composer =
+            world != nullptr ? world->MarchComposer() : nullptr;
+        Motor::Transform* confirm =
+            composer != nullptr && composer->IsOpen ? Shown(composer->transform(), "Btn_Confirm") : nullptr;
+        return confirm != nullptr && tap.onVisible(confirm);
+    };
+}
+
+// The map's alliance button, then the main screen's war entry.
+Step OnTheAllianceButton(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::UIBaseHUD* hud = world != nullptr ? world->HUD() : nullptr;
+        Motor::Transform* node =
+            hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/Group_Menu/05_btn") : nullptr;
+        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
+    };
+}
+Step OnTheWarEntry(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* cell : shown->transform()->GetComponentsInChildren<Client::UIAllianceLandingPageItem>())
+            if (cell->gameObject()->activeInHierarchy() && cell->Data && cell->Data->content &&
+                cell->Data->content->Trait() == Model::AllianceContentTrait::Battle)
+                if (Motor::Transform* button = Shown(cell->transform(), "Button"))
+                    return tap.onVisible(button);
+        return false;
+    };
+}
+
+// The first drawn rally row's button of that name.
+Step OnTheRallyRow(const ScreenTaps& tap, std::string button) {
+    return [&tap, button](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* row : shown->transform()->GetComponentsInChildren<Client::AllianceBattleBriefingItem>())
+            if (row->gameObject()->activeInHierarchy())
+                if (Motor::Transform* node = Shown(row->transform(), button)) return tap.onVisible(node);
+        return false;
+    };
+}
+
+} // namespace
+
+std::vector<PopupOpening> WorldRallyPopupOpenings(const ScreenTaps& tap) {
+    auto onTheMap = [&tap](std::vector<Step> then) {
+        std::vector<Step> steps{ToTheMap(tap)};
+        for (Step& wait : Waiting(12))
+            steps.push_back(std::move(wait));
+        for (Step& step : then)
+            steps.push_back(std::move(step));
+        return steps;
+    };
+    // The shielded city's warning comes first (put away unanswered), then the rally past it.
+    return {{"CancelShield",
+             {"the neighbour's castle's Rally while the city's shield is up",
+              onTheMap({OnTheNeighboursCastle(tap), OnMenuFunction(tap, FunctionType::Rally)})}},
+            {"RallyDisband",
+             {"the war screen's rally row's disband, after a rally declared on the neighbour's castle",
+              onTheMap({OnTheNeighboursCastle(tap), OnMenuFunction(tap, FunctionType::Rally), OkIfAsked(tap),
+                        ConfirmTheComposer(tap), OnTheAllianceButton(tap), OnTheWarEntry(tap),
+                        OnTheRallyRow(tap, "Disband_Btn")})}}};
+}
+
+} // namespace Tarnwick::Skarvo::Testing
