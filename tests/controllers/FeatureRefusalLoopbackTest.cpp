@@ -1,25 +1,30 @@
-// The steps of the shop, the market and the alliance that the client applies at once and sends without
-// waiting, refused by the local server over loopback: a step the server's copy will not take is answered
-// with the code the client's own check of that rule throws (never with silence), changes nothing on the
-// server, and the client shows the refusal (a toast for a code of its table, else the error popup) and
+// The steps of the shop, the market, the alliance, the chat, the mail box and the settings that the client
+// sends without waiting, refused by the local server over loopback: a step the server's copy will not take is
+// answered with the code the client's own check of that rule throws (never with silence), changes nothing on
+// the server, and the client shows the refusal (a toast for a code of its table, else the error popup) and
 // knows the route it answered.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
+#include "controllers/MailController.h"
 #include "core/ExceptionCode.h"
+#include "model/records/Mail.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 
@@ -36,6 +41,8 @@ class FeatureRefusalLoopbackTest : public LoopbackLoginFixture {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        channelServer = std::make_unique<Tools::LocalChannelServer>(Tools::LocalChannelServer::Options{});
+        channel = channelServer.get();
         LogIn("serial-feature-refusals");
         if (HasFatalFailure()) return;
         hub->Presenter().ShowToast = [this](Model::ToastTrait, const std::string&, const std::string&,
@@ -45,6 +52,15 @@ protected:
         };
     }
     std::vector<uint8_t> ServerCopy() const { return Tools::RouteValues::Body(serverPlayer); }
+    // The system mails as the server lists them.
+    Client::Controller::MailController::MailList SystemMails() {
+        std::optional<Client::Controller::MailController::MailList> listed;
+        hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::System,
+                                        [&](auto list) { listed = list; });
+        EXPECT_TRUE(RunUntil([&] { return listed.has_value(); }));
+        return listed.value_or(Client::Controller::MailController::MailList{});
+    }
+    std::unique_ptr<Tools::LocalChannelServer> channelServer;
     std::vector<std::string> shown;
 };
 
@@ -67,6 +83,12 @@ TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeCh
     const auto noGold = [](Model::User& user) {
         user.Inventory().PayGold(user.Inventory().Gold(), false, false);
     };
+    // The welcome mail, whose reward is still to be taken.
+    int64_t rewarded = 0;
+    for (const auto& mail : SystemMails())
+        if (mail->Reward() && !mail->IsRewardReceived()) rewarded = mail->ID();
+    ASSERT_NE(rewarded, 0) << "the sample box holds a reward to take";
+    constexpr int32_t Nobody = 987654;
     namespace R = Routes;
     const std::vector<Refusal> table = {
         // A chip package the gold does not cover: the client's own check's code, which its table leaves to
@@ -85,6 +107,38 @@ TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeCh
              n.Send(R::Alliance::SetFlagPreset.Name, int32_t{1}, int32_t{2}, int32_t{3});
          },
          AllianceAccessDenied, "toast"},
+        // A chat line without its text, an empty one (the chat screen sends none), a private line to nobody.
+        {R::Chat::SendPublic.Name, [](NetController& n) { n.Send(R::Chat::SendPublic.Name); },
+         NetInvalidPacket, "ExceptionError"},
+        {R::Chat::SendPublic.Name, [](NetController& n) { n.Send(R::Chat::SendPublic.Name, std::string()); },
+         GeneralMessageTooShort, "ExceptionError"},
+        {R::Chat::SendAlliance.Name,
+         [](NetController& n) { n.Send(R::Chat::SendAlliance.Name, std::string()); }, GeneralMessageTooShort,
+         "ExceptionError"},
+        {R::Chat::SendPrivateMessage.Name,
+         [](NetController& n) {
+             n.Send(R::Chat::SendPrivateMessage.Name, int32_t{Nobody}, std::string("hi"));
+         },
+         GeneralInvalidUserID, "ExceptionError"},
+        // A mail whose reward is still to be taken stays (the client's mail box never sends it), and a
+        // clean-up beyond the ten years the server takes.
+        {R::Mail::Delete.Name, [rewarded](NetController& n) { n.Send(R::Mail::Delete.Name, rewarded); },
+         ExceptionCode::Mail, "ExceptionError"},
+        {R::Mail::DeleteByWeek.Name,
+         [](NetController& n) {
+             n.Send(R::Mail::DeleteByWeek.Name, int32_t{Model::Mails::Mail::MaxDeleteWeeks + 1});
+         },
+         NetInvalidPacket, "ExceptionError"},
+        // The settings without their arguments.
+        {R::Preference::SetEntirePush.Name,
+         [](NetController& n) { n.Send(R::Preference::SetEntirePush.Name); }, NetInvalidPacket,
+         "ExceptionError"},
+        {R::Preference::SetGroupPush.Name,
+         [](NetController& n) { n.Send(R::Preference::SetGroupPush.Name, int32_t{1}); }, NetInvalidPacket,
+         "ExceptionError"},
+        {R::Preference::SetBattleNumberValue.Name,
+         [](NetController& n) { n.Send(R::Preference::SetBattleNumberValue.Name); }, NetInvalidPacket,
+         "ExceptionError"},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(std::string(row.route) + " " + ToString(row.code));
@@ -92,7 +146,11 @@ TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeCh
         const auto copy = ServerCopy();
         shown.clear();
         row.send(hub->Net());
-        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); })) << "the client shows the refusal";
+        // A row whose step is not refused fails alone; the next rows still run.
+        if (!RunUntil([&] { return !shown.empty(); })) {
+            ADD_FAILURE() << "the client shows the refusal";
+            continue;
+        }
         const auto& refusal = hub->Net().LastRefusal();
         ASSERT_TRUE(refusal);
         EXPECT_EQ(refusal->Route, row.route) << "the refusal names the step it refused";
@@ -100,6 +158,10 @@ TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeCh
         EXPECT_EQ(shown, std::vector<std::string>{row.presented});
         EXPECT_TRUE(ServerCopy() == copy) << "a refused step changes nothing on the server";
     }
+    bool kept = false;
+    for (const auto& mail : SystemMails())
+        kept = kept || mail->ID() == rewarded;
+    EXPECT_TRUE(kept) << "the mail with its reward to take is still in the box";
 }
 
 // The same steps within the rules are taken, answered with nothing the client waits for, and the server's

@@ -840,8 +840,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallLordRoutes(*this);
     InstallHeroRoutes(*this);
     InstallTutorialRoutes(*this);
-    // The city's troop, clinic, academy, wake-up and formation requests: the client changes its own state
-    // at once and sends them without waiting for an answer; so does the embassy's send-back.
+    // The city's troop, clinic, academy, wake-up and formation requests and the embassy's send-back: the
+    // client changes its own state at once and sends them without waiting for an answer
+    // (InstallKeptTroopRoutes takes them on the server's copy).
     for (const std::string& route :
          {std::string(Routes::Training::StartTraining.Name),
           std::string(Routes::Training::InstantTraining.Name),
