@@ -120,6 +120,18 @@ TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeCh
              n.Send(R::Chat::SendPrivateMessage.Name, int32_t{Nobody}, std::string("hi"));
          },
          GeneralInvalidUserID, "ExceptionError"},
+        {R::Chat::SendPrivateMessage.Name, [](NetController& n) { n.Send(R::Chat::SendPrivateMessage.Name); },
+         NetInvalidPacket, "ExceptionError"},
+        // A share of a report the player holds no mail of, and of a position not given.
+        {R::Chat::ShareBattleReport.Name,
+         [](NetController& n) { n.Send(R::Chat::ShareBattleReport.Name, int64_t{Nobody}, false); },
+         ExceptionCode::Mail, "ExceptionError"},
+        {R::Chat::ShareScoutReport.Name,
+         [](NetController& n) { n.Send(R::Chat::ShareScoutReport.Name, int64_t{Nobody}); },
+         ExceptionCode::Mail, "ExceptionError"},
+        {R::Chat::ShareTargetCoordinate.Name,
+         [](NetController& n) { n.Send(R::Chat::ShareTargetCoordinate.Name); }, NetInvalidPacket,
+         "ExceptionError"},
         // A mail whose reward is still to be taken stays (the client's mail box never sends it), and a
         // clean-up beyond the ten years the server takes.
         {R::Mail::Delete.Name, [rewarded](NetController& n) { n.Send(R::Mail::Delete.Name, rewarded); },
