@@ -141,6 +141,19 @@ TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeCh
              n.Send(R::Mail::DeleteByWeek.Name, int32_t{Model::Mails::Mail::MaxDeleteWeeks + 1});
          },
          NetInvalidPacket, "ExceptionError"},
+        // The lord's, the map's, the block list's and the alliance gifts' sends without their arguments.
+        {R::Lord::ChangeIconIndex.Name, [](NetController& n) { n.Send(R::Lord::ChangeIconIndex.Name); },
+         NetInvalidPacket, "ExceptionError"},
+        {R::Lord::FinishBuff.Name, [](NetController& n) { n.Send(R::Lord::FinishBuff.Name); },
+         NetInvalidPacket, "ExceptionError"},
+        {R::Lord::FinishCooltime.Name, [](NetController& n) { n.Send(R::Lord::FinishCooltime.Name); },
+         NetInvalidPacket, "ExceptionError"},
+        {R::World::IgnoreMarchAlert.Name, [](NetController& n) { n.Send(R::World::IgnoreMarchAlert.Name); },
+         NetInvalidPacket, "ExceptionError"},
+        {R::Account::RemoveBlockUser.Name, [](NetController& n) { n.Send(R::Account::RemoveBlockUser.Name); },
+         NetInvalidPacket, "ExceptionError"},
+        {R::Alliance::RemoveGift.Name, [](NetController& n) { n.Send(R::Alliance::RemoveGift.Name); },
+         NetInvalidPacket, "ExceptionError"},
         // The settings without their arguments.
         {R::Preference::SetEntirePush.Name,
          [](NetController& n) { n.Send(R::Preference::SetEntirePush.Name); }, NetInvalidPacket,
