@@ -18,6 +18,7 @@
 #include "controllers/ItemController.h"
 #include "controllers/MailController.h"
 #include "core/ExceptionCode.h"
+#include "core/TimeHelper.h"
 #include "model/records/Mail.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
@@ -154,6 +155,13 @@ TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeCh
          NetInvalidPacket, "ExceptionError"},
         {R::Alliance::RemoveGift.Name, [](NetController& n) { n.Send(R::Alliance::RemoveGift.Name); },
          NetInvalidPacket, "ExceptionError"},
+        // The happenings' clock, which the login started, started again; and without its time.
+        {R::Happening::SetInitialTime.Name,
+         [](NetController& n) { n.Send(R::Happening::SetInitialTime.Name, TimeHelper::Now()); },
+         ExceptionCode::Happening, "ExceptionError"},
+        {R::Happening::SetInitialTime.Name,
+         [](NetController& n) { n.Send(R::Happening::SetInitialTime.Name); }, NetInvalidPacket,
+         "ExceptionError"},
         // The settings without their arguments.
         {R::Preference::SetEntirePush.Name,
          [](NetController& n) { n.Send(R::Preference::SetEntirePush.Name); }, NetInvalidPacket,
