@@ -22,6 +22,7 @@
 #include "model/records/Mail.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/world/Coordinate.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
@@ -195,6 +196,25 @@ TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeCh
     for (const auto& mail : SystemMails())
         kept = kept || mail->ID() == rewarded;
     EXPECT_TRUE(kept) << "the mail with its reward to take is still in the box";
+}
+
+// The alliance's lines of a player in none: refused with the code the client's own share of a position
+// throws, which its table shows as the toast of a gone alliance.
+TEST_F(FeatureRefusalLoopbackTest, AnAllianceLineOfAPlayerInNoneIsRefused) {
+    if (HasFatalFailure()) return;
+    namespace R = Routes;
+    const std::vector<std::function<void(NetController&)>> sends = {
+        [](NetController& n) { n.Send(R::Chat::SendAlliance.Name, std::string("hi")); },
+        [](NetController& n) { n.Send(R::Chat::ShareTargetCoordinate.Name, Model::World::Coordinate(3, 4)); },
+    };
+    for (const auto& send : sends) {
+        shown.clear();
+        send(hub->Net());
+        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); })) << "the client shows the refusal";
+        ASSERT_TRUE(hub->Net().LastRefusal());
+        EXPECT_EQ(hub->Net().LastRefusal()->Code, AllianceInvalidID);
+        EXPECT_EQ(shown, std::vector<std::string>{"toast"});
+    }
 }
 
 // The same steps within the rules are taken, answered with nothing the client waits for, and the server's
