@@ -14,7 +14,9 @@
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserAppearanceExtension.h"
+#include "model/user/UserCommunityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserPreferenceComponent.h"
 #include "model/world/Coordinate.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/MailCodecs.h"
@@ -204,7 +206,9 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
 }
 
 void LocalChatService::InstallPrivateRoutes() {
-    // A private line goes to the partner's sessions as a notice; the sender keeps its own echo. A resident
+    // A private line goes to the partner's sessions as a notice; the sender keeps its own echo. Both copies
+    // keep the line in their conversation as the clients do (the sender's, the partner's unless he blocks
+    // the sender, whose client drops it), so a later login brings the rooms back. A resident
     // of the local world never logs in: his line is taken and nobody is told. A partner who is nobody (or
     // the sender himself) is refused as the room's opening refuses him, the text as a world line's.
     server.SetRoute(Routes::Chat::SendPrivateMessage, [this](const ReceivedRequest& request) {
@@ -220,7 +224,12 @@ void LocalChatService::InstallPrivateRoutes() {
         if (text->empty()) return Refused(ExceptionCode::GeneralMessageTooShort);
         const auto line = ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text);
         if (!Acceptable(line->Serialize())) return Refused(ExceptionCode::GeneralMessageTooLong);
-        if (partner) server.PushNoticeTo(*target, Notices::Chat::ReceivedPrivateMessage, {Body(line)});
+        user->Community().Send(*target, line);
+        if (partner) {
+            if (!partner->Preference().BlockedUsers().ContainsKey(request.UserID))
+                partner->Community().Receive(line);
+            server.PushNoticeTo(*target, Notices::Chat::ReceivedPrivateMessage, {Body(line)});
+        }
         return ServerReply::None();
     });
     // Opening a room answers the partner's appearance and tells the partner who opened it.
@@ -230,17 +239,22 @@ void LocalChatService::InstallPrivateRoutes() {
         const auto target = Arg<int32_t>(request, 0);
         if (!target || *target == request.UserID)
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
-        // A resident of the local world never logs in: the room opens, and nobody is told of it.
+        // A resident of the local world never logs in: the room opens, and nobody is told of it. The room
+        // stands in both copies, as both clients open it.
         if (const auto partner = server.Player(*target)) {
-            server.PushNoticeTo(
-                *target, Notices::Chat::InvitedPrivateRoom,
-                {Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*user)))});
-            return ServerReply::Value(Body(
-                std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner))));
+            const auto opener =
+                std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*user));
+            const auto other =
+                std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner));
+            partner->Community().Invite(opener);
+            user->Community().Invite(other);
+            server.PushNoticeTo(*target, Notices::Chat::InvitedPrivateRoom, {Body(opener)});
+            return ServerReply::Value(Body(other));
         }
         const auto resident = residents.find(*target);
         if (resident == residents.end())
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
+        user->Community().Invite(resident->second);
         return ServerReply::Value(Body(resident->second));
     });
     // The players whose name starts with the text, in any case (every one for an empty text), the logged-in
@@ -261,8 +275,15 @@ void LocalChatService::InstallPrivateRoutes() {
                 found.push_back(resident);
         return ServerReply::Value(Body(found));
     });
-    server.SetRoute(Routes::Chat::ReadPrivateMessage,
-                    [](const ReceivedRequest&) { return ServerReply::None(); });
+    // A conversation read, on the reader's copy as on his client's.
+    server.SetRoute(Routes::Chat::ReadPrivateMessage, [this](const ReceivedRequest& request) {
+        const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
+        if (!user) return NotLoggedIn();
+        const auto target = Arg<int32_t>(request, 0);
+        if (!target) return Refused(ExceptionCode::NetInvalidPacket);
+        user->Community().Read(*target);
+        return ServerReply::None();
+    });
 }
 
 void LocalChatService::SetAlliance(int32_t userID, int32_t allianceID) {
