@@ -171,6 +171,14 @@ void MailController::GrantRewards(const std::vector<MailPtr>& rewarded) {
 }
 
 void MailController::Delete(int64_t id) {
+    // A mail whose reward is still to be taken is never deleted, as a list's delete keeps it: the server
+    // would refuse it.
+    if (HasRewardToTake(id)) {
+        if (game.Presenter().ShowToast)
+            game.Presenter().ShowToast(Model::ToastTrait::NoDeleteMailWithItem, std::string(), std::string(),
+                                       0);
+        return;
+    }
     Wire::Send(game.Net(), Routes::Mail::Delete, id);
     for (auto& [category, list] : mails)
         if (list.contains(id)) RemoveMail(list, id);
@@ -205,7 +213,8 @@ void MailController::DeleteList(const std::vector<int64_t>& mailIds) {
 }
 
 void MailController::DeleteByWeek(int32_t week) {
-    if (week < 0) throw ArgumentOutOfRangeException("week");
+    // The server takes a clean-up of up to ten years.
+    if (week < 0 || week > Model::Mails::Mail::MaxDeleteWeeks) throw ArgumentOutOfRangeException("week");
     Wire::Send(game.Net(), Routes::Mail::DeleteByWeek, week);
     const auto& user = User();
     if (!user) return;

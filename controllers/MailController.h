@@ -66,9 +66,12 @@ public:
     // Asks for a mail's reward and grants it on the answer (`done` then learns whether it was granted). A
     // mail whose reward was already taken asks nothing and grants nothing.
     void AcquireReward(int64_t id, std::function<void(bool granted)> done = {});
+    // A mail whose reward is still to be taken is kept and nothing is sent, with the toast a list's delete
+    // shows (NoDeleteMailWithItem).
     void Delete(int64_t id);
     void DeleteList(const std::vector<int64_t>& mailIds);
-    // A negative week count fails with ArgumentOutOfRangeException before anything is sent.
+    // A week count below 0 or above Mail::MaxDeleteWeeks fails with ArgumentOutOfRangeException before
+    // anything is sent.
     void DeleteByWeek(int32_t week);
 
     // The store.

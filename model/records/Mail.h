@@ -37,6 +37,8 @@ public:
     using TextList = Mails::SystemNotice::TextList;
 
     static constexpr TimeSpan DefaultExpireInterval = TimeSpan::FromTicks(28 * TimeSpan::TicksPerDay);
+    // The most weeks a clean-up of old mails may name (ten years); the mail box offers one to four.
+    static constexpr int32_t MaxDeleteWeeks = 520;
     static constexpr TimeSpan MonsterMailExpireInterval = TimeSpan::FromTicks(TimeSpan::TicksPerDay);
 
     // An empty mail with an empty body.

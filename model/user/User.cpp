@@ -140,6 +140,11 @@ int64_t User::TotalPower() const {
 }
 
 void User::Setup() {
+    struct Running {
+        bool& flag;
+        explicit Running(bool& flag) : flag(flag) { flag = true; }
+        ~Running() { flag = false; }
+    } running(settingUp);
 #define SKARVO_USER_COMPONENT_SETUP(Type, member, Accessor) SetupComponent(*member);
     SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_SETUP)
 #undef SKARVO_USER_COMPONENT_SETUP

@@ -61,7 +61,11 @@ public:
     void SetServerObjectID(int32_t value) { serverObjectID = value; }
 
     // Derives the cached state after loading: every component's Setup but the mission's, in creation order.
+    // What it enters again (the levels, studies and bonuses the player holds) is what the production records
+    // were banked at, so no record is banked meanwhile: both copies keep the banked amount and its time.
     void Setup();
+    // True while Setup runs.
+    bool SettingUp() const { return settingUp; }
     // A new player: a new user, Setup, then the starting values.
     static std::shared_ptr<User> Create(IRandom& random);
     void SetStartingValues(IRandom& random);
@@ -107,6 +111,7 @@ private:
     SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_MEMBER)
 #undef SKARVO_USER_COMPONENT_MEMBER
     DateTime now;
+    bool settingUp = false;
 
     template <class C> std::shared_ptr<C>& Slot();
 };

@@ -78,7 +78,8 @@ void UserProductionBuilding::RefreshFactors() {
 }
 
 void UserProductionBuilding::RefreshFactors(const Building& row) {
-    if (setup) RefreshValues();
+    // The player's set-up reads the level the record was banked at again.
+    if (setup && !Owner().SettingUp()) RefreshValues();
     for (const auto& [trait, value] : row.ModifierSlots()) {
         switch (trait) {
         case ModifierTrait::ProductionFoodValue:

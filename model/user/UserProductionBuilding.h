@@ -28,7 +28,8 @@ public:
     // Attaches the record to its owner and key. A record the city already holds under that key lends its
     // times (after loading that is this record itself); otherwise both times start now.
     void Setup(User& owner, int32_t buildingKey);
-    // Reads the factors of the building now standing at the key (banking first once set up).
+    // Reads the factors of the building now standing at the key (banking first once set up, but not during
+    // the player's set-up, which reads the level the record was banked at).
     void RefreshFactors();
     // The same from a given level row: production effects (traits 1 to 4) set the resource, the base rate
     // and the production trait; storage effects (10 to 13) the capacity; a factor the row lacks is kept.

@@ -116,6 +116,9 @@ int32_t UserStatusComponent::FindStatusValue(ModifierTrait trait, int32_t conten
 
 void UserStatusComponent::BeforeUpdate(ModifierTrait trait) {
     if (!IsProductionRate(trait)) return;
+    // The set-up enters again the rates the records were banked at: banking then would count the time since
+    // at a rate only partly entered, and move the record's time to this copy's own moment.
+    if (Owner().SettingUp()) return;
     // Only records whose factors were read: a record the decoder has just filled has no capacity yet, and
     // banking it would overwrite what it stored and produced with 0 (its first factor read starts it).
     ForEachProductionBuilding(Owner(), [](int32_t, UserProductionBuilding& building) {

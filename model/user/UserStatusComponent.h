@@ -61,7 +61,8 @@ public:
     // One source's share, 0 when the trait or the source has none.
     int32_t FindStatusValue(ModifierTrait trait, int32_t contentID) const;
     // Before a per-resource production rate (traits 5 to 8) changes, every production record banks what it
-    // made at the old rate. Nothing for other traits.
+    // made at the old rate. Nothing for other traits, nor while the player's set-up enters again what the
+    // records were banked at.
     void BeforeUpdate(ModifierTrait trait);
     // The stored totals of the Military traits, by ascending trait number; live sources are not included.
     SortedDictionary<ModifierTrait, int32_t> ExtractModifiers() const;

@@ -21,13 +21,10 @@
 
 namespace Tarnwick::Skarvo::Testing {
 
-// Known differences of the window's runs: each copy banks a resource building's production (the amount up
-// to then stored, its time moved on) whenever the player's factors are worked out: the server at the login,
-// the client once its city is set up, seconds later. The amounts agree; the moments stand those seconds
-// apart.
+// Known differences of the window's runs: none. A difference found is mended at its root; one that cannot
+// be is named here, with its reason and how far apart the copies may stand.
 inline std::vector<Copies::KnownDifference> KnownWindowDifferences() {
-    const std::string banked = "a login's banking of the production at each copy's own moment";
-    return {{"skarvo.mirror.user.UserProductionBuilding.update_time", banked, 120}};
+    return {};
 }
 
 class CopiesWatch {

@@ -28,6 +28,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBlockInfo.h"
+#include "model/user/UserCommunityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -316,6 +317,16 @@ TEST_F(ChatLoopbackTest, PrivateLinesAndInvitationsReachOnlyThePartner) {
     EXPECT_EQ(bPrivate, std::vector<std::string>{"just for b"});
     EXPECT_EQ(bSenders, std::vector<std::optional<std::string>>{Tools::LocalPlayerName(a.ID())});
     EXPECT_EQ(cPrivate, std::vector<std::string>{"to myself"}) << "only the sender's own echo";
+    // The room and its line are kept in both players' copies on the server, as both clients hold them.
+    for (const auto& [holder, partnerID] : {std::pair{a.ID(), b.ID()}, std::pair{b.ID(), a.ID()}}) {
+        SCOPED_TRACE(holder);
+        const auto kept = server->Player(holder);
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(kept->Community().Targets().ContainsKey(partnerID));
+        const auto* lines = kept->Community().ChatMessages().TryGet(partnerID);
+        ASSERT_TRUE(lines && *lines && (*lines)->Count() == 1);
+        EXPECT_EQ((**lines)[0]->Message(), std::optional<std::string>("just for b"));
+    }
 }
 
 // A player who joins an open alliance on the server hears its channel at his next subscription: the chat

@@ -14,19 +14,23 @@
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
 #include "controllers/QuestController.h"
+#include "controllers/WorldController.h"
 #include "core/ExceptionCode.h"
 #include "core/TimeHelper.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserQuestComponent.h"
+#include "model/world/March.h"
 #include "net/codec/WorldMarchCodecs.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
@@ -167,6 +171,9 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
         {R::Treatment::Start.Name, bare(R::Treatment::Start), NetInvalidPacket},
         // A claim the server does not count done.
         {R::Quest::CompleteDaily.Name, key(R::Quest::CompleteDaily), QuestInvalidID},
+        // A reinforcement the player does not hold sent back.
+        {R::World::SendBack.Name, [](NetController& n) { n.Send(R::World::SendBack.Name, int64_t{NoKey}); },
+         MarchInvalidID},
     };
     // The first request brings the server's copy to the server's clock; the rows compare from there.
     hub->Net().Send(Routes::Construction::Complete.Name, int32_t{NoKey});
@@ -178,7 +185,11 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
         shown.clear();
         restarts = 0;
         row.send(hub->Net());
-        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); })) << "the client shows the refusal";
+        // A row whose step is not refused fails alone; the next rows still run.
+        if (!RunUntil([&] { return !shown.empty(); })) {
+            ADD_FAILURE() << "the client shows the refusal";
+            continue;
+        }
         const auto& refusal = hub->Net().LastRefusal();
         ASSERT_TRUE(refusal);
         EXPECT_EQ(refusal->Route, row.route) << "the refusal names the step it refused";
@@ -243,6 +254,28 @@ TEST_F(KeptRefusalLoopbackTest, AJobEndsWhenTheClientSawItEndThoughItsStartWasSt
             serverPlayer->City().RemoveQueue(castle);
         }
     }
+}
+
+// A reinforcement the embassy sends back is gone from both copies.
+TEST_F(KeptRefusalLoopbackTest, AReinforcementSentBackLeavesBothCopies) {
+    if (HasFatalFailure()) return;
+    constexpr int64_t MarchID = 4242;
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+        auto march = std::make_shared<Model::World::March>();
+        march->SetID(MarchID);
+        march->SetTrait(Model::World::MarchTrait::SupportUser);
+        march->SetStatus(Model::World::MarchStatus::Reinforcing);
+        march->SetUserAppearance(std::make_shared<Model::UserAppearance>());
+        side->Army().AddReinforcement(march);
+    }
+    const std::size_t sent = server->Requests().size();
+    hub->World().SendBack(MarchID);
+    ASSERT_TRUE(server->WaitForRequests(sent + 1, std::chrono::seconds(5)));
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    EXPECT_EQ(hub->Net().Refusals(), 0u);
+    EXPECT_FALSE(hub->CurrentUser()->Army().Reinforcements().ContainsKey(MarchID));
+    EXPECT_FALSE(serverPlayer->Army().Reinforcements().ContainsKey(MarchID));
 }
 
 // A new player's first steps as the first hour takes them, each kept by the server as the client took it:

@@ -88,6 +88,9 @@ protected:
         game->Hooks().Restarting = [] { return false; };
         // The fixed tiles of the login are not answered here.
         server->SetRoute(Routes::World::GetFixedWorldTile, [](const auto&) { return ServerReply::None(); });
+        // The login's player is the test's own, not one the server holds: the server would refuse the
+        // happenings' clock the login starts.
+        server->SetRoute(Routes::Happening::SetInitialTime, [](const auto&) { return ServerReply::None(); });
 
         game->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
         game->Net().Start();

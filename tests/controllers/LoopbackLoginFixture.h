@@ -43,6 +43,7 @@ protected:
         options.SampleEvents = sampleEvents;
         options.SampleThrone = sampleThrone;
         options.ReturningPlayers = returningPlayers;
+        options.Channel = channel;
         server = std::make_unique<Tools::LocalGameServer>(options);
         GameController::Configure(
             {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
@@ -102,6 +103,9 @@ protected:
     bool asTheGame = false;
     // Whether the login gives the server's sample returning player; set before `LogIn`.
     bool returningPlayers = false;
+    // The chat's channel server, whose routes the game server then answers (outlives the server); set
+    // before `LogIn`.
+    Tools::LocalChannelServer* channel = nullptr;
     std::unique_ptr<Tools::LocalGameServer> server;
     Scheduler scheduler;
     Client::Controller::GameController* hub = nullptr;

@@ -248,6 +248,21 @@ TEST_F(MailTest, ReadingOrDeletingAnUnreadMailLowersItsCountOnce) {
     EXPECT_EQ(Controller().GetUnreadCount(MailCategory::Event), 0);
 }
 
+TEST_F(MailTest, ASingleDeleteKeepsAMailWhoseRewardIsStillToBeTakenAndSendsNothing) {
+    Stored(1, MailCategory::System, true, 2);
+    front->Clear();
+    Controller().Delete(1);
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::NoDeleteMailWithItem);
+    EXPECT_TRUE(front->Calls().empty());
+    EXPECT_EQ(Ids(MailCategory::System), (std::vector<int64_t>{1}));
+    // Taken, it goes.
+    Controller().GetCategoryMails(MailCategory::System).front()->SetIsRewardReceived(true);
+    Controller().Delete(1);
+    EXPECT_EQ(front->Calls().size(), 1u);
+    EXPECT_TRUE(Ids(MailCategory::System).empty());
+}
+
 TEST_F(MailTest, AListDeleteKeepsTheMailsWhoseRewardIsStillToBeTaken) {
     Stored(1, MailCategory::System, true, 2);
     Stored(2, MailCategory::System, true, 3);
@@ -278,11 +293,14 @@ TEST_F(MailTest, AWeekDeleteRemovesOnlyMailsOlderThanTheCutOff) {
     EXPECT_EQ(Ids(MailCategory::Battle), (std::vector<int64_t>{1}));
     EXPECT_EQ(Ids(MailCategory::System), (std::vector<int64_t>{3})) << "its reward is still to be taken";
     EXPECT_TRUE(Ids(MailCategory::Hunt).empty());
-    // A span longer than the clock has run removes nothing; a negative one is refused before sending.
+    // A span longer than the clock has run removes nothing; a negative one, and one beyond the ten years
+    // the server takes, are refused before sending.
     front->Clear();
-    Controller().DeleteByWeek(1'000'000'000);
+    Controller().DeleteByWeek(Model::Mails::Mail::MaxDeleteWeeks);
     EXPECT_EQ(Ids(MailCategory::Battle), (std::vector<int64_t>{1}));
     EXPECT_THROW(Controller().DeleteByWeek(-1), ArgumentOutOfRangeException);
+    EXPECT_THROW(Controller().DeleteByWeek(Model::Mails::Mail::MaxDeleteWeeks + 1),
+                 ArgumentOutOfRangeException);
     EXPECT_EQ(front->Calls().size(), 1u);
 }
 

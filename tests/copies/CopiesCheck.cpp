@@ -143,8 +143,8 @@ const std::vector<std::string>& ComparedComponents() {
     // The counter of the ids the client gives new buildings and jobs (kept alike, so that both copies give
     // the next one the same id) stands beside them.
     static const std::vector<std::string> components{
-        "id",    "client_object_id", "general",  "city", "inventory", "army", "research", "hero",
-        "world", "treatment",        "alliance", "quest"};
+        "id",    "client_object_id", "general",  "city",  "inventory", "army", "research", "hero",
+        "world", "treatment",        "alliance", "quest", "preference"};
     return components;
 }
 

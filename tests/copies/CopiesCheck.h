@@ -39,7 +39,8 @@ struct KnownDifference {
 };
 
 // The components compared: the player's id, the counter of the ids of his new buildings and jobs, and his
-// city, queues, inventory, troops, studies, heroes, lord, alliance membership, marches and quests.
+// city, queues, inventory, troops, studies, heroes, lord, alliance membership, marches, quests and settings
+// (the push switches, the battle numbers, the bookmarks and the block list).
 const std::vector<std::string>& ComparedComponents();
 
 // The differences between the client's copy and the server's, one line each, naming the component and the

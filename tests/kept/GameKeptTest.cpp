@@ -71,6 +71,7 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserProductionBuilding.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/user/UserTreatmentComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
@@ -505,6 +506,21 @@ TEST_F(GameKeptTest, AKilledClientGetsItsPlayerBackFromTheSameAndFromNewServers)
     ASSERT_FALSE(HasFatalFailure());
     ExpectPlayed(played, "new servers");
     ExpectHeldCopyBack(held);
+    // The copy read from the file is worked out as the client works out its own: each production record
+    // makes as much, up to as much, and the bonuses of the player's levels count on both.
+    const auto kept = server->Player(played.userID);
+    ASSERT_TRUE(kept);
+    const auto& mine = hub->CurrentUser()->City().ProductionBuildings();
+    ASSERT_EQ(kept->City().ProductionBuildings().Count(), mine.Count());
+    for (const auto& [key, record] : kept->City().ProductionBuildings()) {
+        SCOPED_TRACE(key);
+        const auto* own = mine.TryGet(key);
+        ASSERT_TRUE(record && own && *own);
+        EXPECT_GT(record->Capacity(), 0);
+        EXPECT_EQ(record->Capacity(), (*own)->Capacity());
+        EXPECT_EQ(record->ProductionRate(), (*own)->ProductionRate());
+    }
+    EXPECT_EQ(kept->TotalPower(), hub->CurrentUser()->TotalPower());
     EXPECT_EQ(errors, 0);
 
     struct stat status {};

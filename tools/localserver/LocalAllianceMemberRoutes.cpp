@@ -142,7 +142,9 @@ void InstallGiftRoutes(LocalGameServer& server, const AllianceDirectory& directo
                     Ruled(directory.Mutex, [host](const ReceivedRequest& request) {
                         const auto player = Current(*host, request.UserID);
                         if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
-                        player->Alliance().RemoveGift(Arg<int32_t>(request, 0).value_or(0));
+                        const auto key = Arg<int32_t>(request, 0);
+                        if (!key) return Refused(ExceptionCode::NetInvalidPacket);
+                        player->Alliance().RemoveGift(*key);
                         return ServerReply::None();
                     }));
     server.SetRoute(Routes::Alliance::ClearUnopenableGifts,

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iterator>
 #include <utility>
+#include <variant>
 
 #include "core/ExceptionCode.h"
 #include "core/TimeHelper.h"
@@ -13,7 +14,9 @@
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserAppearanceExtension.h"
+#include "model/user/UserCommunityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserPreferenceComponent.h"
 #include "model/world/Coordinate.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/MailCodecs.h"
@@ -41,6 +44,21 @@ using RouteValues::Body;
 
 ServerReply NotLoggedIn() {
     return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralNotAuthorized));
+}
+
+ServerReply Refused(ExceptionCode code) {
+    return ServerReply::Error(static_cast<int32_t>(code));
+}
+
+// A player's line of text in its channel form, or the code that refuses it: no text NetInvalidPacket, an
+// empty one GeneralMessageTooShort, one longer than a line holds GeneralMessageTooLong.
+std::variant<std::string, ExceptionCode> TextLine(const Model::User& user,
+                                                  const std::optional<std::string>& text) {
+    if (!text) return ExceptionCode::NetInvalidPacket;
+    if (text->empty()) return ExceptionCode::GeneralMessageTooShort;
+    std::string line = ChatMessage::CreateUserMessage(user, TimeHelper::UtcNow(), *text)->Serialize();
+    if (!LocalChatService::Acceptable(line)) return ExceptionCode::GeneralMessageTooLong;
+    return line;
 }
 
 std::string Lower(std::string text) {
@@ -101,8 +119,9 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
             Body(alliance ? History(AllianceChannel(alliance)) : std::vector<std::string>()));
     });
 
-    // The sends are not answered; a send the server cannot take (no player, no alliance, an unknown mail)
-    // is dropped.
+    // The sends are not answered when taken; one the server cannot take is refused with the game's code,
+    // never dropped: a sender not logged in, a line without its text (NetInvalidPacket), an empty one (the
+    // chat screen sends none) or one longer than a line holds, an alliance line of a player in none.
     const auto sender = [this](const ReceivedRequest& request) -> std::shared_ptr<Model::User> {
         return request.UserID ? this->server.Player(request.UserID) : nullptr;
     };
@@ -110,22 +129,19 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
         const int32_t alliance = AllianceOf(request.UserID);
         return alliance ? AllianceChannel(alliance) : std::string();
     };
-    server.SetRoute(Routes::Chat::SendPublic, [this, sender](const ReceivedRequest& request) {
+    const auto send = [this, sender](const ReceivedRequest& request, const std::string& channelName) {
         const auto user = sender(request);
-        const auto text = Arg<std::string>(request, 0);
-        if (user && text)
-            Publish(WorldChannel,
-                    ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text)->Serialize());
+        if (!user) return NotLoggedIn();
+        const auto line = TextLine(*user, Arg<std::string>(request, 0));
+        if (const auto* refused = std::get_if<ExceptionCode>(&line)) return Refused(*refused);
+        if (channelName.empty()) return Refused(ExceptionCode::AllianceInvalidID);
+        Publish(channelName, std::get<std::string>(line));
         return ServerReply::None();
-    });
-    server.SetRoute(Routes::Chat::SendAlliance, [this, sender,
-                                                 allianceChannel](const ReceivedRequest& request) {
-        const auto user = sender(request);
-        const auto text = Arg<std::string>(request, 0);
-        const auto name = allianceChannel(request);
-        if (user && text && !name.empty())
-            Publish(name, ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text)->Serialize());
-        return ServerReply::None();
+    };
+    server.SetRoute(Routes::Chat::SendPublic,
+                    [send](const ReceivedRequest& request) { return send(request, WorldChannel); });
+    server.SetRoute(Routes::Chat::SendAlliance, [send, allianceChannel](const ReceivedRequest& request) {
+        return send(request, allianceChannel(request));
     });
     // No translation service runs on the loopback: a line comes back as it was sent.
     server.SetRoute(Routes::Chat::Translate, [](const ReceivedRequest& request) {
@@ -140,17 +156,19 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
         if (found == mails.end() || found->second->ReceiverID() != request.UserID) return nullptr;
         return found->second;
     };
+    // A shared report names a mail of the sharer's (Mail: none such); one for the alliance needs one.
     server.SetRoute(Routes::Chat::ShareBattleReport, [this, sender, allianceChannel,
                                                       sharedMail](const ReceivedRequest& request) {
         const auto user = sender(request);
-        const auto mail = sharedMail(request);
+        if (!user) return NotLoggedIn();
         const auto forAlliance = Arg<bool>(request, 1);
-        if (!user || !mail || !forAlliance) return ServerReply::None();
+        if (!Arg<int64_t>(request, 0) || !forAlliance) return Refused(ExceptionCode::NetInvalidPacket);
+        const auto mail = sharedMail(request);
+        if (!mail) return Refused(ExceptionCode::Mail);
         if (*forAlliance) {
             const auto name = allianceChannel(request);
-            if (!name.empty())
-                Publish(name,
-                        ChatMessage::CreateBattleAlliance(*user, TimeHelper::UtcNow(), mail)->Serialize());
+            if (name.empty()) return Refused(ExceptionCode::AllianceInvalidID);
+            Publish(name, ChatMessage::CreateBattleAlliance(*user, TimeHelper::UtcNow(), mail)->Serialize());
         } else {
             Publish(WorldChannel,
                     ChatMessage::CreateBattleReport(*user, TimeHelper::UtcNow(), mail)->Serialize());
@@ -161,37 +179,56 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
     server.SetRoute(Routes::Chat::ShareScoutReport, [this, sender, allianceChannel,
                                                      sharedMail](const ReceivedRequest& request) {
         const auto user = sender(request);
+        if (!user) return NotLoggedIn();
+        if (!Arg<int64_t>(request, 0)) return Refused(ExceptionCode::NetInvalidPacket);
         const auto mail = sharedMail(request);
-        if (!user || !mail) return ServerReply::None();
+        if (!mail) return Refused(ExceptionCode::Mail);
         const auto name = allianceChannel(request);
         Publish(name.empty() ? std::string(WorldChannel) : name,
                 ChatMessage::CreateScoutReport(*user, TimeHelper::UtcNow(), mail)->Serialize());
         return ServerReply::None();
     });
-    server.SetRoute(Routes::Chat::ShareTargetCoordinate,
-                    [this, sender, allianceChannel](const ReceivedRequest& request) {
-                        const auto user = sender(request);
-                        const auto target = Arg<Model::World::Coordinate>(request, 0);
-                        const auto name = allianceChannel(request);
-                        if (user && target && !name.empty())
-                            Publish(name, ChatMessage::CreateMessageSharingTarget(*user, TimeHelper::UtcNow(),
-                                                                                  target->X, target->Y)
-                                              ->Serialize());
-                        return ServerReply::None();
-                    });
+    server.SetRoute(
+        Routes::Chat::ShareTargetCoordinate, [this, sender, allianceChannel](const ReceivedRequest& request) {
+            const auto user = sender(request);
+            if (!user) return NotLoggedIn();
+            const auto target = Arg<Model::World::Coordinate>(request, 0);
+            if (!target) return Refused(ExceptionCode::NetInvalidPacket);
+            // The client's own rule: a position goes to the alliance only.
+            const auto name = allianceChannel(request);
+            if (name.empty()) return Refused(ExceptionCode::AllianceInvalidID);
+            Publish(name,
+                    ChatMessage::CreateMessageSharingTarget(*user, TimeHelper::UtcNow(), target->X, target->Y)
+                        ->Serialize());
+            return ServerReply::None();
+        });
     InstallPrivateRoutes();
 }
 
 void LocalChatService::InstallPrivateRoutes() {
-    // A private line goes to the partner's sessions as a notice; the sender keeps its own echo.
+    // A private line goes to the partner's sessions as a notice; the sender keeps its own echo. Both copies
+    // keep the line in their conversation as the clients do (the sender's, the partner's unless he blocks
+    // the sender, whose client drops it), so a later login brings the rooms back. A resident
+    // of the local world never logs in: his line is taken and nobody is told. A partner who is nobody (or
+    // the sender himself) is refused as the room's opening refuses him, the text as a world line's.
     server.SetRoute(Routes::Chat::SendPrivateMessage, [this](const ReceivedRequest& request) {
         const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
+        if (!user) return NotLoggedIn();
         const auto target = Arg<int32_t>(request, 0);
+        if (!target) return Refused(ExceptionCode::NetInvalidPacket);
+        const auto partner = *target != request.UserID ? server.Player(*target) : nullptr;
+        if (!partner && (*target == request.UserID || !residents.count(*target)))
+            return Refused(ExceptionCode::GeneralInvalidUserID);
         const auto text = Arg<std::string>(request, 1);
-        if (user && target && text && *target != request.UserID && server.Player(*target)) {
-            const auto line = ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text);
-            if (Acceptable(line->Serialize()))
-                server.PushNoticeTo(*target, Notices::Chat::ReceivedPrivateMessage, {Body(line)});
+        if (!text) return Refused(ExceptionCode::NetInvalidPacket);
+        if (text->empty()) return Refused(ExceptionCode::GeneralMessageTooShort);
+        const auto line = ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text);
+        if (!Acceptable(line->Serialize())) return Refused(ExceptionCode::GeneralMessageTooLong);
+        user->Community().Send(*target, line);
+        if (partner) {
+            if (!partner->Preference().BlockedUsers().ContainsKey(request.UserID))
+                partner->Community().Receive(line);
+            server.PushNoticeTo(*target, Notices::Chat::ReceivedPrivateMessage, {Body(line)});
         }
         return ServerReply::None();
     });
@@ -202,17 +239,22 @@ void LocalChatService::InstallPrivateRoutes() {
         const auto target = Arg<int32_t>(request, 0);
         if (!target || *target == request.UserID)
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
-        // A resident of the local world never logs in: the room opens, and nobody is told of it.
+        // A resident of the local world never logs in: the room opens, and nobody is told of it. The room
+        // stands in both copies, as both clients open it.
         if (const auto partner = server.Player(*target)) {
-            server.PushNoticeTo(
-                *target, Notices::Chat::InvitedPrivateRoom,
-                {Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*user)))});
-            return ServerReply::Value(Body(
-                std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner))));
+            const auto opener =
+                std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*user));
+            const auto other =
+                std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner));
+            partner->Community().Invite(opener);
+            user->Community().Invite(other);
+            server.PushNoticeTo(*target, Notices::Chat::InvitedPrivateRoom, {Body(opener)});
+            return ServerReply::Value(Body(other));
         }
         const auto resident = residents.find(*target);
         if (resident == residents.end())
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
+        user->Community().Invite(resident->second);
         return ServerReply::Value(Body(resident->second));
     });
     // The players whose name starts with the text, in any case (every one for an empty text), the logged-in
@@ -233,8 +275,15 @@ void LocalChatService::InstallPrivateRoutes() {
                 found.push_back(resident);
         return ServerReply::Value(Body(found));
     });
-    server.SetRoute(Routes::Chat::ReadPrivateMessage,
-                    [](const ReceivedRequest&) { return ServerReply::None(); });
+    // A conversation read, on the reader's copy as on his client's.
+    server.SetRoute(Routes::Chat::ReadPrivateMessage, [this](const ReceivedRequest& request) {
+        const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
+        if (!user) return NotLoggedIn();
+        const auto target = Arg<int32_t>(request, 0);
+        if (!target) return Refused(ExceptionCode::NetInvalidPacket);
+        user->Community().Read(*target);
+        return ServerReply::None();
+    });
 }
 
 void LocalChatService::SetAlliance(int32_t userID, int32_t allianceID) {

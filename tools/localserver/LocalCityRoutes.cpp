@@ -38,12 +38,16 @@ void InstallCityRoutes(LocalGameServer& server) {
         return ServerReply::None();
     });
     // Sent, without an answer, by the first login of a player: the server's view of the player starts its
-    // happenings' clock there.
+    // happenings' clock there. A clock started before is kept, the send refused (the client sends only
+    // while its copy has none).
     server.SetRoute(Routes::Happening::SetInitialTime, [self](const ReceivedRequest& request) {
-        const auto at = Arg<DateTime>(request, 0);
         const auto player = self->Player(request.UserID);
-        if (player && at && player->City().HappeningInitialTime() == DateTime::MinValue)
-            player->City().SetHappeningInitialTime(*at);
+        if (!player) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
+        const auto at = Arg<DateTime>(request, 0);
+        if (!at) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::NetInvalidPacket));
+        if (player->City().HappeningInitialTime() != DateTime::MinValue)
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::Happening));
+        player->City().SetHappeningInitialTime(*at);
         return ServerReply::None();
     });
     // A happening claimed by the player: the model's rules decide (a refusal is answered with its code).

@@ -138,6 +138,9 @@ std::optional<int32_t> LocalGameKeeper::Restore() {
             // A file without its counter still never hands out a kept player's id again.
             nextUser = std::max(nextUser.value_or(0), player->ID());
             if (player->Now() < now) player->SetNow(now);
+            // What a player's record leaves out (his factors, the production records' rates and
+            // capacities) is worked out again, as the client's login does with the copy it reads.
+            player->Setup();
             accounts[account] = player;
             loginOrder.push_back(account);
         }
@@ -294,8 +297,10 @@ void LocalGameKeeper::Revert() {
             }
         }
         const DateTime now = TimeHelper::UtcNow();
-        for (auto& [account, player] : players)
+        for (auto& [account, player] : players) {
             if (player->Now() < now) player->SetNow(now);
+            player->Setup();
+        }
         std::erase_if(loginOrder, [&](const std::string& account) { return !players.count(account); });
         for (const auto& [account, player] : players)
             if (std::find(loginOrder.begin(), loginOrder.end(), account) == loginOrder.end())

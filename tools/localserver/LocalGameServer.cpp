@@ -816,9 +816,11 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(info));
     });
     SetRoute(Routes::Account::RemoveBlockUser, [this](const ReceivedRequest& request) {
+        const auto asker = request.UserID ? Player(request.UserID) : nullptr;
+        if (!asker) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralNotAuthorized));
         const auto id = Arg<int32_t>(request, 0);
-        if (const auto asker = request.UserID ? Player(request.UserID) : nullptr; asker && id)
-            asker->Preference().RemoveBlockUser(*id);
+        if (!id) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::NetInvalidPacket));
+        asker->Preference().RemoveBlockUser(*id);
         return ServerReply::None();
     });
     // The map's areas stand the alliances' buildings, which the alliance routes installed below hold.
@@ -840,8 +842,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallLordRoutes(*this);
     InstallHeroRoutes(*this);
     InstallTutorialRoutes(*this);
-    // The city's troop, clinic, academy, wake-up and formation requests: the client changes its own state
-    // at once and sends them without waiting for an answer; so does the embassy's send-back.
+    // The city's troop, clinic, academy, wake-up and formation requests and the embassy's send-back: the
+    // client changes its own state at once and sends them without waiting for an answer
+    // (InstallKeptTroopRoutes takes them on the server's copy).
     for (const std::string& route :
          {std::string(Routes::Training::StartTraining.Name),
           std::string(Routes::Training::InstantTraining.Name),

@@ -341,6 +341,15 @@ void InstallKeptTroopRoutes(LocalGameServer& server) {
                          Refuse(ExceptionCode::TroopFormation);
                      user.Formation().SetFormation(slot, formation);
                  });
+    // The embassy's send-back: a reinforcement the player holds goes home, as the client's own check finds
+    // it.
+    KeepOnSender(server, Name(Routes::World::SendBack),
+                 [](Model::User& user, const ReceivedRequest& request) {
+                     const auto marchID = Required<int64_t>(request, 0);
+                     if (!user.Army().Reinforcements().ContainsKey(marchID))
+                         Refuse(ExceptionCode::MarchInvalidID);
+                     user.Army().RemoveReinforcement(marchID);
+                 });
 }
 
 } // namespace Tarnwick::Skarvo::Tools

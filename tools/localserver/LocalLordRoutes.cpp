@@ -39,6 +39,7 @@ using Model::UserComponents::DivinePowerUseSkillState;
 using RouteValues::Arg;
 using RouteValues::Body;
 using RouteValues::Refused;
+using RouteValues::Required;
 
 using Handler = std::function<ServerReply(Model::User&, const ReceivedRequest&)>;
 // The shortcut bar's tables.
@@ -184,7 +185,7 @@ void InstallLordRoutes(LocalGameServer& server) {
     // ---- The lord ----
     server.SetRoute(Routes::Lord::ChangeIconIndex,
                     guarded([](Model::User& player, const ReceivedRequest& request) {
-                        player.General().SetIconIndex(Arg<int32_t>(request, 0).value_or(0));
+                        player.General().SetIconIndex(Required<int32_t>(request, 0));
                         return ServerReply::None();
                     }));
     server.SetRoute(Routes::Lord::ChangeName,
@@ -248,12 +249,12 @@ void InstallLordRoutes(LocalGameServer& server) {
                     }));
     server.SetRoute(Routes::Lord::FinishBuff,
                     guarded([](Model::User& player, const ReceivedRequest& request) {
-                        player.Talent().RemoveBuffQueue(Arg<int32_t>(request, 0).value_or(0));
+                        player.Talent().RemoveBuffQueue(Required<int32_t>(request, 0));
                         return ServerReply::None();
                     }));
     server.SetRoute(Routes::Lord::FinishCooltime,
                     guarded([](Model::User& player, const ReceivedRequest& request) {
-                        player.Talent().RemoveCooltimeQueue(Arg<int32_t>(request, 0).value_or(0));
+                        player.Talent().RemoveCooltimeQueue(Required<int32_t>(request, 0));
                         return ServerReply::None();
                     }));
     server.SetRoute(Routes::Lord::Unlearn, guarded([](Model::User& player, const ReceivedRequest&) {

@@ -384,10 +384,18 @@ MailPost InstallMailRoutes(LocalGameServer& server) {
         const auto found = box.mails.find(id);
         if (found != box.mails.end() && !RewardWaiting(*found->second)) box.mails.erase(found);
     };
-    server.SetRoute(Mails::Delete, [store, remove](const ReceivedRequest& request) {
+    // One mail, gone; a mail whose reward is still to be taken stays, refused as the box refuses it, and a
+    // mail the box no longer holds is gone already.
+    server.SetRoute(Mails::Delete, [store](const ReceivedRequest& request) {
         const auto id = Arg<int64_t>(request, 0);
-        if (id) store->With(request.UserID, [&](Box& box) { remove(box, *id); });
-        return ServerReply::None();
+        if (!id) return RouteValues::Refused(ExceptionCode::NetInvalidPacket);
+        return store->With(request.UserID, [&](Box& box) {
+            const auto found = box.mails.find(*id);
+            if (found == box.mails.end()) return ServerReply::None();
+            if (RewardWaiting(*found->second)) return RouteValues::Refused(ExceptionCode::Mail);
+            box.mails.erase(found);
+            return ServerReply::None();
+        });
     });
     server.SetRoute(Mails::DeleteList, [store, remove](const ReceivedRequest& request) {
         const auto ids = Arg<std::vector<int64_t>>(request, 0).value_or(std::vector<int64_t>());
@@ -399,7 +407,8 @@ MailPost InstallMailRoutes(LocalGameServer& server) {
     });
     server.SetRoute(Mails::DeleteByWeek, [store](const ReceivedRequest& request) {
         const auto week = Arg<int32_t>(request, 0);
-        if (!week || *week < 0 || *week > 520) return ServerReply::None();
+        if (!week || *week < 0 || *week > Mail::MaxDeleteWeeks)
+            return RouteValues::Refused(ExceptionCode::NetInvalidPacket);
         const DateTime cutOff = TimeHelper::UtcNow() - TimeSpan::FromDays(7 * static_cast<int64_t>(*week));
         store->With(request.UserID, [&](Box& box) {
             for (auto it = box.mails.begin(); it != box.mails.end();)

@@ -35,6 +35,7 @@ namespace {
 using RouteValues::Arg;
 using RouteValues::Body;
 using RouteValues::Refused;
+using RouteValues::Required;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -61,25 +62,23 @@ void InstallPlayerRoutes(LocalGameServer& server) {
     namespace Skin = Routes::Skin;
     namespace Account = Routes::Account;
 
-    // ---- settings ----
+    // ---- settings: each switch as the client set it; one without its arguments is refused ----
     server.SetRoute(Preference::SetEntirePush,
                     guarded([](Model::User& player, const ReceivedRequest& request) {
-                        if (const auto on = Arg<bool>(request, 0)) player.Preference().SetEntirePush(*on);
+                        player.Preference().SetEntirePush(Required<bool>(request, 0));
                         return ServerReply::None();
                     }));
-    // A group without a switch of its own changes nothing.
-    server.SetRoute(
-        Preference::SetGroupPush, guarded([](Model::User& player, const ReceivedRequest& request) {
-            const auto group = Arg<int32_t>(request, 0);
-            const auto on = Arg<bool>(request, 1);
-            if (group && on)
-                player.Preference().SetGroupPush(static_cast<Model::SettingGroupTrait>(*group), *on);
-            return ServerReply::None();
-        }));
+    // A group without a switch of its own changes nothing, on the client's copy as here.
+    server.SetRoute(Preference::SetGroupPush,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        const auto group = Required<int32_t>(request, 0);
+                        const bool on = Required<bool>(request, 1);
+                        player.Preference().SetGroupPush(static_cast<Model::SettingGroupTrait>(group), on);
+                        return ServerReply::None();
+                    }));
     server.SetRoute(Preference::SetBattleNumberValue,
                     guarded([](Model::User& player, const ReceivedRequest& request) {
-                        if (const auto value = Arg<int32_t>(request, 0))
-                            player.Preference().SetBattleNumberValue(*value);
+                        player.Preference().SetBattleNumberValue(Required<int32_t>(request, 0));
                         return ServerReply::None();
                     }));
 

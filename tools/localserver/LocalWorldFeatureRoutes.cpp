@@ -140,8 +140,8 @@ void InstallWorldFeatureRoutes(LocalGameServer& server, bool alliedNeighbour) {
                         return ServerReply::Value(Body(extra));
                     }));
     server.SetRoute(World::IgnoreMarchAlert, guarded([](Model::User& player, const ReceivedRequest& request) {
-                        const auto id = Arg<int64_t>(request, 0);
-                        if (id) player.World().AddIgnoreAlert(*id, player.Now());
+                        player.World().AddIgnoreAlert(RouteValues::Required<int64_t>(request, 0),
+                                                      player.Now());
                         return ServerReply::None();
                     }));
 

@@ -4,10 +4,12 @@
 
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
+#include "core/TimeSpan.h"
 #include "data/Building.h"
 #include "data/Modifier.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
+#include "model/user/UserResearchComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
@@ -103,9 +105,11 @@ TEST(UserCityLoadTest, SetupOfADecodedCityKeepsTheRecordsAndPushesEveryLevel) {
     EXPECT_EQ(city.Buildings().Count(), 7);
 }
 
-TEST(UserCityLoadTest, SetupKeepsWhatADecodedRecordStoredAndProduced) {
+TEST(UserCityLoadTest, SetupKeepsWhatADecodedRecordStoredAndWhen) {
     // Two decoded farms, each with 500 stored an hour ago: level 2 makes 400 an hour, holds 10000, and
-    // pushes a food production rate of 40 per mille (the trait whose update banks every record).
+    // pushes a food production rate of 40 per mille (the trait whose update banks every record); a study
+    // of the academy adds 50 per mille more. The set-up enters those rates again: what the server banked
+    // and when stays, and the hour counts at the full rate, as on the server's copy.
     auto user = Testing::UserBuilder().Loaded();
     user->SetClientObjectID(41);
     auto& city = user->City();
@@ -121,15 +125,26 @@ TEST(UserCityLoadTest, SetupKeepsWhatADecodedRecordStoredAndProduced) {
         city.productionBuildings->Add(key, record);
         records.push_back(record);
     }
+    user->Research().AddResearch(101101);
 
     user->Setup();
-    // The first farm is banked when the second pushes its rate: 400 at the 40 per mille it had then.
-    EXPECT_EQ(records[0]->StoredAmount(), 500 + 416);
-    EXPECT_EQ(records[0]->CurrentAmount(), 500 + 416);
-    // The second farm was not banked while its factors were unknown: the hour counts at the full 80.
+    for (const auto& record : records) {
+        EXPECT_EQ(record->StoredAmount(), 500);
+        EXPECT_EQ(record->UpdateTime(), hourAgo);
+        // 400 at 80 + 50 per mille: 452.
+        EXPECT_EQ(record->CurrentAmount(), 500 + 452);
+    }
+    // A second set-up a minute on, whose records read their factors already, banks nothing either.
+    user->SetNow(user->Now() + TimeSpan::FromMinutes(1));
+    user->Setup();
+    EXPECT_EQ(records[0]->UpdateTime(), hourAgo);
     EXPECT_EQ(records[1]->StoredAmount(), 500);
-    EXPECT_EQ(records[1]->UpdateTime(), hourAgo);
-    EXPECT_EQ(records[1]->CurrentAmount(), 500 + 432);
+    // After the set-up a rate change banks again.
+    const int32_t made = records[0]->CurrentAmount();
+    EXPECT_GT(made, 500 + 452);
+    user->Status().UpdateValue(ModifierTrait::ProductionFoodRate, 7, 0);
+    EXPECT_EQ(records[0]->UpdateTime(), user->Time());
+    EXPECT_EQ(records[0]->StoredAmount(), made);
 }
 
 TEST(UserCityCastleTest, EmptyCastleSlotReadsLevelOneAndAFoundKeyIsCached) {
