@@ -178,6 +178,17 @@ float UICanvasBuildingGauge::ScaleAt(float distance) const {
     return std::max(MinSize, scaleEquation.GetValue(distance));
 }
 
+std::vector<Motor::Rect> UICanvasBuildingGauge::ShownAreas() const {
+    std::vector<Motor::Rect> areas;
+    for (const auto& each : progressBars) {
+        UIBuildingGauge* gauge = each.Get();
+        if (gauge == nullptr || !gauge->gameObject()->activeInHierarchy()) continue;
+        if (Motor::RectTransform* own = gauge->RectTransform())
+            areas.push_back(Motor::RectTransformUtility::WorldRect(*own));
+    }
+    return areas;
+}
+
 void UICanvasBuildingGauge::LateUpdate() {
     UICanvasObject::LateUpdate();
     if (!worldToScreen || progressBars.empty()) return;

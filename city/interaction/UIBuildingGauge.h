@@ -108,6 +108,8 @@ public:
     float ScaleAt(float distance) const;
 
     const std::vector<Motor::Ref<UIBuildingGauge>>& ProgressBars() const { return progressBars; }
+    // Where the shown gauges stand on the screen.
+    std::vector<Motor::Rect> ShownAreas() const;
     std::function<void()> OnCompleteAction;
     // The places on the screen the gauges stand clear of (the quest tip), read each frame; a gauge that
     // would cover one is placed above it.

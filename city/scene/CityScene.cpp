@@ -506,6 +506,12 @@ void CityScene::OnLoadCollector() {
     if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
         gauges->SetUnder(indicator);
         gauges->SetClearOf(tip);
+        // A bubble stands above a gauge it would cover, as above another bubble.
+        Motor::Ref<UICanvasBuildingGauge> shown(gauges);
+        indicator->SetStackedOver([shown] {
+            UICanvasBuildingGauge* canvas = shown.Get();
+            return canvas != nullptr ? canvas->ShownAreas() : std::vector<Motor::Rect>{};
+        });
     }
     for (const auto& ring : uiContextMenu)
         if (UICityBuildingModelContextMenu* menu = ring.Get()) menu->SetUpper(indicator);

@@ -214,6 +214,9 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
     Motor::RectTransform* own = RectTransform();
     const Motor::Rect screen = own != nullptr ? Motor::RectTransformUtility::WorldRect(*own) : Motor::Rect{};
     std::vector<Motor::Rect> kept = clear;
+    if (stackedOver)
+        for (const Motor::Rect& under : stackedOver())
+            kept.push_back(under);
     for (Placed& placed : shown) {
         Motor::Rect area = placed.area;
         Motor::Vector2 step;

@@ -90,6 +90,9 @@ public:
     // on the object still runs it).
     using Areas = std::function<std::vector<Motor::Rect>()>;
     void SetClearOf(Areas areas) { clearOf = std::move(areas); }
+    // The places the bubbles are stacked over as over each other (the city's building gauges): a bubble
+    // that would cover one stands above it, never out of sight for it.
+    void SetStackedOver(Areas areas) { stackedOver = std::move(areas); }
 
 private:
     // After the placing: no shown bubble covers another nor an area it stands clear of; those that would
@@ -100,6 +103,7 @@ private:
     std::map<BubbleKey, Motor::Ref<UIBubble>> bubbles;
     Motor::Ref<Motor::GameObject> bubbleTemplate;
     Areas clearOf;
+    Areas stackedOver;
 };
 
 } // namespace Tarnwick::Skarvo::Client

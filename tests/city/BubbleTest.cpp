@@ -223,6 +223,26 @@ TEST_F(BubbleTest, ABubbleBehindAButtonColumnStepsSidewaysOrIsCovered) {
     EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*help->RectTransform()));
 }
 
+// A building's gauge under a bubble: the bubble stands above it, as above another bubble, and never goes
+// out of sight for it.
+TEST_F(BubbleTest, ABubbleOverAGaugeStandsAboveIt) {
+    UIBubble* help = indicator->AttachHelp(nullptr, building, [] {});
+    Frame();
+    const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    // A gauge as wide as the whole screen, across the bubble's lower half: no way round it.
+    const Motor::Rect gauge(alone.x - 20.0f * alone.width, alone.y, 41.0f * alone.width, 0.5f * alone.height);
+    indicator->SetStackedOver([gauge] { return std::vector<Motor::Rect>{gauge}; });
+    Frame();
+    const Motor::Rect moved = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    EXPECT_TRUE(help->gameObject()->activeSelf());
+    EXPECT_FALSE(help->IsCovered());
+    EXPECT_FALSE(moved.Overlaps(gauge));
+    EXPECT_FLOAT_EQ(alone.x, moved.x) << "stacked straight above the gauge";
+    indicator->SetStackedOver({});
+    Frame();
+    EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*help->RectTransform()));
+}
+
 TEST_F(BubbleTest, ATrainingCollectorCompletesTheJobAndAQueueBubbleEndsWithItsQueue) {
     ViewLog view(Barracks);
     manager->StartTraining(&view, Infantry, 10); // 100 seconds

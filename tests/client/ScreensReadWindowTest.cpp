@@ -214,8 +214,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         }
         return top;
     };
-    // Over the city: no bubble covers another, the quest tip or a button of the HUD (the bubbles are drawn
-    // under the HUD), no building gauge covers the tip; told on the HUD's read.
+    // Over the city: no bubble covers another, the quest tip, a building's gauge or a button of the HUD (the
+    // bubbles are drawn under the HUD), no building gauge covers the tip; told on the HUD's read.
     auto readFloating = [&](Client::CityScene& city, ScreenRead& read) {
         Client::UIBaseHUD* hud = city.HUD();
         if (hud == nullptr) return;
@@ -240,6 +240,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                   {{"bubble", "bubble"},
                    {"bubble", "quest tip"},
                    {"gauge", "quest tip"},
+                   {"bubble", "gauge"},
                    {"bubble", "HUD button"}});
     };
     // The city dragged to the corners of its ground, where its buildings come under the HUD's sides; each

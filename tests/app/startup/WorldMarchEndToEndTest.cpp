@@ -269,10 +269,12 @@ protected:
         }
         return nullptr;
     }
-    // The neighbour's castle the sample area puts beside the player's.
+    // The neighbour's castle the sample area puts beside the player's (the map shows the castles of the
+    // leaders of his alliance's friends and union too).
     static Client::UserCastleModel* Neighbour(Client::WorldScene& world) {
-        return Shown<Client::UserCastleModel>(
-            world, [](Client::UserCastleModel& castle) { return castle.UserID() != Player().ID(); });
+        return Shown<Client::UserCastleModel>(world, [](Client::UserCastleModel& castle) {
+            return castle.UserID() == Tools::LocalWorldAreas::NeighbourID;
+        });
     }
 
     Motor::InputScript input;
