@@ -1,6 +1,6 @@
 // Steps the read checks' city openings share: the city scene, a search for a shown node, and the taps on a
 // path, a list row, the popup on top, an empty slot, a building's bubble, with a pause for a request and the
-// pick of a free hero.
+// pick of a free hero, and a function of a building's ring.
 
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "data/FunctionType.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "heroes/hall/HeroPopupMenu.h"
@@ -122,6 +123,26 @@ inline Step TapBubble(const ScreenTaps& tap, Picks picks, Client::BubbleTypes ty
 inline bool FreeHero(Client::HallOfHeroListItem& row) {
     const auto hero = row.Hero();
     return hero && hero->Status() == Model::HeroStatus::Normal;
+}
+
+// The ring's function of the first building the test picks that offers it, as the ring's button runs it.
+inline Step Ring(
+    Model::FunctionType type, Picks picks = [](Client::BuildingModel&) { return true; }) {
+    return [type, picks](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
+        if (slots == nullptr) return false;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr || !picks(*model)) continue;
+            for (auto& [offered, run] : city->FunctionTableOf(model->ContextID()))
+                if (offered == type && run) {
+                    run(model);
+                    return true;
+                }
+        }
+        return false;
+    };
 }
 
 } // namespace Tarnwick::Skarvo::Testing::CityOpeningSteps

@@ -24,6 +24,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "tests/client/PopupsReadOpenings.h"
+#include "tests/client/WorldOpeningSteps.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
@@ -40,17 +41,8 @@ using Step = ScreenOpening::Step;
 using Model::FunctionType;
 using Model::World::Coordinate;
 
-Client::WorldScene* World() {
-    if (!Client::SceneManager::Verify()) return nullptr;
-    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
-    return world != nullptr && world->ReadyToHandler && world->GetWorldModel() != nullptr ? world : nullptr;
-}
-
-Model::User* Player() {
-    return Client::Controller::GameController::Verify()
-               ? Client::Controller::GameController::Instance()->CurrentUser().get()
-               : nullptr;
-}
+using WorldOpeningSteps::Player;
+using WorldOpeningSteps::World;
 
 Motor::Transform* Shown(Motor::Transform* node, const std::string& name) {
     if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;

@@ -24,6 +24,7 @@
 #include "model/user/UserWorldComponent.h"
 #include "tests/client/CityOpeningSteps.h"
 #include "tests/client/PopupsReadOpenings.h"
+#include "tests/client/WorldOpeningSteps.h"
 #include "tests/client/WorldTapPoints.h"
 #include "ui/controls/Button.h"
 #include "world/minimap/MinimapScene.h"
@@ -43,17 +44,8 @@ using CityOpeningSteps::Wait;
 using Model::FunctionType;
 using Model::World::Coordinate;
 
-Client::WorldScene* World() {
-    if (!Client::SceneManager::Verify()) return nullptr;
-    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
-    return world != nullptr && world->ReadyToHandler && world->GetWorldModel() != nullptr ? world : nullptr;
-}
-
-Model::User* Player() {
-    return Client::Controller::GameController::Verify()
-               ? Client::Controller::GameController::Instance()->CurrentUser().get()
-               : nullptr;
-}
+using WorldOpeningSteps::Player;
+using WorldOpeningSteps::World;
 
 // The city HUD's world button, where the round still stands in the city; nothing on the world map.
 Step ToWorld(const ScreenTaps& tap) {

@@ -64,26 +64,6 @@ namespace {
 
 using namespace CityOpeningSteps;
 
-// The ring's function of the first building the test picks that offers it, as the ring's button runs it.
-Step Ring(
-    Model::FunctionType type, Picks picks = [](Client::BuildingModel&) { return true; }) {
-    return [type, picks](Client::PopupMenuBase*) {
-        Client::CityScene* city = City();
-        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
-        if (slots == nullptr) return false;
-        for (Client::SlotModel* slot : slots->All()) {
-            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
-            if (model == nullptr || !picks(*model)) continue;
-            for (auto& [offered, run] : city->FunctionTableOf(model->ContextID()))
-                if (offered == type && run) {
-                    run(model);
-                    return true;
-                }
-        }
-        return false;
-    };
-}
-
 bool IsAlley(Client::BuildingModel& model) {
     return model.Building() && model.Building()->Trait() == Model::BuildingTrait::Alleys;
 }

@@ -19,6 +19,7 @@
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "tests/client/ScreensReadOpenings.h"
+#include "tests/client/WorldOpeningSteps.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
@@ -39,17 +40,8 @@ namespace {
 using Model::FunctionType;
 using Model::World::Coordinate;
 
-Client::WorldScene* World() {
-    if (!Client::SceneManager::Verify()) return nullptr;
-    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
-    return world != nullptr && world->ReadyToHandler && world->GetWorldModel() != nullptr ? world : nullptr;
-}
-
-Model::User* Player() {
-    return Client::Controller::GameController::Verify()
-               ? Client::Controller::GameController::Instance()->CurrentUser().get()
-               : nullptr;
-}
+using WorldOpeningSteps::Player;
+using WorldOpeningSteps::World;
 
 // A screen point where a tap reaches the tile object: its footprint's middle (a little above the ground)
 // projected through the world camera, or a point near it, where the camera's pick finds that object and no
