@@ -62,21 +62,38 @@ std::shared_ptr<BattleLog::Attack> Hit(Coordinate from, Coordinate to, int32_t c
     return std::make_shared<BattleLog::Attack>(from, to, count, fallen);
 }
 
+// A formation in a recorded battle: its side, the side's id in the log, its troop, place, count and blow.
+struct Formation {
+    bool attacker;
+    int32_t user;
+    int32_t troop;
+    Coordinate at;
+    int32_t count;
+    int32_t blow;
+};
+
+// One exchange: each formation with troops left strikes the first enemy formation still standing.
+std::vector<std::shared_ptr<BattleLog::Attack>> Exchange(std::vector<Formation>& units) {
+    std::vector<std::shared_ptr<BattleLog::Attack>> hits;
+    for (Formation& from : units) {
+        if (from.count < 1) continue;
+        auto target = std::find_if(units.begin(), units.end(), [&](const Formation& u) {
+            return u.attacker != from.attacker && u.count >= 1;
+        });
+        if (target == units.end()) continue;
+        const int32_t blow = std::min(from.blow, target->count);
+        target->count -= blow;
+        hits.push_back(Hit(from.at, target->at, blow, target->user, target->troop));
+    }
+    return hits;
+}
 } // namespace
 
 std::shared_ptr<BattleLog> SampleBattleLog() {
     // The two armies as they stand after the opening turn's advance: each formation's side, owner, troop,
     // tile, troops and the blow it strikes a turn. Aldric's side brings a dragon and his castle's golems;
     // Corvin joins in turn 4.
-    struct Unit {
-        bool attacker;
-        int32_t user;
-        int32_t troop;
-        Coordinate at;
-        int32_t count;
-        int32_t blow;
-    };
-    std::vector<Unit> units = {
+    std::vector<Formation> units = {
         {true, 101, InfantryT1, {5, 6}, 12000, 420}, {true, 101, MagesT1, {4, 9}, 6000, 220},
         {true, 101, DragonT1, {6, 6}, 1, 260},       {false, 202, InfantryT2, {5, 5}, 9000, 160},
         {false, 202, CavalryT2, {6, 4}, 5000, 130},  {false, 202, GunnerT1, {4, 2}, 4000, 110},
@@ -129,17 +146,7 @@ std::shared_ptr<BattleLog> SampleBattleLog() {
             moves.push_back(std::make_shared<BattleLog::Movement>(Coordinate(5, 8), Coordinate(5, 7)));
             units[Corvin].at = {5, 7};
         }
-        std::vector<std::shared_ptr<BattleLog::Attack>> hits;
-        for (Unit& from : units) {
-            if (from.count < 1) continue;
-            auto target = std::find_if(units.begin(), units.end(), [&](const Unit& u) {
-                return u.attacker != from.attacker && u.count >= 1;
-            });
-            if (target == units.end()) continue;
-            const int32_t blow = std::min(from.blow, target->count);
-            target->count -= blow;
-            hits.push_back(Hit(from.at, target->at, blow, target->user, target->troop));
-        }
+        std::vector<std::shared_ptr<BattleLog::Attack>> hits = Exchange(units);
         if (hits.empty()) ++quiet;
         turns.push_back(std::make_shared<BattleLog::Turn>(60 * i + 1, None<BattleLog::Retreat>(),
                                                           ListOf(std::move(joining)),
@@ -203,29 +210,22 @@ std::shared_ptr<BattleLog> HellGateBattleLog(int64_t battleID, int32_t userID, c
                                              int32_t hellGateID) {
     const auto gate = Model::HellGate::Get(hellGateID);
     if (!gate) return nullptr;
-    struct Unit {
-        bool attacker;
-        int32_t troop;
-        Coordinate at;
-        int32_t count;
-        int32_t blow;
-    };
     // The challenger stands in a row at the near end and closes in; the gate's defenders hold a row before
     // it, one formation a column.
-    std::vector<Unit> units = {{true, InfantryT1, {5, 8}, 3000, 50},
-                               {true, GunnerT1, {4, 8}, 1500, 20},
-                               {true, MagesT1, {6, 8}, 1000, 20}};
+    std::vector<Formation> units = {{true, userID, InfantryT1, {5, 8}, 3000, 50},
+                                    {true, userID, GunnerT1, {4, 8}, 1500, 20},
+                                    {true, userID, MagesT1, {6, 8}, 1000, 20}};
     std::vector<std::shared_ptr<BattleLog::TroopPlacement>> defenders;
     int32_t column = 4;
     for (const auto& troop : gate->Troops()) {
         if (!troop || troop->TroopCount() < 1) continue;
         const Coordinate at(column++, 3);
         defenders.push_back(Place(troop->TroopID(), troop->TroopCount(), at));
-        units.push_back({false, troop->TroopID(), at, troop->TroopCount(), 60});
+        units.push_back({false, hellGateID, troop->TroopID(), at, troop->TroopCount(), 60});
     }
     std::vector<std::shared_ptr<BattleLog::TroopPlacement>> challenger;
     std::vector<std::shared_ptr<BattleLog::Movement>> advance;
-    for (Unit& unit : units) {
+    for (Formation& unit : units) {
         if (!unit.attacker) continue;
         challenger.push_back(Place(unit.troop, unit.count, unit.at));
         const Coordinate front(unit.at.X, 5);
@@ -246,18 +246,7 @@ std::shared_ptr<BattleLog> HellGateBattleLog(int64_t battleID, int32_t userID, c
     // Each formation with troops left strikes the first enemy formation still standing, until the gate's
     // side has none.
     for (int i = 2; i < 40; ++i) {
-        std::vector<std::shared_ptr<BattleLog::Attack>> hits;
-        for (Unit& from : units) {
-            if (from.count < 1) continue;
-            auto target = std::find_if(units.begin(), units.end(), [&](const Unit& u) {
-                return u.attacker != from.attacker && u.count >= 1;
-            });
-            if (target == units.end()) continue;
-            const int32_t blow = std::min(from.blow, target->count);
-            target->count -= blow;
-            hits.push_back(
-                Hit(from.at, target->at, blow, target->attacker ? userID : hellGateID, target->troop));
-        }
+        std::vector<std::shared_ptr<BattleLog::Attack>> hits = Exchange(units);
         if (hits.empty()) break;
         turns.push_back(std::make_shared<BattleLog::Turn>(
             60 * i + 1, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),
