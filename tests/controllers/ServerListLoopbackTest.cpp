@@ -1,13 +1,22 @@
 // The server list and the server move against the local game server: the list in its order, a move to
 // another listed server answered true (the client restarts, the server counts the move), a move to the own
-// server answered false (nothing restarts).
+// server answered false (nothing restarts), a move the player may not make refused with a code.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "controllers/GameController.h"
+#include "data/Building.h"
+#include "data/BuildingTrait.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAccountComponent.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
 #include "net/connection/AccountController.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 
@@ -41,6 +50,62 @@ TEST_F(ServerListLoopbackTest, TheListComesInOrderAndOnlyAMoveElsewhereRestarts)
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(serverPlayer->Account().MigrationCount(), 1);
     EXPECT_EQ(errors, 0);
+}
+
+// What the client's list refuses before it asks, the server refuses too when asked (a client of another
+// copy, a stale list): an error answer, no restart, no move counted.
+TEST_F(ServerListLoopbackTest, AMoveThePlayerMayNotMakeIsRefused) {
+    using Change = std::function<void(Model::User&)>;
+    const int32_t castleKey = serverPlayer->City().CastleBuildingKey();
+    ASSERT_NE(castleKey, 0);
+    const int64_t marchID = Model::World::March::GetMarchID(serverPlayer->ID(), 1);
+    constexpr int64_t ReinforcementID = 77;
+    struct Case {
+        std::string what;
+        Change make, undo;
+    };
+    const std::vector<Case> cases = {
+        {"the moves spent", [](Model::User& user) { user.Account().SetMigrationCount(1); },
+         [](Model::User& user) { user.Account().SetMigrationCount(0); }},
+        {"a castle past the moving level",
+         [castleKey](Model::User& user) {
+             user.City().SetBuilding(castleKey, Model::Building::GetID(Model::BuildingTrait::Castle, 7));
+         },
+         [castleKey](Model::User& user) {
+             user.City().SetBuilding(castleKey, Model::Building::GetID(Model::BuildingTrait::Castle, 1));
+         }},
+        {"in an alliance", [](Model::User& user) { user.Alliance().SetAllianceID(9); },
+         [](Model::User& user) { user.Alliance().SetAllianceID(0); }},
+        {"a march out",
+         [marchID](Model::User& user) {
+             auto march = std::make_shared<Model::World::March>();
+             march->SetID(marchID);
+             user.World().UpdateMarch(march);
+         },
+         [marchID](Model::User& user) { user.World().ForgetMarch(marchID); }},
+        {"a reinforcement hosted",
+         [](Model::User& user) {
+             auto reinforcement = std::make_shared<Model::World::March>();
+             reinforcement->SetID(ReinforcementID);
+             user.Army().AddReinforcement(reinforcement);
+         },
+         [](Model::User& user) { user.Army().RemoveReinforcement(ReinforcementID); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.make(*serverPlayer);
+        const int32_t moves = serverPlayer->Account().MigrationCount();
+        const int before = errors;
+        hub->Account().MoveServer(2);
+        EXPECT_TRUE(RunUntil([&] { return errors > before; })) << "no refusal";
+        EXPECT_EQ(restarts, 0);
+        EXPECT_EQ(serverPlayer->Account().MigrationCount(), moves);
+        each.undo(*serverPlayer);
+    }
+    // Each refusal undone, the move is taken.
+    hub->Account().MoveServer(2);
+    ASSERT_TRUE(RunUntil([&] { return restarts > 0; }));
+    EXPECT_EQ(serverPlayer->Account().MigrationCount(), 1);
 }
 
 } // namespace

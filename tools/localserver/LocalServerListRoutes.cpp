@@ -3,9 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "data/MagicValue.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAccountComponent.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "net/codec/LoginCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/ServerMoveRoute.h"
@@ -18,6 +23,7 @@ namespace {
 
 using RouteValues::Arg;
 using RouteValues::Body;
+using RouteValues::Refused;
 using ServerList = std::vector<std::shared_ptr<Model::ServerInfo>>;
 
 // The server the local distributor hands out.
@@ -42,6 +48,16 @@ std::shared_ptr<ServerList> Servers() {
     return list;
 }
 
+// Whether the player may leave for another server, by the rules the client's server list checks before it
+// asks: moves left, a castle low enough, no alliance, no march out and no reinforcement hosted.
+bool MayMove(const Model::User& player) {
+    return player.Account().MigrationCount() < Model::MagicValue::Get("magic.InitValue.ServerMovingCount") &&
+           player.City().CastleLevel() <=
+               Model::MagicValue::Get("magic.InitValue.ServerMovingMaxCastleLevel") &&
+           player.Alliance().AllianceID() == 0 && player.World().Marches().Count() == 0 &&
+           player.Army().Reinforcements().Count() == 0;
+}
+
 } // namespace
 
 void InstallServerListRoutes(LocalGameServer& server) {
@@ -57,6 +73,7 @@ void InstallServerListRoutes(LocalGameServer& server) {
             for (const auto& info : *servers)
                 listed = listed || info->ServerID == *target;
         if (!player || !listed || *target == OwnServer) return ServerReply::Value(Body(false));
+        if (!MayMove(*player)) return Refused(ExceptionCode::WorldCannotMoveServer);
         player->Account().SetMigrationCount(player->Account().MigrationCount() + 1);
         return ServerReply::Value(Body(true));
     });
