@@ -27,5 +27,7 @@ std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap);
 // The alliance's openings that change it for what follows (a union questioned, after the world map's
 // accepted it; the members dismissed before the disbanding is asked): the round's last.
 std::vector<PopupOpening> AllianceClosingPopupOpenings(const ScreenTaps& tap);
+// The openings after the alliance's closing, back in the city (PopupsReadOutsideOpenings.cpp).
+std::vector<PopupOpening> OutsideAlliancePopupOpenings(const ScreenTaps& tap);
 
 } // namespace Tarnwick::Skarvo::Testing

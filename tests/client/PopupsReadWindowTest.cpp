@@ -117,17 +117,18 @@ const std::map<std::string, std::string> Unopenable = {
      "the sample's only city buff with items is the shield, which a shielded city cannot use "
      "now"},
     {"ItemUseMulti", "the sample has no item used several at once"},
-    {"CancelTrainingQueue", "asked only while the barracks is upgraded, whose next level needs a castle the "
-                            "returning player has not built"},
     {"CastleSkinBuy", "the sample has no castle skin item: the skin's purchase opens on an empty list"},
     {"CastleSkinUse", "the sample has no castle skin item: the skin's use shows \"no skin item\""},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
     {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},
     {"AllianceExitConfirm",
-     "asked of a member who is not the Master; the returning player leads his alliance"},
+     "asked of a member who is not the Master; the returning player leads his alliance and cannot leave it "
+     "to join another: he holds the throne, and the client refuses the throne holder's disbanding "
+     "(CantCloseAllianceKing) and hand-over (AllianceLeaderKing)"},
     {"DimissedAllianceMember",
-     "shown when another player's Master dismisses him; the round plays one player"},
+     "shown when another player's Master dismisses him; the round plays one player, who leads his "
+     "alliance"},
     {"NoCapital", "asked by a flag's construction before the capital stands; the sample capital stands"},
     {"AllianceBuildingAlreadyDone",
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
@@ -137,16 +138,20 @@ const std::map<std::string, std::string> Unopenable = {
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
     // The world map's.
     {"RemoveBeginnerShield",
-     "asked at the castle's upgrade to level 6, which ends the beginner's shield; the "
-     "sample castle's last level is 5"},
+     "asked at the castle's upgrade to level 6, which ends the beginner's shield; the sample castle's "
+     "last level is 5 and the returning player's castle stands at level 1 (five upgrades, each needing "
+     "the sawmill's next level, would change the city every other read check finds)"},
     {"TeleportUnableCastleLevel", "refuses a move of servers past castle level 6; the sample castle's last "
                                   "level is 5"},
-    {"TeleportUnableLimit", "refuses a move once the one move allowed is spent; the returning player's "
-                            "alliance, which he leads, refuses his first move"},
-    {"TeleportUnableMarching", "asked of a player outside alliances with a march out; the returning player's "
-                               "alliance, which he leads, refuses the move first"},
-    {"MoveServer", "asked of a player outside alliances; the returning player's alliance, which he leads, "
-                   "refuses the move first"},
+    {"TeleportUnableLimit",
+     "refuses a move once the one move allowed is spent; the returning player's alliance refuses his first "
+     "move (TeleportUnableAlliance), and he cannot leave it: he holds the throne, whose holder the client "
+     "lets neither disband (CantCloseAllianceKing) nor hand over his alliance (AllianceLeaderKing)"},
+    {"TeleportUnableMarching",
+     "asked of a player outside alliances with a march out; the returning player's alliance refuses the "
+     "move first, and as the throne's holder he cannot disband it nor hand it over"},
+    {"MoveServer", "asked of a player outside alliances; the returning player's alliance refuses the move "
+                   "first, and as the throne's holder he cannot disband it nor hand it over"},
     {"WorldHeroDungeonMarchLimitSoft", "asked at a dungeon's exploration, or at the server's refusal of one, "
                                        "with the dungeon marches full; the sample world has no dungeon"},
     {"RequireTorch",
@@ -424,8 +429,9 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
             queue = Openings();
-            for (auto* area : {&CityPopupOpenings, &AlliancePopupOpenings, &WorldPopupOpenings,
-                               &WorldRallyPopupOpenings, &AllianceClosingPopupOpenings})
+            for (auto* area :
+                 {&CityPopupOpenings, &AlliancePopupOpenings, &WorldPopupOpenings, &WorldRallyPopupOpenings,
+                  &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             // Last, as its close restarts the client: a refusal of a code outside the client's table.
