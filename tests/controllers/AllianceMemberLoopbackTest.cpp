@@ -118,7 +118,7 @@ class AllianceMemberLoopbackTest : public LoopbackLoginFixture {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LogIn("serial-alliance-members");
+        LogIn("serial-alliance-members", false, reigning);
         if (HasFatalFailure()) return;
         hub->Hooks().Restarting = [] { return false; };
         hub->Presenter().ShowToast = [this](Model::ToastTrait kind, const std::string&, const std::string&,
@@ -186,6 +186,8 @@ protected:
         return nullptr;
     }
 
+    // Whether the logged-in player reigns over the sample throne; set before the set-up.
+    bool reigning = false;
     int32_t allianceID = 0;
     std::unique_ptr<OtherPlayer> other;
     std::vector<Model::ToastTrait> toasts;
@@ -299,6 +301,37 @@ TEST_F(AllianceMemberLoopbackTest, GradesTheirNamesAndTheHandOverChangeOnTheServ
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(popups.empty());
     EXPECT_TRUE(other->errors.empty());
+}
+
+// The throne's holder keeps his alliance: his client refuses to hand it over or disband it, and the server
+// refuses the same requests sent anyway with the codes of those rules, the alliance and its Master as they
+// were. (The sample reign crowns the newest login: the founder alone, so no second player joins.)
+class ReigningAllianceLoopbackTest : public AllianceMemberLoopbackTest {
+protected:
+    ReigningAllianceLoopbackTest() { reigning = true; }
+};
+
+TEST_F(ReigningAllianceLoopbackTest, TheThroneHolderNeitherHandsOverNorDisbandsHisAlliance) {
+    const int32_t me = hub->CurrentUser()->ID();
+    std::vector<int32_t> codes;
+    const auto refusal = [&](const std::shared_ptr<Model::Net::NetRequest>& request) {
+        request->AddExceptionOccur([&](Model::Net::NetRequest&, const SkarvoException& error) {
+            codes.push_back(static_cast<int32_t>(error.Code()));
+        });
+    };
+    // A route without an answer: the request waits for the refusal only.
+    constexpr int32_t Someone = 92001;
+    refusal(Request<bool>(hub->Net(), Routes::Alliance::ChangeMaster.Name, Someone));
+    ASSERT_TRUE(RunUntil([&] { return codes.size() == 1; })) << "the hand-over is refused";
+    EXPECT_EQ(codes[0], static_cast<int32_t>(ExceptionCode::AllianceMemberCanNotChangeGradeHasKing));
+
+    refusal(Request(hub->Net(), Routes::Alliance::Destroy));
+    ASSERT_TRUE(RunUntil([&] { return codes.size() == 2; })) << "the disbanding is refused";
+    EXPECT_EQ(codes[1], static_cast<int32_t>(ExceptionCode::AllianceCanNotDestroyHasKing));
+    const auto list = Members();
+    ASSERT_TRUE(list && list->Master());
+    EXPECT_EQ(list->Master()->UserID(), me);
+    EXPECT_EQ(serverPlayer->Alliance().AllianceID(), allianceID);
 }
 
 TEST_F(AllianceMemberLoopbackTest, AnExpelledMemberIsToldAndOnlyAHigherGradeMayExpel) {

@@ -234,13 +234,17 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                     }));
 
     // The Master hands the alliance to a member and takes that member's grade; the others hear of the
-    // new Master. The asker's client has handed it over already: a refusal tells it who the Master is.
+    // new Master. The throne's holder keeps it. The asker's client has handed it over already: a refusal
+    // tells it who the Master is.
+    const auto reigns = directory.Reigns;
     server.SetRoute(Routes::Alliance::ChangeMaster,
-                    Ruled(directory.Mutex, [host, ownAlliance](const ReceivedRequest& request) {
+                    Ruled(directory.Mutex, [host, ownAlliance, reigns](const ReceivedRequest& request) {
                         const auto alliance = ownAlliance(request.UserID);
                         auto& members = alliance->Member();
                         const int32_t target = Arg<int32_t>(request, 0).value_or(0);
                         try {
+                            if (reigns && reigns(request.UserID))
+                                throw SkarvoException(ExceptionCode::AllianceMemberCanNotChangeGradeHasKing);
                             members.CheckAction(request.UserID, AllianceMemberAction::ChangeMaster, target);
                         } catch (const SkarvoException& refused) {
                             if (members.MasterUserID() != 0)

@@ -30,6 +30,8 @@ struct AllianceDirectory {
     // Whether an alliance other than `allianceID` holds the name (the tag with `shortName`), in any case.
     std::function<bool(const std::string& text, bool shortName, int32_t allianceID)> Taken;
     std::mutex* Mutex = nullptr;
+    // Whether the player holds the throne (empty: nobody does).
+    std::function<bool(int32_t userID)> Reigns;
 };
 
 void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory directory);

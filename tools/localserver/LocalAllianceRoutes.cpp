@@ -587,7 +587,8 @@ std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {
     return residents;
 }
 
-AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance, AllianceOfMember* members) {
+AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance, AllianceOfMember* members,
+                                    std::function<bool(int32_t userID)> reigns) {
     auto world = std::make_shared<AllianceWorld>();
     {
         const auto leader = [](const Wanderer& who, int32_t lordLevel, int32_t icon) {
@@ -761,14 +762,15 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
         host->PushNoticeTo(request.UserID, Notices::Alliance::Left, {});
         return ServerReply::Value(Body(true));
     });
-    // Dissolving: the Master alone in the alliance.
-    server.SetRoute(Routes::Alliance::Destroy, [world, host](const ReceivedRequest& request) {
+    // Dissolving: the Master alone in the alliance, unless he holds the throne.
+    server.SetRoute(Routes::Alliance::Destroy, [world, host, reigns](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         const auto alliance = world->Of(request.UserID);
         if (!alliance) return Refused(ExceptionCode::AllianceNotMember);
         if (alliance->Member().MasterUserID() != request.UserID)
             return Refused(ExceptionCode::AllianceAccessDenied);
         if (alliance->Member().Members().Count() != 1) return Refused(ExceptionCode::AllianceNotEmpty);
+        if (reigns && reigns(request.UserID)) return Refused(ExceptionCode::AllianceCanNotDestroyHasKing);
         world->alliances.erase(alliance->ID());
         if (const auto player = host->Player(request.UserID)) player->Alliance().SetAllianceID(0);
         return ServerReply::Value(Body(true));
@@ -1029,6 +1031,7 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
         return false;
     };
     directory.Mutex = &world->mutex;
+    directory.Reigns = reigns;
     InstallAllianceMemberRoutes(server, std::move(directory));
     if (members != nullptr)
         *members = [world](int32_t userID, const std::function<void(Model::Alliance*)>& use) {

@@ -32,9 +32,11 @@ using AllianceOfMember =
 
 // `sampleAlliance` off: a returning player's login takes him out of the sample alliance his record names.
 // Answers how the map reads a player's alliance, for the world routes' areas to stand its buildings in.
-// `members`, when given, gets the way to a member's alliance (the rallies it keeps).
+// `members`, when given, gets the way to a member's alliance (the rallies it keeps). `reigns`, when given,
+// tells whether a player holds the throne, whose holder may neither disband his alliance nor hand it over.
 AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance = true,
-                                    AllianceOfMember* members = nullptr);
+                                    AllianceOfMember* members = nullptr,
+                                    std::function<bool(int32_t userID)> reigns = nullptr);
 
 // A returning player at his making: his record names the sample alliance (which his login takes him into)
 // and holds the gifts its members' help has earned him.

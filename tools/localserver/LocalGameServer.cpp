@@ -864,7 +864,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     // The mail's invitation answers first: the alliances' own add the joining to them.
     const MailPost mail = InstallMailRoutes(*this);
     AllianceOfMember members;
-    *allianceOnMap = InstallAllianceRoutes(*this, options.SampleAlliance, &members);
+    *allianceOnMap = InstallAllianceRoutes(
+        *this, options.SampleAlliance, &members,
+        [throne = impl->throne](int32_t userID) { return throne && throne->Reigns(userID); });
     InstallMarchRoutes(*this, mail, members);
     InstallKeptItemRoutes(*this);
     InstallMarketRoutes(*this);

@@ -94,6 +94,11 @@ public:
         result.GameStates->SetTaxRate(taxRate);
     }
 
+    bool Reigns(int32_t userID) const override {
+        return userID != 0 && throne->conqueredAllianceID != 0 &&
+               throne->conqueredAllianceMasterID == userID && !throne->WarActive();
+    }
+
     void Install(LocalGameServer& server) {
         LocalGameServer* host = &server;
         namespace T = Routes::Throne;

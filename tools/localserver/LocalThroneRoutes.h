@@ -6,6 +6,7 @@
 // and changes nothing. With the sample reign on, every fresh login is the reigning king of a throne that has
 // a short history, a few applicants and its next war some days away. Server thread only.
 
+#include <cstdint>
 #include <memory>
 
 namespace Tarnwick::Skarvo::Model {
@@ -21,6 +22,8 @@ public:
     virtual ~LocalThrone() = default;
     // Puts the login's player on the throne (the sample reign) and hands the login the throne record.
     virtual void FillLogin(Model::LoginResult& result) = 0;
+    // Whether the player holds the throne now: the Master of the alliance that took it, outside a war.
+    virtual bool Reigns(int32_t userID) const = 0;
 };
 
 std::shared_ptr<LocalThrone> InstallThroneRoutes(LocalGameServer& server, bool sampleReign);
