@@ -139,8 +139,9 @@ const std::map<std::string, std::string> Unopenable = {
     // The world map's.
     {"RemoveBeginnerShield",
      "asked at the castle's upgrade to level 6, which ends the beginner's shield; the sample castle's "
-     "last level is 5 and the returning player's castle stands at level 1 (five upgrades, each needing "
-     "the sawmill's next level, would change the city every other read check finds)"},
+     "last level is 5 and the returning player's castle stands at level 1: with a level 6 row the "
+     "question would still be five upgrades away, four of them behind the farm's levels (the returning "
+     "player has no farm), and the raised castle would change the city every other read check finds"},
     {"TeleportUnableCastleLevel", "refuses a move of servers past castle level 6; the sample castle's last "
                                   "level is 5"},
     {"TeleportUnableLimit",
