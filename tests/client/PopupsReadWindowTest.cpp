@@ -424,8 +424,9 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
             queue = Openings();
-            for (auto* area : {&CityPopupOpenings, &AlliancePopupOpenings, &WorldPopupOpenings,
-                               &WorldRallyPopupOpenings, &AllianceClosingPopupOpenings})
+            for (auto* area :
+                 {&CityPopupOpenings, &AlliancePopupOpenings, &WorldPopupOpenings, &WorldRallyPopupOpenings,
+                  &RallyMemberPopupOpenings, &AllianceClosingPopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             // Last, as its close restarts the client: a refusal of a code outside the client's table.
