@@ -2,7 +2,8 @@
 // the rally's openings declared his rally on the neighbour's castle, which the alliance's Manager (Ingrid, a
 // member who never logs in) joined at once: her dismissal from her card, which the server refuses while her
 // troops wait in the rally; her row's send-home in the rally's member list, from the war screen's rally row;
-// then, sent home, the member list's disband asked of the Master left alone in his rally.
+// then, sent home, the member list's disband asked of the Master left alone in his rally. Last, back in the
+// city, the welcome mail's reward taken from the mail box's system list shows what it gave.
 
 #include <functional>
 #include <string>
@@ -10,7 +11,14 @@
 
 #include "alliance/AllianceBattleMemberListPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
+#include "city/scene/CityScene.h"
+#include "controllers/GameController.h"
+#include "hud/UIBaseHUD.h"
+#include "model/records/Mail.h"
+#include "model/records/MailCategory.h"
 #include "model/user/User.h"
+#include "social/mail/MailPopups.h"
+#include "social/mail/MailRows.h"
 #include "tests/client/AllianceOpeningSteps.h"
 #include "tests/client/CityOpeningSteps.h"
 #include "tests/client/PopupsReadOpenings.h"
@@ -61,6 +69,60 @@ Step OnTheListsAction(const ScreenTaps& tap) {
     };
 }
 
+// Back in the city from the map, by its HUD's city button.
+Step ToTheCity(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        if (CityOpeningSteps::City() != nullptr) return true;
+        Client::WorldScene* world = WorldOpeningSteps::World();
+        Client::UIBaseHUD* hud = world != nullptr ? world->HUD() : nullptr;
+        Motor::Transform* city =
+            hud != nullptr ? Shown(hud->transform(), "Group_Bottom/Group_Common/btn_World/btn") : nullptr;
+        return city != nullptr && tap.onVisible(city);
+    };
+}
+
+// The city HUD's mail button.
+Step OnTheMailButton(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::CityScene* city = CityOpeningSteps::City();
+        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+        Motor::Transform* menu = hud != nullptr ? ShownNamed(hud->transform(), "Group_Menu") : nullptr;
+        Motor::Transform* button = menu != nullptr ? ShownNamed(menu, "03_btn") : nullptr;
+        return button != nullptr && tap.onVisible(button);
+    };
+}
+
+// The mail box's system category.
+Step OnTheSystemMails(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* item : shown->transform()->GetComponentsInChildren<Client::UIMailCategoryListItem>())
+            if (item->gameObject()->activeInHierarchy() &&
+                item->Categroy() == Model::Mails::MailCategory::System) {
+                Motor::Transform* face = ShownNamed(item->transform(), "DetailBtn");
+                return tap.onVisible(face != nullptr ? face : item->transform());
+            }
+        return false;
+    };
+}
+
+// A mail whose reward waits.
+bool RewardWaits(Client::MailListItem& row) {
+    if (!row.Data || !Client::Controller::GameController::Verify()) return false;
+    const auto mail = row.Data->Mail(*Client::Controller::GameController::Instance());
+    return mail && mail->Reward() && !mail->IsRewardReceived();
+}
+
+// The open system mail's reward button.
+Step OnTheMailsReward(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        auto* notice = dynamic_cast<Client::SystemMessagePopup*>(shown);
+        Client::Button* confirm = notice != nullptr ? notice->ConfirmButton() : nullptr;
+        return confirm != nullptr && confirm->gameObject()->activeInHierarchy() &&
+               tap.onVisible(confirm->transform());
+    };
+}
+
 } // namespace
 
 std::vector<PopupOpening> RallyMemberPopupOpenings(const ScreenTaps& tap) {
@@ -82,6 +144,13 @@ std::vector<PopupOpening> RallyMemberPopupOpenings(const ScreenTaps& tap) {
           TheRallysMembers(tap,
                            {OnTheOtherMembersSendHome(tap), CityOpeningSteps::OnStackTop(tap, "02_Confirm"),
                             CityOpeningSteps::Wait(), OnTheListsAction(tap)})}},
+        // Last: the welcome mail's reward, taken back in the city.
+        {"Reward",
+         {"the welcome mail's reward taken from the mail box's system list",
+          {ToTheCity(tap), CityOpeningSteps::Wait(), CityOpeningSteps::Wait(), CityOpeningSteps::Wait(),
+           OnTheMailButton(tap), OnTheSystemMails(tap),
+           CityOpeningSteps::TapRow<Client::MailListItem>(tap, "Group", RewardWaits), OnTheMailsReward(tap),
+           CityOpeningSteps::Wait()}}},
     };
 }
 
