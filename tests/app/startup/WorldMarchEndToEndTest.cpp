@@ -43,6 +43,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "hud/MarchComposing.h"
 #include "hud/UIUserProfile.h"
 #include "hud/widgets/ScenePopups.h"
@@ -878,6 +879,16 @@ TEST_F(RallyEndToEnd, TheCastlesRallyOpensTheRallyComposerAndItsConfirmationDecl
     EXPECT_TRUE(composer->IsRally());
     ASSERT_TRUE(composer->RallyTimeBar() != nullptr && composer->RallyTimeBar()->activeInHierarchy());
     RunFor(0.3f);
+    // Each box names the waiting time it chooses, as the rally's table has it (the last is an hour).
+    const char* names[] = {"5m", "10m", "30m", "1h"};
+    for (int32_t i = 0; i < 4; ++i) {
+        Motor::Transform* box =
+            FindActive(composer->RallyTimeBar()->transform(), "Box" + std::to_string(i + 1));
+        Motor::Transform* name = box != nullptr ? FindActive(box, "Label") : nullptr;
+        const auto* text = name != nullptr ? name->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        ASSERT_NE(text, nullptr) << i;
+        EXPECT_EQ(text->text(), names[i]) << i;
+    }
     // A longer waiting time picked, then the composer left with its back button.
     TapOn(FindActive(composer->RallyTimeBar()->transform(), "Box4"));
     for (int32_t i = 0; i < 4; ++i)
