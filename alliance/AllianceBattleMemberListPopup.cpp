@@ -257,14 +257,19 @@ void AllianceBattleMemberListItem::Setup(const AllianceMarchInfoPtr& m, const Pa
         if (Button* b = withdrawButton.Get(); b != nullptr && kick) {
             const int64_t rallyID = w->HostMarchID();
             const int32_t target = UserID;
-            b->SetAction([rallyID, target](void*, EventArgs<>&) {
+            const std::string name = p->Name().value_or(std::string());
+            b->SetAction([rallyID, target, name](void*, EventArgs<>&) {
                 Controller::GameController* game = Hub();
                 if (game == nullptr) return;
-                if (auto& popup = game->Presenter().CreateBasicPopup)
-                    popup("RallyWithdraw", [rallyID, target] {
-                        if (Controller::GameController* live = Hub())
-                            live->World().KickRally(rallyID, target);
-                    });
+                auto sendHome = [rallyID, target] {
+                    if (Controller::GameController* live = Hub()) live->World().KickRally(rallyID, target);
+                };
+                // The question names the member it sends home.
+                if (auto& popup = game->Presenter().CreateMessagePopup)
+                    popup("RallyWithdraw", TextKey::Get("UIDescRallySendHome", {FormatArg(name)}), 0,
+                          sendHome);
+                else if (auto& basic = game->Presenter().CreateBasicPopup)
+                    basic("RallyWithdraw", sendHome);
             });
         }
     } else {

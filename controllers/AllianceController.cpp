@@ -15,6 +15,7 @@
 #include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "data/MagicValue.h"
+#include "data/TextKey.h"
 #include "engine/PlayerPrefs.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceApplicant.h"
@@ -372,17 +373,23 @@ void AllianceController::Kick(int32_t userID, std::function<void()> complete) {
     const auto& own = RequireGrade(AllianceMemberGrade::Elder);
     const auto target = current.Member().Get(userID);
     if (!target || !Below(target->Grade(), own.Grade())) Fail(ExceptionCode::AllianceAccessDenied);
+    const std::string name = target->UserName().value_or(std::string());
     auto request = Wire::Request(game.Net(), Routes::Alliance::Kick, userID);
-    Wire::OnComplete<bool>(request,
-                           [this, userID, complete = Wire::Caller(request, std::move(complete))](bool reply) {
-                               if (!reply) {
-                                   Popup(CantLeaveAllianceMarchPopup);
-                                   return;
-                               }
-                               if (complete) complete();
-                               if (alliance) alliance->Member().RemoveMember(userID);
-                               SceneHelper::Content::UpdateAllianceMember();
-                           });
+    Wire::OnComplete<bool>(request, [this, userID, name,
+                                     complete = Wire::Caller(request, std::move(complete))](bool reply) {
+        if (!reply) {
+            // The refusal names the member whose troops keep him in.
+            if (game.Presenter().CreateMessagePopup)
+                game.Presenter().CreateMessagePopup(
+                    CantLeaveAllianceMarchPopup, TextKey::Get(DismissInRallyText, {FormatArg(name)}), 0, {});
+            else
+                Popup(CantLeaveAllianceMarchPopup);
+            return;
+        }
+        if (complete) complete();
+        if (alliance) alliance->Member().RemoveMember(userID);
+        SceneHelper::Content::UpdateAllianceMember();
+    });
 }
 
 void AllianceController::ChangeMaster(int32_t targetUserID) {

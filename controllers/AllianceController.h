@@ -63,6 +63,8 @@ public:
 
     // The popup shown when the player may not leave (own marches or rallies) or the server refused.
     static constexpr const char* CantLeaveAllianceMarchPopup = "CantLeaveAllianceMarch";
+    // Its message when a dismissal is refused: the member named.
+    static constexpr const char* DismissInRallyText = "UIDescDismissInRally";
 
     // Reads the founding price and the invitation cool-down, then registers the alliance notices.
     explicit AllianceController(GameController& game);

@@ -30,6 +30,7 @@
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
 #include "shop/BarterScreen.h"
+#include "tests/client/AllianceOpeningSteps.h"
 #include "tests/client/CityOpeningSteps.h"
 #include "tests/client/PopupsReadOpenings.h"
 #include "world/features/ThroneCards.h"
@@ -41,11 +42,9 @@ namespace {
 using Step = ScreenOpening::Step;
 using Trait = Model::AllianceContentTrait;
 
-// The drawn node at that path under a root ("" for the root itself), or null.
-Motor::Transform* Shown(Motor::Transform* root, const std::string& path) {
-    Motor::Transform* node = root == nullptr ? nullptr : path.empty() ? root : root->Find(path);
-    return node != nullptr && node->gameObject()->activeInHierarchy() ? node : nullptr;
-}
+using AllianceOpeningSteps::OnPart;
+using AllianceOpeningSteps::OnScreen;
+using AllianceOpeningSteps::Shown;
 
 Step OnHud(const ScreenTaps& tap, const std::string& path) {
     return [&tap, path](Client::PopupMenuBase*) {
@@ -78,26 +77,6 @@ Step ToCity(const ScreenTaps& tap) {
         if (CityOpeningSteps::City() != nullptr) return true;
         Motor::Transform* city = CityButton();
         return city != nullptr && tap.onVisible(city);
-    };
-}
-
-// A tap on the newest screen's control at that path.
-Step OnScreen(const ScreenTaps& tap, const std::string& path) {
-    return [&tap, path](Client::PopupMenuBase* shown) {
-        Motor::Transform* node = shown != nullptr ? Shown(shown->transform(), path) : nullptr;
-        return node != nullptr && tap.onVisible(node);
-    };
-}
-
-// A tap on the control at `path` of the `nth` drawn part of kind T of the newest screen.
-template <class T> Step OnPart(const ScreenTaps& tap, const std::string& path, int nth = 0) {
-    return [&tap, path, nth](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        int seen = 0;
-        for (T* part : shown->transform()->template GetComponentsInChildren<T>())
-            if (part->gameObject()->activeInHierarchy() && seen++ == nth)
-                if (Motor::Transform* node = Shown(part->transform(), path)) return tap.onVisible(node);
-        return false;
     };
 }
 

@@ -23,6 +23,8 @@ std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap);
 std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap);
 // The rally's popups, opened on the world map (played after the world map's).
 std::vector<PopupOpening> WorldRallyPopupOpenings(const ScreenTaps& tap);
+// A rally's second member: his dismissal refused, his send-home (played after the rally's).
+std::vector<PopupOpening> RallyMemberPopupOpenings(const ScreenTaps& tap);
 std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap);
 // The alliance's openings that change it for what follows (a union questioned, after the world map's
 // accepted it; the members dismissed before the disbanding is asked): the round's last.

@@ -23,6 +23,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "tests/client/AllianceOpeningSteps.h"
 #include "tests/client/PopupsReadOpenings.h"
 #include "tests/client/WorldOpeningSteps.h"
 #include "ui/popups/CommonPopupBase.h"
@@ -41,34 +42,14 @@ using Step = ScreenOpening::Step;
 using Model::FunctionType;
 using Model::World::Coordinate;
 
+using AllianceOpeningSteps::OnTheAllianceButton;
+using AllianceOpeningSteps::OnTheRallyRow;
+using AllianceOpeningSteps::OnTheWarEntry;
+using AllianceOpeningSteps::ShownNamed;
+using AllianceOpeningSteps::ToTheMap;
+using AllianceOpeningSteps::Waiting;
 using WorldOpeningSteps::Player;
 using WorldOpeningSteps::World;
-
-Motor::Transform* Shown(Motor::Transform* node, const std::string& name) {
-    if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
-    if (node->gameObject()->name() == name) return node;
-    for (int i = 0; i < node->childCount(); ++i)
-        if (Motor::Transform* found = Shown(node->GetChild(i), name)) return found;
-    return nullptr;
-}
-
-// Frames for the map to load: each step comes some frames after the one before.
-std::vector<Step> Waiting(int steps) {
-    return std::vector<Step>(static_cast<std::size_t>(steps), [](Client::PopupMenuBase*) { return true; });
-}
-
-// The city's world button (nothing to tap once the map is shown); from the minimap, where the world map's
-// openings end, the back key brings the map back.
-Step ToTheMap(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        if (World() != nullptr) return true;
-        Motor::GameObject* button = Motor::GameObject::Find("btn_World");
-        Motor::Transform* face = button != nullptr ? button->transform()->Find("btn") : nullptr;
-        if (face != nullptr && face->gameObject()->activeInHierarchy()) return tap.onVisible(face);
-        tap.back();
-        return true;
-    };
-}
 
 // The neighbour's castle beside the player's (of no alliance of his), brought into view and tapped where
 // the world camera draws it, at a point no control covers.
@@ -153,42 +134,10 @@ Step ConfirmTheComposer(const ScreenTaps& tap) {
         Client::WorldScene* world = World();
         Client::Marches::UIMarchTroopOrganizer* composer =
             world != nullptr ? world->MarchComposer() : nullptr;
-        Motor::Transform* confirm =
-            composer != nullptr && composer->IsOpen ? Shown(composer->transform(), "Btn_Confirm") : nullptr;
+        Motor::Transform* confirm = composer != nullptr && composer->IsOpen
+                                        ? ShownNamed(composer->transform(), "Btn_Confirm")
+                                        : nullptr;
         return confirm != nullptr && tap.onVisible(confirm);
-    };
-}
-
-// The map's alliance button, then the main screen's war entry.
-Step OnTheAllianceButton(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        Client::WorldScene* world = World();
-        Client::UIBaseHUD* hud = world != nullptr ? world->HUD() : nullptr;
-        Motor::Transform* node =
-            hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/Group_Menu/05_btn") : nullptr;
-        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
-    };
-}
-Step OnTheWarEntry(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (auto* cell : shown->transform()->GetComponentsInChildren<Client::UIAllianceLandingPageItem>())
-            if (cell->gameObject()->activeInHierarchy() && cell->Data && cell->Data->content &&
-                cell->Data->content->Trait() == Model::AllianceContentTrait::Battle)
-                if (Motor::Transform* button = Shown(cell->transform(), "Button"))
-                    return tap.onVisible(button);
-        return false;
-    };
-}
-
-// The first drawn rally row's button of that name.
-Step OnTheRallyRow(const ScreenTaps& tap, std::string button) {
-    return [&tap, button](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (auto* row : shown->transform()->GetComponentsInChildren<Client::AllianceBattleBriefingItem>())
-            if (row->gameObject()->activeInHierarchy())
-                if (Motor::Transform* node = Shown(row->transform(), button)) return tap.onVisible(node);
-        return false;
     };
 }
 

@@ -134,6 +134,10 @@ const std::map<std::string, std::string> Unopenable = {
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
     {"AllianceBuildingDestroy",
      "offered for a building under way or a flag; the sample alliance has neither"},
+    {"CantJoinAllianceMarch",
+     "refused at an open alliance's join with a march out, which a player in an alliance is not offered, or "
+     "by the server at a join of another member's gathering rally; the sample alliance's only rally is the "
+     "returning player's own"},
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
     // The world map's.
@@ -432,7 +436,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             queue = Openings();
             for (auto* area :
                  {&CityPopupOpenings, &AlliancePopupOpenings, &WorldPopupOpenings, &WorldRallyPopupOpenings,
-                  &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
+                  &RallyMemberPopupOpenings, &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             // Last, as its close restarts the client: a refusal of a code outside the client's table.

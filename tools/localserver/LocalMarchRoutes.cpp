@@ -19,6 +19,7 @@
 #include "data/TileFamily.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
+#include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
@@ -204,6 +205,7 @@ public:
                 alliance->World().UpdateMemberMarch(info);
                 Tell(*alliance, std::string(Notices::Alliance::DeclareRally.Name), {Body(rally)});
                 Tell(*alliance, std::string(Notices::Alliance::UpdateMemberMarch.Name), {Body(info)});
+                JoinResident(*alliance, player, *rally);
                 reply = ServerReply::Value(Body(march));
                 Follow(player.ID(), march->ID());
             } catch (const SkarvoException& refused) {
@@ -211,6 +213,39 @@ public:
             }
         });
         return reply;
+    }
+
+    // The alliance's first resident (a member who never logs in, by user id) stands by at the host's city
+    // and joins a rally as it is declared, with a company of the host's first troop (as much as the rally
+    // has room for): a declared rally has a second member, whom the host may send home. He has no march of
+    // his own on this server: the rally's entry is all there is of his troops.
+    void JoinResident(Model::Alliance& alliance, const Model::User& host, Model::World::WarRally& rally) {
+        constexpr int32_t ResidentCompany = 150;
+        const MarchPtr hostMarch = host.World().GetMarch(rally.HostMarchID());
+        const int32_t room = rally.MaxTroopCount() - rally.TotalTroopCount();
+        if (!hostMarch || hostMarch->Troops().Count() == 0 || room <= 0 ||
+            rally.Participants().Count() >= rally.MaxParticipantCount())
+            return;
+        std::shared_ptr<Model::AllianceMember> resident;
+        for (const auto& [userID, member] : alliance.Member().Members())
+            if (member && userID != host.ID() && !server.Player(userID)) {
+                resident = member;
+                break;
+            }
+        if (!resident) return;
+        auto participant = std::make_shared<Model::World::WarRallyParticipant>();
+        participant->SetMarchID(Model::World::March::GetMarchID(
+            resident->UserID(), static_cast<int32_t>(rally.HostMarchID() & 0x7fffffff)));
+        participant->SetName(resident->UserName());
+        participant->SetCastleLevel(resident->CastleLevel());
+        participant->SetPortrait(resident->IconIndex());
+        const int32_t count = std::min(ResidentCompany, room);
+        participant->troops->Set(hostMarch->Troops().begin()->first, count);
+        participant->SetTroopCount(count);
+        participant->SetArrivalTime(host.Now());
+        rally.Join(participant);
+        Tell(alliance, std::string(Notices::Alliance::JoinRally.Name),
+             {Body(rally.HostMarchID()), Body(participant)});
     }
 
     // A member's march joins the rally of the host march `rallyID`: it marches to the host's city and waits
@@ -285,15 +320,18 @@ public:
                 reply = Refused(ExceptionCode::AllianceAccessDenied);
                 return;
             }
-            if (!rally || !host || !player || userID == rally->HostUserID() ||
+            if (!rally || !host || userID == rally->HostUserID() ||
                 !rally->Participants().ContainsKey(userID))
                 return;
-            Tick(*player);
-            if (!(player->Now() < rally->DepartureTime())) return;
+            // A resident's troops are the rally's entry alone (he is no player of this server): timed by the
+            // host's clock.
+            Model::User& clock = player ? *player : *host;
+            Tick(clock);
+            if (!(clock.Now() < rally->DepartureTime())) return;
             const int64_t marchID = rally->Participants()[userID]->MarchID();
             ForEachCopy(*alliance, *host, rallyID, [&](Model::World::WarRally& copy) { copy.Leave(userID); });
             Tell(*alliance, std::string(Notices::Alliance::LeaveRally.Name), {Body(rallyID), Body(userID)});
-            if (const MarchPtr march = player->World().GetMarch(marchID)) {
+            if (const MarchPtr march = player ? player->World().GetMarch(marchID) : nullptr) {
                 // On the way it turns round; waiting at the rally it comes home from the host's city.
                 if (march->Status() == Model::World::MarchStatus::Marching)
                     march->WithdrawMarching(*player, player->Now());

@@ -16,12 +16,14 @@
 // A rally is the alliance's: declared by a member whose city has the holy obelisk, it is kept with the
 // alliance (its rallies and its members' marches) and told to every member ("Alliance/DeclareRally",
 // "Alliance/UpdateMemberMarch"). Members join it while it gathers and below its limits ("World/JoinRally",
-// told as "Alliance/JoinRally"), their marches wait at the host's city, and a member leaves it, or the host
-// sends a waiting member home or disbands it ("Alliance/LeaveRally", "Alliance/RemoveMemberMarch"). At its
-// departure time the host's march sets off with the members' behind it; arrived, they all come home. A step
-// the rally does not take is refused with a code the client shows: a join as "CantJoinAllianceMarch", a
-// leave, send-home or disbanding of a rally that has left as "the march has arrived", a send-home by another
-// than the host as the grade's refusal, a rally without the obelisk as the obelisk's lock.
+// told as "Alliance/JoinRally"), their marches wait at the host's city (the alliance's first resident, a
+// member who never logs in, joins each rally as it is declared, waiting there at once), and a member leaves
+// it, or the host sends a waiting member home or disbands it ("Alliance/LeaveRally",
+// "Alliance/RemoveMemberMarch"). At its departure time the host's march sets off with the members' behind
+// it; arrived, they all come home. A step the rally does not take is refused with a code the client shows:
+// a join as "CantJoinAllianceMarch", a leave, send-home or disbanding of a rally that has left as "the march
+// has arrived", a send-home by another than the host as the grade's refusal, a rally without the obelisk as
+// the obelisk's lock.
 
 #include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"

@@ -14,6 +14,7 @@
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/MathHelper.h"
+#include "core/TimeSpan.h"
 #include "data/DivinePowerSkillTrait.h"
 #include "data/HellGate.h"
 #include "data/Item.h"
@@ -46,6 +47,7 @@
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/Tile.h"
+#include "model/world/WarRally.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/InputField.h"
@@ -67,6 +69,14 @@ using Skarvo::Model::ModifierTrait;
 using Skarvo::Model::World::MarchTrait;
 
 namespace {
+
+// A rally's waiting time as its box names it: whole hours as "1h", whole minutes as "5m", else seconds.
+std::string WaitingTimeName(TimeSpan duration) {
+    const auto seconds = static_cast<int64_t>(duration.TotalSeconds());
+    if (seconds > 0 && seconds % 3600 == 0) return std::to_string(seconds / 3600) + "h";
+    if (seconds > 0 && seconds % 60 == 0) return std::to_string(seconds / 60) + "m";
+    return std::to_string(seconds) + "s";
+}
 
 Controller::GameController* Game() {
     return Controller::GameController::Instance();
@@ -235,10 +245,16 @@ void UIMarchTroopOrganizer::Awake() {
             // keeps it.
             auto* group = bar->gameObject()->GetOrAddComponent<Motor::ToggleGroup>();
             group->allowSwitchOff = false;
+            // Each box names the waiting time it chooses, as the rally's table has it.
+            const auto& durations = Model::World::WarRally::RecruitmentDuration();
             for (int32_t i = 0; i < MaxRallyTimerSlot; ++i) {
                 Toggle* toggle = FindToggle("Box" + std::to_string(i + 1), bar);
                 rallyTimeToggleList[static_cast<std::size_t>(i)] = toggle;
-                if (toggle != nullptr) toggle->SetToggleGroup(group);
+                if (toggle == nullptr) continue;
+                toggle->SetToggleGroup(group);
+                if (Label* name = FindLabel("Label", toggle->transform());
+                    name != nullptr && static_cast<std::size_t>(i) < durations.size())
+                    name->SetLabel(WaitingTimeName(durations[static_cast<std::size_t>(i)]));
             }
         }
     }

@@ -43,6 +43,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "hud/MarchComposing.h"
 #include "hud/UIUserProfile.h"
 #include "hud/widgets/ScenePopups.h"
@@ -878,6 +879,16 @@ TEST_F(RallyEndToEnd, TheCastlesRallyOpensTheRallyComposerAndItsConfirmationDecl
     EXPECT_TRUE(composer->IsRally());
     ASSERT_TRUE(composer->RallyTimeBar() != nullptr && composer->RallyTimeBar()->activeInHierarchy());
     RunFor(0.3f);
+    // Each box names the waiting time it chooses, as the rally's table has it (the last is an hour).
+    const char* names[] = {"5m", "10m", "30m", "1h"};
+    for (int32_t i = 0; i < 4; ++i) {
+        Motor::Transform* box =
+            FindActive(composer->RallyTimeBar()->transform(), "Box" + std::to_string(i + 1));
+        Motor::Transform* name = box != nullptr ? FindActive(box, "Label") : nullptr;
+        const auto* text = name != nullptr ? name->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        ASSERT_NE(text, nullptr) << i;
+        EXPECT_EQ(text->text(), names[i]) << i;
+    }
     // A longer waiting time picked, then the composer left with its back button.
     TapOn(FindActive(composer->RallyTimeBar()->transform(), "Box4"));
     for (int32_t i = 0; i < 4; ++i)
@@ -1053,6 +1064,102 @@ TEST_F(RallyEndToEnd, TheRallysRefusalsAreShownCodes) {
     }
     EXPECT_NE(gameServer->Player(Player().ID())->World().GetMarch(rallyID), nullptr)
         << "a refused step changed the rally";
+}
+
+// The sample alliance's Master declares a rally: its Manager, a member who never logs in, joins it at once
+// and waits at the host's city, on the server's rally and on the client's alike. While she waits the server
+// keeps her in the alliance (her dismissal refused, the refusal naming her); the send-home of her row in the
+// rally's member list asks first, naming her, and takes her out of both copies, after which she can go.
+class SampleRallyEndToEnd : public RallyEndToEnd {
+protected:
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        options.SampleAlliance = true;
+    }
+    SampleRallyEndToEnd() { prepare = nullptr; }
+    static constexpr int32_t Ingrid = 92001;
+    // The message of the common popup on top, once it is that row's.
+    std::string TopMessage(const std::string& id) {
+        std::string text;
+        RunUntil(
+            [&] {
+                Client::CommonPopupBase* top = Client::UIManager::Instance()->StackTop();
+                if (top == nullptr || !top->IsOpen || !top->Factor() || !top->Factor()->popupData ||
+                    top->Factor()->popupData->ID() != id || top->MessageLabel() == nullptr)
+                    return false;
+                text = top->MessageLabel()->Text().value_or("");
+                return true;
+            },
+            std::chrono::seconds(5));
+        return text;
+    }
+};
+
+TEST_F(SampleRallyEndToEnd, TheAlliancesResidentJoinsTheDeclaredRallyAndItsHostSendsHerHome) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    const int64_t rallyID = DeclareOn(*world, Neighbour(*world)->Location());
+    ASSERT_NE(rallyID, 0) << ::testing::PrintToString(popups);
+
+    const auto server = gameServer->Player(Player().ID());
+    const auto kept = server->World().GetMarch(rallyID);
+    ASSERT_TRUE(kept && kept->Rally());
+    const auto* joined = kept->Rally()->Participants().TryGet(Ingrid);
+    ASSERT_TRUE(joined != nullptr && *joined) << "no resident in the rally";
+    EXPECT_EQ((*joined)->Name().value_or(""), "Ingrid");
+    EXPECT_GT((*joined)->TroopCount(), 0);
+    EXPECT_EQ(kept->Rally()->TotalTroopCount(), kept->TotalTroopCount() + (*joined)->TroopCount());
+    EXPECT_LE(kept->Rally()->TotalTroopCount(), kept->Rally()->MaxTroopCount());
+    EXPECT_FALSE((*joined)->ArrivalTime() > TimeHelper::Now()) << "she waits at the host's city";
+    auto& war = Game()->CurrentAlliance()->World();
+    const auto inClientRally = [&] {
+        const auto* rally = war.CurrentRallies().TryGet(rallyID);
+        return rally != nullptr && *rally && (*rally)->Participants().ContainsKey(Ingrid);
+    };
+    ASSERT_TRUE(RunUntil(inClientRally)) << "the client's rally has no second member";
+
+    // Her dismissal while she waits: refused, and the refusal names her.
+    Game()->Alliance().Kick(Ingrid, nullptr);
+    EXPECT_NE(TopMessage("CantLeaveAllianceMarch").find("Ingrid"), std::string::npos);
+    EXPECT_NE(Game()->CurrentAlliance()->Member().Get(Ingrid), nullptr);
+    Client::UIManager::Instance()->StackTop()->ClosePopupMenu();
+    RunFor(0.2f);
+
+    // Her row in the rally's member list: sent home.
+    Client::AllianceBattleBriefingPopup* briefing = OpenWarScreen(*world);
+    ASSERT_NE(briefing, nullptr) << ::testing::PrintToString(popups);
+    RunFor(1.2f);
+    Client::AllianceBattleBriefingItem* row = nullptr;
+    for (auto* item : briefing->transform()->GetComponentsInChildren<Client::AllianceBattleBriefingItem>())
+        if (item->gameObject()->activeInHierarchy()) row = item;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->AllyUserCount()->Text().value_or(""), "2");
+    TapOn(FindActive(row->transform(), "Btn"));
+    RunFor(0.3f);
+    auto* hub = dynamic_cast<Client::AllianceUIBind*>(world->AllianceUI->Value());
+    Client::AllianceBattleMemberListPopup* members = hub != nullptr ? hub->BattleMemberListPopup() : nullptr;
+    ASSERT_TRUE(members != nullptr && members->IsOpen) << "the row opens no member list";
+    Client::AllianceBattleMemberListItem* hers = nullptr;
+    for (auto* each : members->MemberRows())
+        if (each->UserID == Ingrid) hers = each;
+    ASSERT_NE(hers, nullptr) << "no row of hers";
+    ASSERT_TRUE(hers->WithdrawButton()->gameObject()->activeInHierarchy()) << "the host sends her home";
+    TapOn(hers->WithdrawButton()->transform());
+    EXPECT_NE(TopMessage("RallyWithdraw").find("Ingrid"), std::string::npos);
+    ASSERT_TRUE(ConfirmPopup("RallyWithdraw")) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(RunUntil([&] { return !inClientRally(); })) << "she stays in the client's rally";
+    EXPECT_FALSE(kept->Rally()->Participants().ContainsKey(Ingrid)) << "she stays in the server's rally";
+    EXPECT_EQ(kept->Rally()->TotalTroopCount(), kept->TotalTroopCount());
+    EXPECT_NE(server->World().GetMarch(rallyID), nullptr) << "the rally goes on without her";
+    RunFor(0.3f);
+    for (auto* each : members->MemberRows())
+        EXPECT_NE(each->UserID, Ingrid) << "her row stays in the member list";
+
+    // Home, she can be dismissed.
+    bool dismissed = false;
+    Game()->Alliance().Kick(Ingrid, [&] { dismissed = true; });
+    ASSERT_TRUE(RunUntil([&] { return dismissed; })) << ::testing::PrintToString(popups);
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
 // The game server's connection lost while the map is shown: the client restarts at once, as it does from the
