@@ -40,6 +40,7 @@ namespace {
 
 using Step = ScreenOpening::Step;
 using Trait = Model::AllianceContentTrait;
+using CityOpeningSteps::Back;
 
 // The drawn node at that path under a root ("" for the root itself), or null.
 Motor::Transform* Shown(Motor::Transform* root, const std::string& path) {
@@ -162,14 +163,6 @@ Step OnEntry(const ScreenTaps& tap, Trait trait) {
             return item.Data && item.Data->content && item.Data->content->Trait() == trait;
         },
         "Button");
-}
-
-// The back key, closing the newest screen.
-Step Back(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        tap.back();
-        return true;
-    };
 }
 
 // The trading port's barter, as its ring's button opens it.

@@ -350,4 +350,12 @@ void SetUpFallenHeroPlayer(Model::User& user) {
         user.Hero().Add(std::make_shared<Model::Hero>(family, HeroStatus::Dead, &user));
 }
 
+void SetUpGemmedHeroPlayer(Model::User& user) {
+    constexpr int32_t StarterHero = 1401001;
+    constexpr int32_t HuntersGem = 1910101;
+    const auto hero = user.Hero().Get(StarterHero);
+    if (!hero || hero->Rank() < 1 || !Model::Item::Get(HuntersGem) || hero->Gems().ContainsKey(0)) return;
+    hero->AddGem(HuntersGem, 0);
+}
+
 } // namespace Tarnwick::Skarvo::Tools

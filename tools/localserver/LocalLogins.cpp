@@ -95,6 +95,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpAlliancePlayer(*user);
         SetUpCapturedHeroPlayer(*user);
         SetUpFallenHeroPlayer(*user);
+        SetUpGemmedHeroPlayer(*user);
         SetUpTradingPlayer(*user);
         SetUpEstablishedCityPlayer(*user);
         SetUpCitySpeedUpPlayer(*user);
