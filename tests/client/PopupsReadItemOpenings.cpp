@@ -2,8 +2,8 @@
 // from the inventory and from the VIP screen (then asked for again with none left), the city shields of the
 // buffs' detail (a shield that frees the captives, bought once they are freed, and the beginner's shield
 // over the one running), the castle skin's purchase (with the gold of a pouch) and use from the castle's
-// ring, and the gem taken off a hero. None of them spends gold: they come after the city's openings, which
-// spend it.
+// ring, a weapon at the top quality reinforced, and the gem set in a hero's slot and taken off. None of them
+// spends gold: they come after the city's openings, which spend it.
 
 #include <functional>
 #include <string>
@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "heroes/forge/UIForgeInventory.h"
+#include "heroes/forge/UIForgeWidgets.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "hud/widgets/ItemFactor.h"
 #include "model/user/Hero.h"
@@ -66,9 +68,30 @@ Step OnTooltip(const ScreenTaps& tap, std::string name) {
     };
 }
 
-bool GemmedHero(Client::HallOfHeroListItem& row) {
-    const auto hero = row.Hero();
-    return hero && hero->Status() == Model::HeroStatus::Normal && hero->Gems().ContainsKey(0);
+// A tap on the enchant button of the forge inventory's dropped-down equipment detail.
+Step TapEnchant(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* row : shown->transform()->GetComponentsInChildren<Client::ForgeInventoryItem>())
+            if (Client::UIItemDetail* detail = row->DetailShown() ? row->Detail() : nullptr)
+                if (Client::Button* enchant = detail->ButtonAt(Client::UIItemDetail::Enchant);
+                    enchant != nullptr && enchant->gameObject()->activeInHierarchy())
+                    return tap.onVisible(enchant->transform());
+        return false;
+    };
+}
+
+// A tap on the forge inventory's first cell that shows an item (the equipment's detail drops down).
+Step TapEquipment(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* row : shown->transform()->GetComponentsInChildren<Client::ForgeInventoryItem>())
+            for (Client::UIEquipItem* cell : row->Cells())
+                if (cell != nullptr && cell->GetID() != 0 && cell->gameObject()->activeInHierarchy())
+                    if (Motor::Transform* button = FindActive(cell->transform(), "Btn"))
+                        return tap.onVisible(button);
+        return false;
+    };
 }
 
 } // namespace
@@ -113,10 +136,16 @@ std::vector<PopupOpening> ItemPopupOpenings(const ScreenTaps& tap) {
         {"CastleSkinUse",
          {"the Stone Keep skin's use",
           {skins, TapPath(tap, "Group_Arrow", "R/Right"), TapPath(tap, "Button_box", "02_btn")}}},
-        // The hero wearing the hunter's gem: the slot's remove.
+        // The weapon at the top quality: its reinforcement from the forge's equipment inventory.
+        {"EquipmentMaxQuality",
+         {"the reinforcement of a weapon at the top quality",
+          {Ring(FunctionType::Equipments), TapEquipment(tap), TapEnchant(tap),
+           TapPath(tap, "Group_case1", "Btn")}}},
+        // The hunter's gem set in the free hero's first slot, then the slot's remove.
         {"HeroGemDelete",
          {"a hero's gem taken off its slot",
-          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", GemmedHero),
+          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
+           TapPath(tap, "Group_GemSlot", "01"), TapNamed(tap, "02_Confirm"), Wait(),
            TapPath(tap, "Group_GemSlot", "01"), OnTooltip(tap, "01_btn")}}},
     };
 }

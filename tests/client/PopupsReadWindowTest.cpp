@@ -100,11 +100,17 @@ const std::map<std::string, std::string> Unopenable = {
      "shown when the server answers a store purchase with a payment error (an offer of another "
      "day, a membership already held, a store stamp used twice); the local store's purchases "
      "are of today's offers with fresh stamps, and the client refuses a held membership itself"},
-    {"RequireSoulShard", "the sample has no soul shard item: no hero's summon, rank-up or revival costs one"},
+    {"RequireSoulShard",
+     "asked by a cost of soul shards the player lacks: no sample hero's summon, rank-up or "
+     "revival, building or troop costs one, and once the city's openings start the fallen "
+     "hero's revival the busy hall refuses every other hero job"},
     {"IntroSkip", "the intro's skip is asked only over the intro a new account plays before the tutorial; "
                   "the round's returning player has finished the tutorial"},
-    {"UseSpeedUpItem", "asked only when the chosen item's time passes what is left of the queue; the round's "
-                       "speed-up is of a training longer than the items' first row"},
+    {"UseSpeedUpItem",
+     "asked when the chosen items' time passes what is left of the queue: the round's training "
+     "(some sixteen minutes against four five-minute speed-ups) is found finished by the time "
+     "the item openings play, the hall's revival offers no item speed-up on its ring, and a new "
+     "construction ends within its free minutes"},
     {"CancelTrainingQueue", "asked only while the barracks is upgraded, whose next level needs a castle the "
                             "returning player has not built"},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},

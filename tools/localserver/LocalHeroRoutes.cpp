@@ -350,12 +350,9 @@ void SetUpFallenHeroPlayer(Model::User& user) {
         user.Hero().Add(std::make_shared<Model::Hero>(family, HeroStatus::Dead, &user));
 }
 
-void SetUpGemmedHeroPlayer(Model::User& user) {
-    constexpr int32_t StarterHero = 1401001;
+void SetUpGemHolderPlayer(Model::User& user) {
     constexpr int32_t HuntersGem = 1910101;
-    const auto hero = user.Hero().Get(StarterHero);
-    if (!hero || hero->Rank() < 1 || !Model::Item::Get(HuntersGem) || hero->Gems().ContainsKey(0)) return;
-    hero->AddGem(HuntersGem, 0);
+    if (Model::Item::Get(HuntersGem)) user.Inventory().AddItem(HuntersGem, 1);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -22,7 +22,7 @@ void SetUpHeroHallPlayer(Model::User& user);
 // A returning player's third hero fell in a battle while he was away: it lies dead in the hall, to be
 // revived.
 void SetUpFallenHeroPlayer(Model::User& user);
-// A returning player's first hero wears a hunter's gem in his first slot, to be strengthened or taken off.
-void SetUpGemmedHeroPlayer(Model::User& user);
+// A returning player keeps a hunter's gem to set in a hero's slot.
+void SetUpGemHolderPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools
