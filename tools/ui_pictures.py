@@ -545,7 +545,7 @@ SPRITES = {
     "Icon_128_Mana": "Res_Mana", "Icon_128_Gold": "Res_Gold", "Icon_Food": "Res_Food",
     "Zuvirurir_Icon": "Res_Gem", "Spirit_Icon": "Res_Mana",
     "Item_Box_Food": "Item_Box", "Item_Box_Wood": "Item_Box", "Item_Box_Gold": "Item_Box",
-    "Item_Shield_8h": "Item_Shield", "Item_BeginnerShield": "Item_Shield",
+    "Item_Shield_8h": "Item_Shield", "Item_BeginnerShield": "Item_Shield", "Item_Shield_3d": "Item_Shield",
     "Item_Speedup_5m": "Item_Clock", "Item_Speedup_1h": "Item_Clock", "Item_Speedup_Build": "Item_Clock",
     "Item_Speedup_1m": "Item_Clock", "Item_SpeedUp_March": "Item_Clock", "Item_Rename": "Item_Scroll", "Item_Rename_Free": "Item_Scroll",
     "Item_ResetTalent": "Item_Potion", "Item_Zuvirurir": "Res_Gem", "Item_Spirit": "Res_Mana",
@@ -1561,7 +1561,7 @@ SPRITES.update({
     # Items.
     "Item_Chip": "Chip", "Item_Medal": "BattleMedal", "Item_VipActivation": "VipActivation",
     "Item_Teleport_Beginner": "TeleportBeginner", "Item_LordExp": "Potion_Exp", "Item_Stamina": "Potion_Stamina",
-    "Item_HeroExp": "Potion_Exp",
+    "Item_HeroExp": "Potion_Exp", "Item_VipPoint": "Hud_Vip", "Item_CastleSkin": "Skin",
     # The lord's settings, talents and kinds.
     "Icon_Account": "Account", "Icon_System": "System", "Icon_Notice": "Notice", "Icon_Board": "Board",
     "Icon_Block": "Block", "Icon_Help": "Hud_Help",

@@ -132,6 +132,8 @@ void HeroGemSlot::OnEnable() {
 
 void HeroGemSlot::OnDisable() {
     triggers.Stop();
+    // The slot's menu goes with it (its screen closed under it): left, it would stand over every screen.
+    if (Motor::GameObject* menu = tooltip.Get()) Motor::Object::Destroy(menu);
     GemSlot::OnDisable();
 }
 

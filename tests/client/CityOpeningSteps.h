@@ -1,6 +1,7 @@
 // Steps the read checks' city openings share: the city scene, a search for a shown node, and the taps on a
-// path, a list row, the popup on top, an empty slot, a building's bubble, with a pause for a request and the
-// pick of a free hero, and a function of a building's ring.
+// path, a named node, a HUD control, a list row, the popup on top, the back key, an empty slot, a building's
+// bubble, an inventory item and its use, with a pause for a request and the pick of a free hero, and a
+// function of a building's ring.
 
 #pragma once
 
@@ -16,11 +17,15 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "heroes/hall/HeroPopupMenu.h"
+#include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
+#include "shop/UIInventoryPopup.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/ScreensReadOpenings.h"
+#include "ui/controls/Button.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
 
@@ -76,6 +81,14 @@ inline Step OnStackTop(const ScreenTaps& tap, std::string name) {
     };
 }
 
+// The back key, as a player closes the screen on top.
+inline Step Back(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        tap.back();
+        return true;
+    };
+}
+
 // Nothing: the frames a request takes to come back.
 inline Step Wait() {
     return [](Client::PopupMenuBase*) { return true; };
@@ -115,6 +128,55 @@ inline Step TapBubble(const ScreenTaps& tap, Picks picks, Client::BubbleTypes ty
                 if (bubble->Type() == type && bubble->gameObject()->activeInHierarchy())
                     if (Motor::Transform* image = FindActive(bubble->transform(), "Image"))
                         return tap.onVisible(image);
+        }
+        return false;
+    };
+}
+
+// A tap on the newest screen's first shown node of that name.
+inline Step TapNamed(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase* shown) {
+        Motor::Transform* node = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// A tap on the HUD's first shown node of one of those names, on its child at that path ("" for itself).
+inline Step OnHudNamed(const ScreenTaps& tap, std::vector<std::string> names, std::string path = "") {
+    return [&tap, names, path](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+        for (const std::string& name : names) {
+            Motor::Transform* group = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
+            Motor::Transform* node = group != nullptr && !path.empty() ? group->Find(path) : group;
+            if (node != nullptr && node->gameObject()->activeInHierarchy()) return tap.onVisible(node);
+        }
+        return false;
+    };
+}
+
+// In the inventory's open tab, a tap on the slot of that item and then on the use button of the detail it
+// drops down.
+inline Step TapInventoryItem(const ScreenTaps& tap, int32_t itemID) {
+    return [&tap, itemID](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::UIInventoryItem* slot :
+             shown->transform()->GetComponentsInChildren<Client::UIInventoryItem>())
+            if (slot->CachedItemID() == itemID && slot->gameObject()->activeInHierarchy() &&
+                slot->Icon() != nullptr && slot->Icon()->GetButton() != nullptr)
+                return tap.onVisible(slot->Icon()->GetButton()->transform());
+        return false;
+    };
+}
+inline Step TapInventoryUse(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::InventoryListItem* row :
+             shown->transform()->GetComponentsInChildren<Client::InventoryListItem>()) {
+            Client::UIInventoryDetail* detail = row->Detail();
+            Client::Button* use = detail != nullptr ? detail->UseButton() : nullptr;
+            if (use != nullptr && use->gameObject()->activeInHierarchy())
+                return tap.onVisible(use->transform());
         }
         return false;
     };

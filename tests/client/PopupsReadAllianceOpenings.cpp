@@ -41,6 +41,7 @@ namespace {
 
 using Step = ScreenOpening::Step;
 using Trait = Model::AllianceContentTrait;
+using CityOpeningSteps::Back;
 
 using AllianceOpeningSteps::OnPart;
 using AllianceOpeningSteps::OnScreen;
@@ -141,14 +142,6 @@ Step OnEntry(const ScreenTaps& tap, Trait trait) {
             return item.Data && item.Data->content && item.Data->content->Trait() == trait;
         },
         "Button");
-}
-
-// The back key, closing the newest screen.
-Step Back(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        tap.back();
-        return true;
-    };
 }
 
 // The trading port's barter, as its ring's button opens it.

@@ -51,28 +51,6 @@ Picks OfTrait(Model::BuildingTrait trait) {
     };
 }
 
-// A tap on the newest screen's first shown node of that name.
-Step TapNamed(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase* shown) {
-        Motor::Transform* node = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
-        return node != nullptr && tap.onVisible(node);
-    };
-}
-
-// A tap on the HUD's first shown node of one of those names, on its child at that path ("" for itself).
-Step OnHudNamed(const ScreenTaps& tap, std::vector<std::string> names, std::string path = "") {
-    return [&tap, names, path](Client::PopupMenuBase*) {
-        Client::CityScene* city = City();
-        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
-        for (const std::string& name : names) {
-            Motor::Transform* group = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
-            Motor::Transform* node = group != nullptr && !path.empty() ? group->Find(path) : group;
-            if (node != nullptr && node->gameObject()->activeInHierarchy()) return tap.onVisible(node);
-        }
-        return false;
-    };
-}
-
 // A tap on the shown button (a purchase, a speed-up or a finish) of the newest screen's first requirement row
 // of that kind.
 Step TapRequirement(const ScreenTaps& tap, Client::ConstructionMaterialTrait trait) {

@@ -20,6 +20,8 @@ struct PopupOpening {
 // The popups of the city's buildings and queues, of the lord's screens, and of the alliance's screens; the
 // world map's (their openings start with the city's world button: they come after the city's).
 std::vector<PopupOpening> CityPopupOpenings(const ScreenTaps& tap);
+// The popups of the items the returning player holds (played after the city's, as they spend no gold).
+std::vector<PopupOpening> ItemPopupOpenings(const ScreenTaps& tap);
 std::vector<PopupOpening> AlliancePopupOpenings(const ScreenTaps& tap);
 // The rally's popups, opened on the world map (played after the world map's).
 std::vector<PopupOpening> WorldRallyPopupOpenings(const ScreenTaps& tap);

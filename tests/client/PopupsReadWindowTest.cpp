@@ -92,10 +92,6 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 const std::map<std::string, std::string> Unopenable = {
     {"Confirm",
      "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
-    {"HeroGemDelete",
-     "the sample has no gem item (no item row of the gem kind): no hero has a gem to remove"},
-    {"VIPPointUp", "the sample has no VIP point item: the VIP screen's points button offers them instead "
-                   "(NoItemVipPoint), and that offer finds none to sell"},
     {"SubDormantUserReturn",
      "shown at the city's set-up after a login whose player the server moved off the map "
      "while dormant, or on the world's banishment notice; the local server moves no "
@@ -104,21 +100,17 @@ const std::map<std::string, std::string> Unopenable = {
      "shown when the server answers a store purchase with a payment error (an offer of another "
      "day, a membership already held, a store stamp used twice); the local store's purchases "
      "are of today's offers with fresh stamps, and the client refuses a held membership itself"},
-    {"RequireSoulShard", "the sample has no soul shard item: no hero's summon, rank-up or revival costs one"},
+    {"RequireSoulShard",
+     "asked by a cost of soul shards the player lacks: no sample hero's summon, rank-up or "
+     "revival, building or troop costs one, and once the city's openings start the fallen "
+     "hero's revival the busy hall refuses every other hero job"},
     {"IntroSkip", "the intro's skip is asked only over the intro a new account plays before the tutorial; "
                   "the round's returning player has finished the tutorial"},
-    {"UseSpeedUpItem", "asked only when the chosen item's time passes what is left of the queue; the round's "
-                       "speed-up is of a training longer than the items' first row"},
-    {"ItemBuyOne",
-     "the sample's only city buff with items is the shield, which a shielded city cannot use now"},
-    {"ItemOverlapUse",
-     "the sample's only city buff with items is the shield, which a shielded city cannot use now"},
-    {"ShieldHeroPrisoner",
-     "the sample's only city buff with items is the shield, which a shielded city cannot use "
-     "now"},
-    {"ItemUseMulti", "the sample has no item used several at once"},
-    {"CastleSkinBuy", "the sample has no castle skin item: the skin's purchase opens on an empty list"},
-    {"CastleSkinUse", "the sample has no castle skin item: the skin's use shows \"no skin item\""},
+    {"UseSpeedUpItem",
+     "asked when the chosen items' time passes what is left of the queue: the round's training "
+     "(some sixteen minutes against four five-minute speed-ups) is found finished by the time "
+     "the item openings play, the hall's revival offers no item speed-up on its ring, and a new "
+     "construction ends within its free minutes"},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
     {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},
@@ -333,8 +325,8 @@ protected:
              {"a lord experience potion's use in the inventory",
               {OnHud(inventory), TapPath("Group_Tab", "Group_Btn/Btn_4"), TapInventoryItem(LordExpPotion),
                TapInventoryUse()}}},
-            // The VIP's +: the point items when some are held, else the offer to buy them.
-            {"VIPPointUp|NoItemVipPoint",
+            // The VIP's +: the returning player holds point items.
+            {"VIPPointUp",
              {"the VIP screen's points button",
               {OnHudNamed({"Btn_Vip_Active", "Btn_Vip_Inactive"}, "Btn"), TapNamed("Btn_Point")}}},
             // The barter's trade: the confirmation of one the player can pay.
@@ -434,9 +426,9 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
             queue = Openings();
-            for (auto* area :
-                 {&CityPopupOpenings, &AlliancePopupOpenings, &WorldPopupOpenings, &WorldRallyPopupOpenings,
-                  &RallyMemberPopupOpenings, &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
+            for (auto* area : {&CityPopupOpenings, &ItemPopupOpenings, &AlliancePopupOpenings,
+                               &WorldPopupOpenings, &WorldRallyPopupOpenings, &RallyMemberPopupOpenings,
+                               &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             // Last, as its close restarts the client: a refusal of a code outside the client's table.

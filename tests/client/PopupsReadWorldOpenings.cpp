@@ -38,7 +38,9 @@ namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 using Step = ScreenOpening::Step;
+using CityOpeningSteps::Back;
 using CityOpeningSteps::FindActive;
+using CityOpeningSteps::TapNamed;
 using CityOpeningSteps::TapRow;
 using CityOpeningSteps::Wait;
 using Model::FunctionType;
@@ -90,14 +92,6 @@ Step TapOnScreen(const ScreenTaps& tap, std::string path) {
     return [&tap, path](Client::PopupMenuBase* shown) {
         Motor::Transform* node = shown != nullptr ? shown->transform()->Find(path) : nullptr;
         return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
-    };
-}
-
-// A tap on the newest screen's first shown node of that name.
-Step TapNamed(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase* shown) {
-        Motor::Transform* node = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
-        return node != nullptr && tap.onVisible(node);
     };
 }
 
@@ -194,14 +188,6 @@ Step OnManageEntry(const ScreenTaps& tap, Model::AllianceContentTrait trait) {
                 if (Motor::Transform* node = FindActive(entry->transform(), "Btn"))
                     return tap.onVisible(node);
         return false;
-    };
-}
-
-// The back key, as a player closes the screen on top.
-Step Back(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        tap.back();
-        return true;
     };
 }
 

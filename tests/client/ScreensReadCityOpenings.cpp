@@ -129,14 +129,6 @@ Step OnHud(const ScreenTaps& tap, std::string path) {
     };
 }
 
-// The back key.
-Step Back(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        tap.back();
-        return true;
-    };
-}
-
 // A tap on the HUD's first shown node of that name.
 Step OnHudNamed(const ScreenTaps& tap, std::string name) {
     return [&tap, name](Client::PopupMenuBase*) {
@@ -163,33 +155,6 @@ Step BackToLord(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase* shown) {
         if (shown != nullptr && dynamic_cast<Client::LordInfoPopupMenu*>(shown) == nullptr) tap.back();
         return true;
-    };
-}
-
-// In the inventory's open tab, a tap on the slot of that item and then on the use button of the detail it
-// drops down.
-Step TapInventoryItem(const ScreenTaps& tap, int32_t itemID) {
-    return [&tap, itemID](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (Client::UIInventoryItem* slot :
-             shown->transform()->GetComponentsInChildren<Client::UIInventoryItem>())
-            if (slot->CachedItemID() == itemID && slot->gameObject()->activeInHierarchy() &&
-                slot->Icon() != nullptr && slot->Icon()->GetButton() != nullptr)
-                return tap.onVisible(slot->Icon()->GetButton()->transform());
-        return false;
-    };
-}
-Step TapInventoryUse(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (Client::InventoryListItem* row :
-             shown->transform()->GetComponentsInChildren<Client::InventoryListItem>()) {
-            Client::UIInventoryDetail* detail = row->Detail();
-            Client::Button* use = detail != nullptr ? detail->UseButton() : nullptr;
-            if (use != nullptr && use->gameObject()->activeInHierarchy())
-                return tap.onVisible(use->transform());
-        }
-        return false;
     };
 }
 

@@ -50,6 +50,7 @@
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UITooltipMenu.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -630,6 +631,25 @@ TEST_F(HeroScreensTest, ARankThreeHeroUsesGemSlotsZeroToTwo) {
     hero->SetAvailableTime(DateTime(User().Now().Ticks() + TimeSpan::TicksPerHour));
     detail->GemSlotAt(0)->OnClickSlot();
     EXPECT_TRUE(Toasted(Model::ToastTrait::NoGemAvailableProsoner));
+}
+
+// A filled slot's tap raises its remove-or-strengthen menu over the hero screen; the menu goes when the
+// screen closes under it (left, it would stand over every screen after).
+TEST_F(HeroScreensTest, AFilledGemSlotsMenuGoesWithTheHeroScreen) {
+    AddSampleTemplate(Client::UITooltipMenu::AssetPath);
+    auto* detail = OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
+    ASSERT_NE(detail, nullptr);
+    Own(Aldric, HeroStatus::Normal, 20, 3)->AddGem(HuntGem, 1);
+    detail->OpenPopup(Aldric);
+    Client::HeroGemSlot* slot = detail->GemSlotAt(1);
+    ASSERT_NE(slot, nullptr);
+    slot->OnClickSlot();
+    Motor::Ref<Motor::GameObject> menu(slot->Menu());
+    ASSERT_NE(menu.Get(), nullptr);
+    EXPECT_TRUE(menu->activeInHierarchy());
+    detail->ClosePopupMenu();
+    Frame();
+    EXPECT_EQ(menu.Get(), nullptr);
 }
 
 TEST_F(HeroScreensTest, StrengtheningTakesFiveGemsPerGemOrFourBesideAnEquippedOne) {

@@ -124,7 +124,10 @@ TEST_F(ItemPopupsScreenTest, TheItemSliderCapsAtTheRoomLeftAndTheHeldCount) {
     EXPECT_EQ(chosen, 0);
 }
 
+// Without an item source the multi-buy slider offers the trait's purchasable items in the table's order: the
+// sample's day of the Stone Keep's skin (300 gold) comes before the fixture's skin.
 TEST_F(ItemPopupsScreenTest, BuyPopupsPriceTheChosenAmount) {
+    constexpr int32_t StoneKeepDay = 1690101;
     SetGold(1000);
     const struct {
         int32_t maxAmount;
@@ -135,7 +138,7 @@ TEST_F(ItemPopupsScreenTest, BuyPopupsPriceTheChosenAmount) {
                                                            ModifierTrait::ActivateCastleSkin, nullptr,
                                                            nullptr, nullptr);
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->ItemID(), Skin);
+        EXPECT_EQ(popup->ItemID(), StoneKeepDay);
         EXPECT_EQ(popup->AmountSlider()->MaxValue(), c.expected) << c.maxAmount;
     }
     auto* popup =

@@ -244,6 +244,17 @@ void SetUpForgePlayer(Model::User& user) {
         user.Inventory().AddItem(zuvirurir->ID(), StartingZuvirurir);
 }
 
+void SetUpMasterworkPlayer(Model::User& user) {
+    constexpr int32_t WeaponMaterial = 1601012;
+    const auto recipe = Model::EquipmentRecipe::Get(Model::EquipmentRecipe::TutorialCompletedRewardID);
+    if (!recipe || user.Equipment().CraftQueue()) return;
+    auto materials = std::make_shared<EquipmentItem::MaterialList>();
+    materials->Add(WeaponMaterial);
+    auto item = std::make_shared<EquipmentItem>(user.ReserveServerObjectID(), recipe->ID(),
+                                                EquipmentItem::MaxQuality(), materials, 0);
+    user.Equipment().CompleteCraft(item->ID(), item);
+}
+
 void SetUpFinishedCraftPlayer(Model::User& user) {
     constexpr int32_t FinishedMinutesAgo = 5;
     const auto recipe = Model::EquipmentRecipe::Get(Model::EquipmentRecipe::TutorialCompletedRewardID);

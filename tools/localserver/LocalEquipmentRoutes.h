@@ -25,6 +25,9 @@ void InstallEquipmentRoutes(LocalGameServer& server, std::function<double()> ran
 // A new player of the local world: a forge in the first free city slot (at the level that allows every
 // sample recipe), some of each forge material and Zuvirurir to craft with.
 void SetUpForgePlayer(Model::User& user);
+// A returning player owns a weapon of the first recipe reinforced to the top quality (set up before his
+// craft, whose completion it goes through).
+void SetUpMasterworkPlayer(Model::User& user);
 // A returning player's forge holds the first equipment's craft, finished while the player was away: the
 // forge's take button brings it home.
 void SetUpFinishedCraftPlayer(Model::User& user);

@@ -350,4 +350,9 @@ void SetUpFallenHeroPlayer(Model::User& user) {
         user.Hero().Add(std::make_shared<Model::Hero>(family, HeroStatus::Dead, &user));
 }
 
+void SetUpGemHolderPlayer(Model::User& user) {
+    constexpr int32_t HuntersGem = 1910101;
+    if (Model::Item::Get(HuntersGem)) user.Inventory().AddItem(HuntersGem, 1);
+}
+
 } // namespace Tarnwick::Skarvo::Tools

@@ -22,5 +22,7 @@ void SetUpHeroHallPlayer(Model::User& user);
 // A returning player's third hero fell in a battle while he was away: it lies dead in the hall, to be
 // revived.
 void SetUpFallenHeroPlayer(Model::User& user);
+// A returning player keeps a hunter's gem to set in a hero's slot.
+void SetUpGemHolderPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -91,10 +91,12 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         user->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
         SetUpWoundedLord(*user);
         SetUpDragonPlayer(*user);
+        SetUpMasterworkPlayer(*user);
         SetUpFinishedCraftPlayer(*user);
         SetUpAlliancePlayer(*user);
         SetUpCapturedHeroPlayer(*user);
         SetUpFallenHeroPlayer(*user);
+        SetUpGemHolderPlayer(*user);
         SetUpTradingPlayer(*user);
         SetUpEstablishedCityPlayer(*user);
         SetUpCitySpeedUpPlayer(*user);

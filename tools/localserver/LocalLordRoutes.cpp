@@ -317,6 +317,10 @@ void SetUpSeasonedLordPlayer(Model::User& user) {
     constexpr int32_t ExpPotion = 1600010;
     constexpr int32_t StaminaPotion = 1600011;
     constexpr int32_t VipActivation = 1621103;
+    constexpr int32_t VipPoints = 1600020;
+    constexpr int32_t StoneKeepSkin = 1690101;
+    constexpr int32_t GoldPouch = 1400003;
+    constexpr int32_t BeginnerShield = 1620304;
     auto& general = user.General();
     if (const auto row = Model::Player::Get(SeasonedLevel); row && row->Prerequisite())
         general.AddExp(row->Prerequisite()->LordXP() - general.Exp());
@@ -324,6 +328,11 @@ void SetUpSeasonedLordPlayer(Model::User& user) {
     if (Model::Item::Get(ExpPotion)) user.Inventory().AddItem(ExpPotion, 1);
     if (Model::Item::Get(StaminaPotion)) user.Inventory().AddItem(StaminaPotion, 2);
     if (Model::Item::Get(VipActivation)) user.Inventory().AddItem(VipActivation, 1);
+    // A few VIP point items, used together, a day of the Stone Keep's castle skin, a gold pouch and a
+    // beginner's shield kept from the first days.
+    for (const auto& [item, count] : {std::pair{VipPoints, 3}, std::pair{StoneKeepSkin, 1},
+                                      std::pair{GoldPouch, 1}, std::pair{BeginnerShield, 1}})
+        if (Model::Item::Get(item)) user.Inventory().AddItem(item, count);
     // The first divine power skill its levels' points allow is learnt: the skill tree has a skill to reset.
     auto& powers = user.DivinePower();
     for (const auto& power : Model::DivinePower::All())

@@ -19,7 +19,8 @@ class LocalGameServer;
 void InstallLordRoutes(LocalGameServer& server);
 
 // A returning player's lord has grown past its first levels, every one of them rewarded, and keeps a lord
-// experience potion, two stamina potions and a VIP activation item to use, and has learnt a divine power skill.
+// experience potion, two stamina potions, a VIP activation item, three VIP point items, a day of a castle
+// skin, a gold pouch and a beginner's shield to use, and has learnt a divine power skill.
 void SetUpSeasonedLordPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools
