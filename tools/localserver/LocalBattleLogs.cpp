@@ -76,7 +76,9 @@ struct Formation {
     int32_t blow;
 };
 
-// One exchange: each formation with troops left strikes the first enemy formation still standing.
+// One exchange: each formation with troops left strikes the first enemy formation still standing, in the
+// units' order, which is the order the replay plays them in (as they were placed): a formation felled
+// before its turn strikes no blow there either.
 std::vector<std::shared_ptr<BattleLog::Attack>> Exchange(std::vector<Formation>& units) {
     std::vector<std::shared_ptr<BattleLog::Attack>> hits;
     for (Formation& from : units) {
@@ -98,16 +100,14 @@ std::shared_ptr<BattleLog> SampleBattleLog(int32_t attackerID, const std::string
     // The two armies as they stand after the opening turn's advance: each formation's side, owner, troop,
     // tile, troops and the blow it strikes a turn. The attacker brings a dragon and his castle's golems;
     // Corvin joins him in turn 4.
+    // They strike in the order the replay plays them: as they were placed, side by side.
     std::vector<Formation> units = {
-        {true, attackerID, InfantryT1, {5, 6}, 12000, 420},
-        {true, attackerID, MagesT1, {4, 9}, 6000, 220},
-        {true, attackerID, DragonT1, {6, 6}, 1, 260},
-        {false, defenderID, InfantryT2, {5, 5}, 9000, 160},
-        {false, defenderID, CavalryT2, {6, 4}, 5000, 130},
+        {true, attackerID, InfantryT1, {5, 6}, 12000, 420}, {true, attackerID, MagesT1, {4, 9}, 6000, 220},
+        {true, attackerID, DragonT1, {6, 6}, 1, 260},       {true, attackerID, GolemT1, {3, 6}, 200, 150},
+        {false, defenderID, InfantryT2, {5, 5}, 9000, 160}, {false, defenderID, CavalryT2, {6, 4}, 5000, 130},
         {false, defenderID, GunnerT1, {4, 2}, 4000, 110},
-        {true, attackerID, GolemT1, {3, 6}, 200, 150},
     };
-    constexpr size_t Corvin = 7;
+    constexpr size_t DefenderInfantry = 4, Corvin = 7;
     std::vector<std::shared_ptr<BattleLog::Turn>> turns;
     // A hero starts at level 1 whatever is asked: the record carries the level he fights at.
     auto hero = std::make_shared<Model::Hero>(HeroAldric, 12, 3, 0, nullptr);
@@ -120,7 +120,7 @@ std::shared_ptr<BattleLog> SampleBattleLog(int32_t attackerID, const std::string
     auto arrival = std::make_shared<BattleLog::HeroArrival>(
         hero, ListOf<BattleLog::HeroAction>({std::make_shared<BattleLog::HeroAction>(Coordinate(5, 3), 400)}),
         bolt);
-    units[3].count -= 400;
+    units[DefenderInfantry].count -= 400;
     turns.push_back(std::make_shared<BattleLog::Turn>(
         1, None<BattleLog::Retreat>(),
         ListOf<BattleLog::Participant>({Side(attackerID, attacker, true,
@@ -204,22 +204,24 @@ std::shared_ptr<BattleLog> HuntBattleLog(int64_t battleID, int32_t userID, const
     int32_t left = health;
     for (int32_t round = 0; round < Rounds && !fronts.empty(); ++round) {
         std::vector<std::shared_ptr<BattleLog::Attack>> hits;
-        // The monster strikes first, its share of the hunters' losses this round (never more than stand).
-        for (const auto& [troop, lost] : fallen) {
-            const auto target = standing.find(troop);
-            if (target == standing.end() || lost < 1) continue;
-            auto& [at, alive] = target->second;
-            const int32_t blow = std::min(alive, lost * (round + 1) / Rounds - lost * round / Rounds);
-            if (blow < 1) continue;
-            alive -= blow;
-            hits.push_back(Hit(lair, at, blow, userID, troop));
-        }
         for (size_t front = 0; front < fronts.size(); ++front) {
             const Coordinate from = fronts[front];
             const int32_t blow =
                 front + 1 == fronts.size() && round + 1 == Rounds ? left : std::min(left, health / strikes);
             left -= blow;
             hits.push_back(Hit(from, lair, blow, HuntedMonsterSide, monsterID));
+        }
+        // The monster strikes back after them, as the replay plays a turn (formation by formation, the
+        // monster last), its share of the hunters' losses; in the last round it has fallen first.
+        for (const auto& [troop, lost] : fallen) {
+            const auto target = standing.find(troop);
+            if (target == standing.end() || lost < 1 || round + 1 == Rounds) continue;
+            auto& [at, alive] = target->second;
+            const int32_t share = Rounds - 1;
+            const int32_t blow = std::min(alive, lost * (round + 1) / share - lost * round / share);
+            if (blow < 1) continue;
+            alive -= blow;
+            hits.push_back(Hit(lair, at, blow, userID, troop));
         }
         turns.push_back(std::make_shared<BattleLog::Turn>(
             60 * (round + 2) + 1, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),

@@ -488,5 +488,49 @@ TEST_F(SampleBattleWindowTest, AHuntShowsTheMonsterItsHealthAndTheHuntersLeftWhe
     }
 }
 
+// Every sample battle the sample mail box reports ends in its replay with the troops the report counts (the
+// local server counts each report off the battle's log): each player's row on the situation board, and each
+// camp's troops on the field, down to the last blow the replay plays.
+TEST_F(SampleBattleWindowTest, EverySampleBattleEndsWithTheTroopsItsReportCounts) {
+    SampleBattle::Install(SampleContentDir());
+    BaseTimer::SetGlobalTimeScale(1.0f);
+    for (const auto& [battle, scenery] :
+         {std::pair<int64_t, const char*>{Tools::SampleBattleID, "Battle_Replay"},
+          {Tools::SampleHellGateBattleID, "Battle_Replay_hellgate"},
+          {Tools::SampleHuntBattleID, "Battle_Replay_monster"}}) {
+        SCOPED_TRACE(scenery);
+        const auto log = Tools::SampleLogFor(battle, 1001, "Lord");
+        ASSERT_NE(log, nullptr);
+        const Tools::BattleTally tally = Tools::TallyOf(*log);
+        Client::BattleReplayScene* scene = SampleBattle::Start(
+            log, [this] { Frame(); }, true, scenery);
+        ASSERT_TRUE(scene->ReadyToHandler);
+        Motor::Time::SetTimeScale(4);
+        ASSERT_TRUE(RunUntil([scene] { return scene->Stopped; }, 2400)) << "the replay ends";
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        Client::UISituationBoard* board = scene->SitualtionBoard();
+        ASSERT_NE(board, nullptr);
+        for (const auto& [id, side] : tally.sides) {
+            if (!side.name) continue; // a monster's or a gate's side has no player's row
+            Client::UISituationItem* camp =
+                board->items.count(side.attacker) ? board->items.at(side.attacker).Get() : nullptr;
+            ASSERT_NE(camp, nullptr) << id;
+            Client::UIUserItem* row = camp->userItems.count(id) ? camp->userItems.at(id).Get() : nullptr;
+            ASSERT_NE(row, nullptr) << id;
+            EXPECT_EQ(row->CurrentTroopCount, side.Left()) << *side.name << "'s troops left";
+        }
+        std::map<bool, int32_t> standing;
+        for (auto& held : scene->Models)
+            if (Client::ReplayModel* model = held.Get())
+                standing[model->IsOffense] += std::max(0, model->TroopsCount);
+        EXPECT_EQ(standing[true], tally.Left(true)) << "the attackers left on the field";
+        EXPECT_EQ(standing[false], tally.Left(false)) << "the defenders left on the field";
+        EXPECT_TRUE(tally.AttackersWon());
+        Motor::Object::Destroy(scene->gameObject());
+        Motor::Runtime::FlushDestroyed();
+    }
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
