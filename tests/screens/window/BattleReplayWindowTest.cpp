@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/hall/HeroThumbnail.h"
@@ -30,6 +31,7 @@
 #include "tests/support/WindowScreenFixture.h"
 #include "tools/localserver/LocalBattleLogs.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/Slider.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -70,10 +72,24 @@ TEST_F(BattleReplayWindowTest, TheHudDrawsItsBarGaugeAndControlsInTheMiddleOfThe
     const Rgb bar = PixelAt(back + Motor::Vector2(0, -45));
     EXPECT_TRUE(bar.Near({26, 31, 51}, 12)) << "the top bar: " << bar;
     EXPECT_TRUE(PixelAt(back + Motor::Vector2(-15, 15)).Near({140, 51, 51})) << "the back button";
-    // The power gauge: the defender's share fills it from the left in blue over the red.
-    const Motor::Vector2 gauge = centre("Group_Top/VS_Gauge/Slider");
-    EXPECT_TRUE(PixelAt(gauge + Motor::Vector2(-115, 0)).Near({51, 102, 217})) << "the gauge's fill";
-    EXPECT_TRUE(PixelAt(gauge + Motor::Vector2(115, 0)).Near({191, 51, 51})) << "the gauge's rest";
+    // The power gauge: each camp's share under its plate in its colour, the defenders' red growing from the
+    // right over the attackers' blue, the two meeting where the defenders' share begins.
+    auto* track = dynamic_cast<Motor::RectTransform*>(hud->transform()->Find("Group_Top/VS_Gauge/Slider"));
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(hud->BattlePowerRateGauge.Get(), nullptr);
+    Motor::Slider* slider = hud->BattlePowerRateGauge.Get()->MGUISlider();
+    ASSERT_NE(slider, nullptr);
+    const float defence = slider->normalizedValue();
+    ASSERT_GT(defence, 0.1f);
+    ASSERT_LT(defence, 0.4f) << "the defenders stand behind in the sample";
+    const Motor::Rect gaugeBox = Motor::RectTransformUtility::WorldRect(*track);
+    const Motor::Vector2 meeting(gaugeBox.xMin() + gaugeBox.width * (1.0f - defence), gaugeBox.center().y);
+    EXPECT_TRUE(PixelAt(meeting + Motor::Vector2(-6, 0)).Near({51, 102, 217})) << "the attackers' share";
+    EXPECT_TRUE(PixelAt(meeting + Motor::Vector2(6, 0)).Near({191, 51, 51})) << "the defenders' share";
+    EXPECT_TRUE(PixelAt(Motor::Vector2(gaugeBox.xMin() + 4, meeting.y)).Near({51, 102, 217}))
+        << "the attackers' end of the gauge";
+    EXPECT_TRUE(PixelAt(Motor::Vector2(gaugeBox.xMax() - 4, meeting.y)).Near({191, 51, 51}))
+        << "the defenders' end of the gauge";
     // The camps over it: the attacker's blue plate, the defender's red one.
     EXPECT_TRUE(PixelAt(centre("Group_Top/VS_Gauge/UserName1") + Motor::Vector2(-50, 0)).Near({51, 89, 179}));
     EXPECT_TRUE(PixelAt(centre("Group_Top/VS_Gauge/UserName2") + Motor::Vector2(50, 0)).Near({179, 64, 51}));
