@@ -574,6 +574,15 @@ TEST_F(MailScreensTest, TheSidePanelAndResourceRowsWriteTheirNumbers) {
         EXPECT_EQ(TextOf(row, "Num"), a.text);
         EXPECT_EQ(TextOf(row, "Num_2"), std::string("/") + a.text);
     }
+    // A row's own amount and the total stand side by side, not one over the other.
+    auto* mine = dynamic_cast<Motor::RectTransform*>(At(row, "Num"));
+    auto* total = dynamic_cast<Motor::RectTransform*>(At(row, "Num_2"));
+    ASSERT_TRUE(mine && total);
+    EXPECT_LE(Motor::RectTransformUtility::WorldRect(*mine).xMax(),
+              Motor::RectTransformUtility::WorldRect(*total).xMin());
+    // A side's details open from the pair of buttons under the panels; the panel has no button of its own
+    // that would open nothing.
+    EXPECT_EQ(panel->transform()->Find("Btn_Detail"), nullptr);
 }
 
 TEST_F(MailScreensTest, TheHellGatePanelShowsTheGatesLostPowerRoundedAndNoRewardsAfterADefeat) {
