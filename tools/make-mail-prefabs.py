@@ -177,7 +177,8 @@ def gather():
 
 # ---- the reports ----
 
-def side_panel(name, x):
+def side_panel(name, x, detail=True):
+    """One side of a report; `detail` gives it its own details button (the PvP report has its pair below)."""
     def count(group, caption, y):
         return node(group, at(0, y, 440, 54, 0.5, 1, [0.5, 1]), None, [
             label("Caption", caption, at(10, 0, 240, 54, 0, 0.5, [0, 0.5]), 28, 3, [0.8, 0.8, 0.8, 1]),
@@ -200,8 +201,7 @@ def side_panel(name, x):
         count("Group_4", "$$Dead", -600),
         count("Group_6", "$$Wounded", -660),
         count("Group_7", "$$Alive", -720),
-        button("Btn_Detail", "$$Details", at(0, 20, 260, 80, 0.5, 0, [0.5, 0]), GREEN, 28),
-    ])
+    ] + ([button("Btn_Detail", "$$Details", at(0, 20, 260, 80, 0.5, 0, [0.5, 0]), GREEN, 28)] if detail else []))
 
 
 def title_icons():
@@ -213,7 +213,7 @@ def battle_report():
     def take(group, caption, x):
         return node(group, at(x, 0, 240, 100), None, [
             label("Caption", caption, band(0, 40), 26),
-            label("Num", "0", at(-50, -20, 120, 50), 28, 5),
+            label("Num", "0", at(-60, -20, 120, 50), 28, 5),
             label("Num_2", "/0", at(60, -20, 120, 50), 28, 3, [0.8, 0.8, 0.8, 1])])
 
     def detail_pair(name, x):
@@ -222,7 +222,7 @@ def battle_report():
             button("Btn2", "$$Details", {"fill": True}, BLUE, 28)])
     content = node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 1800],
                                "position": [0, 0]}, None, [
-        side_panel("Me", -260), side_panel("Opposite", 260),
+        side_panel("Me", -260, False), side_panel("Opposite", 260, False),
         node("Buttons", at(0, -900, 1000, 100, 0.5, 1, [0.5, 1]), None, [detail_pair("01_Btn", -260),
                                                                         detail_pair("02_Btn", 260)]),
         node("Resource", at(0, -1020, 1000, 110, 0.5, 1, [0.5, 1]), [img(PANEL)], [

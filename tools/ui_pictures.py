@@ -1292,6 +1292,8 @@ PICTURES.update({
     "Mail_Bonus": [(star(0.5, 0.5, 0.46, 0.3, 12), (250, 220, 90))] + coin(0.5, 0.5, 0.26)
     + [(star(0.5, 0.5, 0.14, 0.06), (255, 250, 220))],
     "Dragon_Face": [(disc(0.5, 0.5, 0.46), (70, 50, 80))] + placed(PICTURES["Troop_Dragon"]((200, 70, 50)), 0.06, 0.06, 0.88),
+    # A hell gate standing for its side of a report, as a lord's face stands for his.
+    "Gate_Face": [(disc(0.5, 0.5, 0.46), (90, 30, 30))] + placed(GATE, 0.14, 0.12, 0.72),
     # The heroes' marks and states.
     "Star": PICTURES["Bookmark_Star"],
     "Death": skull(),
@@ -1549,6 +1551,7 @@ SPRITES.update({
     "Icon_Mail_Alliance_Invite": "Hud_AllianceJoin", "Icon_Mail_System": "Mail_System",
     "Icon_Mail_System2": "Mail_Notice", "Icon_Mail_Auction": "Auction", "Icon_Mail_DungeonReport": "Finder_Dungeon",
     "Mail_Bonus": "Mail_Bonus", "Profile_Bahamut": "Dragon_Face",
+    "Profile_HellGate": "Gate_Face",
     # The heroes' marks, states, skills, gems and potion.
     "Icon_Star": "Star", "Icon_Lock": "Forge_Lock", "Icon_Plus": "Forge_Plus", "Icon_March": "Hud_March",
     "Icon_Death": "Death", "Icon_Prisoner": "Bubble_Captive", "Icon_Return": "Menu_MarchReturn",

@@ -51,8 +51,9 @@ void Slider::Set(float v, bool notify) {
 
 void Slider::UpdateFill() {
     if (RectTransform* fill = fillRect()) {
-        fill->SetAnchorMin(Vector2(0.0f, fill->anchorMin().y));
-        fill->SetAnchorMax(Vector2(normalizedValue(), fill->anchorMax().y));
+        const float share = normalizedValue();
+        fill->SetAnchorMin(Vector2(rightToLeft ? 1.0f - share : 0.0f, fill->anchorMin().y));
+        fill->SetAnchorMax(Vector2(rightToLeft ? 1.0f : share, fill->anchorMax().y));
     }
 }
 
@@ -62,7 +63,8 @@ void Slider::FromPointer(Vector2 position) {
     const Rect r = RectTransformUtility::LocalRect(*rt);
     if (r.width <= 0.0f) return;
     const Vector3 local = RectTransformUtility::WorldToLocal(*rt, Vector3(position.x, position.y, 0.0f));
-    const float share = std::clamp((local.x - r.xMin()) / r.width, 0.0f, 1.0f);
+    const float along = std::clamp((local.x - r.xMin()) / r.width, 0.0f, 1.0f);
+    const float share = rightToLeft ? 1.0f - along : along;
     SetValue(min_ + (max_ - min_) * share);
 }
 

@@ -11,12 +11,14 @@
 namespace Motor {
 
 // A value between minValue and maxValue, set by code or by pressing and dragging along the slider from
-// left (minimum) to right (maximum). The fill rectangle spans the share of the value; onValueChanged
-// reports every change of the value.
+// left (minimum) to right (maximum), or from right to left with rightToLeft. The fill rectangle spans the
+// share of the value from the slider's minimum end; onValueChanged reports every change of the value.
 class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
     UIEvent<float> onValueChanged;
     bool wholeNumbers = false;
+    // The minimum at the right end: the fill grows from the right.
+    bool rightToLeft = false;
     // Path of the fill rectangle below the slider, resolved at the first use when fillRect is not set.
     std::string fillRectPath;
 

@@ -155,6 +155,7 @@ void RegisterUITypes() {
                                        [](Toggle& t, bool v) { t.SetIsOnWithoutNotify(v); })});
     R::Register<ToggleGroup>("ToggleGroup", {R::Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)});
     R::Register<Slider>("Slider", {Interactable<Slider>(), R::Field("wholeNumbers", &Slider::wholeNumbers),
+                                   R::Field("rightToLeft", &Slider::rightToLeft),
                                    R::Field("fillRectPath", &Slider::fillRectPath),
                                    Property<Slider, float>(
                                        "minValue", [](const Slider& s) { return s.minValue(); },

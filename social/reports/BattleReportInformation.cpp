@@ -116,7 +116,8 @@ void UIPVPBattleReportInformation::SetInformation(const std::shared_ptr<PVPBattl
             factor->LostPower > 0 ? std::string("???") : UITextExtension::AsCommaString(factor->LostPower));
     SetText(coord.Get(), std::to_string(factor->BuildingCoordinate.X) + "," +
                              std::to_string(factor->BuildingCoordinate.Y));
-    const bool hasPortrait = factor->IconIndex != 0 || !factor->ThroneDefenderIconName.empty();
+    const bool hasPortrait = factor->IconIndex != 0 || !factor->ThroneDefenderIconName.empty() ||
+                             !factor->PortraitIconName.empty();
     if (Motor::Transform* node = portrait.Get()) node->gameObject()->SetActive(hasPortrait);
     if (Motor::Transform* node = flagLink.Get()) node->gameObject()->SetActive(factor->FlagShapeID != 0);
     if (!factor->ThroneDefenderIconName.empty()) {
@@ -125,6 +126,8 @@ void UIPVPBattleReportInformation::SetInformation(const std::shared_ptr<PVPBattl
                 face->SetImage(AssetAssist::LoadSprite(factor->ThroneDefenderIconName));
     } else if (factor->IconIndex != 0) {
         ShowPlayerPortrait(portrait.Get(), factor->IconIndex);
+    } else if (!factor->PortraitIconName.empty()) {
+        ShowPortraitIcon(portrait.Get(), factor->PortraitIconName);
     } else if (factor->FlagShapeID != 0) {
         if (UIAllianceFlagPreset* flag = AttachFlagPreset(flagLink.Get()))
             flag->Bind(factor->FlagShapeID, factor->FlagColorID, factor->FlagMarkID);

@@ -26,6 +26,9 @@ struct PVPBattleReportFactor {
 
 class PVPBattleInformationFactor {
 public:
+    // The icon a hell gate's side shows in place of a lord's portrait.
+    static constexpr const char* HellGatePortrait = "Profile_HellGate";
+
     PVPBattleInformationFactor() = default;
     // Stores the negated `lostPower` (the unknown marker -1 becomes +1).
     PVPBattleInformationFactor(std::string name, int32_t allianceID, int32_t iconIndex, int32_t buildingLevel,
@@ -52,6 +55,8 @@ public:
     int32_t FlagColorID = 0;
     int32_t FlagMarkID = 0;
     std::string ThroneDefenderIconName;
+    // An icon shown as the portrait of a side that has no lord's (a hell gate's); empty for a lord.
+    std::string PortraitIconName;
 };
 
 class UIPVPBattleReportInformation : public UIMonoObject {

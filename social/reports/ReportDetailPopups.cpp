@@ -31,6 +31,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/world/HeroAppearance.h"
+#include "social/reports/BattleReportInformation.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -669,7 +670,7 @@ void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport
     const auto gate = Model::HellGate::Get(report.HellGateID());
     SetPlayerName(gate ? "Lv." + std::to_string(gate->Level()) + " " + gate->Name() : std::string("???"));
     SetPlayerCoordinate(report.HellGateCoordinate());
-    ShowPortraitIcon(playerInfo.Get(), "Profile_HellGate");
+    ShowPortraitIcon(playerInfo.Get(), PVPBattleInformationFactor::HellGatePortrait);
     SetText(lostPowerLabel.Get(), UITextExtension::AsCommaString(report.HellGateLostPower()));
     SetTotalTroopCountResult(report.HellGateTotalTroopCount(), 0, report.HellGateDeadCount(),
                              report.HellGateKilledCount());

@@ -341,10 +341,13 @@ void UIHellGateReportPopup::ShowBattleReport(const HellGateReport& report) {
     const auto gate = Model::HellGate::Get(report.HellGateID());
     if (UIPVPBattleReportInformation* panel = opponentInformation.Get()) {
         panel->SetOffense(false);
-        panel->SetInformation(std::make_shared<PVPBattleInformationFactor>(
+        auto factor = std::make_shared<PVPBattleInformationFactor>(
             gate ? gate->Name() : std::string("???"), 0, 0, gate ? gate->Level() : 0,
             report.HellGateCoordinate(), 1, 0, report.HellGateTotalTroopCount(), report.HellGateDeadCount(),
-            0, report.HellGateRemainCount(), report.HellGateLostPower(), 0, 0, 0));
+            0, report.HellGateRemainCount(), report.HellGateLostPower(), 0, 0, 0);
+        // The gate shows its own icon where a lord shows his face, as its detail page does.
+        factor->PortraitIconName = PVPBattleInformationFactor::HellGatePortrait;
+        panel->SetInformation(factor);
     }
     if (user) {
         ShowPart(spiritDescription, user->SpiritMaximum());

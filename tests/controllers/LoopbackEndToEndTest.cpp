@@ -435,5 +435,152 @@ TEST_F(LoopbackEndToEndTest, TheSampleHellGateReportNamesTheGatesBattleWhichTheS
     EXPECT_TRUE(errors.empty());
 }
 
+// A battle as its replay counts it: every side's troops, by troop id, as they join the field and as blows
+// and heroes' skills fell them.
+struct PlayedSide {
+    bool attacker = false;
+    std::map<int32_t, int32_t> joined, fallen;
+    int32_t Left() const {
+        int32_t left = 0;
+        for (const auto& [troop, count] : joined)
+            left += count;
+        for (const auto& [troop, count] : fallen)
+            left -= count;
+        return left;
+    }
+};
+std::map<int32_t, PlayedSide> Played(const Model::World::BattleLog& log) {
+    std::map<int32_t, PlayedSide> sides;
+    auto fell = [&](const std::shared_ptr<Model::World::BattleLog::FallenCount>& fallen) {
+        if (fallen)
+            for (const auto& [user, troops] : *fallen)
+                for (const auto& [troop, count] : troops)
+                    sides[user].fallen[troop] += count;
+    };
+    for (const auto& turn : *log.turns) {
+        for (const auto& side : *turn->participants) {
+            sides[side->UserID()].attacker = side->IsAttacker();
+            for (const auto& placed : *side->newTroops)
+                sides[side->UserID()].joined[placed->TroopID()] += placed->Count();
+            if (side->newHeroes)
+                for (const auto& hero : *side->newHeroes)
+                    fell(hero->DetailFallenCount());
+        }
+        for (const auto& attack : *turn->attacks)
+            fell(attack->DetailFallenCount());
+    }
+    return sides;
+}
+std::map<int32_t, int32_t> Counts(const std::shared_ptr<Model::Mails::BattleUser::TroopMap>& map) {
+    std::map<int32_t, int32_t> counts;
+    if (map)
+        for (const auto& [troop, count] : *map)
+            if (count != 0) counts[troop] = count;
+    return counts;
+}
+// What a report says a player lost: his dead and wounded together, troop by troop.
+std::map<int32_t, int32_t> Lost(const std::shared_ptr<Model::Mails::BattleUser::TroopMap>& dead,
+                                const std::shared_ptr<Model::Mails::BattleUser::TroopMap>& wounded) {
+    std::map<int32_t, int32_t> lost = Counts(dead);
+    for (const auto& [troop, count] : Counts(wounded))
+        lost[troop] += count;
+    return lost;
+}
+
+// Each sample report of the mail box says of its battle what the battle's replay plays: every fighter's
+// troops, his losses and survivors (so his power and his power lost), the gate's troops, dead and
+// survivors, and who won; opened from the box on the client, its battle asked of the server as its replay
+// asks it.
+TEST_F(LoopbackEndToEndTest, EverySampleReportCountsTheBattleItsReplayPlays) {
+    std::vector<std::shared_ptr<Model::Mails::Mail>> mails;
+    bool listed = false, listedHunts = false;
+    game->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle, [&](auto list) {
+        mails.insert(mails.end(), list.begin(), list.end());
+        listed = true;
+    });
+    game->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Hunt, [&](auto list) {
+        mails.insert(mails.end(), list.begin(), list.end());
+        listedHunts = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return listed && listedHunts; }));
+    auto logOf = [&](int64_t battleID) {
+        std::shared_ptr<Model::World::BattleLog> log;
+        bool answered = false;
+        game->World().GetBattleLog(battleID, [&](auto reply) {
+            log = reply;
+            answered = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        EXPECT_TRUE(log && log->turns) << "battle " << battleID << " has no log";
+        return log && log->turns ? Played(*log) : std::map<int32_t, PlayedSide>();
+    };
+    int reports = 0;
+    for (const auto& mail : mails) {
+        if (!mail) continue;
+        // The box's owner, as the server knows him.
+        const int32_t me = mail->ReceiverID();
+        if (const auto& report = mail->BattleReport()) {
+            ++reports;
+            SCOPED_TRACE("the players' battle report");
+            auto sides = logOf(report->BattleID());
+            int32_t fighters = 0;
+            for (const auto& group : {report->Winner(), report->Loser()}) {
+                ASSERT_TRUE(group);
+                for (const auto& [id, user] : *group->Users()) {
+                    ++fighters;
+                    ASSERT_TRUE(sides.count(id)) << "the replay has no " << id;
+                    const PlayedSide& played = sides[id];
+                    EXPECT_EQ(played.attacker, group->IsAttacker()) << id;
+                    EXPECT_EQ(Counts(user->TotalTroops()), played.joined) << id << "'s troops";
+                    EXPECT_EQ(Lost(user->Dead(), user->Wounded()), played.fallen) << id << "'s losses";
+                    EXPECT_EQ(user->RemainCount(), played.Left()) << id << "'s survivors";
+                    EXPECT_EQ(user->Heroes() ? user->Heroes()->Count() : 0, id == me ? 1 : 0)
+                        << id << "'s heroes";
+                }
+            }
+            EXPECT_EQ(fighters, static_cast<int32_t>(sides.size())) << "every fighter of the replay";
+            ASSERT_TRUE(report->GetUser(me)) << "the player fought it";
+            EXPECT_TRUE(report->IsAttacker(me));
+            int32_t defendersLeft = 0;
+            for (const auto& [id, side] : sides)
+                if (!side.attacker) defendersLeft += side.Left();
+            EXPECT_EQ(report->AttackerWon(), defendersLeft == 0);
+        } else if (const auto& report = mail->HellGateReport()) {
+            ++reports;
+            SCOPED_TRACE("the hell gate report");
+            auto sides = logOf(report->BattleID());
+            ASSERT_EQ(sides.size(), 2u);
+            ASSERT_TRUE(report->Challenger());
+            const auto challenger = report->GetUser(me);
+            ASSERT_TRUE(challenger);
+            const PlayedSide& played = sides[me];
+            EXPECT_EQ(Counts(challenger->TotalTroops()), played.joined) << "the challenger's troops";
+            EXPECT_EQ(Lost(challenger->Dead(), challenger->Wounded()), played.fallen) << "his losses";
+            EXPECT_EQ(report->Challenger()->TotalTroopCount(), 5500)
+                << "3,000 infantry, 1,500 gunners, 1,000 mages";
+            EXPECT_EQ(report->Challenger()->RemainCount(), played.Left()) << "his survivors";
+            const PlayedSide& gate = sides[report->HellGateID()];
+            EXPECT_EQ(report->HellGateTotalTroopCount(), gate.Left() + report->HellGateDeadCount());
+            EXPECT_EQ(Counts(report->Dead()), gate.fallen) << "the gate's dead";
+            EXPECT_EQ(report->HellGateRemainCount(), gate.Left()) << "the gate's survivors";
+            EXPECT_EQ(report->AttackerWon(), gate.Left() == 0);
+        } else if (const auto& report = mail->HuntingReport()) {
+            ++reports;
+            SCOPED_TRACE("the hunt report");
+            auto sides = logOf(report->BattleID());
+            const auto& result = report->BattleResult();
+            ASSERT_TRUE(result);
+            const PlayedSide& hunter = sides[me];
+            EXPECT_EQ(Counts(result->TotalTroops()), hunter.joined) << "the hunter's troops";
+            EXPECT_EQ(Lost(result->Dead(), result->Wounded()), hunter.fallen) << "his losses";
+            EXPECT_GT(result->DeadCount() + result->WoundedCount(), 0) << "the monster fells some";
+            EXPECT_EQ(result->RemainingCount(), hunter.Left()) << "his survivors";
+            EXPECT_EQ(result->Won(), sides[0].Left() == 0) << "the monster falls";
+        }
+    }
+    EXPECT_EQ(reports, 3) << "the box's battle, hell gate and hunt reports";
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

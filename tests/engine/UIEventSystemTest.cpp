@@ -347,6 +347,14 @@ TEST_F(UIEventSystemTest, SliderClampsAndFollowsThePointer) {
     EXPECT_EQ(values, (std::vector<float>{10.0f, 2.5f, 10.0f}));
     slider->SetMaxValue(1);
     EXPECT_EQ(slider->value(), 1.0f);
+    // From right to left the fill grows from the right end and a press counts from there.
+    slider->rightToLeft = true;
+    slider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(fill->rectTransform()->anchorMin().x, 0.75f);
+    EXPECT_FLOAT_EQ(fill->rectTransform()->anchorMax().x, 1.0f);
+    system->PointerDown(0, {-50, 0}); // a quarter along from the left: three quarters from the right
+    system->PointerUp(0, {-50, 0});
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
 }
 
 TEST_F(UIEventSystemTest, InputFieldTypesThroughValidatorsAndTheLimit) {

@@ -574,6 +574,15 @@ TEST_F(MailScreensTest, TheSidePanelAndResourceRowsWriteTheirNumbers) {
         EXPECT_EQ(TextOf(row, "Num"), a.text);
         EXPECT_EQ(TextOf(row, "Num_2"), std::string("/") + a.text);
     }
+    // A row's own amount and the total stand side by side, not one over the other.
+    auto* mine = dynamic_cast<Motor::RectTransform*>(At(row, "Num"));
+    auto* total = dynamic_cast<Motor::RectTransform*>(At(row, "Num_2"));
+    ASSERT_TRUE(mine && total);
+    EXPECT_LE(Motor::RectTransformUtility::WorldRect(*mine).xMax(),
+              Motor::RectTransformUtility::WorldRect(*total).xMin());
+    // A side's details open from the pair of buttons under the panels; the panel has no button of its own
+    // that would open nothing.
+    EXPECT_EQ(panel->transform()->Find("Btn_Detail"), nullptr);
 }
 
 TEST_F(MailScreensTest, TheHellGatePanelShowsTheGatesLostPowerRoundedAndNoRewardsAfterADefeat) {
@@ -598,6 +607,34 @@ TEST_F(MailScreensTest, TheHellGatePanelShowsTheGatesLostPowerRoundedAndNoReward
     ASSERT_FALSE(popup->Rewards()->empty());
     EXPECT_TRUE(popup->Rewards()->front()->FirstKill) << "the first-kill rows come first";
     EXPECT_FALSE(popup->Rewards()->back()->FirstKill);
+}
+
+// Neither side of a hell gate report is a blank frame: the challenger shows his lord's face, the gate its own
+// icon where a lord shows his.
+TEST_F(MailScreensTest, EachSideOfAHellGateReportShowsItsPicture) {
+    LoadSampleAtlas("spriteatlas.ui_mail");
+    LoadSampleAtlas("spriteatlas.ui_icon");
+    auto mail = Stored(1, MailCategory::Battle);
+    auto report = std::make_shared<Model::Mails::HellGateReport>();
+    report->tileFamilyID = 6600201;
+    report->attackerWon = true;
+    report->challenger = Side(Me(), 10, 0, true);
+    report->challenger->RepresentativeUser()->iconIndex = 1;
+    mail->content->hellGateReport = report;
+    auto* popup = bind->HellGatePopup();
+    popup->Show(mail);
+    Frame();
+    const auto gateIcon = Client::AssetAssist::LoadIcon(Client::PVPBattleInformationFactor::HellGatePortrait);
+    ASSERT_NE(gateIcon, nullptr) << "the sample art has the gate's icon";
+    for (const char* side : {"Me", "Opposite"}) {
+        const std::string portrait = std::string("Content/") + side + "/UserProfileImage";
+        EXPECT_TRUE(ShownAt(popup, portrait)) << side << " shows no picture";
+        Motor::Transform* face = At(popup, portrait + "/Photo_mask/Face_Img");
+        auto* image = face != nullptr ? face->gameObject()->GetComponent<Motor::Image>() : nullptr;
+        ASSERT_NE(image, nullptr) << side;
+        EXPECT_NE(image->sprite(), nullptr) << side << "'s picture is a blank frame";
+        if (std::string(side) == "Opposite") EXPECT_EQ(image->sprite(), gateIcon) << "the gate's own icon";
+    }
 }
 
 // A dungeon march lost to another explorer names him under a portrait, not an empty frame.

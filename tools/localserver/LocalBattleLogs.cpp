@@ -1,6 +1,8 @@
 #include "tools/localserver/LocalBattleLogs.h"
 
 #include <algorithm>
+#include <climits>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +12,8 @@
 #include "data/HellGate.h"
 #include "data/Monster.h"
 #include "model/user/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -72,7 +76,9 @@ struct Formation {
     int32_t blow;
 };
 
-// One exchange: each formation with troops left strikes the first enemy formation still standing.
+// One exchange: each formation with troops left strikes the first enemy formation still standing, in the
+// units' order, which is the order the replay plays them in (as they were placed): a formation felled
+// before its turn strikes no blow there either.
 std::vector<std::shared_ptr<BattleLog::Attack>> Exchange(std::vector<Formation>& units) {
     std::vector<std::shared_ptr<BattleLog::Attack>> hits;
     for (Formation& from : units) {
@@ -89,37 +95,39 @@ std::vector<std::shared_ptr<BattleLog::Attack>> Exchange(std::vector<Formation>&
 }
 } // namespace
 
-std::shared_ptr<BattleLog> SampleBattleLog() {
+std::shared_ptr<BattleLog> SampleBattleLog(int32_t attackerID, const std::string& attacker,
+                                           int32_t defenderID, const std::string& defender) {
     // The two armies as they stand after the opening turn's advance: each formation's side, owner, troop,
-    // tile, troops and the blow it strikes a turn. Aldric's side brings a dragon and his castle's golems;
-    // Corvin joins in turn 4.
+    // tile, troops and the blow it strikes a turn. The attacker brings a dragon and his castle's golems;
+    // Corvin joins him in turn 4.
+    // They strike in the order the replay plays them: as they were placed, side by side.
     std::vector<Formation> units = {
-        {true, 101, InfantryT1, {5, 6}, 12000, 420}, {true, 101, MagesT1, {4, 9}, 6000, 220},
-        {true, 101, DragonT1, {6, 6}, 1, 260},       {false, 202, InfantryT2, {5, 5}, 9000, 160},
-        {false, 202, CavalryT2, {6, 4}, 5000, 130},  {false, 202, GunnerT1, {4, 2}, 4000, 110},
-        {true, 101, GolemT1, {3, 6}, 200, 150},
+        {true, attackerID, InfantryT1, {5, 6}, 12000, 420}, {true, attackerID, MagesT1, {4, 9}, 6000, 220},
+        {true, attackerID, DragonT1, {6, 6}, 1, 260},       {true, attackerID, GolemT1, {3, 6}, 200, 150},
+        {false, defenderID, InfantryT2, {5, 5}, 9000, 160}, {false, defenderID, CavalryT2, {6, 4}, 5000, 130},
+        {false, defenderID, GunnerT1, {4, 2}, 4000, 110},
     };
-    constexpr size_t Corvin = 7;
+    constexpr size_t DefenderInfantry = 4, Corvin = 7;
     std::vector<std::shared_ptr<BattleLog::Turn>> turns;
     // A hero starts at level 1 whatever is asked: the record carries the level he fights at.
     auto hero = std::make_shared<Model::Hero>(HeroAldric, 12, 3, 0, nullptr);
     hero->SetLevel(12);
-    // The hero's bolt strikes Brenna's infantry before it advances.
+    // The hero's bolt strikes the defender's infantry before it advances.
     auto bolt = std::make_shared<BattleLog::FallenCount>();
     SortedDictionary<int32_t, int32_t> bolted;
     bolted.Add(InfantryT2, 400);
-    bolt->Add(202, bolted);
+    bolt->Add(defenderID, bolted);
     auto arrival = std::make_shared<BattleLog::HeroArrival>(
         hero, ListOf<BattleLog::HeroAction>({std::make_shared<BattleLog::HeroAction>(Coordinate(5, 3), 400)}),
         bolt);
-    units[3].count -= 400;
+    units[DefenderInfantry].count -= 400;
     turns.push_back(std::make_shared<BattleLog::Turn>(
         1, None<BattleLog::Retreat>(),
-        ListOf<BattleLog::Participant>({Side(101, "Aldric", true,
+        ListOf<BattleLog::Participant>({Side(attackerID, attacker, true,
                                              {Place(InfantryT1, 12000, {5, 8}), Place(MagesT1, 6000, {4, 9}),
                                               Place(DragonT1, 1, {6, 9}), Place(GolemT1, 200, {3, 8})},
                                              {arrival}),
-                                        Side(202, "Brenna", false,
+                                        Side(defenderID, defender, false,
                                              {Place(InfantryT2, 9000, {5, 3}), Place(CavalryT2, 5000, {6, 2}),
                                               Place(GunnerT1, 4000, {4, 2})})}),
         None<BattleLog::Movement>(), None<BattleLog::Attack>()));
@@ -158,7 +166,8 @@ std::shared_ptr<BattleLog> SampleBattleLog() {
 
 std::shared_ptr<BattleLog> HuntBattleLog(int64_t battleID, int32_t userID, const std::string& userName,
                                          const std::vector<std::pair<int32_t, int32_t>>& troops,
-                                         int32_t monsterID) {
+                                         int32_t monsterID,
+                                         const std::vector<std::pair<int32_t, int32_t>>& fallen) {
     const auto monster = Model::Monster::Get(monsterID);
     const int32_t health = monster && monster->HealthPoint() > 0 ? monster->HealthPoint() : 1000;
     const Coordinate lair(5, 3);
@@ -166,6 +175,8 @@ std::shared_ptr<BattleLog> HuntBattleLog(int64_t battleID, int32_t userID, const
     std::vector<std::shared_ptr<BattleLog::TroopPlacement>> placed;
     std::vector<std::shared_ptr<BattleLog::Movement>> advance;
     std::vector<Coordinate> fronts;
+    // Each troop's front and what is left of it, for the monster's blows.
+    std::map<int32_t, std::pair<Coordinate, int32_t>> standing;
     for (const auto& [troop, count] : troops) {
         if (count < 1) continue;
         const int32_t column = 4 + static_cast<int32_t>(placed.size());
@@ -173,6 +184,7 @@ std::shared_ptr<BattleLog> HuntBattleLog(int64_t battleID, int32_t userID, const
         advance.push_back(
             std::make_shared<BattleLog::Movement>(Coordinate(column, 8), Coordinate(column, 5)));
         fronts.emplace_back(column, 5);
+        standing.try_emplace(troop, Coordinate(column, 5), count);
     }
     std::vector<std::shared_ptr<BattleLog::Turn>> turns;
     // A monster side has no name, and its id stays below the hell gates' ids.
@@ -192,12 +204,24 @@ std::shared_ptr<BattleLog> HuntBattleLog(int64_t battleID, int32_t userID, const
     int32_t left = health;
     for (int32_t round = 0; round < Rounds && !fronts.empty(); ++round) {
         std::vector<std::shared_ptr<BattleLog::Attack>> hits;
-        for (const Coordinate from : fronts) {
-            const int32_t blow = hits.size() + 1 == fronts.size() && round + 1 == Rounds
-                                     ? left
-                                     : std::min(left, health / strikes);
+        for (size_t front = 0; front < fronts.size(); ++front) {
+            const Coordinate from = fronts[front];
+            const int32_t blow =
+                front + 1 == fronts.size() && round + 1 == Rounds ? left : std::min(left, health / strikes);
             left -= blow;
             hits.push_back(Hit(from, lair, blow, HuntedMonsterSide, monsterID));
+        }
+        // The monster strikes back after them, as the replay plays a turn (formation by formation, the
+        // monster last), its share of the hunters' losses; in the last round it has fallen first.
+        for (const auto& [troop, lost] : fallen) {
+            const auto target = standing.find(troop);
+            if (target == standing.end() || lost < 1 || round + 1 == Rounds) continue;
+            auto& [at, alive] = target->second;
+            const int32_t share = Rounds - 1;
+            const int32_t blow = std::min(alive, lost * (round + 1) / share - lost * round / share);
+            if (blow < 1) continue;
+            alive -= blow;
+            hits.push_back(Hit(lair, at, blow, userID, troop));
         }
         turns.push_back(std::make_shared<BattleLog::Turn>(
             60 * (round + 2) + 1, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),
@@ -253,6 +277,98 @@ std::shared_ptr<BattleLog> HellGateBattleLog(int64_t battleID, int32_t userID, c
             None<BattleLog::Movement>(), ListOf(std::move(hits))));
     }
     return std::make_shared<BattleLog>(battleID, TimeHelper::UtcNow(), ListOf(std::move(turns)));
+}
+
+std::string FighterName(const Model::User* player, int32_t userID) {
+    const std::string byID = "Player" + std::to_string(userID);
+    return player ? player->General().Name().value_or(byID) : byID;
+}
+
+std::shared_ptr<BattleLog> SampleLogFor(int64_t battleID, int32_t userID, const std::string& userName) {
+    switch (battleID) {
+    case SampleBattleID:
+        return SampleBattleLog(userID, userName, SampleBattleDefenderID, SampleBattleDefenderName);
+    case SampleHellGateBattleID:
+        return HellGateBattleLog(battleID, userID, userName, SampleHellGateID);
+    case SampleHuntBattleID:
+        return HuntBattleLog(battleID, userID, userName, {{SampleHuntTroopID, SampleHuntTroops}},
+                             SampleHuntMonsterID, {{SampleHuntTroopID, SampleHuntFallen}});
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+int32_t SumOf(const BattleTally::Counts& counts) {
+    int64_t sum = 0;
+    for (const auto& [troop, count] : counts)
+        sum += count;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+void Fell(BattleTally& tally, const BattleLog::FallenCount* fallen) {
+    if (fallen == nullptr) return;
+    for (const auto& [userID, troops] : *fallen)
+        for (const auto& [troop, count] : troops)
+            tally.sides[userID].fallen[troop] += count;
+}
+} // namespace
+
+int32_t BattleTally::Side::Placed() const {
+    return SumOf(placed);
+}
+
+int32_t BattleTally::Side::Fallen() const {
+    return SumOf(fallen);
+}
+
+BattleTally::Counts BattleTally::Side::Wounded() const {
+    Counts wounded;
+    for (const auto& [troop, count] : fallen)
+        if (count / 2 > 0) wounded[troop] = count / 2;
+    return wounded;
+}
+
+BattleTally::Counts BattleTally::Side::Dead() const {
+    Counts dead;
+    for (const auto& [troop, count] : fallen)
+        if (count - count / 2 > 0) dead[troop] = count - count / 2;
+    return dead;
+}
+
+int32_t BattleTally::Left(bool attackers) const {
+    int32_t left = 0;
+    for (const auto& [userID, side] : sides)
+        if (side.attacker == attackers) left += side.Left();
+    return left;
+}
+
+BattleTally TallyOf(const BattleLog& log) {
+    BattleTally tally;
+    if (!log.turns) return tally;
+    for (const auto& turn : *log.turns) {
+        if (!turn) continue;
+        if (turn->participants)
+            for (const auto& joining : *turn->participants) {
+                if (!joining) continue;
+                BattleTally::Side& side = tally.sides[joining->UserID()];
+                side.attacker = joining->IsAttacker();
+                side.name = joining->UserName();
+                if (joining->newTroops)
+                    for (const auto& placed : *joining->newTroops)
+                        if (placed) side.placed[placed->TroopID()] += placed->Count();
+                if (joining->newHeroes)
+                    for (const auto& arrival : *joining->newHeroes) {
+                        if (!arrival) continue;
+                        if (arrival->Hero()) side.heroes.push_back(arrival->Hero());
+                        Fell(tally, arrival->DetailFallenCount().get());
+                    }
+            }
+        if (turn->attacks)
+            for (const auto& attack : *turn->attacks)
+                if (attack) Fell(tally, attack->DetailFallenCount().get());
+    }
+    return tally;
 }
 
 int64_t LocalBattleRecords::Record(const std::function<std::shared_ptr<BattleLog>(int64_t battleID)>& make) {

@@ -17,6 +17,7 @@
 #include "model/records/MailNotices.h"
 #include "model/records/ScoutReport.h"
 #include "model/user/GatheringReport.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -42,20 +43,45 @@ using RouteValues::Body;
 using MailPtr = std::shared_ptr<Mail>;
 using MailList = std::vector<MailPtr>;
 
-std::shared_ptr<Model::Mails::BattleUser> Fighter(int32_t id, const char* name, int32_t level, int32_t troops,
-                                                  int32_t dead, int32_t wounded, int32_t food) {
-    auto user = std::make_shared<Model::Mails::BattleUser>();
-    user->userID = id;
-    user->name = name;
-    user->castleLevel = level;
-    user->iconIndex = 1;
-    user->coordinate = Model::World::Coordinate(100 + id % 50, 120 + id % 40);
-    user->totalTroops->Set(4010101, troops);
-    user->dead->Set(4010101, dead);
-    user->wounded->Set(4010101, wounded);
+// A fighter of a sample battle as its report counts him: his look (the lord's own when the server has him,
+// else a sample one at a place of his id) and his troops, losses and heroes as the battle's log plays them.
+std::shared_ptr<Model::Mails::BattleUser> Fighter(int32_t id, const Model::User* lord, std::string name,
+                                                  int32_t level, const BattleTally& tally, int32_t food) {
+    using TroopMap = Model::Mails::BattleUser::TroopMap;
+    auto user = lord ? std::make_shared<Model::Mails::BattleUser>(*lord)
+                     : std::make_shared<Model::Mails::BattleUser>();
+    if (!lord) {
+        user->userID = id;
+        user->castleLevel = level;
+        user->iconIndex = 1;
+        user->coordinate = Model::World::Coordinate(100 + id % 50, 120 + id % 40);
+    }
+    user->name = std::move(name);
+    user->totalTroops = std::make_shared<TroopMap>();
+    user->wounded = std::make_shared<TroopMap>();
+    user->dead = std::make_shared<TroopMap>();
+    user->killed = std::make_shared<TroopMap>();
+    user->heroes = std::make_shared<Model::Mails::BattleUser::HeroMap>();
+    if (const auto side = tally.sides.find(id); side != tally.sides.end()) {
+        for (const auto& [troop, count] : side->second.placed)
+            user->totalTroops->Set(troop, count);
+        for (const auto& [troop, count] : side->second.Wounded())
+            user->wounded->Set(troop, count);
+        for (const auto& [troop, count] : side->second.Dead())
+            user->dead->Set(troop, count);
+        for (const auto& hero : side->second.heroes)
+            if (hero && !user->heroes->ContainsKey(hero->FamilyID()))
+                user->heroes->Add(hero->FamilyID(), hero);
+    }
     user->resource = std::make_shared<Model::Resource>(food, food / 2, food / 10, 0);
     user->spirit = 1200;
     return user;
+}
+
+// A sample battle's log as the player fought it, counted side by side; empty when there is no such battle.
+BattleTally SampleTally(int64_t battleID, int32_t userID, const std::string& name) {
+    const auto log = SampleLogFor(battleID, userID, name);
+    return log ? TallyOf(*log) : BattleTally();
 }
 
 // One player's box: every mail by id.
@@ -68,22 +94,34 @@ public:
     explicit MailStore(LocalGameServer& server) : server(server) {}
 
     template <class F> auto With(int32_t userID, F action) {
+        const auto lord = LordOfNewBox(userID);
         std::lock_guard lock(mutex);
-        return action(BoxOf(userID));
+        return action(BoxOf(userID, lord.get()));
     }
     // A new mail in the player's box, sent now.
     void Deliver(int32_t userID, MailCategory category, const std::function<void(Mail&)>& fill) {
+        const auto lord = LordOfNewBox(userID);
         std::lock_guard lock(mutex);
-        MailPtr mail = Make(BoxOf(userID), category, userID, TimeSpan::Zero);
+        MailPtr mail = Make(BoxOf(userID, lord.get()), category, userID, TimeSpan::Zero);
         if (fill) fill(*mail);
     }
 
 private:
-    Box& BoxOf(int32_t userID) {
+    // The server's copy of a player whose box is still to be filled (his sample reports name him), looked up
+    // outside the box's lock; null once his box is there.
+    std::shared_ptr<Model::User> LordOfNewBox(int32_t userID) {
+        {
+            std::lock_guard lock(mutex);
+            if (boxes.contains(userID)) return nullptr;
+        }
+        return server.Player(userID);
+    }
+
+    Box& BoxOf(int32_t userID, const Model::User* lord) {
         auto found = boxes.find(userID);
         if (found != boxes.end()) return found->second;
         Box& box = boxes[userID];
-        Fill(box, userID);
+        Fill(box, userID, lord);
         return box;
     }
 
@@ -97,7 +135,7 @@ private:
         return mail;
     }
 
-    void Fill(Box& box, int32_t me) {
+    void Fill(Box& box, int32_t me, const Model::User* lord) {
         // A system notice with a reward, an event notice.
         auto reward = std::make_shared<Model::Reward>(
             50, 100, std::make_shared<Model::Resource>(5000, 5000, 0, 0), 1400001, 2);
@@ -110,40 +148,60 @@ private:
                  std::make_shared<Model::Reward>(0, 20, std::make_shared<Model::Resource>(), 0, 0));
         festival->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
             std::string("Mail_Event_Title"), std::string("Mail_Event_Body"), std::nullopt, std::nullopt);
-        // A battle the player won as attacker.
-        auto attacker = std::make_shared<Model::Mails::BattleUserGroup>(
-            Fighter(me, "You", 8, 1200, 100, 150, 12345), true);
-        auto defender = std::make_shared<Model::Mails::BattleUserGroup>(
-            Fighter(9001, "Rook", 7, 900, 400, 200, 0), false);
+        // The sample battles' reports, counted off the battles their replays play: what a report says of a
+        // side (troops, losses, survivors, power) its replay shows.
+        const std::string myName = FighterName(lord, me);
+        const int32_t myLevel = 8;
+        // A battle the player won as attacker, Corvin beside him, against Rook.
+        const BattleTally battleTally = SampleTally(SampleBattleID, me, myName);
+        auto attacker = std::make_shared<Model::Mails::BattleUserGroup>(me, true);
+        auto defender = std::make_shared<Model::Mails::BattleUserGroup>(SampleBattleDefenderID, false);
+        for (const auto& [id, side] : battleTally.sides) {
+            const bool mine = id == me;
+            (side.attacker ? attacker : defender)
+                ->Add(Fighter(id, mine ? lord : nullptr, side.name.value_or(std::string()),
+                              mine ? myLevel : 7, battleTally, mine ? 12345 : 0));
+        }
         auto battle = Make(box, MailCategory::Battle, me, TimeSpan::FromMinutes(30));
         battle->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
-            SampleBattleID, TimeHelper::UtcNow(), true, attacker, defender, 0, 5000, 3200);
+            SampleBattleID, TimeHelper::UtcNow(), battleTally.AttackersWon(), attacker, defender, 0, 5000,
+            3200);
         battle->content->battleReport->defenderBleedingEndTime =
             TimeHelper::UtcNow() + TimeSpan::FromMinutes(20);
-        // A hell gate cleared.
+        // A hell gate cleared: the gate's dead and the challenger's losses as its battle plays them.
+        const BattleTally gateTally = SampleTally(SampleHellGateBattleID, me, myName);
         auto gate = Make(box, MailCategory::Battle, me, TimeSpan::FromHours(2));
         auto hell = std::make_shared<Model::Mails::HellGateReport>();
         hell->battleID = SampleHellGateBattleID;
-        hell->attackerWon = true;
+        hell->attackerWon = gateTally.AttackersWon();
         hell->tileFamilyID = 6600201;
         hell->hellGateCoordinate = Model::World::Coordinate(210, 190);
-        hell->challenger =
-            std::make_shared<Model::Mails::BattleUserGroup>(Fighter(me, "You", 8, 800, 50, 60, 0), true);
+        auto challenger = Fighter(me, lord, myName, myLevel, gateTally, 0);
+        hell->challenger = std::make_shared<Model::Mails::BattleUserGroup>(challenger, true);
         hell->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
-        hell->dead->Set(4010101, 500);
-        hell->dead->Set(4010301, 120);
-        hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
+        if (const auto side = gateTally.sides.find(SampleHellGateID); side != gateTally.sides.end())
+            for (const auto& [troop, count] : side->second.fallen) {
+                hell->dead->Set(troop, count);
+                challenger->killed->Set(troop, count);
+            }
+        hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>(*challenger->dead);
         hell->firstKillUserIDs = std::make_shared<std::vector<int32_t>>(1, me);
         gate->content->hellGateReport = hell;
-        // A hunt won, first kill.
+        // A hunt won, first kill: the hunter's troops and losses as the hunt plays them.
+        const BattleTally huntTally = SampleTally(SampleHuntBattleID, me, myName);
         auto hunt = Make(box, MailCategory::Hunt, me, TimeSpan::FromMinutes(12));
         auto result = std::make_shared<Model::World::BattleResult>(
-            me, SampleHuntMonsterID, 0, Model::World::BattleTargetTrait{}, true, true, false, false,
-            std::string("Greenwood"));
+            me, SampleHuntMonsterID, 0, Model::World::BattleTargetTrait{}, huntTally.AttackersWon(), true,
+            false, false, std::string("Greenwood"));
         result->SetFirstKill(true);
-        result->totalTroops->Set(SampleHuntTroopID, SampleHuntTroops);
-        result->dead->Set(4010101, 12);
-        result->wounded->Set(4010101, 20);
+        if (const auto side = huntTally.sides.find(me); side != huntTally.sides.end()) {
+            for (const auto& [troop, count] : side->second.placed)
+                result->totalTroops->Set(troop, count);
+            for (const auto& [troop, count] : side->second.Wounded())
+                result->wounded->Set(troop, count);
+            for (const auto& [troop, count] : side->second.Dead())
+                result->dead->Set(troop, count);
+        }
         result->items = std::make_shared<Model::World::BattleResult::CountMap>();
         result->items->Set(1700001, 12);
         result->items->Set(1400001, 1);

@@ -618,15 +618,31 @@ private:
         if (amount > 0) march.AddGatheredResource(gathering.trait, amount);
     }
 
-    // The monster falls to the march, which loses nothing: the result is the player's, the hunting report
-    // lands in the box with the monster's sure drops, and the battle is recorded for its replay.
+    // The monster falls to the march, which loses nothing: the battle is recorded for its replay, the result
+    // (the player's, counted off that battle) is applied, and the hunting report lands in the box with the
+    // monster's sure drops.
     void Hunt(Model::User& player, Model::World::March& march, const Model::World::Tile& tile,
               int32_t monsterID) {
+        std::vector<std::pair<int32_t, int32_t>> troops;
+        for (const auto& [troopID, count] : march.Troops())
+            troops.emplace_back(troopID, count);
+        const std::string hunter = FighterName(&player, player.ID());
+        const int64_t battleID = battles->Record(
+            [&](int64_t id) { return HuntBattleLog(id, player.ID(), hunter, troops, monsterID); });
+        const auto log = battles->Find(battleID);
+        const BattleTally tally = log ? TallyOf(*log) : BattleTally();
+        const auto side = tally.sides.find(player.ID());
         auto result = std::make_shared<Model::World::BattleResult>(player.ID(), monsterID, march.ID(),
                                                                    Model::World::BattleTargetTrait::Monster,
                                                                    true, true, false, false);
-        for (const auto& [troopID, count] : march.Troops())
-            result->totalTroops->Set(troopID, count);
+        if (side != tally.sides.end()) {
+            for (const auto& [troopID, count] : side->second.placed)
+                result->totalTroops->Set(troopID, count);
+            for (const auto& [troopID, count] : side->second.Wounded())
+                result->wounded->Set(troopID, count);
+            for (const auto& [troopID, count] : side->second.Dead())
+                result->dead->Set(troopID, count);
+        }
         result->items = std::make_shared<Model::World::BattleResult::CountMap>();
         for (const auto& [itemID, count] : tile.Monster()->FixedItems())
             result->items->Set(itemID, count);
@@ -638,13 +654,6 @@ private:
         server.PushNoticeTo(player.ID(), std::string(Notices::World::ProcessAfterBattle.Name),
                             {Body(result)});
         const Model::World::Coordinate at = march.Destination();
-        std::vector<std::pair<int32_t, int32_t>> troops;
-        for (const auto& [troopID, count] : march.Troops())
-            troops.emplace_back(troopID, count);
-        // A lord without a name yet is named by his id, as the alliances' routes name him.
-        const std::string hunter = player.General().Name().value_or("Player" + std::to_string(player.ID()));
-        const int64_t battleID = battles->Record(
-            [&](int64_t id) { return HuntBattleLog(id, player.ID(), hunter, troops, monsterID); });
         mail(player.ID(), Model::Mails::MailCategory::Hunt, [&](Model::Mails::Mail& report) {
             auto hunting = std::make_shared<Model::Mails::HuntingReport>();
             hunting->battleID = battleID;
@@ -708,26 +717,15 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail, AllianceOfMember
                     });
 
     // A recorded battle by its id: the sample battle, the sample hell gate's and the sample hunt's (fought by
-    // the asking player) or one this server played (a hunt); else no log (the replay then stays closed).
+    // the asking player, as his sample reports tell them) or one this server played (a hunt); else no log
+    // (the replay then stays closed).
     server.SetRoute(Routes::World::GetBattleLog, [battles, host](const ReceivedRequest& request) {
         const auto id = Arg<int64_t>(request, 0);
         if (!id) return ServerReply::Empty();
         std::shared_ptr<Model::World::BattleLog> log;
-        if (*id == SampleBattleID) {
-            log = SampleBattleLog();
-        } else if (*id == SampleHellGateBattleID) {
+        if (*id == SampleBattleID || *id == SampleHellGateBattleID || *id == SampleHuntBattleID) {
             const auto player = host->Player(request.UserID);
-            const std::string name =
-                player ? player->General().Name().value_or("Player" + std::to_string(request.UserID))
-                       : "Player" + std::to_string(request.UserID);
-            log = HellGateBattleLog(*id, request.UserID, name, SampleHellGateID);
-        } else if (*id == SampleHuntBattleID) {
-            const auto player = host->Player(request.UserID);
-            const std::string name =
-                player ? player->General().Name().value_or("Player" + std::to_string(request.UserID))
-                       : "Player" + std::to_string(request.UserID);
-            log = HuntBattleLog(*id, request.UserID, name, {{SampleHuntTroopID, SampleHuntTroops}},
-                                SampleHuntMonsterID);
+            log = SampleLogFor(*id, request.UserID, FighterName(player.get(), request.UserID));
         } else {
             log = battles->Find(*id);
         }

@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/hall/HeroThumbnail.h"
@@ -30,6 +31,7 @@
 #include "tests/support/WindowScreenFixture.h"
 #include "tools/localserver/LocalBattleLogs.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/Slider.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -70,10 +72,24 @@ TEST_F(BattleReplayWindowTest, TheHudDrawsItsBarGaugeAndControlsInTheMiddleOfThe
     const Rgb bar = PixelAt(back + Motor::Vector2(0, -45));
     EXPECT_TRUE(bar.Near({26, 31, 51}, 12)) << "the top bar: " << bar;
     EXPECT_TRUE(PixelAt(back + Motor::Vector2(-15, 15)).Near({140, 51, 51})) << "the back button";
-    // The power gauge: the defender's share fills it from the left in blue over the red.
-    const Motor::Vector2 gauge = centre("Group_Top/VS_Gauge/Slider");
-    EXPECT_TRUE(PixelAt(gauge + Motor::Vector2(-115, 0)).Near({51, 102, 217})) << "the gauge's fill";
-    EXPECT_TRUE(PixelAt(gauge + Motor::Vector2(115, 0)).Near({191, 51, 51})) << "the gauge's rest";
+    // The power gauge: each camp's share under its plate in its colour, the defenders' red growing from the
+    // right over the attackers' blue, the two meeting where the defenders' share begins.
+    auto* track = dynamic_cast<Motor::RectTransform*>(hud->transform()->Find("Group_Top/VS_Gauge/Slider"));
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(hud->BattlePowerRateGauge.Get(), nullptr);
+    Motor::Slider* slider = hud->BattlePowerRateGauge.Get()->MGUISlider();
+    ASSERT_NE(slider, nullptr);
+    const float defence = slider->normalizedValue();
+    ASSERT_GT(defence, 0.1f);
+    ASSERT_LT(defence, 0.4f) << "the defenders stand behind in the sample";
+    const Motor::Rect gaugeBox = Motor::RectTransformUtility::WorldRect(*track);
+    const Motor::Vector2 meeting(gaugeBox.xMin() + gaugeBox.width * (1.0f - defence), gaugeBox.center().y);
+    EXPECT_TRUE(PixelAt(meeting + Motor::Vector2(-6, 0)).Near({51, 102, 217})) << "the attackers' share";
+    EXPECT_TRUE(PixelAt(meeting + Motor::Vector2(6, 0)).Near({191, 51, 51})) << "the defenders' share";
+    EXPECT_TRUE(PixelAt(Motor::Vector2(gaugeBox.xMin() + 4, meeting.y)).Near({51, 102, 217}))
+        << "the attackers' end of the gauge";
+    EXPECT_TRUE(PixelAt(Motor::Vector2(gaugeBox.xMax() - 4, meeting.y)).Near({191, 51, 51}))
+        << "the defenders' end of the gauge";
     // The camps over it: the attacker's blue plate, the defender's red one.
     EXPECT_TRUE(PixelAt(centre("Group_Top/VS_Gauge/UserName1") + Motor::Vector2(-50, 0)).Near({51, 89, 179}));
     EXPECT_TRUE(PixelAt(centre("Group_Top/VS_Gauge/UserName2") + Motor::Vector2(50, 0)).Near({179, 64, 51}));
@@ -483,6 +499,50 @@ TEST_F(SampleBattleWindowTest, AHuntShowsTheMonsterItsHealthAndTheHuntersLeftWhe
         EXPECT_FALSE(monster->gameObject()->activeInHierarchy()) << "the fallen monster leaves the field";
         const Drawn end = DrawnFigures(*scene);
         EXPECT_EQ(end.attack, 8 + 4) << "the hunters are left standing";
+        Motor::Object::Destroy(scene->gameObject());
+        Motor::Runtime::FlushDestroyed();
+    }
+}
+
+// Every sample battle the sample mail box reports ends in its replay with the troops the report counts (the
+// local server counts each report off the battle's log): each player's row on the situation board, and each
+// camp's troops on the field, down to the last blow the replay plays.
+TEST_F(SampleBattleWindowTest, EverySampleBattleEndsWithTheTroopsItsReportCounts) {
+    SampleBattle::Install(SampleContentDir());
+    BaseTimer::SetGlobalTimeScale(1.0f);
+    for (const auto& [battle, scenery] :
+         {std::pair<int64_t, const char*>{Tools::SampleBattleID, "Battle_Replay"},
+          {Tools::SampleHellGateBattleID, "Battle_Replay_hellgate"},
+          {Tools::SampleHuntBattleID, "Battle_Replay_monster"}}) {
+        SCOPED_TRACE(scenery);
+        const auto log = Tools::SampleLogFor(battle, 1001, "Lord");
+        ASSERT_NE(log, nullptr);
+        const Tools::BattleTally tally = Tools::TallyOf(*log);
+        Client::BattleReplayScene* scene = SampleBattle::Start(
+            log, [this] { Frame(); }, true, scenery);
+        ASSERT_TRUE(scene->ReadyToHandler);
+        Motor::Time::SetTimeScale(4);
+        ASSERT_TRUE(RunUntil([scene] { return scene->Stopped; }, 2400)) << "the replay ends";
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        Client::UISituationBoard* board = scene->SitualtionBoard();
+        ASSERT_NE(board, nullptr);
+        for (const auto& [id, side] : tally.sides) {
+            if (!side.name) continue; // a monster's or a gate's side has no player's row
+            Client::UISituationItem* camp =
+                board->items.count(side.attacker) ? board->items.at(side.attacker).Get() : nullptr;
+            ASSERT_NE(camp, nullptr) << id;
+            Client::UIUserItem* row = camp->userItems.count(id) ? camp->userItems.at(id).Get() : nullptr;
+            ASSERT_NE(row, nullptr) << id;
+            EXPECT_EQ(row->CurrentTroopCount, side.Left()) << *side.name << "'s troops left";
+        }
+        std::map<bool, int32_t> standing;
+        for (auto& held : scene->Models)
+            if (Client::ReplayModel* model = held.Get())
+                standing[model->IsOffense] += std::max(0, model->TroopsCount);
+        EXPECT_EQ(standing[true], tally.Left(true)) << "the attackers left on the field";
+        EXPECT_EQ(standing[false], tally.Left(false)) << "the defenders left on the field";
+        EXPECT_TRUE(tally.AttackersWon());
         Motor::Object::Destroy(scene->gameObject());
         Motor::Runtime::FlushDestroyed();
     }
