@@ -18,6 +18,7 @@
 #include "tests/client/FirstHourWindow.h"
 #include "tests/client/WorldTapPoints.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/ThroneWar.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/objects/WorldModelTags.h"
@@ -105,6 +106,33 @@ std::vector<Motor::Rect> HudControlAreas(Client::UIBaseHUD* hud) {
     return areas;
 }
 
+// The marks of the throne's holders floating over their objects (the king's crown over his castle), each with
+// the key of the object it follows and the box of its shown pictures.
+std::vector<DrawnLabel> ShownThroneMarks() {
+    std::vector<DrawnLabel> marks;
+    for (Client::UIThroneIndicator* mark : Motor::Object::FindObjectsOfType<Client::UIThroneIndicator>()) {
+        Motor::Transform* target = mark->Target();
+        if (target == nullptr || !mark->gameObject()->activeInHierarchy()) continue;
+        std::optional<Motor::Rect> box;
+        for (Motor::Graphic* graphic : mark->transform()->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!graphic->isActiveAndEnabled() || graphic->color.a <= 0.0f ||
+                graphic->rectTransform() == nullptr)
+                continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+            if (r.width <= 0.0f || r.height <= 0.0f) continue;
+            box = box ? Motor::Rect::MinMaxRect(
+                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                      : r;
+        }
+        if (!box) continue;
+        const auto* model = target->GetComponentInParent<Client::TileModel>();
+        marks.push_back({nullptr, model != nullptr ? Client::WorldLocationKey(model->Location()) : -1,
+                         "the throne mark over " + target->gameObject()->name(), *box});
+    }
+    return marks;
+}
+
 } // namespace
 
 class WorldMapWindow : public FirstHourWindow {
@@ -156,7 +184,8 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
 
     // The labels over the map's objects, read in every frame while the wheel brings the camera all the way
     // in and back out and the finger drags the map around the castle: no two objects' labels lie over each
-    // other, and the map keeps some drawn.
+    // other nor over the mark of another object's throne title (the king's crown over his castle), and the
+    // map keeps some drawn.
     struct Labels {
         int stage = 0, frames = 0;
         float farthest = 0.0f, nearest = 1e9f;
@@ -180,7 +209,10 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  return Verdict::Going;
              }
              const std::vector<DrawnLabel> drawn = DrawnLabels(world->TagManager());
-             for (const std::string& pair : Overlapping(drawn))
+             std::vector<DrawnLabel> overlays = drawn;
+             for (DrawnLabel& mark : ShownThroneMarks())
+                 overlays.push_back(std::move(mark));
+             for (const std::string& pair : Overlapping(overlays))
                  labels->overlaps.insert(pair + " at the camera's distance " +
                                          std::to_string(static_cast<int>(world->Camera->ZoomDistance())));
              const float distance = world->Camera->ZoomDistance();
