@@ -66,7 +66,8 @@ TEST_F(MonsterPopupWindowTest, AHuntableMonsterShowsTheAttackButtonAStrongerOneT
 }
 
 // The goblin scout's stage shows the goblin's own look (its brown hide in the middle), not the template's
-// stand-in; a monster whose figure is missing shows its map icon instead of a stand-in.
+// stand-in, above its info rows and its rewards' title; a monster whose figure is missing shows its map icon
+// instead of a stand-in.
 TEST_F(MonsterPopupWindowTest, TheStageShowsTheMonstersOwnLook) {
     LoadSampleAtlas("spriteatlas.world_city");
     LoadSampleAtlas("spriteatlas.ui_worldmenu");
@@ -76,11 +77,23 @@ TEST_F(MonsterPopupWindowTest, TheStageShowsTheMonstersOwnLook) {
     popup->Show(Monster(6600101));
     Frame();
     Frame();
-    Motor::Transform* face = Node("MonsterModel/Face");
+    Motor::Transform* face = popup->transform()->Find("MonsterModel/Face");
     ASSERT_NE(face, nullptr);
     const auto middle =
         Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(face)).center();
     EXPECT_TRUE(PixelAt(middle).Near({120, 100, 80}, 12)) << "the goblin's hide: " << PixelAt(middle);
+
+    // The rewards' title stands on its own line, clear of the info rows above it.
+    Motor::Transform* rewards = popup->transform()->Find("Reward/Title");
+    ASSERT_NE(rewards, nullptr);
+    const auto title = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(rewards));
+    for (const char* row : {"Info/Alliance", "Info/Power", "Info/Exp"}) {
+        Motor::Transform* node = popup->transform()->Find(row);
+        ASSERT_NE(node, nullptr) << row;
+        EXPECT_FALSE(
+            title.Overlaps(Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node))))
+            << "the rewards' title lies on " << row;
+    }
 
     // The sample content has no figure of the level-2 monster: its map icon stands in.
     popup->Show(Monster(6600102));
