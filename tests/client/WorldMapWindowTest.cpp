@@ -1,7 +1,8 @@
 // The world map as a returning player reads it, in the client's own window against the in-process local
 // servers (the fixture of tests/client/FirstHourWindow.h, on a road of its own): the labels over the map's
-// objects at every zoom, the objects' pictures. And the tutorial's staged map as a new player meets it: its
-// labels clear of the HUD and of the open menu while the tutorial's march sets out.
+// objects at every zoom, the objects' pictures, a tap on the castle's picture. And the tutorial's staged map
+// as a new player meets it: its labels clear of the HUD and of the open menu while the tutorial's march sets
+// out.
 
 #include <chrono>
 #include <map>
@@ -317,6 +318,76 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              EXPECT_GE(families.size(), 5u)
                  << "the castles, farms, monster, hell gate and throne around the castle";
          }});
+
+    // A tap on the castle's picture near a corner of its two by two tiles (away from its middle, where no
+    // label or button is drawn) opens the castle's menu, not a vacant tile's; the back key closes it.
+    struct CastleTap {
+        int waited = -1;
+        Client::TileModel* castle = nullptr;
+        Motor::Vector3 seen;
+    };
+    auto castleTap = std::make_shared<CastleTap>();
+    road.push_back(
+        {"castle-corner", std::chrono::seconds(20),
+         [this, castleTap](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->Camera.Get() == nullptr || world->GetWorldModel() == nullptr)
+                 return Verdict::Going;
+             if (castleTap->waited >= 0) {
+                 Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+                 if (menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy())
+                     return Verdict::Done;
+                 if (++castleTap->waited > 60) {
+                     why = "the tap on the castle opened no menu";
+                     return Verdict::Failed;
+                 }
+                 return Verdict::Going;
+             }
+             const Model::World::Coordinate home = Game()->CurrentUser()->World().CityLocation();
+             world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                 if (model.Location() == home && model.Trait() == Model::TileTrait::UserCity)
+                     castleTap->castle = &model;
+             });
+             const Motor::Camera* camera = world->Camera->CachedCamera();
+             if (castleTap->castle == nullptr || camera == nullptr) return Verdict::Going;
+             const Motor::Vector3 middle = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
+                 home.X, home.Y, castleTap->castle->Size());
+             // The camera at rest first (it may still glide after the drags before).
+             const Motor::Vector3 seen = camera->WorldToScreenPoint(middle);
+             const bool still = (seen - castleTap->seen).magnitude() < 0.25f;
+             castleTap->seen = seen;
+             if (!still) return Verdict::Going;
+             for (const Motor::Vector3 corner :
+                  {Motor::Vector3(0.75f, 0.05f, -0.75f), Motor::Vector3(-0.75f, 0.05f, -0.75f),
+                   Motor::Vector3(0.75f, 0.05f, 0.75f), Motor::Vector3(-0.75f, 0.05f, 0.75f)}) {
+                 const Motor::Vector3 s = camera->WorldToScreenPoint(middle + corner);
+                 if (!Motor::EventSystem::RaycastAll(Motor::Vector2(s.x, s.y)).empty()) continue;
+                 TapAt(Motor::Vector2(s.x, s.y));
+                 castleTap->waited = 0;
+                 return Verdict::Going;
+             }
+             why = "every corner of the castle lies under a control";
+             return Verdict::Failed;
+         },
+         [this, castleTap](const Picture&) {
+             auto* world = Current<Client::WorldScene>();
+             ASSERT_NE(world, nullptr);
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             ASSERT_NE(menu, nullptr);
+             EXPECT_TRUE(menu->EqualsModel(castleTap->castle))
+                 << "the tap on the castle's picture opened the menu of context " << world->OpenedContextID();
+         }});
+    road.push_back({"castle-menu-closed", std::chrono::seconds(10),
+                    [this](std::string&) {
+                        auto* world = Current<Client::WorldScene>();
+                        Client::UIWorldModelContextMenu* menu =
+                            world != nullptr ? world->WorldModelContextMenu() : nullptr;
+                        if (menu == nullptr || !menu->IsShow || !menu->gameObject()->activeInHierarchy())
+                            return Verdict::Done;
+                        if (!Resting()) PressBack();
+                        return Verdict::Going;
+                    },
+                    nullptr});
 
     // The minimap from the HUD's button: the player's castle has its mark, drawn over the marks of the
     // alliance's capital and members beside it, where the window shows its green.
