@@ -64,8 +64,9 @@ def monster_info():
         node("Info", rect((820, 200), (0, 60)), None, [
             row("Alliance", "$$Alliance", "Num", 70), row("Power", "$$Battle power", "Num", 0),
             row("Exp", "$$Lord XP", "Num", -70)]),
-        node("Reward", rect((820, 440), (0, -230)), None, [label("Title", "$$Rewards", rect((820, 50), (0, 195)), 28, GOLD),
-                                                          scroll("Scroll View", rect((820, 380), (0, -30)))]),
+        # The rewards' title stands clear below the last info row, the list under it.
+        node("Reward", rect((820, 440), (0, -230)), None, [label("Title", "$$Rewards", rect((820, 50), (0, 165)), 28, GOLD),
+                                                          scroll("Scroll View", rect((820, 340), (0, -50)))]),
         node("Stamina", rect((420, 70), (-200, -500)), [image(BAND)], [
             pic("Icon", "UI_Icon/Icon_128_LordHP", rect((50, 50), (-180, 0))),
             label("Num", "", rect((240, 50), (-20, 0)), 28),

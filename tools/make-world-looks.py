@@ -1068,8 +1068,15 @@ def standing(node_path, sprite, size, pivot=(0.5, 0.0), order=0):
     return change
 
 
-def world_tile(sprite, footprint, order=0):
+def world_tile(sprite, footprint, order=0, tiles=1):
+    """A world object's look lying on its tiles. An object wider than one tile gets a touch box over all
+    of them (without one the world model gives it a box one tile wide, and a tap on the rest of its
+    picture would land on the ground, as on a vacant tile)."""
     def change(data):
+        if tiles > 1:
+            others = [c for c in data.get("components", []) if c.get("type") != "BoxCollider"]
+            data["components"] = others + [{"type": "BoxCollider", "fields": {
+                "center": [0, 1, 0], "size": [tiles, 2, tiles]}}]
         art = find(data, "Art")
         # The look's own parts under it (an alliance flag's mark) stay as the template has them.
         children = art.get("children")
@@ -1340,12 +1347,17 @@ def main():
         "cityking": ("Tile_King", 1.9), "Alliance_Capital_1": ("Tile_AllianceCapital", 3.8),
         "Alliance_Flag_1": ("Tile_AllianceFlag", 0.9),
     }
+    # The tiles each stands on (the castles 2 by 2, the hell gate and the throne 3 by 3); the alliance's
+    # buildings size their own touch boxes.
+    wide = {**{f"City_Castle_Lv{n}": 2 for n in range(1, 6)}, "cityking": 2, "World_HellGate_1": 3,
+            "hellgate_attacked": 3, "World_Throne_1": 3}
     for prefab, (sprite, footprint) in tiles.items():
         edit(f"Building_Prefab/world_building/{prefab}.prefab",
-             world_tile(sprite, footprint, order=1 if prefab == "hellgate_attacked" else 0))
+             world_tile(sprite, footprint, order=1 if prefab == "hellgate_attacked" else 0,
+                        tiles=wide.get(prefab, 1)))
     edit("character_prefab/monster/Monster_6000001_world.prefab", world_tile("Tile_Monster_6000001", 0.95))
     edit("character_prefab/monster/Monster_6000002_world.prefab", world_tile("Tile_Monster_6000002", 0.95))
-    edit("Building_Prefab/world_building/Dungeon_world.prefab", world_tile("Tile_Dungeon", 1.9))
+    edit("Building_Prefab/world_building/Dungeon_world.prefab", world_tile("Tile_Dungeon", 1.9, tiles=2))
     edit("character_prefab/monster/dragon_bahamut_world.prefab", world_tile("Tile_Dragon_Bahamut", 1.9))
 
     # The world's marching figures, one template a troop kind ("{kind}_world_marching").

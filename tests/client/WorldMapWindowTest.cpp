@@ -1,8 +1,13 @@
 // The world map as a returning player reads it, in the client's own window against the in-process local
 // servers (the fixture of tests/client/FirstHourWindow.h, on a road of its own): the labels over the map's
-// objects at every zoom, the objects' pictures.
+// objects at every zoom, the objects' pictures, a tap on the castle's picture. And the tutorial's staged map
+// as a new player meets it: its labels clear of the HUD and of the open menu while the tutorial's march sets
+// out.
 
+#include <chrono>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/Screen.h"
@@ -13,9 +18,12 @@
 #include "model/world/Tile.h"
 #include "tests/client/FirstHourWindow.h"
 #include "tests/client/WorldTapPoints.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/ThroneWar.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/objects/WorldModelTags.h"
+#include "world/scene/TutorialWorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 
@@ -30,9 +38,8 @@ struct DrawnLabel {
     Motor::Rect area;
 };
 
-std::vector<DrawnLabel> DrawnLabels(Client::WorldScene* world) {
+std::vector<DrawnLabel> DrawnLabels(Client::WorldModelTagManager* tags) {
     std::vector<DrawnLabel> labels;
-    Client::WorldModelTagManager* tags = world != nullptr ? world->TagManager() : nullptr;
     if (tags == nullptr) return labels;
     std::map<const Client::UIWorldModelTag*, std::size_t> index;
     for (Motor::Graphic* graphic : tags->transform()->GetComponentsInChildren<Motor::Graphic>()) {
@@ -70,6 +77,61 @@ std::vector<std::string> Overlapping(const std::vector<DrawnLabel>& labels) {
             if (labels[i].key != labels[j].key && labels[i].area.Overlaps(labels[j].area))
                 pairs.push_back(labels[i].name + " and " + labels[j].name);
     return pairs;
+}
+
+// What the HUD's controls draw over the map, in its canvas's pixels: each shown button's pictures and texts
+// as one box, less the eighth at each side its art leaves empty; a backdrop over the whole screen is none.
+std::vector<Motor::Rect> HudControlAreas(Client::UIBaseHUD* hud) {
+    std::vector<Motor::Rect> areas;
+    if (hud == nullptr || !hud->gameObject()->activeInHierarchy()) return areas;
+    const float width = static_cast<float>(Motor::Screen::width());
+    const float height = static_cast<float>(Motor::Screen::height());
+    for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>()) {
+        if (!button->isActiveAndEnabled()) continue;
+        std::optional<Motor::Rect> box;
+        for (Motor::Graphic* graphic : button->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!graphic->isActiveAndEnabled() || graphic->color.a < 0.05f ||
+                graphic->rectTransform() == nullptr)
+                continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+            if (r.width <= 0.0f || r.height <= 0.0f) continue;
+            box = box ? Motor::Rect::MinMaxRect(
+                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                      : r;
+        }
+        if (!box || (box->width >= width * 0.5f && box->height >= height * 0.5f)) continue;
+        areas.push_back(Motor::Rect::MinMaxRect(box->xMin() + box->width / 8, box->yMin() + box->height / 8,
+                                                box->xMax() - box->width / 8, box->yMax() - box->height / 8));
+    }
+    return areas;
+}
+
+// The marks of the throne's holders floating over their objects (the king's crown over his castle), each with
+// the key of the object it follows and the box of its shown pictures.
+std::vector<DrawnLabel> ShownThroneMarks() {
+    std::vector<DrawnLabel> marks;
+    for (Client::UIThroneIndicator* mark : Motor::Object::FindObjectsOfType<Client::UIThroneIndicator>()) {
+        Motor::Transform* target = mark->Target();
+        if (target == nullptr || !mark->gameObject()->activeInHierarchy()) continue;
+        std::optional<Motor::Rect> box;
+        for (Motor::Graphic* graphic : mark->transform()->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!graphic->isActiveAndEnabled() || graphic->color.a <= 0.0f ||
+                graphic->rectTransform() == nullptr)
+                continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+            if (r.width <= 0.0f || r.height <= 0.0f) continue;
+            box = box ? Motor::Rect::MinMaxRect(
+                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                      : r;
+        }
+        if (!box) continue;
+        const auto* model = target->GetComponentInParent<Client::TileModel>();
+        marks.push_back({nullptr, model != nullptr ? Client::WorldLocationKey(model->Location()) : -1,
+                         "the throne mark over " + target->gameObject()->name(), *box});
+    }
+    return marks;
 }
 
 } // namespace
@@ -123,7 +185,8 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
 
     // The labels over the map's objects, read in every frame while the wheel brings the camera all the way
     // in and back out and the finger drags the map around the castle: no two objects' labels lie over each
-    // other, and the map keeps some drawn.
+    // other nor over the mark of another object's throne title (the king's crown over his castle), and the
+    // map keeps some drawn.
     struct Labels {
         int stage = 0, frames = 0;
         float farthest = 0.0f, nearest = 1e9f;
@@ -146,8 +209,11 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  labels->frames = 0;
                  return Verdict::Going;
              }
-             const std::vector<DrawnLabel> drawn = DrawnLabels(world);
-             for (const std::string& pair : Overlapping(drawn))
+             const std::vector<DrawnLabel> drawn = DrawnLabels(world->TagManager());
+             std::vector<DrawnLabel> overlays = drawn;
+             for (DrawnLabel& mark : ShownThroneMarks())
+                 overlays.push_back(std::move(mark));
+             for (const std::string& pair : Overlapping(overlays))
                  labels->overlaps.insert(pair + " at the camera's distance " +
                                          std::to_string(static_cast<int>(world->Camera->ZoomDistance())));
              const float distance = world->Camera->ZoomDistance();
@@ -239,7 +305,7 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              // Each label stands by its object's picture: the object's anchor for the label within a
              // few tiles' breadth of what the label draws.
              const float near = static_cast<float>(camera->pixelWidth()) / 8.0f;
-             for (const DrawnLabel& label : DrawnLabels(world)) {
+             for (const DrawnLabel& label : DrawnLabels(world->TagManager())) {
                  const Client::TileModel* model = label.tag->TargetModel();
                  const Motor::Vector3 s =
                      camera->WorldToScreenPoint(model->GetAnchorWorldPosition(label.tag->AnchorTrait()));
@@ -252,6 +318,76 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              EXPECT_GE(families.size(), 5u)
                  << "the castles, farms, monster, hell gate and throne around the castle";
          }});
+
+    // A tap on the castle's picture near a corner of its two by two tiles (away from its middle, where no
+    // label or button is drawn) opens the castle's menu, not a vacant tile's; the back key closes it.
+    struct CastleTap {
+        int waited = -1;
+        Client::TileModel* castle = nullptr;
+        Motor::Vector3 seen;
+    };
+    auto castleTap = std::make_shared<CastleTap>();
+    road.push_back(
+        {"castle-corner", std::chrono::seconds(20),
+         [this, castleTap](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->Camera.Get() == nullptr || world->GetWorldModel() == nullptr)
+                 return Verdict::Going;
+             if (castleTap->waited >= 0) {
+                 Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+                 if (menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy())
+                     return Verdict::Done;
+                 if (++castleTap->waited > 60) {
+                     why = "the tap on the castle opened no menu";
+                     return Verdict::Failed;
+                 }
+                 return Verdict::Going;
+             }
+             const Model::World::Coordinate home = Game()->CurrentUser()->World().CityLocation();
+             world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                 if (model.Location() == home && model.Trait() == Model::TileTrait::UserCity)
+                     castleTap->castle = &model;
+             });
+             const Motor::Camera* camera = world->Camera->CachedCamera();
+             if (castleTap->castle == nullptr || camera == nullptr) return Verdict::Going;
+             const Motor::Vector3 middle = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
+                 home.X, home.Y, castleTap->castle->Size());
+             // The camera at rest first (it may still glide after the drags before).
+             const Motor::Vector3 seen = camera->WorldToScreenPoint(middle);
+             const bool still = (seen - castleTap->seen).magnitude() < 0.25f;
+             castleTap->seen = seen;
+             if (!still) return Verdict::Going;
+             for (const Motor::Vector3 corner :
+                  {Motor::Vector3(0.75f, 0.05f, -0.75f), Motor::Vector3(-0.75f, 0.05f, -0.75f),
+                   Motor::Vector3(0.75f, 0.05f, 0.75f), Motor::Vector3(-0.75f, 0.05f, 0.75f)}) {
+                 const Motor::Vector3 s = camera->WorldToScreenPoint(middle + corner);
+                 if (!Motor::EventSystem::RaycastAll(Motor::Vector2(s.x, s.y)).empty()) continue;
+                 TapAt(Motor::Vector2(s.x, s.y));
+                 castleTap->waited = 0;
+                 return Verdict::Going;
+             }
+             why = "every corner of the castle lies under a control";
+             return Verdict::Failed;
+         },
+         [this, castleTap](const Picture&) {
+             auto* world = Current<Client::WorldScene>();
+             ASSERT_NE(world, nullptr);
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             ASSERT_NE(menu, nullptr);
+             EXPECT_TRUE(menu->EqualsModel(castleTap->castle))
+                 << "the tap on the castle's picture opened the menu of context " << world->OpenedContextID();
+         }});
+    road.push_back({"castle-menu-closed", std::chrono::seconds(10),
+                    [this](std::string&) {
+                        auto* world = Current<Client::WorldScene>();
+                        Client::UIWorldModelContextMenu* menu =
+                            world != nullptr ? world->WorldModelContextMenu() : nullptr;
+                        if (menu == nullptr || !menu->IsShow || !menu->gameObject()->activeInHierarchy())
+                            return Verdict::Done;
+                        if (!Resting()) PressBack();
+                        return Verdict::Going;
+                    },
+                    nullptr});
 
     // The minimap from the HUD's button: the player's castle has its mark, drawn over the marks of the
     // alliance's capital and members beside it, where the window shows its green.
@@ -312,6 +448,80 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
 
 TEST_F(WorldMapWindow, TheMapsLabelsPicturesMinimapAndRallyReadAsAPlayerSeesThem) {
     Play([this] { return WorldRoad(); });
+}
+
+// A new player: the tutorial played by its finger and lines as far as its staged world map, where the farm is
+// tapped (its menu opens over it) and the gathering march sets out from the castle (its row and gauge
+// join the HUD's left column). In every frame on the staged map no label lies under a HUD control or
+// under the open menu, and the castle's label was drawn.
+class TutorialMapWindow : public FirstHourWindow {};
+
+TEST_F(TutorialMapWindow, TheStagedMapsLabelsStandClearOfTheHudAndTheMenuWhileTheMarchSetsOut) {
+    struct Seen {
+        std::set<std::string> covered;
+        bool castleDrawn = false, menuShown = false;
+        std::optional<std::chrono::steady_clock::time_point> setOut;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto read = [seen](Client::TutorialWorldScene& stage) {
+        const std::vector<DrawnLabel> labels = DrawnLabels(stage.TagManager());
+        std::vector<std::pair<std::string, Motor::Rect>> over;
+        for (const Motor::Rect& area : HudControlAreas(stage.HUD()))
+            over.emplace_back("a HUD control", area);
+        if (Client::UIWorldModelContextMenu* menu = stage.WorldModelContextMenu();
+            menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy()) {
+            seen->menuShown = true;
+            over.emplace_back("the open menu", menu->DrawnArea());
+        }
+        for (const DrawnLabel& label : labels) {
+            if (label.tag->TargetModel() == stage.CastleModel()) seen->castleDrawn = true;
+            for (const auto& [what, area] : over)
+                if (label.area.Overlaps(area))
+                    seen->covered.insert("the label of " + label.name + " under " + what +
+                                         (stage.QueueFactor() ? " while the march sets out" : ""));
+        }
+    };
+    std::vector<Step> road;
+    road.push_back({"tutorial-world", std::chrono::seconds(150),
+                    [this, seen, read](std::string& why) {
+                        if (Motor::Transform* confirm = OpenPopupConfirm()) {
+                            TapOn(confirm);
+                            return Verdict::Going;
+                        }
+                        auto* stage = Current<Client::TutorialWorldScene>();
+                        if (stage != nullptr && stage->ReadyToHandler) {
+                            read(*stage);
+                            // Once the march is out the tutorial is left alone for three seconds of its way.
+                            if (stage->QueueFactor()) {
+                                const auto now = std::chrono::steady_clock::now();
+                                if (!seen->setOut) seen->setOut = now;
+                                return now - *seen->setOut > std::chrono::seconds(3) ? Verdict::Done
+                                                                                     : Verdict::Going;
+                            }
+                        }
+                        Client::IntroTutorialEmcee* emcee = Emcee();
+                        if (emcee == nullptr) {
+                            if (Current<Client::CityScene>() == nullptr) return Verdict::Going;
+                            why = "the tutorial ended before its march set out";
+                            return Verdict::Failed;
+                        }
+                        if (emcee->FingerShown()) {
+                            TapTheFinger(*emcee);
+                        } else if (emcee->FullScreenTouchShown()) {
+                            if (Motor::Transform* line = ShownLine()) TapOn(line);
+                        }
+                        return Verdict::Going;
+                    },
+                    [seen](const Picture&) {
+                        std::string covered;
+                        for (const std::string& fault : seen->covered)
+                            covered += "\n  " + fault;
+                        EXPECT_TRUE(seen->covered.empty())
+                            << "labels drawn under the HUD or the menu:" << covered;
+                        EXPECT_TRUE(seen->castleDrawn) << "the castle's label was never drawn";
+                        EXPECT_TRUE(seen->menuShown) << "the farm's menu never opened";
+                    }});
+    Play(road);
 }
 
 } // namespace Tarnwick::Skarvo::Testing::FirstHour

@@ -9,6 +9,9 @@
 #include "data/MagicValue.h"
 #include "data/Monster.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/user/User.h"
@@ -25,6 +28,7 @@
 #include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/SampleWorld.h"
 #include "ui/controls/Button.h"
@@ -290,6 +294,41 @@ TEST(DungeonExpeditionLogTest, AGaugeWithoutAPositiveTotalStaysEmpty) {
     EXPECT_FLOAT_EQ(DungeonExpeditionPopup::Gauge(5, 0), 0.0f);
     EXPECT_FLOAT_EQ(DungeonExpeditionPopup::Gauge(5, -3), 0.0f);
     EXPECT_FLOAT_EQ(DungeonExpeditionPopup::Gauge(5, 20), 0.25f);
+}
+
+// The hell gate's enemies as their list draws them: each row shows its troop's tier numeral where its
+// template keeps a blank box, and its count inside the list (the rows are narrower than their template).
+TEST_F(WorldFeaturePopupsTest, TheHellGatesEnemyRowsShowTheirTierAndCountInsideTheList) {
+    LoadSampleAtlas("spriteatlas.ui_frame");
+    auto* popup = Popup<UIHellGateInfoPopup>(UIHellGateInfoPopup::AssetPath);
+    ASSERT_NE(popup, nullptr);
+    auto* gate = Site<Client::HellGateModel>(Coordinate(30, 30), HellGateFamily);
+    popup->Setup(gate);
+    Frame();
+    Frame();
+    Motor::Transform* viewport = popup->transform()->Find("Enemy/Scroll View/Viewport");
+    Motor::Transform* content = popup->transform()->Find("Enemy/Scroll View/Viewport/Content");
+    ASSERT_TRUE(viewport != nullptr && content != nullptr);
+    const Motor::Rect list =
+        Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(viewport));
+    int rows = 0;
+    for (int i = 0; i < content->childCount(); ++i) {
+        Motor::Transform* row = content->GetChild(i);
+        if (!row->gameObject()->activeSelf()) continue;
+        ++rows;
+        auto* tier = row->Find("Image") != nullptr
+                         ? row->Find("Image")->gameObject()->GetComponent<Motor::Image>()
+                         : nullptr;
+        ASSERT_NE(tier, nullptr);
+        ASSERT_NE(tier->sprite(), nullptr) << "row " << i << " shows a blank box";
+        EXPECT_EQ(tier->sprite()->name().rfind("Roman_", 0), 0u) << tier->sprite()->name();
+        Motor::Transform* count = row->Find("Num");
+        ASSERT_NE(count, nullptr);
+        const Motor::Rect drawn =
+            Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(count));
+        EXPECT_LE(drawn.xMax(), list.xMax() + 0.5f) << "row " << i << "'s count runs out of the list";
+    }
+    EXPECT_EQ(rows, static_cast<int>(popup->Enemies().size()));
 }
 
 TEST_F(WorldFeaturePopupsTest, TheExpeditionAsksItsLogOnceInFlightAndAtMostOnceASecond) {

@@ -4,7 +4,9 @@
 #include "data/Item.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/records/MarchAlert.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -29,6 +31,7 @@ std::string FeatureUI::Coordinates(int32_t x, int32_t y) {
 }
 
 void UIFeatureTroopListItem::Initialize() {
+    tier = FindImage("Image", transform());
     icon = FindImage("Icon", transform());
     name = FindLabel("Name", transform());
     count = FindLabel("Num", transform());
@@ -42,7 +45,17 @@ std::string UIFeatureTroopListItem::CountText(const FeatureTroopRow& row) {
 
 void UIFeatureTroopListItem::OnEnter(const FeatureTroopRowPtr& row) {
     if (!row) return;
+    // The template is made for the widest list: in a narrower one the row takes the list's width, so that
+    // its count stays in sight.
+    if (auto* own = dynamic_cast<Motor::RectTransform*>(transform()))
+        if (auto* list = dynamic_cast<Motor::RectTransform*>(transform()->parent())) {
+            const Motor::Vector2 size = Motor::RectTransformUtility::Size(*own);
+            const float width = Motor::RectTransformUtility::Size(*list).x;
+            if (width > 0.0f && width < size.x)
+                Motor::RectTransformUtility::SetSize(*own, Motor::Vector2(width, size.y));
+        }
     const auto troop = Model::Troop::Get(row->troopID);
+    if (Image* i = tier.Get(); i != nullptr && troop) i->SetImage(AssetAssist::LoadTierIcon(troop->Tier()));
     if (Image* i = icon.Get(); i != nullptr && troop) i->SetImage(AssetAssist::LoadTroopIcon(*troop));
     if (Label* l = name.Get(); l != nullptr && troop)
         l->SetLabel(row->hellGate ? troop->HellgateName() : troop->Name());

@@ -1,6 +1,6 @@
 #pragma once
 
-// Rows the world-site popups share: a troop row ("UI_Prefabs/Building/City_Info_Item": icon, name and
+// Rows the world-site popups share: a troop row ("UI_Prefabs/Building/City_Info_Item": tier, icon, name and
 // count, the count rough when the viewer may only see its band), an item row with a count (the found items
 // of an expedition) and the helpers that show or hide a widget that may be missing. Main thread only.
 
@@ -36,7 +36,7 @@ public:
     static std::string CountText(const FeatureTroopRow& row);
 
 private:
-    UICache<Image> icon;
+    UICache<Image> tier, icon;
     UICache<Label> name, count;
 };
 

@@ -1,5 +1,8 @@
 #include "world/features/ThroneWar.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/UILayer.h"
@@ -14,6 +17,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/WhileAlive.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
@@ -108,6 +113,20 @@ void UIThroneIndicator::UpdatePosition() {
     if (Motor::GameObject* fx = debuffFx.Get()) fx->SetActive(!IsBuff);
 }
 
+Motor::Rect UIThroneIndicator::DrawnArea() const {
+    std::optional<Motor::Rect> box;
+    for (Motor::Graphic* graphic : transform()->GetComponentsInChildren<Motor::Graphic>()) {
+        if (!graphic->isActiveAndEnabled() || graphic->color.a <= 0.0f || graphic->rectTransform() == nullptr)
+            continue;
+        const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+        if (r.width <= 0.0f || r.height <= 0.0f) continue;
+        box = box ? Motor::Rect::MinMaxRect(std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                  : r;
+    }
+    return box.value_or(Motor::Rect());
+}
+
 void UIThroneIndicator::LateUpdate() {
     if (target.Get() != nullptr || gameObject()->activeSelf()) UpdatePosition();
 }
@@ -166,6 +185,18 @@ void ThroneIndicatorSystem::CheckThroneTitleAndHide(Motor::Transform* target) {
     for (auto& [id, indicator] : throneTitles)
         if (UIThroneIndicator* each = indicator.Get(); each != nullptr && each->Target() == target)
             each->Release();
+}
+
+std::vector<UIThroneIndicator*> ThroneIndicatorSystem::Shown() const {
+    std::vector<UIThroneIndicator*> shown;
+    auto add = [&shown](UIThroneIndicator* mark) {
+        if (mark != nullptr && mark->Target() != nullptr && mark->gameObject()->activeInHierarchy())
+            shown.push_back(mark);
+    };
+    add(throneFlag.Get());
+    for (const auto& [id, mark] : throneTitles)
+        add(mark.Get());
+    return shown;
 }
 
 void ThroneIndicatorSystem::HideAllThroneTitle() {
@@ -338,6 +369,14 @@ public:
 
     void FlagReleased() override {
         if (ThroneIndicatorSystem* s = Indicators()) s->HideFlag();
+    }
+
+    std::vector<ShownMark> ShownMarks() const override {
+        std::vector<ShownMark> marks;
+        if (system)
+            for (UIThroneIndicator* mark : system->Shown())
+                marks.push_back({mark->Target(), mark->DrawnArea()});
+        return marks;
     }
 
 private:

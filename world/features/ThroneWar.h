@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "model/world/ThroneStateTrait.h"
 #include "ui/controls/UICanvasObject.h"
@@ -35,6 +37,8 @@ public:
     void Release();
     void UpdatePosition();
     Motor::Transform* Target() const { return target.Get(); }
+    // The box of what it shows (its icon and effects), in screen pixels; empty when it shows nothing.
+    Motor::Rect DrawnArea() const;
     bool IsBuff = true;
     float OffsetY = 300.0f;
 
@@ -60,6 +64,8 @@ public:
     void HideThroneTitle(int32_t titleID);
     void CheckThroneTitleAndHide(Motor::Transform* target);
     void HideAllThroneTitle();
+    // The indicators that follow an object now.
+    std::vector<UIThroneIndicator*> Shown() const;
 
 private:
     Motor::Ref<UIWorldIndicators> indicators;

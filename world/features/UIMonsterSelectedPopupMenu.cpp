@@ -25,6 +25,8 @@
 #include "engine/NodeLookup.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -118,6 +120,11 @@ void UIMonsterSelectedPopupMenu::Awake() {
     // The figure stands under its own stage object, far from the map.
     // The stage camera is the popup's own: a template may carry one, else it is made here.
     if (Motor::Transform* holder = FindChild("MonsterModel", root)) {
+        {
+            const Motor::NodeLookup::Optional ownFace;
+            if (Motor::Transform* picture = FindChild("Face", holder))
+                face = picture->gameObject()->GetComponent<Motor::Image>();
+        }
         {
             const Motor::NodeLookup::Optional ownCamera;
             stage = FindChild("MonsterCamera", holder);
@@ -215,6 +222,7 @@ void UIMonsterSelectedPopupMenu::Show(NormalMonsterModel* model) {
                 figure->gameObject()->SetName(prefab);
             }
         }
+        ShowLook(holder, family && family->Icon() ? std::string(*family->Icon()) : std::string());
     }
     if (Motor::Transform* marker = firstKill.Get()) marker->gameObject()->SetActive(firstKillOpen);
     SetActiveAutoHunt(false);
@@ -222,6 +230,28 @@ void UIMonsterSelectedPopupMenu::Show(NormalMonsterModel* model) {
     DisableMainLayer();
     UpdateStamina();
     staminaTimer = 0.0f;
+}
+
+void UIMonsterSelectedPopupMenu::ShowLook(Motor::Transform* holder, const std::string& mapIcon) {
+    // The figure's look is shown as the stage's picture; the figure itself stays out of sight (a sprite in
+    // the popup's tree would stand on the map, not on the stage). Without a figure the monster's map icon
+    // takes its place, never the template's stand-in.
+    std::shared_ptr<const Motor::Sprite> look;
+    for (int i = 0; i < holder->childCount(); ++i) {
+        Motor::GameObject* figure = holder->GetChild(i)->gameObject();
+        if (auto* body = figure->GetComponentInChildren<Motor::SpriteRenderer>(true);
+            body != nullptr && !look)
+            look = body->sprite();
+        figure->SetActive(false);
+    }
+    if (!look && !mapIcon.empty()) look = AssetAssist::LoadIcon(mapIcon);
+    if (Motor::Image* picture = face.Get()) {
+        picture->gameObject()->SetActive(look != nullptr);
+        if (look) {
+            picture->SetSprite(look);
+            picture->preserveAspect = true;
+        }
+    }
 }
 
 void UIMonsterSelectedPopupMenu::CheckMonsterLevel(int32_t level) {

@@ -15,6 +15,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Image.h"
 #include "model/world/Coordinate.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -103,9 +104,13 @@ public:
     bool IsHuntable() const { return isHuntable; }
     bool IsAutoHunt() const { return isAutoHunt; }
     Motor::Transform* Stage() const { return stage.Get(); }
+    // The stage's picture (the monster's look).
+    Motor::Image* Face() const { return face.Get(); }
 
 private:
     void CheckMonsterLevel(int32_t level);
+    // The stage's picture: the look of the figure under the holder, else the monster's map icon.
+    void ShowLook(Motor::Transform* holder, const std::string& mapIcon);
     void UpdateStamina();
     static void Show(Motor::Component* widget, bool on);
 
@@ -115,6 +120,7 @@ private:
     UICache<Label> nameLabel, talkText, allianceName, battlePower, experiencePoint, staminaLabel, searchText;
     UICache<Button> attackButton, searchButton, autoOn, autoOff;
     Motor::Ref<Motor::Transform> staminaParts, firstKill, stage;
+    Motor::Ref<Motor::Image> face;
     UICache<LoopScrollRect<MonsterHuntRewardPtr>> scroll;
     std::shared_ptr<std::vector<MonsterHuntRewardPtr>> rewards =
         std::make_shared<std::vector<MonsterHuntRewardPtr>>();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
@@ -18,6 +19,7 @@
 #include "data/PlantationTrait.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +37,7 @@
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/objects/WorldModelTags.h"
+#include "world/scene/WorldOverlayAreas.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -83,12 +86,9 @@ Motor::Routine TutorialWorldScene::StartSequence() {
     if (UIManager::Verify()) {
         tagManager =
             UIManager::Instance()->LoadUI<WorldModelTagManager>(WorldModelTagManager::AssetPath, main);
-        if (WorldModelTagManager* tags = tagManager.Get())
-            if (Motor::Canvas* canvas = tags->UICanvas()) canvas->SetSortingOrder(-6);
         contextMenu = UIManager::Instance()->LoadUI<UIWorldModelContextMenu>(
             UIWorldModelContextMenu::AssetPath(ContextButtons), main);
-        if (UIWorldModelContextMenu* menu = contextMenu.Get())
-            if (Motor::Canvas* canvas = menu->UICanvas()) canvas->SetSortingOrder(ContextButtons - 6);
+        KeepOverlaysClear();
     }
     if (auto& lend = TutorialStage::LendCamera()) lend(Camera.Get());
 
@@ -120,6 +120,37 @@ Motor::Routine TutorialWorldScene::StartSequence() {
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
     if (SoundManager::Verify()) SoundManager::Instance()->PlayBGM("BGM_World");
     LogAssist::Info("TutorialWorld: ready");
+}
+
+void TutorialWorldScene::KeepOverlaysClear() {
+    Motor::Ref<TutorialWorldScene> self(this);
+    if (WorldModelTagManager* tags = tagManager.Get()) {
+        if (Motor::Canvas* canvas = tags->UICanvas()) canvas->SetSortingOrder(-6);
+        // As on the world map: the open menu names its object itself and hides every tag under it, and
+        // the HUD's buttons (the march's row with its gauge among them) cut the tags under them.
+        tags->KeptAreas = [self] {
+            std::vector<WorldModelTagManager::KeptArea> areas;
+            TutorialWorldScene* scene = self.Get();
+            if (UIWorldModelContextMenu* menu = scene != nullptr ? scene->contextMenu.Get() : nullptr;
+                menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy())
+                areas.push_back({WorldModelTagManager::NoObjectKey, menu->DrawnArea()});
+            return areas;
+        };
+        tags->HudAreas = [self] {
+            TutorialWorldScene* scene = self.Get();
+            return scene != nullptr ? HudButtonAreas(scene->HUD()) : std::vector<Motor::Rect>();
+        };
+    }
+    if (UIWorldModelContextMenu* menu = contextMenu.Get()) {
+        if (Motor::Canvas* canvas = menu->UICanvas()) canvas->SetSortingOrder(ContextButtons - 6);
+        // The menu stays between the HUD's top and bottom bands.
+        menu->FreeArea = [self] {
+            TutorialWorldScene* scene = self.Get();
+            return scene != nullptr ? HudFreeArea(scene->HUD())
+                                    : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
+                                                  static_cast<float>(Motor::Screen::height()));
+        };
+    }
 }
 
 TutorialWorldModel* TutorialWorldScene::MakeModel(const std::string& path, Motor::Vector3 position) {

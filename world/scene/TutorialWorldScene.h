@@ -102,6 +102,8 @@ public:
 
 private:
     TutorialWorldModel* MakeModel(const std::string& path, Motor::Vector3 position);
+    // The tags and the menu stand clear of the HUD, and the tags of the open menu, as on the world map.
+    void KeepOverlaysClear();
     void RefreshHUD();
     void UpdateMarch();
 

@@ -572,8 +572,9 @@ void WorldScene::LoadOverlays() {
     tagManager = UIManager::Instance()->LoadUI<WorldModelTagManager>(WorldModelTagManager::AssetPath, main);
     if (WorldModelTagManager* tags = tagManager.Get()) {
         if (Motor::Canvas* canvas = tags->UICanvas()) canvas->SetSortingOrder(-7);
-        // A running construction's timer keeps its place before the tags of the objects around it, and
-        // the open tile menu before every tag under it (it names its object itself).
+        // A running construction's timer and a throne holder's mark keep their places before the tags of
+        // the objects around them, and the open tile menu before every tag under it (it names its object
+        // itself).
         Motor::Ref<WorldScene> self(this);
         tags->KeptAreas = [self] {
             std::vector<WorldModelTagManager::KeptArea> areas;
@@ -581,6 +582,14 @@ void WorldScene::LoadOverlays() {
             if (UIWorldModelContextMenu* menu = scene != nullptr ? scene->openMenu.Get() : nullptr;
                 menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy())
                 areas.push_back({WorldModelTagManager::NoObjectKey, menu->DrawnArea()});
+            // The marks of the throne's holders over their objects (the king's crown over his castle).
+            if (scene != nullptr && scene->Throne)
+                for (const auto& mark : scene->Throne->ShownMarks()) {
+                    if (mark.area.width <= 0.0f || mark.area.height <= 0.0f) continue;
+                    const auto* owner =
+                        mark.target != nullptr ? mark.target->GetComponentInParent<TileModel>() : nullptr;
+                    areas.push_back({owner != nullptr ? WorldLocationKey(owner->Location()) : -1, mark.area});
+                }
             UITimerGauges* gauges = scene != nullptr ? scene->timerGauges.Get() : nullptr;
             if (gauges == nullptr) return areas;
             for (const auto& ref : gauges->Gauges()) {

@@ -12,9 +12,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/FunctionType.h"
 #include "data/ModifierTrait.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "model/world/Coordinate.h"
 #include "model/world/MarchTrait.h"
@@ -110,6 +112,13 @@ public:
         virtual void CarryFlag(Motor::Transform* target, bool needCrown) = 0;
         virtual void WarStarted() = 0;
         virtual void FlagReleased() = 0;
+        // The marks shown over their objects now: the object each follows and the box it draws, in screen
+        // pixels.
+        struct ShownMark {
+            Motor::Transform* target = nullptr;
+            Motor::Rect area;
+        };
+        virtual std::vector<ShownMark> ShownMarks() const = 0;
     };
     std::unique_ptr<ThroneMarks> Throne;
     void OnThroneTip(Client::Scenes::Model* target) {
