@@ -840,6 +840,36 @@ protected:
                     break;
                 }
             }
+            // Beside a small picture on its line (a price's coin, a count's mark), a gap between the
+            // picture's drawn part and the letters: the picture stands off the text's side, not behind it,
+            // and none of its opaque pixels comes within a pixel and a half of the ink.
+            ++read.checked["over"];
+            for (const Drawn& d : own) {
+                const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                const Box& pic = d.box;
+                if (image == nullptr || d.command->vertices.empty() || !Pictured(*image) ||
+                    pic.height() > 3.0f * inkA.height() || pic.width() > 3.0f * inkA.height())
+                    continue;
+                const float y0 = std::max(pic.y0, inkA.y0), y1 = std::min(pic.y1, inkA.y1);
+                if (y1 - y0 < 0.5f * std::min(inkA.height(), pic.height())) continue;
+                const float centre = 0.5f * (pic.x0 + pic.x1), inkCentre = 0.5f * (inkA.x0 + inkA.x1);
+                if ((centre >= inkA.x0 && centre <= inkA.x1) || (inkCentre >= pic.x0 && inkCentre <= pic.x1))
+                    continue;
+                const bool left = centre < inkA.x0;
+                std::optional<float> edge;
+                for (float x = pic.x0 + 0.5f; x < pic.x1; x += 1.0f)
+                    for (float y = y0 + 0.5f; y < y1; y += 1.0f)
+                        if (AlphaAt(*d.command, x, y) >= 0.5f) {
+                            edge = !edge ? x : left ? std::max(*edge, x) : std::min(*edge, x);
+                            break;
+                        }
+                if (edge && (left ? inkA.x0 - *edge : *edge - inkA.x1) < 1.5f) {
+                    Fail(read, "over", root, a->graphic->transform(),
+                         "touches the picture " + PathUnder(root, image->transform()) + " beside it",
+                         inkA.Intersect(pic).area() > 0 ? inkA.Intersect(pic) : pic);
+                    break;
+                }
+            }
             // Over a picture drawn before it, with no band between them (a backdrop drawn after the picture
             // under the text): the picture's opaque part under more than a third of the ink.
             // A mark of one or two characters (a level in a crown, a close button's cross) is the picture's
