@@ -286,30 +286,39 @@ def reward_row(name):
 
 def hunt():
     write("Monster/Monster_Info_Item", reward_row("Monster_Info_Item"))
-    mid = node("Group_Mid", band(720, 330, 20), [img(PANEL)], [
+    mid = node("Group_Mid", band(740, 330, 20), [img(PANEL)], [
         label(name, "", at(0, -20 - i * 60, 900, 54, 0.5, 1, [0.5, 1]), 30, 5)
         for i, name in enumerate(["Total_Num", "Die_Num", "Survive_num", "Injury_Num", "Power_Num"])] + [
         label("Caption" + str(i), caption, at(40, -20 - i * 60, 500, 54, 0, 1, [0, 1]), 30, 3, [0.8, 0.8, 0.8, 1])
         for i, caption in enumerate(["$$Troops", "$$Dead", "$$Survived", "$$Wounded", "$$Power lost"])])
+
+    # The monster's figures beside its picture, each on a line of its own under its caption's name.
+    def figure(i, caption, name, color=None):
+        return [label("Caption" + str(i), caption, at(30, -30 - i * 90, 300, 60, 0, 1, [0, 1]), 30, 3,
+                      [0.8, 0.8, 0.8, 1]),
+                label(name, "", at(-30, -30 - i * 90, 340, 60, 1, 1, [1, 1]), 30, 5, color)]
     write("Monster/Hunt_Info", popup_root("Hunt_Info", [
         top_bar("$$Hunt report"),
         node("Bg", band(160, 10), None),
-        node("Img_Monster", at(0, -420, 400, 400, 0.5, 1, [0.5, 1]), [img(GOLD)]),
+        # The picture stands whole beside the figures' panel, not under it.
+        node("Img_Monster", at(40, -420, 300, 300, 0, 1, [0, 1]), [img(GOLD)]),
         node("Victory", at(0, -180, 500, 110, 0.5, 1, [0.5, 1]), [img(GREEN)], [label("Text", "$$Victory", {"fill": True}, 54)]),
         node("Defeat", at(0, -180, 500, 110, 0.5, 1, [0.5, 1]), [img(RED)], [label("Text", "$$Defeat", {"fill": True}, 54)]),
         node("First_Kill", at(-40, -190, 220, 80, 1, 1, [1, 1]), [img(GOLD)], [label("Text", "$$First kill", {"fill": True}, 30)]),
         node("Time", at(40, -190, 240, 80, 0, 1, [0, 1]), None, [label("Text", "", {"fill": True}, 28, 3)]),
         node("Group", {"fill": True}, None, [
             node("Group_Title", band(310, 90, 20), [img(PANEL)], [label("Text", "", {"fill": True}, 44)]),
-            node("Group_Top", band(410, 300, 20), [img(ROW)], [
-                label("Alliance_Name", "", at(0, -20, 900, 60, 0.5, 1, [0.5, 1]), 30),
-                label("BattlePower_Num", "", at(0, -100, 900, 60, 0.5, 1, [0.5, 1]), 30),
-                label("Reward_Num", "", at(0, -180, 900, 60, 0.5, 1, [0.5, 1]), 30, 4, GOLD)]),
+            node("Group_Top", at(-20, -420, 680, 300, 1, 1, [1, 1]), [img(ROW)],
+                 figure(0, "$$Territory", "Alliance_Name") + figure(1, "$$Battle power", "BattlePower_Num") +
+                 figure(2, "$$Lord experience", "Reward_Num", GOLD)),
             mid,
-            node("Group_Content", band(1060, 520, 20), None, [scroll("Scroll View", {"fill": True})]),
+            node("Group_Content", band(1090, 480, 20), None, [scroll("Scroll View", {"fill": True})]),
         ]),
-        button("Location", None, at(0, -1600, 420, 80, 0.5, 1, [0.5, 1]), BLUE, 28, [
-            node("Icon", {"fill": True}, None, [label("Text_Location", "", {"fill": True}, 28)])]),
+        # The monster's place on the map: a tap moves the world view there.
+        button("Location", None, at(0, -1590, 560, 90, 0.5, 1, [0.5, 1]), BLUE, 28, [
+            node("Pin", at(20, 0, 60, 60, 0, 0.5, [0, 0.5]), [img(sprite="UI_Pictures/Icon_Location", hit=False)]),
+            label("Caption", "$$Go to", at(90, 0, 200, 70, 0, 0.5, [0, 0.5]), 28, 3),
+            node("Icon", at(-20, 0, 240, 70, 1, 0.5, [1, 0.5]), None, [label("Text_Location", "", {"fill": True}, 28, 5)])]),
         node("Btn_Set", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 160],
                          "position": [0, 0]}, None, [node("Text_Bg", {"fill": True}, [img(ROW)], [
                              button("Btn_Healing", "$$Heal", at(-200, 0, 320, 110), GREEN),
