@@ -903,6 +903,40 @@ protected:
                 }
             }
         }
+        // A picture (a face, a monster, an item) stands whole: no opaque panel of the screen drawn after it
+        // hides more than a quarter of its drawn part. Its own widget's parts (a frame, a lock, a badge over
+        // an icon: the picture's own children, or its siblings in a widget below the screen's root) are part
+        // of the picture.
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || d.command->vertices.empty() || !Pictured(*image) ||
+                d.box.width() < 4.0f || d.box.height() < 4.0f)
+                continue;
+            ++read.checked["under"];
+            const Motor::Transform* parent = image->transform()->parent();
+            const auto ownPart = [&](const Motor::Transform* t) {
+                return Under(image->transform(), t) || (parent != root && t->parent() == parent);
+            };
+            int drawn = 0, hidden = 0;
+            const Drawn* cover = nullptr;
+            for (int i = 0; i < 12; ++i)
+                for (int j = 0; j < 12; ++j) {
+                    const float x = d.box.x0 + (static_cast<float>(i) + 0.5f) * d.box.width() / 12.0f;
+                    const float y = d.box.y0 + (static_cast<float>(j) + 0.5f) * d.box.height() / 12.0f;
+                    if (AlphaAt(*d.command, x, y) < 0.9f) continue;
+                    ++drawn;
+                    for (const Drawn& e : own)
+                        if (e.order > d.order && dynamic_cast<const Motor::Image*>(e.graphic) != nullptr &&
+                            !e.command->vertices.empty() && e.box.Contains(x, y) &&
+                            !ownPart(e.graphic->transform()) && AlphaAt(*e.command, x, y) >= 0.9f) {
+                            ++hidden, cover = &e;
+                            break;
+                        }
+                }
+            if (drawn > 0 && 4 * hidden > drawn)
+                Fail(read, "under", root, image->transform(),
+                     "is cut behind " + PathUnder(root, cover->graphic->transform()), d.box);
+        }
         // A figure alone says nothing: a number, a count or a time has a word or a picture beside it, on
         // its line (a row's caption or icon, however far across) or a caption on the lines just above it
         // over its box (a gauge's name, a column's head), or in its own small group (the button's label,

@@ -11,7 +11,7 @@
 //            cuts it;
 //   overlap  no two visible texts of a screen overlap;
 //   under    no visible text lies under an opaque image of the same screen, nor under the opaque part of a
-//            picture (a figure standing over a screen's tabs);
+//            picture (a figure standing over a screen's tabs), and no picture is cut behind an opaque panel;
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
 //            coin);
