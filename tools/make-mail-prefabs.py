@@ -6,6 +6,18 @@ repository root after changing a layout; the output is committed."""
 from prefab_nodes import *  # noqa: F401,F403 (the shared node helpers)
 
 
+PIN = "UI_Pictures/Icon_Location"
+
+
+def location_button(name, rect, size=28):
+    """A place on the map a tap moves the world view to: the map pin, then the place's "X,Y" beside it."""
+    pin = min(rect["size"][1] - 16, 50)
+    return button(name, None, rect, BLUE, size, [
+        node("Pin", at(12, 0, pin, pin, 0, 0.5, [0, 0.5]), [img(sprite=PIN, hit=False)]),
+        label("Text_Location", "", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                    "size": [-(pin + 24), 0], "position": [(pin + 24) / 2, 0]}, size)])
+
+
 # ---- the mail box ----
 
 def category(name, caption, y):
@@ -61,7 +73,7 @@ def mail_item():
 
 def system_message():
     # The title stands between the back button and the translate button, which share its bar.
-    bar = top_bar("Message")
+    bar = top_bar("")  # the popup names itself
     bar["children"][0]["rect"] = {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [440, 0],
                                   "position": [180, 0]}
     write("Mail/Mail_SystemMessage", popup_root("Mail_SystemMessage", [
@@ -190,8 +202,7 @@ def side_panel(name, x, detail=True):
             label("LevelAndName", "", {"fill": True}, 32)]),
         portrait(at(0, -100, 170, 170, 0.5, 1, [0.5, 1])),
         node("Alliance_Link", at(0, -100, 170, 170, 0.5, 1, [0.5, 1]), [img(GOLD, hit=False)]),
-        button("Group_Search", None, at(0, -290, 300, 60, 0.5, 1, [0.5, 1]), BLUE, 28,
-               [label("Text_Location", "", {"fill": True}, 28)]),
+        location_button("Group_Search", at(0, -290, 300, 70, 0.5, 1, [0.5, 1])),
         node("Group_Loss", at(0, -360, 440, 54, 0.5, 1, [0.5, 1]), None, [
             label("Caption", "$$Power lost", at(10, 0, 240, 54, 0, 0.5, [0, 0.5]), 28, 3, [0.8, 0.8, 0.8, 1]),
             label("Text", "", at(-10, 0, 190, 54, 1, 0.5, [1, 0.5]), 28, 5, [1, 0.5, 0.5, 1])]),
@@ -205,16 +216,23 @@ def side_panel(name, x, detail=True):
 
 
 def title_icons():
-    return [node("Victory_Icon", at(0, -170, 500, 140, 0.5, 1, [0.5, 1]), [img(GREEN)], [label("Text", "$$Victory", {"fill": True}, 60)]),
-            node("Defeat_Icon", at(0, -170, 500, 140, 0.5, 1, [0.5, 1]), [img(RED)], [label("Text", "$$Defeat", {"fill": True}, 60)])]
+    # The battle's result: a plate with its picture (a trophy, a broken sword) beside its word.
+    def result(name, color, sprite, word):
+        return node(name, at(0, -170, 500, 140, 0.5, 1, [0.5, 1]), None, [
+            node("Plate", {"fill": True}, [img(color)]),
+            node("Picture", at(30, 0, 100, 100, 0, 0.5, [0, 0.5]), [img(sprite=sprite, hit=False)]),
+            label("Text", word, {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size": [-280, 0],
+                                 "position": [0, 0]}, 60)])
+    return [result("Victory_Icon", GREEN, "UI_Mail/Icon_Mail_Win", "$$Victory"),
+            result("Defeat_Icon", RED, "UI_Mail/Icon_Mail_Defeat", "$$Defeat")]
 
 
 def battle_report():
     def take(group, caption, x):
         return node(group, at(x, 0, 240, 100), None, [
             label("Caption", caption, band(0, 40), 26),
-            label("Num", "0", at(-60, -20, 120, 50), 28, 5),
-            label("Num_2", "/0", at(60, -20, 120, 50), 28, 3, [0.8, 0.8, 0.8, 1])])
+            label("Num", "0", at(-60, -20, 110, 50), 28, 5),
+            label("Num_2", "/0", at(58, -20, 116, 50), 28, 3, [0.8, 0.8, 0.8, 1])])
 
     def detail_pair(name, x):
         return node(name, at(x, 0, 240, 90), None, [
@@ -286,30 +304,39 @@ def reward_row(name):
 
 def hunt():
     write("Monster/Monster_Info_Item", reward_row("Monster_Info_Item"))
-    mid = node("Group_Mid", band(720, 330, 20), [img(PANEL)], [
+    mid = node("Group_Mid", band(740, 330, 20), [img(PANEL)], [
         label(name, "", at(0, -20 - i * 60, 900, 54, 0.5, 1, [0.5, 1]), 30, 5)
         for i, name in enumerate(["Total_Num", "Die_Num", "Survive_num", "Injury_Num", "Power_Num"])] + [
         label("Caption" + str(i), caption, at(40, -20 - i * 60, 500, 54, 0, 1, [0, 1]), 30, 3, [0.8, 0.8, 0.8, 1])
         for i, caption in enumerate(["$$Troops", "$$Dead", "$$Survived", "$$Wounded", "$$Power lost"])])
+
+    # The monster's figures beside its picture, each on a line of its own under its caption's name.
+    def figure(i, caption, name, color=None):
+        return [label("Caption" + str(i), caption, at(30, -30 - i * 90, 300, 60, 0, 1, [0, 1]), 30, 3,
+                      [0.8, 0.8, 0.8, 1]),
+                label(name, "", at(-30, -30 - i * 90, 340, 60, 1, 1, [1, 1]), 30, 5, color)]
     write("Monster/Hunt_Info", popup_root("Hunt_Info", [
         top_bar("$$Hunt report"),
         node("Bg", band(160, 10), None),
-        node("Img_Monster", at(0, -420, 400, 400, 0.5, 1, [0.5, 1]), [img(GOLD)]),
+        # The picture stands whole beside the figures' panel, not under it.
+        node("Img_Monster", at(40, -420, 300, 300, 0, 1, [0, 1]), [img(GOLD)]),
         node("Victory", at(0, -180, 500, 110, 0.5, 1, [0.5, 1]), [img(GREEN)], [label("Text", "$$Victory", {"fill": True}, 54)]),
         node("Defeat", at(0, -180, 500, 110, 0.5, 1, [0.5, 1]), [img(RED)], [label("Text", "$$Defeat", {"fill": True}, 54)]),
         node("First_Kill", at(-40, -190, 220, 80, 1, 1, [1, 1]), [img(GOLD)], [label("Text", "$$First kill", {"fill": True}, 30)]),
         node("Time", at(40, -190, 240, 80, 0, 1, [0, 1]), None, [label("Text", "", {"fill": True}, 28, 3)]),
         node("Group", {"fill": True}, None, [
             node("Group_Title", band(310, 90, 20), [img(PANEL)], [label("Text", "", {"fill": True}, 44)]),
-            node("Group_Top", band(410, 300, 20), [img(ROW)], [
-                label("Alliance_Name", "", at(0, -20, 900, 60, 0.5, 1, [0.5, 1]), 30),
-                label("BattlePower_Num", "", at(0, -100, 900, 60, 0.5, 1, [0.5, 1]), 30),
-                label("Reward_Num", "", at(0, -180, 900, 60, 0.5, 1, [0.5, 1]), 30, 4, GOLD)]),
+            node("Group_Top", at(-20, -420, 680, 300, 1, 1, [1, 1]), [img(ROW)],
+                 figure(0, "$$Territory", "Alliance_Name") + figure(1, "$$Battle power", "BattlePower_Num") +
+                 figure(2, "$$Lord experience", "Reward_Num", GOLD)),
             mid,
-            node("Group_Content", band(1060, 520, 20), None, [scroll("Scroll View", {"fill": True})]),
+            node("Group_Content", band(1090, 480, 20), None, [scroll("Scroll View", {"fill": True})]),
         ]),
-        button("Location", None, at(0, -1600, 420, 80, 0.5, 1, [0.5, 1]), BLUE, 28, [
-            node("Icon", {"fill": True}, None, [label("Text_Location", "", {"fill": True}, 28)])]),
+        # The monster's place on the map: a tap moves the world view there.
+        button("Location", None, at(0, -1590, 560, 90, 0.5, 1, [0.5, 1]), BLUE, 28, [
+            node("Pin", at(20, 0, 60, 60, 0, 0.5, [0, 0.5]), [img(sprite=PIN, hit=False)]),
+            label("Caption", "$$Go to", at(90, 0, 200, 70, 0, 0.5, [0, 0.5]), 28, 3),
+            node("Icon", at(-20, 0, 240, 70, 1, 0.5, [1, 0.5]), None, [label("Text_Location", "", {"fill": True}, 28, 5)])]),
         node("Btn_Set", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 160],
                          "position": [0, 0]}, None, [node("Text_Bg", {"fill": True}, [img(ROW)], [
                              button("Btn_Healing", "$$Heal", at(-200, 0, 320, 110), GREEN),
@@ -328,8 +355,7 @@ def dungeon():
         node("Group_Content", {"fill": True}, None, [
             node("Group1_Info", band(180, 220, 20), [img(PANEL)], [
                 label("Title", "", at(0, -20, 900, 60, 0.5, 1, [0.5, 1]), 40),
-                button("Group_Location", None, at(0, -100, 360, 60, 0.5, 1, [0.5, 1]), BLUE, 28, [
-                    label("Text_Location", "", {"fill": True}, 28)]),
+                location_button("Group_Location", at(0, -95, 360, 70, 0.5, 1, [0.5, 1])),
                 label("Caption", "$$Fights against players", at(40, -170, 500, 50, 0, 1, [0, 1]), 28, 3),
                 label("Num", "", at(-40, -170, 200, 50, 1, 1, [1, 1]), 28, 5)]),
             node("Group_Box", {"fill": True}, None, [
@@ -360,13 +386,11 @@ def scouted():
             label("Name", "", at(190, -20, 560, 56, 0, 1, [0, 1]), 32, 3),
             node("WatchtowerLv", at(-20, -20, 220, 56, 1, 1, [1, 1]), None, [label("Lv", "", {"fill": True}, 28, 5)]),
             node("Group", at(190, -90, 840, 80, 0, 1, [0, 1]), None, [
-                button("Group_Location", None, at(0, 0, 260, 70, 0, 0.5, [0, 0.5]), BLUE, 26, [
-                    label("Text_Location", "", {"fill": True}, 26)]),
+                location_button("Group_Location", at(0, 0, 260, 70, 0, 0.5, [0, 0.5]), 26),
                 label("Time", "", at(-20, 0, 480, 60, 1, 0.5, [1, 0.5]), 26, 5)]),
             node("ScoutContents", at(190, -180, 840, 80, 0, 1, [0, 1]), None, [
                 label("Name", "", at(0, 0, 400, 60, 0, 0.5, [0, 0.5]), 28, 3),
-                button("Group_Location", None, at(-20, 0, 260, 70, 1, 0.5, [1, 0.5]), BLUE, 26, [
-                    label("Text_Location", "", {"fill": True}, 26)])])])]))
+                location_button("Group_Location", at(-20, 0, 260, 70, 1, 0.5, [1, 0.5]), 26)])])]))
     write("Mail/Battle_Report_Scout", popup_root("Battle_Report_Scout", [
         top_bar("$$Scouted by"),
         label("Title", "$$These lords scouted you", band(170, 80), 34),

@@ -121,7 +121,7 @@ public:
     void Awake() override;
     virtual void OnClick() = 0;
     virtual int32_t UnreadCount() const { return 0; }
-    // The badge: "99+" above 99, nothing below 1.
+    // The badge: "99+" above 99; below 1 no badge at all (its plate goes with its count).
     void UpdateInfo();
     static std::string BadgeText(int32_t count);
     Label* UnreadCountLabel() const { return unreadCountLabel.Get(); }
@@ -134,6 +134,7 @@ private:
     void Bind();
     bool bound = false;
     UICache<Label> unreadCountLabel;
+    UICache<Motor::Transform> badge;
     Controller::GameController* game = nullptr;
 };
 

@@ -242,13 +242,14 @@ TEST_F(CityInteractionTest, OneFunctionRunsAtOnceTwoToSixOpenTheRingOfThatSizeNo
         EXPECT_EQ(RingEntries(ShownRing()), c.ring) << c.entries << " functions";
     }
 
-    // A real tap: the academy offers details, research and the gold speed-up on the three-button ring.
+    // A real tap: the idle academy offers details and research on the two-button ring (no finish of a
+    // research that does not run).
     for (const auto& ring : city->ContextMenus())
         ring->Hide(false);
     TapModel(academy);
     ASSERT_NE(ShownRing(), nullptr);
-    EXPECT_EQ(RingEntries(ShownRing()), 3);
-    EXPECT_EQ(ShownRing()->Actions().size(), 3u);
+    EXPECT_EQ(RingEntries(ShownRing()), 2);
+    EXPECT_EQ(ShownRing()->Actions().size(), 2u);
     EXPECT_TRUE(Requests().Calls().empty());
 }
 

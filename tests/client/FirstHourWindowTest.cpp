@@ -217,6 +217,16 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                                        : castle->stage == 4 ? Model::FunctionType::SpeedupItem
                                                             : Model::FunctionType::SpeedupCash;
                  if (Motor::Transform* button = RingButton(function)) {
+                     // The upgrading castle's ring offers no second upgrade, and its price stands on the
+                     // gold finish.
+                     auto* ring = city->BuildingContextMenu.Get();
+                     const auto& trackers = ring->Trackers();
+                     if (castle->stage != 1 &&
+                         (RingButton(Model::FunctionType::Upgrade) != nullptr || trackers.size() < 2 ||
+                          trackers[1] == nullptr || trackers[1]->TargetName != "ContextSpeedupCash")) {
+                         why = "the upgrading castle's ring offers an upgrade or prices another button";
+                         return Verdict::Failed;
+                     }
                      TapOn(button);
                      ++castle->stage;
                  }

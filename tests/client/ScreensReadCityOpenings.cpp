@@ -51,6 +51,8 @@
 #include "model/user/Hero.h"
 #include "shop/CityBuffScreens.h"
 #include "shop/UIInventoryPopup.h"
+#include "social/mail/MailBoxPopupMenu.h"
+#include "social/mail/MailRows.h"
 #include "tests/client/CityOpeningSteps.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/ScreensReadOpenings.h"
@@ -158,6 +160,23 @@ Step BackToLord(const ScreenTaps& tap) {
     };
 }
 
+// In the open mail box, a tap on the category's button, and a tap on the newest mail of the list shown.
+Step TapMailCategory(const ScreenTaps& tap, Model::Mails::MailCategory category) {
+    return TapRow<Client::UIMailCategoryListItem>(
+        tap, "DetailBtn",
+        [category](Client::UIMailCategoryListItem& row) { return row.Categroy() == category; });
+}
+Step TapNewestMail(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        auto* box = dynamic_cast<Client::MailBoxPopupMenu*>(shown);
+        if (box == nullptr || box->MailScrollRect() == nullptr || box->MailScrollRect()->Rows().empty())
+            return false;
+        Client::MailListItem* row = box->MailScrollRect()->Rows().front();
+        Motor::Transform* front = FindActive(row->transform(), "Group");
+        return tap.onVisible(front != nullptr ? front : row->transform());
+    };
+}
+
 // The city's battle-power banner while it shows a rise.
 Motor::Component* BattlePowerBanner() {
     Client::CityScene* city = City();
@@ -178,6 +197,7 @@ std::vector<Motor::Component*> DialoguePortrait() {
 }
 
 constexpr int32_t LordExpPotion = 1600010;
+constexpr const char* MailButton = "Group_Bottom/Group_Common/Group_Menu/03_btn";
 
 // The screen box of a rectangle as its canvas draws it.
 Motor::Rect ScreenBox(const Motor::Transform* node) {
@@ -304,6 +324,22 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
         {"the embassy's upgrade's lacking food",
          {Ring(FunctionType::Upgrade, IsEmbassy), TapLackingResource(tap)}},
         {"the city buffs' first row", {Ring(FunctionType::CityBuff), TapBuffRow(tap)}},
+        // The reports of the returning player's mail box, each its category's newest.
+        {"the mail box's newest hunt report",
+         {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::Hunt), Wait(),
+          TapNewestMail(tap)}},
+        {"the mail box's newest battle report",
+         {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::Battle), Wait(),
+          TapNewestMail(tap)}},
+        {"the mail box's newest scout report",
+         {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::Scout), Wait(),
+          TapNewestMail(tap)}},
+        {"the mail box's newest dungeon report",
+         {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::Dungeon), Wait(),
+          TapNewestMail(tap)}},
+        {"the mail box's newest system mail",
+         {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::System), Wait(),
+          TapNewestMail(tap)}},
         // The show waits until no screen covers the city: the inventory is put away after the use.
         {"the lord's level-up after a lord experience potion from the inventory",
          {OnHud(tap, "Group_Bottom/Group_Common/Group_Menu/02_btn"),

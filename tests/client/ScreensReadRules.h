@@ -840,6 +840,36 @@ protected:
                     break;
                 }
             }
+            // Beside a small picture on its line (a price's coin, a count's mark), a gap between the
+            // picture's drawn part and the letters: the picture stands off the text's side, not behind it,
+            // and none of its opaque pixels comes within a pixel and a half of the ink.
+            ++read.checked["over"];
+            for (const Drawn& d : own) {
+                const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                const Box& pic = d.box;
+                if (image == nullptr || d.command->vertices.empty() || !Pictured(*image) ||
+                    pic.height() > 3.0f * inkA.height() || pic.width() > 3.0f * inkA.height())
+                    continue;
+                const float y0 = std::max(pic.y0, inkA.y0), y1 = std::min(pic.y1, inkA.y1);
+                if (y1 - y0 < 0.5f * std::min(inkA.height(), pic.height())) continue;
+                const float centre = 0.5f * (pic.x0 + pic.x1), inkCentre = 0.5f * (inkA.x0 + inkA.x1);
+                if ((centre >= inkA.x0 && centre <= inkA.x1) || (inkCentre >= pic.x0 && inkCentre <= pic.x1))
+                    continue;
+                const bool left = centre < inkA.x0;
+                std::optional<float> edge;
+                for (float x = pic.x0 + 0.5f; x < pic.x1; x += 1.0f)
+                    for (float y = y0 + 0.5f; y < y1; y += 1.0f)
+                        if (AlphaAt(*d.command, x, y) >= 0.5f) {
+                            edge = !edge ? x : left ? std::max(*edge, x) : std::min(*edge, x);
+                            break;
+                        }
+                if (edge && (left ? inkA.x0 - *edge : *edge - inkA.x1) < 1.5f) {
+                    Fail(read, "over", root, a->graphic->transform(),
+                         "touches the picture " + PathUnder(root, image->transform()) + " beside it",
+                         inkA.Intersect(pic).area() > 0 ? inkA.Intersect(pic) : pic);
+                    break;
+                }
+            }
             // Over a picture drawn before it, with no band between them (a backdrop drawn after the picture
             // under the text): the picture's opaque part under more than a third of the ink.
             // A mark of one or two characters (a level in a crown, a close button's cross) is the picture's
@@ -872,6 +902,40 @@ protected:
                     break;
                 }
             }
+        }
+        // A picture (a face, a monster, an item) stands whole: no opaque panel of the screen drawn after it
+        // hides more than a quarter of its drawn part. Its own widget's parts (a frame, a lock, a badge over
+        // an icon: the picture's own children, or its siblings in a widget below the screen's root) are part
+        // of the picture.
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || d.command->vertices.empty() || !Pictured(*image) ||
+                d.box.width() < 4.0f || d.box.height() < 4.0f)
+                continue;
+            ++read.checked["under"];
+            const Motor::Transform* parent = image->transform()->parent();
+            const auto ownPart = [&](const Motor::Transform* t) {
+                return Under(image->transform(), t) || (parent != root && t->parent() == parent);
+            };
+            int drawn = 0, hidden = 0;
+            const Drawn* cover = nullptr;
+            for (int i = 0; i < 12; ++i)
+                for (int j = 0; j < 12; ++j) {
+                    const float x = d.box.x0 + (static_cast<float>(i) + 0.5f) * d.box.width() / 12.0f;
+                    const float y = d.box.y0 + (static_cast<float>(j) + 0.5f) * d.box.height() / 12.0f;
+                    if (AlphaAt(*d.command, x, y) < 0.9f) continue;
+                    ++drawn;
+                    for (const Drawn& e : own)
+                        if (e.order > d.order && dynamic_cast<const Motor::Image*>(e.graphic) != nullptr &&
+                            !e.command->vertices.empty() && e.box.Contains(x, y) &&
+                            !ownPart(e.graphic->transform()) && AlphaAt(*e.command, x, y) >= 0.9f) {
+                            ++hidden, cover = &e;
+                            break;
+                        }
+                }
+            if (drawn > 0 && 4 * hidden > drawn)
+                Fail(read, "under", root, image->transform(),
+                     "is cut behind " + PathUnder(root, cover->graphic->transform()), d.box);
         }
         // A figure alone says nothing: a number, a count or a time has a word or a picture beside it, on
         // its line (a row's caption or icon, however far across) or a caption on the lines just above it

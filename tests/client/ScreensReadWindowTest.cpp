@@ -11,9 +11,10 @@
 //            cuts it;
 //   overlap  no two visible texts of a screen overlap;
 //   under    no visible text lies under an opaque image of the same screen, nor under the opaque part of a
-//            picture (a figure standing over a screen's tabs);
+//            picture (a figure standing over a screen's tabs), and no picture is cut behind an opaque panel;
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
-//            a band of its own between them;
+//            a band of its own between them, nor touches a small picture beside it on its line (a price's
+//            coin);
 //   named    a figure (a number, a count, a time) has a word or an icon beside it;
 //   control  every visible tappable control shows a label or an icon, and a label that is a figure
 //            alone comes with an icon;

@@ -232,6 +232,30 @@ TEST_F(MailScreensTest, ATapOnAnUnreadRowOpensTheMailAsFromItsCategory) {
     EXPECT_TRUE(bind->SystemMessage()->IsOpen) << "the category's row opens nothing";
 }
 
+// A category's badge stands only while the category holds unread mail: no empty plate beside a category
+// whose mail is all read, and the plate goes once its last mail is read.
+TEST_F(MailScreensTest, ABadgeStandsOnlyWhileItsCategoryHoldsUnreadMail) {
+    auto row = std::make_shared<Model::Mails::UnreadMailCategory>();
+    row->MailCategory = MailCategory::System;
+    row->Count = 1;
+    Hub().Mail().ApplyUnreadCounts({row});
+    auto* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    const auto badgeShown = [&](MailCategory category) {
+        for (auto* button : box->transform()->GetComponentsInChildren<Client::UIMailCategoryListItem>())
+            if (button->Categroy() == category) return ShownAt(button, "Group");
+        ADD_FAILURE() << "no category button " << static_cast<int>(category);
+        return false;
+    };
+    EXPECT_TRUE(badgeShown(MailCategory::System));
+    EXPECT_FALSE(badgeShown(MailCategory::Hunt)) << "an empty badge beside a category without unread mail";
+    row->Count = 0;
+    Hub().Mail().ApplyUnreadCounts({row});
+    Hub().Mail().OnUpdateUnreadCountHandler.Raise();
+    Frame();
+    EXPECT_FALSE(badgeShown(MailCategory::System)) << "the badge stays once its last mail is read";
+}
+
 TEST_F(MailScreensTest, BadgesAndRowTimesFollowTheirBounds) {
     struct Badge {
         int32_t count;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/Achievement.h"
 #include "data/AttendanceEvent.h"
 #include "data/BarterItem.h"
@@ -92,6 +96,37 @@ TEST_F(CitySampleTablesTest, BuildingsSlotsAndCastleLevels) {
         ASSERT_TRUE(city) << "castle level " << level;
         for (const auto& limit : city->CityLevelLimit())
             EXPECT_TRUE(Building::GetFamily(limit->BuildingID())) << "castle level " << level;
+    }
+}
+
+// A building's ring offers only what can be done in its state: while it is upgraded no second upgrade, but
+// the gold and item finishes; idle, no finish of a job that does not run; and a gold finish stands on the
+// ring's second button, the one that carries its price.
+TEST_F(CitySampleTablesTest, ABuildingsRingOffersWhatItsStateAllows) {
+    const auto functions = [](int32_t context) {
+        const auto row = ContextList::Get(context);
+        return row ? row->Functions() : std::vector<FunctionType>{};
+    };
+    const auto offers = [](const std::vector<FunctionType>& ring, FunctionType type) {
+        return std::find(ring.begin(), ring.end(), type) != ring.end();
+    };
+    for (const auto& row : Building::All()) {
+        const std::string where = "building " + std::to_string(row->ID());
+        const auto upgrading = functions(row->UpgradeContextID());
+        EXPECT_FALSE(offers(upgrading, FunctionType::Upgrade))
+            << where << " offers an upgrade while upgraded";
+        EXPECT_TRUE(offers(upgrading, FunctionType::SpeedupCash))
+            << where << " upgraded offers no gold finish";
+        EXPECT_TRUE(offers(upgrading, FunctionType::SpeedupItem)) << where << " upgraded offers no speed-up";
+        const auto idle = functions(row->DefaultContextID());
+        for (FunctionType finish : {FunctionType::SpeedupCash, FunctionType::SpeedupItem})
+            EXPECT_FALSE(offers(idle, finish)) << where << " idle offers " << ToString(finish);
+        for (int32_t context : {row->DefaultContextID(), row->UpgradeContextID(), row->QueueContextID()}) {
+            const auto ring = functions(context);
+            const auto cash = std::find(ring.begin(), ring.end(), FunctionType::SpeedupCash);
+            EXPECT_TRUE(cash == ring.end() || cash - ring.begin() == 1)
+                << where << "'s ring " << context << " prices another button than its gold finish";
+        }
     }
 }
 
