@@ -61,8 +61,10 @@
 #include "data/ToastTrait.h"
 #include "engine/DataAsset.h"
 #include "engine/Input.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/alliance/Alliance.h"
@@ -140,6 +142,10 @@ protected:
         };
     }
     void TearDown() override {
+        Client::TouchCamera::OverUI = nullptr;
+        Client::TouchCamera::DragsThroughUI = nullptr;
+        Client::TouchCamera::Register3DCamera = nullptr;
+        Client::SceneServices::Current() = Client::SceneServices{};
         Client::HudScreenFactories::Current().Clear();
         CityScene::ChangeToWorld() = nullptr;
         Client::Scenes::Model::SetCurrentUserSource(nullptr);
@@ -193,6 +199,17 @@ protected:
         auto queue = std::make_shared<Model::CityQueue>(key, key, user->Time(), cost, 0);
         queue->isdemolition = demolition;
         user->City().AddQueue(queue);
+    }
+    // The player a member of the alliance "Ravens" (77).
+    std::shared_ptr<Model::Alliance> JoinAlliance() {
+        auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
+                                                Localization::LanguageCode::None);
+        alliance->SetID(77);
+        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
+            user->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
+        Hub().Alliance().SetAlliance(alliance);
+        user->Alliance().SetAllianceID(77);
+        return alliance;
     }
     bool Toasted(ToastTrait trait) const {
         for (const auto& t : toasts)
@@ -625,6 +642,30 @@ TEST_F(CityInteractionTest, AThirdJobReusesTheFirstGaugeAndGaugesScaleWithTheDis
     EXPECT_TRUE(done->Usable);
 }
 
+// A job under way shows its gauge over the building and, in an alliance, the help bubble over the same
+// building: the bubble stands above the gauge, clear of it.
+TEST_F(CityInteractionTest, TheHelpBubbleOfAJobStandsAboveItsGauge) {
+    // The scene services as the client connects them: the bubbles follow the city's camera, as the gauges.
+    Client::UIManager::ConnectSceneServices();
+    JoinAlliance();
+    StartCity();
+    Client::SlotModel* farm = (*city->Slots())[21];
+    Client::Scenes::Model* target = ModelOn(21)->OwnSlotModel();
+    Constructing(521, user->City().GetFreeConstructionSecond() + 600);
+    manager->StartConstruction(*user->City().Constructions().TryGet(521), farm);
+    Pass(60); // under way: the gauge shows its progress
+    city->ShowBuildingGage(farm, "farm");
+    Frame();
+    Client::UIBubble* help = city->Bubbles()->Find({target, Client::BubbleTypes::Help});
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->gameObject()->activeInHierarchy());
+    const std::vector<Motor::Rect> gauges = city->BuildingGaugeCanvas()->ShownAreas();
+    ASSERT_EQ(gauges.size(), 1u) << "the farm's gauge";
+    const Motor::Rect bubble = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    EXPECT_FALSE(bubble.Overlaps(gauges.front()));
+    EXPECT_GT(bubble.y, gauges.front().y) << "above it";
+}
+
 TEST_F(CityInteractionTest, NameTagsShowAfterAHoldOfAFifthOfASecondAndNeverOnSlot23) {
     StartCity();
     Client::NameTagSystem* tags = city->NameTags();
@@ -977,13 +1018,7 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
     };
     EXPECT_EQ(shown(), nullptr) << "without an alliance";
 
-    auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                            Localization::LanguageCode::None);
-    alliance->SetID(77);
-    alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-        user->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
-    Hub().Alliance().SetAlliance(alliance);
-    user->Alliance().SetAllianceID(77);
+    auto alliance = JoinAlliance();
     Client::UIBubble* help = shown();
     ASSERT_NE(help, nullptr);
     front->Clear();
