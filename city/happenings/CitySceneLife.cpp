@@ -95,6 +95,11 @@ void CityScene::SetupCityLife() {
                        ? camera->GetWorldToScreenPostion(world, Motor::Vector2(1080.0f, 1920.0f))
                        : Motor::Vector3{};
         };
+        // Drawn under the HUD: the icons stand clear of its buttons and tip.
+        canvas->ClearOf = [self] {
+            CityScene* scene = self.Get();
+            return scene != nullptr ? scene->HudAreas() : std::vector<Motor::Rect>{};
+        };
     }
 
     // The parade and the paths that walk new troops into it.
