@@ -486,6 +486,17 @@ std::vector<Motor::Rect> CityScene::HudAreas() const {
     return areas;
 }
 
+std::vector<Motor::Rect> CityScene::HudAndBubbleAreas() const {
+    std::vector<Motor::Rect> areas = HudAreas();
+    if (const class BubbleIndicator* bubbles = Bubbles())
+        for (const auto& [key, bubble] : bubbles->Bubbles())
+            if (UIBubble* shown = bubble.Get();
+                shown != nullptr && !shown->IsHide() && shown->gameObject()->activeInHierarchy())
+                if (Motor::RectTransform* rect = shown->RectTransform())
+                    areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    return areas;
+}
+
 void CityScene::OnLoadCollector() {
     auto* indicator = Bubbles();
     if (indicator == nullptr) return;

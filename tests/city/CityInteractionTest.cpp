@@ -780,6 +780,7 @@ TEST_F(CityInteractionTest, AHappeningIconWithNoClearPlaceIsCoveredUntilItsPlace
     happenings->Attach(ModelOn(1), Model::ControlTrait::repeat, [] {});
     Client::UIHappeningIcon* icon = happenings->IconOf(ModelOn(1), Model::ControlTrait::repeat);
     ASSERT_NE(icon, nullptr);
+    happenings->ClearOf = nullptr; // the city's own HUD and bubbles aside
     Frame();
     ASSERT_TRUE(icon->gameObject()->activeInHierarchy());
     const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*icon->RectTransform());
@@ -798,6 +799,25 @@ TEST_F(CityInteractionTest, AHappeningIconWithNoClearPlaceIsCoveredUntilItsPlace
     Frame();
     EXPECT_TRUE(icon->gameObject()->activeSelf()) << "shown once the block is gone";
     EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*icon->RectTransform()));
+}
+
+// A happening at a building that shows a bubble: the icon stands beside the bubble, not over it.
+TEST_F(CityInteractionTest, AHappeningIconStandsClearOfTheBubbleOverItsPlace) {
+    Client::UIManager::ConnectSceneServices();
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
+    StartCity();
+    Client::UIBubble* bubble = city->Bubbles()->AttachNotify(nullptr, ModelOn(1)->OwnSlotModel(), {});
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    happenings->Attach(ModelOn(1), Model::ControlTrait::repeat, [] {});
+    Client::UIHappeningIcon* icon = happenings->IconOf(ModelOn(1), Model::ControlTrait::repeat);
+    ASSERT_NE(icon, nullptr);
+    Frame();
+    Frame();
+    ASSERT_TRUE(bubble->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(icon->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Motor::RectTransformUtility::WorldRect(*icon->RectTransform())
+                     .Overlaps(Motor::RectTransformUtility::WorldRect(*bubble->RectTransform())));
 }
 
 TEST_F(CityInteractionTest, NameTagsShowAfterAHoldOfAFifthOfASecondAndNeverOnSlot23) {

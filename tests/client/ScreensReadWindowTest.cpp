@@ -217,7 +217,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     };
     // Over the city: no bubble covers another, the quest tip, a building's gauge or a button of the HUD (the
     // bubbles are drawn under the HUD), no building gauge or happening's icon covers the tip or a HUD
-    // button, and none of them is cut by the screen's edge; told on the HUD's read.
+    // button, no happening's icon covers a bubble, and none of them is cut by the screen's edge; told on
+    // the HUD's read.
     auto readFloating = [&](Client::CityScene& city, ScreenRead& read) {
         Client::UIBaseHUD* hud = city.HUD();
         if (hud == nullptr) return;
@@ -250,6 +251,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                    {"bubble", "gauge"},
                    {"bubble", "HUD button"},
                    {"gauge", "HUD button"},
+                   {"happening icon", "bubble"},
                    {"happening icon", "quest tip"},
                    {"happening icon", "HUD button"}});
         ReadOnScreen(read, hud->transform(), floating, {"bubble", "gauge", "happening icon"});
