@@ -483,6 +483,8 @@ std::vector<Motor::Rect> CityScene::HudAreas() const {
     std::vector<Motor::Rect> areas = hud->TipAreas();
     const std::vector<Motor::Rect> buttons = hud->ButtonAreas();
     areas.insert(areas.end(), buttons.begin(), buttons.end());
+    const std::vector<Motor::Rect> bands = hud->BandAreas();
+    areas.insert(areas.end(), bands.begin(), bands.end());
     return areas;
 }
 

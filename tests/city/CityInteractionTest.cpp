@@ -678,8 +678,8 @@ TEST_F(CityInteractionTest, TheHelpBubbleOfAJobStandsAboveItsGauge) {
 
 // The farm's job gauge and help bubble and a happening's icon over the castle, the city panned across its
 // whole ground: wherever the buildings come to stand (under the HUD's sides, at the screen's edges), each
-// of them stands whole on the screen, or wholly off it with its building, and clear of the HUD's buttons
-// and quest tip.
+// of them stands whole on the screen, or wholly off it with its building, and clear of the HUD's buttons,
+// bands and quest tip.
 TEST_F(CityInteractionTest, PannedAcrossTheGroundBubblesGaugesAndHappeningIconsStayWholeAndClearOfTheHud) {
     Client::UIManager::ConnectSceneServices();
     AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
@@ -701,7 +701,11 @@ TEST_F(CityInteractionTest, PannedAcrossTheGroundBubblesGaugesAndHappeningIconsS
     int cut = 0, clear = 0, edges = 0;
     const auto read = [&](const std::string& where) {
         Frame();
-        const std::vector<Motor::Rect> hud = city->HudAreas();
+        // The HUD's quest tip, buttons and bands, as the HUD gives them.
+        Client::UICityHUD* cityHud = city->CityHUD();
+        std::vector<Motor::Rect> hud = cityHud->TipAreas();
+        for (const auto& more : {cityHud->ButtonAreas(), cityHud->BandAreas()})
+            hud.insert(hud.end(), more.begin(), more.end());
         std::vector<std::pair<const char*, Motor::Rect>> shown;
         if (help->gameObject()->activeInHierarchy())
             shown.emplace_back("bubble", Motor::RectTransformUtility::WorldRect(*help->RectTransform()));
