@@ -439,6 +439,16 @@ std::vector<Motor::Rect> UIBaseHUD::ButtonAreas() const {
     return areas;
 }
 
+std::vector<Motor::Rect> UIBaseHUD::BandAreas() const {
+    std::vector<Motor::Rect> areas;
+    for (const char* path :
+         {"Group_Top", "Group_Bottom/Group_Common/Group_Menu", "Group_Bottom/Group_Common/Group_Chatting"})
+        if (auto* band = dynamic_cast<Motor::RectTransform*>(transform()->Find(path));
+            band != nullptr && band->gameObject()->activeInHierarchy())
+            areas.push_back(Motor::RectTransformUtility::WorldRect(*band));
+    return areas;
+}
+
 void UIBaseHUD::UpdateResource() {
     if (UIHUDResourceBar* bar = resourceBar.Get()) bar->UpdateResource();
     UpdateCash();

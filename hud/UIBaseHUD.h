@@ -97,6 +97,9 @@ public:
     // Where the HUD's buttons shown now stand on the screen (world rectangles), the scene's bubbles stand
     // clear of them.
     std::vector<Motor::Rect> ButtonAreas() const;
+    // Where the HUD's bands shown now stand (the top bar, the bottom menu and the chat line under it, world
+    // rectangles): what the scene draws under them would be cut.
+    std::vector<Motor::Rect> BandAreas() const;
 
     // ---- refresh operations (none fails; a missing widget is skipped) ----
     // Resource bar, then gold, then the inventory badge.

@@ -24,6 +24,8 @@
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "ui/controls/Button.h"
@@ -189,6 +191,7 @@ void UIHappeningIcon::LoadComponents() {
 }
 
 void UIHappeningIcon::Bind(Client::Scenes::Model* model, ControlTrait value, std::function<void()> complete) {
+    covered = false;
     gameObject()->SetActive(true);
     targetModel = model;
     trait = value;
@@ -225,6 +228,13 @@ void UIHappeningIcon::RequestHide(bool immediately) {
     animation->SetTrigger("Click");
     auto clip = animation->GetAnimationClip(ClickAnimationClipName);
     StartCoroutine(HideAfter(gameObject(), clip ? clip->length : 0.0f));
+}
+
+void UIHappeningIcon::SetCovered(bool value) {
+    if (covered == value) return;
+    covered = value;
+    // A hidden icon stays out of sight whatever covers it.
+    if (!IsHide) gameObject()->SetActive(!covered);
 }
 
 void UIHappeningIcon::SetAlpha(float a) {
@@ -501,6 +511,10 @@ void UIHappeningCanvas::SetAlpha(float value) {
 }
 
 void UIHappeningCanvas::LateUpdate() {
+    const std::vector<Motor::Rect> clear = ClearOf ? ClearOf() : std::vector<Motor::Rect>{};
+    Motor::RectTransform* canvas = RectTransform();
+    const Motor::Rect screen =
+        canvas != nullptr ? Motor::RectTransformUtility::WorldRect(*canvas) : Motor::Rect{};
     for (auto& [model, slots] : icons) {
         for (auto& icon : slots) {
             UIHappeningIcon* live = icon.Get();
@@ -508,11 +522,30 @@ void UIHappeningCanvas::LateUpdate() {
             Client::Scenes::Model* target = live->TargetModel();
             if (target == nullptr || !WorldToCanvas) continue;
             // The pull and the rub move or turn the icon themselves while dragged.
+            if (live->Held()) continue;
             Vector3 at = WorldToCanvas(target->transform()->position());
             at.y += OffsetOf(live->Trait());
-            if (auto* pull = dynamic_cast<UIHappeningIconPull*>(live);
-                pull != nullptr && pull->Progress() > 0)
-                continue;
+            live->SetIconPosition(at);
+            Motor::RectTransform* rect = live->RectTransform();
+            if (rect == nullptr || canvas == nullptr) continue;
+            Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+            if (area.width <= 0.0f || area.height <= 0.0f) continue;
+            Motor::Vector2 step = StepOnScreen(area, screen);
+            area.x += step.x;
+            area.y += step.y;
+            bool covered = false;
+            if (std::any_of(clear.begin(), clear.end(),
+                            [&](const Motor::Rect& r) { return r.Overlaps(area); })) {
+                if (const auto beside = StepBeside(area, clear, &screen, 2.0f, 2.0f))
+                    step += *beside;
+                else
+                    covered = true;
+            }
+            live->SetCovered(covered);
+            if (covered || (step.x == 0.0f && step.y == 0.0f)) continue;
+            // The step in the canvas's units.
+            at.x += step.x * rect->sizeDelta().x * rect->localScale().x / area.width;
+            at.y += step.y * rect->sizeDelta().y * rect->localScale().y / area.height;
             live->SetIconPosition(at);
         }
     }

@@ -21,6 +21,7 @@
 #include "core/scene/MonoObject.h"
 #include "core/scene/UIMonoObject.h"
 #include "data/ControlTrait.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "engine/ui/EventInterfaces.h"
@@ -105,6 +106,11 @@ public:
     virtual void OnPress() {}
     virtual void OnRelease() {}
     virtual std::string SpriteName() const { return {}; }
+    // Under the player's finger (a pull or a rub under way): the canvas leaves it where it stands.
+    virtual bool Held() const { return false; }
+    // Out of sight while shown (no clear place near its object); shown again once uncovered.
+    void SetCovered(bool value);
+    bool IsCovered() const { return covered; }
 
     Client::Scenes::Model* TargetModel() const { return targetModel.Get(); }
     Skarvo::Model::ControlTrait Trait() const { return trait; }
@@ -116,6 +122,7 @@ protected:
     std::function<void()> onComplete;
     Motor::Ref<AnimationAssist> animationAssist;
     float groupAlpha = 1.0f;
+    bool covered = false;
 };
 
 // Hands the press and the release on the icon's button to the icon.
@@ -137,6 +144,7 @@ public:
     void OnRelease() override;
     void LateUpdate() override;
     std::string SpriteName() const override { return "Icon_Happening_Pull"; }
+    bool Held() const override { return isDragging || currentPoint > 0; }
     int32_t Progress() const { return currentPoint; }
 
 private:
@@ -171,6 +179,7 @@ public:
     void OnRelease() override;
     void LateUpdate() override;
     std::string SpriteName() const override { return "Icon_Happening_Rub"; }
+    bool Held() const override { return isDragging; }
     int32_t Strokes() const { return currentPoint; }
 
 private:
@@ -196,6 +205,11 @@ public:
     std::vector<UIHappeningIcon*> ExistIcons(Client::Scenes::Model* model) const;
     // The world-to-canvas mapping (the city installs the camera's).
     std::function<Motor::Vector3(Motor::Vector3 world)> WorldToCanvas;
+    // The places on the screen the icons stand clear of (the city's HUD buttons and quest tip), read each
+    // frame. An icon over an object at the screen's edge is kept whole on the screen; one that would stand
+    // behind such a place is placed beside it, the nearest way that keeps it on the screen and within
+    // twice its size of its object, or, with no such place, covered until its object moves clear.
+    std::function<std::vector<Motor::Rect>()> ClearOf;
     static float OffsetOf(Skarvo::Model::ControlTrait trait);
 
 private:

@@ -95,6 +95,11 @@ void CityScene::SetupCityLife() {
                        ? camera->GetWorldToScreenPostion(world, Motor::Vector2(1080.0f, 1920.0f))
                        : Motor::Vector3{};
         };
+        // Drawn under the HUD: the icons stand clear of its buttons and tip, and of the bubbles shown.
+        canvas->ClearOf = [self] {
+            CityScene* scene = self.Get();
+            return scene != nullptr ? scene->HudAndBubbleAreas() : std::vector<Motor::Rect>{};
+        };
     }
 
     // The parade and the paths that walk new troops into it.
@@ -492,15 +497,7 @@ UIRandomDialogue* CityScene::DialogueBubble() {
     // bubbles shown.
     dialogue->ClearOf = [self] {
         CityScene* scene = self.Get();
-        if (scene == nullptr) return std::vector<Motor::Rect>{};
-        std::vector<Motor::Rect> areas = scene->HudAreas();
-        if (class BubbleIndicator* bubbles = scene->Bubbles())
-            for (const auto& [key, bubble] : bubbles->Bubbles())
-                if (UIBubble* shown = bubble.Get();
-                    shown != nullptr && !shown->IsHide() && shown->gameObject()->activeInHierarchy())
-                    if (Motor::RectTransform* rect = shown->RectTransform())
-                        areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
-        return areas;
+        return scene != nullptr ? scene->HudAndBubbleAreas() : std::vector<Motor::Rect>{};
     };
     dialogue->WorldToCanvas = [self](Motor::Vector3 world) {
         CityScene* scene = self.Get();

@@ -115,10 +115,21 @@ void UIBuildingGauge::Hide() {
     gameObject()->SetActive(false);
     slotModel.Reset();
     Usable = true;
+    covered = false;
+}
+
+void UIBuildingGauge::SetCovered(bool value) {
+    if (covered == value) return;
+    covered = value;
+    if (!Usable) gameObject()->SetActive(!covered);
 }
 
 void UIBuildingGauge::LateUpdate() {
     UIMonoObject::LateUpdate();
+    Refresh();
+}
+
+void UIBuildingGauge::Refresh() {
     if (Usable) return;
     Model::User* user = Player();
     if (user == nullptr || !queue) return;
@@ -203,24 +214,44 @@ void UICanvasBuildingGauge::LateUpdate() {
             camera =
                 world->CachedCamera() != nullptr ? world->CachedCamera()->transform() : world->transform();
     const std::vector<Motor::Rect> clear = clearOf ? clearOf() : std::vector<Motor::Rect>{};
+    Motor::RectTransform* canvas = RectTransform();
+    const Motor::Rect screen =
+        canvas != nullptr ? Motor::RectTransformUtility::WorldRect(*canvas) : Motor::Rect{};
     for (const auto& each : progressBars) {
         UIBuildingGauge* gauge = each.Get();
-        if (gauge == nullptr || !gauge->gameObject()->activeSelf() || gauge->Slot() == nullptr) continue;
+        if (gauge == nullptr || gauge->Usable || gauge->Slot() == nullptr) continue;
+        // A covered gauge's own frame does not run: its job is followed here.
+        if (gauge->IsCovered()) gauge->Refresh();
+        if (gauge->Usable) continue;
         const Motor::Vector3 anchor = gauge->Slot()->GetAnchorPosition(ModelAnchorTrait::Guage);
-        const Motor::Vector3 screen = worldToScreen(anchor, size);
+        const Motor::Vector3 at = worldToScreen(anchor, size);
         Motor::RectTransform* own = gauge->RectTransform();
-        if (own != nullptr) own->SetAnchoredPosition({screen.x, screen.y});
+        if (own != nullptr) own->SetAnchoredPosition({at.x, at.y});
         if (camera != nullptr) {
             const float s = ScaleAt(Motor::Vector3::Distance(camera->position(), anchor));
             const Motor::Vector3 scale = gauge->transform()->localScale();
             gauge->transform()->SetLocalScale({s, s, scale.z});
         }
-        if (own != nullptr && !clear.empty()) {
-            const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*own);
-            if (const float lift = StepClear(area, clear, 2.0f); lift != 0.0f && area.height > 0.0f)
-                own->SetAnchoredPosition(
-                    {screen.x, screen.y + lift * own->sizeDelta().y * own->localScale().y / area.height});
+        if (own == nullptr) continue;
+        Motor::Rect area = Motor::RectTransformUtility::WorldRect(*own);
+        if (area.width <= 0.0f || area.height <= 0.0f) continue;
+        Motor::Vector2 step = canvas != nullptr ? StepOnScreen(area, screen) : Motor::Vector2{};
+        area.x += step.x;
+        area.y += step.y;
+        bool covered = false;
+        if (std::any_of(clear.begin(), clear.end(), [&](const Motor::Rect& r) { return r.Overlaps(area); })) {
+            if (const auto beside =
+                    StepBeside(area, clear, canvas != nullptr ? &screen : nullptr, 2.0f, 2.0f))
+                step += *beside;
+            else
+                covered = true;
         }
+        gauge->SetCovered(covered);
+        if (covered || (step.x == 0.0f && step.y == 0.0f)) continue;
+        // The step in the canvas's units (the gauge's rectangle is scaled by the gauge's and the canvas's).
+        const Motor::Vector2 units(own->sizeDelta().x * own->localScale().x / area.width,
+                                   own->sizeDelta().y * own->localScale().y / area.height);
+        own->SetAnchoredPosition({at.x + step.x * units.x, at.y + step.y * units.y});
     }
 }
 

@@ -60,6 +60,11 @@ public:
     void Show(SlotModel* slot, const std::string& description,
               std::shared_ptr<const Skarvo::Model::CityQueue> queue);
     void Hide();
+    // The job's progress and time left; the gauge frees itself once the progress leaves (0, 1).
+    void Refresh();
+    // Out of sight while taken (no clear place near its building); shown again once uncovered.
+    void SetCovered(bool value);
+    bool IsCovered() const { return covered; }
 
     bool Usable = false;
     SlotModel* Slot() const { return slotModel.Get(); }
@@ -81,6 +86,7 @@ private:
     std::shared_ptr<const Skarvo::Model::CityQueue> queue;
     std::string desc;
     Motor::Ref<SlotModel> slotModel;
+    bool covered = false;
 };
 
 class UICanvasBuildingGauge : public UICanvasObject {
@@ -111,8 +117,11 @@ public:
     // Where the shown gauges stand on the screen.
     std::vector<Motor::Rect> ShownAreas() const;
     std::function<void()> OnCompleteAction;
-    // The places on the screen the gauges stand clear of (the quest tip), read each frame; a gauge that
-    // would cover one is placed above it.
+    // A gauge whose building stands at the screen's edge is kept whole on the screen. The places on the
+    // screen the gauges stand clear of (the quest tip and the HUD's buttons) are read each frame; a gauge
+    // that would stand behind one is placed beside it, the nearest way that keeps it on the screen and
+    // within twice its size of its building, or, with no such place, covered until its building moves
+    // clear.
     void SetClearOf(std::function<std::vector<Motor::Rect>()> areas) { clearOf = std::move(areas); }
 
 private:

@@ -483,6 +483,19 @@ std::vector<Motor::Rect> CityScene::HudAreas() const {
     std::vector<Motor::Rect> areas = hud->TipAreas();
     const std::vector<Motor::Rect> buttons = hud->ButtonAreas();
     areas.insert(areas.end(), buttons.begin(), buttons.end());
+    const std::vector<Motor::Rect> bands = hud->BandAreas();
+    areas.insert(areas.end(), bands.begin(), bands.end());
+    return areas;
+}
+
+std::vector<Motor::Rect> CityScene::HudAndBubbleAreas() const {
+    std::vector<Motor::Rect> areas = HudAreas();
+    if (const class BubbleIndicator* bubbles = Bubbles())
+        for (const auto& [key, bubble] : bubbles->Bubbles())
+            if (UIBubble* shown = bubble.Get();
+                shown != nullptr && !shown->IsHide() && shown->gameObject()->activeInHierarchy())
+                if (Motor::RectTransform* rect = shown->RectTransform())
+                    areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
     return areas;
 }
 
@@ -492,20 +505,16 @@ void CityScene::OnLoadCollector() {
     hooks = std::make_unique<CityQueueHooks>(*this);
     collectors = std::make_unique<CityCollectors>(*this, *indicator);
     // The building gauges sit under the bubbles, the building rings over them; bubbles and gauges stand
-    // clear of the HUD's quest tip, the bubbles of its buttons as well (they are drawn under the HUD).
+    // clear of the HUD's quest tip and buttons (they are drawn under the HUD).
     Motor::Ref<CityScene> self(this);
-    auto tip = [self] {
-        CityScene* scene = self.Get();
-        UICityHUD* hud = scene != nullptr ? scene->CityHUD() : nullptr;
-        return hud != nullptr ? hud->TipAreas() : std::vector<Motor::Rect>{};
-    };
-    indicator->SetClearOf([self] {
+    auto hudAreas = [self] {
         CityScene* scene = self.Get();
         return scene != nullptr ? scene->HudAreas() : std::vector<Motor::Rect>{};
-    });
+    };
+    indicator->SetClearOf(hudAreas);
     if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
         gauges->SetUnder(indicator);
-        gauges->SetClearOf(tip);
+        gauges->SetClearOf(hudAreas);
         // A bubble stands above a gauge it would cover, as above another bubble.
         Motor::Ref<UICanvasBuildingGauge> shown(gauges);
         indicator->SetStackedOver([shown] {

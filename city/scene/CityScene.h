@@ -147,9 +147,13 @@ public:
     UIBaseHUD* HUD() const override;
     // The city HUD (null while it is not loaded).
     UICityHUD* CityHUD() const { return cityHUD.Get(); }
-    // Where the HUD stands over the city (its quest tip and every button it shows, world rectangles): the
-    // bubbles and the citizens' lines drawn under it stand clear of them. None without the HUD.
+    // Where the HUD stands over the city (its quest tip, every button and band it shows, world rectangles):
+    // the bubbles, gauges, happenings' icons and citizens' lines drawn under it stand clear of them. None
+    // without the HUD.
     std::vector<Motor::Rect> HudAreas() const;
+    // The HUD's areas and those of the bubbles shown (world rectangles): the citizens' lines and the
+    // happenings' icons stand clear of both.
+    std::vector<Motor::Rect> HudAndBubbleAreas() const;
     // The ring menus of building functions: the menu at index i has i + 2 entries.
     const std::vector<Motor::Ref<UICityBuildingModelContextMenu>>& ContextMenus() const {
         return uiContextMenu;

@@ -219,20 +219,26 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
             kept.push_back(under);
     for (Placed& placed : shown) {
         Motor::Rect area = placed.area;
-        Motor::Vector2 step;
+        Motor::Vector2 step = own != nullptr ? StepOnScreen(area, screen) : Motor::Vector2{};
+        area.x += step.x;
+        area.y += step.y;
         bool covered = false;
         if (CoversAny(area, clear)) {
-            if (const auto beside = StepBeside(area, clear, own != nullptr ? &screen : nullptr, Gap, Reach))
-                step = *beside;
-            else
+            if (const auto beside = StepBeside(area, clear, own != nullptr ? &screen : nullptr, Gap, Reach)) {
+                step += *beside;
+                area.x += beside->x;
+                area.y += beside->y;
+            } else {
                 covered = true;
+            }
         }
         if (!covered) {
-            area.x += step.x;
-            area.y += step.y;
             const float lift = LiftClear(area, kept, Gap);
             area.y += lift;
             step.y += lift;
+            // Stacked up past the screen's top: out of sight rather than cut.
+            if (own != nullptr && lift > 0.0f && Overhang(area, screen) > 0.5f && area.Overlaps(screen))
+                covered = true;
         }
         placed.bubble->SetCovered(covered);
         if (covered) continue;
@@ -241,6 +247,19 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
             placed.rect->SetAnchoredPosition(placed.rect->anchoredPosition() + step * unitsPerWorld);
         kept.push_back(area);
     }
+}
+
+Motor::Vector2 StepOnScreen(const Motor::Rect& area, const Motor::Rect& screen) {
+    if (!area.Overlaps(screen)) return {};
+    // On one axis: in from the edge it passes, when it fits between the two.
+    const auto in = [](float low, float high, float from, float to) {
+        if (high - low > to - from) return 0.0f;
+        if (low < from) return from - low;
+        if (high > to) return to - high;
+        return 0.0f;
+    };
+    return {in(area.xMin(), area.xMax(), screen.xMin(), screen.xMax()),
+            in(area.yMin(), area.yMax(), screen.yMin(), screen.yMax())};
 }
 
 std::optional<Motor::Vector2> StepBeside(const Motor::Rect& area, const std::vector<Motor::Rect>& clear,
@@ -262,13 +281,6 @@ std::optional<Motor::Vector2> StepBeside(const Motor::Rect& area, const std::vec
         if (!best || std::abs(each.x) + std::abs(each.y) < std::abs(best->x) + std::abs(best->y)) best = each;
     }
     return best;
-}
-
-float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap) {
-    // Up above what it covers there, or down below it: the shorter way, down on a tie.
-    const float drop = DropClear(area, clear, gap);
-    const float lift = LiftClear(area, clear, gap);
-    return drop <= lift ? -drop : lift;
 }
 
 float DropClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap) {

@@ -18,9 +18,6 @@ namespace Tarnwick::Skarvo::Client {
 // How far up `area` must go to cover none of `kept` (world rectangles of one screen space), with `gap`
 // between: each one it would cover lifts it above that one, until it covers none. Zero when it covers none.
 float LiftClear(Motor::Rect area, const std::vector<Motor::Rect>& kept, float gap);
-// How far `area` moves (up positive, down negative) to stand clear of the places in `clear`: up above
-// every one it would cover on its way, or down below them, whichever way is shorter (down on a tie).
-float StepClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
 // How far down `area` must go to cover none of `clear`, as LiftClear upward.
 float DropClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float gap);
 // The shortest step (down, up, left or right) that takes `area` clear of every place of `clear`, moving it
@@ -28,6 +25,10 @@ float DropClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float g
 // stands; none when every way fails.
 std::optional<Motor::Vector2> StepBeside(const Motor::Rect& area, const std::vector<Motor::Rect>& clear,
                                          const Motor::Rect* screen, float gap, float reach);
+
+// The step that takes `area`, partly on `screen`, whole onto it (on each axis where it fits): zero when it
+// stands whole on the screen or wholly off it (its object is out of view: nothing of it is cut).
+Motor::Vector2 StepOnScreen(const Motor::Rect& area, const Motor::Rect& screen);
 
 // The canvas of every bubble of a scene (the city's and the world map's): one bubble per (object, type),
 // made from the template child "Frame" on first attach and kept, hidden or shown, for the indicator's
@@ -83,15 +84,16 @@ public:
     bool InvokeIndicating(Client::Scenes::Model* model);
     void UpdateAnchorPosition(UIBubble* bubble);
     const std::map<BubbleKey, Motor::Ref<UIBubble>>& Bubbles() const { return bubbles; }
-    // The places on the screen the bubbles stand clear of (the city's quest tip and the HUD's buttons), read
-    // each frame; a bubble that would stand behind one is placed beside it, above, below, left or right,
-    // the nearest way that keeps it on the screen and within twice its size of its object, then stacked as
-    // the others. With no such place it is covered: put out of sight until its object moves clear (a tap
-    // on the object still runs it).
+    // A bubble whose object stands at the screen's edge is kept whole on the screen. The places on the
+    // screen the bubbles stand clear of (the city's quest tip and the HUD's buttons) are read each frame; a
+    // bubble that would stand behind one is placed beside it, above, below, left or right, the nearest way
+    // that keeps it on the screen and within twice its size of its object, then stacked as the others.
+    // With no such place, or with its stack run off the screen, it is covered: put out of sight until its
+    // object moves clear (a tap on the object still runs it).
     using Areas = std::function<std::vector<Motor::Rect>()>;
     void SetClearOf(Areas areas) { clearOf = std::move(areas); }
     // The places the bubbles are stacked over as over each other (the city's building gauges): a bubble
-    // that would cover one stands above it, never out of sight for it.
+    // that would cover one stands above it, out of sight only when that runs it off the screen's top.
     void SetStackedOver(Areas areas) { stackedOver = std::move(areas); }
 
 private:

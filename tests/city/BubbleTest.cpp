@@ -243,6 +243,20 @@ TEST_F(BubbleTest, ABubbleOverAGaugeStandsAboveIt) {
     EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*help->RectTransform()));
 }
 
+// A stack that would run past the screen's top puts the bubble out of sight rather than cut it there.
+TEST_F(BubbleTest, ABubbleStackedPastTheScreensTopIsCovered) {
+    UIBubble* help = indicator->AttachHelp(nullptr, building, [] {});
+    Frame();
+    const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*indicator->RectTransform());
+    // A gauge from the bubble's foot to half a bubble under the screen's top.
+    const Motor::Rect tall(alone.x, alone.y, alone.width, screen.yMax() - alone.y - 0.5f * alone.height);
+    indicator->SetStackedOver([tall] { return std::vector<Motor::Rect>{tall}; });
+    Frame();
+    EXPECT_TRUE(help->IsCovered());
+    EXPECT_FALSE(help->gameObject()->activeSelf());
+}
+
 TEST_F(BubbleTest, ATrainingCollectorCompletesTheJobAndAQueueBubbleEndsWithItsQueue) {
     ViewLog view(Barracks);
     manager->StartTraining(&view, Infantry, 10); // 100 seconds

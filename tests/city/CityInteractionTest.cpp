@@ -25,6 +25,7 @@
 #include "city/buildings/CityBuildingEffect.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CityHappenings.h"
 #include "city/happenings/CitySpecialEffectSystem.h"
 #include "city/interaction/CityWidgets.h"
 #include "city/interaction/UIBuildingGauge.h"
@@ -61,8 +62,10 @@
 #include "data/ToastTrait.h"
 #include "engine/DataAsset.h"
 #include "engine/Input.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/alliance/Alliance.h"
@@ -140,6 +143,10 @@ protected:
         };
     }
     void TearDown() override {
+        Client::TouchCamera::OverUI = nullptr;
+        Client::TouchCamera::DragsThroughUI = nullptr;
+        Client::TouchCamera::Register3DCamera = nullptr;
+        Client::SceneServices::Current() = Client::SceneServices{};
         Client::HudScreenFactories::Current().Clear();
         CityScene::ChangeToWorld() = nullptr;
         Client::Scenes::Model::SetCurrentUserSource(nullptr);
@@ -193,6 +200,25 @@ protected:
         auto queue = std::make_shared<Model::CityQueue>(key, key, user->Time(), cost, 0);
         queue->isdemolition = demolition;
         user->City().AddQueue(queue);
+    }
+    // An upgrade of the farm, `seconds` beyond the free time, a minute under way, shown on its gauge.
+    void StartFarmJob(std::int32_t seconds) {
+        Client::SlotModel* farm = (*city->Slots())[21];
+        Constructing(521, user->City().GetFreeConstructionSecond() + seconds);
+        manager->StartConstruction(*user->City().Constructions().TryGet(521), farm);
+        Pass(60);
+        city->ShowBuildingGage(farm, "farm");
+    }
+    // The player a member of the alliance "Ravens" (77).
+    std::shared_ptr<Model::Alliance> JoinAlliance() {
+        auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
+                                                Localization::LanguageCode::None);
+        alliance->SetID(77);
+        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
+            user->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
+        Hub().Alliance().SetAlliance(alliance);
+        user->Alliance().SetAllianceID(77);
+        return alliance;
     }
     bool Toasted(ToastTrait trait) const {
         for (const auto& t : toasts)
@@ -626,6 +652,179 @@ TEST_F(CityInteractionTest, AThirdJobReusesTheFirstGaugeAndGaugesScaleWithTheDis
     EXPECT_TRUE(done->Usable);
 }
 
+std::string Dump(const Motor::Rect& r) {
+    return " at " + std::to_string(r.x) + ", " + std::to_string(r.y) + " (" + std::to_string(r.width) +
+           " x " + std::to_string(r.height) + ")";
+}
+
+// A job under way shows its gauge over the building and, in an alliance, the help bubble over the same
+// building: the bubble stands above the gauge, clear of it.
+TEST_F(CityInteractionTest, TheHelpBubbleOfAJobStandsAboveItsGauge) {
+    // The scene services as the client connects them: the bubbles follow the city's camera, as the gauges.
+    Client::UIManager::ConnectSceneServices();
+    JoinAlliance();
+    StartCity();
+    Client::Scenes::Model* target = ModelOn(21)->OwnSlotModel();
+    StartFarmJob(600);
+    Frame();
+    Client::UIBubble* help = city->Bubbles()->Find({target, Client::BubbleTypes::Help});
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->gameObject()->activeInHierarchy());
+    const std::vector<Motor::Rect> gauges = city->BuildingGaugeCanvas()->ShownAreas();
+    ASSERT_EQ(gauges.size(), 1u) << "the farm's gauge";
+    const Motor::Rect bubble = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    EXPECT_FALSE(bubble.Overlaps(gauges.front()));
+    EXPECT_GT(bubble.y, gauges.front().y) << "above it";
+}
+
+// The farm's job gauge and help bubble and a happening's icon over the castle, the city panned across its
+// whole ground: wherever the buildings come to stand (under the HUD's sides, at the screen's edges), each
+// of them stands whole on the screen, or wholly off it with its building, and clear of the HUD's buttons,
+// bands and quest tip.
+TEST_F(CityInteractionTest, PannedAcrossTheGroundBubblesGaugesAndHappeningIconsStayWholeAndClearOfTheHud) {
+    Client::UIManager::ConnectSceneServices();
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
+    JoinAlliance();
+    StartCity();
+    StartFarmJob(6000);
+    Client::UIBubble* help = city->Bubbles()->Find({ModelOn(21)->OwnSlotModel(), Client::BubbleTypes::Help});
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(city->Happenings(), nullptr);
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    happenings->Attach(ModelOn(1), Model::ControlTrait::repeat, [] {});
+    Client::UIHappeningIcon* icon = happenings->IconOf(ModelOn(1), Model::ControlTrait::repeat);
+    ASSERT_NE(icon, nullptr);
+    Client::TouchCamera* camera = city->Camera.Get();
+    ASSERT_NE(camera, nullptr);
+
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*city->Bubbles()->RectTransform());
+    int cut = 0, clear = 0, edges = 0;
+    const auto read = [&](const std::string& where) {
+        Frame();
+        // The HUD's quest tip, buttons and bands, as the HUD gives them.
+        Client::UICityHUD* cityHud = city->CityHUD();
+        std::vector<Motor::Rect> hud = cityHud->TipAreas();
+        for (const auto& more : {cityHud->ButtonAreas(), cityHud->BandAreas()})
+            hud.insert(hud.end(), more.begin(), more.end());
+        std::vector<std::pair<const char*, Motor::Rect>> shown;
+        if (help->gameObject()->activeInHierarchy())
+            shown.emplace_back("bubble", Motor::RectTransformUtility::WorldRect(*help->RectTransform()));
+        for (const Motor::Rect& gauge : city->BuildingGaugeCanvas()->ShownAreas())
+            shown.emplace_back("gauge", gauge);
+        if (icon->gameObject()->activeInHierarchy())
+            shown.emplace_back("icon", Motor::RectTransformUtility::WorldRect(*icon->RectTransform()));
+        for (const auto& [what, area] : shown) {
+            if (!area.Overlaps(screen)) continue;
+            const bool whole = area.xMin() >= screen.xMin() - 0.5f && area.xMax() <= screen.xMax() + 0.5f &&
+                               area.yMin() >= screen.yMin() - 0.5f && area.yMax() <= screen.yMax() + 0.5f;
+            if (!whole && cut++ < 3)
+                ADD_FAILURE() << what << " cut by the screen's edge " << where << Dump(area);
+            for (const Motor::Rect& button : hud)
+                if (button.Overlaps(area) && clear++ < 3)
+                    ADD_FAILURE() << what << " behind the HUD " << where << Dump(area) << ", the HUD's"
+                                  << Dump(button);
+            if (area.xMin() < screen.xMin() + 2.0f || area.xMax() > screen.xMax() - 2.0f) ++edges;
+        }
+    };
+    // From the ground's one corner across to the other, a tenth of the screen's width a step.
+    camera->SetCameraPosition(Motor::Vector3(-100000.0f, 0.0f, -100000.0f));
+    const Motor::Vector3 far = camera->SetCameraPosition(Motor::Vector3(100000.0f, 0.0f, 100000.0f));
+    camera->SetCameraPosition(Motor::Vector3(0.0f, 0.0f, 0.0f) - far);
+    ASSERT_GT(far.x, 0.0f);
+    ASSERT_GT(far.z, 0.0f);
+    constexpr int Rows = 12, Columns = 30;
+    for (int row = 0; row <= Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            read("at row " + std::to_string(row) + ", column " + std::to_string(column));
+            camera->SetCameraPosition(Motor::Vector3((row % 2 == 0 ? 1.0f : -1.0f) * far.x / Columns, 0, 0));
+        }
+        camera->SetCameraPosition(Motor::Vector3(0, 0, far.z / Rows));
+    }
+    EXPECT_EQ(cut, 0);
+    EXPECT_EQ(clear, 0);
+    EXPECT_GT(edges, 0) << "the sweep never brought one to the screen's edge";
+}
+
+// A gauge with no clear place near its building (a HUD block all round it) is out of sight, still taken,
+// and frees itself when its job ends meanwhile; once the block is gone the next job's gauge shows again.
+TEST_F(CityInteractionTest, AGaugeWithNoClearPlaceIsCoveredAndStillEndsWithItsJob) {
+    StartCity();
+    Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas();
+    // A job only the gauge follows: nothing else hides it.
+    auto job = std::make_shared<Model::CityQueue>(9, 9, user->Time() - 60,
+                                                  std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0);
+    Client::UIBuildingGauge* gauge = gauges->Show((*city->Slots())[21], "farm", job);
+    Frame();
+    ASSERT_EQ(gauges->ShownAreas().size(), 1u);
+    const Motor::Rect alone = gauges->ShownAreas().front();
+    const Motor::Rect block(alone.x - 3.0f * alone.width, alone.y - 3.0f * alone.height, 7.0f * alone.width,
+                            7.0f * alone.height);
+    gauges->SetClearOf([block] { return std::vector<Motor::Rect>{block}; });
+    Frame();
+    EXPECT_TRUE(gauges->ShownAreas().empty()) << "out of sight behind the block";
+    EXPECT_TRUE(gauge->IsCovered());
+    EXPECT_FALSE(gauge->Usable);
+    Pass(600);
+    Frame();
+    EXPECT_TRUE(gauge->Usable) << "freed with its job, while covered";
+    gauges->SetClearOf({});
+    StartFarmJob(600);
+    Frame();
+    ASSERT_EQ(gauges->ShownAreas().size(), 1u) << "shown again";
+    EXPECT_EQ(gauges->ShownAreas().front(), alone);
+}
+
+// A happening's icon with no clear place near its place is out of sight but still up, a new happening on
+// it as well; it shows again once the block is gone.
+TEST_F(CityInteractionTest, AHappeningIconWithNoClearPlaceIsCoveredUntilItsPlaceIsClear) {
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
+    StartCity();
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    happenings->Attach(ModelOn(1), Model::ControlTrait::repeat, [] {});
+    Client::UIHappeningIcon* icon = happenings->IconOf(ModelOn(1), Model::ControlTrait::repeat);
+    ASSERT_NE(icon, nullptr);
+    happenings->ClearOf = nullptr; // the city's own HUD and bubbles aside
+    Frame();
+    ASSERT_TRUE(icon->gameObject()->activeInHierarchy());
+    const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*icon->RectTransform());
+    const Motor::Rect block(alone.x - 3.0f * alone.width, alone.y - 3.0f * alone.height, 7.0f * alone.width,
+                            7.0f * alone.height);
+    happenings->ClearOf = [block] { return std::vector<Motor::Rect>{block}; };
+    Frame();
+    EXPECT_FALSE(icon->gameObject()->activeSelf()) << "out of sight behind the block";
+    EXPECT_FALSE(icon->IsHide);
+    // Put away while covered, then up again with the block still there: as much out of sight.
+    happenings->DetachImmediately(ModelOn(1), Model::ControlTrait::repeat);
+    happenings->Attach(ModelOn(1), Model::ControlTrait::repeat, [] {});
+    Frame();
+    EXPECT_FALSE(icon->gameObject()->activeSelf()) << "the next happening behind the block";
+    happenings->ClearOf = nullptr;
+    Frame();
+    EXPECT_TRUE(icon->gameObject()->activeSelf()) << "shown once the block is gone";
+    EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*icon->RectTransform()));
+}
+
+// A happening at a building that shows a bubble: the icon stands beside the bubble, not over it.
+TEST_F(CityInteractionTest, AHappeningIconStandsClearOfTheBubbleOverItsPlace) {
+    Client::UIManager::ConnectSceneServices();
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
+    StartCity();
+    Client::UIBubble* bubble = city->Bubbles()->AttachNotify(nullptr, ModelOn(1)->OwnSlotModel(), {});
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    happenings->Attach(ModelOn(1), Model::ControlTrait::repeat, [] {});
+    Client::UIHappeningIcon* icon = happenings->IconOf(ModelOn(1), Model::ControlTrait::repeat);
+    ASSERT_NE(icon, nullptr);
+    Frame();
+    Frame();
+    ASSERT_TRUE(bubble->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(icon->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Motor::RectTransformUtility::WorldRect(*icon->RectTransform())
+                     .Overlaps(Motor::RectTransformUtility::WorldRect(*bubble->RectTransform())));
+}
+
 TEST_F(CityInteractionTest, NameTagsShowAfterAHoldOfAFifthOfASecondAndNeverOnSlot23) {
     StartCity();
     Client::NameTagSystem* tags = city->NameTags();
@@ -978,13 +1177,7 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
     };
     EXPECT_EQ(shown(), nullptr) << "without an alliance";
 
-    auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                            Localization::LanguageCode::None);
-    alliance->SetID(77);
-    alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-        user->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
-    Hub().Alliance().SetAlliance(alliance);
-    user->Alliance().SetAllianceID(77);
+    auto alliance = JoinAlliance();
     Client::UIBubble* help = shown();
     ASSERT_NE(help, nullptr);
     front->Clear();

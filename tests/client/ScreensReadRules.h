@@ -650,6 +650,25 @@ protected:
         }
     }
 
+    // No shown item of the kinds is cut by the edge of the screen `root` fills: each stands whole on it, or
+    // wholly off it with what it floats over.
+    void ReadOnScreen(ScreenRead& read, const Motor::Transform* root, const std::vector<Floating>& items,
+                      const std::vector<std::string>& kinds) const {
+        const auto* frame = dynamic_cast<const Motor::RectTransform*>(root);
+        if (frame == nullptr) return;
+        const Box screen = RowBox(*frame);
+        for (const Floating& item : items) {
+            if (std::find(kinds.begin(), kinds.end(), item.kind) == kinds.end()) continue;
+            ++read.checked["fit"];
+            const Box box = RowBox(*item.rect);
+            const Box seen = box.Intersect(screen);
+            const bool cut = seen.width() < box.width() - 2.0f || seen.height() < box.height() - 2.0f;
+            if (seen.width() > 0.0f && seen.height() > 0.0f && cut)
+                Fail(read, "fit", root, item.rect,
+                     item.kind + " " + item.rect->gameObject()->name() + " is cut by the screen's edge", box);
+        }
+    }
+
     // Reads the screen drawn under `root` in the current frame.
     ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
                     bool hud) const {

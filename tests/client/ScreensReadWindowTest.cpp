@@ -60,6 +60,7 @@
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CityHappenings.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UIBuildingConstruct.h"
@@ -216,7 +217,9 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         return top;
     };
     // Over the city: no bubble covers another, the quest tip, a building's gauge or a button of the HUD (the
-    // bubbles are drawn under the HUD), no building gauge covers the tip; told on the HUD's read.
+    // bubbles are drawn under the HUD), no bubble, building gauge or happening's icon lies under one of
+    // the HUD's bands, no gauge or icon covers the tip or a HUD button, no happening's icon covers a bubble,
+    // and none of them is cut by the screen's edge; told on the HUD's read.
     auto readFloating = [&](Client::CityScene& city, ScreenRead& read) {
         Client::UIBaseHUD* hud = city.HUD();
         if (hud == nullptr) return;
@@ -231,18 +234,34 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         if (Client::UICanvasBuildingGauge* gauges = city.BuildingGaugeCanvas())
             for (const auto& gauge : gauges->ProgressBars())
                 add(gauge.Get(), "gauge");
+        if (Client::UIHappeningCanvas* happenings =
+                city.Happenings() != nullptr ? city.Happenings()->GetHappeningCanvas() : nullptr)
+            for (Client::UIHappeningIcon* icon :
+                 happenings->GetComponentsInChildren<Client::UIHappeningIcon>())
+                if (!icon->IsHide) add(icon, "happening icon");
         if (auto* cityHud = dynamic_cast<Client::UICityHUD*>(hud))
             if (Motor::GameObject* tip = cityHud->GroupTip(); tip != nullptr && tip->activeInHierarchy())
                 for (const char* part : {"Character_Img", "Text_Node"})
                     if (Motor::Transform* node = tip->transform()->Find(part)) add(node, "quest tip");
         for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>())
             if (button->isActiveAndEnabled()) add(button, "HUD button");
+        for (const char* band : {"Group_Top", "Group_Bottom/Group_Common/Group_Menu",
+                                 "Group_Bottom/Group_Common/Group_Chatting"})
+            if (Motor::Transform* node = hud->transform()->Find(band)) add(node, "HUD band");
         ReadApart(read, hud->transform(), floating,
                   {{"bubble", "bubble"},
                    {"bubble", "quest tip"},
                    {"gauge", "quest tip"},
                    {"bubble", "gauge"},
-                   {"bubble", "HUD button"}});
+                   {"bubble", "HUD button"},
+                   {"bubble", "HUD band"},
+                   {"gauge", "HUD button"},
+                   {"gauge", "HUD band"},
+                   {"happening icon", "bubble"},
+                   {"happening icon", "quest tip"},
+                   {"happening icon", "HUD button"},
+                   {"happening icon", "HUD band"}});
+        ReadOnScreen(read, hud->transform(), floating, {"bubble", "gauge", "happening icon"});
     };
     // The city dragged to the corners of its ground, where its buildings come under the HUD's sides; each
     // pan is read as above once the bubbles have followed, then the camera goes back where it stood.
