@@ -120,10 +120,6 @@ const std::map<std::string, std::string> Unopenable = {
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
     {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},
-    {"AllianceExitConfirm",
-     "asked of a member who is not the Master; the returning player leads his alliance and cannot leave it "
-     "to join another: he holds the throne, and the client refuses the throne holder's disbanding "
-     "(CantCloseAllianceKing) and hand-over (AllianceLeaderKing)"},
     {"DimissedAllianceMember",
      "shown when another player's Master dismisses him; the round plays one player, who leads his "
      "alliance"},
@@ -146,9 +142,6 @@ const std::map<std::string, std::string> Unopenable = {
      "refuses a move once the one move allowed is spent; the returning player's alliance refuses his first "
      "move (TeleportUnableAlliance), and he cannot leave it: he holds the throne, whose holder the client "
      "lets neither disband (CantCloseAllianceKing) nor hand over his alliance (AllianceLeaderKing)"},
-    {"TeleportUnableMarching",
-     "asked of a player outside alliances with a march out; the returning player's alliance refuses the "
-     "move first, and as the throne's holder he cannot disband it nor hand it over"},
     {"WorldHeroDungeonMarchLimitSoft", "asked at a dungeon's exploration, or at the server's refusal of one, "
                                        "with the dungeon marches full; the sample world has no dungeon"},
     {"RequireTorch",
@@ -359,10 +352,14 @@ protected:
     }
 };
 
-// A new account's player: the intro and the tutorial ahead of him, in no alliance.
+// A new account's player: the intro and the tutorial ahead of him, in no alliance, holding no throne.
 class PopupsReadNewPlayerWindow : public PopupsReadWindow {
 protected:
     PopupsReadNewPlayerWindow() { returningPlayers = false; }
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        PopupsReadWindow::ConfigureGameServer(options);
+        options.SampleThrone = false;
+    }
 };
 
 void PopupsReadWindow::PlayRound() {
