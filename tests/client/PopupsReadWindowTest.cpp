@@ -33,6 +33,9 @@
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
 #include "shop/BarterScreen.h"
 #include "shop/UIInventoryPopup.h"
@@ -140,8 +143,9 @@ const std::map<std::string, std::string> Unopenable = {
                                   "level is 5"},
     {"TeleportUnableLimit",
      "refuses a move once the one move allowed is spent; the returning player's alliance refuses his first "
-     "move (TeleportUnableAlliance), and he cannot leave it: he holds the throne, whose holder the client "
-     "lets neither disband (CantCloseAllianceKing) nor hand over his alliance (AllianceLeaderKing)"},
+     "move (TeleportUnableAlliance), and as the throne's holder he cannot leave it; the new player's round "
+     "asks the move (MoveServer) but does not confirm it: it does not follow the client's restart and new "
+     "login that a kept move brings"},
     {"WorldHeroDungeonMarchLimitSoft", "asked at a dungeon's exploration, or at the server's refusal of one, "
                                        "with the dungeon marches full; the sample world has no dungeon"},
     {"RequireTorch",
@@ -606,6 +610,13 @@ void PopupsReadWindow::PlayRound() {
     EXPECT_EQ(wrong, std::vector<std::string>{}) << "callers that open another row or another kind of popup";
     EXPECT_EQ(failing, 0u) << "popups with failing places";
     EXPECT_EQ(stale, std::vector<std::string>{}) << "popups said not to open that a caller opened";
+    if (!returningPlayers) {
+        // The server kept what the new player's client did: his alliance left, his gathering march out.
+        const auto players = gameServer->ReadPlayers();
+        ASSERT_EQ(players.size(), 1u);
+        EXPECT_EQ(players[0]->Alliance().AllianceID(), 0);
+        EXPECT_GT(players[0]->World().Marches().Count(), 0);
+    }
 
     Client::KvAccount::Release();
     Client::FunnelManager::Release();
