@@ -226,8 +226,8 @@ def intro_asset():
             {"name": "Phase", "children": [
                 ph("Opening", "IntroStartNotifier"),
                 ph("Narration", "IntroSpeach", {"speachKeys": "$$Long ago,$$a lord came to the valley.",
-                                                 "retainTime": 0.25}),
-                ph("Final", "IntroSpeach", {"speachKeys": "$$Now the city waits for you.", "retainTime": 0.15}),
+                                                 "retainTime": 3.0}),
+                ph("Final", "IntroSpeach", {"speachKeys": "$$Now the city waits for you.", "retainTime": 1.5}),
             ]},
         ],
     }

@@ -3,6 +3,8 @@
 // The ways a player opens the popups the popups' read check reaches: each feature area gives its openings
 // in its own file (PopupsRead*Openings.cpp), played in one client run in the order given.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,5 +35,13 @@ std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap);
 std::vector<PopupOpening> AllianceClosingPopupOpenings(const ScreenTaps& tap);
 // The openings after the alliance's closing, back in the city (PopupsReadOutsideOpenings.cpp).
 std::vector<PopupOpening> OutsideAlliancePopupOpenings(const ScreenTaps& tap);
+
+// The round of a new player (PopupsReadNewPlayerOpenings.cpp): its openings, and what is played before the
+// opening of that index (the intro, the tutorial) until it says the player is ready for it.
+struct NewPlayerRound {
+    std::vector<PopupOpening> openings;
+    std::function<bool(std::size_t next)> ready;
+};
+NewPlayerRound NewPlayerPopupOpenings(const ScreenTaps& tap);
 
 } // namespace Tarnwick::Skarvo::Testing

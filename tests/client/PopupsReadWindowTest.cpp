@@ -33,6 +33,9 @@
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
 #include "shop/BarterScreen.h"
 #include "shop/UIInventoryPopup.h"
@@ -104,8 +107,6 @@ const std::map<std::string, std::string> Unopenable = {
      "asked by a cost of soul shards the player lacks: no sample hero's summon, rank-up or "
      "revival, building or troop costs one, and once the city's openings start the fallen "
      "hero's revival the busy hall refuses every other hero job"},
-    {"IntroSkip", "the intro's skip is asked only over the intro a new account plays before the tutorial; "
-                  "the round's returning player has finished the tutorial"},
     {"UseSpeedUpItem",
      "asked when the chosen items' time passes what is left of the queue: the round's training "
      "(some sixteen minutes against four five-minute speed-ups) is found finished by the time "
@@ -114,10 +115,6 @@ const std::map<std::string, std::string> Unopenable = {
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
     {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},
-    {"AllianceExitConfirm",
-     "asked of a member who is not the Master; the returning player leads his alliance and cannot leave it "
-     "to join another: he holds the throne, and the client refuses the throne holder's disbanding "
-     "(CantCloseAllianceKing) and hand-over (AllianceLeaderKing)"},
     {"DimissedAllianceMember",
      "shown when another player's Master dismisses him; the round plays one player, who leads his "
      "alliance"},
@@ -142,13 +139,9 @@ const std::map<std::string, std::string> Unopenable = {
                                   "level is 5"},
     {"TeleportUnableLimit",
      "refuses a move once the one move allowed is spent; the returning player's alliance refuses his first "
-     "move (TeleportUnableAlliance), and he cannot leave it: he holds the throne, whose holder the client "
-     "lets neither disband (CantCloseAllianceKing) nor hand over his alliance (AllianceLeaderKing)"},
-    {"TeleportUnableMarching",
-     "asked of a player outside alliances with a march out; the returning player's alliance refuses the "
-     "move first, and as the throne's holder he cannot disband it nor hand it over"},
-    {"MoveServer", "asked of a player outside alliances; the returning player's alliance refuses the move "
-                   "first, and as the throne's holder he cannot disband it nor hand it over"},
+     "move (TeleportUnableAlliance), and as the throne's holder he cannot leave it; the new player's round "
+     "asks the move (MoveServer) but does not confirm it: it does not follow the client's restart and new "
+     "login that a kept move brings"},
     {"WorldHeroDungeonMarchLimitSoft", "asked at a dungeon's exploration, or at the server's refusal of one, "
                                        "with the dungeon marches full; the sample world has no dungeon"},
     {"RequireTorch",
@@ -179,8 +172,15 @@ std::set<std::string> NamedPopupIds(const std::vector<std::string>& ids) {
     return named;
 }
 
+// The popup ids opened in either round (the returning player's, the new player's), with their callers.
+std::map<std::string, std::string> openedInEither;
+
 class PopupsReadWindow : public ScreensReadWindow {
 protected:
+    // Plays the round of the fixture's player: the returning player's openings, or a new player's
+    // (returningPlayers off), through the intro and the tutorial.
+    void PlayRound();
+
     // A tap on the HUD's control at that path.
     Step OnHud(std::string path) {
         return [this, path](Client::PopupMenuBase*) {
@@ -352,7 +352,17 @@ protected:
     }
 };
 
-TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
+// A new account's player: the intro and the tutorial ahead of him, in no alliance, holding no throne.
+class PopupsReadNewPlayerWindow : public PopupsReadWindow {
+protected:
+    PopupsReadNewPlayerWindow() { returningPlayers = false; }
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        PopupsReadWindow::ConfigureGameServer(options);
+        options.SampleThrone = false;
+    }
+};
+
+void PopupsReadWindow::PlayRound() {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
     exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
     templates.emplace(SKARVO_SAMPLE_CONTENT_DIR);
@@ -370,6 +380,7 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
 
     enum class Stage { Entering, Next, Step, Opened, Closing, Done } stage = Stage::Entering;
     std::vector<PopupOpening> queue;
+    std::function<bool(std::size_t)> ready; // the new player's: whether he is ready for the opening
     std::size_t next = 0, step = 0;
     int frames = 0, backs = 0, settling = 0;
     Client::Scene* arrived = nullptr;
@@ -415,10 +426,23 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                 return true;
             }
         }
+        // A new player's round starts at once: its first opening is asked over his intro, which plays
+        // before his city is ready.
+        if (!returningPlayers && stage == Stage::Entering) {
+            NewPlayerRound round = NewPlayerPopupOpenings(taps);
+            queue = std::move(round.openings);
+            ready = std::move(round.ready);
+            stage = Stage::Next, frames = 0;
+        }
+        if (ids.empty() && Client::UIManager::Verify())
+            for (const auto& [id, row] : Client::UIManager::Instance()->PopupTable().Datas())
+                ids.push_back(id);
         // A scene on its way in (the world map's openings leave the city) is waited for, and given the
         // frames it takes to lay out what it shows.
         if (Client::Scene* now = Scene(); now != arrived) arrived = now, settling = 0;
-        if (arrived == nullptr || ++settling < 60 || (stage == Stage::Entering && City() == nullptr))
+        const bool overIntro = ready && next == 0;
+        if (!overIntro &&
+            (arrived == nullptr || ++settling < 60 || (stage == Stage::Entering && City() == nullptr)))
             return frames < 60 * 90 && stage != Stage::Done;
         switch (stage) {
         case Stage::Entering:
@@ -433,9 +457,6 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
                     queue.push_back(std::move(opening));
             // Last, as its close restarts the client: a refusal of a code outside the client's table.
             queue.push_back(RefusedTrade());
-            if (Client::UIManager::Verify())
-                for (const auto& [id, row] : Client::UIManager::Instance()->PopupTable().Datas())
-                    ids.push_back(id);
             stage = Stage::Next, frames = 0;
             return true;
         case Stage::Next:
@@ -443,6 +464,16 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
             if (next == queue.size()) {
                 stage = Stage::Done;
                 return false;
+            }
+            if (ready && !ready(next)) {
+                if (frames > 60 * 150) {
+                    notes.push_back(queue[next].id + " (" + queue[next].opening.how +
+                                    "): the player never got ready for it");
+                    shoot(std::to_string(next + 1) + "-not-ready");
+                    stage = Stage::Done;
+                    return false;
+                }
+                return true;
             }
             before = OpenScreens();
             step = 0;
@@ -535,11 +566,13 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
     const std::set<std::string> named = NamedPopupIds(ids);
     std::ostringstream report;
     std::size_t failing = 0;
-    std::size_t opened = 0;
+    std::size_t opened = 0, openedHere = 0;
+    openedInEither.insert(openedIds.begin(), openedIds.end());
     for (const std::string& id : named)
-        opened += openedIds.count(id);
-    report << opened << " of the " << named.size()
-           << " popup ids the code names opened from their callers in " << std::lround(seconds) << " s\n";
+        opened += openedInEither.count(id), openedHere += openedIds.count(id);
+    report << "opened " << opened << " of " << named.size()
+           << " popup ids the code names from their callers (the rounds so far); this round: " << openedHere
+           << " in " << std::lround(seconds) << " s\n";
     for (const ScreenRead& read : reads) {
         report << "  " << read.name << " (" << read.opener << "): " << read.failures.size()
                << " failing places\n";
@@ -553,11 +586,11 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
         report << "  wrong: " << line << "\n";
     std::vector<std::string> unopened, stale;
     for (const std::string& id : named)
-        if (!openedIds.count(id) && !Unopenable.count(id)) unopened.push_back(id);
+        if (!openedInEither.count(id) && !Unopenable.count(id)) unopened.push_back(id);
     for (const auto& [id, reason] : Unopenable) {
         if (openedIds.count(id))
             stale.push_back(id);
-        else
+        else if (!openedInEither.count(id))
             report << "  not opened: " << id << ": " << reason << "\n";
     }
     if (!unopened.empty()) {
@@ -573,10 +606,26 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
     EXPECT_EQ(wrong, std::vector<std::string>{}) << "callers that open another row or another kind of popup";
     EXPECT_EQ(failing, 0u) << "popups with failing places";
     EXPECT_EQ(stale, std::vector<std::string>{}) << "popups said not to open that a caller opened";
+    if (!returningPlayers) {
+        // The server kept what the new player's client did: his alliance left, his gathering march out.
+        const auto players = gameServer->ReadPlayers();
+        ASSERT_EQ(players.size(), 1u);
+        EXPECT_EQ(players[0]->Alliance().AllianceID(), 0);
+        EXPECT_GT(players[0]->World().Marches().Count(), 0);
+    }
 
     Client::KvAccount::Release();
     Client::FunnelManager::Release();
     Motor::PlayerPrefs::Unload();
+}
+
+TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
+    PlayRound();
+}
+
+// After the returning player's round: the popups a new player meets, counted with the returning player's.
+TEST_F(PopupsReadNewPlayerWindow, EveryPopupANewPlayerOpensReadsAsItsOwn) {
+    PlayRound();
 }
 
 } // namespace

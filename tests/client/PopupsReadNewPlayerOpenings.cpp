@@ -1,0 +1,372 @@
+// The popups a new player meets, as he opens them: the intro's skip asked over the intro a new account plays
+// first; then, the tutorial played through by its finger and its lines, the minimap's server list asked to
+// move a city that belongs to no alliance.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alliance/AllianceListPopup.h"
+#include "alliance/AllianceManagePopup.h"
+#include "app/scenes/SceneManager.h"
+#include "city/scene/CityScene.h"
+#include "controllers/GameController.h"
+#include "data/AllianceContent.h"
+#include "data/FunctionType.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/HudScene.h"
+#include "hud/UIBaseHUD.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "tests/client/CityOpeningSteps.h"
+#include "tests/client/PopupsReadOpenings.h"
+#include "tests/client/WorldOpeningSteps.h"
+#include "tests/client/WorldTapPoints.h"
+#include "tutorial/IntroTutorialEmcee.h"
+#include "tutorial/UIIntro.h"
+#include "ui/controls/Button.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
+#include "world/minimap/MinimapScene.h"
+#include "world/model/UIWorldHUD.h"
+#include "world/objects/SiteModels.h"
+#include "world/scene/WorldScene.h"
+#include "world/serverlist/UIServerListPopup.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Step = ScreenOpening::Step;
+using CityOpeningSteps::FindActive;
+using WorldOpeningSteps::Player;
+using WorldOpeningSteps::World;
+
+// The intro's screen while it plays, with its skip button offered (its blocker shown).
+Client::UIIntro* PlayingIntro() {
+    for (Client::UIIntro* intro : Motor::Object::FindObjectsOfType<Client::UIIntro>(false))
+        if (intro->gameObject()->activeInHierarchy() && intro->BlockerShown() && !intro->Holding)
+            return intro;
+    return nullptr;
+}
+
+// A tap on the intro's skip button.
+Step TapIntroSkip(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::UIIntro* intro = PlayingIntro();
+        Motor::Transform* skip = intro != nullptr ? intro->transform()->Find("SkipButton") : nullptr;
+        return skip != nullptr && skip->gameObject()->activeInHierarchy() && tap.onVisible(skip);
+    };
+}
+
+// The open popup on top of the UI manager's stack with its confirm button showing, if any.
+Motor::Transform* OpenPopupConfirm() {
+    if (!Client::UIManager::Verify()) return nullptr;
+    Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
+    if (popup == nullptr || !popup->IsOpen) return nullptr;
+    return FindActive(popup->transform(), "02_Confirm");
+}
+
+// The tap area of the tutorial's line the current scene shows; none when no line shows.
+Motor::Transform* ShownLine() {
+    if (!Client::SceneManager::Verify()) return nullptr;
+    auto* scene = Client::SceneManager::Instance()->SceneCast<Client::HudScene>();
+    if (scene == nullptr || !scene->DialogueOpened() || scene->PopupLayer() == nullptr) return nullptr;
+    return FindActive(scene->PopupLayer()->transform(), "blankButton");
+}
+
+// A tap on the middle of a node, as the first hour's taps go: the tutorial's shade lies over what its
+// finger and its lines show.
+void TapMiddle(const ScreenTaps& tap, Motor::Transform* node) {
+    tap.at(Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node)).center());
+}
+
+// The intro skipped and the first-time tutorial played as a player plays them: the intro's skip confirmed,
+// every popup's confirm tapped (the day's reward), the finger's target tapped once the finger rests on it,
+// a line tapped where it shows; ready once the server's copy of the player has the tutorial finished and
+// the city stands.
+class TutorialPlay {
+public:
+    explicit TutorialPlay(const ScreenTaps& tap) : tap(tap) {}
+    bool operator()() {
+        if (done) return true;
+        if (++frames % 12 != 0) return false;
+        if (Motor::Transform* confirm = OpenPopupConfirm()) {
+            tap.onVisible(confirm);
+            return false;
+        }
+        if (PlayingIntro() != nullptr) {
+            TapIntroSkip(tap)(nullptr);
+            return false;
+        }
+        Client::IntroTutorialEmcee* emcee = Client::IntroTutorialEmcee::Instance();
+        if (emcee == nullptr) {
+            Model::User* user = Player();
+            done =
+                user != nullptr && user->General().FinishedTutorial() && CityOpeningSteps::City() != nullptr;
+            return done;
+        }
+        if (emcee->FingerShown()) {
+            const Motor::Vector2 point = emcee->FingerPoint();
+            const bool resting = (point - fingerWas).magnitude() < 0.5f;
+            fingerWas = point;
+            if (!resting || ++still < 2) return false;
+            still = 0;
+            // The finger's tip stands at the very edge of its target's picture: the tap goes to the middle
+            // of the control drawn there.
+            const auto hits = Motor::EventSystem::RaycastAll(point);
+            auto* drawn = hits.empty() ? nullptr : hits.front().gameObject->transform();
+            if (drawn != nullptr && hits.front().gameObject->GetComponent<Motor::Button>() != nullptr)
+                TapMiddle(tap, drawn);
+            else
+                tap.at(point);
+        } else if (emcee->FullScreenTouchShown()) {
+            if (Motor::Transform* line = ShownLine()) TapMiddle(tap, line);
+        }
+        return false;
+    }
+
+private:
+    const ScreenTaps& tap;
+    int frames = 0, still = 0;
+    bool done = false;
+    Motor::Vector2 fingerWas;
+};
+
+// A tap on the world HUD's node of that name.
+Step OnWorldHud(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
+        Motor::Transform* node = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
+// The city HUD's world button, where the round still stands in the city; nothing on the world map.
+Step ToWorld(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        if (World() != nullptr) return true;
+        Client::CityScene* city = CityOpeningSteps::City();
+        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+        Motor::Transform* button =
+            hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/btn_World/btn") : nullptr;
+        return button != nullptr && button->gameObject()->activeInHierarchy() && tap.onVisible(button);
+    };
+}
+
+// A tap on the minimap's node of that name (its server list's button).
+Step OnMinimap(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase*) {
+        for (Client::UIMinimap* minimap : Motor::Object::FindObjectsOfType<Client::UIMinimap>(false))
+            if (Motor::Transform* node = FindActive(minimap->transform(), name)) return tap.onVisible(node);
+        return false;
+    };
+}
+
+// A tap on the move button of the server list's first row of another server.
+Step MoveToOtherServer(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::UIServerListItem* row :
+             shown->transform()->GetComponentsInChildren<Client::UIServerListItem>())
+            if (Client::Button* move = row->MoveButton();
+                move != nullptr && move->gameObject()->activeInHierarchy())
+                return tap.onVisible(move->transform());
+        return false;
+    };
+}
+
+// A tap on the node at that path under the newest screen, while it is shown.
+Step OnScreen(const ScreenTaps& tap, std::string path) {
+    return [&tap, path](Client::PopupMenuBase* shown) {
+        Motor::Transform* node = shown != nullptr ? shown->transform()->Find(path) : nullptr;
+        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
+    };
+}
+
+// Back to the city from the minimap where the server list left the player: the minimap closed by the back
+// key, then the world map left by its HUD's city button.
+Motor::Transform* CityButton() {
+    if (!Client::SceneManager::Verify()) return nullptr;
+    auto* scene = Client::SceneManager::Instance()->SceneCast<Client::HudScene>();
+    Client::UIBaseHUD* hud = scene != nullptr && scene->ReadyToHandler ? scene->HUD() : nullptr;
+    Motor::Transform* node =
+        hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/btn_World/btn") : nullptr;
+    return node != nullptr && node->gameObject()->activeInHierarchy() ? node : nullptr;
+}
+Step LeaveMinimap(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        if (CityOpeningSteps::City() == nullptr && CityButton() == nullptr) tap.back();
+        return true;
+    };
+}
+Step ToCity(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        if (CityOpeningSteps::City() != nullptr) return true;
+        Motor::Transform* city = CityButton();
+        return city != nullptr && tap.onVisible(city);
+    };
+}
+
+// The city HUD's alliance button.
+Step OnAllianceButton(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::CityScene* city = CityOpeningSteps::City();
+        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+        Motor::Transform* button =
+            hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/Group_Menu/05_btn") : nullptr;
+        return button != nullptr && button->gameObject()->activeInHierarchy() && tap.onVisible(button);
+    };
+}
+
+// The join button of the alliance list's first open alliance (one that takes a player in without
+// approval): the player joins it as its newest member.
+Step JoinOpenAlliance(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* row : shown->transform()->GetComponentsInChildren<Client::UIAllianceListItem>()) {
+            if (!row->gameObject()->activeInHierarchy() || !row->Data || !row->Data->Leaflet ||
+                row->Data->RequireApproval())
+                continue;
+            Client::Button* join = row->RedButton();
+            if (join != nullptr && join->gameObject()->activeInHierarchy() &&
+                tap.onVisible(join->transform()))
+                return true;
+        }
+        return false;
+    };
+}
+
+// The alliance management's entry of that kind.
+Step OnManageEntry(const ScreenTaps& tap, Model::AllianceContentTrait trait) {
+    return [&tap, trait](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* element :
+             shown->transform()->GetComponentsInChildren<Client::UIAllianceManageGridElement>())
+            if (element->gameObject()->activeInHierarchy() && element->Content() != nullptr &&
+                element->Content()->Trait() == trait)
+                if (Motor::Transform* node = element->transform()->Find("Btn");
+                    node != nullptr && node->gameObject()->activeInHierarchy())
+                    return tap.onVisible(node);
+        return false;
+    };
+}
+
+// Whether the player's copy has him in an alliance.
+Step Joined() {
+    return [](Client::PopupMenuBase*) {
+        Model::User* user = Player();
+        return user != nullptr && user->Alliance().AllianceID() != 0;
+    };
+}
+Step Left() {
+    return [](Client::PopupMenuBase*) {
+        Model::User* user = Player();
+        return user != nullptr && user->Alliance().AllianceID() == 0;
+    };
+}
+
+// Whether the player's copy has a march of his out on the map.
+Step MarchOut() {
+    return [](Client::PopupMenuBase*) {
+        Model::User* user = Player();
+        return user != nullptr && user->World().Marches().Count() > 0;
+    };
+}
+
+// A tap on the farm nearest the player's castle where the world camera draws it (brought into view first
+// when no tap reaches it).
+Step TapNearestFarm(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::TileModel* farm =
+            world != nullptr ? FirstHour::Shown<Client::NormalResourceModel>(world) : nullptr;
+        if (farm == nullptr) return false;
+        auto point = FirstHour::PointOnTile(world, farm);
+        if (!point) {
+            world->MoveCameraTo(farm->Location());
+            point = FirstHour::PointOnTile(world, farm);
+        }
+        if (!point) return false;
+        tap.at(*point);
+        return true;
+    };
+}
+
+// A tap on the button of `function` in the open tile menu.
+Step TapFunction(const ScreenTaps& tap, Model::FunctionType function) {
+    return [&tap, function](Client::PopupMenuBase*) {
+        Motor::Transform* button = FirstHour::MenuButton(World(), function);
+        return button != nullptr && tap.onVisible(button);
+    };
+}
+
+// A tap on the newest screen's first shown node of that name.
+Step TapNamed(const ScreenTaps& tap, std::string name) {
+    return [&tap, name](Client::PopupMenuBase* shown) {
+        Motor::Transform* node = shown != nullptr ? FindActive(shown->transform(), name) : nullptr;
+        return node != nullptr && tap.onVisible(node);
+    };
+}
+
+} // namespace
+
+NewPlayerRound NewPlayerPopupOpenings(const ScreenTaps& tap) {
+    auto tutorial = std::make_shared<TutorialPlay>(tap);
+    NewPlayerRound round;
+    // Joined, he waits for the news of it to pass before he opens the management's leaving.
+    std::vector<Step> join = {LeaveMinimap(tap),        ToCity(tap),
+                              OnAllianceButton(tap),    JoinOpenAlliance(tap),
+                              CityOpeningSteps::Wait(), Joined()};
+    for (int i = 0; i < 12; ++i)
+        join.push_back(CityOpeningSteps::Wait());
+    join.push_back(OnScreen(tap, "Group_Bottom/Group_Btn/Btn3"));
+    join.push_back(OnManageEntry(tap, Model::AllianceContentTrait::QuitAlliance));
+    round.openings = {
+        {"IntroSkip", {"the intro's skip button", {TapIntroSkip(tap)}}},
+        // A new player belongs to no alliance and has no march out: his move is asked.
+        {"MoveServer",
+         {"the server list's move to another server",
+          {ToWorld(tap), CityOpeningSteps::Wait(), OnWorldHud(tap, "Btn_WorldMap"),
+           OnMinimap(tap, "btn_ServerMap"), CityOpeningSteps::Wait(), MoveToOtherServer(tap)}}},
+        // Back in the city, he joins an open alliance from the list as a plain member, and
+        // leaves it from its management.
+        {"AllianceExitConfirm", {"a plain member's leaving from the alliance's management", join}},
+        // He leaves it (the question confirmed), sends a gathering march to the nearest farm, and while it is
+        // out asks the server list's move again.
+        {"TeleportUnableMarching",
+         {"the server list's move with a gathering march out",
+          {OnAllianceButton(tap), OnScreen(tap, "Group_Bottom/Group_Btn/Btn3"),
+           OnManageEntry(tap, Model::AllianceContentTrait::QuitAlliance),
+           CityOpeningSteps::OnStackTop(tap, "02_Confirm"), CityOpeningSteps::Wait(), Left(), ToWorld(tap),
+           CityOpeningSteps::Wait(), TapNearestFarm(tap), TapFunction(tap, Model::FunctionType::Gather),
+           TapNamed(tap, "Btn_Confirm"), CityOpeningSteps::Wait(), MarchOut(),
+           OnWorldHud(tap, "Btn_WorldMap"), OnMinimap(tap, "btn_ServerMap"), CityOpeningSteps::Wait(),
+           MoveToOtherServer(tap)}}},
+    };
+    round.ready = [tutorial](std::size_t next) {
+        // The intro's skip is asked once the intro offers it (past the download's question, confirmed);
+        // the rest once the tutorial is played.
+        if (next == 0) {
+            // The start-up's prompt comes before the window's HUD: it is answered as the returning
+            // player's round answers it.
+            if (OpenPopupConfirm() != nullptr) {
+                Client::UIManager::Instance()->StackTop()->InvokeOkCallback();
+                return false;
+            }
+            return PlayingIntro() != nullptr;
+        }
+        return (*tutorial)();
+    };
+    return round;
+}
+
+} // namespace Tarnwick::Skarvo::Testing
