@@ -228,7 +228,7 @@ TEST_F(CityLooksWindowTest, ATapOnADrawnBuildingOpensItsRingAndOneBesideItNone) 
         Frame();
     Client::UICityBuildingModelContextMenu* shown = shownRing();
     ASSERT_NE(shown, nullptr) << "the tap on the drawn academy opened no ring";
-    EXPECT_EQ(shown->Actions().size(), 3u) << "the academy's three functions";
+    EXPECT_EQ(shown->Actions().size(), 2u) << "the idle academy's details and research";
 }
 
 TEST_F(CityLooksWindowTest, AnUpgradeRunningAtTheStartIsDrawnAsAScaffoldOverItsBuilding) {

@@ -60,8 +60,8 @@ TEST_F(CityTapWindowTest, ATapOnTheAcademyOpensItsRing) {
     for (const auto& ring : city->ContextMenus())
         if (ring.Get() != nullptr && ring->IsShow) shown = ring.Get();
     ASSERT_NE(shown, nullptr) << "the tap at " << point.x << ", " << point.y << " opened no ring";
-    EXPECT_EQ(shown, city->ContextMenus()[1].Get()) << "the academy's three functions";
-    EXPECT_EQ(shown->Actions().size(), 3u);
+    EXPECT_EQ(shown, city->ContextMenus()[0].Get()) << "the idle academy's details and research";
+    EXPECT_EQ(shown->Actions().size(), 2u);
     // The ring's first button is drawn.
     auto centre = [shown](const char* path) {
         auto* node = dynamic_cast<Motor::RectTransform*>(shown->FindChild(path, shown->transform()));
