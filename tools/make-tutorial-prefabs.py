@@ -205,7 +205,10 @@ def intro_screen():
             node("Blocker", [image([0, 0, 0, 0.55])]),
             node("Texts", children=[slot(i) for i in range(3)]),
             node("SkipButton", [image([0.9, 0.9, 0.9, 0.9]), {"type": "Button"}],
-                 rect={"anchorMin": [1, 1], "anchorMax": [1, 1], "size": [200, 90], "position": [-130, -80]}),
+                 rect={"anchorMin": [1, 1], "anchorMax": [1, 1], "size": [200, 90], "position": [-130, -80]},
+                 children=[node("Label", [{"type": "Text", "fields": {
+                     "text": "$$Skip", "fontSize": 36, "alignment": 4, "color": [0.1, 0.1, 0.1, 1],
+                     "raycastTarget": False}}])]),
         ],
     }
 

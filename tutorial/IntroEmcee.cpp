@@ -5,6 +5,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/Easel.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/sound/SoundManager.h"
 #include "core/LogAssist.h"
@@ -341,8 +342,13 @@ void IntroEmcee::Awake() {
     MonoObject::Awake();
     intros.clear();
     Motor::Transform* root = transform();
-    if (Motor::Transform* holder = root->Find("UI"); holder != nullptr && UIManager::Verify())
-        UI = UIManager::Instance()->LoadUI<UIIntro>(UIIntro::AssetPath, holder);
+    if (Motor::Transform* holder = root->Find("UI"); holder != nullptr && UIManager::Verify()) {
+        // The holder is a plain object of the intro, with no rectangle for the screen to fill: an easel
+        // under it covers the window, as a scene's easel does for its screens.
+        Easel* easel = UIManager::Instance()->CreateEasel<Easel>(holder);
+        UI = UIManager::Instance()->LoadUI<UIIntro>(UIIntro::AssetPath,
+                                                    easel != nullptr ? easel->transform() : holder);
+    }
     if (Motor::Transform* phases = root->Find("Phase")) {
         for (int i = 0; i < phases->childCount(); ++i) {
             Motor::Transform* child = phases->GetChild(i);

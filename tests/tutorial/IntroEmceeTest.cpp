@@ -7,7 +7,10 @@
 #include "data/TextKey.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "tutorial/IntroEmcee.h"
@@ -136,6 +139,31 @@ TEST_F(IntroEmceeTest, NarrationShowsEachLineForItsTimeThenClears) {
     // A line past the slots changes nothing.
     ui.PlaySpeach(ui.SlotCount(), "$$Four");
     EXPECT_EQ(text(0), "-");
+}
+
+// The intro asset holds its screen under a plain object: the screen still covers the window, its lines
+// across the middle, not piled at a corner.
+TEST_F(IntroEmceeTest, TheIntroScreenCoversTheWindowThoughItsHolderHasNoRectangle) {
+    IntroEmcee* emcee = Play(Phase("Words", "IntroSpeach", R"("speachKeys": "$$One", "retainTime": 1.0)"));
+    ASSERT_NE(emcee->UI.Get(), nullptr) << "no intro screen";
+    Frame();
+    auto* rect = dynamic_cast<Motor::RectTransform*>(emcee->UI.Get()->transform());
+    ASSERT_NE(rect, nullptr);
+    const Motor::Rect shown = Motor::RectTransformUtility::WorldRect(*rect);
+    const float w = static_cast<float>(Motor::Screen::width());
+    const float h = static_cast<float>(Motor::Screen::height());
+    EXPECT_NEAR(shown.xMin(), 0.0f, 1.0f);
+    EXPECT_NEAR(shown.yMin(), 0.0f, 1.0f);
+    EXPECT_NEAR(shown.width, w, 1.0f);
+    EXPECT_NEAR(shown.height, h, 1.0f);
+    Label* line = emcee->UI.Get()->Slot(0);
+    ASSERT_NE(line, nullptr);
+    auto* lineRect = dynamic_cast<Motor::RectTransform*>(line->transform());
+    ASSERT_NE(lineRect, nullptr);
+    const Motor::Rect at = Motor::RectTransformUtility::WorldRect(*lineRect);
+    EXPECT_NEAR(at.center().x, w / 2, 1.0f) << "the first line stands across the middle";
+    EXPECT_GT(at.xMin(), 0.0f);
+    EXPECT_LT(at.xMax(), w);
 }
 
 TEST_F(IntroEmceeTest, ADialogueWithoutLinesEndsAtOnce) {
