@@ -403,7 +403,10 @@ void UIMailCategroyListBaseItem::Awake() {
 void UIMailCategroyListBaseItem::Bind() {
     if (bound) return;
     bound = true;
-    if (Motor::Transform* group = FindChild("Group", transform())) unreadCountLabel = FindLabel("Num", group);
+    if (Motor::Transform* group = FindChild("Group", transform())) {
+        badge = group;
+        unreadCountLabel = FindLabel("Num", group);
+    }
     if (Button* button = FindButton("DetailBtn", transform()))
         button->SetAction([this](void*, EventArgs<>&) { OnClick(); });
 }
@@ -415,7 +418,10 @@ std::string UIMailCategroyListBaseItem::BadgeText(int32_t count) {
 
 void UIMailCategroyListBaseItem::UpdateInfo() {
     Bind();
-    if (Label* label = unreadCountLabel.Get()) label->SetLabel(BadgeText(UnreadCount()));
+    const int32_t count = UnreadCount();
+    if (Label* label = unreadCountLabel.Get()) label->SetLabel(BadgeText(count));
+    // Nothing unread: no badge at all, not an empty one.
+    if (Motor::Transform* shown = badge.Get()) shown->gameObject()->SetActive(count > 0);
 }
 
 void UIMailCategoryListItem::Initialize(MailCategory value, std::function<void(MailCategory)> invokeEvent) {

@@ -121,7 +121,7 @@ public:
     void Awake() override;
     virtual void OnClick() = 0;
     virtual int32_t UnreadCount() const { return 0; }
-    // The badge: "99+" above 99, nothing below 1.
+    // The badge: "99+" above 99; below 1 the badge ("Group") is hidden and its text empty.
     void UpdateInfo();
     static std::string BadgeText(int32_t count);
     Label* UnreadCountLabel() const { return unreadCountLabel.Get(); }
@@ -133,6 +133,7 @@ protected:
 private:
     void Bind();
     bool bound = false;
+    UICache<Motor::Transform> badge;
     UICache<Label> unreadCountLabel;
     Controller::GameController* game = nullptr;
 };
