@@ -1525,7 +1525,8 @@ SPRITES.update({
     "Icon_Alley": "Building_Alley", "Icon_HallOfHero": "Bubble_Hero", "Icon_TreeOfLife": "Building_TreeOfLife",
     # A building's facts and the city's ring functions.
     "Icon_Info_Level": "Info_Level", "Icon_Info_March": "Hud_March", "Icon_Info_Research": "Research",
-    "Icon_Info_Production": "Info_Production", "Icon_Info_Rate": "Info_Rate", "Icon_Storage": "Storage",
+    "Icon_Info_Production": "Info_Production", "Icon_Info_Rate": "Info_Rate", "Icon_Info_Attack": "FlagMark_Swords",
+    "Icon_Storage": "Storage",
     "Icon_128_ViewRSS": "ViewResources", "Icon_Build": "Hud_Build", "Icon_Research": "Research", "Icon_Health": "Health",
     "Icon_March": "Hud_March", "Icon_128_Details": "Details", "Icon_128_Upgrade": "Upgrade",
     "Icon_128_SpeedupCash": "SpeedupCash", "Icon_128_SpeedupItem": "SpeedupItem",

@@ -151,14 +151,16 @@ void SystemMessagePopup::OnClickConfirm() {
     claiming = true;
     Motor::Ref<SystemMessagePopup> self(this);
     auto& game = Game();
-    game.Mail().AcquireReward(shown->ID(), [self, shown, &game](bool granted) {
+    // The reward popup says which mail the reward came from: the notice's title as this popup shows it.
+    const std::string from = notice ? KeyOrText(notice->Title(), notice->TitleArgumentList()) : std::string();
+    game.Mail().AcquireReward(shown->ID(), [self, shown, from, &game](bool granted) {
         if (SystemMessagePopup* popup = self.Get()) {
             popup->claiming = false;
             if (popup->Mail() == shown) popup->RefreshRewardReceived();
         }
         if (!granted) return;
         if (game.Presenter().CreateRewardPopup)
-            game.Presenter().CreateRewardPopup("Reward", shown->Reward(), std::string(), 0);
+            game.Presenter().CreateRewardPopup("Reward", shown->Reward(), from, 0);
         SceneHelper::Content::UpdateResource();
     });
 }

@@ -133,8 +133,8 @@ protected:
 private:
     void Bind();
     bool bound = false;
-    UICache<Label> unreadCountLabel;
     UICache<Motor::Transform> badge;
+    UICache<Label> unreadCountLabel;
     Controller::GameController* game = nullptr;
 };
 

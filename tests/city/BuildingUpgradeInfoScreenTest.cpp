@@ -9,8 +9,10 @@
 #include "data/Modifier.h"
 #include "data/ModifierTrait.h"
 #include "data/ToastTrait.h"
+#include "engine/ui/Image.h"
 #include "tests/city/BuildingScreensFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SampleAtlases.h"
 #include "ui/controls/Button.h"
 #include "ui/effects/UITextExtension.h"
 
@@ -295,6 +297,48 @@ TEST_F(BuildingInfoScreenTest, TheButtonsFollowWhatTheBuildingDoesAndTheCancelAs
     OpenOn(2);
     screen->OnClickHelp();
     EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::ComingSoon);
+}
+
+// Each row of a building's details shows the icon its line or effect names, drawn from the sample atlases:
+// no blank box where an icon stands (the barracks' attack line among them).
+TEST_F(BuildingInfoScreenTest, EveryDetailRowShowsTheIconItsLineOrEffectNames) {
+    for (const char* atlas : {"spriteatlas.ui_icon", "spriteatlas.ui_pictures"}) {
+        LoadSampleAtlas(atlas);
+        if (HasFatalFailure()) return;
+    }
+    const struct {
+        const char* name;
+        std::int32_t slot, key, building;
+    } buildings[] = {
+        {"castle", 1, CastleKey, Castle + 1},
+        {"academy", 2, 701, Academy + 1},
+        {"barracks", 3, 702, 1110100 + 1},
+        {"farm", 21, 703, Farm + 1},
+    };
+    for (const auto& b : buildings)
+        if (b.slot != 1) Place(b.slot, b.key, b.building);
+    SampleCity(1, 0, 0);
+    for (const auto& b : buildings) {
+        OpenOn(b.slot);
+        ASSERT_NE(screen, nullptr) << b.name;
+        Motor::Transform* content = screen->EffectContent();
+        ASSERT_NE(content, nullptr) << b.name;
+        int rows = 0;
+        for (int i = 0; i < content->childCount(); ++i) {
+            Motor::Transform* row = content->GetChild(i);
+            if (row->name() == "Title_Text" || !Shown(row)) continue;
+            ++rows;
+            Motor::Transform* icon = row->Find("Icon");
+            ASSERT_NE(icon, nullptr) << b.name << " row " << i;
+            EXPECT_TRUE(Shown(icon)) << b.name << " row " << i << " (" << TextAt(row, "Text") << ")";
+            auto* image = icon->gameObject()->GetComponent<Motor::Image>();
+            ASSERT_NE(image, nullptr) << b.name;
+            EXPECT_NE(image->sprite(), nullptr)
+                << b.name << " row " << i << " (" << TextAt(row, "Text") << ") is a blank box";
+        }
+        EXPECT_GT(rows, 0) << b.name << " lists nothing";
+        screen->ClosePopupMenu();
+    }
 }
 
 TEST_F(BuildingInfoScreenTest, SetInvokeEventNeedsBothCallbacks) {

@@ -17,10 +17,17 @@
 #include "tests/client/FirstHourWindow.h"
 #include "tools/localserver/LocalBattleLogs.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 
 namespace {
+// The text of the label at a path below a node; empty when there is none.
+std::string TextAt(Motor::Transform* root, std::string_view path) {
+    Motor::Transform* node = root != nullptr ? root->Find(path) : nullptr;
+    auto* label = node != nullptr ? node->gameObject()->GetComponent<Client::Label>() : nullptr;
+    return label != nullptr ? label->Text().value_or(std::string()) : std::string();
+}
 
 using Model::Mails::MailCategory;
 using Model::Mails::MailStatus;
@@ -268,6 +275,7 @@ void FirstHourWindow::MailSteps(std::vector<Step>& road) {
         int64_t mail = 0;
         std::shared_ptr<const Model::Reward> reward;
         int32_t gold = 0, food = 0, items = 0, serverGold = 0;
+        std::string title;
         Motor::Ref<Client::CommonPopupBase> rewardPopup;
     };
     auto claim = std::make_shared<Claim>();
@@ -296,6 +304,7 @@ void FirstHourWindow::MailSteps(std::vector<Step>& road) {
                  }
                  const Model::Reward& reward = *notice->Mail()->Reward();
                  claim->reward = notice->Mail()->Reward();
+                 claim->title = TextAt(notice->transform(), "Header/SubTitle");
                  claim->gold = user->Inventory().Gold();
                  claim->food = user->Inventory().Resource().GetValue(Model::ResourceType::Food);
                  claim->items = 0;
@@ -388,6 +397,12 @@ void FirstHourWindow::MailSteps(std::vector<Step>& road) {
              Client::CommonPopupBase* popup = claim->rewardPopup.Get();
              ASSERT_TRUE(popup != nullptr && popup->IsOpen) << "the reward popup closed";
              ExpectColourful(picture, popup->transform(), 4, "the reward popup");
+             // It says which mail the reward came from: the notice's title, under the popup's own title.
+             EXPECT_FALSE(claim->title.empty()) << "the welcome mail shows no title";
+             Motor::Transform* from = popup->transform()->Find("Group/Pupup_Bg/Title_Img/Reward_Text");
+             ASSERT_TRUE(from != nullptr && from->gameObject()->activeInHierarchy())
+                 << "the reward popup names no mail";
+             EXPECT_EQ(TextAt(from, "Text"), claim->title);
          }});
     road.push_back(Home("city-after-mail"));
 }

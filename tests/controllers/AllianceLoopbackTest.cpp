@@ -47,6 +47,7 @@
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
 #include "tests/support/UserBuilder.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 
@@ -324,8 +325,25 @@ TEST_F(AllianceLoopbackTest, TheBattleLogAnswersOnlyTheLogsNotHeldAndItsBattleRe
         fetched = true;
     });
     ASSERT_TRUE(RunUntil([&] { return fetched; }));
-    EXPECT_TRUE(log) << "the listed battle has a replay";
+    ASSERT_TRUE(log) << "the listed battle has a replay";
     EXPECT_TRUE(errors.empty());
+
+    // The row names the sides and the result its replay plays: the player's own side, who attacked, the
+    // lord on the other side and who won.
+    const auto& row = *war.BattleLogs().begin()->second;
+    const Tools::BattleTally tally = Tools::TallyOf(*log);
+    const auto mine = tally.sides.find(serverUserID);
+    ASSERT_NE(mine, tally.sides.end()) << "the replay plays the asking player";
+    EXPECT_EQ(row.HostUserName(), mine->second.name);
+    EXPECT_EQ(row.IsAttacker(), mine->second.attacker);
+    std::vector<std::optional<std::string>> opponents;
+    for (const auto& [id, side] : tally.sides)
+        if (side.attacker != mine->second.attacker) opponents.push_back(side.name);
+    ASSERT_FALSE(opponents.empty());
+    EXPECT_EQ(row.OpponentUserName(), opponents.front());
+    EXPECT_EQ(row.OpponentUserName(), std::optional<std::string>(Tools::SampleBattleDefenderName));
+    EXPECT_EQ(row.Won(), mine->second.attacker == tally.AttackersWon());
+    EXPECT_FALSE(row.OpponentAllianceName().has_value()) << "the replay's opponent belongs to no alliance";
 }
 
 TEST_F(AllianceLoopbackTest, ADisbandedRallyComesHomeAtOnceAndOneTheServerDoesNotHoldIsRefused) {

@@ -107,7 +107,10 @@ protected:
         UI().ResetPopupTable();
         game->Presenter().CreateRewardPopup = [this](const std::string&,
                                                      const std::shared_ptr<const Model::Reward>& r,
-                                                     const std::string&, int32_t) { rewards.push_back(r); };
+                                                     const std::string& description, int32_t) {
+            rewards.push_back(r);
+            rewardDescriptions.push_back(description);
+        };
         bind = MailBoxUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
         ASSERT_NE(bind, nullptr);
     }
@@ -161,6 +164,7 @@ protected:
 
     MailBoxUIBind* bind = nullptr;
     std::vector<std::shared_ptr<const Model::Reward>> rewards;
+    std::vector<std::string> rewardDescriptions;
 };
 
 // ---- The mail box ----
@@ -449,6 +453,9 @@ TEST_F(MailScreensTest, TheNoticeGrantsItsRewardOnceOnTheAnswerAndDeletingKeepsI
     Requests().Reply(Requests().Last(), std::any(true));
     Frame();
     EXPECT_EQ(rewards.size(), 1u);
+    ASSERT_EQ(rewardDescriptions.size(), 1u);
+    EXPECT_FALSE(rewardDescriptions[0].empty());
+    EXPECT_EQ(rewardDescriptions[0], TextOf(popup, "Header/SubTitle")) << "the reward names its mail";
     EXPECT_EQ(TextOf(popup, "Group/Text"), TextKey::Get("UITextBtnClose"));
     popup->OnClickConfirm();
     EXPECT_EQ(Requests().To(Routes::Mail::AcquireReward).size(), 1u);

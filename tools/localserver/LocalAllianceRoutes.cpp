@@ -387,26 +387,35 @@ std::shared_ptr<Model::AllianceSupportComponentParameter> SupportTable(const Mod
 }
 
 // The alliance's war history: a new alliance's history starts with the sample battle (its replay is the one
-// the local server keeps); a member who holds N logs gets the ones after the first N. The local server keeps
-// no other players' rallies, so leaving or kicking from one is refused like joining it.
+// the local server keeps); a member who holds N logs gets the ones after the first N. The sample battle's
+// replay plays the asking member against its defender, so its row is read off that same log for him: the
+// row names the sides and the result the replay shows. The local server keeps no other players' rallies, so
+// leaving or kicking from one is refused like joining it.
 void InstallWarRoutes(LocalGameServer& server, const std::shared_ptr<AllianceWorld>& world) {
     using LogList = std::vector<std::shared_ptr<Model::AllianceBattleLog>>;
-    server.SetRoute(Routes::Alliance::UpdateBattleLog, [world](const ReceivedRequest& request) {
+    LocalGameServer* host = &server;
+    server.SetRoute(Routes::Alliance::UpdateBattleLog, [world, host](const ReceivedRequest& request) {
         const auto id = Arg<int32_t>(request, 0);
         const auto held = Arg<std::vector<int32_t>>(request, 1);
+        const std::string name = FighterName(host->Player(request.UserID).get(), request.UserID);
         std::lock_guard lock(world->mutex);
         const auto alliance = world->Of(request.UserID);
         if (!alliance || !id || *id != alliance->ID()) return Refused(ExceptionCode::AllianceNotMember);
         auto& war = alliance->World();
         if (war.BattleLogs().Count() == 0)
-            war.AddBattleLog(std::make_shared<Model::AllianceBattleLog>(
-                SampleBattleID, TimeHelper::Now() - TimeSpan::FromHours(1), true, true, "Sample",
-                std::optional<std::string>("FOE"), std::optional<std::string>("Raider")));
+            if (auto sample = SampleHistoryRowFor(SampleBattleID, request.UserID, name,
+                                                  TimeHelper::Now() - TimeSpan::FromHours(1)))
+                war.AddBattleLog(std::move(sample));
         auto reply = std::make_shared<LogList>();
         const std::size_t skip = held ? held->size() : 0;
         std::size_t index = 0;
-        for (const auto& [key, log] : war.BattleLogs())
-            if (index++ >= skip) reply->push_back(log);
+        for (const auto& [key, log] : war.BattleLogs()) {
+            if (index++ < skip || !log) continue;
+            auto mine = log->BattleID() == SampleBattleID
+                            ? SampleHistoryRowFor(SampleBattleID, request.UserID, name, log->BattleTime())
+                            : nullptr;
+            reply->push_back(mine ? mine : log);
+        }
         return ServerReply::Value(Body(reply));
     });
 }

@@ -11,6 +11,7 @@
 #include "core/TimeHelper.h"
 #include "data/HellGate.h"
 #include "data/Monster.h"
+#include "model/alliance/AllianceBattleLog.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
@@ -369,6 +370,25 @@ BattleTally TallyOf(const BattleLog& log) {
                 if (attack) Fell(tally, attack->DetailFallenCount().get());
     }
     return tally;
+}
+
+std::shared_ptr<Model::AllianceBattleLog> SampleHistoryRowFor(int64_t battleID, int32_t userID,
+                                                              const std::string& userName, DateTime time) {
+    const auto log = SampleLogFor(battleID, userID, userName);
+    if (!log) return nullptr;
+    const BattleTally tally = TallyOf(*log);
+    const auto mine = tally.sides.find(userID);
+    if (mine == tally.sides.end()) return nullptr;
+    const bool attacked = mine->second.attacker;
+    std::optional<std::string> opponent;
+    for (const auto& [id, side] : tally.sides)
+        if (side.attacker != attacked) {
+            opponent = side.name;
+            break;
+        }
+    const bool won = attacked ? tally.AttackersWon() : !tally.AttackersWon();
+    return std::make_shared<Model::AllianceBattleLog>(battleID, time, attacked, won, mine->second.name,
+                                                      std::nullopt, std::move(opponent));
 }
 
 int64_t LocalBattleRecords::Record(const std::function<std::shared_ptr<BattleLog>(int64_t battleID)>& make) {

@@ -17,9 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/DateTime.h"
 #include "model/world/BattleLog.h"
 
 namespace Tarnwick::Skarvo::Model {
+class AllianceBattleLog;
 class Hero;
 class User;
 } // namespace Tarnwick::Skarvo::Model
@@ -93,6 +95,12 @@ struct BattleTally {
     bool AttackersWon() const { return Left(false) <= 0 && Left(true) > 0; }
 };
 BattleTally TallyOf(const Model::World::BattleLog& log);
+
+// A sample battle as a row of the alliance's war history, read off the log its replay plays for the member
+// with the id and name: his side (attacked or defended), the result for him and the opponent's name (the
+// sample opponents belong to no alliance); null for any other id.
+std::shared_ptr<Model::AllianceBattleLog> SampleHistoryRowFor(int64_t battleID, int32_t userID,
+                                                              const std::string& userName, DateTime time);
 
 // The battles one local server recorded, by id (the sample battle's id is never given). Any thread.
 class LocalBattleRecords {

@@ -97,5 +97,50 @@ TEST_F(MailBoxWindowTest, TheUnreadListStandsItsRowsOneUnderTheOtherNewestFirst)
     }
 }
 
+// The category column draws a red badge with its count only where something is unread: a category with
+// nothing unread (Hunt, Message) shows its plain button there, however its count came to be 0.
+TEST_F(MailBoxWindowTest, OnlyACategoryWithSomethingUnreadDrawsItsBadge) {
+    using Model::Mails::MailCategory;
+    using Model::Mails::UnreadMailCategory;
+    auto row = [](MailCategory category, int32_t count) {
+        auto r = std::make_shared<UnreadMailCategory>();
+        r->MailCategory = category;
+        r->Count = count;
+        return r;
+    };
+    Hub().Mail().ApplyUnreadCounts({row(MailCategory::System, 2), row(MailCategory::Battle, 120),
+                                    row(MailCategory::Hunt, 0), row(MailCategory::Message, 0)});
+    auto* bind = Client::MailBoxUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
+    ASSERT_NE(bind, nullptr);
+    bind->RequestUI();
+    auto* box = bind->MailBox();
+    ASSERT_NE(box, nullptr);
+    Frame();
+    Frame();
+    const auto& items = box->CategoryItems();
+    ASSERT_EQ(items.size(), 9u) << "the unread button and the eight categories";
+    const struct {
+        std::size_t item;
+        const char* name;
+        bool shown;
+        const char* text;
+    } cases[] = {
+        {0, "Unread", true, "99+"}, {1, "Battle", true, "99+"}, {2, "Scout", false, ""},
+        {3, "Hunt", false, ""},     {7, "Message", false, ""},  {8, "System", true, "2"},
+    };
+    for (const auto& c : cases) {
+        auto* item = items[c.item].Get();
+        ASSERT_NE(item, nullptr) << c.name;
+        EXPECT_EQ(ShownAt(item, "Group"), c.shown) << c.name;
+        EXPECT_EQ(TextOf(item, "Group/Num"), c.text) << c.name;
+        // Clear of its text: inside its corner.
+        auto* place = dynamic_cast<Motor::RectTransform*>(item->transform()->Find("Group"));
+        ASSERT_NE(place, nullptr) << c.name;
+        const Motor::Rect box = Motor::RectTransformUtility::WorldRect(*place);
+        const Rgb badge = PixelAt({box.x + 0.08f * box.width, box.y + 0.1f * box.height});
+        EXPECT_EQ(badge.Near({153, 64, 51}, 16), c.shown) << c.name << "'s badge: " << badge;
+    }
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
