@@ -515,6 +515,7 @@ TEST_F(StartupEndToEnd, ADropRightAfterTheLoginLogsInAgain) {
     };
     Launch();
     ASSERT_TRUE(RunUntil([&] { return logins > 1; }));
+    ASSERT_TRUE(RunUntil([&] { return ReadyCity() != nullptr; })) << "the new login leads on to the city";
     RunFor(1.0f);
     EXPECT_EQ(logins, 2);
     EXPECT_EQ(contentServer->Count("version_info"), 2) << "one title scene per start";
@@ -522,7 +523,7 @@ TEST_F(StartupEndToEnd, ADropRightAfterTheLoginLogsInAgain) {
     ASSERT_NE(Game(), nullptr);
     EXPECT_TRUE(Game()->Connected);
     EXPECT_EQ(Game()->CurrentUser(), login->User);
-    ASSERT_NE(ReadyCity(), nullptr) << "the new login leads on to the city";
+    EXPECT_NE(ReadyCity(), nullptr) << "the city stays";
 }
 
 // A server that fails every connection (a garbled key answer): the restarts come ever more slowly, each
