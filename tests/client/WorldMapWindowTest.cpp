@@ -18,6 +18,7 @@
 #include "model/world/Tile.h"
 #include "tests/client/FirstHourWindow.h"
 #include "tests/client/WorldTapPoints.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/ThroneWar.h"
@@ -430,6 +431,102 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                     },
                     nullptr});
 
+    // The hell gate's menu, opened again after its information popup was read and closed and the ground
+    // beside it tapped: the gate's own label gives way to the menu once the camera has come to rest on it
+    // (the menu follows the gate while the camera glides).
+    struct Gate {
+        int stage = 0, frames = 0;
+        Client::TileModel* model = nullptr;
+        std::set<std::string> covered;
+    };
+    auto gate = std::make_shared<Gate>();
+    road.push_back(
+        {"hell-gate-again", std::chrono::seconds(40),
+         [this, gate](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->Camera.Get() == nullptr || world->GetWorldModel() == nullptr)
+                 return Verdict::Going;
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             const bool open = menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy();
+             const Motor::Camera* camera = world->Camera->CachedCamera();
+             if (gate->model == nullptr) {
+                 world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                     if (model.Trait() == Model::TileTrait::HellGate) gate->model = &model;
+                 });
+                 // The camera over the castle, as the map opens.
+                 if (gate->model != nullptr)
+                     world->MoveCameraTo(Game()->CurrentUser()->World().CityLocation());
+                 return Verdict::Going;
+             }
+             if (camera == nullptr) return Verdict::Going;
+             const Model::World::Coordinate at = gate->model->Location();
+             const Motor::Vector3 middle = camera->WorldToScreenPoint(
+                 Client::TileModel::ConvertTileIndexToWorldCenterPosition(at.X, at.Y, gate->model->Size()));
+             ++gate->frames;
+             switch (gate->stage) {
+             case 0: // the camera at rest on the gate, any menu closed: tap the gate
+                 if (open) {
+                     if (!Resting()) PressBack();
+                     return Verdict::Going;
+                 }
+                 if (gate->frames < 30) return Verdict::Going;
+                 TapAt(Motor::Vector2(middle.x, middle.y));
+                 gate->stage = 1, gate->frames = 0;
+                 return Verdict::Going;
+             case 1: // its menu open: its information
+                 if (!open || !menu->EqualsModel(gate->model) || gate->frames < 20) {
+                     if (gate->frames > 80) {
+                         why = "the tap on the hell gate opened no menu of it";
+                         return Verdict::Failed;
+                     }
+                     return Verdict::Going;
+                 }
+                 for (int32_t i = 0; i < menu->ActionCount(); ++i)
+                     if (const Client::Label* name = menu->ActionName(i);
+                         name != nullptr && name->Text().value_or("") == "Hell gate info")
+                         if (Client::Image* icon = menu->ActionIcon(i)) {
+                             TapOn(icon->transform());
+                             gate->stage = 2, gate->frames = 0;
+                             return Verdict::Going;
+                         }
+                 why = "the hell gate's menu offers no information";
+                 return Verdict::Failed;
+             case 2: // the information read, then closed
+                 if (gate->frames == 30) PressBack();
+                 if (gate->frames > 50 && open && !Resting()) PressBack();
+                 if (gate->frames < 70) return Verdict::Going;
+                 // The ground below the gate and to its right.
+                 TapAt(Motor::Vector2(middle.x + Motor::Screen::width() / 5.0f,
+                                      middle.y - Motor::Screen::height() / 8.0f));
+                 gate->stage = 3, gate->frames = 0;
+                 return Verdict::Going;
+             case 3: // then the gate again
+                 if (gate->frames < 40) return Verdict::Going;
+                 TapAt(Motor::Vector2(middle.x, middle.y));
+                 gate->stage = 4, gate->frames = 0;
+                 return Verdict::Going;
+             default: { // its label never inside its menu once both are at rest
+                 if (gate->frames > 40 && open) {
+                     const Motor::Rect area = menu->DrawnArea();
+                     for (const DrawnLabel& label : DrawnLabels(world->TagManager()))
+                         if (label.key == Client::WorldLocationKey(at) && label.area.Overlaps(area))
+                             gate->covered.insert(label.name);
+                 }
+                 if (gate->frames < 70) return Verdict::Going;
+                 if (!open || !menu->EqualsModel(gate->model)) {
+                     why = "the second tap on the hell gate opened no menu of it";
+                     return Verdict::Failed;
+                 }
+                 return Verdict::Done;
+             }
+             }
+         },
+         [gate](const Picture&) {
+             std::string covered;
+             for (const std::string& name : gate->covered)
+                 covered += " " + name;
+             EXPECT_TRUE(gate->covered.empty()) << "the label drawn inside the hell gate's menu:" << covered;
+         }});
     // A tap on each site of goods around the castle, brought to the middle of the screen and zoomed in on as
     // a player would, opens its own menu: the goods it holds, the stock it reports and the gathering it
     // offers, over the picture of its kind.
