@@ -591,6 +591,27 @@ def demon(weapon, skin=(150, 40, 50)):
     return draw
 
 
+def goblin(skin, cloth, bandana=None):
+    """A goblin standing as on the battlefield: a small body in its rags, a big green head with long pointed
+    ears and red eyes, a crooked blade; the chief wears a red bandana."""
+    def draw(c):
+        c.disc(0.5, 0.08, 0.24, (0, 0, 0, 70))
+        c.rect(0.36, 0.04, 0.44, 0.26, (*shade(skin, 0.7), 255))
+        c.rect(0.56, 0.04, 0.64, 0.26, (*shade(skin, 0.7), 255))
+        c.poly([(0.3, 0.22), (0.7, 0.22), (0.64, 0.52), (0.36, 0.52)], (*cloth, 255))
+        c.poly([(0.3, 0.72), (0.06, 0.86), (0.34, 0.62)], (*skin, 255))
+        c.poly([(0.7, 0.72), (0.94, 0.86), (0.66, 0.62)], (*skin, 255))
+        c.disc(0.5, 0.68, 0.2, (*skin, 255))
+        c.disc(0.42, 0.7, 0.035, (230, 50, 40, 255))
+        c.disc(0.58, 0.7, 0.035, (230, 50, 40, 255))
+        c.rect(0.42, 0.58, 0.58, 0.61, (50, 30, 30, 255))
+        if bandana is not None:
+            c.rect(0.32, 0.76, 0.68, 0.82, (*bandana, 255))
+        c.rect(0.74, 0.2, 0.77, 0.5, (120, 80, 40, 255))
+        c.poly([(0.72, 0.5), (0.8, 0.5), (0.78, 0.74), (0.74, 0.7)], (200, 200, 210, 255))
+    return draw
+
+
 def beast(fur, belly, horns=None, eyes=(250, 60, 40)):
     """A monster seen from the side as it stands on the battlefield: a heavy body on four legs, a head with
     jaws and, for the greater ones, horns."""
@@ -694,6 +715,45 @@ def tile_farm(rows):
             y = 0.1 + i * (0.8 / rows)
             c.rect(0.1, y, 0.9, y + 0.4 / rows, (120, 150, 50, 255))
         c.disc(0.5, 0.5, 0.16, (230, 200, 90, 255))  # the harvest's stack
+    return draw
+
+
+def tile_goblin(color, bandana=None):
+    """A goblin's head seen on its tile, as its icon draws it: long pointed ears, red eyes."""
+    def draw(c):
+        c.poly([(0.28, 0.56), (0.02, 0.8), (0.32, 0.68)], (*color, 255))
+        c.poly([(0.72, 0.56), (0.98, 0.8), (0.68, 0.68)], (*color, 255))
+        c.disc(0.5, 0.48, 0.36, (*color, 255))
+        c.disc(0.37, 0.52, 0.06, (230, 50, 40, 255))
+        c.disc(0.63, 0.52, 0.06, (230, 50, 40, 255))
+        c.rect(0.34, 0.26, 0.66, 0.32, (50, 30, 30, 255))
+        if bandana is not None:
+            c.rect(0.18, 0.64, 0.82, 0.74, (*bandana, 255))
+    return draw
+
+
+def tile_sawmill(c):
+    """A sawmill's yard: stacked logs, their cut ends to the eye, and the saw's blade."""
+    c.rect(0.06, 0.06, 0.94, 0.94, (150, 120, 70, 255))
+    for row, xs in ((0.2, (0.22, 0.42, 0.62)), (0.38, (0.32, 0.52)), (0.56, (0.42,))):
+        for x in xs:
+            c.disc(x + 0.08, row + 0.08, 0.1, (120, 75, 40, 255))
+            c.disc(x + 0.08, row + 0.08, 0.05, (215, 175, 110, 255))
+    c.disc(0.76, 0.74, 0.14, (200, 200, 210, 255))
+    c.disc(0.76, 0.74, 0.04, (90, 90, 100, 255))
+
+
+def tile_mine(ore):
+    """A mine in a rocky hill: the dark mouth of its shaft propped with beams, lumps of its ore before it."""
+    def draw(c):
+        c.poly([(0.04, 0.1), (0.3, 0.8), (0.5, 0.92), (0.72, 0.8), (0.96, 0.1)], (130, 125, 120, 255))
+        c.disc(0.5, 0.46, 0.18, (40, 32, 30, 255))
+        c.rect(0.32, 0.1, 0.68, 0.46, (40, 32, 30, 255))
+        c.rect(0.28, 0.1, 0.33, 0.56, (120, 80, 40, 255))
+        c.rect(0.67, 0.1, 0.72, 0.56, (120, 80, 40, 255))
+        c.rect(0.28, 0.56, 0.72, 0.62, (120, 80, 40, 255))
+        for x, y in ((0.14, 0.14), (0.84, 0.16), (0.22, 0.3), (0.8, 0.32)):
+            c.disc(x, y, 0.08, (*ore, 255))
     return draw
 
 
@@ -822,8 +882,9 @@ REPLAY_LOOKS = {
     "Look_Demon_Gunner": demon(gun),
     "Look_Demon_Mages": demon(staff),
     "Look_Demon_Dragon": lambda c: dragon(c, (90, 20, 60)),
-    "Look_Monster_6000001": beast((120, 100, 80), (170, 150, 120)),
-    "Look_Monster_6000002": beast((70, 110, 80), (130, 160, 110)),
+    # The goblins as their icons show them (tools/ui_pictures.py's "Monster_GoblinScout" and "..Raider").
+    "Look_Monster_6000001": goblin((110, 160, 70), (120, 90, 60)),
+    "Look_Monster_6000002": goblin((90, 140, 60), (90, 70, 60), bandana=(200, 40, 40)),
     "Look_Monster_6000003": beast((90, 80, 120), (150, 140, 170), horns=(230, 220, 200)),
     "Look_Monster_6100001": beast((150, 60, 40), (200, 120, 80), horns=(60, 40, 30), eyes=(255, 220, 40)),
     "Look_Monster_6100002": beast((50, 50, 60), (110, 110, 130), horns=(220, 200, 90), eyes=(120, 220, 255)),
@@ -889,8 +950,13 @@ WORLD = {
     **{f"Tile_Castle_Lv{n}": tile_castle(n) for n in range(1, 6)},
     "Tile_Farm_1": tile_farm(3),
     "Tile_Farm_2": tile_farm(5),
-    "Tile_Monster_6000001": tile_monster((110, 90, 70)),
-    "Tile_Monster_6000002": tile_monster((70, 110, 80)),
+    "Tile_Farm_Elite": tile_farm(8),
+    "Tile_Sawmill": tile_sawmill,
+    "Tile_IronMine": tile_mine((170, 180, 200)),
+    "Tile_ManaMine": tile_mine((90, 120, 230)),
+    "Tile_GoldMine": tile_mine((240, 200, 50)),
+    "Tile_Monster_6000001": tile_goblin((110, 160, 70)),
+    "Tile_Monster_6000002": tile_goblin((90, 140, 60), bandana=(200, 40, 40)),
     "Tile_Dragon_Bahamut": lambda c: dragon(c, (140, 20, 30)),
     "Tile_Dungeon": tile_dungeon,
     "Tile_HellGate": tile_hellgate((90, 30, 110), (40, 10, 50)),
@@ -1294,6 +1360,9 @@ def main():
                  "character_prefab/monster/Monster_6000001_world.prefab", "Monster_6000002_world")
     missing_tile("Building_Prefab/world_building/Dungeon_world.prefab",
                  "Building_Prefab/world_building/World_HellGate_1.prefab", "Dungeon_world")
+    for name in ("World_Farm_Elite", "World_Sawmill_1", "World_IronMine_1", "World_ManaMine_1", "World_GoldMine_1"):
+        missing_tile(f"Building_Prefab/world_building/{name}.prefab",
+                     "Building_Prefab/world_building/World_Farm_1.prefab", name)
     ranges = level_looks(building_levels())
     write_sheet("World_City", 128, CITY)
     write_sheet("World_Map", 64, WORLD)
@@ -1342,6 +1411,9 @@ def main():
     tiles = {
         **{f"City_Castle_Lv{n}": (f"Tile_Castle_Lv{n}", 1.9) for n in range(1, 6)},
         "World_Farm_1": ("Tile_Farm_1", 0.95), "World_Farm_2": ("Tile_Farm_2", 0.95),
+        "World_Farm_Elite": ("Tile_Farm_Elite", 1.9), "World_Sawmill_1": ("Tile_Sawmill", 0.95),
+        "World_IronMine_1": ("Tile_IronMine", 0.95), "World_ManaMine_1": ("Tile_ManaMine", 0.95),
+        "World_GoldMine_1": ("Tile_GoldMine", 0.95),
         "World_HellGate_1": ("Tile_HellGate", 2.9), "hellgate_attacked": ("Tile_HellGate_Attacked", 3.0),
         "World_Throne_1": ("Tile_Throne", 2.95), "World_ThronePost_1": ("Tile_ThronePost", 0.95),
         "cityking": ("Tile_King", 1.9), "Alliance_Capital_1": ("Tile_AllianceCapital", 3.8),
@@ -1349,7 +1421,7 @@ def main():
     }
     # The tiles each stands on (the castles 2 by 2, the hell gate and the throne 3 by 3); the alliance's
     # buildings size their own touch boxes.
-    wide = {**{f"City_Castle_Lv{n}": 2 for n in range(1, 6)}, "cityking": 2, "World_HellGate_1": 3,
+    wide = {**{f"City_Castle_Lv{n}": 2 for n in range(1, 6)}, "cityking": 2, "World_Farm_Elite": 2, "World_HellGate_1": 3,
             "hellgate_attacked": 3, "World_Throne_1": 3}
     for prefab, (sprite, footprint) in tiles.items():
         edit(f"Building_Prefab/world_building/{prefab}.prefab",

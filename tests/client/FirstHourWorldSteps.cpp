@@ -211,7 +211,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                             if (!world->ReadyToHandler || world->GetWorldModel() == nullptr)
                                 return Verdict::Going;
                             return Shown<Client::NormalMonsterModel>(world) != nullptr &&
-                                           Shown<Client::NormalResourceModel>(world) != nullptr
+                                           Shown<Client::NormalResourceModel>(world, IsFarm) != nullptr
                                        ? Verdict::Done
                                        : Verdict::Going;
                         }
@@ -250,7 +250,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
              auto* world = Current<Client::WorldScene>();
              if (world == nullptr || world->Camera.Get() == nullptr) return Verdict::Going;
              auto* monster = Shown<Client::NormalMonsterModel>(world);
-             auto* site = Shown<Client::NormalResourceModel>(world);
+             auto* site = Shown<Client::NormalResourceModel>(world, IsFarm);
              if (monster == nullptr || site == nullptr) {
                  why = "the sites around the castle went from the map";
                  return Verdict::Failed;
@@ -334,7 +334,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                             TapOn(button);
                             return Verdict::Going;
                         }
-                        auto* farm = Shown<Client::NormalResourceModel>(world);
+                        auto* farm = Shown<Client::NormalResourceModel>(world, IsFarm);
                         if (farm != nullptr && bringIntoView(gather->drag, world, farm))
                             return Verdict::Going;
                         const auto point = PointOnTile(world, farm);

@@ -11,6 +11,7 @@
 #include "controllers/GameController.h"
 #include "data/ContextList.h"
 #include "data/FunctionType.h"
+#include "data/PlantationTrait.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -193,8 +194,11 @@ Client::TileModel* Ally(Client::WorldScene& world) {
         return alliance != 0 && castle.Location() != own && castle.AllianceID() == alliance;
     });
 }
+// The farm nearest the castle (the mines beside it may ask for a castle of higher level).
 Client::TileModel* Farm(Client::WorldScene& world) {
-    return Nearest<Client::NormalResourceModel>(world);
+    return Nearest<Client::NormalResourceModel>(world, [](Client::NormalResourceModel& site) {
+        return site.PlantationTrait() == static_cast<int32_t>(Model::PlantationTrait::Food);
+    });
 }
 Client::TileModel* EliteSite(Client::WorldScene& world) {
     return Nearest<Client::EliteResourceModel>(world);

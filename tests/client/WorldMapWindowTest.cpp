@@ -18,6 +18,8 @@
 #include "model/world/Tile.h"
 #include "tests/client/FirstHourWindow.h"
 #include "tests/client/WorldTapPoints.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/ThroneWar.h"
 #include "world/minimap/MinimapScene.h"
@@ -105,6 +107,25 @@ std::vector<Motor::Rect> HudControlAreas(Client::UIBaseHUD* hud) {
                                                 box->xMax() - box->width / 8, box->yMax() - box->height / 8));
     }
     return areas;
+}
+
+// The box of all the shown pictures and texts under `node`, in its canvas's pixels; none when it draws
+// nothing.
+std::optional<Motor::Rect> DrawnBox(Motor::Transform* node) {
+    std::optional<Motor::Rect> box;
+    if (node == nullptr || !node->gameObject()->activeInHierarchy()) return box;
+    for (Motor::Graphic* graphic : node->GetComponentsInChildren<Motor::Graphic>()) {
+        if (!graphic->isActiveAndEnabled() || graphic->color.a < 0.05f || graphic->rectTransform() == nullptr)
+            continue;
+        if (auto* text = dynamic_cast<Motor::Text*>(graphic); text != nullptr && text->text().empty())
+            continue;
+        const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+        if (r.width <= 0.0f || r.height <= 0.0f) continue;
+        box = box ? Motor::Rect::MinMaxRect(std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                  : r;
+    }
+    return box;
 }
 
 // The marks of the throne's holders floating over their objects (the king's crown over his castle), each with
@@ -299,6 +320,20 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  const auto tile = model.Tile();
                  const int32_t family = tile != nullptr ? tile->FamilyID() : 0;
                  families.insert(family);
+                 // An object of several tiles is drawn over all of them.
+                 if (model.Size() > 1) {
+                     float across = 0.0f;
+                     for (const Motor::SpriteRenderer* look :
+                          model.transform()->GetComponentsInChildren<Motor::SpriteRenderer>())
+                         if (look->enabled && look->facing == Motor::SpriteRenderer::Facing::Lying) {
+                             const auto corners = look->WorldCorners(*camera);
+                             across = std::max(across, (corners[3] - corners[0]).magnitude());
+                         }
+                     EXPECT_GE(across, static_cast<float>(model.Size()) - 0.3f)
+                         << model.gameObject()->name() << " (family " << family << ") stands on "
+                         << model.Size() << " by " << model.Size() << " tiles but its picture spans "
+                         << across;
+                 }
                  EXPECT_TRUE(drawn) << model.gameObject()->name() << " (family " << family << ") at "
                                     << model.Location().X << "," << model.Location().Y << " has no picture";
              });
@@ -317,6 +352,13 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              }
              EXPECT_GE(families.size(), 5u)
                  << "the castles, farms, monster, hell gate and throne around the castle";
+             // The coordinates' panel stands clear of the chat bar beneath it.
+             ASSERT_NE(world->WorldHUD(), nullptr);
+             const auto place = DrawnBox(FindActive(world->WorldHUD()->transform(), "World_Location"));
+             const auto chat = DrawnBox(FindActive(world->WorldHUD()->transform(), "Group_Chatting"));
+             ASSERT_TRUE(place && chat) << "the world HUD shows no coordinates or no chat bar";
+             EXPECT_FALSE(place->Overlaps(*chat)) << "the coordinates' panel reaches down to "
+                                                  << place->yMin() << ", the chat bar up to " << chat->yMax();
          }});
 
     // A tap on the castle's picture near a corner of its two by two tiles (away from its middle, where no
@@ -378,6 +420,278 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  << "the tap on the castle's picture opened the menu of context " << world->OpenedContextID();
          }});
     road.push_back({"castle-menu-closed", std::chrono::seconds(10),
+                    [this](std::string&) {
+                        auto* world = Current<Client::WorldScene>();
+                        Client::UIWorldModelContextMenu* menu =
+                            world != nullptr ? world->WorldModelContextMenu() : nullptr;
+                        if (menu == nullptr || !menu->IsShow || !menu->gameObject()->activeInHierarchy())
+                            return Verdict::Done;
+                        if (!Resting()) PressBack();
+                        return Verdict::Going;
+                    },
+                    nullptr});
+
+    // The hell gate's menu, opened again after its information popup was read and closed and the ground
+    // beside it tapped: the gate's own label gives way to the menu once the camera has come to rest on it
+    // (the menu follows the gate while the camera glides).
+    struct Gate {
+        int stage = 0, frames = 0;
+        Client::TileModel* model = nullptr;
+        std::set<std::string> covered;
+    };
+    auto gate = std::make_shared<Gate>();
+    road.push_back(
+        {"hell-gate-again", std::chrono::seconds(40),
+         [this, gate](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->Camera.Get() == nullptr || world->GetWorldModel() == nullptr)
+                 return Verdict::Going;
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             const bool open = menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy();
+             const Motor::Camera* camera = world->Camera->CachedCamera();
+             if (gate->model == nullptr) {
+                 world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                     if (model.Trait() == Model::TileTrait::HellGate) gate->model = &model;
+                 });
+                 // The camera over the castle, as the map opens.
+                 if (gate->model != nullptr)
+                     world->MoveCameraTo(Game()->CurrentUser()->World().CityLocation());
+                 return Verdict::Going;
+             }
+             if (camera == nullptr) return Verdict::Going;
+             const Model::World::Coordinate at = gate->model->Location();
+             const Motor::Vector3 middle = camera->WorldToScreenPoint(
+                 Client::TileModel::ConvertTileIndexToWorldCenterPosition(at.X, at.Y, gate->model->Size()));
+             ++gate->frames;
+             switch (gate->stage) {
+             case 0: // the camera at rest on the gate, any menu closed: tap the gate
+                 if (open) {
+                     if (!Resting()) PressBack();
+                     return Verdict::Going;
+                 }
+                 if (gate->frames < 30) return Verdict::Going;
+                 TapAt(Motor::Vector2(middle.x, middle.y));
+                 gate->stage = 1, gate->frames = 0;
+                 return Verdict::Going;
+             case 1: // its menu open: its information
+                 if (!open || !menu->EqualsModel(gate->model) || gate->frames < 20) {
+                     if (gate->frames > 80) {
+                         why = "the tap on the hell gate opened no menu of it";
+                         return Verdict::Failed;
+                     }
+                     return Verdict::Going;
+                 }
+                 for (int32_t i = 0; i < menu->ActionCount(); ++i)
+                     if (const Client::Label* name = menu->ActionName(i);
+                         name != nullptr && name->Text().value_or("") == "Hell gate info")
+                         if (Client::Image* icon = menu->ActionIcon(i)) {
+                             TapOn(icon->transform());
+                             gate->stage = 2, gate->frames = 0;
+                             return Verdict::Going;
+                         }
+                 why = "the hell gate's menu offers no information";
+                 return Verdict::Failed;
+             case 2: // the information read, then closed
+                 if (gate->frames == 30) PressBack();
+                 if (gate->frames > 50 && open && !Resting()) PressBack();
+                 if (gate->frames < 70) return Verdict::Going;
+                 // The ground below the gate and to its right.
+                 TapAt(Motor::Vector2(middle.x + Motor::Screen::width() / 5.0f,
+                                      middle.y - Motor::Screen::height() / 8.0f));
+                 gate->stage = 3, gate->frames = 0;
+                 return Verdict::Going;
+             case 3: // then the gate again
+                 if (gate->frames < 40) return Verdict::Going;
+                 TapAt(Motor::Vector2(middle.x, middle.y));
+                 gate->stage = 4, gate->frames = 0;
+                 return Verdict::Going;
+             default: { // its label never inside its menu once both are at rest
+                 if (gate->frames > 40 && open) {
+                     const Motor::Rect area = menu->DrawnArea();
+                     for (const DrawnLabel& label : DrawnLabels(world->TagManager()))
+                         if (label.key == Client::WorldLocationKey(at) && label.area.Overlaps(area))
+                             gate->covered.insert(label.name);
+                 }
+                 if (gate->frames < 70) return Verdict::Going;
+                 if (!open || !menu->EqualsModel(gate->model)) {
+                     why = "the second tap on the hell gate opened no menu of it";
+                     return Verdict::Failed;
+                 }
+                 return Verdict::Done;
+             }
+             }
+         },
+         [gate](const Picture&) {
+             std::string covered;
+             for (const std::string& name : gate->covered)
+                 covered += " " + name;
+             EXPECT_TRUE(gate->covered.empty()) << "the label drawn inside the hell gate's menu:" << covered;
+         }});
+    // A tap on each site of goods around the castle, brought to the middle of the screen and zoomed in on as
+    // a player would, opens its own menu: the goods it holds, the stock it reports and the gathering it
+    // offers, over the picture of its kind.
+    struct Goods {
+        int32_t family;
+        const char* kind;
+        const char* look;
+    };
+    static constexpr Goods EveryGoods[] = {{6600011, "Wood", "Tile_Sawmill"},
+                                           {6600021, "Iron", "Tile_IronMine"},
+                                           {6600031, "Mana", "Tile_ManaMine"},
+                                           {6600041, "Gold", "Tile_GoldMine"},
+                                           {6600401, "Food", "Tile_Farm_Elite"}};
+    road.push_back({"goods-zoom", std::chrono::seconds(10),
+                    [this, frames = std::make_shared<int>(0)](std::string&) {
+                        const Motor::Vector2 centre = window->ScreenToWindow(
+                            Motor::Vector2(Motor::Screen::width() * 0.5f, Motor::Screen::height() * 0.45f));
+                        if (++*frames == 1) window->Post({Motor::WindowEvent::Kind::MouseMove, centre});
+                        if (*frames <= 25 && *frames % 5 == 0)
+                            window->Post({Motor::WindowEvent::Kind::Wheel, centre, 0, 1.0f});
+                        return *frames > 45 ? Verdict::Done : Verdict::Going;
+                    },
+                    nullptr});
+    for (const Goods& goods : EveryGoods) {
+        struct Tap {
+            int waited = -1, searched = 0;
+            bool moved = false;
+            Client::TileModel* site = nullptr;
+            Motor::Vector3 seen;
+        };
+        auto tap = std::make_shared<Tap>();
+        road.push_back(
+            {std::string("goods-") + goods.look, std::chrono::seconds(20),
+             [this, goods, tap](std::string& why) {
+                 auto* world = Current<Client::WorldScene>();
+                 if (world == nullptr || world->Camera.Get() == nullptr || world->GetWorldModel() == nullptr)
+                     return Verdict::Going;
+                 Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+                 const bool open = menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy();
+                 if (tap->waited >= 0) {
+                     if (open && ++tap->waited > 10) return Verdict::Done;
+                     if (!open && ++tap->waited > 60) {
+                         why = std::string("the tap on the site of ") + goods.kind + " opened no menu";
+                         return Verdict::Failed;
+                     }
+                     return Verdict::Going;
+                 }
+                 if (open) {
+                     if (!Resting()) PressBack();
+                     return Verdict::Going;
+                 }
+                 world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                     if (model.Tile() != nullptr && model.Tile()->FamilyID() == goods.family)
+                         tap->site = &model;
+                 });
+                 const Motor::Camera* camera = world->Camera->CachedCamera();
+                 if (tap->site == nullptr && ++tap->searched > 60) {
+                     why = std::string("the map shows no site of ") + goods.kind + " around the castle";
+                     return Verdict::Failed;
+                 }
+                 if (tap->site == nullptr || camera == nullptr) return Verdict::Going;
+                 const Model::World::Coordinate at = tap->site->Location();
+                 if (!tap->moved) {
+                     world->MoveCameraTo(at);
+                     tap->moved = true;
+                     return Verdict::Going;
+                 }
+                 const Motor::Vector3 s = camera->WorldToScreenPoint(
+                     Client::TileModel::ConvertTileIndexToWorldCenterPosition(at.X, at.Y, tap->site->Size()));
+                 const bool still = (s - tap->seen).magnitude() < 0.25f;
+                 tap->seen = s;
+                 if (!still) return Verdict::Going;
+                 if (!Motor::EventSystem::RaycastAll(Motor::Vector2(s.x, s.y)).empty()) {
+                     why = std::string("the site of ") + goods.kind + " lies under a control";
+                     return Verdict::Failed;
+                 }
+                 TapAt(Motor::Vector2(s.x, s.y));
+                 tap->waited = 0;
+                 return Verdict::Going;
+             },
+             [goods, tap](const Picture&) {
+                 auto* world = Current<Client::WorldScene>();
+                 ASSERT_NE(world, nullptr);
+                 Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+                 ASSERT_TRUE(menu != nullptr && tap->site != nullptr);
+                 EXPECT_TRUE(menu->EqualsModel(tap->site))
+                     << "the tap on the site of " << goods.kind << " opened the menu of context "
+                     << world->OpenedContextID();
+                 const Client::Label* name = menu->NameLabel();
+                 ASSERT_NE(name, nullptr);
+                 EXPECT_EQ(name->Text().value_or(""), goods.kind);
+                 const Client::Label* stock = menu->ResourceCountLabel();
+                 EXPECT_TRUE(stock != nullptr && !stock->Text().value_or("").empty())
+                     << "the site of " << goods.kind << " reports no stock";
+                 bool gather = false;
+                 for (int32_t i = 0; i < menu->ActionCount(); ++i)
+                     if (const Client::Label* action = menu->ActionName(i))
+                         gather = gather || action->Text().value_or("") == "Gather";
+                 EXPECT_TRUE(gather) << "the site of " << goods.kind << " offers no gathering";
+                 std::string looks;
+                 for (const Motor::SpriteRenderer* look :
+                      tap->site->transform()->GetComponentsInChildren<Motor::SpriteRenderer>())
+                     if (look->enabled) looks += look->spriteName() + " ";
+                 EXPECT_NE(looks.find(goods.look), std::string::npos)
+                     << "the site of " << goods.kind << " is drawn with " << looks;
+             }});
+    }
+    // The goblin scout, brought to the middle of the screen, is drawn as the green goblin its icon shows.
+    struct Goblin {
+        bool moved = false;
+        Client::TileModel* model = nullptr;
+        Motor::Vector3 seen;
+    };
+    auto goblin = std::make_shared<Goblin>();
+    road.push_back(
+        {"goblin", std::chrono::seconds(20),
+         [this, goblin](std::string&) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->Camera.Get() == nullptr || world->GetWorldModel() == nullptr)
+                 return Verdict::Going;
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             if (menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy()) {
+                 if (!Resting()) PressBack();
+                 return Verdict::Going;
+             }
+             const Model::World::Coordinate home = Game()->CurrentUser()->World().CityLocation();
+             int64_t nearest = -1;
+             world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                 if (model.Tile() == nullptr || model.Tile()->FamilyID() != 6600101) return;
+                 const int64_t dx = model.Location().X - home.X, dy = model.Location().Y - home.Y;
+                 if (nearest < 0 || dx * dx + dy * dy < nearest) {
+                     nearest = dx * dx + dy * dy;
+                     goblin->model = &model;
+                 }
+             });
+             const Motor::Camera* camera = world->Camera->CachedCamera();
+             if (goblin->model == nullptr || camera == nullptr) return Verdict::Going;
+             const Model::World::Coordinate at = goblin->model->Location();
+             if (!goblin->moved) {
+                 world->MoveCameraTo(at);
+                 goblin->moved = true;
+                 return Verdict::Going;
+             }
+             const Motor::Vector3 s = camera->WorldToScreenPoint(
+                 Client::TileModel::ConvertTileIndexToWorldCenterPosition(at.X, at.Y, goblin->model->Size()));
+             const bool still = (s - goblin->seen).magnitude() < 0.25f;
+             goblin->seen = s;
+             return still ? Verdict::Done : Verdict::Going;
+         },
+         [this, goblin](const Picture& picture) {
+             const Motor::Vector2 at = window->ScreenToWindow(Motor::Vector2(goblin->seen.x, goblin->seen.y));
+             int green = 0, all = 0;
+             for (int dy = -3; dy <= 3; ++dy)
+                 for (int dx = -3; dx <= 3; ++dx) {
+                     const Rgb c = picture.At(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                     green += c.g > c.r + 15 && c.g > c.b + 25;
+                     ++all;
+                 }
+             const Rgb middle = picture.At(static_cast<int>(at.x), static_cast<int>(at.y));
+             EXPECT_GT(green * 2, all)
+                 << "the goblin scout at " << goblin->model->Location().X << ","
+                 << goblin->model->Location().Y << " is not drawn green like its icon: " << middle.r << ","
+                 << middle.g << "," << middle.b << " at " << at.x << "," << at.y;
+         }});
+    road.push_back({"goods-menu-closed", std::chrono::seconds(10),
                     [this](std::string&) {
                         auto* world = Current<Client::WorldScene>();
                         Client::UIWorldModelContextMenu* menu =

@@ -9,6 +9,7 @@
 
 #include "controllers/GameController.h"
 #include "data/ContextList.h"
+#include "data/PlantationTrait.h"
 #include "engine/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "model/user/UserWorldComponent.h"
@@ -16,6 +17,7 @@
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/model/TileModel.h"
 #include "world/model/WorldModel.h"
+#include "world/objects/SiteModels.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
@@ -79,6 +81,11 @@ template <class M> M* Shown(Client::WorldScene* world, const std::function<bool(
         if (found == nullptr || distance < best) found = typed, best = distance;
     });
     return found;
+}
+
+// Whether a site holds food (the mines beside the castle may ask for a castle of a higher level).
+inline bool IsFarm(Client::NormalResourceModel& site) {
+    return site.PlantationTrait() == static_cast<int32_t>(Model::PlantationTrait::Food);
 }
 
 // The button of `function` on the tile's open menu.

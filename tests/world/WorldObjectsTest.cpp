@@ -1,8 +1,9 @@
 // The views of each kind of world object bound to sample tiles: the castle's art size, effects, caption,
 // context rows and rebuild test; the monster's roaming tiles; the throne's and the posts' context rows.
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -332,6 +333,7 @@ TEST(SampleWorldAreasTest, TheCastlesAreaHoldsTheCastleItsNeighboursAndTheSites)
     ASSERT_NE(area->Whole(), nullptr);
     int cities = 0, sites = 0;
     bool home = false;
+    std::set<int32_t> families;
     for (const auto& tile : *area->Whole()) {
         ASSERT_NE(tile, nullptr);
         tile->Setup();
@@ -341,11 +343,15 @@ TEST(SampleWorldAreasTest, TheCastlesAreaHoldsTheCastleItsNeighboursAndTheSites)
             home |= tile->Coordinate() == castle && tile->Settler()->UserID() == 5;
         } else {
             ++sites;
+            families.insert(tile->FamilyID());
         }
     }
     EXPECT_TRUE(home);
     EXPECT_EQ(cities, 2);
-    EXPECT_EQ(sites, 5); // two farms, a monster, the hell gate and the elite farm
+    EXPECT_EQ(sites, 9); // two farms, a monster, the hell gate, the elite farm and a site of each other good
+    for (const int32_t goods : {LocalWorldAreas::SawmillFamily, LocalWorldAreas::IronMineFamily,
+                                LocalWorldAreas::ManaMineFamily, LocalWorldAreas::GoldMineFamily})
+        EXPECT_TRUE(families.contains(goods)) << "no site of the family " << goods << " beside the castle";
     // The neighbour runs no castle upgrade: it shows the level it is given, plain or allied.
     owner.allianceID = 12;
     const DateTime now = TimeHelper::UtcNow();

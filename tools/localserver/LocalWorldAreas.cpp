@@ -169,6 +169,16 @@ LocalWorldAreas::Area(int32_t areaID, int32_t version, const Model::UserAppearan
             tiles->Add(Tile::CreateFixed(EliteFarmFamily, elite, now, random));
             taken.emplace_back(elite, 2);
         }
+        const std::pair<Coordinate, int32_t> goods[] = {
+            {Coordinate(castle.X - 3, castle.Y), SawmillFamily},
+            {Coordinate(castle.X + 3, castle.Y + 1), IronMineFamily},
+            {Coordinate(castle.X - 2, castle.Y - 2), ManaMineFamily},
+            {Coordinate(castle.X + 1, castle.Y - 3), GoldMineFamily}};
+        for (const auto& [at, family] : goods)
+            if (inArea(at) && free(at, 1)) {
+                tiles->Add(Tile::CreateSpawned(family, at, now, random));
+                taken.emplace_back(at, 1);
+            }
         const Coordinate palace(castle.X + 5, castle.Y - 6);
         if (throne && inArea(palace) && free(palace, 3)) {
             tiles->Add(Tile::CreateThrone(palace, ThroneFamily, random));

@@ -2,9 +2,9 @@
 
 // The local server's sample world: what a joined map area holds. Every area carries the same few sites at
 // fixed places (two farms and a monster); the area of a logged-in player's castle holds that castle and,
-// beside it, a hell gate, an elite farm, a neighbour's castle and, for an owner in an alliance, an ally's.
-// The capital and flags of the owner's alliance stand in whichever area holds their places. Deterministic,
-// so a run shows the same map each time.
+// beside it, a hell gate, an elite farm, a sawmill, an iron, a mana and a gold mine, a neighbour's castle
+// and, for an owner in an alliance, an ally's. The capital and flags of the owner's alliance stand in
+// whichever area holds their places. Deterministic, so a run shows the same map each time.
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +27,11 @@ struct LocalWorldAreas {
     static constexpr int32_t FarmFamily = 6600001;
     static constexpr int32_t RichFarmFamily = 6600002;
     static constexpr int32_t EliteFarmFamily = 6600401;
+    // One site of each other kind of goods (wood, iron, mana, gold), around the owner's castle.
+    static constexpr int32_t SawmillFamily = 6600011;
+    static constexpr int32_t IronMineFamily = 6600021;
+    static constexpr int32_t ManaMineFamily = 6600031;
+    static constexpr int32_t GoldMineFamily = 6600041;
     static constexpr int32_t MonsterFamily = 6600101;
     static constexpr int32_t HellGateFamily = 6600201;
     static constexpr int32_t ThroneFamily = 6600501;

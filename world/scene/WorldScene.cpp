@@ -272,6 +272,12 @@ float WorldScene::GetAngleBetween3DVector(Motor::Vector3 a, Motor::Vector3 b) {
     return Motor::Vector3::Cross(a, b).y < 0.0f ? angle : -angle;
 }
 
+Motor::Rect WorldScene::OpenMenuArea() const {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    if (menu == nullptr || !menu->IsShow || !menu->gameObject()->activeInHierarchy()) return Motor::Rect();
+    return menu->DrawnArea();
+}
+
 void WorldScene::UpdateWorldModel() {
     TouchCamera* camera = Camera.Get();
     WorldModel* model = worldModel.Get();
@@ -285,6 +291,7 @@ void WorldScene::UpdateWorldModel() {
     bool refresh = camera->IsChangeCameraState();
     if (!refresh) refresh = model->IsUpdate();
     if (!refresh) refresh = needUpdate;
+    if (!refresh) refresh = OpenMenuArea() != menuAreaKept;
     if (!refresh) return;
     ++refreshCount;
 
@@ -579,9 +586,9 @@ void WorldScene::LoadOverlays() {
         tags->KeptAreas = [self] {
             std::vector<WorldModelTagManager::KeptArea> areas;
             WorldScene* scene = self.Get();
-            if (UIWorldModelContextMenu* menu = scene != nullptr ? scene->openMenu.Get() : nullptr;
-                menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy())
-                areas.push_back({WorldModelTagManager::NoObjectKey, menu->DrawnArea()});
+            if (scene != nullptr) scene->menuAreaKept = scene->OpenMenuArea();
+            if (scene != nullptr && scene->menuAreaKept.width > 0.0f)
+                areas.push_back({WorldModelTagManager::NoObjectKey, scene->menuAreaKept});
             // The marks of the throne's holders over their objects (the king's crown over his castle).
             if (scene != nullptr && scene->Throne)
                 for (const auto& mark : scene->Throne->ShownMarks()) {

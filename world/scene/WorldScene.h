@@ -485,7 +485,12 @@ private:
     int32_t questCount = -1;
     DateTime lastUpdateTime = DateTime::MinValue;
     bool firstQuest = true;
+    // The screen box the open tile menu draws (empty when none is open).
+    Motor::Rect OpenMenuArea() const;
     int64_t refreshCount = 0;
+    // Where the open tile menu stood when the tags last gave way to it: a menu that has moved since (it
+    // follows its object while the camera glides to it) makes the view refresh again.
+    Motor::Rect menuAreaKept;
 };
 
 } // namespace Tarnwick::Skarvo::Client
