@@ -70,11 +70,6 @@ std::shared_ptr<CityQueueProcessor> ProcessorOf(Client::Scenes::Model* descripto
                             : nullptr;
 }
 
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
 } // namespace
 
 // ---- gold ----
@@ -150,11 +145,7 @@ void CityScene::OnSpeedupItem(Client::Scenes::Model* model) {
 }
 
 int32_t CityScene::SurplusSpeedUpItems(int32_t remain, int32_t itemSeconds, int32_t amount) {
-    if (itemSeconds <= 0 || amount <= 0) return 0;
-    if (static_cast<int64_t>(remain) >= static_cast<int64_t>(itemSeconds) * amount) return 0;
-    const auto needed =
-        static_cast<int32_t>(std::floor(static_cast<double>(std::max(0, remain)) / itemSeconds));
-    return std::max(0, amount - needed);
+    return UIShortenPopup::SurplusItems(remain, itemSeconds, amount);
 }
 
 void CityScene::OnValidationCheckSpeedUpItemUse(int32_t buildingKey, UIShortenPopup* popup) {
@@ -164,23 +155,9 @@ void CityScene::OnValidationCheckSpeedUpItemUse(int32_t buildingKey, UIShortenPo
         popup->ClosePopupMenu();
         return;
     }
-    const auto item = Model::Item::Get(popup->TargetID());
-    const int32_t value = item ? item->ModifierValue() : 0;
-    const int32_t amount = popup->Amount();
-    const int32_t remain = processor->RemainTime();
-    const auto row = UIManager::Verify() ? UIManager::Instance()->GetPopup("UseSpeedUpItem") : nullptr;
-    if (const int32_t surplus = SurplusSpeedUpItems(remain, value, amount); surplus > 0 && row) {
-        std::string message = row->MsgText();
-        ReplaceAll(message, "{0}", item->Name());
-        ReplaceAll(message, "{1}", std::to_string(surplus));
-        const int32_t itemID = popup->TargetID();
-        UIManager::Instance()->CreateBasicPopup(
-            "UseSpeedUpItem", std::nullopt, message, 0, nullptr,
-            [buildingKey, itemID, amount](void*, EventArgs<CommonPopupBase*>&) {
-                CityQueueManager::Instance()->ShortenQueue(buildingKey, itemID, amount);
-            });
+    if (UIManager::Verify() &&
+        popup->AskBeforeSurplus(*UIManager::Instance(), buildingKey, processor->RemainTime()))
         return;
-    }
     OnSpeedUpItemUse(buildingKey, popup);
 }
 

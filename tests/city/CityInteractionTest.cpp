@@ -413,7 +413,7 @@ TEST_F(CityInteractionTest, SpeedUpItemsBeyondTheTimeLeftWarnOfTheSurplusAndConf
     auto* text = UI().StackTop()->GetFactor<Client::PopupTextFactor>();
     ASSERT_NE(text, nullptr);
     const std::string message = text->Message.value_or("");
-    EXPECT_NE(message.find("1 of the"), std::string::npos) << message;
+    EXPECT_NE(message.find("chose 1 more"), std::string::npos) << message;
     EXPECT_TRUE(Requests().Calls().empty()) << "nothing is used before the answer";
     PressOk();
     EXPECT_EQ(Requests().To(Routes::Item::UseItem).size(), 1u);

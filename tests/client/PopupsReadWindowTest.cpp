@@ -107,11 +107,6 @@ const std::map<std::string, std::string> Unopenable = {
      "asked by a cost of soul shards the player lacks: no sample hero's summon, rank-up or "
      "revival, building or troop costs one, and once the city's openings start the fallen "
      "hero's revival the busy hall refuses every other hero job"},
-    {"UseSpeedUpItem",
-     "asked when the chosen items' time passes what is left of the queue: the round's training "
-     "(some sixteen minutes against four five-minute speed-ups) is found finished by the time "
-     "the item openings play, the hall's revival offers no item speed-up on its ring, and a new "
-     "construction ends within its free minutes"},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
     {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},

@@ -22,6 +22,7 @@
 #include "ui/controls/Label.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/ThroneWar.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/objects/WorldModelTags.h"
@@ -767,17 +768,41 @@ TEST_F(WorldMapWindow, TheMapsLabelsPicturesMinimapAndRallyReadAsAPlayerSeesThem
 // A new player: the tutorial played by its finger and lines as far as its staged world map, where the farm is
 // tapped (its menu opens over it) and the gathering march sets out from the castle (its row and gauge
 // join the HUD's left column). In every frame on the staged map no label lies under a HUD control or
-// under the open menu, and the castle's label was drawn.
+// under the open menu, and the castle's label was drawn; the march's composer opens with its troop list at
+// its top, the first troop's row whole inside the list.
 class TutorialMapWindow : public FirstHourWindow {};
 
 TEST_F(TutorialMapWindow, TheStagedMapsLabelsStandClearOfTheHudAndTheMenuWhileTheMarchSetsOut) {
     struct Seen {
         std::set<std::string> covered;
-        bool castleDrawn = false, menuShown = false;
+        bool castleDrawn = false, menuShown = false, composerShown = false;
+        std::string firstRowCut;
         std::optional<std::chrono::steady_clock::time_point> setOut;
     };
     auto seen = std::make_shared<Seen>();
-    auto read = [seen](Client::TutorialWorldScene& stage) {
+    // The open composer's list: the row of its first troop drawn, and wholly inside the list's view.
+    auto readComposer = [seen](Client::Marches::UIMarchTroopOrganizer& composer) {
+        Motor::Transform* list = composer.transform()->Find("Group_Layout/Scroll View");
+        auto* rows =
+            list != nullptr ? list->gameObject()->GetComponent<Client::Marches::TroopRowScroll>() : nullptr;
+        Motor::Transform* view = list != nullptr ? list->Find("Viewport") : nullptr;
+        if (rows == nullptr || view == nullptr || rows->ActiveElements().empty()) return;
+        seen->composerShown = true;
+        if (rows->LastCulledAbove() != 0) {
+            seen->firstRowCut = "the list stands " + std::to_string(rows->LastCulledAbove()) + " rows down";
+            return;
+        }
+        const auto shown = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(view));
+        const auto drawn = Motor::RectTransformUtility::WorldRect(
+            *static_cast<Motor::RectTransform*>(rows->ActiveElements().front()->transform()));
+        if (drawn.yMax() > shown.yMax() + 0.5f || drawn.yMin() < shown.yMin() - 0.5f)
+            seen->firstRowCut = "the first row spans " + std::to_string(drawn.yMin()) + " to " +
+                                std::to_string(drawn.yMax()) + " in a list of " +
+                                std::to_string(shown.yMin()) + " to " + std::to_string(shown.yMax());
+    };
+    auto read = [seen, readComposer](Client::TutorialWorldScene& stage) {
+        for (auto* composer : Motor::Object::FindObjectsOfType<Client::Marches::UIMarchTroopOrganizer>())
+            if (composer->IsOpen && composer->gameObject()->activeInHierarchy()) readComposer(*composer);
         const std::vector<DrawnLabel> labels = DrawnLabels(stage.TagManager());
         std::vector<std::pair<std::string, Motor::Rect>> over;
         for (const Motor::Rect& area : HudControlAreas(stage.HUD()))
@@ -834,6 +859,8 @@ TEST_F(TutorialMapWindow, TheStagedMapsLabelsStandClearOfTheHudAndTheMenuWhileTh
                             << "labels drawn under the HUD or the menu:" << covered;
                         EXPECT_TRUE(seen->castleDrawn) << "the castle's label was never drawn";
                         EXPECT_TRUE(seen->menuShown) << "the farm's menu never opened";
+                        EXPECT_TRUE(seen->composerShown) << "the composer never showed its first troop's row";
+                        EXPECT_EQ(seen->firstRowCut, "") << "the composer's troop list opened scrolled";
                     }});
     Play(road);
 }

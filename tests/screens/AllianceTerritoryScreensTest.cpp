@@ -488,7 +488,7 @@ TEST_F(AllianceTerritoryScreensTest, TheSpeedUpCoversTheTimeLeftAndAsksBeforeWas
     ASSERT_GT(UI().StackCount(), stack) << "the question opened";
     auto* question = UI().StackTop()->GetFactor<Client::PopupTextFactor>();
     ASSERT_NE(question, nullptr);
-    EXPECT_NE(question->Message.value_or("").find("1 of the"), std::string::npos)
+    EXPECT_NE(question->Message.value_or("").find("chose 1 more"), std::string::npos)
         << question->Message.value_or("");
     EXPECT_TRUE(Requests().Calls().empty()) << "nothing used before the answer";
 

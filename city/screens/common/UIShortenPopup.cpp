@@ -1,7 +1,10 @@
 #include "city/screens/common/UIShortenPopup.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "city/queues/CityQueueManager.h"
 #include "city/queues/CityQueueProcessor.h"
 #include "data/Item.h"
 #include "hud/UIBaseHUD.h"
@@ -21,7 +24,38 @@ int32_t HeldCount(const Skarvo::Model::Item& item) {
     return user != nullptr ? user->Inventory().GetItemCount(item.ID()) : 0;
 }
 
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
 } // namespace
+
+int32_t UIShortenPopup::SurplusItems(int32_t remain, int32_t itemSeconds, int32_t amount) {
+    if (itemSeconds <= 0 || amount <= 0) return 0;
+    if (static_cast<int64_t>(remain) >= static_cast<int64_t>(itemSeconds) * amount) return 0;
+    const auto needed =
+        static_cast<int32_t>(std::floor(static_cast<double>(std::max(0, remain)) / itemSeconds));
+    return std::max(0, amount - needed);
+}
+
+bool UIShortenPopup::AskBeforeSurplus(UIManager& ui, int32_t buildingKey, int32_t remain) {
+    const auto item = Skarvo::Model::Item::Get(TargetID());
+    const int32_t amount = Amount();
+    const auto row = ui.GetPopup("UseSpeedUpItem");
+    const int32_t surplus = item ? SurplusItems(remain, item->ModifierValue(), amount) : 0;
+    if (surplus <= 0 || !row) return false;
+    std::string message = row->MsgText();
+    ReplaceAll(message, "{0}", item->Name());
+    ReplaceAll(message, "{1}", std::to_string(surplus));
+    const int32_t itemID = TargetID();
+    ui.CreateBasicPopup("UseSpeedUpItem", std::nullopt, message, 0, nullptr,
+                        [buildingKey, itemID, amount](void*, EventArgs<CommonPopupBase*>&) {
+                            if (auto* manager = CityQueueManager::Instance())
+                                manager->ShortenQueue(buildingKey, itemID, amount);
+                        });
+    return true;
+}
 
 PopupShortenFactor::PopupShortenFactor(std::shared_ptr<const Skarvo::Model::Popup> data,
                                        std::optional<std::string> title, std::optional<std::string> message,

@@ -72,6 +72,12 @@ public:
     std::vector<Row> Rows() const;
     // After the opener applied the items: the current row again while any row's item is held, else close.
     void Refresh();
+    // The chosen items beyond what `remain` seconds need (0 when they do not remove more than that).
+    static int32_t SurplusItems(int32_t remain, int32_t itemSeconds, int32_t amount);
+    // Before the chosen items are spent on the queue of `buildingKey` with `remain` seconds left: when
+    // they remove more than that and the "Popup" row "UseSpeedUpItem" exists, asks it, naming the item and
+    // the surplus (its OK spends them all), and answers true; false when they may be spent at once.
+    bool AskBeforeSurplus(UIManager& ui, int32_t buildingKey, int32_t remain);
     void ClosePopupMenu() override;
 
 protected:

@@ -528,16 +528,21 @@ void UITrainPopup::OnClickTrain() {
         }
         if (!UIManager::Verify()) return;
         const int32_t key = model->BuildingKey();
-        UIShortenPopup::CreateItemShortenPopup(*UIManager::Instance(), "Accelbuilding", 0, model,
-                                               [key](void* sender, EventArgs<CommonPopupBase*>& e) {
-                                                   auto* popup = dynamic_cast<UIShortenPopup*>(e.Value());
-                                                   if (popup == nullptr)
-                                                       popup = static_cast<UIShortenPopup*>(sender);
-                                                   if (popup == nullptr || popup->TargetID() == 0) return;
-                                                   if (auto* manager = CityQueueManager::Instance())
-                                                       manager->ShortenQueue(key, popup->TargetID(),
-                                                                             popup->Amount());
-                                               });
+        UIShortenPopup::CreateItemShortenPopup(
+            *UIManager::Instance(), "Accelbuilding", 0, model,
+            [key](void* sender, EventArgs<CommonPopupBase*>& e) {
+                auto* popup = dynamic_cast<UIShortenPopup*>(e.Value());
+                if (popup == nullptr) popup = static_cast<UIShortenPopup*>(sender);
+                if (popup == nullptr || popup->TargetID() == 0) return;
+                auto* manager = CityQueueManager::Instance();
+                auto job = manager != nullptr ? manager->GetProcessor(key) : nullptr;
+                if (job == nullptr || !job->IsQueueing()) return;
+                // More items than the time left needs are asked first.
+                if (UIManager::Verify() &&
+                    popup->AskBeforeSurplus(*UIManager::Instance(), key, job->RemainTime()))
+                    return;
+                if (manager != nullptr) manager->ShortenQueue(key, popup->TargetID(), popup->Amount());
+            });
         return;
     }
     ::UIAmountSlider* amountSlider = slider.Get();
