@@ -288,7 +288,8 @@ Step TapNearestFarm(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase*) {
         Client::WorldScene* world = World();
         Client::TileModel* farm =
-            world != nullptr ? FirstHour::Shown<Client::NormalResourceModel>(world) : nullptr;
+            world != nullptr ? FirstHour::Shown<Client::NormalResourceModel>(world, FirstHour::IsFarm)
+                             : nullptr;
         if (farm == nullptr) return false;
         auto point = FirstHour::PointOnTile(world, farm);
         if (!point) {
