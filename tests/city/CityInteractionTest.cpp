@@ -777,6 +777,20 @@ TEST_F(CityInteractionTest, AGaugeWithNoClearPlaceIsCoveredAndStillEndsWithItsJo
     EXPECT_EQ(gauges->ShownAreas().front(), alone);
 }
 
+// Two gauges over one point (as over neighbouring buildings seen from afar) stand apart, both whole.
+TEST_F(CityInteractionTest, GaugesOverOnePointStandClearOfEachOther) {
+    StartCity();
+    Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas();
+    for (const int key : {9, 10})
+        gauges->Show((*city->Slots())[21], "farm",
+                     std::make_shared<Model::CityQueue>(key, key, user->Time() - 60,
+                                                        std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0));
+    Frame();
+    const std::vector<Motor::Rect> shown = gauges->ShownAreas();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(shown[0].Overlaps(shown[1])) << Dump(shown[0]) << " and" << Dump(shown[1]);
+}
+
 // A happening's icon with no clear place near its place is out of sight but still up, a new happening on
 // it as well; it shows again once the block is gone.
 TEST_F(CityInteractionTest, AHappeningIconWithNoClearPlaceIsCoveredUntilItsPlaceIsClear) {
