@@ -270,7 +270,7 @@ bool UIRandomDialogue::StandOnScreen(Motor::RectTransform& box) {
     area.y += step.y;
     const std::vector<Motor::Rect> clear = ClearOf ? ClearOf() : std::vector<Motor::Rect>{};
     if (std::any_of(clear.begin(), clear.end(), [&](const Motor::Rect& r) { return r.Overlaps(area); })) {
-        const auto beside = StepBeside(area, clear, &screen, 2.0f, 1.5f);
+        const auto beside = StepBeside(area, clear, &screen, 2.0f, 3.0f);
         if (!beside) return false;
         step += *beside;
     }
