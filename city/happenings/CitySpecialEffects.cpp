@@ -1,5 +1,6 @@
 #include "city/happenings/CitySpecialEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/animation/AnimationAssist.h"
@@ -233,6 +234,10 @@ void UIRandomDialogue::Hide() {
 
 void UIRandomDialogue::HideComplete() {
     timerRunning = false;
+    if (covered) {
+        covered = false;
+        if (Motor::Transform* box = anchor.Get()) box->gameObject()->SetActive(true);
+    }
     gameObject()->SetActive(false);
     if (OnHideComplete) {
         auto next = OnHideComplete;
@@ -240,13 +245,14 @@ void UIRandomDialogue::HideComplete() {
     }
 }
 
-void UIRandomDialogue::StandOnScreen(Motor::RectTransform& box) {
+bool UIRandomDialogue::StandOnScreen(Motor::RectTransform& box) {
     Motor::RectTransform* own = RectTransform();
-    if (own == nullptr) return;
+    if (own == nullptr) return true;
     const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*own);
     Motor::Rect area = Motor::RectTransformUtility::WorldRect(box);
-    if (area.width <= 0.0f || area.height <= 0.0f) return;
-    // Inside the screen first (a citizen at its edge would have his line cut), then off the HUD's buttons.
+    if (area.width <= 0.0f || area.height <= 0.0f) return true;
+    // Inside the screen first (a citizen at its edge would have his line cut), then off the HUD's buttons
+    // and the bubbles; with no clear place within reach the line is not drawn behind them.
     Motor::Vector2 step;
     if (area.width <= screen.width) {
         if (area.xMin() < screen.xMin())
@@ -262,13 +268,27 @@ void UIRandomDialogue::StandOnScreen(Motor::RectTransform& box) {
     }
     area.x += step.x;
     area.y += step.y;
-    if (ClearOf)
-        if (const auto beside = StepBeside(area, ClearOf(), &screen, 2.0f, 1.5f)) step += *beside;
-    if (step.x == 0.0f && step.y == 0.0f) return;
+    const std::vector<Motor::Rect> clear = ClearOf ? ClearOf() : std::vector<Motor::Rect>{};
+    if (std::any_of(clear.begin(), clear.end(), [&](const Motor::Rect& r) { return r.Overlaps(area); })) {
+        const auto beside = StepBeside(area, clear, &screen, 2.0f, 3.0f);
+        if (!beside) return false;
+        step += *beside;
+    }
+    if (step.x == 0.0f && step.y == 0.0f) return true;
     const Motor::Vector2 unitsPerWorld(box.sizeDelta().x * box.localScale().x / area.width,
                                        box.sizeDelta().y * box.localScale().y / area.height);
     box.SetAnchoredPosition(box.anchoredPosition() +
                             Motor::Vector2(step.x * unitsPerWorld.x, step.y * unitsPerWorld.y));
+    return true;
+}
+
+void UIRandomDialogue::SetCovered(Motor::RectTransform& box, bool value) {
+    if (covered == value) return;
+    covered = value;
+    box.gameObject()->SetActive(!covered);
+    // Shown again (its slide back at its start on the way out of sight): it slides in anew.
+    if (!covered && runTime < static_cast<float>(DurationTime()))
+        if (AnimationAssist* slide = animation.Get()) slide->SetTrigger("In");
 }
 
 void UIRandomDialogue::LateUpdate() {
@@ -278,9 +298,14 @@ void UIRandomDialogue::LateUpdate() {
         if (auto* box = dynamic_cast<Motor::RectTransform*>(anchor.Get())) {
             const Vector3 at = WorldToCanvas(speaker->position());
             box->SetAnchoredPosition(Motor::Vector2(at.x, at.y));
-            StandOnScreen(*box);
+            SetCovered(*box, !StandOnScreen(*box));
         }
-    if (runTime >= static_cast<float>(DurationTime())) Hide();
+    if (runTime < static_cast<float>(DurationTime())) return;
+    // Out of sight when its time is up: nothing to slide out.
+    if (covered)
+        HideComplete();
+    else
+        Hide();
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -102,11 +102,14 @@ public:
     std::function<void()> OnHideComplete;
     // The places on the screen the line stands clear of (the HUD's buttons and quest tip, world rectangles),
     // read each frame: the line over its speaker is kept on the screen, then steps beside a place it would
-    // stand behind.
+    // stand behind, and is out of sight while no place within reach is clear (its time still runs).
     std::function<std::vector<Motor::Rect>()> ClearOf;
+    bool Covered() const { return covered; }
 
 private:
-    void StandOnScreen(Motor::RectTransform& box);
+    // Whether the line found a clear place (it is moved there).
+    bool StandOnScreen(Motor::RectTransform& box);
+    void SetCovered(Motor::RectTransform& box, bool value);
 
     Motor::Ref<Motor::Transform> anchor;
     Motor::Ref<Motor::Transform> target;
@@ -114,6 +117,7 @@ private:
     Motor::Ref<Label> dialogueText;
     std::string text;
     bool timerRunning = false;
+    bool covered = false;
     float runTime = 0.0f;
 };
 

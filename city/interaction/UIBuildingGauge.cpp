@@ -213,7 +213,9 @@ void UICanvasBuildingGauge::LateUpdate() {
         if (TouchCamera* world = UIManager::Instance()->WorldCamera())
             camera =
                 world->CachedCamera() != nullptr ? world->CachedCamera()->transform() : world->transform();
-    const std::vector<Motor::Rect> clear = clearOf ? clearOf() : std::vector<Motor::Rect>{};
+    // The HUD's places, and each gauge placed before: neighbouring buildings' gauges stand clear of each
+    // other as of the HUD.
+    std::vector<Motor::Rect> clear = clearOf ? clearOf() : std::vector<Motor::Rect>{};
     Motor::RectTransform* canvas = RectTransform();
     const Motor::Rect screen =
         canvas != nullptr ? Motor::RectTransformUtility::WorldRect(*canvas) : Motor::Rect{};
@@ -247,7 +249,11 @@ void UICanvasBuildingGauge::LateUpdate() {
                 covered = true;
         }
         gauge->SetCovered(covered);
-        if (covered || (step.x == 0.0f && step.y == 0.0f)) continue;
+        if (covered) continue;
+        area.x = Motor::RectTransformUtility::WorldRect(*own).x + step.x;
+        area.y = Motor::RectTransformUtility::WorldRect(*own).y + step.y;
+        clear.push_back(area);
+        if (step.x == 0.0f && step.y == 0.0f) continue;
         // The step in the canvas's units (the gauge's rectangle is scaled by the gauge's and the canvas's).
         const Motor::Vector2 units(own->sizeDelta().x * own->localScale().x / area.width,
                                    own->sizeDelta().y * own->localScale().y / area.height);

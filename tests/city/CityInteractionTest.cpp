@@ -27,6 +27,7 @@
 #include "city/buildings/SlotModels.h"
 #include "city/happenings/CityHappenings.h"
 #include "city/happenings/CitySpecialEffectSystem.h"
+#include "city/happenings/CitySpecialEffects.h"
 #include "city/interaction/CityWidgets.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
@@ -60,6 +61,7 @@
 #include "data/TextKey.h"
 #include "data/Toast.h"
 #include "data/ToastTrait.h"
+#include "engine/Animator.h"
 #include "engine/DataAsset.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
@@ -775,6 +777,20 @@ TEST_F(CityInteractionTest, AGaugeWithNoClearPlaceIsCoveredAndStillEndsWithItsJo
     EXPECT_EQ(gauges->ShownAreas().front(), alone);
 }
 
+// Two gauges over one point (as over neighbouring buildings seen from afar) stand apart, both whole.
+TEST_F(CityInteractionTest, GaugesOverOnePointStandClearOfEachOther) {
+    StartCity();
+    Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas();
+    for (const int key : {9, 10})
+        gauges->Show((*city->Slots())[21], "farm",
+                     std::make_shared<Model::CityQueue>(key, key, user->Time() - 60,
+                                                        std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0));
+    Frame();
+    const std::vector<Motor::Rect> shown = gauges->ShownAreas();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(shown[0].Overlaps(shown[1])) << Dump(shown[0]) << " and" << Dump(shown[1]);
+}
+
 // A happening's icon with no clear place near its place is out of sight but still up, a new happening on
 // it as well; it shows again once the block is gone.
 TEST_F(CityInteractionTest, AHappeningIconWithNoClearPlaceIsCoveredUntilItsPlaceIsClear) {
@@ -823,6 +839,86 @@ TEST_F(CityInteractionTest, AHappeningIconStandsClearOfTheBubbleOverItsPlace) {
     ASSERT_TRUE(icon->gameObject()->activeInHierarchy());
     EXPECT_FALSE(Motor::RectTransformUtility::WorldRect(*icon->RectTransform())
                      .Overlaps(Motor::RectTransformUtility::WorldRect(*bubble->RectTransform())));
+}
+
+// A citizen's line over every point of the screen, the buildings' bubbles and the HUD's builder buttons and
+// bands about: wherever it is drawn it stands whole and clear of them; where no clear place is within its
+// reach it is out of sight, and its time still ends it.
+TEST_F(CityInteractionTest, ACitizensLineStandsWholeAndClearOfTheBubblesAndTheHudOrIsOutOfSight) {
+    Client::UIManager::ConnectSceneServices();
+    Motor::RegisterAnimatorType();
+    AddSampleTemplate(Client::UIRandomDialogue::AssetPath);
+    JoinAlliance();
+    StartCity();
+    StartFarmJob(6000);
+    for (const int slot : {1, 2, 4, 11})
+        city->Bubbles()->AttachNotify(nullptr, ModelOn(slot)->OwnSlotModel(), {});
+    const auto showing = [this] {
+        return city->RandomDialogue() != nullptr && city->RandomDialogue()->Showing();
+    };
+    for (int frames = (Client::UIRandomDialogue::IntervalTime() + 2) * 30; frames > 0 && !showing(); --frames)
+        Frame();
+    ASSERT_TRUE(showing());
+    Client::UIRandomDialogue* line = city->RandomDialogue();
+    auto* box = dynamic_cast<Motor::RectTransform*>(line->Box());
+    ASSERT_NE(box, nullptr);
+    Motor::Transform* speaker = city->transform();
+    const std::string said = line->Text();
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*city->Bubbles()->RectTransform());
+
+    int drawn = 0, hidden = 0, behind = 0;
+    Motor::Vector3 hiddenAt;
+    constexpr int Columns = 24, Rows = 32;
+    for (int row = 0; row <= Rows; ++row)
+        for (int column = 0; column <= Columns; ++column) {
+            const Motor::Vector3 at(-540.0f + 1080.0f * column / Columns, -960.0f + 1920.0f * row / Rows,
+                                    0.0f);
+            line->WorldToCanvas = [at](Motor::Vector3) { return at; };
+            if (column == 0) line->Show(speaker, said); // its time starts again on each row
+            Frame();
+            if (!box->gameObject()->activeInHierarchy()) {
+                hiddenAt = at;
+                ++hidden;
+                continue;
+            }
+            ++drawn;
+            const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*box);
+            std::vector<std::pair<const char*, Motor::Rect>> others;
+            Client::UICityHUD* hud = city->CityHUD();
+            for (const auto& [what, areas] :
+                 {std::pair("the quest tip", hud->TipAreas()), std::pair("a HUD button", hud->ButtonAreas()),
+                  std::pair("a HUD band", hud->BandAreas())})
+                for (const Motor::Rect& one : areas)
+                    others.emplace_back(what, one);
+            for (const auto& [key, bubble] : city->Bubbles()->Bubbles())
+                if (Client::UIBubble* shown = bubble.Get();
+                    shown != nullptr && shown->gameObject()->activeInHierarchy())
+                    others.emplace_back("a bubble",
+                                        Motor::RectTransformUtility::WorldRect(*shown->RectTransform()));
+            const std::string where = " over " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y));
+            if (area.xMin() < screen.xMin() - 0.5f || area.xMax() > screen.xMax() + 0.5f ||
+                area.yMin() < screen.yMin() - 0.5f || area.yMax() > screen.yMax() + 0.5f)
+                if (behind++ < 4)
+                    ADD_FAILURE() << "the line is cut by the screen's edge" << where << Dump(area);
+            for (const auto& [what, other] : others)
+                if (other.Overlaps(area) && behind++ < 4)
+                    ADD_FAILURE() << "the line stands behind " << what << where << Dump(area) << ", " << what
+                                  << Dump(other);
+        }
+    EXPECT_EQ(behind, 0);
+    EXPECT_GT(drawn, (Rows + 1) * (Columns + 1) / 2) << "the line is out of sight over most of the screen";
+    EXPECT_GT(hidden, 0) << "the sweep never found a place with no clear room near it";
+
+    // Out of sight when its time is up: it is done with at once, and the next line follows after the pause.
+    line->WorldToCanvas = [hiddenAt](Motor::Vector3) { return hiddenAt; };
+    line->Show(speaker, said);
+    for (int frames = Client::UIRandomDialogue::DurationTime() * 30 + 2; frames > 0; --frames)
+        Frame();
+    EXPECT_FALSE(line->Showing()) << "ended while out of sight";
+    EXPECT_TRUE(box->gameObject()->activeSelf()) << "ready to show the next line";
+    for (int frames = (Client::UIRandomDialogue::IntervalTime() + 1) * 30; frames > 0 && !showing(); --frames)
+        Frame();
+    EXPECT_TRUE(showing()) << "the next line follows";
 }
 
 TEST_F(CityInteractionTest, NameTagsShowAfterAHoldOfAFifthOfASecondAndNeverOnSlot23) {

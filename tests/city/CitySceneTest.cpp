@@ -395,29 +395,37 @@ TEST_F(CitySceneTest, ARandomDialogueWaitsForTheHudAndTheNextFollowsItsSlideOutA
     EXPECT_TRUE(line == "Fine weather for the harvest!" ||
                 line == "Did you see the dragon fly over the walls?" || line == "The market is busy today.")
         << line;
-    // Over a citizen at the screen's edge the bubble moves in, whole on the screen.
+    // Over a citizen at the screen's edge the bubble moves in, whole on the screen; in the top corner, under
+    // the HUD's top bar, it has no clear place and is out of sight until its speaker walks back.
     Client::UIRandomDialogue* dialogue = city->RandomDialogue();
-    const auto speakerAt = dialogue->WorldToCanvas;
-    for (const Motor::Vector3 edge : {Motor::Vector3(5000, 0, 0), Motor::Vector3(-5000, 5000, 0)}) {
-        dialogue->WorldToCanvas = [edge](Motor::Vector3) { return edge; };
+    for (const auto& [edge, seen] :
+         {std::pair(Motor::Vector3(5000, 0, 0), true), std::pair(Motor::Vector3(-5000, 5000, 0), false)}) {
+        dialogue->WorldToCanvas = [at = edge](Motor::Vector3) { return at; };
         Frame();
         auto* bubble = dynamic_cast<Motor::RectTransform*>(dialogue->transform()->Find("Box"));
         auto* canvas = bubble != nullptr ? dynamic_cast<Motor::RectTransform*>(bubble->parent()) : nullptr;
         ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(bubble->gameObject()->activeInHierarchy(), seen) << "at " << edge.x << "," << edge.y;
+        if (!seen) continue;
         const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*bubble);
         const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*canvas);
         EXPECT_TRUE(drawn.xMin() >= screen.xMin() - 0.5f && drawn.xMax() <= screen.xMax() + 0.5f &&
                     drawn.yMin() >= screen.yMin() - 0.5f && drawn.yMax() <= screen.yMax() + 0.5f)
             << "the bubble stands past the screen's edge at " << edge.x << "," << edge.y;
     }
-    dialogue->WorldToCanvas = speakerAt;
+    // Back at the clear place at the edge, where it slides in again.
+    dialogue->WorldToCanvas = [](Motor::Vector3) { return Motor::Vector3(5000, 0, 0); };
+    Frame();
+    Frame();
 
     // The sample bubble slides out (its clip "RoamerTalk_Out") and is hidden at the end of the slide.
     Motor::Transform* box = city->RandomDialogue()->transform()->Find("Box");
     auto* slide = box != nullptr ? box->GetComponent<Motor::Animator>() : nullptr;
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->currentStateName(), "RoamerTalk_In");
-    runSeconds(duration + 0.1);
+    for (int frames = (duration + 1) * 30; frames > 0 && slide->currentStateName() != "RoamerTalk_Out";
+         --frames)
+        Frame();
     EXPECT_TRUE(showing()) << "still up while it slides out";
     EXPECT_EQ(slide->currentStateName(), "RoamerTalk_Out");
     runSeconds(0.4);

@@ -282,7 +282,9 @@ TEST_F(CityShowsWindow, TheSkinScreenTheCastleBannerAndASpeechBubbleAreDrawnWith
             return true;
         case Stage::Bubble: {
             Client::UIRandomDialogue* bubble = city->RandomDialogue();
-            if (bubble != nullptr && bubble->Showing() && !bubble->Text().empty() && ++bubbleFrames == 15) {
+            // Drawn, not out of sight for want of a clear place.
+            if (bubble != nullptr && bubble->Showing() && !bubble->Covered() && !bubble->Text().empty() &&
+                ++bubbleFrames == 15) {
                 bubbleShot = Take();
                 Keep(bubbleShot, "4-speech-bubble");
                 ExpectReadable(bubbleShot, bubble->transform()->Find("Box/Text"), LineInk, Paper, "the line");
