@@ -480,8 +480,8 @@ TEST_F(StartupEndToEnd, ARefusedValidationIsShownAndItsAnswerTriesAgain) {
     Launch();
     ASSERT_TRUE(RunUntil([&] { return logins > 0; })) << ::testing::PrintToString(popups);
     EXPECT_EQ(validations->load(), 2);
-    EXPECT_TRUE(
-        Has(popups, "ExceptionError|That could not be done just now. The game will connect again and show "
+    EXPECT_TRUE(Has(popups,
+                    "ExceptionError|That could not be done just now. The game will connect again and show "
                     "your city as the server keeps it. (Error code: GeneralInvalidKvsnOrKvToken)"))
         << ::testing::PrintToString(popups);
     EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
