@@ -11,6 +11,7 @@
 #include "controllers/AuctionController.h"
 #include "core/TriggerManager.h"
 #include "data/BarterItem.h"
+#include "data/DataLoader.h"
 #include "data/TileFamily.h"
 #include "data/ToastTrait.h"
 #include "data/VipLevelData.h"
@@ -679,9 +680,15 @@ TEST_F(FinderScreenTest, AMaterialSearchWithoutAMaterialSendsNothingClosesAndIsR
     EXPECT_EQ(finder->SelectedMaterialItem(), 0);
 }
 
-// A kind with no rows (the sample tables have no gold sites) leaves the level slider no level: it used to
-// set its field and be set by it until the stack ran out. Now it settles at 0, and the search is off.
+// A kind with no rows (here the sample's sites without its gold mine) leaves the level slider no level: it
+// used to set its field and be set by it until the stack ran out. Now it settles at 0, and the search is
+// off.
 TEST_F(FinderScreenTest, AKindWithoutLevelsSettlesTheSliderAndTurnsTheSearchOff) {
+    auto sites = Model::DataLoader::Load<Model::TileFamily>("Tile");
+    std::erase_if(sites, [](const std::shared_ptr<Model::TileFamily>& row) {
+        return row && row->PlantationTrait() == Model::PlantationTrait::Gold;
+    });
+    tables.Replace<Model::TileFamily>("Tile", sites);
     ASSERT_EQ(Model::TileFamily::GetMaxLevel(Model::WorldObjectTrait::Gold), 0);
     finder->OpenFinder(0, static_cast<int32_t>(Model::WorldObjectTrait::Food), 1);
     Frame();

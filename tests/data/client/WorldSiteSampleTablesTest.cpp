@@ -28,8 +28,9 @@ struct ResourceWords {
 };
 const std::vector<ResourceWords> Words = {
     {PlantationTrait::Food, {"farm", "field", "grain", "wheat"}},
-    {PlantationTrait::Wood, {"wood", "lumber", "forest", "timber"}},
-    {PlantationTrait::Iron, {"iron", "mine", "ore"}},
+    {PlantationTrait::Wood, {"wood", "lumber", "forest", "timber", "sawmill"}},
+    // "mine" alone names no resource: iron, mana and gold are all mined.
+    {PlantationTrait::Iron, {"iron"}},
     {PlantationTrait::Mana, {"mana", "crystal"}},
     {PlantationTrait::Gold, {"gold"}},
 };

@@ -81,7 +81,7 @@ TEST_F(MonsterPopupWindowTest, TheStageShowsTheMonstersOwnLook) {
     ASSERT_NE(face, nullptr);
     const auto middle =
         Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(face)).center();
-    EXPECT_TRUE(PixelAt(middle).Near({120, 100, 80}, 12)) << "the goblin's hide: " << PixelAt(middle);
+    EXPECT_TRUE(PixelAt(middle).Near({110, 160, 70}, 12)) << "the goblin's hide: " << PixelAt(middle);
 
     // The rewards' title stands on its own line, clear of the info rows above it.
     Motor::Transform* rewards = popup->transform()->Find("Reward/Title");

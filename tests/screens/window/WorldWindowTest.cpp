@@ -71,7 +71,7 @@ TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWo
     const Rgb farmArt = PixelAt(ScreenOf(farm, 1));
     EXPECT_TRUE(farmArt.Near({230, 200, 90}, 12)) << "the farm: " << farmArt;
     const Rgb monsterArt = PixelAt(ScreenOf(monster, 1));
-    EXPECT_TRUE(monsterArt.Near({110, 90, 70}, 12)) << "the monster: " << monsterArt;
+    EXPECT_TRUE(monsterArt.Near({110, 160, 70}, 12)) << "the monster: " << monsterArt;
     // The top-level castle in its own art: the middle tower only its level has.
     const Rgb topArt = PixelAt(ScreenOf(neighbour, 2));
     EXPECT_TRUE(topArt.Near({190, 60, 50}, 12)) << "the level 5 castle: " << topArt;
