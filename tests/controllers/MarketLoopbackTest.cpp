@@ -113,8 +113,11 @@ TEST_F(MarketLoopbackTest, ATradeRefillsItsSlotOnBothSides) {
     for (Model::User* user : {&hub->LoggedInUser(), serverPlayer.get()}) {
         user->Inventory().Resource().SetFood(100000);
         user->Inventory().Resource().SetWood(100000);
+        user->Inventory().Resource().SetIron(100000);
+        user->Inventory().Resource().SetMana(100000);
         user->Inventory().DepositGold(10000, 0);
-        // The slot's offer is drawn at random: medals too, so that any offer can be paid.
+        // The slot's offer is drawn at random, in any of the trade's currencies: each is held, so that any
+        // offer can be paid.
         user->Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Medal, 1000);
     }
     hub->Barter().Buy(0);
