@@ -74,6 +74,16 @@ inline Step ToTheMap(const ScreenTaps& tap) {
     };
 }
 
+// The steps after the map is shown again (the world map's openings end on the minimap).
+inline std::vector<Step> OnTheMap(const ScreenTaps& tap, std::vector<Step> then) {
+    std::vector<Step> steps{ToTheMap(tap)};
+    for (Step& wait : Waiting(12))
+        steps.push_back(std::move(wait));
+    for (Step& step : then)
+        steps.push_back(std::move(step));
+    return steps;
+}
+
 // The map's alliance button, then the main screen's war entry.
 inline Step OnTheAllianceButton(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase*) {

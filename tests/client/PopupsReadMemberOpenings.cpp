@@ -33,16 +33,6 @@ using namespace AllianceOpeningSteps;
 // The member list's grade of the Managers, opened to show its members (Ingrid alone).
 constexpr int ManagerGroup = 1;
 
-// The steps after the map is shown again (the world map's openings end on the minimap).
-std::vector<Step> OnTheMap(const ScreenTaps& tap, std::vector<Step> then) {
-    std::vector<Step> steps{ToTheMap(tap)};
-    for (Step& wait : Waiting(12))
-        steps.push_back(std::move(wait));
-    for (Step& step : then)
-        steps.push_back(std::move(step));
-    return steps;
-}
-
 // The rally's member list, from the war screen's rally row.
 std::vector<Step> TheRallysMembers(const ScreenTaps& tap, std::vector<Step> then) {
     std::vector<Step> steps{OnTheAllianceButton(tap), OnTheWarEntry(tap), OnTheRallyRow(tap, "Btn")};

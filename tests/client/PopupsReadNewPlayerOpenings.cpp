@@ -46,7 +46,11 @@ namespace {
 
 using Step = ScreenOpening::Step;
 using CityOpeningSteps::FindActive;
+using WorldOpeningSteps::MoveToOtherServer;
+using WorldOpeningSteps::OnMinimap;
+using WorldOpeningSteps::OnWorldHud;
 using WorldOpeningSteps::Player;
+using WorldOpeningSteps::ToWorld;
 using WorldOpeningSteps::World;
 
 // The intro's screen while it plays, with its skip button offered (its blocker shown).
@@ -139,50 +143,6 @@ private:
     bool done = false;
     Motor::Vector2 fingerWas;
 };
-
-// A tap on the world HUD's node of that name.
-Step OnWorldHud(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase*) {
-        Client::WorldScene* world = World();
-        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
-        Motor::Transform* node = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
-        return node != nullptr && tap.onVisible(node);
-    };
-}
-
-// The city HUD's world button, where the round still stands in the city; nothing on the world map.
-Step ToWorld(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        if (World() != nullptr) return true;
-        Client::CityScene* city = CityOpeningSteps::City();
-        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
-        Motor::Transform* button =
-            hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/btn_World/btn") : nullptr;
-        return button != nullptr && button->gameObject()->activeInHierarchy() && tap.onVisible(button);
-    };
-}
-
-// A tap on the minimap's node of that name (its server list's button).
-Step OnMinimap(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase*) {
-        for (Client::UIMinimap* minimap : Motor::Object::FindObjectsOfType<Client::UIMinimap>(false))
-            if (Motor::Transform* node = FindActive(minimap->transform(), name)) return tap.onVisible(node);
-        return false;
-    };
-}
-
-// A tap on the move button of the server list's first row of another server.
-Step MoveToOtherServer(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (Client::UIServerListItem* row :
-             shown->transform()->GetComponentsInChildren<Client::UIServerListItem>())
-            if (Client::Button* move = row->MoveButton();
-                move != nullptr && move->gameObject()->activeInHierarchy())
-                return tap.onVisible(move->transform());
-        return false;
-    };
-}
 
 // A tap on the node at that path under the newest screen, while it is shown.
 Step OnScreen(const ScreenTaps& tap, std::string path) {

@@ -43,11 +43,10 @@ using Model::FunctionType;
 using Model::World::Coordinate;
 
 using AllianceOpeningSteps::OnTheAllianceButton;
+using AllianceOpeningSteps::OnTheMap;
 using AllianceOpeningSteps::OnTheRallyRow;
 using AllianceOpeningSteps::OnTheWarEntry;
 using AllianceOpeningSteps::ShownNamed;
-using AllianceOpeningSteps::ToTheMap;
-using AllianceOpeningSteps::Waiting;
 using WorldOpeningSteps::Player;
 using WorldOpeningSteps::World;
 
@@ -144,23 +143,15 @@ Step ConfirmTheComposer(const ScreenTaps& tap) {
 } // namespace
 
 std::vector<PopupOpening> WorldRallyPopupOpenings(const ScreenTaps& tap) {
-    auto onTheMap = [&tap](std::vector<Step> then) {
-        std::vector<Step> steps{ToTheMap(tap)};
-        for (Step& wait : Waiting(12))
-            steps.push_back(std::move(wait));
-        for (Step& step : then)
-            steps.push_back(std::move(step));
-        return steps;
-    };
     // The shielded city's warning comes first (put away unanswered), then the rally past it.
     return {{"CancelShield",
              {"the neighbour's castle's Rally while the city's shield is up",
-              onTheMap({OnTheNeighboursCastle(tap), OnMenuFunction(tap, FunctionType::Rally)})}},
+              OnTheMap(tap, {OnTheNeighboursCastle(tap), OnMenuFunction(tap, FunctionType::Rally)})}},
             {"RallyDisband",
              {"the war screen's rally row's disband, after a rally declared on the neighbour's castle",
-              onTheMap({OnTheNeighboursCastle(tap), OnMenuFunction(tap, FunctionType::Rally), OkIfAsked(tap),
-                        ConfirmTheComposer(tap), OnTheAllianceButton(tap), OnTheWarEntry(tap),
-                        OnTheRallyRow(tap, "Disband_Btn")})}}};
+              OnTheMap(tap, {OnTheNeighboursCastle(tap), OnMenuFunction(tap, FunctionType::Rally),
+                             OkIfAsked(tap), ConfirmTheComposer(tap), OnTheAllianceButton(tap),
+                             OnTheWarEntry(tap), OnTheRallyRow(tap, "Disband_Btn")})}}};
 }
 
 } // namespace Tarnwick::Skarvo::Testing

@@ -46,20 +46,12 @@ using CityOpeningSteps::Wait;
 using Model::FunctionType;
 using Model::World::Coordinate;
 
+using WorldOpeningSteps::MoveToOtherServer;
+using WorldOpeningSteps::OnMinimap;
+using WorldOpeningSteps::OnWorldHud;
 using WorldOpeningSteps::Player;
+using WorldOpeningSteps::ToWorld;
 using WorldOpeningSteps::World;
-
-// The city HUD's world button, where the round still stands in the city; nothing on the world map.
-Step ToWorld(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        if (World() != nullptr) return true;
-        Client::CityScene* city = CityOpeningSteps::City();
-        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
-        Motor::Transform* button =
-            hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/btn_World/btn") : nullptr;
-        return button != nullptr && button->gameObject()->activeInHierarchy() && tap.onVisible(button);
-    };
-}
 
 // A tap on the object `find` gives: the view is brought over it first when no tap reaches it where it is.
 using Find = std::function<Client::TileModel*(Client::WorldScene*)>;
@@ -132,16 +124,6 @@ Client::TileModel* Monster(Client::WorldScene* world) {
         world, [](Client::NormalMonsterModel& m) { return m.gameObject()->activeInHierarchy(); });
 }
 
-// A tap on the world HUD's node of that name (the minimap's button beside the march list).
-Step OnWorldHud(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase*) {
-        Client::WorldScene* world = World();
-        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
-        Motor::Transform* node = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
-        return node != nullptr && tap.onVisible(node);
-    };
-}
-
 // A tap on the control at that path of the current scene's HUD (the alliance's button).
 Step OnHud(const ScreenTaps& tap, std::string path) {
     return [&tap, path](Client::PopupMenuBase*) {
@@ -187,28 +169,6 @@ Step OnManageEntry(const ScreenTaps& tap, Model::AllianceContentTrait trait) {
                 entry->Content()->Trait() == trait)
                 if (Motor::Transform* node = FindActive(entry->transform(), "Btn"))
                     return tap.onVisible(node);
-        return false;
-    };
-}
-
-// A tap on the minimap's node of that name (its server list's button).
-Step OnMinimap(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase*) {
-        for (Client::UIMinimap* minimap : Motor::Object::FindObjectsOfType<Client::UIMinimap>(false))
-            if (Motor::Transform* node = FindActive(minimap->transform(), name)) return tap.onVisible(node);
-        return false;
-    };
-}
-
-// A tap on the move button of the server list's first row of another server.
-Step MoveToOtherServer(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (Client::UIServerListItem* row :
-             shown->transform()->GetComponentsInChildren<Client::UIServerListItem>())
-            if (Client::Button* move = row->MoveButton();
-                move != nullptr && move->gameObject()->activeInHierarchy())
-                return tap.onVisible(move->transform());
         return false;
     };
 }

@@ -170,6 +170,20 @@ protected:
 };
 
 std::vector<Step> WorldMapWindow::WorldRoad() {
+    // A step that closes the map's open menu with the back key, and is done once none is shown.
+    const auto MenuClosed = [this](std::string name) -> Step {
+        return {std::move(name), std::chrono::seconds(10),
+                [this](std::string&) {
+                    auto* world = Current<Client::WorldScene>();
+                    Client::UIWorldModelContextMenu* menu =
+                        world != nullptr ? world->WorldModelContextMenu() : nullptr;
+                    if (menu == nullptr || !menu->IsShow || !menu->gameObject()->activeInHierarchy())
+                        return Verdict::Done;
+                    if (!Resting()) PressBack();
+                    return Verdict::Going;
+                },
+                nullptr};
+    };
     std::vector<Step> road;
     road.push_back({"launch", std::chrono::seconds(90),
                     [this](std::string&) {
@@ -420,17 +434,7 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              EXPECT_TRUE(menu->EqualsModel(castleTap->castle))
                  << "the tap on the castle's picture opened the menu of context " << world->OpenedContextID();
          }});
-    road.push_back({"castle-menu-closed", std::chrono::seconds(10),
-                    [this](std::string&) {
-                        auto* world = Current<Client::WorldScene>();
-                        Client::UIWorldModelContextMenu* menu =
-                            world != nullptr ? world->WorldModelContextMenu() : nullptr;
-                        if (menu == nullptr || !menu->IsShow || !menu->gameObject()->activeInHierarchy())
-                            return Verdict::Done;
-                        if (!Resting()) PressBack();
-                        return Verdict::Going;
-                    },
-                    nullptr});
+    road.push_back(MenuClosed("castle-menu-closed"));
 
     // The hell gate's menu, opened again after its information popup was read and closed and the ground
     // beside it tapped: the gate's own label gives way to the menu once the camera has come to rest on it
@@ -692,17 +696,7 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  << goblin->model->Location().Y << " is not drawn green like its icon: " << middle.r << ","
                  << middle.g << "," << middle.b << " at " << at.x << "," << at.y;
          }});
-    road.push_back({"goods-menu-closed", std::chrono::seconds(10),
-                    [this](std::string&) {
-                        auto* world = Current<Client::WorldScene>();
-                        Client::UIWorldModelContextMenu* menu =
-                            world != nullptr ? world->WorldModelContextMenu() : nullptr;
-                        if (menu == nullptr || !menu->IsShow || !menu->gameObject()->activeInHierarchy())
-                            return Verdict::Done;
-                        if (!Resting()) PressBack();
-                        return Verdict::Going;
-                    },
-                    nullptr});
+    road.push_back(MenuClosed("goods-menu-closed"));
 
     // The minimap from the HUD's button: the player's castle has its mark, drawn over the marks of the
     // alliance's capital and members beside it, where the window shows its green.
