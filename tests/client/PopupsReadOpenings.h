@@ -36,6 +36,10 @@ std::vector<PopupOpening> AllianceClosingPopupOpenings(const ScreenTaps& tap);
 // The openings after the alliance's closing, back in the city (PopupsReadOutsideOpenings.cpp).
 std::vector<PopupOpening> OutsideAlliancePopupOpenings(const ScreenTaps& tap);
 
+// The round of a returning player whose city the server moved while he was dormant: the notice his login
+// opens at the city's set-up (PopupsReadSituationOpenings.cpp).
+std::vector<PopupOpening> DormantReturnPopupOpenings(const ScreenTaps& tap);
+
 // The round of a new player (PopupsReadNewPlayerOpenings.cpp): its openings, and what is played before the
 // opening of that index (the intro, the tutorial) until it says the player is ready for it.
 struct NewPlayerRound {

@@ -95,10 +95,6 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 const std::map<std::string, std::string> Unopenable = {
     {"Confirm",
      "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
-    {"SubDormantUserReturn",
-     "shown at the city's set-up after a login whose player the server moved off the map "
-     "while dormant, or on the world's banishment notice; the local server moves no "
-     "one and sends no such notice"},
     {"ErrorPayment",
      "shown when the server answers a store purchase with a payment error (an offer of another "
      "day, a membership already held, a store stamp used twice); the local store's purchases "
@@ -175,6 +171,10 @@ protected:
     // Plays the round of the fixture's player: the returning player's openings, or a new player's
     // (returningPlayers off), through the intro and the tutorial.
     void PlayRound();
+    // A round of a sample player in another situation: its own openings, and the popup his login opens,
+    // left open at the entry for the openings to read.
+    std::vector<PopupOpening> (*situation)(const ScreenTaps&) = nullptr;
+    std::string openedByLogin;
 
     // A tap on the HUD's control at that path.
     Step OnHud(std::string path) {
@@ -357,6 +357,19 @@ protected:
     }
 };
 
+// A returning player back from a long absence, whose city the server moved while he was dormant.
+class PopupsReadDormantWindow : public PopupsReadWindow {
+protected:
+    PopupsReadDormantWindow() {
+        situation = &DormantReturnPopupOpenings;
+        openedByLogin = "SubDormantUserReturn";
+    }
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        PopupsReadWindow::ConfigureGameServer(options);
+        options.DormantReturn = true;
+    }
+};
+
 void PopupsReadWindow::PlayRound() {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
     exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
@@ -416,7 +429,9 @@ void PopupsReadWindow::PlayRound() {
         ++frames;
         if (Client::UIManager::Verify() && stage == Stage::Entering) {
             Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
-            if (popup != nullptr && popup->IsOpen && popup->FindChild("02_Confirm") != nullptr) {
+            const auto* factor = popup != nullptr ? popup->GetFactor<Client::PopupFactor>() : nullptr;
+            if (popup != nullptr && popup->IsOpen && popup->FindChild("02_Confirm") != nullptr &&
+                !(factor != nullptr && factor->popupData && factor->popupData->ID() == openedByLogin)) {
                 popup->InvokeOkCallback();
                 return true;
             }
@@ -444,6 +459,11 @@ void PopupsReadWindow::PlayRound() {
             for (auto* reward : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
+            if (situation != nullptr) {
+                queue = situation(taps);
+                stage = Stage::Next, frames = 0;
+                return true;
+            }
             queue = Openings();
             for (auto* area : {&CityPopupOpenings, &ItemPopupOpenings, &AlliancePopupOpenings,
                                &WorldPopupOpenings, &WorldRallyPopupOpenings, &RallyMemberPopupOpenings,
@@ -620,6 +640,11 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
 
 // After the returning player's round: the popups a new player meets, counted with the returning player's.
 TEST_F(PopupsReadNewPlayerWindow, EveryPopupANewPlayerOpensReadsAsItsOwn) {
+    PlayRound();
+}
+
+// Last, counted with both: the popups of a returning player's situations the world brought about.
+TEST_F(PopupsReadDormantWindow, ThePopupsOfADormantPlayersReturnReadAsTheirOwn) {
     PlayRound();
 }
 
