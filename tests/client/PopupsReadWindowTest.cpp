@@ -105,7 +105,6 @@ const std::map<std::string, std::string> Unopenable = {
      "hero's revival the busy hall refuses every other hero job"},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
-    {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},
     {"DimissedAllianceMember",
      "shown when another player's Master dismisses him; the round plays one player, who leads his "
      "alliance"},
@@ -357,7 +356,8 @@ protected:
     }
 };
 
-// A returning player back from a long absence, whose city the server moved while he was dormant.
+// A returning player back from a long absence, whose city the server moved while he was dormant; the
+// Master of his alliance, he holds no throne.
 class PopupsReadDormantWindow : public PopupsReadWindow {
 protected:
     PopupsReadDormantWindow() {
@@ -367,6 +367,7 @@ protected:
     void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
         PopupsReadWindow::ConfigureGameServer(options);
         options.DormantReturn = true;
+        options.SampleThrone = false;
     }
 };
 
