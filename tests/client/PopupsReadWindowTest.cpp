@@ -105,9 +105,6 @@ const std::map<std::string, std::string> Unopenable = {
      "hero's revival the busy hall refuses every other hero job"},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
-    {"DimissedAllianceMember",
-     "shown when another player's Master dismisses him; the round plays one player, who leads his "
-     "alliance"},
     {"NoCapital", "asked by a flag's construction before the capital stands; the sample capital stands"},
     {"AllianceBuildingAlreadyDone",
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
@@ -442,6 +439,9 @@ void PopupsReadWindow::PlayRound() {
         if (!returningPlayers && stage == Stage::Entering) {
             NewPlayerRound round = NewPlayerPopupOpenings(taps);
             queue = std::move(round.openings);
+            // While he has no alliance and no march out, before his own alliance's openings.
+            for (PopupOpening& opening : DismissalPopupOpenings(taps, *gameServer))
+                queue.insert(queue.end() - 2, std::move(opening));
             ready = std::move(round.ready);
             stage = Stage::Next, frames = 0;
         }
@@ -623,9 +623,10 @@ void PopupsReadWindow::PlayRound() {
     EXPECT_EQ(failing, 0u) << "popups with failing places";
     EXPECT_EQ(stale, std::vector<std::string>{}) << "popups said not to open that a caller opened";
     if (!returningPlayers) {
-        // The server kept what the new player's client did: his alliance left, his gathering march out.
+        // The server kept what the new player's client did: his alliance left, his gathering march out
+        // (the other player is the Master who dismissed him).
         const auto players = gameServer->ReadPlayers();
-        ASSERT_EQ(players.size(), 1u);
+        ASSERT_EQ(players.size(), 2u);
         EXPECT_EQ(players[0]->Alliance().AllianceID(), 0);
         EXPECT_GT(players[0]->World().Marches().Count(), 0);
     }
