@@ -2,6 +2,9 @@
 // server moved his city while he was dormant shows its notice at the city's set-up; back, he leads his
 // alliance but holds no throne, and his hand-over of its leadership asks whether to hand it over. A new
 // player who joins another player's open alliance is dismissed by its Master while its screens are open.
+// The returning player pays twice in the store for the only-once starter package while the store asks for a
+// restore first: the cash shop's next opening restores the first payment, which the server grants, and the
+// one after restores the second, which the server refuses, and the client says the payment failed.
 
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "data/Popup.h"
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/UIHUDWidgets.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -19,6 +23,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "net/connection/Routes.h"
+#include "shop/CashShop.h"
 #include "tests/client/AllianceOpeningSteps.h"
 #include "tests/client/CityOpeningSteps.h"
 #include "tests/client/PopupsReadOpenings.h"
@@ -135,6 +140,28 @@ Step JoinAlliance(const ScreenTaps& tap, std::string name) {
     };
 }
 
+// The city HUD's gold button, which opens the cash shop.
+Step OnGold(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::CityScene* city = CityReady();
+        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+        Client::UIResourceButton* gold = hud != nullptr ? hud->CashButton() : nullptr;
+        return gold != nullptr && gold->gameObject()->activeInHierarchy() && tap.onVisible(gold->transform());
+    };
+}
+
+// The buy button of the cash shop's only-once package.
+Step BuyOnlyOncePackage(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (auto* cell : shown->transform()->GetComponentsInChildren<Client::CashShopListItem>())
+            if (cell->gameObject()->activeInHierarchy() && cell->Data && cell->Data->Factor.IsOnlyOne())
+                if (Motor::Transform* buy = CityOpeningSteps::FindActive(cell->transform(), "Buy_Btn"))
+                    return tap.onVisible(buy);
+        return false;
+    };
+}
+
 } // namespace
 
 std::vector<PopupOpening> DormantReturnPopupOpenings(const ScreenTaps& tap) {
@@ -155,6 +182,15 @@ std::vector<PopupOpening> DormantReturnPopupOpenings(const ScreenTaps& tap) {
            OnPart<Client::UIAllianceMember>(tap, "Group_Btn/Btn"),
            CityOpeningSteps::TapPath(tap, "02_Contents", "Text1"),
            CityOpeningSteps::TapPath(tap, "03_Btn", "02_btn")}}},
+        // The round's store asks for a restore first at every payment, keeping what it was paid.
+        {"ErrorPayment",
+         {"the cash shop's restore of a second payment of its only-once package",
+          {OnGold(tap), CityOpeningSteps::Wait(), BuyOnlyOncePackage(tap), CityOpeningSteps::Wait(),
+           BuyOnlyOncePackage(tap), CityOpeningSteps::Wait(), CityOpeningSteps::Back(tap),
+           CityOpeningSteps::Wait(), OnGold(tap), CityOpeningSteps::Wait(), CityOpeningSteps::Wait(),
+           OnTop("Reward"), CityOpeningSteps::Back(tap), CityOpeningSteps::Wait(),
+           CityOpeningSteps::Back(tap), CityOpeningSteps::Wait(), OnGold(tap), CityOpeningSteps::Wait(),
+           CityOpeningSteps::Wait()}}},
     };
 }
 

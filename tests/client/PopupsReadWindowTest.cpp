@@ -95,10 +95,6 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 const std::map<std::string, std::string> Unopenable = {
     {"Confirm",
      "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
-    {"ErrorPayment",
-     "shown when the server answers a store purchase with a payment error (an offer of another "
-     "day, a membership already held, a store stamp used twice); the local store's purchases "
-     "are of today's offers with fresh stamps, and the client refuses a held membership itself"},
     {"RequireSoulShard",
      "asked by a cost of soul shards the player lacks: no sample hero's summon, rank-up or "
      "revival, building or troop costs one, and once the city's openings start the fallen "
@@ -360,6 +356,12 @@ protected:
     PopupsReadDormantWindow() {
         situation = &DormantReturnPopupOpenings;
         openedByLogin = "SubDormantUserReturn";
+        // His store takes each payment and asks for a restore first, keeping it for the restore.
+        ::setenv("SKARVO_STANDIN_PURCHASE", "interrupted", 1);
+    }
+    void TearDown() override {
+        PopupsReadWindow::TearDown();
+        ::unsetenv("SKARVO_STANDIN_PURCHASE");
     }
     void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
         PopupsReadWindow::ConfigureGameServer(options);
@@ -429,7 +431,8 @@ void PopupsReadWindow::PlayRound() {
             Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
             const auto* factor = popup != nullptr ? popup->GetFactor<Client::PopupFactor>() : nullptr;
             if (popup != nullptr && popup->IsOpen && popup->FindChild("02_Confirm") != nullptr &&
-                !(factor != nullptr && factor->popupData && factor->popupData->ID() == openedByLogin)) {
+                !(!openedByLogin.empty() && factor != nullptr && factor->popupData &&
+                  factor->popupData->ID() == openedByLogin)) {
                 popup->InvokeOkCallback();
                 return true;
             }
