@@ -12,10 +12,9 @@
 // through them (the client goes straight into the city) and is the Master of the sample alliance, or --player
 // dormant one such who comes back from a long absence, his city moved by the server while he was away. With
 // --game the game is kept in that file between runs (a login of an account gets its player back, as it
-// stood);
-// --new-game sets the file's game aside and starts a new one. Without it the game lasts as long as the
-// server. --request-log appends a line per request (route, arguments, answer; the credentials' arguments
-// withheld) to the file.
+// stood); --new-game sets the file's game aside and starts a new one. Without it the game lasts as long as
+// the server. --request-log appends a line per request (route, arguments, answer; the credentials'
+// arguments withheld) to the file.
 
 #include <csignal>
 #include <cstdlib>
