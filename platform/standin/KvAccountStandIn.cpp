@@ -481,11 +481,13 @@ void KvAccountStandIn::Payment(const std::string& args, const std::string& callI
     }
 }
 
+// The store lists every paid transaction it keeps; the game takes the first one a restore lists, so that one
+// is handed over and the others stay for the next restore.
 void KvAccountStandIn::Restore(const std::string& callId) {
     Json transactions = Json::array();
     for (const auto& t : restorable_)
         transactions.push_back(Json::parse(t));
-    restorable_.clear();
+    if (!restorable_.empty()) restorable_.erase(restorable_.begin());
     AnswerResult(20002, 0, Dump(Json{{"billingTransactions", transactions}}), callId);
 }
 

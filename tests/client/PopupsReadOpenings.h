@@ -10,6 +10,10 @@
 
 #include "tests/client/ScreensReadOpenings.h"
 
+namespace Tarnwick::Skarvo::Tools {
+class LocalGameServer;
+}
+
 namespace Tarnwick::Skarvo::Testing {
 
 // One popup opened from its caller: the row it opens ("A|B" where the caller opens one of them by the
@@ -35,6 +39,15 @@ std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap);
 std::vector<PopupOpening> AllianceClosingPopupOpenings(const ScreenTaps& tap);
 // The openings after the alliance's closing, back in the city (PopupsReadOutsideOpenings.cpp).
 std::vector<PopupOpening> OutsideAlliancePopupOpenings(const ScreenTaps& tap);
+
+// The round of a returning player whose city the server moved while he was dormant: the notice his login
+// opens at the city's set-up (PopupsReadSituationOpenings.cpp).
+std::vector<PopupOpening> DormantReturnPopupOpenings(const ScreenTaps& tap);
+
+// In the new player's round, before his own alliance's openings: another player of his world founds an
+// alliance that admits anyone, the new player joins it and its Master dismisses him
+// (PopupsReadSituationOpenings.cpp).
+std::vector<PopupOpening> DismissalPopupOpenings(const ScreenTaps& tap, Tools::LocalGameServer& server);
 
 // The round of a new player (PopupsReadNewPlayerOpenings.cpp): its openings, and what is played before the
 // opening of that index (the intro, the tutorial) until it says the player is ready for it.

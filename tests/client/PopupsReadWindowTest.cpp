@@ -95,24 +95,12 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 const std::map<std::string, std::string> Unopenable = {
     {"Confirm",
      "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
-    {"SubDormantUserReturn",
-     "shown at the city's set-up after a login whose player the server moved off the map "
-     "while dormant, or on the world's banishment notice; the local server moves no "
-     "one and sends no such notice"},
-    {"ErrorPayment",
-     "shown when the server answers a store purchase with a payment error (an offer of another "
-     "day, a membership already held, a store stamp used twice); the local store's purchases "
-     "are of today's offers with fresh stamps, and the client refuses a held membership itself"},
     {"RequireSoulShard",
      "asked by a cost of soul shards the player lacks: no sample hero's summon, rank-up or "
      "revival, building or troop costs one, and once the city's openings start the fallen "
      "hero's revival the busy hall refuses every other hero job"},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
-    {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},
-    {"DimissedAllianceMember",
-     "shown when another player's Master dismisses him; the round plays one player, who leads his "
-     "alliance"},
     {"NoCapital", "asked by a flag's construction before the capital stands; the sample capital stands"},
     {"AllianceBuildingAlreadyDone",
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
@@ -175,6 +163,10 @@ protected:
     // Plays the round of the fixture's player: the returning player's openings, or a new player's
     // (returningPlayers off), through the intro and the tutorial.
     void PlayRound();
+    // A round of a sample player in another situation: its own openings, and the popup his login opens,
+    // left open at the entry for the openings to read.
+    std::vector<PopupOpening> (*situation)(const ScreenTaps&) = nullptr;
+    std::string openedByLogin;
 
     // A tap on the HUD's control at that path.
     Step OnHud(std::string path) {
@@ -357,6 +349,27 @@ protected:
     }
 };
 
+// A returning player back from a long absence, whose city the server moved while he was dormant; the
+// Master of his alliance, he holds no throne.
+class PopupsReadDormantWindow : public PopupsReadWindow {
+protected:
+    PopupsReadDormantWindow() {
+        situation = &DormantReturnPopupOpenings;
+        openedByLogin = "SubDormantUserReturn";
+        // His store takes each payment and asks for a restore first, keeping it for the restore.
+        ::setenv("SKARVO_STANDIN_PURCHASE", "interrupted", 1);
+    }
+    void TearDown() override {
+        PopupsReadWindow::TearDown();
+        ::unsetenv("SKARVO_STANDIN_PURCHASE");
+    }
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        PopupsReadWindow::ConfigureGameServer(options);
+        options.DormantReturn = true;
+        options.SampleThrone = false;
+    }
+};
+
 void PopupsReadWindow::PlayRound() {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
     exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
@@ -416,7 +429,10 @@ void PopupsReadWindow::PlayRound() {
         ++frames;
         if (Client::UIManager::Verify() && stage == Stage::Entering) {
             Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
-            if (popup != nullptr && popup->IsOpen && popup->FindChild("02_Confirm") != nullptr) {
+            const auto* factor = popup != nullptr ? popup->GetFactor<Client::PopupFactor>() : nullptr;
+            if (popup != nullptr && popup->IsOpen && popup->FindChild("02_Confirm") != nullptr &&
+                !(!openedByLogin.empty() && factor != nullptr && factor->popupData &&
+                  factor->popupData->ID() == openedByLogin)) {
                 popup->InvokeOkCallback();
                 return true;
             }
@@ -426,6 +442,9 @@ void PopupsReadWindow::PlayRound() {
         if (!returningPlayers && stage == Stage::Entering) {
             NewPlayerRound round = NewPlayerPopupOpenings(taps);
             queue = std::move(round.openings);
+            // While he has no alliance and no march out, before his own alliance's openings.
+            for (PopupOpening& opening : DismissalPopupOpenings(taps, *gameServer))
+                queue.insert(queue.end() - 2, std::move(opening));
             ready = std::move(round.ready);
             stage = Stage::Next, frames = 0;
         }
@@ -444,6 +463,11 @@ void PopupsReadWindow::PlayRound() {
             for (auto* reward : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
+            if (situation != nullptr) {
+                queue = situation(taps);
+                stage = Stage::Next, frames = 0;
+                return true;
+            }
             queue = Openings();
             for (auto* area : {&CityPopupOpenings, &ItemPopupOpenings, &AlliancePopupOpenings,
                                &WorldPopupOpenings, &WorldRallyPopupOpenings, &RallyMemberPopupOpenings,
@@ -602,9 +626,10 @@ void PopupsReadWindow::PlayRound() {
     EXPECT_EQ(failing, 0u) << "popups with failing places";
     EXPECT_EQ(stale, std::vector<std::string>{}) << "popups said not to open that a caller opened";
     if (!returningPlayers) {
-        // The server kept what the new player's client did: his alliance left, his gathering march out.
+        // The server kept what the new player's client did: his alliance left, his gathering march out
+        // (the other player is the Master who dismissed him).
         const auto players = gameServer->ReadPlayers();
-        ASSERT_EQ(players.size(), 1u);
+        ASSERT_EQ(players.size(), 2u);
         EXPECT_EQ(players[0]->Alliance().AllianceID(), 0);
         EXPECT_GT(players[0]->World().Marches().Count(), 0);
     }
@@ -620,6 +645,11 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
 
 // After the returning player's round: the popups a new player meets, counted with the returning player's.
 TEST_F(PopupsReadNewPlayerWindow, EveryPopupANewPlayerOpensReadsAsItsOwn) {
+    PlayRound();
+}
+
+// Last, counted with both: the popups of a returning player's situations the world brought about.
+TEST_F(PopupsReadDormantWindow, ThePopupsOfADormantPlayersReturnReadAsTheirOwn) {
     PlayRound();
 }
 

@@ -167,6 +167,29 @@ TEST_F(BillingListenerTest, RestoreGrantsTheInterruptedPurchaseOnce) {
     EXPECT_EQ(restored.size(), 1u);
 }
 
+TEST_F(BillingListenerTest, TwoInterruptedPaymentsAreHandedOverOneARestore) {
+    StandInSettings settings;
+    settings.purchase = StandInSettings::Purchase::Interrupted;
+    SignIn(settings);
+    auto* lumo = LumoManager::Instance();
+    for (int i = 0; i < 2; ++i) {
+        lumo->BillingPayment("skarvo.package.starter", "package", 1,
+                             [this](const std::string& t) { tokens.push_back(t); });
+        Frames(1);
+    }
+    std::vector<std::string> restored;
+    const auto callback = [&](const std::string&, const std::string& token, const std::string&, int32_t) {
+        restored.push_back(token);
+    };
+    for (int i = 0; i < 3; ++i) {
+        lumo->BillingRestore(callback);
+        Frames(1);
+    }
+    EXPECT_TRUE(tokens.empty()) << "an interrupted payment reaches only the restore";
+    ASSERT_EQ(restored.size(), 2u) << "each paid payment once, none lost";
+    EXPECT_NE(restored[0], restored[1]);
+}
+
 TEST_F(BillingListenerTest, WithoutANativeSideNoPurchaseStaysOpen) {
     auto* lumo = LumoManager::Instance();
     EXPECT_TRUE(lumo->BillingPayment("skarvo.package.starter", "package", 1, nullptr));

@@ -508,6 +508,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                     return std::nullopt;
                 }
                 player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
+                if (options.ReturningPlayers && options.DormantReturn) SetUpDormantReturn(*player);
                 BringToNow(*player);
                 if (keyed) keeper->Adopt(account, player);
             }

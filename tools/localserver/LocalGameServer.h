@@ -95,6 +95,11 @@ public:
         // A returning player belongs to the sample alliance (tools/localserver/LocalAllianceRoutes.h); off,
         // he starts without an alliance, as a new player does.
         bool SampleAlliance = true;
+        // A new account's returning player comes back from a long absence: while he was dormant the server
+        // moved his city off its place to the one it stands at now, and his logins carry the time of that
+        // move (BanishedTime) until his client tells that it showed him the notice
+        // ("City/ShownBanishedPopup").
+        bool DormantReturn = false;
         // The requests kept for Requests(): the newest ones, this many at most, holding this many bytes
         // of route names and arguments at most (a request larger than that is counted, not kept).
         std::size_t MaxKeptRequests = 8192;

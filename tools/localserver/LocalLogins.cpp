@@ -1,6 +1,7 @@
 #include "tools/localserver/LocalLogins.h"
 
 #include "core/TimeHelper.h"
+#include "core/TimeSpan.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "model/records/GameStates.h"
@@ -106,6 +107,11 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpMarchSpeedUpPlayer(*user);
     }
     return user;
+}
+
+void SetUpDormantReturn(Model::User& user) {
+    constexpr int64_t DaysSinceTheMove = 2;
+    user.General().SetBanishedTime(DateTime(user.Now().Ticks() - DaysSinceTheMove * TimeSpan::TicksPerDay));
 }
 
 std::vector<uint8_t> LoginResultBody(std::shared_ptr<Model::User> player, const LoginExtras& extras) {

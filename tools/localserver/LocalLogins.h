@@ -30,6 +30,10 @@ std::string LocalPlayerName(int32_t id);
 // past its first levels with a lord experience potion (SetUpSeasonedLordPlayer) and his second chapter's
 // reward to claim (SetUpChapterPlayer).
 std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning);
+// A returning player back after a long absence: while he was dormant the server moved his city off its
+// former place, two days before his clock's now, to where it stands; the time of the move stays with him
+// until his client tells that it showed him the notice of it.
+void SetUpDormantReturn(Model::User& user);
 
 struct LoginExtras {
     // The competitions and missions of the local world, or null; `SampleEvents` fills them in.

@@ -116,6 +116,18 @@ ServerReply Purchase(int32_t id, DateTime time, int32_t code) {
     return ServerReply::Value(Body(response));
 }
 
+// The local catalogue's sale periods (LocalShopCatalogue): a week each from its start date, one after
+// another; an only-once package sells once in each.
+const DateTime CatalogueStart(2000, 1, 3);
+int64_t SalePeriod(DateTime time) {
+    return (time.Ticks() - CatalogueStart.Ticks()) / (7 * TimeSpan::TicksPerDay);
+}
+bool BoughtThisPeriod(const Model::User& player, const Model::Package& package, DateTime now) {
+    const auto bought = player.Payment().Packages();
+    const DateTime* last = bought.TryGet(package.ID());
+    return last != nullptr && *last >= CatalogueStart && SalePeriod(*last) == SalePeriod(now);
+}
+
 // Stamp tokens already confirmed, shared by every session: a store transaction pays out once.
 struct Stamps {
     std::mutex mutex;
@@ -168,8 +180,9 @@ void InstallPaymentRoutes(LocalGameServer& server) {
     auto stamps = std::make_shared<Stamps>();
     server.SetRoute(Routes::Payment::GetPackages,
                     [](const ReceivedRequest&) { return ServerReply::Value(Body(LocalPaymentOffer())); });
-    // Package and membership confirmations: the arguments are checked first (the offer's date, a stamp
-    // token not seen before); a refusal is answered in the error code and leaves the token unused.
+    // Package and membership confirmations: the arguments are checked first (the offer's date, an
+    // only-once package not bought in its sale period yet, a stamp token not seen before); a refusal is
+    // answered in the error code and leaves the token unused.
     server.SetRoute(Routes::Payment::PurchasePackage, [&server, stamps](const ReceivedRequest& request) {
         const auto id = Arg<int32_t>(request, 0);
         const auto date = Arg<DateTime>(request, 1);
@@ -178,9 +191,13 @@ void InstallPaymentRoutes(LocalGameServer& server) {
         if (!id || !date || !token || !player) return Ex(ExceptionCode::General);
         if (!Model::Package::Get(*id)) return Purchase(*id, DateTime(), 7001);
         if (*date != OfferDate()) return Purchase(*id, DateTime(), 7002);
-        if (!Stamps::WellFormed(*token) || !stamps->Take(*token)) return Purchase(*id, DateTime(), 7011);
+        const auto package = Model::Package::Get(*id);
         const DateTime now = TimeHelper::UtcNow();
-        GrantPackage(*player, *Model::Package::Get(*id), now);
+        // A second payment of an only-once package in its sale period (paid twice in the store) is refused.
+        if (package->IsOnlyOne() && BoughtThisPeriod(*player, *package, now))
+            return Purchase(*id, DateTime(), 7003);
+        if (!Stamps::WellFormed(*token) || !stamps->Take(*token)) return Purchase(*id, DateTime(), 7011);
+        GrantPackage(*player, *package, now);
         return Purchase(*id, now, 0);
     });
     server.SetRoute(Routes::Payment::PurchaseMembership, [&server, stamps](const ReceivedRequest& request) {
