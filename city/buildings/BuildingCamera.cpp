@@ -1,11 +1,16 @@
 #include "city/buildings/BuildingCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/scenes/ResolutionAssist.h"
 #include "city/buildings/CastleModel.h"
 #include "city/buildings/SlotModel.h"
 #include "data/BuildingSlot.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/Quaternion.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -32,12 +37,14 @@ BuildingCamera* BuildingCamera::Make() {
     return made;
 }
 
-void BuildingCamera::Show(SlotModel* target) {
+void BuildingCamera::Show(SlotModel* target, Place place) {
     if (target == nullptr) return;
     BuildingCamera* camera = Make();
+    camera->Middle = place.middle;
     if (const auto& row = target->BuildingSlot()) {
         camera->Angle = row->Angle();
-        camera->Distance = row->Distance();
+        camera->Distance =
+            row->Distance() * (place.share > 0.0f ? std::max(1.0f, FramedShare / place.share) : 1.0f);
         camera->Height = row->Height();
     }
     camera->transform()->SetParent(target->transform(), false);
@@ -48,6 +55,7 @@ void BuildingCamera::Show(SlotModel* target) {
 void BuildingCamera::Show(IBuildingPreviewModel* target) {
     if (target == nullptr) return;
     BuildingCamera* camera = Make();
+    camera->Middle = 0.5f;
     camera->Angle = target->PreviewAngle();
     camera->Distance = target->PreviewDistance();
     camera->Height = target->PreviewHeight();
@@ -76,6 +84,11 @@ void BuildingCamera::SetCamerasData() {
     const Motor::Vector3 base = parent != nullptr ? parent->position() : Motor::Vector3{};
     transform()->SetPosition(base + Motor::Vector3::up * Height);
     eye->LookAt(transform()->position());
+    // Looking down past the target by the angle that raises it from the view's middle to its place (a
+    // point that far above the view's axis is drawn at that height); the glide keeps to the line of sight.
+    const float half = buildingCamera->fieldOfView * 0.5f * Motor::Mathf::Deg2Rad;
+    const float tilt = std::atan((2.0f * Middle - 1.0f) * std::tan(half)) * Motor::Mathf::Rad2Deg;
+    eye->SetRotation(eye->rotation() * Motor::Quaternion::AngleAxis(tilt, Motor::Vector3::right));
 }
 
 void BuildingCamera::LateUpdate() {

@@ -3,8 +3,11 @@
 // The live 3D view of one building that the building screens show: a single extra camera, made on the
 // first Show, placed at a slot (framed by the slot's design angle, height and distance) or at a preview
 // target (the castle's skin preview), that glides in from one and a half times its distance to the
-// distance. Callers switch it on when a building screen opens and off when it closes. The instance belongs
-// to the scene it was made in; once that scene is gone the next Show makes a new one. Main thread only.
+// distance. The building stands in the part of the screen the caller keeps for it (the whole screen by
+// default: a screen whose panels cover its middle keeps a place above them): the target at that part's
+// middle, the eye pushed back for a part smaller than a building's framing takes. Callers switch it on
+// when a building screen opens and off when it closes. The instance belongs to the scene it was made in;
+// once that scene is gone the next Show makes a new one. Main thread only.
 
 #include "core/scene/MonoObject.h"
 #include "engine/Ref.h"
@@ -19,6 +22,13 @@ namespace Tarnwick::Skarvo::Client {
 class IBuildingPreviewModel;
 class SlotModel;
 
+// The part of the screen's height a building screen keeps for the building camera's picture, as shares of
+// the camera's view from its bottom: where its middle stands and how much of the height it takes.
+struct BuildingPicturePlace {
+    float middle = 0.5f;
+    float share = 1.0f;
+};
+
 class BuildingCamera : public MonoObject {
 public:
     static constexpr const char* ParentName = "BuildingCameraParent";
@@ -31,7 +41,12 @@ public:
 
     // The live instance (null before the first Show or once its scene is gone).
     static BuildingCamera* Instance();
-    static void Show(SlotModel* target);
+    using Place = BuildingPicturePlace;
+    // The share of the view's height a slot's design distance frames its building in: a place smaller
+    // than that pushes the eye back until the building fits it.
+    static constexpr float FramedShare = 0.45f;
+
+    static void Show(SlotModel* target, Place place = {});
     // Nothing without a target.
     static void Show(IBuildingPreviewModel* target);
     static void Hide();
@@ -42,6 +57,7 @@ public:
     float Angle = 0.0f;
     float Height = 0.0f;
     float Distance = 0.0f;
+    float Middle = 0.5f; // the target's height on the view, as a share from its bottom
     Motor::Vector3 LerpPos() const { return lerpPos; }
     Motor::Camera* ViewCamera() const { return buildingCamera.Get(); }
 

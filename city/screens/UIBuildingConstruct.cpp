@@ -200,6 +200,10 @@ void UIBuildingConstruct::OpenPopupMenu() {
     UpdateBuildingMenu();
 }
 
+BuildingCamera::Place UIBuildingConstruct::BuildingPicturePlace() const {
+    return PictureBetween("Group_Middle", "Text_Node");
+}
+
 void UIBuildingConstruct::ClosePopupMenu() {
     ConstructBase::ClosePopupMenu();
     if (EmptyBuildingModel* placeholder = emptyBuildingModel.Get())
