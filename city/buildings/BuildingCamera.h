@@ -4,10 +4,10 @@
 // first Show, placed at a slot (framed by the slot's design angle, height and distance) or at a preview
 // target (the castle's skin preview), that glides in from one and a half times its distance to the
 // distance. The building stands in the part of the screen the caller keeps for it (the whole screen by
-// default: a screen whose panels cover its middle keeps a place above them): the target at that part's
-// middle, the eye pushed back for a part smaller than a building's framing takes. Callers switch it on
-// when a building screen opens and off when it closes. The instance belongs to the scene it was made in;
-// once that scene is gone the next Show makes a new one. Main thread only.
+// default: a screen whose panels cover its middle keeps a place above or between them): the eye tilted to
+// set the target at that part's middle, and pushed back until the images on the slot fit it. Callers
+// switch it on when a building screen opens and off when it closes. The instance belongs to the scene it
+// was made in; once that scene is gone the next Show makes a new one. Main thread only.
 
 #include "core/scene/MonoObject.h"
 #include "engine/Ref.h"
@@ -42,9 +42,12 @@ public:
     // The live instance (null before the first Show or once its scene is gone).
     static BuildingCamera* Instance();
     using Place = BuildingPicturePlace;
-    // The share of the view's height a slot's design distance frames its building in: a place smaller
-    // than that pushes the eye back until the building fits it.
-    static constexpr float FramedShare = 0.45f;
+    // The share of a place's height kept clear above and below the building's images.
+    static constexpr float FitMargin = 0.08f;
+    // The farthest Fit sets the eye back, as a factor of the design distance: an image's rectangle may
+    // reach far past what it draws (the castle's), and an eye much farther back looks over other
+    // buildings and figures.
+    static constexpr float MaxPushBack = 2.0f;
 
     static void Show(SlotModel* target, Place place = {});
     // Nothing without a target.
@@ -52,12 +55,17 @@ public:
     static void Hide();
 
     void SetCamerasData();
+    // Pushes the eye back along its line of sight, from the design distance, until the images shown on the
+    // slot stand inside a place smaller than the whole screen, as seen from the end of the glide (again
+    // after the slot's images change: the construction screen's next family).
+    void Fit();
     void LateUpdate() override;
 
     float Angle = 0.0f;
     float Height = 0.0f;
     float Distance = 0.0f;
     float Middle = 0.5f; // the target's height on the view, as a share from its bottom
+    float Share = 1.0f;  // the place's height, as a share of the view's
     Motor::Vector3 LerpPos() const { return lerpPos; }
     Motor::Camera* ViewCamera() const { return buildingCamera.Get(); }
 
@@ -65,6 +73,7 @@ private:
     static BuildingCamera* Make();
 
     Motor::Vector3 lerpPos{};
+    float pushedBack = 1.0f; // the factor Fit set the design distance back by
     Motor::Ref<Motor::Camera> buildingCamera;
 };
 
