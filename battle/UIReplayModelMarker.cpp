@@ -234,6 +234,14 @@ void UIReplayMonsterModelMark::Awake() {
     LoadIndicator();
 }
 
+bool UIReplayMonsterModelMark::UpdateMarking(Motor::Vector2 markingArea) {
+    if (ReplayModel* model = markingModel.Get(); model != nullptr && model->Annihilate()) {
+        SetShown(false);
+        return false;
+    }
+    return UIReplayModelMark::UpdateMarking(markingArea);
+}
+
 void UIReplayMonsterModelMark::UpdateUI() {
     ReplayModel* model = markingModel.Get();
     if (Desc.Get() == nullptr || model == nullptr) return;

@@ -108,6 +108,9 @@ public:
 
     void Awake() override;
     void SetOriginMonsterHP(int32_t monsterHP) { originMonsterHP = monsterHP; }
+    // Hidden once the monster has fallen: its figure dies while the replay plays on, and its gauge goes
+    // with it.
+    bool UpdateMarking(Motor::Vector2 markingArea) override;
     void UpdateUI() override;
 };
 

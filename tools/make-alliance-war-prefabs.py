@@ -10,10 +10,10 @@ from prefab_nodes import *  # noqa: F401,F403 (the shared node helpers)
 
 ORANGE = [0.86, 0.55, 0, 1]
 BROWN = [0.28, 0.21, 0.13, 1]
-ICON_WIN = None
-ICON_LOSE = None
-ARROW_ATTACK = None
-ARROW_DEFEND = None
+ICON_WIN = "UI_Alliance/Battle_Win"
+ICON_LOSE = "UI_Alliance/Battle_Lose"
+ARROW_ATTACK = "UI_Alliance/Battle_Attack"
+ARROW_DEFEND = "UI_Alliance/Battle_Defend"
 LOCK = "UI_Hero/Icon_Lock"
 
 
@@ -43,8 +43,8 @@ def side(prefix, x_anchor, troop_name):
 def briefing_row():
     kids = [
         button("Btn", None, {"fill": True}, ROW),
-        node("Icon_Arrow_Win", at(0, -10, 90, 90, 0.5, 1, [0.5, 1]), [img(ORANGE, ARROW_ATTACK, False)]),
-        node("Icon_Arrow_Lose", at(0, -10, 90, 90, 0.5, 1, [0.5, 1]), [img(RED, ARROW_DEFEND, False)]),
+        node("Icon_Arrow_Win", at(0, -10, 90, 90, 0.5, 1, [0.5, 1]), [img(sprite=ARROW_ATTACK, hit=False)]),
+        node("Icon_Arrow_Lose", at(0, -10, 90, 90, 0.5, 1, [0.5, 1]), [img(sprite=ARROW_DEFEND, hit=False)]),
         node("Title_Frame", band(0, 60), [img(ORANGE, hit=False)]),
         label("Title", "Attack", band(0, 60), 34),
         # What the countdown counts to above the countdown, and below them the one button the player has
@@ -133,10 +133,10 @@ def battle_log():
 
 def battle_log_row():
     return row_root("Alliance_Battle_Log_Item", 180, ROW, [
-        node("Icon_Win", at(70, 0, 110, 110, 0, 0.5), [img(GOLD, ICON_WIN, False)]),
-        node("Icon_Lose", at(70, 0, 110, 110, 0, 0.5), [img([0.4, 0.4, 0.45, 1], ICON_LOSE, False)]),
-        node("Icon_Arrow_Win", at(0, 0, 80, 80), [img(ORANGE, ARROW_ATTACK, False)]),
-        node("Icon_Arrow_Lose", at(0, 0, 80, 80), [img(RED, ARROW_DEFEND, False)]),
+        node("Icon_Win", at(70, 0, 110, 110, 0, 0.5), [img(sprite=ICON_WIN, hit=False)]),
+        node("Icon_Lose", at(70, 0, 110, 110, 0, 0.5), [img(sprite=ICON_LOSE, hit=False)]),
+        node("Icon_Arrow_Win", at(0, 0, 80, 80), [img(sprite=ARROW_ATTACK, hit=False)]),
+        node("Icon_Arrow_Lose", at(0, 0, 80, 80), [img(sprite=ARROW_DEFEND, hit=False)]),
         label("Ally", "", at(150, 25, 300, 50, 0, 0.5, [0, 0.5]), 30, 3),
         label("Enemy", "", at(-230, 25, 300, 50, 1, 0.5, [1, 0.5]), 30, 5),
         label("Text", "", at(0, -50, 300, 40), 26, 4, GOLD),

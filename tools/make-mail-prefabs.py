@@ -383,8 +383,8 @@ def scouted():
     write("Mail/Battle_Report_Scout_UserItem", row_root("Battle_Report_Scout_UserItem", 300, ROW, [
         node("Contents", {"fill": True}, None, [
             portrait(at(20, 0, 150, 150, 0, 0.5, [0, 0.5])),
-            label("Name", "", at(190, -20, 560, 56, 0, 1, [0, 1]), 32, 3),
-            node("WatchtowerLv", at(-20, -20, 220, 56, 1, 1, [1, 1]), None, [label("Lv", "", {"fill": True}, 28, 5)]),
+            label("Name", "", at(190, -20, 520, 56, 0, 1, [0, 1]), 32, 3),
+            node("WatchtowerLv", at(-20, -20, 300, 56, 1, 1, [1, 1]), None, [label("Lv", "", {"fill": True}, 28, 5)]),
             node("Group", at(190, -90, 840, 80, 0, 1, [0, 1]), None, [
                 location_button("Group_Location", at(0, 0, 260, 70, 0, 0.5, [0, 0.5]), 26),
                 label("Time", "", at(-20, 0, 480, 60, 1, 0.5, [1, 0.5]), 26, 5)]),

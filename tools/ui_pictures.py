@@ -822,6 +822,12 @@ PICTURES.update({
                   (polygon((0.5, 0.04), (0.62, 0.24), (0.5, 0.46), (0.38, 0.24)), GOLD),
                   (polygon((0.26, 0.14), (0.4, 0.3), (0.34, 0.54), (0.2, 0.36)), GOLD),
                   (polygon((0.74, 0.14), (0.8, 0.36), (0.66, 0.54), (0.6, 0.3)), GOLD)],
+    # The alliance battle log's sides: a broad arrow towards the enemy for an attack, one coming back at
+    # the alliance for a defence.
+    "Battle_Attack": [(polygon((0.08, 0.38), (0.52, 0.38), (0.52, 0.16), (0.92, 0.5), (0.52, 0.84), (0.52, 0.62),
+                               (0.08, 0.62)), (235, 150, 40))],
+    "Battle_Defend": [(polygon((0.92, 0.38), (0.48, 0.38), (0.48, 0.16), (0.08, 0.5), (0.48, 0.84), (0.48, 0.62),
+                               (0.92, 0.62)), RED)],
     # A list group's fold mark: a chevron pointing right, turned down while the group is open.
     "Arrow_Fold": [(polygon((0.3, 0.14), (0.5, 0.14), (0.82, 0.5), (0.5, 0.86), (0.3, 0.86), (0.62, 0.5)),
                     (235, 230, 215))],
@@ -1548,6 +1554,8 @@ SPRITES.update({
     "Chapter_Quest": "Hud_Chapter",
     # The mail's kinds.
     "Icon_Mail_Win": "Mail_Win", "Icon_Mail_Defeat": "Mail_Defeat", "Icon_Mail_ScoutResult": "Mail_Scout",
+    "Battle_Win": "Mail_Win", "Battle_Lose": "Mail_Defeat", "Battle_Attack": "Battle_Attack",
+    "Battle_Defend": "Battle_Defend",
     "Icon_Mail_GiftBox": "Bubble_Gift", "Icon_Mail_Alliance_Flag": "Alliance_Flag",
     "Icon_Mail_Alliance_Invite": "Hud_AllianceJoin", "Icon_Mail_System": "Mail_System",
     "Icon_Mail_System2": "Mail_Notice", "Icon_Mail_Auction": "Auction", "Icon_Mail_DungeonReport": "Finder_Dungeon",

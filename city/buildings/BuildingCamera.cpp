@@ -1,13 +1,20 @@
 #include "city/buildings/BuildingCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/scenes/ResolutionAssist.h"
 #include "city/buildings/CastleModel.h"
 #include "city/buildings/SlotModel.h"
 #include "data/BuildingSlot.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/Quaternion.h"
+#include "engine/Rect.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -32,9 +39,11 @@ BuildingCamera* BuildingCamera::Make() {
     return made;
 }
 
-void BuildingCamera::Show(SlotModel* target) {
+void BuildingCamera::Show(SlotModel* target, Place place) {
     if (target == nullptr) return;
     BuildingCamera* camera = Make();
+    camera->Middle = place.middle;
+    camera->Share = place.share;
     if (const auto& row = target->BuildingSlot()) {
         camera->Angle = row->Angle();
         camera->Distance = row->Distance();
@@ -43,17 +52,21 @@ void BuildingCamera::Show(SlotModel* target) {
     camera->transform()->SetParent(target->transform(), false);
     camera->SetCamerasData();
     camera->gameObject()->SetActive(true);
+    camera->Fit();
 }
 
 void BuildingCamera::Show(IBuildingPreviewModel* target) {
     if (target == nullptr) return;
     BuildingCamera* camera = Make();
+    camera->Middle = 0.5f;
+    camera->Share = 1.0f;
     camera->Angle = target->PreviewAngle();
     camera->Distance = target->PreviewDistance();
     camera->Height = target->PreviewHeight();
     camera->transform()->SetParent(target->PreviewTarget(), false);
     camera->SetCamerasData();
     camera->gameObject()->SetActive(true);
+    camera->Fit();
 }
 
 void BuildingCamera::Hide() {
@@ -70,12 +83,50 @@ void BuildingCamera::SetCamerasData() {
     }
     const Motor::Vector3 direction = Motor::Vector3(1.0f, Angle, 1.0f).normalized();
     lerpPos = direction * Distance;
+    pushedBack = 1.0f;
     Motor::Transform* eye = buildingCamera->transform();
     eye->SetLocalPosition(direction * (Distance * StartFactor));
     Motor::Transform* parent = transform()->parent();
     const Motor::Vector3 base = parent != nullptr ? parent->position() : Motor::Vector3{};
     transform()->SetPosition(base + Motor::Vector3::up * Height);
     eye->LookAt(transform()->position());
+    // Looking down past the target by the angle that raises it from the view's middle to its place (a
+    // point that far above the view's axis is drawn at that height); the glide keeps to the line of sight.
+    const float half = buildingCamera->fieldOfView * 0.5f * Motor::Mathf::Deg2Rad;
+    const float tilt = std::atan((2.0f * Middle - 1.0f) * std::tan(half)) * Motor::Mathf::Rad2Deg;
+    eye->SetRotation(eye->rotation() * Motor::Quaternion::AngleAxis(tilt, Motor::Vector3::right));
+}
+
+void BuildingCamera::Fit() {
+    Motor::Camera* camera = buildingCamera.Get();
+    Motor::Transform* slot = transform()->parent();
+    if (camera == nullptr || slot == nullptr || Share >= 1.0f || Share <= 0.0f ||
+        !camera->isActiveAndEnabled())
+        return;
+    Motor::Transform* eye = camera->transform();
+    const Motor::Vector3 gliding = eye->localPosition();
+    const Motor::Vector3 design = lerpPos / pushedBack;
+    eye->SetLocalPosition(design);
+    // How far the images on the slot reach from the target's height, on the screen, seen from the design
+    // distance; a point's offset shrinks about as the eye's distance grows.
+    const Motor::Rect view = camera->pixelRect();
+    const float target = view.y + Middle * view.height;
+    const float room = 0.5f * Share * view.height * (1.0f - 2.0f * FitMargin);
+    float reach = 0.0f;
+    for (const Motor::SpriteRenderer* image : Motor::SpriteRenderer::All()) {
+        if (!image->DrawnBy(*camera)) continue;
+        bool onSlot = false;
+        for (const Motor::Transform* t = image->transform(); t != nullptr && !onSlot; t = t->parent())
+            onSlot = t == slot;
+        if (!onSlot) continue;
+        for (const Motor::Vector3& corner : image->WorldCorners(*camera))
+            if (const Motor::Vector3 at = camera->WorldToScreenPoint(corner); at.z > 0.0f)
+                reach = std::max(reach, std::abs(at.y - target));
+    }
+    const float back = room > 0.0f ? std::clamp(reach / room, 1.0f, MaxPushBack) : 1.0f;
+    lerpPos = design * back;
+    eye->SetLocalPosition(gliding * (back / pushedBack));
+    pushedBack = back;
 }
 
 void BuildingCamera::LateUpdate() {

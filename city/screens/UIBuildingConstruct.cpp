@@ -200,6 +200,10 @@ void UIBuildingConstruct::OpenPopupMenu() {
     UpdateBuildingMenu();
 }
 
+BuildingCamera::Place UIBuildingConstruct::BuildingPicturePlace() const {
+    return PictureBetween("Group_Middle", "Text_Node");
+}
+
 void UIBuildingConstruct::ClosePopupMenu() {
     ConstructBase::ClosePopupMenu();
     if (EmptyBuildingModel* placeholder = emptyBuildingModel.Get())
@@ -294,6 +298,8 @@ void UIBuildingConstruct::UpdateBuildingMenu() {
     for (std::size_t i = 0; i < currentStanby->size(); ++i)
         if (Motor::GameObject* preview = (*currentStanby)[i].Get())
             preview->SetActive(static_cast<int32_t>(i) == buildingIndex);
+    // The next family's building may stand taller: the open screen's camera frames it anew.
+    if (BuildingCamera* camera = BuildingCamera::Instance(); camera != nullptr && IsOpen) camera->Fit();
 
     const auto [built, limit] = CountAndLimit(*family);
     if (Label* count = buildCount.Get()) {

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "city/screens/common/ConstructBase.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
-#include "app/scenes/ScreenDeclaration.h"
 
 namespace Motor {
 class GameObject;
@@ -100,6 +100,8 @@ protected:
 
 protected:
     bool ShowsBuildingCamera() const override { return true; }
+    // Above the description band, under the built count's plate: the band covers the screen's middle.
+    BuildingCamera::Place BuildingPicturePlace() const override;
 
 private:
     void UpdateBuildingMenu();

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "city/screens/common/ConstructBase.h"
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
-#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -63,6 +63,10 @@ public:
 
 protected:
     bool ShowsBuildingCamera() const override { return true; }
+    // Between the requirement panel and the next level's effects: the panels cover the screen's middle.
+    BuildingCamera::Place BuildingPicturePlace() const override {
+        return PictureBetween("Group_Contents", "Group_Middle");
+    }
 
 private:
     void BindNextLevel(const Model::Building& current, const Model::Building& next);

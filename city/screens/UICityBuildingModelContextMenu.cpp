@@ -70,6 +70,7 @@ void UICityBuildingModelContextMenu::Awake() {
             if (Motor::Transform* count = FindChild("Text_Count", button)) {
                 shortenCashParent = count->gameObject();
                 shortenCashLabel = FindLabel("Time_Text", count);
+                if (Motor::Transform* icon = FindChild("Icon", count)) shortenCashIcon = icon->gameObject();
             }
         }
     }
@@ -226,6 +227,7 @@ void UICityBuildingModelContextMenu::RefreshShortenCash() {
     if (Label* label = shortenCashLabel.Get())
         label->SetLabel(cash != 0 ? UITextExtension::AsOmittedString(cash)
                                   : Localization::Translator::Get("$$Free"));
+    if (Motor::GameObject* icon = shortenCashIcon.Get()) icon->SetActive(cash != 0);
 }
 
 void UICityBuildingModelContextMenu::LateUpdate() {

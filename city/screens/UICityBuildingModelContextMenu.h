@@ -77,6 +77,8 @@ private:
     std::vector<GuidanceTracker*> actionTrackers;
     UICache<Motor::GameObject> shortenCashParent;
     UICache<Label> shortenCashLabel;
+    // The gold icon beside the price (hidden while the finish is free).
+    UICache<Motor::GameObject> shortenCashIcon;
     bool upgrade = false;
     Motor::Vector3 OriginPivotPos;
     UICache<Motor::GameObject> boostCount;

@@ -17,6 +17,7 @@
 #include "data/Monster.h"
 #include "data/PlayerIcon.h"
 #include "data/TextKey.h"
+#include "data/Translator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "hud/UIUserProfile.h"
@@ -567,7 +568,8 @@ void ScoutedPopupListItem::OnEnter(const ScoutedPopupListDataPtr& data) {
     // A cached (or absent) short name answers at once; another one when its alliance data arrives.
     AlliancePreferences::Instance()->RequestShortName(report.ScoutUserAllianceID(), compose);
     if (Motor::Transform* tower = FindChild("WatchtowerLv", contents))
-        SetText(FindLabel("Lv", tower), "Lv." + std::to_string(report.ScoutUserWatchTowerLv()));
+        SetText(FindLabel("Lv", tower),
+                Localization::Translator::Get("$$Watchtower Lv.{0}", {report.ScoutUserWatchTowerLv()}));
     Motor::Transform* group = FindChild("Group", contents);
     Motor::Transform* scouted = FindChild("ScoutContents", contents);
     if (group != nullptr) {

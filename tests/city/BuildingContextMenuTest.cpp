@@ -15,6 +15,8 @@
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/UserBuffComponent.h"
@@ -184,11 +186,23 @@ TEST_F(BuildingContextMenuTest, TheCashPriceIsLiveAndReadsFreeAtZero) {
     EXPECT_EQ(TextAt(ring, Button(2) + "/Text_Count/Time_Text"),
               Client::UITextExtension::AsOmittedString(cash));
     EXPECT_FLOAT_EQ(Pivot(ring).y, pivot.y + 0.5f) << "the group moves up for the price";
+    // The price is in gold: the HUD's gold icon stands beside it, clear of the figure's box.
+    Motor::Transform* icon = Node(ring, Button(2) + "/Text_Count/Icon");
+    auto* coin = icon != nullptr ? icon->GetComponent<Motor::Image>() : nullptr;
+    ASSERT_NE(coin, nullptr) << "the price has no gold icon";
+    EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
+    EXPECT_EQ(coin->spriteName(), "UI_Icon/Zuvirurir_Icon");
+    const auto* figure = dynamic_cast<Motor::RectTransform*>(Node(ring, Button(2) + "/Text_Count/Time_Text"));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_LE(Motor::RectTransformUtility::WorldRect(*coin->rectTransform()).xMax(),
+              Motor::RectTransformUtility::WorldRect(*figure).xMin())
+        << "the price's figure runs over its gold icon";
 
-    // Within the free seconds the price is 0: "$$Free".
+    // Within the free seconds the price is 0: "$$Free", with no gold icon.
     job.free = 3600;
     Frame();
     EXPECT_EQ(TextAt(ring, Button(2) + "/Text_Count/Time_Text"), Localization::Translator::Get("$$Free"));
+    EXPECT_FALSE(icon->gameObject()->activeSelf()) << "a free finish shows a gold icon";
 
     // No time left: the price goes.
     job.remain = 0;

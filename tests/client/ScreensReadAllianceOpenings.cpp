@@ -1,6 +1,7 @@
 // The alliance's screens as the sample alliance's Master opens them: from the HUD's alliance button, the
-// main screen's entries and buttons, the territory's capital, the member list's rows, the manage screen's
-// flag, diplomacy and other alliances, a row's card; and the throne's titles from the HUD's crown.
+// main screen's entries and buttons, the battles' log, the territory's capital, the member list's rows, the
+// manage screen's flag, diplomacy and other alliances, a row's card; and the throne's titles from the HUD's
+// crown.
 
 #include <functional>
 #include <string>
@@ -123,6 +124,9 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
           OnPart<Client::UIAllianceCapitalMenu>(tap, Any<Client::UIAllianceCapitalMenu>(),
                                                 "Btn_Group/BtnB")}},
         {"the alliance's battles", {alliance, OnEntry(tap, Trait::Battle)}},
+        // The war history the battles' bottom button opens: the sample battle's row, its result and side.
+        {"the alliance's battle log",
+         {alliance, OnEntry(tap, Trait::Battle), OnScreen(tap, "Group_Bottom/Btn")}},
         {"the alliance's members", {alliance, members}},
         {"an alliance member's management",
          {alliance, members, elders,

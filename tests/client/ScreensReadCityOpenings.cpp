@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,10 +17,13 @@
 
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
+#include "city/buildings/BuildingCamera.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/common/ConstructBase.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademyTreeRows.h"
@@ -288,6 +292,78 @@ Step LordFigureShown() {
     };
 }
 
+// What is wrong with the building an open building screen pictures, with its camera's glide ended (empty
+// when nothing): its images stand whole between the screen's panel `below` and its panel `above`, where
+// the screen leaves the city in sight.
+std::string BuildingPictureFault(Client::BuildingMenuBase& screen, const char* below, const char* above) {
+    Client::BuildingCamera* view = Client::BuildingCamera::Instance();
+    Motor::Camera* camera = view != nullptr ? view->ViewCamera() : nullptr;
+    Client::BuildingModel* model = screen.InstalledModel();
+    Client::SlotModel* slot = model != nullptr ? model->OwnSlotModel() : nullptr;
+    if (camera == nullptr || !camera->isActiveAndEnabled() || slot == nullptr)
+        return "the building camera shows no slot";
+    camera->transform()->SetLocalPosition(view->LerpPos());
+    const Motor::Rect floor = ScreenBox(screen.transform()->Find(below));
+    const Motor::Rect ceiling = ScreenBox(screen.transform()->Find(above));
+    int drawn = 0;
+    for (const Motor::SpriteRenderer* image : Motor::SpriteRenderer::All()) {
+        if (!image->DrawnBy(*camera)) continue;
+        bool under = false;
+        for (const Motor::Transform* t = image->transform(); t != nullptr && !under; t = t->parent())
+            under = t == slot->transform();
+        if (!under) continue;
+        ++drawn;
+        float low = 1e9f, high = -1e9f;
+        for (const Motor::Vector3& corner : image->WorldCorners(*camera)) {
+            const Motor::Vector3 at = camera->WorldToScreenPoint(corner);
+            low = std::min(low, at.y), high = std::max(high, at.y);
+        }
+        if (low < floor.yMax() - 1.0f)
+            return image->gameObject()->name() + " reaches " +
+                   std::to_string(std::lround(floor.yMax() - low)) + " pixels behind " + below;
+        if (high > ceiling.yMin() + 1.0f)
+            return image->gameObject()->name() + " reaches " +
+                   std::to_string(std::lround(high - ceiling.yMin())) + " pixels behind " + above;
+    }
+    return drawn > 0 ? std::string() : "the building camera draws no building on the slot";
+}
+
+// The open construction screen's building stands whole above its description band, under the built
+// count's plate; then the next family's arrow, while the screen shows one.
+Step ConstructionPictureWhole(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (auto* screen = dynamic_cast<Client::UIBuildingConstruct*>(shown)) {
+            const auto& families = screen->CurrentBuildingList();
+            const auto index = static_cast<std::size_t>(screen->BuildingIndex());
+            const std::string family =
+                index < families.size() && families[index] ? families[index]->Name() : std::string();
+            if (const std::string fault = BuildingPictureFault(*screen, "Group_Middle", "Text_Node");
+                !fault.empty())
+                ADD_FAILURE() << "the construction screen's " << family << ": " << fault;
+            if (Motor::Transform* next = FindActive(shown->transform(), "Right")) tap.onVisible(next);
+        } else {
+            ADD_FAILURE() << "no construction screen open";
+        }
+        return true;
+    };
+}
+
+// The open upgrade screen's building stands whole above its requirements, under its next level's effects.
+Step UpgradePictureWhole() {
+    return [](Client::PopupMenuBase* shown) {
+        auto* screen = dynamic_cast<Client::UIBuildingUpgrade*>(shown);
+        const std::string fault = screen != nullptr
+                                      ? BuildingPictureFault(*screen, "Group_Contents", "Group_Middle")
+                                      : std::string("no upgrade screen open");
+        if (!fault.empty()) ADD_FAILURE() << "the sawmill's upgrade screen: " << fault;
+        return true;
+    };
+}
+
+bool IsSawmill(Client::BuildingModel& model) {
+    return model.Building() && model.Building()->Trait() == Model::BuildingTrait::Sawmill;
+}
+
 } // namespace
 
 std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
@@ -304,7 +380,11 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
         {"the research tree's first research",
          {Ring(FunctionType::Research), TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
           TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill")}},
-        {"an empty building slot", {TapEmptySlot(tap)}},
+        // Each family the slot offers, its building pictured whole over the screen's panels.
+        {"an empty building slot",
+         {TapEmptySlot(tap), Wait(), ConstructionPictureWhole(tap), Wait(), ConstructionPictureWhole(tap),
+          Wait(), ConstructionPictureWhole(tap)}},
+        {"the sawmill's upgrade", {Ring(FunctionType::Upgrade, IsSawmill), Wait(), UpgradePictureWhole()}},
         {"the forge after its guide",
          {Ring(FunctionType::Forge),
           [&tap](Client::PopupMenuBase*) {

@@ -49,6 +49,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "hud/HudScene.h"
@@ -1037,6 +1038,18 @@ protected:
             if (image->sprite() == nullptr)
                 Fail(read, "sprite", root, image->transform(),
                      "has no sprite \"" + image->spriteName() + "\"", d.box);
+        }
+        // A list that scrolls up and down lays its rows from its content's top edge: content anchored at the
+        // view's top hangs from that edge (its pivot at its top), or its rows start above the view, half a
+        // list off.
+        for (const auto* list : root->GetComponentsInChildren<Motor::ScrollRect>()) {
+            const Motor::RectTransform* content = list->content();
+            if (!list->isActiveAndEnabled() || !list->vertical || content == nullptr) continue;
+            ++read.checked["fit"];
+            if (content->anchorMin().y == 1.0f && content->anchorMax().y == 1.0f &&
+                content->pivot().y != 1.0f)
+                Fail(read, "fit", root, content,
+                     "is a list's content anchored at its view's top that hangs from its middle", {});
         }
         // The tappable controls.
         std::map<std::string, std::string> iconOwners;

@@ -8,7 +8,7 @@
 //            still its template's stand-in ("[TAG]", "Name"), or empty where its template has a label;
 //   fit      every visible text fits its box: no line dropped, no word broken unless it alone is wider
 //            than the box, nothing run past the box, nothing run out of its list's row where the list
-//            cuts it;
+//            cuts it, and a list's rows start at its view's top;
 //   overlap  no two visible texts of a screen overlap;
 //   under    no visible text lies under an opaque image of the same screen, nor under the opaque part of a
 //            picture (a figure standing over a screen's tabs), and no picture is cut behind an opaque panel;

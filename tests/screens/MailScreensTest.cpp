@@ -207,6 +207,25 @@ TEST_F(MailScreensTest, TheUnreadViewCollapsesAScouterAndSkipsAGroupWhoseFirstMa
     EXPECT_FALSE(box->IsOpen);
 }
 
+// A scouter's row, opened from the box's scout list, says whose watchtower its level is.
+TEST_F(MailScreensTest, AScoutersRowCaptionsItsWatchtowersLevel) {
+    auto mail = Scouted(1, "Marten", true);
+    mail->ScoutedReport()->scoutUserWatchTowerLv = 4;
+    auto* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    box->ShowMailList(MailCategory::Scout);
+    AnswerList(MailCategory::Scout);
+    Frame();
+    ASSERT_EQ(box->MailScrollRect()->Rows().size(), 1u);
+    TapOn(box->MailScrollRect()->Rows().front(), "Group/Title");
+    Frame();
+    Client::ScoutedPopup* scouted = bind->ScoutedPopupMenu();
+    ASSERT_TRUE(scouted != nullptr && scouted->IsOpen) << "the scouter's row opens nothing";
+    const auto rows = scouted->GetComponentsInChildren<Client::ScoutedPopupListItem>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(TextOf(rows.front(), "Contents/WatchtowerLv/Lv"), "Watchtower Lv.4");
+}
+
 // The box opens on its unread list when mail waits; a tap on a row there opens the mail as the same row
 // does in its own category.
 TEST_F(MailScreensTest, ATapOnAnUnreadRowOpensTheMailAsFromItsCategory) {

@@ -8,6 +8,10 @@
 #include "data/Building.h"
 #include "data/Modifier.h"
 #include "data/TextKey.h"
+#include "engine/Rect.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -32,7 +36,20 @@ void BuildingMenuBase::InstallPopupMenu(BuildingModel* model) {
 }
 
 void BuildingMenuBase::ShowBuildingCamera() {
-    if (BuildingModel* model = buildingModel.Get()) BuildingCamera::Show(model->OwnSlotModel());
+    if (BuildingModel* model = buildingModel.Get())
+        BuildingCamera::Show(model->OwnSlotModel(), BuildingPicturePlace());
+}
+
+BuildingCamera::Place BuildingMenuBase::PictureBetween(std::string_view below, std::string_view above) const {
+    const auto* whole = dynamic_cast<const Motor::RectTransform*>(transform());
+    const auto* under = dynamic_cast<const Motor::RectTransform*>(transform()->Find(below));
+    const auto* over = dynamic_cast<const Motor::RectTransform*>(transform()->Find(above));
+    if (whole == nullptr || under == nullptr || over == nullptr) return {};
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*whole);
+    const float bottom = Motor::RectTransformUtility::WorldRect(*under).yMax();
+    const float top = Motor::RectTransformUtility::WorldRect(*over).yMin();
+    if (screen.height <= 0.0f || top <= bottom) return {};
+    return {((bottom + top) * 0.5f - screen.yMin()) / screen.height, (top - bottom) / screen.height};
 }
 
 void BuildingMenuBase::ClosePopupMenu() {

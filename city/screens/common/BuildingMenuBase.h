@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "city/buildings/BuildingCamera.h"
 #include "data/BuildingInfoDescKeySet.h"
 #include "data/ModifierValue.h"
 #include "engine/Ref.h"
@@ -47,8 +48,14 @@ protected:
     // Whether the screen shows its building through the building camera while it is open (the
     // construction, upgrade, information and skin screens do).
     virtual bool ShowsBuildingCamera() const { return false; }
-    // The building camera's view for the installed model: its slot.
+    // The building camera's view for the installed model: its slot, at the screen's place for the picture.
     virtual void ShowBuildingCamera();
+    // The part of the screen the building's picture stands in: all of it, unless the screen's panels cover
+    // its middle.
+    virtual BuildingCamera::Place BuildingPicturePlace() const { return {}; }
+    // The part of the screen between the top edge of the panel `below` and the bottom edge of the one
+    // `above` (paths under the screen's root); the whole screen when either is missing or they meet.
+    BuildingCamera::Place PictureBetween(std::string_view below, std::string_view above) const;
     // Drops the installed model of a screen that did not open.
     void ForgetModel() {
         buildingModel.Reset();

@@ -492,6 +492,13 @@ TEST_F(SampleBattleWindowTest, AHuntShowsTheMonsterItsHealthAndTheHuntersLeftWhe
         EXPECT_EQ(TextOf(gauge->Desc.Get()), "100%");
         EXPECT_EQ(TextOf(scene->HUD.Get()->OffenseCampUserNameLabel.Get()), "Aldric");
 
+        // The monster falls while the replay plays on: its health plate goes with it.
+        ASSERT_TRUE(RunUntil([monster] { return monster->Annihilate(); }, 2400)) << "the monster falls";
+        Frame();
+        Frame();
+        EXPECT_TRUE(monster->gameObject()->activeInHierarchy()) << "the fallen monster plays no death";
+        EXPECT_FALSE(gauge->gameObject()->activeInHierarchy())
+            << "the fallen monster's health plate stays at " << TextOf(gauge->Desc.Get());
         ASSERT_TRUE(RunUntil([scene] { return scene->Stopped; }, 2400)) << "the hunt ends";
         for (int i = 0; i < 30; ++i)
             Frame();
