@@ -35,6 +35,10 @@ std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap);
 std::vector<PopupOpening> AllianceClosingPopupOpenings(const ScreenTaps& tap);
 // The openings after the alliance's closing, back in the city (PopupsReadOutsideOpenings.cpp).
 std::vector<PopupOpening> OutsideAlliancePopupOpenings(const ScreenTaps& tap);
+// What a cost lacks (soul shards, torches, the warriors' spirit), played first while the hall is free, and
+// the dungeon's march limit on the world map, played before the world map's (PopupsReadCostOpenings.cpp).
+std::vector<PopupOpening> CostPopupOpenings(const ScreenTaps& tap);
+std::vector<PopupOpening> DungeonPopupOpenings(const ScreenTaps& tap);
 
 // The round of a new player (PopupsReadNewPlayerOpenings.cpp): its openings, and what is played before the
 // opening of that index (the intro, the tutorial) until it says the player is ready for it.
