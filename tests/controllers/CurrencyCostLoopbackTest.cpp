@@ -112,6 +112,18 @@ TEST_P(CurrencyCostCaseTest, TheServerRefusesItUnheldAndKeepsItsCopy) {
 
 INSTANTIATE_TEST_SUITE_P(Costs, CurrencyCostCaseTest, testing::Range<std::size_t>(0, std::size(Costs)));
 
+// A timed revival takes only resources: its cancel gives back half of them on both sides, and no soul shard.
+TEST_F(CurrencyCostLoopbackTest, ATimedRevivalsCancelGivesBackNoSoulShard) {
+    hub->Hero().StartRevive(RareHero);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() != nullptr; }));
+    hub->Hero().Cancel();
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() == nullptr; }));
+    for (Model::User* side : {&Mine(), serverPlayer.get()})
+        EXPECT_EQ(side->Inventory().GetItemCount(SoulShard), 0);
+    EXPECT_EQ(Mine().Inventory().Resource().Food(), serverPlayer->Inventory().Resource().Food());
+    EXPECT_EQ(Mine().Inventory().Resource().Mana(), serverPlayer->Inventory().Resource().Mana());
+}
+
 // The dungeons beside the castle: the starter hero explores one alone, and while he is out a march to the
 // other finds the dungeon marches full on the server too.
 TEST_F(CurrencyCostLoopbackTest, TheSampleDungeonsTakeOneExplorerAndRefuseASecondAtTheLimit) {
