@@ -106,7 +106,7 @@ std::vector<PopupOpening> CostPopupOpenings(const ScreenTaps& tap) {
     std::vector<Step> spirit = StudyDetail(tap, SpiritStudy);
     spirit.push_back(TapCurrencyRow(tap, Model::ItemCurrencyTrait::Spirit));
     return {
-        // The hall's free before the city's openings start the fallen hero's timed revival.
+        // Played while the hall is free: the city's openings start the fallen hero's timed revival.
         {"RequireSoulShard",
          {"the fallen rare hero's revival at once",
           {Ring(Model::FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FallenHero),
