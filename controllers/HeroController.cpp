@@ -158,11 +158,14 @@ void HeroController::StartRevive(int32_t heroID) {
     const auto base = hero->GetReviveCost();
     if (!base) Fail(ExceptionCode::GeneralUnsatisfiedCost);
     const auto cost = base->AsReduced(user.Status().Item(Model::ModifierTrait::SpeedupHeroResurrectionRate));
-    // A timed revive takes only the resources of its cost.
-    if (cost->Resource() && !user.Inventory().Available(cost->Resource()))
-        Fail(ExceptionCode::GeneralUnsatisfiedCost);
-    if (cost->Resource()) user.Inventory().DecreaseResource(cost->Resource());
-    StartQueue(heroID, cost);
+    // A timed revive takes only the resources of its cost: its job keeps that part (a cancel gives back half
+    // of what was paid, never of the soul shards an instant revival would have taken).
+    const auto resource = cost->Resource();
+    if (resource && !user.Inventory().Available(resource)) Fail(ExceptionCode::GeneralUnsatisfiedCost);
+    if (resource) user.Inventory().DecreaseResource(resource);
+    StartQueue(heroID, std::make_shared<Model::Cost>(
+                           cost->Time(), resource ? resource->Food() : 0, resource ? resource->Wood() : 0,
+                           resource ? resource->Iron() : 0, resource ? resource->Mana() : 0));
     Wire::Send(game.Net(), Routes::Hero::StartRevive, heroID);
     SceneHelper::Content::UpdateResource();
     LocalPush(heroID, "Push_AlarmRevivalHeroComplete", cost->Time());

@@ -80,9 +80,12 @@ void StudyController::Instant(int32_t researchID) {
     const auto next = user.Research().CheckStudy(researchID);
     const auto reduced =
         RequireCost(*next).AsReduced(user.Status().Item(Model::ModifierTrait::SpeedupResearchRate));
+    // Gold stands for the time and the resources, never for the items the study takes (the server's rule).
+    if (!inventory.Available(reduced->Items())) Fail(ExceptionCode::GeneralInsufficientItem);
     std::shared_ptr<Model::Resource> consumed;
     const int32_t price = reduced->GetInstantCash(inventory.Resource(), consumed, 0);
     if (inventory.Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
+    inventory.Consume(reduced->Items());
     inventory.PayGold(price, false, true);
     if (consumed) inventory.DecreaseResource(*consumed);
     user.Research().AddResearch(next->ID());

@@ -158,6 +158,7 @@ LOOKS = {
     "Item_Chip": ("disc", ""),
     "Item_Medal": ("disc", "1"),
     "Item_Torch": ("diamond", ""),
+    "Item_SoulShard": ("diamond", ""),
     "Item_VipActivation": ("diamond", ""),
     "Item_BeginnerShield": ("diamond", ""),
     "Item_Teleport_Beginner": ("disc", ""),

@@ -39,6 +39,10 @@ std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap);
 std::vector<PopupOpening> AllianceClosingPopupOpenings(const ScreenTaps& tap);
 // The openings after the alliance's closing, back in the city (PopupsReadOutsideOpenings.cpp).
 std::vector<PopupOpening> OutsideAlliancePopupOpenings(const ScreenTaps& tap);
+// What a cost lacks (soul shards, torches, the warriors' spirit), played first while the hall is free, and
+// the dungeon's march limit on the world map, played before the world map's (PopupsReadCostOpenings.cpp).
+std::vector<PopupOpening> CostPopupOpenings(const ScreenTaps& tap);
+std::vector<PopupOpening> DungeonPopupOpenings(const ScreenTaps& tap);
 
 // The round of a returning player whose city the server moved while he was dormant: the notice his login
 // opens at the city's set-up (PopupsReadSituationOpenings.cpp).

@@ -95,10 +95,6 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 const std::map<std::string, std::string> Unopenable = {
     {"Confirm",
      "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
-    {"RequireSoulShard",
-     "asked by a cost of soul shards the player lacks: no sample hero's summon, rank-up or "
-     "revival, building or troop costs one, and once the city's openings start the fallen "
-     "hero's revival the busy hall refuses every other hero job"},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
     {"NoCapital", "asked by a flag's construction before the capital stands; the sample capital stands"},
@@ -125,14 +121,6 @@ const std::map<std::string, std::string> Unopenable = {
      "move (TeleportUnableAlliance), and as the throne's holder he cannot leave it; the new player's round "
      "asks the move (MoveServer) but does not confirm it: it does not follow the client's restart and new "
      "login that a kept move brings"},
-    {"WorldHeroDungeonMarchLimitSoft", "asked at a dungeon's exploration, or at the server's refusal of one, "
-                                       "with the dungeon marches full; the sample world has no dungeon"},
-    {"RequireTorch",
-     "asked at the hell gate rally's confirm when its torches ran short after it opened (it "
-     "opens only with enough), or at a cost in torches, which no sample building or troop has"},
-    {"RequireWarriorsSpirit",
-     "asked at a construction or a training that costs the warriors' spirit, which no "
-     "sample building or troop does"},
 };
 
 // The ids of the rows the client's sources name as a text ("ItemBuyMulti"), the tests left out.
@@ -469,9 +457,10 @@ void PopupsReadWindow::PlayRound() {
                 return true;
             }
             queue = Openings();
-            for (auto* area : {&CityPopupOpenings, &ItemPopupOpenings, &AlliancePopupOpenings,
-                               &WorldPopupOpenings, &WorldRallyPopupOpenings, &RallyMemberPopupOpenings,
-                               &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
+            for (auto* area :
+                 {&CostPopupOpenings, &CityPopupOpenings, &ItemPopupOpenings, &AlliancePopupOpenings,
+                  &DungeonPopupOpenings, &WorldPopupOpenings, &WorldRallyPopupOpenings,
+                  &RallyMemberPopupOpenings, &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             // Last, as its close restarts the client: a refusal of a code outside the client's table.

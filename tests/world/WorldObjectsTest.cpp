@@ -1,5 +1,6 @@
 // The views of each kind of world object bound to sample tiles: the castle's art size, effects, caption,
 // context rows and rebuild test; the monster's roaming tiles; the throne's and the posts' context rows.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -334,6 +335,7 @@ TEST(SampleWorldAreasTest, TheCastlesAreaHoldsTheCastleItsNeighboursAndTheSites)
     int cities = 0, sites = 0;
     bool home = false;
     std::set<int32_t> families;
+    std::vector<Coordinate> dungeons;
     for (const auto& tile : *area->Whole()) {
         ASSERT_NE(tile, nullptr);
         tile->Setup();
@@ -344,14 +346,20 @@ TEST(SampleWorldAreasTest, TheCastlesAreaHoldsTheCastleItsNeighboursAndTheSites)
         } else {
             ++sites;
             families.insert(tile->FamilyID());
+            if (tile->Dungeon()) dungeons.push_back(tile->Coordinate());
         }
     }
     EXPECT_TRUE(home);
     EXPECT_EQ(cities, 2);
-    EXPECT_EQ(sites, 9); // two farms, a monster, the hell gate, the elite farm and a site of each other good
+    // Two farms, a monster, the hell gate, two dungeons, the elite farm and a site of each other good.
+    EXPECT_EQ(sites, 11);
     for (const int32_t goods : {LocalWorldAreas::SawmillFamily, LocalWorldAreas::IronMineFamily,
                                 LocalWorldAreas::ManaMineFamily, LocalWorldAreas::GoldMineFamily})
         EXPECT_TRUE(families.contains(goods)) << "no site of the family " << goods << " beside the castle";
+    for (const int32_t nth : {0, 1})
+        EXPECT_NE(std::find(dungeons.begin(), dungeons.end(), LocalWorldAreas::DungeonLocation(castle, nth)),
+                  dungeons.end())
+            << "no dungeon beside the castle";
     // The neighbour runs no castle upgrade: it shows the level it is given, plain or allied.
     owner.allianceID = 12;
     const DateTime now = TimeHelper::UtcNow();

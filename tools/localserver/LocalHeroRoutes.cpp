@@ -145,21 +145,27 @@ void InstallHeroRoutes(LocalGameServer& server) {
                         player.Inventory().Consume(*cost);
                         StartQueue(player, id, cost);
                     }));
-    server.SetRoute(Hero::StartRevive, guarded([](Model::User& player, const ReceivedRequest& request) {
-                        const int32_t id = IntArg(request, 0);
-                        Family(id);
-                        if (player.Hero().IsQueue()) Refuse(ExceptionCode::HeroQueueAlreadyExist);
-                        const auto hero = Owned(player, id);
-                        if (hero->Status() != HeroStatus::Dead) Refuse(ExceptionCode::HeroInvalidStatus);
-                        const auto base = hero->GetReviveCost();
-                        if (!base) Refuse(ExceptionCode::GeneralUnsatisfiedCost);
-                        const auto cost = base->AsReduced(
-                            player.Status().Item(Model::ModifierTrait::SpeedupHeroResurrectionRate));
-                        if (cost->Resource() && !player.Inventory().Available(cost->Resource()))
-                            Refuse(ExceptionCode::GeneralUnsatisfiedCost);
-                        if (cost->Resource()) player.Inventory().DecreaseResource(cost->Resource());
-                        StartQueue(player, id, cost);
-                    }));
+    server.SetRoute(
+        Hero::StartRevive, guarded([](Model::User& player, const ReceivedRequest& request) {
+            const int32_t id = IntArg(request, 0);
+            Family(id);
+            if (player.Hero().IsQueue()) Refuse(ExceptionCode::HeroQueueAlreadyExist);
+            const auto hero = Owned(player, id);
+            if (hero->Status() != HeroStatus::Dead) Refuse(ExceptionCode::HeroInvalidStatus);
+            const auto base = hero->GetReviveCost();
+            if (!base) Refuse(ExceptionCode::GeneralUnsatisfiedCost);
+            const auto cost =
+                base->AsReduced(player.Status().Item(Model::ModifierTrait::SpeedupHeroResurrectionRate));
+            // Only the resources are taken, and kept by the job for its cancel.
+            const auto resource = cost->Resource();
+            if (resource && !player.Inventory().Available(resource))
+                Refuse(ExceptionCode::GeneralUnsatisfiedCost);
+            if (resource) player.Inventory().DecreaseResource(resource);
+            StartQueue(player, id,
+                       std::make_shared<Model::Cost>(
+                           cost->Time(), resource ? resource->Food() : 0, resource ? resource->Wood() : 0,
+                           resource ? resource->Iron() : 0, resource ? resource->Mana() : 0));
+        }));
     server.SetRoute(Hero::CompleteSummon, guarded([](Model::User& player, const ReceivedRequest&) {
                         const auto queue = FinishedQueue(player, ExceptionCode::HeroFinishSummonTimeInvalid);
                         const int32_t id = queue->TargetID();

@@ -240,7 +240,11 @@ void InstantResearch(Model::User& user, int32_t researchID) {
     const auto next = user.Research().CheckStudy(researchID);
     if (!next) Refuse(ExceptionCode::ResearchInvalidID);
     if (!next->Cost()) Refuse(ExceptionCode::ResearchNextDataInvalid);
-    PayInstant(user, *next->Cost()->AsReduced(user.Status().Item(ModifierTrait::SpeedupResearchRate)));
+    const auto cost = next->Cost()->AsReduced(user.Status().Item(ModifierTrait::SpeedupResearchRate));
+    // The gold stands for the time and the resources; the study's items are taken as they are.
+    if (!user.Inventory().Available(cost->Items())) Refuse(ExceptionCode::GeneralInsufficientItem);
+    PayInstant(user, *cost);
+    user.Inventory().Consume(cost->Items());
     user.Research().AddResearch(next->ID());
     user.Statistics().StartResearch(Model::Research::GetFamilyID(next->ID()), next->Level());
 }

@@ -94,6 +94,9 @@ std::shared_ptr<Model::World::Tile> SampleTileAt(const Model::User& player, Mode
 // seconds), so that a first gathering brings something home within a minute.
 constexpr int32_t SampleGatheringPace = 360;
 
+// A dungeon march explores the sample dungeon this long before it comes home (the tables' stay is an hour).
+constexpr int32_t SampleExplorationSeconds = 10;
+
 // The marches on their way: each one's next turn waits for its end time on the server's thread. A march
 // retimed (called back, sped up) gets a new turn, and the older one, when it comes, does nothing.
 class MarchRuns : public std::enable_shared_from_this<MarchRuns> {
@@ -597,6 +600,12 @@ private:
             }
         } else if (march->Trait() == MarchTrait::AttackMonster && family && tile->Monster()) {
             Hunt(player, *march, *tile, family->MonsterID());
+        } else if (march->Trait() == MarchTrait::Dungeon && tile && tile->Dungeon()) {
+            // The heroes explore for a while; the end of the stay sends them home.
+            march->Stay(*tile, Model::World::MarchStatus::Exploring,
+                        now + TimeSpan::FromSeconds(SampleExplorationSeconds));
+            Push(player.ID(), march);
+            return;
         } else if (march->Trait() == MarchTrait::ScoutUser) {
             Scout(player, *march);
         } else if (march->Trait() == MarchTrait::JoinRally && WaitAtRally(player, march)) {

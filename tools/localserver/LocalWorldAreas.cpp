@@ -78,6 +78,10 @@ std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::U
     return neighbour;
 }
 
+Coordinate LocalWorldAreas::DungeonLocation(Coordinate castle, int32_t nth) {
+    return nth == 0 ? Coordinate(castle.X + 2, castle.Y + 3) : Coordinate(castle.X - 1, castle.Y + 4);
+}
+
 Coordinate LocalWorldAreas::LeaderLocation(Coordinate castle, int32_t nth) {
     return nth == 0 ? Coordinate(castle.X + 8, castle.Y + 1) : Coordinate(castle.X + 1, castle.Y - 7);
 }
@@ -164,6 +168,12 @@ LocalWorldAreas::Area(int32_t areaID, int32_t version, const Model::UserAppearan
             tiles->Add(Tile::CreateFixed(HellGateFamily, gate, now, random));
             taken.emplace_back(gate, 3);
         }
+        for (const int32_t nth : {0, 1})
+            if (const Coordinate dungeon = DungeonLocation(castle, nth);
+                inArea(dungeon) && free(dungeon, 2)) {
+                tiles->Add(Tile::CreateSpawned(DungeonFamily, dungeon, now, random));
+                taken.emplace_back(dungeon, 2);
+            }
         const Coordinate elite(castle.X - 5, castle.Y + 3);
         if (inArea(elite) && free(elite, 2)) {
             tiles->Add(Tile::CreateFixed(EliteFarmFamily, elite, now, random));

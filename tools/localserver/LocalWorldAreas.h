@@ -2,9 +2,9 @@
 
 // The local server's sample world: what a joined map area holds. Every area carries the same few sites at
 // fixed places (two farms and a monster); the area of a logged-in player's castle holds that castle and,
-// beside it, a hell gate, an elite farm, a sawmill, an iron, a mana and a gold mine, a neighbour's castle
-// and, for an owner in an alliance, an ally's. The capital and flags of the owner's alliance stand in
-// whichever area holds their places. Deterministic, so a run shows the same map each time.
+// beside it, a hell gate, two dungeons, an elite farm, a sawmill, an iron, a mana and a gold mine, a
+// neighbour's castle and, for an owner in an alliance, an ally's. The capital and flags of the owner's
+// alliance stand in whichever area holds their places. Deterministic, so a run shows the same map each time.
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +34,10 @@ struct LocalWorldAreas {
     static constexpr int32_t GoldMineFamily = 6600041;
     static constexpr int32_t MonsterFamily = 6600101;
     static constexpr int32_t HellGateFamily = 6600201;
+    // Two dungeons of the first level (two by two tiles each) south of the owner's castle: while his heroes
+    // explore one, the other is still there to explore.
+    static constexpr int32_t DungeonFamily = 6600301;
+    static Model::World::Coordinate DungeonLocation(Model::World::Coordinate castle, int32_t nth = 0);
     static constexpr int32_t ThroneFamily = 6600501;
     static constexpr int32_t ThronePostFamilies[2] = {6600601, 6600602};
 
