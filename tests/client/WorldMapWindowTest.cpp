@@ -493,8 +493,9 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
     road.push_back(MenuClosed("crown-menu-closed"));
 
     // The hell gate's menu, opened again after its information popup was read and closed and the ground
-    // beside it tapped: the gate's own label gives way to the menu once the camera has come to rest on it
-    // (the menu follows the gate while the camera glides).
+    // beside it tapped: the labels under the menu, the gate's own and its neighbours' (the mana mine's
+    // beside it), give way to the menu where it comes to rest once the camera has come to rest on the gate
+    // (the menu follows the gate while the camera glides, past the labels it covered on the way).
     struct Gate {
         int stage = 0, frames = 0;
         Client::TileModel* model = nullptr;
@@ -566,12 +567,11 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  TapAt(Motor::Vector2(middle.x, middle.y));
                  gate->stage = 4, gate->frames = 0;
                  return Verdict::Going;
-             default: { // its label never inside its menu once both are at rest
+             default: { // no label inside its menu once both are at rest
                  if (gate->frames > 40 && open) {
                      const Motor::Rect area = menu->DrawnArea();
                      for (const DrawnLabel& label : DrawnLabels(world->TagManager()))
-                         if (label.key == Client::WorldLocationKey(at) && label.area.Overlaps(area))
-                             gate->covered.insert(label.name);
+                         if (label.area.Overlaps(area)) gate->covered.insert(label.name);
                  }
                  if (gate->frames < 70) return Verdict::Going;
                  if (!open || !menu->EqualsModel(gate->model)) {
@@ -586,7 +586,7 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              std::string covered;
              for (const std::string& name : gate->covered)
                  covered += " " + name;
-             EXPECT_TRUE(gate->covered.empty()) << "the label drawn inside the hell gate's menu:" << covered;
+             EXPECT_TRUE(gate->covered.empty()) << "labels drawn inside the hell gate's menu:" << covered;
          }});
     // A tap on each site of goods around the castle, brought to the middle of the screen and zoomed in on as
     // a player would, opens its own menu: the goods it holds, the stock it reports and the gathering it
