@@ -103,9 +103,11 @@ const std::map<std::string, std::string> Unopenable = {
     {"AllianceBuildingDestroy",
      "offered for a building under way or a flag; the sample alliance has neither"},
     {"CantJoinAllianceMarch",
-     "refused at an open alliance's join with a march out, which a player in an alliance is not offered, or "
-     "by the server at a join of another member's gathering rally; the sample alliance's only rally is the "
-     "returning player's own"},
+     "refused at an open alliance's join with a march out, which a player in an alliance is not offered"},
+    {"RallyUnavailable",
+     "the server's refusal of a join of another member's rally that set out or filled up meanwhile (the "
+     "rally view offers no join to a full or departed rally), or of a host's step on a rally gone; the "
+     "sample alliance's only rally is the returning player's own"},
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
     // The world map's.

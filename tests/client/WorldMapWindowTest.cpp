@@ -1,8 +1,8 @@
 // The world map as a returning player reads it, in the client's own window against the in-process local
 // servers (the fixture of tests/client/FirstHourWindow.h, on a road of its own): the labels over the map's
-// objects at every zoom, the objects' pictures, a tap on the castle's picture. And the tutorial's staged map
-// as a new player meets it: its labels clear of the HUD and of the open menu while the tutorial's march sets
-// out.
+// objects at every zoom, the objects' pictures, a tap on the castle's picture and on the king's crown over
+// it. And the tutorial's staged map as a new player meets it: its labels clear of the HUD and of the open
+// menu while the tutorial's march sets out.
 
 #include <chrono>
 #include <map>
@@ -436,9 +436,66 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
          }});
     road.push_back(MenuClosed("castle-menu-closed"));
 
+    // A tap on the king's crown floating over his castle (the returning player reigns) opens the castle's
+    // menu, not the menu of the vacant tile the crown is drawn over.
+    struct CrownTap {
+        int waited = -1;
+        Client::TileModel* castle = nullptr;
+        Motor::Rect seen;
+    };
+    auto crownTap = std::make_shared<CrownTap>();
+    road.push_back(
+        {"crown", std::chrono::seconds(20),
+         [this, crownTap](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->GetWorldModel() == nullptr) return Verdict::Going;
+             if (crownTap->waited >= 0) {
+                 Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+                 if (menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy())
+                     return Verdict::Done;
+                 if (++crownTap->waited > 60) {
+                     why = "the tap on the king's crown opened no menu";
+                     return Verdict::Failed;
+                 }
+                 return Verdict::Going;
+             }
+             const Model::World::Coordinate home = Game()->CurrentUser()->World().CityLocation();
+             for (const DrawnLabel& mark : ShownThroneMarks())
+                 if (mark.key == Client::WorldLocationKey(home)) {
+                     // The crown at rest first, then its middle, where no control is drawn over it.
+                     const bool still = std::abs(mark.area.x - crownTap->seen.x) < 0.25f &&
+                                        std::abs(mark.area.y - crownTap->seen.y) < 0.25f;
+                     crownTap->seen = mark.area;
+                     if (!still) return Verdict::Going;
+                     world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                         if (model.Location() == home && model.Trait() == Model::TileTrait::UserCity)
+                             crownTap->castle = &model;
+                     });
+                     const Motor::Vector2 middle = mark.area.center();
+                     if (!Motor::EventSystem::RaycastAll(middle).empty()) {
+                         why = "a control lies over the king's crown";
+                         return Verdict::Failed;
+                     }
+                     TapAt(middle);
+                     crownTap->waited = 0;
+                     return Verdict::Going;
+                 }
+             return Verdict::Going;
+         },
+         [this, crownTap](const Picture&) {
+             auto* world = Current<Client::WorldScene>();
+             ASSERT_NE(world, nullptr);
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             ASSERT_TRUE(menu != nullptr && crownTap->castle != nullptr);
+             EXPECT_TRUE(menu->EqualsModel(crownTap->castle))
+                 << "the tap on the king's crown opened the menu of context " << world->OpenedContextID();
+         }});
+    road.push_back(MenuClosed("crown-menu-closed"));
+
     // The hell gate's menu, opened again after its information popup was read and closed and the ground
-    // beside it tapped: the gate's own label gives way to the menu once the camera has come to rest on it
-    // (the menu follows the gate while the camera glides).
+    // beside it tapped: the labels under the menu, the gate's own and its neighbours' (the mana mine's
+    // beside it), give way to the menu where it comes to rest once the camera has come to rest on the gate
+    // (the menu follows the gate while the camera glides, past the labels it covered on the way).
     struct Gate {
         int stage = 0, frames = 0;
         Client::TileModel* model = nullptr;
@@ -510,12 +567,11 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  TapAt(Motor::Vector2(middle.x, middle.y));
                  gate->stage = 4, gate->frames = 0;
                  return Verdict::Going;
-             default: { // its label never inside its menu once both are at rest
+             default: { // no label inside its menu once both are at rest
                  if (gate->frames > 40 && open) {
                      const Motor::Rect area = menu->DrawnArea();
                      for (const DrawnLabel& label : DrawnLabels(world->TagManager()))
-                         if (label.key == Client::WorldLocationKey(at) && label.area.Overlaps(area))
-                             gate->covered.insert(label.name);
+                         if (label.area.Overlaps(area)) gate->covered.insert(label.name);
                  }
                  if (gate->frames < 70) return Verdict::Going;
                  if (!open || !menu->EqualsModel(gate->model)) {
@@ -530,7 +586,7 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              std::string covered;
              for (const std::string& name : gate->covered)
                  covered += " " + name;
-             EXPECT_TRUE(gate->covered.empty()) << "the label drawn inside the hell gate's menu:" << covered;
+             EXPECT_TRUE(gate->covered.empty()) << "labels drawn inside the hell gate's menu:" << covered;
          }});
     // A tap on each site of goods around the castle, brought to the middle of the screen and zoomed in on as
     // a player would, opens its own menu: the goods it holds, the stock it reports and the gathering it

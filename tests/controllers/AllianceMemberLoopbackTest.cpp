@@ -242,10 +242,10 @@ TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhi
     EXPECT_EQ(joined.begin()->second->Trait(), Model::World::MarchTrait::JoinRally);
     EXPECT_EQ(joined.begin()->second->Destination(), hub->CurrentUser()->World().CityLocation());
 
-    // Joined already: refused with the rally's "cannot join" popup.
+    // Joined already: refused with the rally's own code, not an alliance's join.
     EXPECT_FALSE(join());
     EXPECT_EQ(other->errors,
-              std::vector<int32_t>{static_cast<int32_t>(ExceptionCode::AllianceCanNotJoinOnMarch)});
+              std::vector<int32_t>{static_cast<int32_t>(ExceptionCode::AllianceRallyAlreadyJoin)});
 
     std::vector<std::string> basics;
     hub->Presenter().CreateBasicPopup = [&](const std::string& id, auto) { basics.push_back(id); };
@@ -260,6 +260,66 @@ TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhi
         return rallies.ContainsKey(rallyID) && !rallies[rallyID]->Participants().ContainsKey(other->userID);
     })) << "the Master's client did not hear of the leave";
     EXPECT_EQ(second->World().Marches().begin()->second->Status(), Model::World::MarchStatus::Withdrawing);
+}
+
+// The Master joins the second member's rally, which its host alone fills (or whose troops leave no room for
+// his): the server refuses with the rally's own code and the Master's client shows the rally's own popup,
+// not the alliance join's, nor the error that restarts it; no march is kept on either side.
+TEST_F(AllianceMemberLoopbackTest, AJoinOfAFullRallyShowsTheRallysOwnRefusal) {
+    ASSERT_NO_FATAL_FAILURE(SecondJoins());
+    static constexpr int32_t Infantry = 4010101;
+    const auto second = server->Player(other->userID);
+    ASSERT_TRUE(second);
+    std::vector<std::string> shown;
+    hub->Presenter().CreateBasicPopup = [&](const std::string& id, auto) { shown.push_back(id); };
+    hub->Presenter().CreateRefusalPopup = [&](const std::string& id, auto, auto) { shown.push_back(id); };
+    struct Case {
+        const char* what;
+        int32_t lords, troops, joining;
+    };
+    const Case cases[] = {{"a rally its host fills", 1, 2000, 50}, {"a rally without room", 5, 60, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get(), second.get()}) {
+            side->Army().AddTroops(Infantry, 100);
+            side->Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, c.lords);
+            side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, c.troops);
+        }
+        auto troops = [](int32_t count) {
+            auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
+            map->Set(Infantry, count);
+            return map;
+        };
+        const auto target = Tools::LocalWorldAreas::NeighbourLocation(second->World().CityLocation());
+        std::optional<bool> declared;
+        OnComplete<std::shared_ptr<Model::World::March>>(
+            Request(*other->net, Routes::World::DeclareRally, target,
+                    std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::AttackUser,
+                                                                   troops(50), nullptr),
+                    3),
+            [&](std::shared_ptr<Model::World::March> march) { declared = march != nullptr; });
+        ASSERT_TRUE(RunBoth([&] { return declared.has_value(); })) << ::testing::PrintToString(other->errors);
+        ASSERT_TRUE(*declared);
+        ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; })) << "no rally";
+        const int64_t rallyID = Mine().World().CurrentRallies().begin()->first;
+
+        shown.clear();
+        popups.clear();
+        hub->World().JoinRally(rallyID, std::make_shared<Model::World::MarchParameter>(
+                                            Model::World::MarchTrait::JoinRally, troops(c.joining), nullptr));
+        ASSERT_TRUE(RunBoth([&] { return !shown.empty() || !popups.empty(); }))
+            << "the join was not answered";
+        EXPECT_EQ(shown, std::vector<std::string>{"RallyUnavailable"});
+        EXPECT_TRUE(popups.empty()) << ::testing::PrintToString(popups);
+        EXPECT_EQ(hub->CurrentUser()->World().Marches().Count(), 0);
+        EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
+
+        // The host calls it off for the next case.
+        Client::Controller::Wire::Send(*other->net, Routes::World::DisbandRally, rallyID);
+        ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 0; })) << "not disbanded";
+        ASSERT_TRUE(RunBoth([&] { return second->World().Marches().Count() == 0; }))
+            << "the host's march is still out";
+    }
 }
 
 TEST_F(AllianceMemberLoopbackTest, GradesTheirNamesAndTheHandOverChangeOnTheServerAndReachTheMember) {

@@ -951,6 +951,101 @@ TEST_F(GameKeptTest, ANewGameStartsOverAFileTheServersCannotReadOrWhenAskedFor) 
     }
 }
 
+// A game kept from before the sample's reports changed: at the next start its sample reports (the sample
+// battle's, the hell gate's and the hunt's) are brought up to what the sample reports now, in the same mails;
+// a report of the player's own that reads as the old sample did stays as it was kept.
+TEST_F(GameKeptTest, AKeptGamesSampleReportsComeUpToDateAndThePlayersOwnStayAsKept) {
+    using Model::Mails::Mail;
+    using MailList = std::vector<std::shared_ptr<Mail>>;
+    constexpr const char* Mails = "part/mail/mails";
+    constexpr const char* NextMail = "part/mail/next";
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    Flush();
+    KillClient();
+    server.reset();
+
+    // The file's sample reports, each spoilt as an older sample wrote it, and beside each a copy with a
+    // battle of the player's own.
+    struct Kind {
+        const char* name;
+        std::function<std::optional<int64_t>(const Mail&)> battle; // the report's battle, none for another
+        std::function<void(Mail&, int64_t)> age;                   // spoils it and gives it that battle
+    };
+    const Kind kinds[] = {
+        {"the battle's",
+         [](const Mail& m) {
+             return m.BattleReport() ? std::optional(m.BattleReport()->BattleID()) : std::nullopt;
+         },
+         [](Mail& m, int64_t battle) {
+             m.BattleReport()->attackerWon = !m.BattleReport()->attackerWon;
+             m.BattleReport()->battleID = battle;
+         }},
+        {"the hell gate's",
+         [](const Mail& m) {
+             return m.HellGateReport() ? std::optional(m.HellGateReport()->BattleID()) : std::nullopt;
+         },
+         [](Mail& m, int64_t battle) {
+             m.HellGateReport()->attackerWon = !m.HellGateReport()->attackerWon;
+             m.HellGateReport()->battleID = battle;
+         }},
+        {"the hunt's",
+         [](const Mail& m) {
+             return m.HuntingReport() ? std::optional(m.HuntingReport()->BattleID()) : std::nullopt;
+         },
+         [](Mail& m, int64_t battle) {
+             m.HuntingReport()->coordinate = Model::World::Coordinate(1, 1);
+             m.HuntingReport()->battleID = battle;
+         }},
+    };
+    const std::map<int64_t, int64_t> ownBattles = {{1, 77}, {2, 78}, {3, 79}};
+    std::map<int64_t, std::vector<uint8_t>> current, own; // by mail id
+    {
+        LocalGameStore store(file);
+        const auto records = store.Load();
+        ASSERT_TRUE(records.contains(Mails) && records.contains(NextMail));
+        MailList kept = Model::Net::TopLevel<MailList>::Read(records.at(Mails));
+        MailList copies = Model::Net::TopLevel<MailList>::Read(records.at(Mails));
+        int64_t next = Model::Net::TopLevel<int64_t>::Read(records.at(NextMail));
+        ASSERT_EQ(kept.size(), copies.size());
+        const std::size_t count = kept.size();
+        for (std::size_t i = 0; i < count; ++i)
+            for (const Kind& kind : kinds)
+                if (const auto battle = kind.battle(*kept[i]); battle && ownBattles.contains(*battle)) {
+                    current[kept[i]->ID()] = Tools::RouteValues::Body(kept[i]);
+                    kind.age(*kept[i], *battle);
+                    kind.age(*copies[i], ownBattles.at(*battle));
+                    copies[i]->SetID(next++);
+                    own[copies[i]->ID()] = Tools::RouteValues::Body(copies[i]);
+                    kept.push_back(copies[i]);
+                }
+        ASSERT_EQ(current.size(), std::size(kinds)) << "the sample's box holds one report of each kind";
+        store.Apply({{Mails, Tools::RouteValues::Body(kept)}, {NextMail, Tools::RouteValues::Body(next)}});
+    }
+
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<int64_t, std::vector<uint8_t>> listed;
+    bool answered = false;
+    Client::Controller::Wire::OnComplete<MailList>(
+        Client::Controller::Wire::Request(hub->Net(), Routes::Mail::GetUnreadList), [&](MailList list) {
+            for (const auto& mail : list)
+                if (mail) listed[mail->ID()] = Tools::RouteValues::Body(mail);
+            answered = true;
+        });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    for (const auto& [id, body] : current) {
+        ASSERT_TRUE(listed.contains(id)) << "sample mail " << id << " is gone";
+        EXPECT_EQ(listed.at(id), body) << "sample mail " << id << " is not the sample's report now";
+    }
+    for (const auto& [id, body] : own) {
+        ASSERT_TRUE(listed.contains(id)) << "the player's own mail " << id << " is gone";
+        EXPECT_EQ(listed.at(id), body) << "the player's own mail " << id << " was rewritten";
+    }
+}
+
 // A server process killed between the start and the commit of a write: the file holds the write before
 // it, whole, and nothing of the killed one.
 TEST_F(GameKeptTest, AServerKilledMidWriteLosesThatWriteOnly) {

@@ -1,6 +1,7 @@
 // The server list over the sample templates: one row per server in the order received, the throne holder's
 // line only where the throne is held, "(unnamed)" for a server without a name, the own server's row without a
-// move button; the move's checks in their order, its confirmation and the restart on a true answer only.
+// move button; the move's checks in their order, its confirmation naming the server and the restart on a true
+// answer only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,15 +149,21 @@ TEST_F(ServerListTest, TheMoveIsRefusedByTheFirstCheckThatFails) {
     EXPECT_TRUE(Requests().To(Routes::Account::MoveServer).empty());
 }
 
-// All checks passed: the confirmation's OK asks the server; true restarts the client, false changes nothing.
+// All checks passed: the confirmation names the server chosen (its number when it has no name) and its OK
+// asks the server; true restarts the client, false changes nothing.
 TEST_F(ServerListTest, AConfirmedMoveRestartsOnlyOnATrueAnswer) {
     const auto rows = OpenAnswered();
     ASSERT_EQ(rows.size(), 3u);
+    rows[2]->ClickAction();
+    ASSERT_FALSE(Presented().popups.empty());
+    EXPECT_EQ(Presented().popups.back(), "MoveServer");
+    EXPECT_EQ(Presented().popupMessages.back(), "Move to server #3?");
     for (const bool moved : {false, true}) {
         SCOPED_TRACE(moved);
         rows[1]->ClickAction();
         ASSERT_FALSE(Presented().popups.empty());
         EXPECT_EQ(Presented().popups.back(), "MoveServer");
+        EXPECT_EQ(Presented().popupMessages.back(), "Move to server Northmarch?");
         Requests().Clear();
         ASSERT_TRUE(Presented().popupOks.back());
         Presented().popupOks.back()();

@@ -84,6 +84,78 @@ BattleTally SampleTally(int64_t battleID, int32_t userID, const std::string& nam
     return log ? TallyOf(*log) : BattleTally();
 }
 
+// The sample battles' reports for the player `me` (his look the lord's when the server has him), counted off
+// the battles their replays play: what a report says of a side (troops, losses, survivors, power) its replay
+// shows. Only these reports carry the sample battles' ids (real battles are numbered after them), which
+// marks them as the sample's in a kept game.
+constexpr int32_t SampleLordLevel = 8;
+
+// A battle the player won as attacker, Corvin beside him, against Rook.
+std::shared_ptr<Model::Mails::BattleReport> SampleBattleReport(int32_t me, const Model::User* lord,
+                                                               DateTime fought, DateTime bleedingEnd) {
+    const std::string myName = FighterName(lord, me);
+    const BattleTally tally = SampleTally(SampleBattleID, me, myName);
+    auto attacker = std::make_shared<Model::Mails::BattleUserGroup>(me, true);
+    auto defender = std::make_shared<Model::Mails::BattleUserGroup>(SampleBattleDefenderID, false);
+    for (const auto& [id, side] : tally.sides) {
+        const bool mine = id == me;
+        (side.attacker ? attacker : defender)
+            ->Add(Fighter(id, mine ? lord : nullptr, side.name.value_or(std::string()),
+                          mine ? SampleLordLevel : 7, tally, mine ? 12345 : 0));
+    }
+    auto report = std::make_shared<Model::Mails::BattleReport>(SampleBattleID, fought, tally.AttackersWon(),
+                                                               attacker, defender, 0, 5000, 3200);
+    report->defenderBleedingEndTime = bleedingEnd;
+    return report;
+}
+
+// A hell gate cleared: the gate's dead and the challenger's losses as its battle plays them.
+std::shared_ptr<Model::Mails::HellGateReport> SampleHellGateReport(int32_t me, const Model::User* lord) {
+    const std::string myName = FighterName(lord, me);
+    const BattleTally tally = SampleTally(SampleHellGateBattleID, me, myName);
+    auto hell = std::make_shared<Model::Mails::HellGateReport>();
+    hell->battleID = SampleHellGateBattleID;
+    hell->attackerWon = tally.AttackersWon();
+    hell->tileFamilyID = 6600201;
+    hell->hellGateCoordinate = Model::World::Coordinate(210, 190);
+    auto challenger = Fighter(me, lord, myName, SampleLordLevel, tally, 0);
+    hell->challenger = std::make_shared<Model::Mails::BattleUserGroup>(challenger, true);
+    hell->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
+    if (const auto side = tally.sides.find(SampleHellGateID); side != tally.sides.end())
+        for (const auto& [troop, count] : side->second.fallen) {
+            hell->dead->Set(troop, count);
+            challenger->killed->Set(troop, count);
+        }
+    hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>(*challenger->dead);
+    hell->firstKillUserIDs = std::make_shared<std::vector<int32_t>>(1, me);
+    return hell;
+}
+
+// A hunt won, first kill: the hunter's troops and losses as the hunt plays them.
+std::shared_ptr<Model::Mails::HuntingReport> SampleHuntingReport(int32_t me, const Model::User* lord) {
+    const BattleTally tally = SampleTally(SampleHuntBattleID, me, FighterName(lord, me));
+    auto result = std::make_shared<Model::World::BattleResult>(
+        me, SampleHuntMonsterID, 0, Model::World::BattleTargetTrait{}, tally.AttackersWon(), true, false,
+        false, std::string("Greenwood"));
+    result->SetFirstKill(true);
+    if (const auto side = tally.sides.find(me); side != tally.sides.end()) {
+        for (const auto& [troop, count] : side->second.placed)
+            result->totalTroops->Set(troop, count);
+        for (const auto& [troop, count] : side->second.Wounded())
+            result->wounded->Set(troop, count);
+        for (const auto& [troop, count] : side->second.Dead())
+            result->dead->Set(troop, count);
+    }
+    result->items = std::make_shared<Model::World::BattleResult::CountMap>();
+    result->items->Set(1700001, 12);
+    result->items->Set(1400001, 1);
+    auto hunting = std::make_shared<Model::Mails::HuntingReport>();
+    hunting->battleID = SampleHuntBattleID;
+    hunting->battleResult = result;
+    hunting->coordinate = Model::World::Coordinate(140, 133);
+    return hunting;
+}
+
 // One player's box: every mail by id.
 struct Box {
     std::map<int64_t, MailPtr> mails;
@@ -148,68 +220,14 @@ private:
                  std::make_shared<Model::Reward>(0, 20, std::make_shared<Model::Resource>(), 0, 0));
         festival->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
             std::string("Mail_Event_Title"), std::string("Mail_Event_Body"), std::nullopt, std::nullopt);
-        // The sample battles' reports, counted off the battles their replays play: what a report says of a
-        // side (troops, losses, survivors, power) its replay shows.
-        const std::string myName = FighterName(lord, me);
-        const int32_t myLevel = 8;
-        // A battle the player won as attacker, Corvin beside him, against Rook.
-        const BattleTally battleTally = SampleTally(SampleBattleID, me, myName);
-        auto attacker = std::make_shared<Model::Mails::BattleUserGroup>(me, true);
-        auto defender = std::make_shared<Model::Mails::BattleUserGroup>(SampleBattleDefenderID, false);
-        for (const auto& [id, side] : battleTally.sides) {
-            const bool mine = id == me;
-            (side.attacker ? attacker : defender)
-                ->Add(Fighter(id, mine ? lord : nullptr, side.name.value_or(std::string()),
-                              mine ? myLevel : 7, battleTally, mine ? 12345 : 0));
-        }
+        // The sample battles' reports.
+        const DateTime now = TimeHelper::UtcNow();
         auto battle = Make(box, MailCategory::Battle, me, TimeSpan::FromMinutes(30));
-        battle->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
-            SampleBattleID, TimeHelper::UtcNow(), battleTally.AttackersWon(), attacker, defender, 0, 5000,
-            3200);
-        battle->content->battleReport->defenderBleedingEndTime =
-            TimeHelper::UtcNow() + TimeSpan::FromMinutes(20);
-        // A hell gate cleared: the gate's dead and the challenger's losses as its battle plays them.
-        const BattleTally gateTally = SampleTally(SampleHellGateBattleID, me, myName);
+        battle->content->battleReport = SampleBattleReport(me, lord, now, now + TimeSpan::FromMinutes(20));
         auto gate = Make(box, MailCategory::Battle, me, TimeSpan::FromHours(2));
-        auto hell = std::make_shared<Model::Mails::HellGateReport>();
-        hell->battleID = SampleHellGateBattleID;
-        hell->attackerWon = gateTally.AttackersWon();
-        hell->tileFamilyID = 6600201;
-        hell->hellGateCoordinate = Model::World::Coordinate(210, 190);
-        auto challenger = Fighter(me, lord, myName, myLevel, gateTally, 0);
-        hell->challenger = std::make_shared<Model::Mails::BattleUserGroup>(challenger, true);
-        hell->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
-        if (const auto side = gateTally.sides.find(SampleHellGateID); side != gateTally.sides.end())
-            for (const auto& [troop, count] : side->second.fallen) {
-                hell->dead->Set(troop, count);
-                challenger->killed->Set(troop, count);
-            }
-        hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>(*challenger->dead);
-        hell->firstKillUserIDs = std::make_shared<std::vector<int32_t>>(1, me);
-        gate->content->hellGateReport = hell;
-        // A hunt won, first kill: the hunter's troops and losses as the hunt plays them.
-        const BattleTally huntTally = SampleTally(SampleHuntBattleID, me, myName);
+        gate->content->hellGateReport = SampleHellGateReport(me, lord);
         auto hunt = Make(box, MailCategory::Hunt, me, TimeSpan::FromMinutes(12));
-        auto result = std::make_shared<Model::World::BattleResult>(
-            me, SampleHuntMonsterID, 0, Model::World::BattleTargetTrait{}, huntTally.AttackersWon(), true,
-            false, false, std::string("Greenwood"));
-        result->SetFirstKill(true);
-        if (const auto side = huntTally.sides.find(me); side != huntTally.sides.end()) {
-            for (const auto& [troop, count] : side->second.placed)
-                result->totalTroops->Set(troop, count);
-            for (const auto& [troop, count] : side->second.Wounded())
-                result->wounded->Set(troop, count);
-            for (const auto& [troop, count] : side->second.Dead())
-                result->dead->Set(troop, count);
-        }
-        result->items = std::make_shared<Model::World::BattleResult::CountMap>();
-        result->items->Set(1700001, 12);
-        result->items->Set(1400001, 1);
-        auto hunting = std::make_shared<Model::Mails::HuntingReport>();
-        hunting->battleID = SampleHuntBattleID;
-        hunting->battleResult = result;
-        hunting->coordinate = Model::World::Coordinate(140, 133);
-        hunt->content->huntingReport = hunting;
+        hunt->content->huntingReport = SampleHuntingReport(me, lord);
         // A dungeon march: two fights, two monsters, a boss drop last.
         auto dungeon = Make(box, MailCategory::Dungeon, me, TimeSpan::FromHours(5));
         auto logs = std::make_shared<Model::Mails::DungeonReport::LogList>();
@@ -278,6 +296,35 @@ private:
     }
 
 public:
+    // A kept game's sample reports (the reports of the sample battles, known by their ids) brought up to
+    // what the sample reports now, the mails that hold them (ids, times, read marks) as kept; every other
+    // mail, each of the player's own reports among them, stays as it was kept.
+    void RefreshSampleReports() {
+        std::vector<int32_t> owners;
+        {
+            std::lock_guard lock(mutex);
+            for (const auto& [userID, box] : boxes)
+                owners.push_back(userID);
+        }
+        for (const int32_t me : owners) {
+            const auto lord = server.Player(me);
+            std::lock_guard lock(mutex);
+            const auto box = boxes.find(me);
+            if (box == boxes.end()) continue;
+            for (const auto& [id, mail] : box->second.mails) {
+                if (!mail || !mail->content) continue;
+                Model::Mails::MailContent& content = *mail->content;
+                if (const auto& old = content.battleReport; old && old->BattleID() == SampleBattleID)
+                    content.battleReport =
+                        SampleBattleReport(me, lord.get(), old->BattleTime(), old->DefenderBleedingEndTime());
+                if (content.hellGateReport && content.hellGateReport->BattleID() == SampleHellGateBattleID)
+                    content.hellGateReport = SampleHellGateReport(me, lord.get());
+                if (content.huntingReport && content.huntingReport->BattleID() == SampleHuntBattleID)
+                    content.huntingReport = SampleHuntingReport(me, lord.get());
+            }
+        }
+    }
+
     // The boxes in the game file: whose boxes there are, every mail (each names its receiver) and the
     // next mail id.
     KeptRecords Save() {
@@ -366,6 +413,7 @@ MailPost InstallMailRoutes(LocalGameServer& server) {
     auto store = std::make_shared<MailStore>(server);
     server.KeepPart("mail", {[store] { return store->Save(); },
                              [store](const KeptRecords& records) { return store->Read(records); }});
+    server.AfterRestore([store] { store->RefreshSampleReports(); });
     namespace Mails = Routes::Mail;
     server.SetRoute(Mails::GetCategoryUnreadCounts, [store](const ReceivedRequest& request) {
         return store->With(request.UserID, [](Box& box) {

@@ -268,13 +268,20 @@ public:
             int32_t troops = 0;
             for (const auto& [id, count] : parameter.Troops())
                 troops += count;
-            // Gone, left, full, joined already or too many troops: the rally takes no one more.
-            if (!rally || !host || !(player.Now() < rally->DepartureTime()) ||
-                rally->Participants().Count() >= rally->MaxParticipantCount() ||
-                rally->Participants().ContainsKey(player.ID()) ||
-                rally->TotalTroopCount() + troops > rally->MaxTroopCount() ||
-                parameter.Trait() != Model::World::MarchTrait::JoinRally) {
-                reply = Refused(ExceptionCode::AllianceCanNotJoinOnMarch);
+            if (parameter.Trait() != Model::World::MarchTrait::JoinRally) {
+                reply = Refused(ExceptionCode::MarchInvalidTrait);
+                return;
+            }
+            // The rally's own refusals, which the client tells apart from an alliance's join: gone or left,
+            // joined already, then full or without room for the troops.
+            const bool open = rally && host && player.Now() < rally->DepartureTime();
+            if (open && rally->Participants().ContainsKey(player.ID())) {
+                reply = Refused(ExceptionCode::AllianceRallyAlreadyJoin);
+                return;
+            }
+            if (!open || rally->Participants().Count() >= rally->MaxParticipantCount() ||
+                rally->TotalTroopCount() + troops > rally->MaxTroopCount()) {
+                reply = Refused(ExceptionCode::AllianceRallyInvalidID);
                 return;
             }
             try {
@@ -789,7 +796,7 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail, AllianceOfMember
         const auto parameter = Arg<std::shared_ptr<Model::World::MarchParameter>>(request, 1);
         const auto player = host->Player(request.UserID);
         if (!player || !rallyID || !parameter || !*parameter)
-            return Refused(ExceptionCode::AllianceCanNotJoinOnMarch);
+            return Refused(ExceptionCode::AllianceRallyInvalidID);
         return runs->Join(*player, *rallyID, **parameter);
     });
 

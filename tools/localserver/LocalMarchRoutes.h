@@ -21,9 +21,10 @@
 // it, or the host sends a waiting member home or disbands it ("Alliance/LeaveRally",
 // "Alliance/RemoveMemberMarch"). At its departure time the host's march sets off with the members' behind
 // it; arrived, they all come home. A step the rally does not take is refused with a code the client shows:
-// a join as "CantJoinAllianceMarch", a leave, send-home or disbanding of a rally that has left as "the march
-// has arrived", a send-home by another than the host as the grade's refusal, a rally without the obelisk as
-// the obelisk's lock.
+// a join of a rally that has left, is full or has no room for the troops as the rally's own refusal
+// (AllianceRallyInvalidID), a second join of one member as joined already (AllianceRallyAlreadyJoin), a
+// leave, send-home or disbanding of a rally that has left as "the march has arrived", a send-home by another
+// than the host as the grade's refusal, a rally without the obelisk as the obelisk's lock.
 
 #include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"

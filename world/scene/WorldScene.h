@@ -203,8 +203,11 @@ public:
     void OnClickMarchShortcut(UIMarchQueue* row);
     // ---- selection, context menus and their handlers (WorldSceneContext.cpp) ----
     // A tap the world camera's ray cast hit: a tile object or a march opens its menu, else the empty tile
-    // under the ray opens the empty-tile menu (unless the tap closed a menu).
+    // under the ray opens the empty-tile menu (unless the tap closed a menu). A tap on a throne mark is a
+    // tap on the object the mark follows.
     void OnClickSceneObject(Motor::GameObject* touched);
+    // The object whose throne mark is drawn at the screen point, else null.
+    Motor::Transform* ThroneMarkAt(Motor::Vector3 point) const;
     void OnClickTileModel(TileModel* model);
     // A march's figure group with the march it shows.
     void OnClickMarchAppearanceModel(Client::Scenes::Model* figureGroup,

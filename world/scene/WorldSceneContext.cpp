@@ -178,6 +178,13 @@ UIWorldModelContextMenu* WorldScene::ContextMenuLayout(int32_t buttons) const {
 
 // ---- taps ----
 
+Motor::Transform* WorldScene::ThroneMarkAt(Motor::Vector3 point) const {
+    if (!Throne) return nullptr;
+    for (const auto& mark : Throne->ShownMarks())
+        if (mark.target != nullptr && mark.area.Contains(point)) return mark.target;
+    return nullptr;
+}
+
 void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
     // The lift of a finger that pressed a menu button reaches the map too when the button's action has
     // already hidden the menu (nothing of the UI is under the finger any more): it is no tap on the map.
@@ -195,6 +202,9 @@ void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
         menu->Hide(false);
         closedMenu = true;
     }
+    // A throne mark (the king's crown, a title's badge, the flag) floats above the object it stands for,
+    // over ground that is not the object's: a tap on it is a tap on that object.
+    if (Motor::Transform* marked = ThroneMarkAt(TouchAssist::GetPoint(0))) touched = marked->gameObject();
     if (touched != nullptr) {
         if (auto* tile = touched->GetComponentInParent<TileModel>()) {
             OnClickTileModel(tile);

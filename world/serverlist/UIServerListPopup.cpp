@@ -10,6 +10,7 @@
 #include "core/Subscription.h"
 #include "data/MagicValue.h"
 #include "data/NationalFlag.h"
+#include "data/TextKey.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "hud/UIUserProfile.h"
@@ -142,9 +143,14 @@ void UIServerListItem::ClickAction() {
         return;
     }
     const int32_t target = serverInfo->ServerID;
-    BasicPopup("MoveServer", [target] {
+    auto move = [target] {
         if (Controller::GameController* live = Controller::RunningGame()) live->Account().MoveServer(target);
-    });
+    };
+    // The question names the server the city moves to (its number when it has no name).
+    const std::string name = serverInfo->ServerName.value_or("");
+    const std::string named = name.empty() ? "#" + std::to_string(target) : name;
+    if (auto& ask = game->Presenter().CreateMessagePopup)
+        ask("MoveServer", TextKey::Get("MoveServer", {FormatArg(named)}), 0, std::move(move));
 }
 
 // ---- popup ----

@@ -1019,7 +1019,8 @@ TEST_F(RallyEndToEnd, TheDeclaredRallyIsTheAlliancesAndTheWarScreenShowsAndDisba
 }
 
 // What the rally will not take is refused with a code the client shows: its host joining his own rally
-// (the rally's "cannot join" popup), a withdrawal from a rally he is no member of, a second disbanding.
+// (joined already), a join of a rally there is not (the rally's own popup), a withdrawal from a rally he is
+// no member of, a second disbanding.
 TEST_F(RallyEndToEnd, TheRallysRefusalsAreShownCodes) {
     Client::WorldScene* world = EnterWorld();
     ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
@@ -1041,10 +1042,10 @@ TEST_F(RallyEndToEnd, TheRallysRefusalsAreShownCodes) {
     } cases[] = {
         {Routes::World::JoinRally.Name,
          {Body(rallyID), Body(std::make_shared<Model::World::MarchParameter>(join))},
-         ExceptionCode::AllianceCanNotJoinOnMarch},
+         ExceptionCode::AllianceRallyAlreadyJoin},
         {Routes::World::JoinRally.Name,
          {Body(int64_t{12345}), Body(std::make_shared<Model::World::MarchParameter>(join))},
-         ExceptionCode::AllianceCanNotJoinOnMarch},
+         ExceptionCode::AllianceRallyInvalidID},
         {Routes::World::LeaveRally.Name, {Body(rallyID)}, ExceptionCode::MarchShortenInvalidStatus},
         {Routes::World::KickRally.Name,
          {Body(rallyID), Body(int32_t{424242})},
