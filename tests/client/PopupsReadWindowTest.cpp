@@ -25,9 +25,12 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "core/TimeHelper.h"
 #include "data/BarterCurrency.h"
 #include "data/BarterItem.h"
 #include "data/FunctionType.h"
+#include "data/MagicValue.h"
+#include "data/ModifierTrait.h"
 #include "data/Popup.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "hud/UIBaseHUD.h"
@@ -35,6 +38,8 @@
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
 #include "shop/BarterScreen.h"
@@ -125,13 +130,6 @@ const std::map<std::string, std::string> Unopenable = {
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
     // The world map's.
-    {"RemoveBeginnerShield",
-     "asked at the castle's upgrade to level 6, which ends the beginner's shield; the sample castle's "
-     "last level is 5 and the returning player's castle stands at level 1: with a level 6 row the "
-     "question would still be five upgrades away, four of them behind the farm's levels (the returning "
-     "player has no farm), and the raised castle would change the city every other read check finds"},
-    {"TeleportUnableCastleLevel", "refuses a move of servers past castle level 6; the sample castle's last "
-                                  "level is 5"},
     {"TeleportUnableLimit",
      "refuses a move once the one move allowed is spent; the returning player's alliance refuses his first "
      "move (TeleportUnableAlliance), and as the throne's holder he cannot leave it; the new player's round "
@@ -175,6 +173,8 @@ protected:
     // Plays the round of the fixture's player: the returning player's openings, or a new player's
     // (returningPlayers off), through the intro and the tutorial.
     void PlayRound();
+    // The returning player is a veteran, who plays his own openings only (VeteranPopupOpenings).
+    bool veteran = false;
 
     // A tap on the HUD's control at that path.
     Step OnHud(std::string path) {
@@ -357,6 +357,19 @@ protected:
     }
 };
 
+// A returning player whose castle stands where its next upgrade ends the beginner's shield, in no alliance.
+class PopupsReadVeteranWindow : public PopupsReadWindow {
+protected:
+    PopupsReadVeteranWindow() { veteran = true; }
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        PopupsReadWindow::ConfigureGameServer(options);
+        options.VeteranPlayers = true;
+        options.SampleThrone = false;
+        options.SampleAlliance = false;
+        options.SampleAttack = false;
+    }
+};
+
 void PopupsReadWindow::PlayRound() {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
     exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
@@ -444,6 +457,13 @@ void PopupsReadWindow::PlayRound() {
             for (auto* reward : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
+            if (veteran) {
+                NewPlayerRound round = VeteranPopupOpenings(taps);
+                queue = std::move(round.openings);
+                ready = std::move(round.ready);
+                stage = Stage::Next, frames = 0;
+                return true;
+            }
             queue = Openings();
             for (auto* area : {&CityPopupOpenings, &ItemPopupOpenings, &AlliancePopupOpenings,
                                &WorldPopupOpenings, &WorldRallyPopupOpenings, &RallyMemberPopupOpenings,
@@ -608,6 +628,15 @@ void PopupsReadWindow::PlayRound() {
         EXPECT_EQ(players[0]->Alliance().AllianceID(), 0);
         EXPECT_GT(players[0]->World().Marches().Count(), 0);
     }
+    if (veteran) {
+        // The server kept the veteran's castle upgrades, the first of which ended his beginner's shield.
+        const auto players = gameServer->ReadPlayers();
+        ASSERT_EQ(players.size(), 1u);
+        EXPECT_EQ(players[0]->City().CastleLevel(),
+                  Model::MagicValue::Get("magic.InitValue.ServerMovingMaxCastleLevel") + 1);
+        EXPECT_FALSE(
+            players[0]->Buff().IsActive(Model::ModifierTrait::BeginnerProtectCity, TimeHelper::Now()));
+    }
 
     Client::KvAccount::Release();
     Client::FunnelManager::Release();
@@ -620,6 +649,12 @@ TEST_F(PopupsReadWindow, EveryPopupACallerOpensReadsAsItsOwn) {
 
 // After the returning player's round: the popups a new player meets, counted with the returning player's.
 TEST_F(PopupsReadNewPlayerWindow, EveryPopupANewPlayerOpensReadsAsItsOwn) {
+    PlayRound();
+}
+
+// After the new player's round: a veteran's castle raised past the beginner's shield and past the level that
+// may move to another server.
+TEST_F(PopupsReadVeteranWindow, EveryPopupAVeteranOpensReadsAsItsOwn) {
     PlayRound();
 }
 

@@ -3,13 +3,14 @@
 //   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N]
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
 //                      [--channel-port N] [--channel-certificate <file>] [--product-catalogue <file>]
-//                      [--doodle-ui on|off] [--player new|returning] [--game <file> [--new-game]]
+//                      [--doodle-ui on|off] [--player new|returning|veteran] [--game <file> [--new-game]]
 //                      [--request-log <file>]
 // The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
 // start, is written to the given file so that the client can be told to trust it; the store's catalogue of
 // the sample products, to the given file for the client's platform stand-in. Every login gets a new player
 // (the prologue and the first-time tutorial come first) unless --player returning gives one who has been
-// through them (the client goes straight into the city) and is the Master of the sample alliance. With --game
+// through them (the client goes straight into the city) and is the Master of the sample alliance, or
+// --player veteran a returning one whose next castle upgrade ends his beginner's shield. With --game
 // the game is kept in that file between runs (a login of an account gets its player back, as it stood);
 // --new-game sets the file's game aside and starts a new one. Without it the game lasts as long as the
 // server. --request-log appends a line per request (route, arguments, answer; the credentials' arguments
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     bool newGame = false;
     int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
     bool doodleUI = false; // the configuration's switch of a developer client's test panel
-    bool returningPlayers = false;
+    bool returningPlayers = false, veteranPlayers = false;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--new-game") {
@@ -119,9 +120,11 @@ int main(int argc, char** argv) {
                  (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off"))
             doodleUI = std::string(argv[i + 1]) == "on";
         else if (option == "--player" &&
-                 (std::string(argv[i + 1]) == "new" || std::string(argv[i + 1]) == "returning"))
-            returningPlayers = std::string(argv[i + 1]) == "returning";
-        else {
+                 (std::string(argv[i + 1]) == "new" || std::string(argv[i + 1]) == "returning" ||
+                  std::string(argv[i + 1]) == "veteran")) {
+            veteranPlayers = std::string(argv[i + 1]) == "veteran";
+            returningPlayers = veteranPlayers || std::string(argv[i + 1]) == "returning";
+        } else {
             std::cerr << "Unknown option " << option << "\n";
             return 2;
         }
@@ -132,7 +135,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
                      "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
                      "[--channel-certificate <file>] [--product-catalogue <file>] [--doodle-ui on|off] "
-                     "[--player new|returning] [--game <file> [--new-game]] [--request-log <file>]\n";
+                     "[--player new|returning|veteran] [--game <file> [--new-game]] [--request-log <file>]\n";
         return 2;
     }
     Logger::SetInstance(std::make_shared<ErrorStreamLogger>());
@@ -158,6 +161,7 @@ int main(int argc, char** argv) {
         gameOptions.SampleEvents = true; // the run command's world has competitions and missions running
         gameOptions.SampleThrone = true; // and the player reigns over the throne beside the castle
         gameOptions.ReturningPlayers = returningPlayers;
+        gameOptions.VeteranPlayers = veteranPlayers;
         gameOptions.GameFile = gameFile;
         gameOptions.NewGame = newGame;
         gameOptions.RequestLog = requestLog;

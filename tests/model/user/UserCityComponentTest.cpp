@@ -378,8 +378,8 @@ TEST_F(UserCityComponentTest, ResourceSlotsFollowTheCastle) {
     City().OpenProductionBuildingSlots(3);
     EXPECT_EQ(City().OpenedProductionBuildingSlotsCount(), 4);
     EXPECT_TRUE(City().ConstructibleProductionBuilding());
-    // Level 5 is the last City row; a castle above it finds none.
-    City().SetBuilding(City().CastleBuildingKey(), 1100106);
+    // Level 7 is the last City row; a castle above it finds none.
+    City().SetBuilding(City().CastleBuildingKey(), 1100108);
     EXPECT_EQ(CodeOf([&] { City().OpenProductionBuildingSlots(6); }), ExceptionCode::CityInvalidProperty);
     EXPECT_EQ(City().OpenedProductionBuildingSlotsCount(), 4);
 }
