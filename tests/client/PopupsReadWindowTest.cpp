@@ -118,11 +118,12 @@ const std::map<std::string, std::string> Unopenable = {
     {"DimissedAllianceMember",
      "shown when another player's Master dismisses him; the round plays one player, who leads his "
      "alliance"},
-    {"NoCapital", "asked by a flag's construction before the capital stands; the sample capital stands"},
+    {"NoCapital",
+     "asked by the next flag's donation once the capital that stood is gone (a capital under its first "
+     "construction offers no flag yet); the sample capital's first level allows its alliance no flag, so "
+     "the flag tab offers none to give to, before or after the capital's destruction"},
     {"AllianceBuildingAlreadyDone",
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
-    {"AllianceBuildingDestroy",
-     "offered for a building under way or a flag; the sample alliance has neither"},
     {"CantJoinAllianceMarch",
      "refused at an open alliance's join with a march out, which a player in an alliance is not offered, or "
      "by the server at a join of another member's gathering rally; the sample alliance's only rally is the "
@@ -357,7 +358,8 @@ protected:
     }
 };
 
-// A returning player whose castle stands where its next upgrade ends the beginner's shield, in no alliance.
+// A returning player whose castle stands where its next upgrade ends the beginner's shield, the Master of the
+// sample alliance, who holds no throne.
 class PopupsReadVeteranWindow : public PopupsReadWindow {
 protected:
     PopupsReadVeteranWindow() { veteran = true; }
@@ -365,7 +367,6 @@ protected:
         PopupsReadWindow::ConfigureGameServer(options);
         options.VeteranPlayers = true;
         options.SampleThrone = false;
-        options.SampleAlliance = false;
         options.SampleAttack = false;
     }
 };
