@@ -120,8 +120,8 @@ const std::map<std::string, std::string> Unopenable = {
      "alliance"},
     {"NoCapital",
      "asked by the next flag's donation once the capital that stood is gone (a capital under its first "
-     "construction offers no flag yet); the sample capital's first level allows its alliance no flag, so "
-     "the flag tab offers none to give to, before or after the capital's destruction"},
+     "construction offers no flag yet); no sample alliance building or research raises the alliance's flag "
+     "limit above 0, so the flag tab offers no flag to give to, before or after the capital's destruction"},
     {"AllianceBuildingAlreadyDone",
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
     {"CantJoinAllianceMarch",
