@@ -947,7 +947,7 @@ CITY = {
     **REPLAY_LOOKS,
 }
 WORLD = {
-    **{f"Tile_Castle_Lv{n}": tile_castle(n) for n in range(1, 6)},
+    **{f"Tile_Castle_Lv{n}": tile_castle(n) for n in range(1, 8)},
     "Tile_Farm_1": tile_farm(3),
     "Tile_Farm_2": tile_farm(5),
     "Tile_Farm_Elite": tile_farm(8),
@@ -1409,7 +1409,7 @@ def main():
                  standing(node, sprite, (size[0] / abs(scale[0]), size[1] / abs(scale[1]))))
 
     tiles = {
-        **{f"City_Castle_Lv{n}": (f"Tile_Castle_Lv{n}", 1.9) for n in range(1, 6)},
+        **{f"City_Castle_Lv{n}": (f"Tile_Castle_Lv{n}", 1.9) for n in range(1, 8)},
         "World_Farm_1": ("Tile_Farm_1", 0.95), "World_Farm_2": ("Tile_Farm_2", 0.95),
         "World_Farm_Elite": ("Tile_Farm_Elite", 1.9), "World_Sawmill_1": ("Tile_Sawmill", 0.95),
         "World_IronMine_1": ("Tile_IronMine", 0.95), "World_ManaMine_1": ("Tile_ManaMine", 0.95),
@@ -1421,7 +1421,7 @@ def main():
     }
     # The tiles each stands on (the castles 2 by 2, the hell gate and the throne 3 by 3); the alliance's
     # buildings size their own touch boxes.
-    wide = {**{f"City_Castle_Lv{n}": 2 for n in range(1, 6)}, "cityking": 2, "World_Farm_Elite": 2, "World_HellGate_1": 3,
+    wide = {**{f"City_Castle_Lv{n}": 2 for n in range(1, 8)}, "cityking": 2, "World_Farm_Elite": 2, "World_HellGate_1": 3,
             "hellgate_attacked": 3, "World_Throne_1": 3}
     for prefab, (sprite, footprint) in tiles.items():
         edit(f"Building_Prefab/world_building/{prefab}.prefab",

@@ -153,12 +153,12 @@ TEST_F(BuildingUpgradeScreenTest, APriceOfZeroLeavesTheFreeButtonAndBusyQueuesRe
 }
 
 TEST_F(BuildingUpgradeScreenTest, TheHighestLevelShowsItsEffectsInTheGridAndTheOneMaximumRow) {
-    SampleCity(5, 0, 0);
+    SampleCity(7, 0, 0);
     OpenOn(1);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(Shown(screen->GridScroll())) << "the castle's effects are a grid";
     EXPECT_FALSE(Shown(screen->VerticalScroll()));
-    EXPECT_EQ(Text(screen->GridTitle()), UITextExtension::AsPaintedString("Lv.5", "#f31005ff") + " Effect");
+    EXPECT_EQ(Text(screen->GridTitle()), UITextExtension::AsPaintedString("Lv.7", "#f31005ff") + " Effect");
     const auto rows = Rows(screen->RequirementContent());
     ASSERT_EQ(Traits(screen->RequirementContent()), std::vector<Trait>{Trait::Max});
     EXPECT_TRUE(Shown(rows[0]->transform()->Find("Text_Description")));

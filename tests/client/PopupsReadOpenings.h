@@ -61,4 +61,9 @@ struct NewPlayerRound {
 };
 NewPlayerRound NewPlayerPopupOpenings(const ScreenTaps& tap);
 
+// The round of a veteran player (PopupsReadTerritoryOpenings.cpp), played as a new player's is: the question
+// of his castle's upgrade past the beginner's shield, then, the castle raised past the level that may move to
+// another server, the server list's refusal.
+NewPlayerRound VeteranPopupOpenings(const ScreenTaps& tap);
+
 } // namespace Tarnwick::Skarvo::Testing

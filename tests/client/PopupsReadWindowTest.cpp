@@ -25,9 +25,12 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "core/TimeHelper.h"
 #include "data/BarterCurrency.h"
 #include "data/BarterItem.h"
 #include "data/FunctionType.h"
+#include "data/MagicValue.h"
+#include "data/ModifierTrait.h"
 #include "data/Popup.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "hud/UIBaseHUD.h"
@@ -35,6 +38,8 @@
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
 #include "shop/BarterScreen.h"
@@ -97,11 +102,12 @@ const std::map<std::string, std::string> Unopenable = {
      "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
     {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
-    {"NoCapital", "asked by a flag's construction before the capital stands; the sample capital stands"},
+    {"NoCapital",
+     "asked by the next flag's donation once the capital that stood is gone (a capital under its first "
+     "construction offers no flag yet); no sample alliance building or research raises the alliance's flag "
+     "limit above 0, so the flag tab offers no flag to give to, before or after the capital's destruction"},
     {"AllianceBuildingAlreadyDone",
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
-    {"AllianceBuildingDestroy",
-     "offered for a building under way or a flag; the sample alliance has neither"},
     {"CantJoinAllianceMarch",
      "refused at an open alliance's join with a march out, which a player in an alliance is not offered"},
     {"RallyUnavailable",
@@ -111,13 +117,6 @@ const std::map<std::string, std::string> Unopenable = {
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
     // The world map's.
-    {"RemoveBeginnerShield",
-     "asked at the castle's upgrade to level 6, which ends the beginner's shield; the sample castle's "
-     "last level is 5 and the returning player's castle stands at level 1: with a level 6 row the "
-     "question would still be five upgrades away, four of them behind the farm's levels (the returning "
-     "player has no farm), and the raised castle would change the city every other read check finds"},
-    {"TeleportUnableCastleLevel", "refuses a move of servers past castle level 6; the sample castle's last "
-                                  "level is 5"},
     {"TeleportUnableLimit",
      "refuses a move once the one move allowed is spent; the returning player's alliance refuses his first "
      "move (TeleportUnableAlliance), and as the throne's holder he cannot leave it; the new player's round "
@@ -157,6 +156,8 @@ protected:
     // left open at the entry for the openings to read.
     std::vector<PopupOpening> (*situation)(const ScreenTaps&) = nullptr;
     std::string openedByLogin;
+    // The returning player is a veteran, who plays his own openings only (VeteranPopupOpenings).
+    bool veteran = false;
 
     // A tap on the HUD's control at that path.
     Step OnHud(std::string path) {
@@ -360,6 +361,19 @@ protected:
     }
 };
 
+// A returning player whose castle stands where its next upgrade ends the beginner's shield, the Master of the
+// sample alliance, who holds no throne.
+class PopupsReadVeteranWindow : public PopupsReadWindow {
+protected:
+    PopupsReadVeteranWindow() { veteran = true; }
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        PopupsReadWindow::ConfigureGameServer(options);
+        options.VeteranPlayers = true;
+        options.SampleThrone = false;
+        options.SampleAttack = false;
+    }
+};
+
 void PopupsReadWindow::PlayRound() {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
     exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
@@ -453,6 +467,13 @@ void PopupsReadWindow::PlayRound() {
             for (auto* reward : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
+            if (veteran) {
+                NewPlayerRound round = VeteranPopupOpenings(taps);
+                queue = std::move(round.openings);
+                ready = std::move(round.ready);
+                stage = Stage::Next, frames = 0;
+                return true;
+            }
             if (situation != nullptr) {
                 queue = situation(taps);
                 stage = Stage::Next, frames = 0;
@@ -624,6 +645,15 @@ void PopupsReadWindow::PlayRound() {
         EXPECT_EQ(players[0]->Alliance().AllianceID(), 0);
         EXPECT_GT(players[0]->World().Marches().Count(), 0);
     }
+    if (veteran) {
+        // The server kept the veteran's castle upgrades, the first of which ended his beginner's shield.
+        const auto players = gameServer->ReadPlayers();
+        ASSERT_EQ(players.size(), 1u);
+        EXPECT_EQ(players[0]->City().CastleLevel(),
+                  Model::MagicValue::Get("magic.InitValue.ServerMovingMaxCastleLevel") + 1);
+        EXPECT_FALSE(
+            players[0]->Buff().IsActive(Model::ModifierTrait::BeginnerProtectCity, TimeHelper::Now()));
+    }
 
     Client::KvAccount::Release();
     Client::FunnelManager::Release();
@@ -639,8 +669,15 @@ TEST_F(PopupsReadNewPlayerWindow, EveryPopupANewPlayerOpensReadsAsItsOwn) {
     PlayRound();
 }
 
-// Last, counted with both: the popups of a returning player's situations the world brought about.
+// After the new player's round, counted with the rounds before: the popups of a returning player's
+// situations the world brought about.
 TEST_F(PopupsReadDormantWindow, ThePopupsOfADormantPlayersReturnReadAsTheirOwn) {
+    PlayRound();
+}
+
+// Last: a veteran's castle raised past the beginner's shield and past the level that
+// may move to another server.
+TEST_F(PopupsReadVeteranWindow, EveryPopupAVeteranOpensReadsAsItsOwn) {
     PlayRound();
 }
 

@@ -10,6 +10,7 @@
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/Item.h"
+#include "data/MagicValue.h"
 #include "data/Troop.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/User.h"
@@ -190,6 +191,25 @@ void SetUpEstablishedCityPlayer(Model::User& user) {
     constexpr int32_t ObeliskFamily = 1101500;
     for (const int32_t family : {VaultFamily, EmbassyFamily, BoardFamily, JailFamily, ObeliskFamily})
         PlaceFirstLevel(user, family, Model::BuildingSlotCategory::City);
+}
+
+void SetUpVeteranCastlePlayer(Model::User& user) {
+    constexpr int32_t FarmFamily = 1120100;
+    constexpr int32_t InstantUpgradesGold = 100000;
+    auto& city = user.City();
+    const int32_t castleKey = city.CastleBuildingKey();
+    const int32_t shieldEnds = Model::MagicValue::Get("magic.InitValue.RemoveBeginnerShieldByLv");
+    for (auto castle = city.GetBuilding(castleKey);
+         castle && castle->Level() + 1 < shieldEnds && castle->NextBuilding();
+         castle = city.GetBuilding(castleKey))
+        city.Upgrade(castleKey);
+    // The castle's level-up shows were seen as it rose.
+    city.SetEffectCastleLevel(city.CastleLevel());
+    // The castle's upper levels ask for the farm's last one.
+    if (const auto farm = PlaceFirstLevel(user, FarmFamily, Model::BuildingSlotCategory::Resource))
+        while (city.GetBuilding(*farm) && city.GetBuilding(*farm)->NextBuilding())
+            city.Upgrade(*farm);
+    user.Inventory().DepositGold(InstantUpgradesGold, 0);
 }
 
 void SetUpCitySpeedUpPlayer(Model::User& user) {

@@ -46,5 +46,10 @@ void SetUpEstablishedCityPlayer(Model::User& user);
 // A returning player holds two of each construction speed-up item and of each speed-up that shortens any
 // timer: a building's upgrade can be sped up with items.
 void SetUpCitySpeedUpPlayer(Model::User& user);
+// A veteran player's castle stands one level below the one that ends the beginner's shield, the shield still
+// up, with the farm at its last level (the castle's next levels ask it) and the gold of their instant
+// upgrades: his next castle upgrade asks whether the shield may go, and the one after it lifts the castle
+// past the level that may still move to another server (nothing past the sample tables' last castle level).
+void SetUpVeteranCastlePlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

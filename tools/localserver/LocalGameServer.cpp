@@ -507,7 +507,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                                     {FormatArg(options.MaxPlayers)});
                     return std::nullopt;
                 }
-                player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
+                player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers,
+                                         options.ReturningPlayers && options.VeteranPlayers);
                 if (options.ReturningPlayers && options.DormantReturn) SetUpDormantReturn(*player);
                 BringToNow(*player);
                 if (keyed) keeper->Adopt(account, player);

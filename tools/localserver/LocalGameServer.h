@@ -89,6 +89,9 @@ public:
         // Logins get a returning player (an account that is not new and has finished the tutorial, so the
         // client goes straight into the city) instead of a new one.
         bool ReturningPlayers = false;
+        // With ReturningPlayers: the returning player is a veteran, whose next castle upgrade ends his
+        // beginner's shield (SetUpVeteranCastlePlayer, tools/localserver/LocalCityRoutes.h).
+        bool VeteranPlayers = false;
         // A returning player's login finds the neighbour's attack coming at his castle: the login hands the
         // watchtower's alert of it (tools/localserver/LocalWorldAreas.h); off, his castle is quiet.
         bool SampleAttack = true;

@@ -72,7 +72,8 @@ std::string LocalPlayerName(int32_t id) {
     return "Lord" + std::to_string(id);
 }
 
-std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning) {
+std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning,
+                                             bool veteran) {
     auto user = Model::User::Create(random);
     user->SetID(id);
     // The copy keeps the server's clock from its making on (the routes bring it forward): what it starts
@@ -105,6 +106,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
         SetUpSeasonedLordPlayer(*user);
         SetUpChapterPlayer(*user);
         SetUpMarchSpeedUpPlayer(*user);
+        if (veteran) SetUpVeteranCastlePlayer(*user);
     }
     return user;
 }

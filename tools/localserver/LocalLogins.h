@@ -28,8 +28,10 @@ std::string LocalPlayerName(int32_t id);
 // belongs to the sample alliance (SetUpAlliancePlayer), waits to bail out a hero the neighbour took
 // (SetUpCapturedHeroPlayer), holds one of the neighbour's heroes in his jail (SetUpJailerPlayer), has a lord
 // past its first levels with a lord experience potion (SetUpSeasonedLordPlayer) and his second chapter's
-// reward to claim (SetUpChapterPlayer).
-std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning);
+// reward to claim (SetUpChapterPlayer); a returning veteran's castle stands where its next upgrade ends the
+// beginner's shield (SetUpVeteranCastlePlayer).
+std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning,
+                                             bool veteran = false);
 // A returning player back after a long absence: while he was dormant the server moved his city off its
 // former place, two days before his clock's now, to where it stands; the time of the move stays with him
 // until his client tells that it showed him the notice of it.

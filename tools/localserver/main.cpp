@@ -3,17 +3,18 @@
 //   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N]
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
 //                      [--channel-port N] [--channel-certificate <file>] [--product-catalogue <file>]
-//                      [--doodle-ui on|off] [--player new|returning|dormant] [--game <file> [--new-game]]
-//                      [--request-log <file>]
+//                      [--doodle-ui on|off] [--player new|returning|dormant|veteran]
+//                      [--game <file> [--new-game]] [--request-log <file>]
 // The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
 // start, is written to the given file so that the client can be told to trust it; the store's catalogue of
 // the sample products, to the given file for the client's platform stand-in. Every login gets a new player
 // (the prologue and the first-time tutorial come first) unless --player returning gives one who has been
-// through them (the client goes straight into the city) and is the Master of the sample alliance, or --player
-// dormant one such who comes back from a long absence, his city moved by the server while he was away. With
-// --game the game is kept in that file between runs (a login of an account gets its player back, as it
-// stood); --new-game sets the file's game aside and starts a new one. Without it the game lasts as long as
-// the server. --request-log appends a line per request (route, arguments, answer; the credentials'
+// through them (the client goes straight into the city) and is the Master of the sample alliance, --player
+// dormant one such who comes back from a long absence, his city moved by the server while he was away, or
+// --player veteran a returning one whose next castle upgrade ends his beginner's shield. With --game the
+// game is kept in that file between runs (a login of an account gets its player back, as it stood);
+// --new-game sets the file's game aside and starts a new one. Without it the game lasts as long as the
+// server. --request-log appends a line per request (route, arguments, answer; the credentials'
 // arguments withheld) to the file.
 
 #include <csignal>
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     bool newGame = false;
     int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
     bool doodleUI = false; // the configuration's switch of a developer client's test panel
-    bool returningPlayers = false;
+    bool returningPlayers = false, veteranPlayers = false;
     bool dormantReturn = false;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
@@ -122,9 +123,10 @@ int main(int argc, char** argv) {
             doodleUI = std::string(argv[i + 1]) == "on";
         else if (option == "--player" &&
                  (std::string(argv[i + 1]) == "new" || std::string(argv[i + 1]) == "returning" ||
-                  std::string(argv[i + 1]) == "dormant")) {
+                  std::string(argv[i + 1]) == "dormant" || std::string(argv[i + 1]) == "veteran")) {
             returningPlayers = std::string(argv[i + 1]) != "new";
             dormantReturn = std::string(argv[i + 1]) == "dormant";
+            veteranPlayers = std::string(argv[i + 1]) == "veteran";
         } else {
             std::cerr << "Unknown option " << option << "\n";
             return 2;
@@ -136,7 +138,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
                      "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
                      "[--channel-certificate <file>] [--product-catalogue <file>] [--doodle-ui on|off] "
-                     "[--player new|returning|dormant] [--game <file> [--new-game]] [--request-log <file>]\n";
+                     "[--player new|returning|dormant|veteran] [--game <file> [--new-game]] [--request-log "
+                     "<file>]\n";
         return 2;
     }
     Logger::SetInstance(std::make_shared<ErrorStreamLogger>());
@@ -163,6 +166,7 @@ int main(int argc, char** argv) {
         gameOptions.SampleThrone = true; // and the player reigns over the throne beside the castle
         gameOptions.ReturningPlayers = returningPlayers;
         gameOptions.DormantReturn = dormantReturn;
+        gameOptions.VeteranPlayers = veteranPlayers;
         gameOptions.GameFile = gameFile;
         gameOptions.NewGame = newGame;
         gameOptions.RequestLog = requestLog;

@@ -246,10 +246,10 @@ TEST_F(UserCityComponentTest, UpgradeMovesALevelAndItsModifiers) {
     EXPECT_EQ(user->Status().FindStatusValue(static_cast<ModifierTrait>(102), castle), 2000);
     EXPECT_EQ(user->Status().FindStatusValue(ModifierTrait::SpeedupConstructionRate, castle), 20);
 
-    RaiseCastleTo(5);
+    RaiseCastleTo(7);
     const int32_t before = user->ClientObjectID();
     EXPECT_EQ(CodeOf([&] { City().Upgrade(castle); }), ExceptionCode::CityBuildingMaxLevel);
-    EXPECT_EQ(City().Buildings()[castle], 1100105);
+    EXPECT_EQ(City().Buildings()[castle], 1100107);
     EXPECT_EQ(user->ClientObjectID(), before);
     EXPECT_EQ(CodeOf([&] { City().Upgrade(9999); }), ExceptionCode::CityInvalidBuildingKey);
 }
@@ -378,9 +378,9 @@ TEST_F(UserCityComponentTest, ResourceSlotsFollowTheCastle) {
     City().OpenProductionBuildingSlots(3);
     EXPECT_EQ(City().OpenedProductionBuildingSlotsCount(), 4);
     EXPECT_TRUE(City().ConstructibleProductionBuilding());
-    // Level 5 is the last City row; a castle above it finds none.
-    City().SetBuilding(City().CastleBuildingKey(), 1100106);
-    EXPECT_EQ(CodeOf([&] { City().OpenProductionBuildingSlots(6); }), ExceptionCode::CityInvalidProperty);
+    // Level 7 is the last City row; a castle above it finds none.
+    City().SetBuilding(City().CastleBuildingKey(), 1100108);
+    EXPECT_EQ(CodeOf([&] { City().OpenProductionBuildingSlots(8); }), ExceptionCode::CityInvalidProperty);
     EXPECT_EQ(City().OpenedProductionBuildingSlotsCount(), 4);
 }
 

@@ -89,7 +89,7 @@ TEST_F(UserSkinComponentTest, ItemOnAnEndedFamilyRestartsFromNow) {
 }
 
 TEST_F(UserSkinComponentTest, MissingRowOrUnownedFamilyFailsAndChangesNothing) {
-    SetCastleLevel(6); // the families stop at level 5
+    SetCastleLevel(8); // the families stop at level 7
     EXPECT_EQ(ExceptionCode::CityInvalidCastleSkinID,
               CodeOf([&] { Skin().ActivateCastleSkin(FamilyA, 3600); }));
     EXPECT_EQ(ExceptionCode::CityInvalidCastleSkinID, CodeOf([&] { Skin().ActivateCastleSkin(FamilyA); }));
@@ -105,7 +105,7 @@ TEST_F(UserSkinComponentTest, MissingRowOrUnownedFamilyFailsAndChangesNothing) {
 
     // The active running family is extended even where the castle level has no row.
     Skin().ActivateCastleSkin(FamilyA, 3600);
-    SetCastleLevel(6);
+    SetCastleLevel(8);
     Skin().ActivateCastleSkin(FamilyA, 60);
     EXPECT_EQ(FamilyA + 2, Skin().ActiveCastleSkinID());
     EXPECT_EQ(now.AddSeconds(3660), EndOf(FamilyA));
@@ -152,15 +152,15 @@ TEST_F(UserSkinComponentTest, SwitchingOffKeepsARunningFamilyAndForgetsAnEndedOn
 
 TEST_F(UserSkinComponentTest, ConstructionMovesTheSkinUpToTheCastleLevel) {
     Skin().ActivateCastleSkin(FamilyA, 3600);
-    SetCastleLevel(5);
+    SetCastleLevel(7);
     Skin().BuildingLevelUp();
-    EXPECT_EQ(FamilyA + 5, Skin().ActiveCastleSkinID());
-    EXPECT_EQ(100, Skin().GetValue(ModifierTrait::ProductionFoodRate));
+    EXPECT_EQ(FamilyA + 7, Skin().ActiveCastleSkinID());
+    EXPECT_EQ(140, Skin().GetValue(ModifierTrait::ProductionFoodRate));
 
-    // No row for level 6: the level-5 skin stays.
-    SetCastleLevel(6);
+    // No row for level 8: the level-7 skin stays.
+    SetCastleLevel(8);
     Skin().BuildingLevelUp();
-    EXPECT_EQ(FamilyA + 5, Skin().ActiveCastleSkinID());
+    EXPECT_EQ(FamilyA + 7, Skin().ActiveCastleSkinID());
 
     // Ran out: switched off and forgotten.
     clock = now.AddSeconds(3601);
