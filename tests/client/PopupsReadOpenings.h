@@ -43,5 +43,8 @@ struct NewPlayerRound {
     std::function<bool(std::size_t next)> ready;
 };
 NewPlayerRound NewPlayerPopupOpenings(const ScreenTaps& tap);
+// The new player's openings after his round's, through a kept move's restart and new login
+// (PopupsReadRestartOpenings.cpp): added to his round, with what is played before them.
+void AddRestartPopupOpenings(NewPlayerRound& round, const ScreenTaps& tap);
 
 } // namespace Tarnwick::Skarvo::Testing

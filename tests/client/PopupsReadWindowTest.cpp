@@ -34,6 +34,7 @@
 #include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserAccountComponent.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
@@ -118,10 +119,6 @@ const std::map<std::string, std::string> Unopenable = {
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
     {"AllianceBuildingDestroy",
      "offered for a building under way or a flag; the sample alliance has neither"},
-    {"CantJoinAllianceMarch",
-     "refused at an open alliance's join with a march out, which a player in an alliance is not offered, or "
-     "by the server at a join of another member's gathering rally; the sample alliance's only rally is the "
-     "returning player's own"},
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
     // The world map's.
@@ -132,11 +129,6 @@ const std::map<std::string, std::string> Unopenable = {
      "player has no farm), and the raised castle would change the city every other read check finds"},
     {"TeleportUnableCastleLevel", "refuses a move of servers past castle level 6; the sample castle's last "
                                   "level is 5"},
-    {"TeleportUnableLimit",
-     "refuses a move once the one move allowed is spent; the returning player's alliance refuses his first "
-     "move (TeleportUnableAlliance), and as the throne's holder he cannot leave it; the new player's round "
-     "asks the move (MoveServer) but does not confirm it: it does not follow the client's restart and new "
-     "login that a kept move brings"},
     {"WorldHeroDungeonMarchLimitSoft", "asked at a dungeon's exploration, or at the server's refusal of one, "
                                        "with the dungeon marches full; the sample world has no dungeon"},
     {"RequireTorch",
@@ -425,6 +417,7 @@ void PopupsReadWindow::PlayRound() {
         // before his city is ready.
         if (!returningPlayers && stage == Stage::Entering) {
             NewPlayerRound round = NewPlayerPopupOpenings(taps);
+            AddRestartPopupOpenings(round, taps);
             queue = std::move(round.openings);
             ready = std::move(round.ready);
             stage = Stage::Next, frames = 0;
@@ -602,11 +595,13 @@ void PopupsReadWindow::PlayRound() {
     EXPECT_EQ(failing, 0u) << "popups with failing places";
     EXPECT_EQ(stale, std::vector<std::string>{}) << "popups said not to open that a caller opened";
     if (!returningPlayers) {
-        // The server kept what the new player's client did: his alliance left, his gathering march out.
+        // The server kept what the new player's client did: his alliance left, his gathering march called
+        // home, his one move of servers spent.
         const auto players = gameServer->ReadPlayers();
         ASSERT_EQ(players.size(), 1u);
         EXPECT_EQ(players[0]->Alliance().AllianceID(), 0);
-        EXPECT_GT(players[0]->World().Marches().Count(), 0);
+        EXPECT_EQ(players[0]->World().Marches().Count(), 0);
+        EXPECT_EQ(players[0]->Account().MigrationCount(), 1);
     }
 
     Client::KvAccount::Release();
