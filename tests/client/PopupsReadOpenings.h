@@ -43,6 +43,9 @@ struct NewPlayerRound {
     std::function<bool(std::size_t next)> ready;
 };
 NewPlayerRound NewPlayerPopupOpenings(const ScreenTaps& tap);
+// The bleeding lord's stitching and, stitched, his recovery (PopupsReadRestartOpenings.cpp): played first,
+// before the city's, which find him recovering.
+std::vector<PopupOpening> BleedingLordPopupOpenings(const ScreenTaps& tap);
 // The new player's openings after his round's, through a kept move's restart and new login
 // (PopupsReadRestartOpenings.cpp): added to his round, with what is played before them.
 void AddRestartPopupOpenings(NewPlayerRound& round, const ScreenTaps& tap);

@@ -1,3 +1,5 @@
+// The popups of a returning lord who came home from a lost defence bleeding: the stitching asked, then, the
+// stitch kept, the paid recovery offered (played first, as the city's openings find the lord recovering).
 // The popups the new player meets once his alliance is left and his gathering march is out, through to a
 // move of servers and the client's restart it brings: an open alliance's join the server refuses while the
 // march is out; the move offered again once the march is called home; and, the move confirmed, the client
@@ -12,6 +14,7 @@
 
 #include "app/scenes/SceneManager.h"
 #include "city/scene/CityScene.h"
+#include "data/FunctionType.h"
 #include "data/Popup.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -158,6 +161,23 @@ std::vector<Step> ServerListMove(const ScreenTaps& tap) {
 }
 
 } // namespace
+
+std::vector<PopupOpening> BleedingLordPopupOpenings(const ScreenTaps& tap) {
+    using CityOpeningSteps::OnStackTop;
+    using CityOpeningSteps::Ring;
+    using CityOpeningSteps::TapPath;
+    const auto health = Ring(Model::FunctionType::LordHP);
+    const auto stitching = TapPath(tap, "Group_Contents", "2/btn");
+    return {
+        {"PopupPreventBleeding", {"the bleeding lord's stitching in his health screen", {health, stitching}}},
+        // Stitched (the gold paid), he recovers: his paid recovery is offered, as the city's openings find
+        // it.
+        {"PopupRecoveryLord",
+         {"the lord's paid recovery once his bleeding is stitched",
+          {health, stitching, OnStackTop(tap, "03_Amount"), CityOpeningSteps::Wait(),
+           TapPath(tap, "Group_Contents", "1/btn")}}},
+    };
+}
 
 void AddRestartPopupOpenings(NewPlayerRound& round, const ScreenTaps& tap) {
     using namespace NewPlayerOpeningSteps;

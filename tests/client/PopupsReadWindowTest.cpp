@@ -108,7 +108,6 @@ const std::map<std::string, std::string> Unopenable = {
      "asked by a cost of soul shards the player lacks: no sample hero's summon, rank-up or "
      "revival, building or troop costs one, and once the city's openings start the fallen "
      "hero's revival the busy hall refuses every other hero job"},
-    {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
     {"AllianceLeaderChange", "the returning Master is the king, whose hand-over asks \"AllianceLeaderKing\""},
     {"DimissedAllianceMember",
@@ -164,6 +163,11 @@ std::map<std::string, std::string> openedInEither;
 
 class PopupsReadWindow : public ScreensReadWindow {
 protected:
+    // The returning lord came home from a lost defence bleeding.
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        ScreensReadWindow::ConfigureGameServer(options);
+        options.SampleBleedingLord = true;
+    }
     // Plays the round of the fixture's player: the returning player's openings, or a new player's
     // (returningPlayers off), through the intro and the tutorial.
     void PlayRound();
@@ -438,9 +442,10 @@ void PopupsReadWindow::PlayRound() {
                 if (reward->isActiveAndEnabled()) reward->OnCloseClick(), frames = 0;
             if (frames < 90) return true;
             queue = Openings();
-            for (auto* area : {&CityPopupOpenings, &ItemPopupOpenings, &AlliancePopupOpenings,
-                               &WorldPopupOpenings, &WorldRallyPopupOpenings, &RallyMemberPopupOpenings,
-                               &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
+            for (auto* area :
+                 {&BleedingLordPopupOpenings, &CityPopupOpenings, &ItemPopupOpenings, &AlliancePopupOpenings,
+                  &WorldPopupOpenings, &WorldRallyPopupOpenings, &RallyMemberPopupOpenings,
+                  &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             // Last, as its close restarts the client: a refusal of a code outside the client's table.

@@ -509,6 +509,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 }
                 player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
                 BringToNow(*player);
+                if (options.ReturningPlayers && options.SampleBleedingLord) SetUpBleedingLord(*player);
                 if (keyed) keeper->Adopt(account, player);
             }
             KeepPlayer(session, account, player);

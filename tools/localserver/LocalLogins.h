@@ -30,6 +30,9 @@ std::string LocalPlayerName(int32_t id);
 // past its first levels with a lord experience potion (SetUpSeasonedLordPlayer) and his second chapter's
 // reward to claim (SetUpChapterPlayer).
 std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning);
+// A lord whose castle lost its defence: from the player's clock on he bleeds for an hour, losing health by
+// the hour, unless he is stitched; the player holds the gold the stitching costs besides his own.
+void SetUpBleedingLord(Model::User& user);
 
 struct LoginExtras {
     // The competitions and missions of the local world, or null; `SampleEvents` fills them in.
