@@ -53,6 +53,8 @@ void SceneManager::ChangePreviousScene(std::function<void()> onCompleted) {
 Motor::Routine SceneManager::ChangeOperation(std::function<void()> onCompleted) {
     const std::uint64_t change = ++changes;
     changing = true;
+    // The scene asked for: removing the overlays below restores the scene under them as the current one.
+    const std::optional<SceneType> wanted = currentSceneType;
     const SceneServices& services = SceneServices::Current();
     Call(services.StopAllSound);
     Call(services.CloseAllPopup);
@@ -76,6 +78,7 @@ Motor::Routine SceneManager::ChangeOperation(std::function<void()> onCompleted) 
     co_await Placeholder();
     if (superseded()) co_return;
 
+    currentSceneType = wanted;
     currentScene = currentSceneType->create(0);
     currentExited = false;
     co_await Motor::SceneManager::UnloadSceneAsync(EmptySceneName);

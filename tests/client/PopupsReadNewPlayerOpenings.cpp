@@ -27,6 +27,7 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "tests/client/CityOpeningSteps.h"
+#include "tests/client/NewPlayerOpeningSteps.h"
 #include "tests/client/PopupsReadOpenings.h"
 #include "tests/client/WorldOpeningSteps.h"
 #include "tests/client/WorldTapPoints.h"
@@ -46,6 +47,11 @@ namespace {
 
 using Step = ScreenOpening::Step;
 using CityOpeningSteps::FindActive;
+using NewPlayerOpeningSteps::JoinOpenAlliance;
+using NewPlayerOpeningSteps::LeaveMinimap;
+using NewPlayerOpeningSteps::OnAllianceButton;
+using NewPlayerOpeningSteps::OpenPopupConfirm;
+using NewPlayerOpeningSteps::ToCity;
 using WorldOpeningSteps::MoveToOtherServer;
 using WorldOpeningSteps::OnMinimap;
 using WorldOpeningSteps::OnWorldHud;
@@ -68,14 +74,6 @@ Step TapIntroSkip(const ScreenTaps& tap) {
         Motor::Transform* skip = intro != nullptr ? intro->transform()->Find("SkipButton") : nullptr;
         return skip != nullptr && skip->gameObject()->activeInHierarchy() && tap.onVisible(skip);
     };
-}
-
-// The open popup on top of the UI manager's stack with its confirm button showing, if any.
-Motor::Transform* OpenPopupConfirm() {
-    if (!Client::UIManager::Verify()) return nullptr;
-    Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
-    if (popup == nullptr || !popup->IsOpen) return nullptr;
-    return FindActive(popup->transform(), "02_Confirm");
 }
 
 // The tap area of the tutorial's line the current scene shows; none when no line shows.
@@ -149,59 +147,6 @@ Step OnScreen(const ScreenTaps& tap, std::string path) {
     return [&tap, path](Client::PopupMenuBase* shown) {
         Motor::Transform* node = shown != nullptr ? shown->transform()->Find(path) : nullptr;
         return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
-    };
-}
-
-// Back to the city from the minimap where the server list left the player: the minimap closed by the back
-// key, then the world map left by its HUD's city button.
-Motor::Transform* CityButton() {
-    if (!Client::SceneManager::Verify()) return nullptr;
-    auto* scene = Client::SceneManager::Instance()->SceneCast<Client::HudScene>();
-    Client::UIBaseHUD* hud = scene != nullptr && scene->ReadyToHandler ? scene->HUD() : nullptr;
-    Motor::Transform* node =
-        hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/btn_World/btn") : nullptr;
-    return node != nullptr && node->gameObject()->activeInHierarchy() ? node : nullptr;
-}
-Step LeaveMinimap(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        if (CityOpeningSteps::City() == nullptr && CityButton() == nullptr) tap.back();
-        return true;
-    };
-}
-Step ToCity(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        if (CityOpeningSteps::City() != nullptr) return true;
-        Motor::Transform* city = CityButton();
-        return city != nullptr && tap.onVisible(city);
-    };
-}
-
-// The city HUD's alliance button.
-Step OnAllianceButton(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        Client::CityScene* city = CityOpeningSteps::City();
-        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
-        Motor::Transform* button =
-            hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/Group_Menu/05_btn") : nullptr;
-        return button != nullptr && button->gameObject()->activeInHierarchy() && tap.onVisible(button);
-    };
-}
-
-// The join button of the alliance list's first open alliance (one that takes a player in without
-// approval): the player joins it as its newest member.
-Step JoinOpenAlliance(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (auto* row : shown->transform()->GetComponentsInChildren<Client::UIAllianceListItem>()) {
-            if (!row->gameObject()->activeInHierarchy() || !row->Data || !row->Data->Leaflet ||
-                row->Data->RequireApproval())
-                continue;
-            Client::Button* join = row->RedButton();
-            if (join != nullptr && join->gameObject()->activeInHierarchy() &&
-                tap.onVisible(join->transform()))
-                return true;
-        }
-        return false;
     };
 }
 

@@ -60,6 +60,12 @@ struct NewPlayerRound {
     std::function<bool(std::size_t next)> ready;
 };
 NewPlayerRound NewPlayerPopupOpenings(const ScreenTaps& tap);
+// The bleeding lord's stitching and, stitched, his recovery (PopupsReadRestartOpenings.cpp): played first,
+// before the city's, which find him recovering.
+std::vector<PopupOpening> BleedingLordPopupOpenings(const ScreenTaps& tap);
+// The new player's openings after his round's, through a kept move's restart and new login
+// (PopupsReadRestartOpenings.cpp): added to his round, with what is played before them.
+void AddRestartPopupOpenings(NewPlayerRound& round, const ScreenTaps& tap);
 
 // The round of a veteran player (PopupsReadTerritoryOpenings.cpp), played as a new player's is: the question
 // of his castle's upgrade past the beginner's shield, then, the castle raised past the level that may move to

@@ -37,6 +37,7 @@
 #include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserAccountComponent.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -100,7 +101,6 @@ const std::map<std::string, std::string> AlsoShownAs = {{"ItemUseOne", "TextSlid
 const std::map<std::string, std::string> Unopenable = {
     {"Confirm",
      "no caller opens the row: the code names \"Confirm\" only as the gem inventory's button text"},
-    {"PopupPreventBleeding", "the returning lord is wounded, not bleeding: the stitching button is greyed"},
     {"ChangeTaxRate", "the throne's settings hide their tax row: the rate is not changed from the client"},
     {"NoCapital",
      "asked by the next flag's donation once the capital that stood is gone (a capital under its first "
@@ -108,20 +108,12 @@ const std::map<std::string, std::string> Unopenable = {
      "limit above 0, so the flag tab offers no flag to give to, before or after the capital's destruction"},
     {"AllianceBuildingAlreadyDone",
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
-    {"CantJoinAllianceMarch",
-     "refused at an open alliance's join with a march out, which a player in an alliance is not offered"},
     {"RallyUnavailable",
      "the server's refusal of a join of another member's rally that set out or filled up meanwhile (the "
      "rally view offers no join to a full or departed rally), or of a host's step on a rally gone; the "
      "sample alliance's only rally is the returning player's own"},
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
-    // The world map's.
-    {"TeleportUnableLimit",
-     "refuses a move once the one move allowed is spent; the returning player's alliance refuses his first "
-     "move (TeleportUnableAlliance), and as the throne's holder he cannot leave it; the new player's round "
-     "asks the move (MoveServer) but does not confirm it: it does not follow the client's restart and new "
-     "login that a kept move brings"},
 };
 
 // The ids of the rows the client's sources name as a text ("ItemBuyMulti"), the tests left out.
@@ -149,6 +141,12 @@ std::map<std::string, std::string> openedInEither;
 
 class PopupsReadWindow : public ScreensReadWindow {
 protected:
+    // The returning lord came home from a lost defence bleeding (the other situations' rounds start him
+    // whole).
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        ScreensReadWindow::ConfigureGameServer(options);
+        options.SampleBleedingLord = true;
+    }
     // Plays the round of the fixture's player: the returning player's openings, or a new player's
     // (returningPlayers off), through the intro and the tutorial.
     void PlayRound();
@@ -358,6 +356,7 @@ protected:
         PopupsReadWindow::ConfigureGameServer(options);
         options.DormantReturn = true;
         options.SampleThrone = false;
+        options.SampleBleedingLord = false;
     }
 };
 
@@ -370,6 +369,7 @@ protected:
         PopupsReadWindow::ConfigureGameServer(options);
         options.VeteranPlayers = true;
         options.SampleThrone = false;
+        options.SampleBleedingLord = false;
         options.SampleAttack = false;
     }
 };
@@ -445,10 +445,11 @@ void PopupsReadWindow::PlayRound() {
         // before his city is ready.
         if (!returningPlayers && stage == Stage::Entering) {
             NewPlayerRound round = NewPlayerPopupOpenings(taps);
-            queue = std::move(round.openings);
             // While he has no alliance and no march out, before his own alliance's openings.
             for (PopupOpening& opening : DismissalPopupOpenings(taps, *gameServer))
-                queue.insert(queue.end() - 2, std::move(opening));
+                round.openings.insert(round.openings.end() - 2, std::move(opening));
+            AddRestartPopupOpenings(round, taps);
+            queue = std::move(round.openings);
             ready = std::move(round.ready);
             stage = Stage::Next, frames = 0;
         }
@@ -480,10 +481,10 @@ void PopupsReadWindow::PlayRound() {
                 return true;
             }
             queue = Openings();
-            for (auto* area :
-                 {&CostPopupOpenings, &CityPopupOpenings, &ItemPopupOpenings, &AlliancePopupOpenings,
-                  &DungeonPopupOpenings, &WorldPopupOpenings, &WorldRallyPopupOpenings,
-                  &RallyMemberPopupOpenings, &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
+            for (auto* area : {&BleedingLordPopupOpenings, &CostPopupOpenings, &CityPopupOpenings,
+                               &ItemPopupOpenings, &AlliancePopupOpenings, &DungeonPopupOpenings,
+                               &WorldPopupOpenings, &WorldRallyPopupOpenings, &RallyMemberPopupOpenings,
+                               &AllianceClosingPopupOpenings, &OutsideAlliancePopupOpenings})
                 for (PopupOpening& opening : (*area)(taps))
                     queue.push_back(std::move(opening));
             // Last, as its close restarts the client: a refusal of a code outside the client's table.
@@ -638,12 +639,13 @@ void PopupsReadWindow::PlayRound() {
     EXPECT_EQ(failing, 0u) << "popups with failing places";
     EXPECT_EQ(stale, std::vector<std::string>{}) << "popups said not to open that a caller opened";
     if (!returningPlayers) {
-        // The server kept what the new player's client did: his alliance left, his gathering march out
-        // (the other player is the Master who dismissed him).
+        // The server kept what the new player's client did: his alliance left (the other player is the
+        // Master who dismissed him), his gathering march called home, his one move of servers spent.
         const auto players = gameServer->ReadPlayers();
         ASSERT_EQ(players.size(), 2u);
         EXPECT_EQ(players[0]->Alliance().AllianceID(), 0);
-        EXPECT_GT(players[0]->World().Marches().Count(), 0);
+        EXPECT_EQ(players[0]->World().Marches().Count(), 0);
+        EXPECT_EQ(players[0]->Account().MigrationCount(), 1);
     }
     if (veteran) {
         // The server kept the veteran's castle upgrades, the first of which ended his beginner's shield.
@@ -675,8 +677,8 @@ TEST_F(PopupsReadDormantWindow, ThePopupsOfADormantPlayersReturnReadAsTheirOwn) 
     PlayRound();
 }
 
-// Last: a veteran's castle raised past the beginner's shield and past the level that
-// may move to another server.
+// Last: a veteran's castle raised past the beginner's shield and past the level that may move to another
+// server.
 TEST_F(PopupsReadVeteranWindow, EveryPopupAVeteranOpensReadsAsItsOwn) {
     PlayRound();
 }

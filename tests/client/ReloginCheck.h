@@ -34,6 +34,35 @@ inline std::vector<Copies::KnownDifference> ReloginDifferences(std::vector<Copie
     return known;
 }
 
+// A restart's new login as the player meets it: armed before what restarts the client (holding the player
+// copy of the login before), it has come once the client restarted and logged in anew, with another copy of
+// the player than the one held, connected, and the city stands (`inCity`).
+class NewLoginWait {
+public:
+    void Arm() {
+        auto* game = Client::Controller::GameController::Verify()
+                         ? Client::Controller::GameController::Instance()
+                         : nullptr;
+        user = game != nullptr ? game->CurrentUser() : nullptr;
+        restarts = Client::ClientWiring::Restarts();
+    }
+    bool Came(const std::function<bool()>& inCity) const {
+        auto* game = Client::Controller::GameController::Verify()
+                         ? Client::Controller::GameController::Instance()
+                         : nullptr;
+        // The old player stays held, so that the new login's is another.
+        return game != nullptr && game->CurrentUser() != nullptr && game->CurrentUser() != user &&
+               Client::ClientWiring::Restarts() > restarts && game->Connected && inCity();
+    }
+
+    // Whether the client restarted since it was armed.
+    bool Restarted() const { return Client::ClientWiring::Restarts() > restarts; }
+
+private:
+    std::shared_ptr<Model::User> user;
+    int restarts = 0;
+};
+
 class ReloginCheck {
 public:
     enum class State { Before, Away, Back, Done };
@@ -71,18 +100,14 @@ public:
             figures = HudFigures();
             if (figures.empty()) return false;
             copy = Copies::WireForm(*game->CurrentUser());
-            user = game->CurrentUser();
-            restarts = Client::ClientWiring::Restarts();
+            login.Arm();
             server.CloseSessions();
             state = State::Away, since = steady_clock::now();
             return false;
         }
         case State::Away:
             confirm();
-            // The old player stays held, so that the new login's is another.
-            if (game == nullptr || game->CurrentUser() == nullptr || game->CurrentUser() == user ||
-                Client::ClientWiring::Restarts() <= restarts || !game->Connected || !inCity())
-                return false;
+            if (!login.Came(inCity)) return false;
             // The HUD shows the new login's figures once it has had a moment.
             state = State::Back, since = steady_clock::now();
             return false;
@@ -126,8 +151,7 @@ private:
     std::chrono::steady_clock::time_point since;
     std::map<std::string, std::string> figures;
     std::vector<std::uint8_t> copy;
-    std::shared_ptr<Model::User> user;
-    int restarts = 0;
+    NewLoginWait login;
 };
 
 } // namespace Tarnwick::Skarvo::Testing

@@ -1,7 +1,8 @@
 // The alliance's members and gifts against the local server over loopback: the logged-in player founds an
 // alliance that a second player (a bare connection front) joins; grades, grade names, the hand-over, the
 // expulsion and the settings change on the server and reach the other member, and a gift opens into both
-// sides' inventories. A player without an alliance joins one by its invitation mail.
+// sides' inventories. A player without an alliance joins one by its invitation mail, and is refused an open
+// one's join while a march of his is out.
 
 #include <gtest/gtest.h>
 
@@ -642,6 +643,44 @@ TEST_F(InvitationLoopbackTest, AnAcceptedInvitationJoinsTheStandingAllianceAndLe
     hub->Alliance().ApproveInvitation(open->AllianceID, mails.front());
     ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }));
     EXPECT_EQ(toasts.back(), Model::ToastTrait::AllianceAlreadyJoined);
+}
+
+// An open alliance's join with a march out: the server refuses it with the code the client shows as
+// "CantJoinAllianceMarch", and neither side has the player in the alliance.
+TEST_F(InvitationLoopbackTest, AnOpenAllianceRefusesAPlayerWithAMarchOut) {
+    constexpr int32_t Infantry = 4010101;
+    std::vector<std::string> basics;
+    hub->Presenter().CreateBasicPopup = [&](const std::string& id, auto) { basics.push_back(id); };
+    std::shared_ptr<Model::AllianceLeaflet> open;
+    bool listed = false;
+    hub->Alliance().GetRecommendedJoinList(0, [&](auto list) {
+        if (list)
+            for (const auto& leaflet : *list)
+                if (!leaflet->RequireApproval) open = leaflet;
+        listed = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return listed; }));
+    ASSERT_TRUE(open);
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+        side->Army().AddTroops(Infantry, 100);
+        side->World().SetCityLocation(Model::World::Coordinate(100, 100));
+    }
+    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+    troops->Set(Infantry, 40);
+    std::shared_ptr<Model::World::March> sent;
+    hub->World().BeginMarch(
+        Model::World::Coordinate(104, 104),
+        std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::Gathering, troops, nullptr),
+        [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+
+    bool joined = false;
+    hub->Alliance().Apply(open->AllianceID, [&](auto) { joined = true; });
+    ASSERT_TRUE(RunUntil([&] { return !basics.empty(); })) << "the join was not refused";
+    EXPECT_EQ(basics, std::vector<std::string>{"CantJoinAllianceMarch"});
+    EXPECT_FALSE(joined);
+    EXPECT_FALSE(hub->Alliance().Joined());
+    EXPECT_EQ(serverPlayer->Alliance().AllianceID(), 0);
 }
 
 } // namespace

@@ -413,12 +413,6 @@ protected:
         if (!unread.empty()) ReadMail(unread.front());
         played.unread = UnreadMails();
         EXPECT_EQ(played.unread.size() + 1, unread.size());
-        std::shared_ptr<Model::World::March> sent;
-        hub->World().BeginMarch(
-            Tools::LocalWorldAreas::NeighbourLocation(user.World().CityLocation()),
-            std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::ScoutUser),
-            [&](std::shared_ptr<Model::World::March> march) { sent = march; });
-        EXPECT_TRUE(RunUntil([&] { return sent != nullptr; })) << "no march out";
         std::shared_ptr<Model::AllianceLeaflet> open;
         bool listed = false;
         hub->Alliance().GetRecommendedJoinList(0, [&](auto list) {
@@ -436,6 +430,13 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "not joined";
         // The last request answered: everything before it has been taken.
         EXPECT_TRUE(RunUntil([&] { return server->Player(played.userID)->Alliance().AllianceID() != 0; }));
+        // The march goes out once he has joined: an open alliance takes in no player with a march out.
+        std::shared_ptr<Model::World::March> sent;
+        hub->World().BeginMarch(
+            Tools::LocalWorldAreas::NeighbourLocation(user.World().CityLocation()),
+            std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::ScoutUser),
+            [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+        EXPECT_TRUE(RunUntil([&] { return sent != nullptr; })) << "no march out";
         const int32_t* key = user.City().Slots().TryGet(played.farmSlot);
         played.farmKey = key ? *key : 0;
         played.speedUps = user.Inventory().GetItemCount(SpeedUp);

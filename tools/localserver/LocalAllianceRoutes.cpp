@@ -722,8 +722,8 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
         return alliance ? ServerReply::Value(Body(alliance)) : ServerReply::Empty();
     });
     // Applying: an alliance that wants approval records the applicant and answers nothing; an open one takes
-    // the player in as an intern, answers its card and tells the player's client that he joined and the
-    // members that he came.
+    // the player in as an intern (none of his marches out), answers its card and tells the player's client
+    // that he joined and the members that he came.
     server.SetRoute(Routes::Alliance::Apply, [world, host](const ReceivedRequest& request) {
         if (!request.UserID) return Refused(ExceptionCode::GeneralInvalidUserID);
         const auto player = host->Player(request.UserID);
@@ -742,6 +742,8 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
             return ServerReply::Empty();
         }
         if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
+        // A march out left under the alliance the player had (none): he joins once every march is home.
+        if (player->World().Marches().Count() > 0) return Refused(ExceptionCode::AllianceCanNotJoinOnMarch);
         const auto joined = std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern);
         alliance->Member().AddMember(joined);
         player->Alliance().AddApply(alliance->ID());

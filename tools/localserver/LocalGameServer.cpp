@@ -511,6 +511,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                                          options.ReturningPlayers && options.VeteranPlayers);
                 if (options.ReturningPlayers && options.DormantReturn) SetUpDormantReturn(*player);
                 BringToNow(*player);
+                if (options.ReturningPlayers && options.SampleBleedingLord) SetUpBleedingLord(*player);
                 if (keyed) keeper->Adopt(account, player);
             }
             KeepPlayer(session, account, player);

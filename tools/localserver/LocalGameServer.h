@@ -95,6 +95,9 @@ public:
         // A returning player's login finds the neighbour's attack coming at his castle: the login hands the
         // watchtower's alert of it (tools/localserver/LocalWorldAreas.h); off, his castle is quiet.
         bool SampleAttack = true;
+        // A returning player's lord comes home from a lost defence bleeding (SetUpBleedingLord, an hour from
+        // his first login); off, he is wounded only.
+        bool SampleBleedingLord = false;
         // A returning player belongs to the sample alliance (tools/localserver/LocalAllianceRoutes.h); off,
         // he starts without an alliance, as a new player does.
         bool SampleAlliance = true;

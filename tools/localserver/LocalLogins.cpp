@@ -4,12 +4,14 @@
 #include "core/TimeSpan.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
+#include "data/MagicValue.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
 #include "model/world/WorldMap.h"
@@ -67,6 +69,13 @@ Model::World::Coordinate CastleLocation(int32_t id) {
 }
 
 } // namespace
+
+void SetUpBleedingLord(Model::User& user) {
+    constexpr int32_t BleedingSeconds = 3600;
+    user.General().UpdateBleeding(user.Now(), user.Now() + TimeSpan::FromSeconds(BleedingSeconds));
+    // The gold his stitching costs is put by with it: stitched, he holds the gold a wounded lord holds.
+    user.Inventory().DepositGold(Model::MagicValue::Get("magic.InitValue.CostOfPreventBleeding"), 0);
+}
 
 std::string LocalPlayerName(int32_t id) {
     return "Lord" + std::to_string(id);

@@ -36,6 +36,9 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
 // former place, two days before his clock's now, to where it stands; the time of the move stays with him
 // until his client tells that it showed him the notice of it.
 void SetUpDormantReturn(Model::User& user);
+// A lord whose castle lost its defence: from the player's clock on he bleeds for an hour, losing health by
+// the hour, unless he is stitched; the player holds the gold the stitching costs besides his own.
+void SetUpBleedingLord(Model::User& user);
 
 struct LoginExtras {
     // The competitions and missions of the local world, or null; `SampleEvents` fills them in.

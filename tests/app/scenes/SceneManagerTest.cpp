@@ -220,6 +220,22 @@ TEST_F(SceneManagerTest, OverlaysCoverTheBaseAndAreLeftByTheNextChange) {
     EXPECT_TRUE(Manager()->SceneIs<WorldScene>());
 }
 
+// A change to another scene asked for over an overlay (a restart from the minimap) makes the scene asked
+// for, not the one the overlay covered.
+TEST_F(SceneManagerTest, AChangeOverAnOverlayMakesTheSceneAskedFor) {
+    ChangeTo<WorldScene>();
+    Manager()->LoadOverlayScene<MinimapScene>();
+    Frames(1);
+    events.clear();
+    ChangeTo<TitleScene>();
+    EXPECT_TRUE(Manager()->SceneIs<TitleScene>());
+    EXPECT_TRUE(Manager()->UnderScenes().empty());
+    EXPECT_EQ(Since("CloseAllPopup"),
+              (std::vector<std::string>{"ShowLoading", "ClearCommonPopups", "Minimap.Exit", "World.Restore",
+                                        "World.Exit", "ClearEscapeActions", "ClearCommonPopups",
+                                        "Progress 0.9", "HideLoading", "--"}));
+}
+
 // An overlay asked for again while the one just removed still unloads its engine scene waits for that,
 // then lives on an object of its own; a change of the base scene in between drops it.
 TEST_F(SceneManagerTest, AnOverlayReopenedAtOnceWaitsForTheOldOneToUnload) {
