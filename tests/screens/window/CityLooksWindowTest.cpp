@@ -44,7 +44,7 @@ protected:
     };
     // One building of each family the sample slots take, by slot, at levels of each range of its kind's
     // levels (the look of the first range has no suffix).
-    static constexpr std::array<Placed, 8> Buildings{{{1, 1100102, "Look_Castle_2"},
+    static constexpr std::array<Placed, 8> Buildings{{{1, 1100103, "Look_Castle_2"},
                                                       {2, 1101303, "Look_Academy_3"},
                                                       {3, 1110101, "Look_Barracks"},
                                                       {4, 1010302, "Look_TradingPort_2"},
