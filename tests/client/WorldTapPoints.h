@@ -26,7 +26,7 @@ using Model::World::Coordinate;
 
 // A screen point where a tap reaches the tile object: its footprint's middle (a little above the ground)
 // projected through the world camera, or a point near it, where the camera's pick finds that object and no
-// control of a canvas is drawn.
+// control of a canvas or throne mark is drawn.
 inline std::optional<Motor::Vector2> PointOnTile(Client::WorldScene* world, Client::TileModel* model) {
     if (world == nullptr || model == nullptr || world->Camera.Get() == nullptr) return std::nullopt;
     const Motor::Camera* camera = world->Camera->CachedCamera();
@@ -48,6 +48,10 @@ inline std::optional<Motor::Vector2> PointOnTile(Client::WorldScene* world, Clie
             const auto* picked = hit ? hit->gameObject()->GetComponentInParent<Client::TileModel>() : nullptr;
             if (picked == nullptr || picked->Location() != model->Location()) continue;
             if (!Motor::EventSystem::RaycastAll(Motor::Vector2(point.x, point.y)).empty()) continue;
+            // A throne mark floating over the point takes its tap for the object the mark follows.
+            if (const Motor::Transform* marked = world->ThroneMarkAt(point);
+                marked != nullptr && marked->gameObject()->GetComponentInParent<Client::TileModel>() != model)
+                continue;
             return Motor::Vector2(point.x, point.y);
         }
     return std::nullopt;
