@@ -1,6 +1,8 @@
 #include "controllers/WorldController.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
@@ -10,6 +12,7 @@
 #include "data/DungeonMonster.h"
 #include "data/MagicValue.h"
 #include "model/alliance/Alliance.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -376,12 +379,31 @@ void WorldController::JoinRally(int64_t rallyMarchID,
         throw SkarvoException(ExceptionCode::AllianceRallyInsufficientTorch);
     // The march check runs before anything is spent, so a refused march costs no torch and no shield.
     user.World().CheckMarch(*parameter);
-    if (torches > 0)
+    // Spent ahead of the answer; a join the server refuses gives the torches or the shield back, so the
+    // player's copy stays the server's, which spends them only on a join it keeps.
+    std::vector<std::pair<Model::ModifierTrait, std::shared_ptr<Model::SimpleQueue>>> shields;
+    if (torches > 0) {
         user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, -torches);
-    else
-        RemoveRunningShield();
+    } else if (user.Now() < user.Buff().GetShieldTime()) {
+        for (const auto trait :
+             {Model::ModifierTrait::BeginnerProtectCity, Model::ModifierTrait::ProtectCity})
+            if (auto queue = user.Buff().Item(trait)) shields.emplace_back(trait, std::move(queue));
+        user.Buff().RemoveShield();
+    }
     const Coordinate hostCity = rally->Origin();
     auto request = Wire::Request(game.Net(), Routes::World::JoinRally, rallyMarchID, parameter);
+    request->AddExceptionOccur([this, torches, shields, spender = std::weak_ptr(game.CurrentUser())](
+                                   Model::Net::NetRequest&, const SkarvoException& error) {
+        // Given back to the player who spent them, unless another login has replaced him since.
+        const auto player = spender.lock();
+        if (player && player == game.CurrentUser()) {
+            if (torches > 0) player->Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, torches);
+            for (const auto& [trait, queue] : shields)
+                player->Buff().AddCityBuff(trait, queue);
+            SceneHelper::Content::UpdateResource();
+        }
+        game.ProcessServerException(error.Code());
+    });
     Wire::OnComplete<MarchPtr>(request, [this, alliance, hostCity, parameter](MarchPtr answer) {
         auto& user = User();
         user.World().PrepareMarch(AllianceRates(alliance), hostCity, *parameter);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controllers/AllianceController.h"
@@ -17,6 +18,9 @@
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
+#include "data/HellGate.h"
+#include "data/ItemCurrencyTrait.h"
+#include "data/TileFamily.h"
 #include "data/ToastTrait.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceConfigParameter.h"
@@ -31,6 +35,7 @@
 #include "model/alliance/AlliancePreferenceData.h"
 #include "model/alliance/AlliancePreferencesParameter.h"
 #include "model/alliance/AllianceWorldComponent.h"
+#include "model/common/SimpleQueue.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -39,6 +44,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -320,6 +326,187 @@ TEST_F(AllianceMemberLoopbackTest, AJoinOfAFullRallyShowsTheRallysOwnRefusal) {
         ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 0; })) << "not disbanded";
         ASSERT_TRUE(RunBoth([&] { return second->World().Marches().Count() == 0; }))
             << "the host's march is still out";
+    }
+}
+
+// A rally's march costs the player a hell gate's torches, or on a castle his running shield: the client
+// and the server spend them alike on a join or declaration the server keeps, and a join the server refuses
+// (the rally full) gives back on the client what it spent ahead of the answer, so the two copies of the
+// player agree after each step. A member without the torches is refused by the server with the torch's
+// code and spends nothing.
+TEST_F(AllianceMemberLoopbackTest, ARallysTorchesAndShieldAreSpentAlikeOnBothCopiesAndGivenBackOnARefusal) {
+    ASSERT_NO_FATAL_FAILURE(SecondJoins());
+    using Model::ItemCurrencyTrait;
+    using Model::World::MarchTrait;
+    using Tools::LocalWorldAreas;
+    static constexpr int32_t Infantry = 4010101;
+    const auto second = server->Player(other->userID);
+    ASSERT_TRUE(second);
+    const auto family = Model::TileFamily::Get(LocalWorldAreas::HellGateFamily);
+    const auto gate = family ? Model::HellGate::Get(family->HellGateID()) : nullptr;
+    ASSERT_TRUE(gate);
+    const int32_t ticket = gate->TicketCount();
+    ASSERT_GT(ticket, 0);
+    Model::User& client = *hub->CurrentUser();
+    auto troops = [] {
+        auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
+        map->Set(Infantry, 50);
+        return map;
+    };
+    auto setTorches = [](Model::User& side, int32_t count) {
+        side.Inventory().AddSubCurrency(ItemCurrencyTrait::Torch,
+                                        count - side.Inventory().GetSubCurrency(ItemCurrencyTrait::Torch));
+    };
+    auto torches = [](const Model::User& side) {
+        return side.Inventory().GetSubCurrency(ItemCurrencyTrait::Torch);
+    };
+    auto shielded = [](const Model::User& side) { return side.Now() < side.Buff().GetShieldTime(); };
+    // The second member's rally, answered: its host march's id, or 0 with the refusal's code.
+    auto declareBySecond = [&](bool onGate, std::optional<MarchTrait> trait = std::nullopt) {
+        const auto city = second->World().CityLocation();
+        std::optional<int64_t> declared;
+        other->errors.clear();
+        OnComplete<std::shared_ptr<Model::World::March>>(
+            Request(*other->net, Routes::World::DeclareRally,
+                    onGate ? LocalWorldAreas::HellGateLocation(city)
+                           : LocalWorldAreas::NeighbourLocation(city),
+                    std::make_shared<Model::World::MarchParameter>(
+                        trait.value_or(onGate ? MarchTrait::AttackHellGate : MarchTrait::AttackUser),
+                        troops(), nullptr),
+                    3),
+            [&](std::shared_ptr<Model::World::March> march) { declared = march ? march->ID() : 0; });
+        EXPECT_TRUE(RunBoth([&] { return declared.has_value() || !other->errors.empty(); }));
+        return std::make_pair(declared.value_or(0), other->errors.empty() ? 0 : other->errors.front());
+    };
+    auto refusal = [](ExceptionCode code) { return std::make_pair(int64_t{0}, static_cast<int32_t>(code)); };
+
+    // The server's own torch check: a member without them is refused and keeps no march.
+    for (Model::User* side : {&client, serverPlayer.get(), second.get()})
+        side->Army().AddTroops(Infantry, 500);
+    setTorches(*second, ticket - 1);
+    EXPECT_EQ(declareBySecond(true), refusal(ExceptionCode::AllianceRallyInsufficientTorch));
+    EXPECT_EQ(second->World().Marches().Count(), 0);
+    EXPECT_EQ(torches(*second), ticket - 1);
+    // A hell gate is rallied on as the gate's attack, not a castle's.
+    setTorches(*second, ticket);
+    EXPECT_EQ(declareBySecond(true, MarchTrait::AttackUser), refusal(ExceptionCode::MarchInvalidTrait));
+    EXPECT_EQ(torches(*second), ticket);
+
+    std::vector<std::string> shown;
+    hub->Presenter().CreateBasicPopup = [&](const std::string& id, auto) { shown.push_back(id); };
+    hub->Presenter().CreateRefusalPopup = [&](const std::string& id, auto, auto) { shown.push_back(id); };
+    struct Case {
+        const char* what;
+        bool onGate;
+        int32_t lords; // the rally's member limit: the host alone fills a rally of 1
+        bool kept;
+    };
+    const Case cases[] = {{"a hell gate's rally that is full", true, 1, false},
+                          {"a hell gate's rally", true, 5, true},
+                          {"a castle's rally that is full", false, 1, false},
+                          {"a castle's rally", false, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto shieldEnd = TimeHelper::UtcNow() + TimeSpan::FromHours(1);
+        for (Model::User* side : {&client, serverPlayer.get(), second.get()}) {
+            side->Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, c.lords);
+            side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
+        }
+        for (Model::User* side : {&client, serverPlayer.get()}) {
+            setTorches(*side, ticket);
+            side->Buff().AddCityBuff(
+                Model::ModifierTrait::ProtectCity,
+                std::make_shared<Model::SimpleQueue>(0, TimeHelper::UtcNow(), shieldEnd));
+        }
+        setTorches(*second, ticket);
+        const auto declared = declareBySecond(c.onGate);
+        const int64_t rallyID = declared.first;
+        ASSERT_NE(rallyID, 0) << declared.second;
+        ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().ContainsKey(rallyID); }))
+            << "no rally";
+        EXPECT_EQ(torches(*second), c.onGate ? 0 : ticket) << "the host's torches";
+
+        const int32_t marches = serverPlayer->World().Marches().Count();
+        const int32_t clientMarches = client.World().Marches().Count();
+        popups.clear();
+        shown.clear();
+        hub->World().JoinRally(rallyID, std::make_shared<Model::World::MarchParameter>(MarchTrait::JoinRally,
+                                                                                       troops(), nullptr));
+        ASSERT_TRUE(RunBoth([&] {
+            return c.kept ? client.World().Marches().Count() > clientMarches &&
+                                serverPlayer->World().Marches().Count() > marches
+                          : !shown.empty() || !popups.empty();
+        })) << "the join was not answered";
+        EXPECT_EQ(shown, c.kept ? std::vector<std::string>{} : std::vector<std::string>{"RallyUnavailable"});
+        EXPECT_TRUE(popups.empty()) << ::testing::PrintToString(popups);
+        EXPECT_EQ(serverPlayer->World().Marches().Count(), marches + (c.kept ? 1 : 0));
+        EXPECT_EQ(torches(client), c.kept && c.onGate ? 0 : ticket);
+        EXPECT_EQ(torches(*serverPlayer), torches(client)) << "the torches differ";
+        EXPECT_EQ(shielded(client), !(c.kept && !c.onGate));
+        EXPECT_EQ(shielded(*serverPlayer), shielded(client)) << "the shields differ";
+
+        Client::Controller::Wire::Send(*other->net, Routes::World::DisbandRally, rallyID);
+        ASSERT_TRUE(RunBoth([&] { return !Mine().World().CurrentRallies().ContainsKey(rallyID); }))
+            << "not disbanded";
+        if (c.kept) {
+            // The player's march, sent home by the disbanding, is home at once on both copies: he has room
+            // for one march.
+            ASSERT_TRUE(RunBoth([&] {
+                const auto mine = client.World().Marches();
+                return mine.Count() == 1 &&
+                       mine.begin()->second->Status() == Model::World::MarchStatus::Withdrawing;
+            })) << "the march was not sent home";
+            const int64_t marchID = client.World().Marches().begin()->first;
+            client.World().ReturnMarch(marchID);
+            serverPlayer->World().ReturnMarch(marchID);
+        }
+    }
+
+    // The player's own rallies: the gate's takes his torches, the castle's his shield, on both copies.
+    for (const bool onGate : {true, false}) {
+        SCOPED_TRACE(onGate ? "his hell gate's rally" : "his castle's rally");
+        for (Model::User* side : {&client, serverPlayer.get()}) {
+            setTorches(*side, ticket);
+            side->Buff().AddCityBuff(
+                Model::ModifierTrait::ProtectCity,
+                std::make_shared<Model::SimpleQueue>(0, TimeHelper::UtcNow(),
+                                                     TimeHelper::UtcNow() + TimeSpan::FromHours(1)));
+        }
+        const auto city = client.World().CityLocation();
+        const int32_t marches = client.World().Marches().Count();
+        hub->World().DeclareRally(
+            onGate ? LocalWorldAreas::HellGateLocation(city) : LocalWorldAreas::NeighbourLocation(city),
+            std::make_shared<Model::World::MarchParameter>(
+                onGate ? MarchTrait::AttackHellGate : MarchTrait::AttackUser, troops(), nullptr),
+            3);
+        ASSERT_TRUE(RunBoth([&] { return client.World().Marches().Count() > marches; }))
+            << ::testing::PrintToString(popups);
+        EXPECT_EQ(torches(client), onGate ? 0 : ticket);
+        EXPECT_EQ(torches(*serverPlayer), torches(client)) << "the torches differ";
+        EXPECT_EQ(shielded(client), onGate);
+        EXPECT_EQ(shielded(*serverPlayer), shielded(client)) << "the shields differ";
+        if (onGate) {
+            // A member short of the gate's torches is refused his join and spends nothing.
+            ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; }));
+            setTorches(*second, ticket - 1);
+            std::optional<bool> joined;
+            other->errors.clear();
+            OnComplete<std::shared_ptr<Model::World::March>>(
+                Request(
+                    *other->net, Routes::World::JoinRally, Mine().World().CurrentRallies().begin()->first,
+                    std::make_shared<Model::World::MarchParameter>(MarchTrait::JoinRally, troops(), nullptr)),
+                [&](std::shared_ptr<Model::World::March> march) { joined = march != nullptr; });
+            ASSERT_TRUE(RunBoth([&] { return joined.has_value() || !other->errors.empty(); }));
+            EXPECT_EQ(other->errors, std::vector<int32_t>{static_cast<int32_t>(
+                                         ExceptionCode::AllianceRallyInsufficientTorch)});
+            EXPECT_EQ(second->World().Marches().Count(), 0);
+            EXPECT_EQ(torches(*second), ticket - 1);
+        }
+
+        hub->World().DisbandRally(client.World().Marches().begin()->first);
+        ASSERT_TRUE(RunBoth([&] {
+            return client.World().Marches().Count() == 0 && serverPlayer->World().Marches().Count() == 0;
+        })) << "not disbanded";
     }
 }
 

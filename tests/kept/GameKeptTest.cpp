@@ -56,6 +56,7 @@
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
+#include "model/common/SimpleQueue.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -860,15 +861,21 @@ TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
 }
 
 // A rally the player leads stays the alliance's on new servers: the host's march still gathers, holding the
-// alliance's own rally, and the next login hands the client the alliance with the rally in it.
+// alliance's own rally, the shield the rally ended stays ended, and the next login hands the client the
+// alliance with the rally in it.
 TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
     StartServers(false, true);
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
     const int32_t userID = hub->CurrentUser()->ID();
-    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()})
+    // A running shield, which the rally on a castle ends on both copies.
+    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
         side->Army().AddTroops(Infantry, 100);
+        side->Buff().AddCityBuff(Model::ModifierTrait::ProtectCity,
+                                 std::make_shared<Model::SimpleQueue>(
+                                     0, TimeHelper::UtcNow(), TimeHelper::UtcNow() + TimeSpan::FromHours(1)));
+    }
     auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
     troops->Set(Infantry, 100);
     const auto neighbour =
@@ -890,6 +897,7 @@ TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
     EXPECT_EQ(march->Status(), Model::World::MarchStatus::Preparing);
     ASSERT_TRUE(march->Rally()) << "the host's march lost its rally";
     EXPECT_TRUE(march->Rally()->Participants().ContainsKey(userID));
+    EXPECT_FALSE(server->Player(userID)->Buff().HasCityProtection()) << "the ended shield was not kept";
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); }));

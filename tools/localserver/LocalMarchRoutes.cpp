@@ -13,7 +13,9 @@
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "data/BuildingTrait.h"
+#include "data/HellGate.h"
 #include "data/Item.h"
+#include "data/ItemCurrencyTrait.h"
 #include "data/ModifierTrait.h"
 #include "data/PlantationTraitExtension.h"
 #include "data/TileFamily.h"
@@ -28,6 +30,7 @@
 #include "model/records/ScoutReport.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -88,6 +91,26 @@ std::shared_ptr<Model::World::Tile> SampleTileAt(const Model::User& player, Mode
     for (const auto& tile : *history->Whole())
         if (tile && tile->Coordinate() == at) return tile;
     return nullptr;
+}
+
+// The torches a rally on the tile family costs each of its marches: a hell gate's ticket count, else none.
+int32_t TorchCost(int32_t tileFamilyID) {
+    const auto family = Model::TileFamily::Get(tileFamilyID);
+    if (!family || family->Trait() != Model::TileTrait::HellGate) return 0;
+    const auto gate = Model::HellGate::Get(family->HellGateID());
+    return gate ? gate->TicketCount() : 0;
+}
+
+// What a rally's march costs the player once it is taken, as his client spends it: a hell gate's torches,
+// or on a city his running shield. Refused (nothing spent) when he lacks the torches.
+bool HasTorches(const Model::User& player, int32_t torches) {
+    return player.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Torch) >= torches;
+}
+void SpendOnRally(Model::User& player, int32_t torches) {
+    if (torches > 0)
+        player.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, -torches);
+    else if (player.Now() < player.Buff().GetShieldTime())
+        player.Buff().RemoveShield();
 }
 
 // The sample world's sites yield at this many times their families' hourly speed (an hour's yield in ten
@@ -183,15 +206,27 @@ public:
                 reply = Refused(ExceptionCode::AllianceRallyNoObelisk);
                 return;
             }
+            // A rally goes against another alliance's castle or a hell gate (for the gate's torches).
             const auto tile = SampleTileAt(player, destination);
-            if (!tile || tile->Trait() != Model::TileTrait::UserCity || !tile->UserCity() ||
-                tile->UserCity()->UserAppearance()->AllianceID() == alliance->ID()) {
+            const bool gate = tile && tile->Trait() == Model::TileTrait::HellGate;
+            if (!tile || (!gate && (tile->Trait() != Model::TileTrait::UserCity || !tile->UserCity() ||
+                                    tile->UserCity()->UserAppearance()->AllianceID() == alliance->ID()))) {
                 reply = Refused(ExceptionCode::MarchInvalidID);
                 return;
             }
+            if (parameter.Trait() !=
+                (gate ? Model::World::MarchTrait::AttackHellGate : Model::World::MarchTrait::AttackUser)) {
+                reply = Refused(ExceptionCode::MarchInvalidTrait);
+                return;
+            }
+            const int32_t torches = gate ? TorchCost(tile->FamilyID()) : 0;
             try {
                 Tick(player);
                 player.World().CheckMarch(parameter);
+                if (!HasTorches(player, torches)) {
+                    reply = Refused(ExceptionCode::AllianceRallyInsufficientTorch);
+                    return;
+                }
                 MarchPtr march = player.World().PrepareRally(NoAlliance, destination, parameter, recruitment);
                 std::shared_ptr<Model::World::WarRally> rally;
                 std::shared_ptr<Model::AllianceMarchInfo> info;
@@ -203,7 +238,8 @@ public:
                     info = std::make_shared<Model::AllianceMarchInfo>(*march, *tile, 0);
                 });
                 // The march names the castle's lord, as an attack's does.
-                march->SetUserAppearance(tile->UserCity()->UserAppearance());
+                if (!gate) march->SetUserAppearance(tile->UserCity()->UserAppearance());
+                SpendOnRally(player, torches);
                 alliance->World().DeclareRally(rally);
                 alliance->World().UpdateMemberMarch(info);
                 Tell(*alliance, std::string(Notices::Alliance::DeclareRally.Name), {Body(rally)});
@@ -284,8 +320,13 @@ public:
                 reply = Refused(ExceptionCode::AllianceRallyInvalidID);
                 return;
             }
+            const int32_t torches = TorchCost(rally->TargetTileID());
             try {
                 player.World().CheckMarch(parameter);
+                if (!HasTorches(player, torches)) {
+                    reply = Refused(ExceptionCode::AllianceRallyInsufficientTorch);
+                    return;
+                }
                 MarchPtr march = player.World().PrepareMarch(NoAlliance, rally->Origin(), parameter);
                 march->SetRallyHostMarchID(rallyID);
                 march->SetRally(rally);
@@ -300,6 +341,7 @@ public:
                 });
                 ForEachCopy(*alliance, *host, rallyID,
                             [&](Model::World::WarRally& copy) { copy.Join(participant); });
+                SpendOnRally(player, torches);
                 alliance->World().UpdateMemberMarch(info);
                 Tell(*alliance, std::string(Notices::Alliance::JoinRally.Name),
                      {Body(rallyID), Body(participant)});
@@ -468,7 +510,11 @@ public:
         const auto target = SampleTileAt(player, march->Destination());
         const DateTime arrival = now + Model::World::March::CalculateMarchTime(
                                            march->Origin(), march->Destination(), march->Speed());
-        march->Start(Model::World::MarchTrait::AttackUser, march->Origin(), march->Destination(), arrival);
+        // A hell gate's rally sets off as the gate's attack, any other as a castle's.
+        const auto trait = march->Trait() == Model::World::MarchTrait::AttackHellGate
+                               ? Model::World::MarchTrait::AttackHellGate
+                               : Model::World::MarchTrait::AttackUser;
+        march->Start(trait, march->Origin(), march->Destination(), arrival);
         Push(player.ID(), march);
         if (!alliances) return;
         alliances(player.ID(), [&](Model::Alliance* alliance) {
@@ -481,8 +527,7 @@ public:
                 const auto member = userID != player.ID() && participant ? server.Player(userID) : nullptr;
                 const MarchPtr joined = member ? member->World().GetMarch(participant->MarchID()) : nullptr;
                 if (!joined || joined->Status() != Model::World::MarchStatus::Preparing) continue;
-                joined->Start(Model::World::MarchTrait::AttackUser, rally->Origin(), rally->Destination(),
-                              arrival);
+                joined->Start(trait, rally->Origin(), rally->Destination(), arrival);
                 Push(userID, joined);
                 Follow(userID, joined->ID());
             }

@@ -13,7 +13,8 @@
 // look on the map to every session as "World/UpdateWorldMarch" (a session joining map areas gets those of
 // every march on its way).
 //
-// A rally is the alliance's: declared by a member whose city has the holy obelisk, it is kept with the
+// A rally is the alliance's: declared by a member whose city has the holy obelisk against another
+// alliance's castle or a hell gate, it is kept with the
 // alliance (its rallies and its members' marches) and told to every member ("Alliance/DeclareRally",
 // "Alliance/UpdateMemberMarch"). Members join it while it gathers and below its limits ("World/JoinRally",
 // told as "Alliance/JoinRally"), their marches wait at the host's city (the alliance's first resident, a
@@ -24,7 +25,10 @@
 // a join of a rally that has left, is full or has no room for the troops as the rally's own refusal
 // (AllianceRallyInvalidID), a second join of one member as joined already (AllianceRallyAlreadyJoin), a
 // leave, send-home or disbanding of a rally that has left as "the march has arrived", a send-home by another
-// than the host as the grade's refusal, a rally without the obelisk as the obelisk's lock.
+// than the host as the grade's refusal, a rally without the obelisk as the obelisk's lock. Each march of a
+// hell gate's rally, the host's and each member's, costs the gate's torches and each march of a castle's
+// its player's running shield, taken on the server's copy as the client takes them when the step is kept;
+// a player short of the torches is refused (AllianceRallyInsufficientTorch) and nothing is spent.
 
 #include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"

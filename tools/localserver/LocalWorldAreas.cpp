@@ -53,6 +53,10 @@ bool Overlaps(Coordinate a, int32_t sizeA, Coordinate b, int32_t sizeB) {
 
 } // namespace
 
+Coordinate LocalWorldAreas::HellGateLocation(Coordinate castle) {
+    return Coordinate(castle.X - 6, castle.Y - 5);
+}
+
 Coordinate LocalWorldAreas::NeighbourLocation(Coordinate castle) {
     return Coordinate(castle.X + 6, castle.Y + 3);
 }
@@ -163,7 +167,7 @@ LocalWorldAreas::Area(int32_t areaID, int32_t version, const Model::UserAppearan
             for (std::size_t i = 0; i < leaders.size(); ++i)
                 city(LeaderLocation(castle, static_cast<int32_t>(i)), leaders[i]);
         }
-        const Coordinate gate(castle.X - 6, castle.Y - 5);
+        const Coordinate gate = HellGateLocation(castle);
         if (inArea(gate) && free(gate, 3)) {
             tiles->Add(Tile::CreateFixed(HellGateFamily, gate, now, random));
             taken.emplace_back(gate, 3);

@@ -34,6 +34,8 @@ struct LocalWorldAreas {
     static constexpr int32_t GoldMineFamily = 6600041;
     static constexpr int32_t MonsterFamily = 6600101;
     static constexpr int32_t HellGateFamily = 6600201;
+    // The hell gate north-west of the owner's castle (three by three tiles), which his alliance may rally on.
+    static Model::World::Coordinate HellGateLocation(Model::World::Coordinate castle);
     // Two dungeons of the first level (two by two tiles each) south of the owner's castle: while his heroes
     // explore one, the other is still there to explore.
     static constexpr int32_t DungeonFamily = 6600301;
