@@ -288,10 +288,6 @@ const Presentation Table[] = {
     {AllianceAreadyGiftExcepire, Shown::Toast, ToastTrait::AllianceGiftExpired},
     {AllianceGiftRestricted, Shown::Toast, ToastTrait::AllianceGiftRestrcited},
     {AllianceApplicantJoinedOtherAlliance, Shown::Toast, ToastTrait::ApplicantJoinedOtherAlliance},
-    // A rally that left, filled up or was called off before the join (or the host's step) reached it; a
-    // second join of the same member.
-    {AllianceRallyInvalidID, Shown::Popup, ToastTrait::Invalid, "RallyUnavailable"},
-    {AllianceRallyAlreadyJoin, Shown::Toast, ToastTrait::RallyAlreadyJoined},
     {AllianceRallyNoObelisk, Shown::Toast, ToastTrait::RallyLocked},
     {AllianceRallyInsufficientTorch, Shown::Special, ToastTrait::NoResource},
     {AllianceBuildingInvalidLocation, Shown::Warning, ToastTrait::Invalid,

@@ -108,10 +108,6 @@ const std::map<std::string, std::string> Unopenable = {
      "limit above 0, so the flag tab offers no flag to give to, before or after the capital's destruction"},
     {"AllianceBuildingAlreadyDone",
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
-    {"RallyUnavailable",
-     "the server's refusal of a join of another member's rally that set out or filled up meanwhile (the "
-     "rally view offers no join to a full or departed rally), or of a host's step on a rally gone; the "
-     "sample alliance's only rally is the returning player's own"},
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
 };

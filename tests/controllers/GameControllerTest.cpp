@@ -280,8 +280,6 @@ TEST_F(GameControllerTest, EachHandledCodeHasItsOnePresentation) {
         {AllianceGiftRestricted, ToastTrait::AllianceGiftRestrcited, nullptr, false},
         {AllianceApplicantJoinedOtherAlliance, ToastTrait::ApplicantJoinedOtherAlliance, nullptr, false},
         {AllianceRallyNoObelisk, ToastTrait::RallyLocked, nullptr, false},
-        {AllianceRallyAlreadyJoin, ToastTrait::RallyAlreadyJoined, nullptr, false},
-        {AllianceRallyInvalidID, ToastTrait::Invalid, "RallyUnavailable", false},
         {AllianceBuildingDailyDepositResourceFull, ToastTrait::AllianceBankDailyLimit, nullptr, false},
         {AllianceBuildingDepositResourceFull, ToastTrait::AllianceBankTotalLimit, nullptr, false},
         {WorldMarchHardLimit, ToastTrait::WorldMarchLimitHard, nullptr, false},
