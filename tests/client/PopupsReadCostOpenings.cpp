@@ -69,34 +69,18 @@ Step TapCurrencyRow(const ScreenTaps& tap, Model::ItemCurrencyTrait currency) {
 // A tap on the dungeon nearest the player's castle that none of his marches heads for, the view brought
 // over it first when no tap reaches it.
 Step TapDungeon(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        Client::WorldScene* world = WorldOpeningSteps::World();
+    return WorldOpeningSteps::TapObject(tap, [](Client::WorldScene* world) -> Client::TileModel* {
         Model::User* user = WorldOpeningSteps::Player();
-        Client::DungeonModel* dungeon =
-            FirstHour::Shown<Client::DungeonModel>(world, [user](Client::DungeonModel& model) {
-                if (user == nullptr) return false;
-                for (const auto& [id, march] : user->World().Marches())
-                    if (march && march->Destination() == model.Location()) return false;
-                return true;
-            });
-        if (dungeon == nullptr) return false;
-        auto point = FirstHour::PointOnTile(world, dungeon);
-        if (!point) {
-            world->MoveCameraTo(dungeon->Location());
-            point = FirstHour::PointOnTile(world, dungeon);
-        }
-        if (!point) return false;
-        tap.at(*point);
-        return true;
-    };
+        return FirstHour::Shown<Client::DungeonModel>(world, [user](Client::DungeonModel& model) {
+            if (user == nullptr) return false;
+            for (const auto& [id, march] : user->World().Marches())
+                if (march && march->Destination() == model.Location()) return false;
+            return true;
+        });
+    });
 }
 
-Step TapFunction(const ScreenTaps& tap, Model::FunctionType function) {
-    return [&tap, function](Client::PopupMenuBase*) {
-        Motor::Transform* button = FirstHour::MenuButton(WorldOpeningSteps::World(), function);
-        return button != nullptr && tap.onVisible(button);
-    };
-}
+using WorldOpeningSteps::TapFunction;
 
 } // namespace
 

@@ -190,29 +190,9 @@ Step MarchOut() {
 // A tap on the farm nearest the player's castle where the world camera draws it (brought into view first
 // when no tap reaches it).
 Step TapNearestFarm(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase*) {
-        Client::WorldScene* world = World();
-        Client::TileModel* farm =
-            world != nullptr ? FirstHour::Shown<Client::NormalResourceModel>(world, FirstHour::IsFarm)
-                             : nullptr;
-        if (farm == nullptr) return false;
-        auto point = FirstHour::PointOnTile(world, farm);
-        if (!point) {
-            world->MoveCameraTo(farm->Location());
-            point = FirstHour::PointOnTile(world, farm);
-        }
-        if (!point) return false;
-        tap.at(*point);
-        return true;
-    };
-}
-
-// A tap on the button of `function` in the open tile menu.
-Step TapFunction(const ScreenTaps& tap, Model::FunctionType function) {
-    return [&tap, function](Client::PopupMenuBase*) {
-        Motor::Transform* button = FirstHour::MenuButton(World(), function);
-        return button != nullptr && tap.onVisible(button);
-    };
+    return WorldOpeningSteps::TapObject(tap, [](Client::WorldScene* world) -> Client::TileModel* {
+        return FirstHour::Shown<Client::NormalResourceModel>(world, FirstHour::IsFarm);
+    });
 }
 
 // A tap on the newest screen's first shown node of that name.
@@ -253,10 +233,10 @@ NewPlayerRound NewPlayerPopupOpenings(const ScreenTaps& tap) {
           {OnAllianceButton(tap), OnScreen(tap, "Group_Bottom/Group_Btn/Btn3"),
            OnManageEntry(tap, Model::AllianceContentTrait::QuitAlliance),
            CityOpeningSteps::OnStackTop(tap, "02_Confirm"), CityOpeningSteps::Wait(), Left(), ToWorld(tap),
-           CityOpeningSteps::Wait(), TapNearestFarm(tap), TapFunction(tap, Model::FunctionType::Gather),
-           TapNamed(tap, "Btn_Confirm"), CityOpeningSteps::Wait(), MarchOut(),
-           OnWorldHud(tap, "Btn_WorldMap"), OnMinimap(tap, "btn_ServerMap"), CityOpeningSteps::Wait(),
-           MoveToOtherServer(tap)}}},
+           CityOpeningSteps::Wait(), TapNearestFarm(tap),
+           WorldOpeningSteps::TapFunction(tap, Model::FunctionType::Gather), TapNamed(tap, "Btn_Confirm"),
+           CityOpeningSteps::Wait(), MarchOut(), OnWorldHud(tap, "Btn_WorldMap"),
+           OnMinimap(tap, "btn_ServerMap"), CityOpeningSteps::Wait(), MoveToOtherServer(tap)}}},
     };
     round.ready = [tutorial](std::size_t next) {
         // The intro's skip is asked once the intro offers it (past the download's question, confirmed);

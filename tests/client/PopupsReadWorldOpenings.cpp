@@ -53,31 +53,9 @@ using WorldOpeningSteps::Player;
 using WorldOpeningSteps::ToWorld;
 using WorldOpeningSteps::World;
 
-// A tap on the object `find` gives: the view is brought over it first when no tap reaches it where it is.
-using Find = std::function<Client::TileModel*(Client::WorldScene*)>;
-Step TapObject(const ScreenTaps& tap, Find find) {
-    return [&tap, find](Client::PopupMenuBase*) {
-        Client::WorldScene* world = World();
-        Client::TileModel* model = world != nullptr ? find(world) : nullptr;
-        if (model == nullptr) return false;
-        auto point = FirstHour::PointOnTile(world, model);
-        if (!point) {
-            world->MoveCameraTo(model->Location());
-            point = FirstHour::PointOnTile(world, model);
-        }
-        if (!point) return false;
-        tap.at(*point);
-        return true;
-    };
-}
-
-// A tap on the button of `function` in the open tile menu.
-Step TapFunction(const ScreenTaps& tap, FunctionType function) {
-    return [&tap, function](Client::PopupMenuBase*) {
-        Motor::Transform* button = FirstHour::MenuButton(World(), function);
-        return button != nullptr && tap.onVisible(button);
-    };
-}
+using WorldOpeningSteps::Find;
+using WorldOpeningSteps::TapFunction;
+using WorldOpeningSteps::TapObject;
 
 // A tap on the node at `path` under the newest screen.
 Step TapOnScreen(const ScreenTaps& tap, std::string path) {

@@ -27,6 +27,7 @@
 #include "world/model/UIWorldHUD.h"
 #include "world/objects/WorldModelTags.h"
 #include "world/scene/TutorialWorldScene.h"
+#include "world/scene/WorldOverlayAreas.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 
@@ -80,34 +81,6 @@ std::vector<std::string> Overlapping(const std::vector<DrawnLabel>& labels) {
             if (labels[i].key != labels[j].key && labels[i].area.Overlaps(labels[j].area))
                 pairs.push_back(labels[i].name + " and " + labels[j].name);
     return pairs;
-}
-
-// What the HUD's controls draw over the map, in its canvas's pixels: each shown button's pictures and texts
-// as one box, less the eighth at each side its art leaves empty; a backdrop over the whole screen is none.
-std::vector<Motor::Rect> HudControlAreas(Client::UIBaseHUD* hud) {
-    std::vector<Motor::Rect> areas;
-    if (hud == nullptr || !hud->gameObject()->activeInHierarchy()) return areas;
-    const float width = static_cast<float>(Motor::Screen::width());
-    const float height = static_cast<float>(Motor::Screen::height());
-    for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>()) {
-        if (!button->isActiveAndEnabled()) continue;
-        std::optional<Motor::Rect> box;
-        for (Motor::Graphic* graphic : button->GetComponentsInChildren<Motor::Graphic>()) {
-            if (!graphic->isActiveAndEnabled() || graphic->color.a < 0.05f ||
-                graphic->rectTransform() == nullptr)
-                continue;
-            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
-            if (r.width <= 0.0f || r.height <= 0.0f) continue;
-            box = box ? Motor::Rect::MinMaxRect(
-                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
-                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
-                      : r;
-        }
-        if (!box || (box->width >= width * 0.5f && box->height >= height * 0.5f)) continue;
-        areas.push_back(Motor::Rect::MinMaxRect(box->xMin() + box->width / 8, box->yMin() + box->height / 8,
-                                                box->xMax() - box->width / 8, box->yMax() - box->height / 8));
-    }
-    return areas;
 }
 
 // The box of all the shown pictures and texts under `node`, in its canvas's pixels; none when it draws
@@ -855,7 +828,7 @@ TEST_F(TutorialMapWindow, TheStagedMapsLabelsStandClearOfTheHudAndTheMenuWhileTh
             if (composer->IsOpen && composer->gameObject()->activeInHierarchy()) readComposer(*composer);
         const std::vector<DrawnLabel> labels = DrawnLabels(stage.TagManager());
         std::vector<std::pair<std::string, Motor::Rect>> over;
-        for (const Motor::Rect& area : HudControlAreas(stage.HUD()))
+        for (const Motor::Rect& area : Client::HudButtonAreas(stage.HUD()))
             over.emplace_back("a HUD control", area);
         if (Client::UIWorldModelContextMenu* menu = stage.WorldModelContextMenu();
             menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy()) {

@@ -1,8 +1,10 @@
 // Steps the read checks' world map openings share: the world scene once it is ready, the player, and the
-// taps that take him to the map, on its HUD and minimap, and to another server's move.
+// taps that take him to the map, on its HUD and minimap, on an object of the map and its menu's buttons,
+// and to another server's move.
 
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/scenes/SceneManager.h"
@@ -14,6 +16,7 @@
 #include "model/user/User.h"
 #include "tests/client/CityOpeningSteps.h"
 #include "tests/client/ScreensReadOpenings.h"
+#include "tests/client/WorldTapPoints.h"
 #include "ui/controls/Button.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/UIWorldHUD.h"
@@ -77,6 +80,32 @@ inline ScreenOpening::Step MoveToOtherServer(const ScreenTaps& tap) {
                 move != nullptr && move->gameObject()->activeInHierarchy())
                 return tap.onVisible(move->transform());
         return false;
+    };
+}
+
+// A tap on the object `find` gives: the view is brought over it first when no tap reaches it where it is.
+using Find = std::function<Client::TileModel*(Client::WorldScene*)>;
+inline ScreenOpening::Step TapObject(const ScreenTaps& tap, Find find) {
+    return [&tap, find](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::TileModel* model = world != nullptr ? find(world) : nullptr;
+        if (model == nullptr) return false;
+        auto point = FirstHour::PointOnTile(world, model);
+        if (!point) {
+            world->MoveCameraTo(model->Location());
+            point = FirstHour::PointOnTile(world, model);
+        }
+        if (!point) return false;
+        tap.at(*point);
+        return true;
+    };
+}
+
+// A tap on the button of `function` in the open tile menu.
+inline ScreenOpening::Step TapFunction(const ScreenTaps& tap, Model::FunctionType function) {
+    return [&tap, function](Client::PopupMenuBase*) {
+        Motor::Transform* button = FirstHour::MenuButton(World(), function);
+        return button != nullptr && tap.onVisible(button);
     };
 }
 
