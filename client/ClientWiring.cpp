@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "alliance/AllianceUIBind.h"
 #include "app/animation/AnimationTypes.h"

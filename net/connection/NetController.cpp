@@ -1,6 +1,8 @@
 #include "net/connection/NetController.h"
 
+#include <any>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <utility>

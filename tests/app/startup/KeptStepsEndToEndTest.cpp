@@ -3,7 +3,10 @@
 // player's game read again after a reconnect.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/scenes/SceneManager.h"
 #include "city/buildings/CastleModel.h"
