@@ -439,6 +439,26 @@ TEST_F(KeptRefusalLoopbackTest, TheSameRefusedStepRestartsAFewTimesInARowThenThe
     EXPECT_EQ(shown, std::vector<std::string>{"toast"}) << "the refusal itself is still shown";
     ASSERT_NO_FATAL_FAILURE(refuse(Routes::Item::BuyItem.Name));
     EXPECT_EQ(restarts, Bound + 1) << "another step restarts";
+
+    // A step refused with a code outside the client's table: the error popup's close restarts, as often.
+    std::function<void()> close;
+    hub->Presenter().CreateErrorPopup = [&](const std::string& id, const std::string&,
+                                            std::function<void()> closed) {
+        shown.push_back(id);
+        close = std::move(closed);
+    };
+    restarts = 0;
+    warnings.clear();
+    for (int i = 0; i <= Bound; ++i) {
+        shown.clear();
+        close = nullptr;
+        hub->Net().Send(Routes::Construction::Complete.Name, int32_t{NoKey});
+        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+        ASSERT_TRUE(close);
+        close();
+    }
+    EXPECT_EQ(restarts, Bound);
+    EXPECT_EQ(warnings, std::vector<std::string>{TextKey::Get("RestartsStopped")});
 }
 
 } // namespace
