@@ -408,8 +408,8 @@ void WireGame(GameController& game) {
     presenter.CreateBasicPopup = [&presenter](const std::string& id, std::function<void()> ok) {
         presenter.CreateRefusalPopup(id, std::move(ok), nullptr);
     };
-    presenter.CreateRefusalPopup = [](const std::string& id, std::function<void()> ok,
-                                      std::function<void()> closed) {
+    presenter.CreateRefusalPopup = [&presenter](const std::string& id, std::function<void()> ok,
+                                                std::function<void()> closed) {
         PopupFactor::OkHandler onOk;
         if (ok) onOk = [ok](void*, EventArgs<CommonPopupBase*>&) { ok(); };
         const auto once = ClosedEitherWay(closed);
@@ -418,8 +418,13 @@ void WireGame(GameController& game) {
             popup->SetSweptAction(SweptLater(once));
             return;
         }
-        // Without its popup the refusal is read in the log, and what follows it goes on at once.
         LogAssist::Info("Popup " + id + " not shown: no popup screen");
+        // A refused step still has the player read why the game connects again, and restarts on its close.
+        if (closed && presenter.CreateErrorPopup) {
+            presenter.CreateErrorPopup("ExceptionError", TextKey::Get("CatchingUpWithServer"), closed);
+            return;
+        }
+        // Otherwise the refusal is read in the log, and what follows it goes on at once.
         if (closed) closed();
     };
     presenter.CreateMessagePopup = [](const std::string& id, const std::string& message, int32_t amount,

@@ -373,10 +373,12 @@ TEST_F(KeptStepsEndToEnd, AStepAppliedAheadAndRefusedLeavesTheCopiesAlike) {
     const auto barterAlike = [&] {
         EXPECT_EQ(Player().Inventory().Gold(), server->Inventory().Gold());
         EXPECT_EQ(offers(Player()), offers(*server)) << "the offers";
-        for (const int32_t offer : offers(Player()))
-            if (const auto row = Model::BarterItem::Get(offer))
+        for (const int32_t offer : offers(Player())) {
+            if (const auto row = Model::BarterItem::Get(offer)) {
                 EXPECT_EQ(Player().Inventory().GetItemCount(row->ItemID()),
                           server->Inventory().GetItemCount(row->ItemID()));
+            }
+        }
     };
     const std::vector<Row> table = {
         {"the quest tip's claim", R::Quest::CompleteMain.Name, Code::QuestNotCompleted,
@@ -414,6 +416,10 @@ TEST_F(KeptStepsEndToEnd, AStepAppliedAheadAndRefusedLeavesTheCopiesAlike) {
         {"a send refused with a code shown as nothing", R::Item::BuyItem.Name, Code::MarchNotMarching,
          [&] { Game()->Item().BuyItem(item, 1); }, popupSays(TextKey::Get("CatchingUpWithServer")),
          [&] { topPopup()->InvokeOkCallback(); }, true},
+        // The code's own popup, which the popup table lacks: the notice stands in for it.
+        {"a send refused with a code whose popup the tables lack", R::Item::BuyItem.Name,
+         Code::WorldMarchSoftLimit, [&] { Game()->Item().BuyItem(item, 1); },
+         popupSays(TextKey::Get("CatchingUpWithServer")), [&] { topPopup()->InvokeOkCallback(); }, true},
         {"a refusal's popup swept by a scene change", R::Item::BuyItem.Name, Code::WorldHeroMarchSoftLimit,
          [&] { Game()->Item().BuyItem(item, 1); }, [&] { return topPopup() != nullptr; },
          [] { Client::SceneManager::Instance()->ChangeScene<Client::CityScene>(); }, true},
