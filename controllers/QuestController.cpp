@@ -43,8 +43,9 @@ void QuestController::CompleteMain(int32_t questID, std::function<void()> done) 
     if (const auto pending = claiming.find(questID);
         pending != claiming.end() && pending->second.lock() == asker)
         return;
-    claiming[questID] = asker;
     const auto request = Wire::Request<bool>(game.Net(), Routes::Quest::CompleteMain.Name, questID);
+    // Once asked: a claim the connection refused to send stays claimable.
+    claiming[questID] = asker;
     request->AddExceptionOccur([this, questID](Model::Net::NetRequest&, const SkarvoException& error) {
         claiming.erase(questID);
         game.ProcessServerException(error.Code());
