@@ -216,9 +216,12 @@ TEST_F(MailTest, ReadingOrDeletingAnUnreadMailLowersItsCountOnce) {
     };
     const Case cases[] = {
         {"Read", [](MailController& c) { c.Read(1); }, false},
+        // Read on the server's answer.
         {"ReadList",
-         [](MailController& c) {
+         [this](MailController& c) {
              c.ReadList({1, 77});
+             front->Reply(front->Last(), std::any(true));
+             Frame();
          },
          false},
         {"Delete", [](MailController& c) { c.Delete(1); }, true},
@@ -323,7 +326,7 @@ TEST_F(MailTest, ReadingAListTakesTheSummedRewardsOnce) {
     Controller().ReadList({1, 2, 3, 4});
     EXPECT_TRUE(popups.empty()) << "nothing is granted before the server answers";
     EXPECT_EQ(RewardItems(), before);
-    EXPECT_EQ(a->ReceiverStatus(), MailStatus::Read) << "read at once";
+    EXPECT_EQ(a->ReceiverStatus(), MailStatus::None) << "nor read";
     const auto first = front->Last();
     // A second open-all before the answer: both answers together grant each reward once.
     Controller().ReadList({1, 2});
@@ -331,6 +334,7 @@ TEST_F(MailTest, ReadingAListTakesTheSummedRewardsOnce) {
     front->Reply(first, std::any(true));
     front->Reply(second, std::any(true));
     Frame();
+    EXPECT_EQ(a->ReceiverStatus(), MailStatus::Read);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]->Items()[RewardItem], 5);
     EXPECT_EQ(RewardItems(), before + 5);
