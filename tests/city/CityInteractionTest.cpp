@@ -324,10 +324,6 @@ TEST_F(CityInteractionTest, ALockedBuildingAndAnUpgradeAtTheHighestLevelAreRefus
 // A locked resource slot says what still closes it: below its castle level, that level; once the castle has
 // it, the forest over the slots, which the tap then clears as a tap on the forest does.
 TEST_F(CityInteractionTest, ALockedResourceSlotSaysTheConditionThatHolds) {
-    Motor::Resources::AddText("Connector/CityForestConnector",
-                              R"({"name": "CityForestConnector", "children": [
-        {"name": "Patch0", "children": [{"name": "ForestTemplate"}]},
-        {"name": "Patch1", "children": [{"name": "ForestTemplate"}]}]})");
     Place(1, 501, Castle + 2);
     user->City().OpenProductionBuildingSlots(1);
     StartCity();
@@ -336,7 +332,6 @@ TEST_F(CityInteractionTest, ALockedResourceSlotSaysTheConditionThatHolds) {
     ASSERT_NE(forests, nullptr);
     ASSERT_NE(forests->First(), nullptr) << "the forest over the slots of castle level 2";
     ASSERT_TRUE(forests->FirstOpenable(2, user->City().OpenedProductionBuildingSlotsCount()));
-    const std::size_t bubbles = city->Bubbles()->Bubbles().size();
 
     // Slot 24 opens at castle level 3: the castle lacks it.
     TapModel(ModelOn(24));
@@ -348,7 +343,7 @@ TEST_F(CityInteractionTest, ALockedResourceSlotSaysTheConditionThatHolds) {
     toasts.clear();
     TapModel(ModelOn(23));
     EXPECT_TRUE(toasts.empty()) << toasts.back().target;
-    EXPECT_LT(city->Bubbles()->Bubbles().size(), bubbles) << "the forest's bubble went with its clearing";
+    EXPECT_TRUE(forests->First()->IsOpenDirectionPlaying()) << "the forest over the slots is not cleared";
     EXPECT_FALSE(forests->First()->Flashing()) << "the forest refused the tap";
 }
 
