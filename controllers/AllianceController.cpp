@@ -250,12 +250,13 @@ void AllianceController::SetConfig(const Model::AllianceConfigParameter& paramet
 void AllianceController::SetFlagPreset(int32_t shapeID, int32_t colorID, int32_t markID) {
     auto& current = RequireAlliance();
     RequireGrade(AllianceMemberGrade::Master, true);
+    const int32_t price = Model::AllianceComponents::AllianceFlagComponent::PresetChangePrice();
+    // Refused before anything is sent, as the server refuses a preset the Master cannot pay.
+    if (!User() || User()->Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
     Wire::Send(game.Net(), Routes::Alliance::SetFlagPreset, shapeID, colorID, markID);
     // The request names no price: the server takes the preset's price from its copy of the Master, and
     // this copy pays the same, so both hold the same gold.
-    if (User())
-        User()->Inventory().PayGold(Model::AllianceComponents::AllianceFlagComponent::PresetChangePrice(),
-                                    false, true);
+    User()->Inventory().PayGold(price, false, true);
     current.Flag().SetPreset(shapeID, colorID, markID);
     SceneHelper::Content::UpdateResource();
     SceneHelper::AllianceFlagPreset::Changed();
@@ -626,7 +627,7 @@ void AllianceController::RegisterNotices() {
 }
 
 void AllianceController::ShowJoinBonus(int32_t gold) {
-    // The join bonus comes back beside the founding price: the player is told, as a reward, when it is paid.
+    // The join bonus comes back beside the founding price: the founder is told, as a reward, when it is paid.
     if (gold <= 0 || !game.Presenter().CreateRewardPopup) return;
     game.Presenter().CreateRewardPopup(
         "Reward",
@@ -644,7 +645,8 @@ void AllianceController::ProcessJoin(const AlliancePtr& joined, bool isAutoJoine
     game.Chat().Subscribe();
     Toast(ToastTrait::AllianceJoined, joined->General().Name().value_or(std::string()));
     SceneHelper::AllianceSupport::UpdateAllianceSupport();
-    if (User()) ShowJoinBonus(User()->Alliance().SupplyInitialReward());
+    // The join list promises the bonus; founding, whose price it lowers, says so (Create).
+    if (User()) User()->Alliance().SupplyInitialReward();
     SceneHelper::Alliance::AllianceJoinedOrCreated(joined->ID());
     RefreshTerritory(joined->ID());
     SceneHelper::Alliance::RefreshNotify();
