@@ -278,7 +278,10 @@ void MailController::ReadMail(Mail& mail) {
     if (mail.ReceiverStatus() != MailStatus::None) return;
     mail.SetReceiverStatus(MailStatus::Read);
     const auto found = unreadMailCounts.find(mail.Category());
-    if (found != unreadMailCounts.end() && found->second > 0) --found->second;
+    if (found == unreadMailCounts.end() || found->second <= 0) return;
+    --found->second;
+    // The badges that show the counts (the HUD's, the mail box's) follow the lowered count at once.
+    OnUpdateUnreadCountHandler.Raise();
 }
 
 void MailController::RemoveMail(MailDictionary& mailList, int64_t mailID) {

@@ -74,11 +74,9 @@ void WorldController::BeginMarch(Coordinate destination,
             UpdateMarch(march);
             SceneHelper::March::UpdateMarch(march->ID());
             if (callback) callback(march);
-            if (march->Trait() == MarchTrait::AttackUser || march->Trait() == MarchTrait::ScoutUser) {
-                user.Buff().RemoveShield();
-                if (march->Trait() == MarchTrait::ScoutUser)
-                    Toast(ToastTrait::ScoutMarch, OtherPartyName(*march));
-            }
+            user.World().DropShieldForMarch(march->Trait());
+            if (march->Trait() == MarchTrait::ScoutUser)
+                Toast(ToastTrait::ScoutMarch, OtherPartyName(*march));
             if (result->MonsterID > 0) user.Statistics().StartHuntMonsterID(result->MonsterID);
         });
 }

@@ -250,10 +250,12 @@ void UserAllianceComponent::WithdrawSavingResource(const Model::Resource& resour
     savingResource.Decrease(resource);
 }
 
-void UserAllianceComponent::SupplyInitialReward() {
-    if (receivedInitialReward) return;
-    GetUser().Inventory().DepositGold(MagicValue::Get(JoinBonusGoldKey), 0);
+int32_t UserAllianceComponent::SupplyInitialReward() {
+    if (receivedInitialReward) return 0;
+    const int32_t gold = MagicValue::Get(JoinBonusGoldKey);
+    GetUser().Inventory().DepositGold(gold, 0);
     receivedInitialReward = true;
+    return gold;
 }
 
 int32_t UserAllianceComponent::OpenableGiftCount() const {

@@ -23,6 +23,7 @@
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -278,6 +279,10 @@ std::shared_ptr<World::March> UserWorldComponent::PrepareMarch(const March::Alli
     PrepareArmy(parameter);
     marches->Add(march->ID(), march);
     return march;
+}
+
+void UserWorldComponent::DropShieldForMarch(MarchTrait trait) {
+    if (trait == MarchTrait::AttackUser || trait == MarchTrait::ScoutUser) GetUser().Buff().RemoveShield();
 }
 
 std::shared_ptr<World::March> UserWorldComponent::PrepareRally(const March::AllianceStatus& alliance,

@@ -92,6 +92,9 @@ public:
     std::shared_ptr<World::March> PrepareMarch(const World::March::AllianceStatus& alliance,
                                                World::Coordinate destination,
                                                const World::MarchParameter& parameter);
+    // After the server accepted a march on a player (AttackUser or ScoutUser): the player's own shield ends.
+    // Other kinds leave it.
+    void DropShieldForMarch(World::MarchTrait trait);
     // A rally host's march (AttackUser or AttackHellGate only, else 3003); a rally costs no stamina.
     std::shared_ptr<World::March> PrepareRally(const World::March::AllianceStatus& alliance,
                                                World::Coordinate destination,

@@ -25,6 +25,7 @@
 #include "city/buildings/CityBuildingEffect.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CityForest.h"
 #include "city/happenings/CityHappenings.h"
 #include "city/happenings/CitySpecialEffectSystem.h"
 #include "city/happenings/CitySpecialEffects.h"
@@ -320,6 +321,32 @@ TEST_F(CityInteractionTest, ALockedBuildingAndAnUpgradeAtTheHighestLevelAreRefus
     EXPECT_TRUE(Requests().Calls().empty());
 }
 
+// A locked resource slot says what still closes it: below its castle level, that level; once the castle has
+// it, the forest over the slots, which the tap then clears as a tap on the forest does.
+TEST_F(CityInteractionTest, ALockedResourceSlotSaysTheConditionThatHolds) {
+    Place(1, 501, Castle + 2);
+    user->City().OpenProductionBuildingSlots(1);
+    StartCity();
+    ASSERT_EQ(user->City().CastleLevel(), 2);
+    Client::CityForests* forests = city->Forests();
+    ASSERT_NE(forests, nullptr);
+    ASSERT_NE(forests->First(), nullptr) << "the forest over the slots of castle level 2";
+    ASSERT_TRUE(forests->FirstOpenable(2, user->City().OpenedProductionBuildingSlotsCount()));
+
+    // Slot 24 opens at castle level 3: the castle lacks it.
+    TapModel(ModelOn(24));
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().trait, ToastTrait::ResourceSlotLocked);
+    EXPECT_EQ(toasts.back().target, "3");
+
+    // Slot 23 opens at castle level 2, which the castle has: no toast of that level, the forest is cleared.
+    toasts.clear();
+    TapModel(ModelOn(23));
+    EXPECT_TRUE(toasts.empty()) << toasts.back().target;
+    EXPECT_TRUE(forests->First()->IsOpenDirectionPlaying()) << "the forest over the slots is not cleared";
+    EXPECT_FALSE(forests->First()->Flashing()) << "the forest refused the tap";
+}
+
 TEST_F(CityInteractionTest, EmptySlotOpensTheConstructionScreenAndTheRingOpensTheUpgradeScreen) {
     StartCity();
     // An empty resource slot waits for an opened production slot.
@@ -390,10 +417,14 @@ TEST_F(CityInteractionTest, AGoldFinishBeyondThePlayersGoldIsRefusedUnsent) {
 }
 
 TEST_F(CityInteractionTest, SpeedUpItemsBeyondTheTimeLeftWarnOfTheSurplusAndConfirmingUsesThemAll) {
-    // 3 items of 3,600 s for 5,000 s left: 2 more than needed.
-    EXPECT_EQ(CityScene::SurplusSpeedUpItems(5000, 3600, 3), 2);
-    EXPECT_EQ(CityScene::SurplusSpeedUpItems(7200, 3600, 2), 0);
-    EXPECT_EQ(CityScene::SurplusSpeedUpItems(5000, 0, 3), 0) << "an item of 0 s divides nothing";
+    // The job needs the time left over an item's seconds, rounded up; only the items beyond are surplus.
+    struct Case {
+        std::int32_t remain, itemSeconds, amount, surplus;
+    };
+    for (const Case& c : {Case{5000, 3600, 2, 0}, Case{5000, 3600, 3, 1}, Case{7200, 3600, 2, 0},
+                          Case{7201, 3600, 3, 0}, Case{3000, 3600, 2, 1}, Case{5000, 0, 3, 0}})
+        EXPECT_EQ(CityScene::SurplusSpeedUpItems(c.remain, c.itemSeconds, c.amount), c.surplus)
+            << c.remain << " s left, " << c.amount << " items of " << c.itemSeconds << " s";
 
     AddSampleTemplate(Client::UIShortenPopup::AssetPath);
     AddSampleTemplate(Client::UIShortenPopup::ItemCellPath);
@@ -407,9 +438,11 @@ TEST_F(CityInteractionTest, SpeedUpItemsBeyondTheTimeLeftWarnOfTheSurplusAndConf
     city->OnSpeedupItem(castle);
     auto* popup = dynamic_cast<Client::UIShortenPopup*>(UI().StackTop());
     ASSERT_NE(popup, nullptr);
-    popup->SetAmount(2); // the slider's top: the items that fit 5,000 s less the free time
     ASSERT_EQ(popup->TargetID(), AllHour);
-    ASSERT_EQ(popup->Amount(), 2);
+    ASSERT_EQ(popup->Amount(), 2) << "the slider's top: the items that cover 5,000 s less the free time";
+
+    // The popup stood open while the job ran on to 3,000 s left: the second item is one more than needed.
+    Pass(2000);
     city->OnValidationCheckSpeedUpItemUse(501, popup);
     ASSERT_EQ(TopPopupID(), "UseSpeedUpItem");
     auto* text = UI().StackTop()->GetFactor<Client::PopupTextFactor>();
@@ -420,6 +453,26 @@ TEST_F(CityInteractionTest, SpeedUpItemsBeyondTheTimeLeftWarnOfTheSurplusAndConf
     PressOk();
     EXPECT_EQ(Requests().To(Routes::Item::UseItem).size(), 1u);
     EXPECT_EQ(user->Inventory().GetItemCount(AllHour), 1) << "both chosen items were used";
+}
+
+TEST_F(CityInteractionTest, SpeedUpItemsTheTimeLeftNeedsAreUsedWithoutAQuestion) {
+    AddSampleTemplate(Client::UIShortenPopup::AssetPath);
+    AddSampleTemplate(Client::UIShortenPopup::ItemCellPath);
+    StartCity();
+    user->Inventory().AddItem(AllHour, 3);
+    Constructing(501, 5000);
+    manager->StartConstruction(*user->City().Constructions().TryGet(501), (*city->Slots())[1]);
+    BuildingModel* castle = ModelOn(1);
+    front->Clear();
+    city->OnSpeedupItem(castle);
+    auto* popup = dynamic_cast<Client::UIShortenPopup*>(UI().StackTop());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Amount(), 2);
+    // 5,000 s left and one-hour items: the job needs 2, so 2 are used at once.
+    city->OnValidationCheckSpeedUpItemUse(501, popup);
+    EXPECT_NE(TopPopupID(), "UseSpeedUpItem");
+    EXPECT_EQ(Requests().To(Routes::Item::UseItem).size(), 1u);
+    EXPECT_EQ(user->Inventory().GetItemCount(AllHour), 1);
 }
 
 TEST_F(CityInteractionTest, WithoutASpeedUpItemTheItemSpeedUpToastsNoItem) {

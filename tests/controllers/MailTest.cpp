@@ -6,6 +6,7 @@
 
 #include "controllers/MailController.h"
 #include "core/StandardExceptions.h"
+#include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "data/Resource.h"
 #include "data/Reward.h"
@@ -235,8 +236,11 @@ TEST_F(MailTest, ReadingOrDeletingAnUnreadMailLowersItsCountOnce) {
             auto mail = Stored(1, MailCategory::Battle, unread);
             mail->sendTime = DateTime(user->Now().Ticks() - 8 * TimeSpan::TicksPerDay);
             SetCount(MailCategory::Battle, 3);
+            int told = 0;
+            auto listening = Controller().OnUpdateUnreadCountHandler.Subscribe([&] { ++told; });
             c.act(Controller());
             EXPECT_EQ(Controller().GetUnreadCount(MailCategory::Battle), unread ? 2 : 3);
+            EXPECT_EQ(told, unread ? 1 : 0) << "the badges were not told of the lowered count";
             EXPECT_EQ(mail->ReceiverStatus(), MailStatus::Read);
             EXPECT_EQ(Controller().Find(1) == nullptr, c.gone);
             // A second read changes nothing.

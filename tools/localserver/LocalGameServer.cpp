@@ -874,7 +874,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallKeptItemRoutes(*this);
     InstallMarketRoutes(*this);
     InstallWorldFeatureRoutes(*this, options.AlliedNeighbour);
-    InstallServerListRoutes(*this);
+    InstallServerListRoutes(*this, impl->throne);
     InstallPlayerRoutes(*this);
 #if SKARVO_DEVELOPER_BUILD
     InstallQaRoutes(*this);

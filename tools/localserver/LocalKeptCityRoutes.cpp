@@ -80,6 +80,7 @@ void StartFirstLevel(Model::User& user, int32_t slotID, int32_t familyID) {
     city.SetSlot(slotID, buildingKey);
     city.SetBuilding(buildingKey, familyID);
     city.AddQueue(std::make_shared<Model::CityQueue>(queueID, buildingKey, user.Time(), cost, 0));
+    user.Statistics().StartConstruction(first->FamilyID(), first->Level());
 }
 
 void BuyItem(Model::User& user, int32_t itemID, int32_t count) {
@@ -229,6 +230,7 @@ void Instant(Model::User& user, int32_t slotID, int32_t familyID) {
     city.SetSlot(slotID, buildingKey);
     city.SetBuilding(buildingKey, familyID);
     city.Upgrade(buildingKey);
+    user.Statistics().StartConstruction(first->FamilyID(), first->Level());
     LevelReached(user, buildingKey);
 }
 
