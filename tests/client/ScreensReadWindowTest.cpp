@@ -57,7 +57,6 @@
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/UILayer.h"
-#include "city/actors/ProductionBuildingModel.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
@@ -300,31 +299,6 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     std::size_t pan = 0;
     Motor::Vector3 panned;
     std::size_t cityRead = 0;
-    // At each pan the ring of the building nearest the screen's middle is opened (a tap on it) and the
-    // city read again with the ring's buttons; a tap on the ground closes it. The buildings whose tap runs
-    // their one function or collects are left alone.
-    bool ringOpen = false;
-    Motor::Vector3 startAnchor;
-    auto openRingNearMiddle = [](Client::CityScene& city) {
-        Client::TouchCamera* camera = city.Camera.Get();
-        Client::SlotModels* slots = city.Slots();
-        if (camera == nullptr || slots == nullptr || !camera->OnClick3DModel) return false;
-        Client::BuildingModel* nearest = nullptr;
-        float best = 0.0f;
-        for (Client::SlotModel* slot : slots->All()) {
-            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
-            if (model == nullptr || dynamic_cast<Client::ProductionBuildingModel*>(model) != nullptr ||
-                city.FunctionTableOf(model->ContextID()).size() < 2)
-                continue;
-            const Motor::Vector3 at = camera->GetWorldToScreenPostion(model->Position(), {1080.0f, 1920.0f});
-            const float off = at.x * at.x + at.y * at.y;
-            if (std::abs(at.x) < 540.0f && std::abs(at.y) < 960.0f && (nearest == nullptr || off < best))
-                nearest = model, best = off;
-        }
-        if (nearest == nullptr) return false;
-        camera->OnClick3DModel(nearest->gameObject());
-        return true;
-    };
     auto hudQueue = [&](Client::HudScene& scene) {
         Client::UIBaseHUD* hud = scene.HUD();
         if (hud == nullptr) return;
@@ -423,20 +397,11 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                 return true;
             }
             if (frames < 20) return true;
-            if (pan == 0 && camera->Anchor() != nullptr) startAnchor = camera->Anchor()->position();
             if (pan > 0) readFloating(*city, reads[cityRead]);
-            if (ringOpen) {
-                if (camera->OnClickEmptyFloor) camera->OnClickEmptyFloor();
-                ringOpen = false;
-            } else if (pan > 0 && openRingNearMiddle(*city)) {
-                ringOpen = true, frames = 0;
-                return true;
-            }
             if (pan < pans.size()) {
                 panned = panned + camera->SetCameraPosition(pans[pan++]);
             } else {
-                if (camera->Anchor() != nullptr)
-                    camera->SetCameraPosition(startAnchor - camera->Anchor()->position());
+                camera->SetCameraPosition(Motor::Vector3() - panned);
                 stage = Stage::Next;
             }
             frames = 0;

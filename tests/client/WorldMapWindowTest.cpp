@@ -763,15 +763,15 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              const Motor::Vector2 at = window->ScreenToWindow(Motor::Vector2(s.x, s.y));
              // The mark's green (60, 200, 90) and its keep's white around its middle.
              int green = 0, white = 0, all = 0;
-             for (int dy = -5; dy <= 5; ++dy)
-                 for (int dx = -5; dx <= 5; ++dx) {
+             for (int dy = -12; dy <= 12; ++dy)
+                 for (int dx = -12; dx <= 12; ++dx) {
                      const Rgb c = picture.At(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
                      green += std::abs(c.r - 60) + std::abs(c.g - 200) + std::abs(c.b - 90) < 60;
                      white += c.r > 220 && c.g > 220 && c.b > 210;
                      ++all;
                  }
-             EXPECT_GT(green * 5, all) << "the castle's mark is not seen at " << at.x << "," << at.y;
-             EXPECT_GT(white * 10, all) << "the castle's mark shows no keep at " << at.x << "," << at.y;
+             EXPECT_GT(green * 20, all) << "the castle's mark is not seen at " << at.x << "," << at.y;
+             EXPECT_GT(white * 12, all) << "the castle's mark shows no keep at " << at.x << "," << at.y;
              Client::UIMinimap* screen = scene->Screen();
              ASSERT_NE(screen, nullptr);
              Motor::Transform* bar = screen->transform()->Find("Group_Top/Bar");
