@@ -299,6 +299,25 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     std::size_t pan = 0;
     Motor::Vector3 panned;
     std::size_t cityRead = 0;
+    // At each pan the ring of the building nearest the screen's middle is opened, as a tap on it offers
+    // its functions, and the city read again with the ring's buttons; then the ring is put away.
+    bool ringOpen = false;
+    auto openRingNearMiddle = [](Client::CityScene& city) {
+        Client::TouchCamera* camera = city.Camera.Get();
+        Client::SlotModels* slots = city.Slots();
+        if (camera == nullptr || slots == nullptr) return false;
+        Client::BuildingModel* nearest = nullptr;
+        float best = 0.0f;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr || city.FunctionTableOf(model->ContextID()).size() < 2) continue;
+            const Motor::Vector3 at = camera->GetWorldToScreenPostion(model->Position(), {1080.0f, 1920.0f});
+            const float off = at.x * at.x + at.y * at.y;
+            if (std::abs(at.x) < 540.0f && std::abs(at.y) < 960.0f && (nearest == nullptr || off < best))
+                nearest = model, best = off;
+        }
+        return nearest != nullptr && city.OfferFunctions(nearest, city.FunctionTableOf(nearest->ContextID()));
+    };
     auto hudQueue = [&](Client::HudScene& scene) {
         Client::UIBaseHUD* hud = scene.HUD();
         if (hud == nullptr) return;
@@ -398,6 +417,14 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             }
             if (frames < 20) return true;
             if (pan > 0) readFloating(*city, reads[cityRead]);
+            if (ringOpen) {
+                if (Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get())
+                    ring->Hide(false);
+                ringOpen = false;
+            } else if (pan > 0 && openRingNearMiddle(*city)) {
+                ringOpen = true, frames = 0;
+                return true;
+            }
             if (pan < pans.size()) {
                 panned = panned + camera->SetCameraPosition(pans[pan++]);
             } else {
