@@ -276,6 +276,9 @@ const Presentation Table[] = {
     {GeneralInvalidKVToken, Shown::Nothing},
     {GeneralUpdateKVToken, Shown::Special},
     {GeneralInvalidApplication, Shown::Special},
+    // A server that takes no new account now (full, or this peer's share of new accounts taken): said
+    // once, without connecting again.
+    {GeneralServerBusy, Shown::Popup, ToastTrait::Invalid, "ServerBusy"},
     {TroopGolemCapacityExceed, Shown::Warning, ToastTrait::Invalid, "$$골렘 생산량을 초과 할 수 없습니다!"},
     {CityBuffPrerequisiteUnsatified, Shown::Toast, ToastTrait::NoUseShield},
     {MarchNotMarching, Shown::Nothing},

@@ -83,7 +83,7 @@ std::optional<AllianceMemberGrade> GradeOf(std::optional<int32_t> value) {
 
 // A handler run under the alliances' lock; a rule's refusal is answered with its code, anything else
 // thrown with a general refusal the client shows (the request changed nothing it can see).
-template <class F> auto Ruled(std::mutex* mutex, F handler) {
+template <class F> auto Ruled(CountedMutex* mutex, F handler) {
     return [mutex, handler = std::move(handler)](const ReceivedRequest& request) {
         std::lock_guard lock(*mutex);
         try {
