@@ -272,6 +272,28 @@ TEST_F(WatchtowerScreensTest, AnIncomingRallysParticipantsShowLevelAndPortraitAn
     EXPECT_FALSE(loose->SelectedObject()->activeSelf());
 }
 
+// A rally's header shows the second portrait frame and the count badge (its label as the template has it);
+// the detail of a plain attack opened next hides both again.
+TEST_F(WatchtowerScreensTest, TheRallyFramesShowOnlyForARally) {
+    auto rally = Alert(8, MarchAlertTrait::RallyPreparation, 60);
+    rally->Rally = std::make_shared<Model::World::WarRally>();
+    Hub().World().AddAlert({rally, Alert(9, MarchAlertTrait::Attack, 60)});
+    auto* detail = UI().LoadUI<UIWatchtowerDetailPopup>(UIWatchtowerDetailPopup::AssetPath,
+                                                        CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(detail, nullptr);
+    const auto& frames = detail->RallyFrames();
+    ASSERT_TRUE(frames[0] && frames[1]);
+    EXPECT_EQ(frames[0]->name(), "Photo_Frame2");
+    EXPECT_EQ(frames[1]->name(), "Num_Count");
+    ASSERT_NE(detail->RallyPlayerCountLabel(), nullptr);
+    const auto templateText = detail->RallyPlayerCountLabel()->Text();
+    detail->Open(8);
+    EXPECT_TRUE(frames[0]->activeSelf() && frames[1]->activeSelf());
+    EXPECT_EQ(detail->RallyPlayerCountLabel()->Text(), templateText);
+    detail->Open(9);
+    EXPECT_FALSE(frames[0]->activeSelf() || frames[1]->activeSelf());
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
 
