@@ -603,6 +603,7 @@ TEST_F(AllianceScreensTest, ALeafletRequestedByIdOpensTheCardWhenTheLeafletArriv
     Frame();
     ASSERT_NE(hub->LeafletPopup(), nullptr);
     EXPECT_TRUE(hub->LeafletPopup()->IsOpen);
+    ASSERT_NE(hub->LeafletPopup()->Leaflet(), nullptr) << "the answer's leaflet is kept";
     EXPECT_EQ(hub->LeafletPopup()->Leaflet()->AllianceID, 7);
 }
 
