@@ -692,6 +692,7 @@ TEST_F(SkillTreeTest, TheResetIsPaidOnlyWhenTheServerAcceptsIt) {
     EXPECT_EQ(shown.popupMessages[0], ::TextKey::Get("ResetDivinePower", {200}))
         << "the question names its price";
     EXPECT_NE(shown.popupMessages[0].find("200"), std::string::npos) << shown.popupMessages[0];
+    EXPECT_EQ(shown.popupAmounts[0], 200) << "and its OK carries the price in gold";
     Requests().Clear();
     shown.popupOks[0]();
     ASSERT_EQ(Requests().To(Routes::DivinePower::ResetAll).size(), 1u);

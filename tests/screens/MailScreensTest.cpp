@@ -711,6 +711,22 @@ TEST_F(MailScreensTest, ADungeonReportLostToAPlayerShowsTheWinnersPortraitAndNam
     const auto face = Client::AssetAssist::LoadIcon(first->Icon());
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(portrait->ProfileImage()->MGUIImage()->sprite(), face);
+
+    // With a portrait of index 0 in the table, that one (here not the first of the order).
+    ScopedTables tables;
+    auto zero = std::make_shared<Model::PlayerIcon>();
+    zero->id = 0;
+    zero->icon = "Portrait_02";
+    zero->order = 99;
+    tables.Extend<Model::PlayerIcon>("PlayerIcon", {zero});
+    ASSERT_NE(first->Icon(), zero->Icon());
+    popup->ClosePopupMenu();
+    bind->OnDetailMailView(mail);
+    popup = bind->DungeonReportPopup();
+    ASSERT_TRUE(popup != nullptr && popup->IsOpen);
+    ASSERT_NE(popup->DefeatedPortrait(), nullptr);
+    EXPECT_EQ(popup->DefeatedPortrait()->ProfileImage()->MGUIImage()->sprite(),
+              Client::AssetAssist::LoadIcon("Portrait_02"));
 }
 
 // ---- The detail and scout reports ----
