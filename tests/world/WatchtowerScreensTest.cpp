@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/assets/AssetAssist.h"
 #include "controllers/WorldController.h"
 #include "data/ModifierTrait.h"
 #include "data/Troop.h"
@@ -20,8 +21,10 @@
 #include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
 #include "net/connection/Routes.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/UITextExtension.h"
 #include "world/features/WatchtowerPopups.h"
@@ -270,6 +273,30 @@ TEST_F(WatchtowerScreensTest, AnIncomingRallysParticipantsShowLevelAndPortraitAn
     Frame();
     ASSERT_NE(loose->SelectedObject(), nullptr);
     EXPECT_FALSE(loose->SelectedObject()->activeSelf());
+}
+
+// A troop row wears its own troop's tier, a hell gate's enemy row as well, with the troop's hell-gate name.
+TEST_F(WatchtowerScreensTest, ATroopRowWearsItsTroopsTier) {
+    std::shared_ptr<const Model::Troop> high;
+    for (const auto& troop : Model::Troop::All())
+        if (troop && troop->Tier() > 1 && (!high || troop->Tier() < high->Tier())) high = troop;
+    ASSERT_TRUE(high) << "the sample troops stand in more than one tier";
+    LoadSampleAtlas("spriteatlas.ui_frame");
+    ASSERT_NE(Client::AssetAssist::LoadTierIcon(high->Tier()), nullptr);
+    ASSERT_NE(Client::AssetAssist::LoadTierIcon(high->Tier()), Client::AssetAssist::LoadTierIcon(1));
+    auto* row = UI().LoadUI<Client::UIFeatureTroopListItem>(Client::UIFeatureTroopListItem::AssetPath,
+                                                            CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(row, nullptr);
+    row->Initialize();
+    Motor::Transform* mark = row->transform()->Find("Image");
+    ASSERT_TRUE(mark != nullptr && mark->GetComponent<Client::Image>() != nullptr);
+    for (const bool hellGate : {false, true}) {
+        SCOPED_TRACE(hellGate ? "hell gate" : "march");
+        row->OnEnter(std::make_shared<Client::FeatureTroopRow>(
+            Client::FeatureTroopRow{high->ID(), 5, false, hellGate}));
+        EXPECT_EQ(mark->GetComponent<Client::Image>()->MGUIImage()->sprite(),
+                  Client::AssetAssist::LoadTierIcon(high->Tier()));
+    }
 }
 
 // A rally's header shows the second portrait frame and the count badge (its label as the template has it);
