@@ -34,6 +34,7 @@
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UIEffectGrayScale.h"
 #include "ui/popups/UIRewardPopup.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -584,6 +585,28 @@ TEST_F(DivinePowerSkillPopupTest, TheSkillShowsItsOwnAbilityAndOneRowPerSubSkill
     popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
     Frame();
     EXPECT_EQ(popup->ModifierItems().size(), 1 + subs.size());
+}
+
+// A row bound to a name alone shows no value; a row set up as not learned greys both texts, learned it shows
+// them plain again.
+TEST_F(DivinePowerSkillPopupTest, AModifierRowTakesANameAloneAndGreysWhileNotLearned) {
+    AddSampleTemplate(Client::DivinePowerSkillModifierItem::AssetPath);
+    popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
+    Frame();
+    ASSERT_FALSE(popup->ModifierItems().empty());
+    Client::DivinePowerSkillModifierItem* row = popup->ModifierItems().front();
+    ASSERT_TRUE(row->NameLabel() != nullptr && row->ValueLabel() != nullptr);
+    row->Bind(std::string("Attack"));
+    EXPECT_EQ(row->Name(), "Attack");
+    EXPECT_EQ(row->Value(), "");
+    const auto grey = [](Client::Label* label) {
+        auto* effect = label->gameObject()->GetComponent<Client::UIEffectGrayScale>();
+        return effect != nullptr && effect->enabled();
+    };
+    row->SetupLearned(false);
+    EXPECT_TRUE(grey(row->NameLabel()) && grey(row->ValueLabel()));
+    row->SetupLearned(true);
+    EXPECT_FALSE(grey(row->NameLabel()) || grey(row->ValueLabel()));
 }
 
 } // namespace
