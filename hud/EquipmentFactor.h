@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/assets/AssetAssist.h"
 #include "data/Equipment.h"
