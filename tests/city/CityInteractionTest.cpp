@@ -1138,6 +1138,13 @@ TEST_F(CityInteractionTest, ACollectableStockShowsTheGatherBubbleWhoseTapCollect
     ASSERT_TRUE(farm->OnCollectible);
     Client::UIBubble* bubble = bubbles->Find(key);
     ASSERT_NE(bubble, nullptr) << "the gather bubble";
+    // Its gauge fills with the stock over the storage.
+    Frame();
+    ASSERT_TRUE(bubble->Gauge() != nullptr && bubble->Gauge()->MGUIImage() != nullptr);
+    EXPECT_TRUE(bubble->Gauge()->gameObject()->activeSelf());
+    ASSERT_GT(farm->MaxAmount(), 0);
+    EXPECT_NEAR(bubble->Gauge()->MGUIImage()->fillAmount(),
+                static_cast<float>(farm->Amount()) / static_cast<float>(farm->MaxAmount()), 1e-4f);
     front->Clear();
     bubbles->InvokeCallback(bubble);
     EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 1u);
