@@ -97,6 +97,8 @@ int32_t UserAllianceComponent::MaxSupportCountForGift() {
 }
 
 void UserAllianceComponent::Helped(int32_t times) {
+    // A count below one helped nobody: neither the statistic nor the way to the next gift goes back.
+    if (times <= 0) return;
     GetUser().Statistics().Increase(GameStatistics::AssistAllianceMember, times);
     const int32_t threshold = MaxSupportCountForGift();
     const int32_t count = supportCount + times;

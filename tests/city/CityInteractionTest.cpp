@@ -49,6 +49,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/CompetitionController.h"
 #include "controllers/TrainingController.h"
+#include "controllers/WorldController.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "data/Building.h"
@@ -80,6 +81,7 @@
 #include "model/alliance/AllianceSupportParameter.h"
 #include "model/common/SimpleQueue.h"
 #include "model/records/GameStates.h"
+#include "model/records/MarchAlert.h"
 #include "model/user/CityQueue.h"
 #include "model/user/CompetitionStatus.h"
 #include "model/user/User.h"
@@ -875,6 +877,36 @@ TEST_F(CityInteractionTest, AHappeningIconWithNoClearPlaceIsCoveredUntilItsPlace
     EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*icon->RectTransform()));
 }
 
+// An icon under the player's finger stays where the finger holds it while the view under it moves; let go,
+// it follows its building again.
+TEST_F(CityInteractionTest, AHeldHappeningIconStaysUnderTheFingerWhileTheViewMoves) {
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
+    StartCity();
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    happenings->Attach(ModelOn(1), Model::ControlTrait::pull, [] {});
+    Client::UIHappeningIcon* icon = happenings->IconOf(ModelOn(1), Model::ControlTrait::pull);
+    ASSERT_NE(icon, nullptr);
+    happenings->ClearOf = nullptr;
+    Frame();
+    ASSERT_TRUE(happenings->WorldToCanvas);
+    const Motor::Vector3 rest = icon->IconPosition();
+    Motor::Vector3 touch = rest;
+    Client::UIHappeningIcon::TouchSource() = [&touch] { return touch; };
+    icon->OnPress();
+    const auto view = happenings->WorldToCanvas;
+    happenings->WorldToCanvas = [view](Motor::Vector3 world) {
+        return view(world) + Motor::Vector3(40, 0, 0);
+    };
+    Frame();
+    Frame();
+    EXPECT_NEAR(icon->IconPosition().x, rest.x, 0.01f) << "held where the finger took it";
+    icon->OnRelease();
+    Frame();
+    EXPECT_GT(icon->IconPosition().x, rest.x + 1.0f) << "let go, it follows its building";
+    Client::UIHappeningIcon::TouchSource() = nullptr;
+}
+
 // A happening at a building that shows a bubble: the icon stands beside the bubble, not over it.
 TEST_F(CityInteractionTest, AHappeningIconStandsClearOfTheBubbleOverItsPlace) {
     Client::UIManager::ConnectSceneServices();
@@ -1159,6 +1191,13 @@ TEST_F(CityInteractionTest, ACollectableStockShowsTheGatherBubbleWhoseTapCollect
     ASSERT_TRUE(farm->OnCollectible);
     Client::UIBubble* bubble = bubbles->Find(key);
     ASSERT_NE(bubble, nullptr) << "the gather bubble";
+    // Its gauge fills with the stock over the storage.
+    Frame();
+    ASSERT_TRUE(bubble->Gauge() != nullptr && bubble->Gauge()->MGUIImage() != nullptr);
+    EXPECT_TRUE(bubble->Gauge()->gameObject()->activeSelf());
+    ASSERT_GT(farm->MaxAmount(), 0);
+    EXPECT_NEAR(bubble->Gauge()->MGUIImage()->fillAmount(),
+                static_cast<float>(farm->Amount()) / static_cast<float>(farm->MaxAmount()), 1e-4f);
     front->Clear();
     bubbles->InvokeCallback(bubble);
     EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 1u);
@@ -1522,6 +1561,68 @@ TEST_F(CityInteractionTest, ABleedingLordSetsTheCityOnFireUntilTheBleedingEnds) 
     for (int i = 0; i < 5; ++i)
         Frame();
     EXPECT_FALSE(resources->DefeatFireFx()->activeSelf()) << "the fire goes out with the bleeding";
+}
+
+// The lord's states seen over `frames` frames, in order, each once in a row.
+std::vector<Client::CityLord::State> StatesOver(Client::CityLord* lord, int frames,
+                                                const std::function<void()>& frame) {
+    std::vector<Client::CityLord::State> seen;
+    for (int i = 0; i < frames; ++i) {
+        frame();
+        if (seen.empty() || seen.back() != lord->CurrentState()) seen.push_back(lord->CurrentState());
+    }
+    return seen;
+}
+
+// A bleeding lord guards the castle as a dragon while enemies stand at it; once they leave it goes back to
+// bleeding, neither recovering nor walking.
+TEST_F(CityInteractionTest, TheGuardingLordGoesBackToBleedingWhenTheEnemiesLeave) {
+    using State = Client::CityLord::State;
+    const bool bleeding = true;
+    auto& general = user->General();
+    general.SetLastUpdatedHP(general.MaxHP() / 2);
+    general.SetHPUpdateTime(TimeHelper::Now());
+    general.SetBleedingEndTime(TimeHelper::Now().AddSeconds(bleeding ? 3600 : -3600));
+    auto enemy = std::make_shared<Model::MarchAlert>();
+    enemy->MarchID = 71;
+    enemy->Trait = Model::MarchAlertTrait::Attack;
+    enemy->UpdateTime = TimeHelper::Now();
+    enemy->EndTime = TimeHelper::Now().AddSeconds(3600);
+    Hub().World().AddAlert({enemy});
+    StartCity();
+    Client::CityLord* lord = city->Lord();
+    ASSERT_NE(lord, nullptr);
+    const State guarding = StatesOver(lord, 300, [this] { Frame(); }).back();
+    ASSERT_TRUE(guarding == State::DragonIdle || guarding == State::DragonRoaming) << "it guards as a dragon";
+    enemy->EndTime = TimeHelper::Now().AddSeconds(-1);
+    const auto after = StatesOver(lord, 300, [this] { Frame(); });
+    const State wound = bleeding ? State::DragonBleeding : State::DragonRecovery;
+    const State other = bleeding ? State::DragonRecovery : State::DragonBleeding;
+    EXPECT_EQ(std::count(after.begin(), after.end(), wound), 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), other), 0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), State::Roaming), 0) << "no walk while wounded";
+}
+
+// A lord whose bleeding stops while it is still hurt goes on recovering as a dragon: it does not set out to
+// walk in between.
+TEST_F(CityInteractionTest, ALordStillHurtAfterItsBleedingRecoversWithoutWalking) {
+    using State = Client::CityLord::State;
+    auto& general = user->General();
+    general.SetLastUpdatedHP(general.MaxHP() / 2);
+    general.SetHPUpdateTime(TimeHelper::Now());
+    general.SetBleedingEndTime(TimeHelper::Now().AddSeconds(3600));
+    StartCity();
+    Client::CityLord* lord = city->Lord();
+    ASSERT_NE(lord, nullptr);
+    ASSERT_EQ(StatesOver(lord, 300, [this] { Frame(); }).back(), State::DragonBleeding);
+    general.SetLastUpdatedHP(general.CurrentHP());
+    general.SetHPUpdateTime(TimeHelper::Now());
+    general.SetBleedingEndTime(TimeHelper::Now().AddSeconds(-1));
+    ASSERT_LT(general.CurrentHP(), general.MaxHP());
+    const auto after = StatesOver(lord, 300, [this] { Frame(); });
+    EXPECT_EQ(after.back(), State::DragonRecovery);
+    for (const State human : {State::Roaming, State::Stand, State::Idle})
+        EXPECT_EQ(std::count(after.begin(), after.end(), human), 0) << static_cast<int>(human);
 }
 
 } // namespace
