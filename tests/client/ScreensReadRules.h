@@ -1191,6 +1191,26 @@ protected:
         return read;
     }
 
+    // ---- the texts shown for a moment ----
+
+    // A toast, the flying name of a used skill or a banner shows for a moment and under no screen a round
+    // reads: every few frames each text the window shows is checked for the missing-text mark, each fault
+    // told once with the text's place under its canvas.
+    void WatchPassingTexts() {
+        if (++passingFrames % 4 != 0) return;
+        for (Motor::Text* text : Motor::Object::FindObjectsOfType<Motor::Text>(false)) {
+            if (!text->isActiveAndEnabled() || text->color.a < 0.05f) continue;
+            const std::string shown = Trim(Utf8(text->VisibleCharacters()));
+            if (shown.find("Missing text") == std::string::npos) continue;
+            const Motor::Transform* top = text->transform();
+            while (top->parent() != nullptr && top->gameObject()->GetComponent<Motor::Canvas>() == nullptr)
+                top = top->parent();
+            passingFaults.emplace("\"" + shown + "\" at " + top->gameObject()->name() + "/" +
+                                  PathUnder(top, text->transform()));
+        }
+    }
+    std::vector<std::string> PassingFaults() const { return {passingFaults.begin(), passingFaults.end()}; }
+
     // ---- the contact sheet ----
 
     static void Frame(Picture& p, const Box& b, int thickness) {
@@ -1287,8 +1307,10 @@ protected:
     std::optional<Templates> templates;
     mutable std::map<const Motor::Sprite*, bool> pictured; // by sprite: whether it shows a picture
     std::vector<ScreenRead> reads;
-    std::set<std::string> opened;    // the classes of the screens opened and read
-    std::vector<std::string> logged; // the round's warnings, errors and leftover debug lines
+    std::set<std::string> opened;        // the classes of the screens opened and read
+    std::vector<std::string> logged;     // the round's warnings, errors and leftover debug lines
+    std::set<std::string> passingFaults; // the faults of texts shown for a moment (WatchPassingTexts)
+    int passingFrames = 0;
     Motor::Application::ListenerId logListener = 0;
     Motor::SdlWindow* window = nullptr;
 };

@@ -25,6 +25,8 @@
 //   full     a full screen (one that hides the main layer, or lays a backdrop over the whole window)
 //            hides what is under it;
 //   icons    no two of the HUD's buttons show the same icon.
+// A toast, a used skill's flying name or a banner that shows for a moment says no "Missing text" either
+// (read every few frames all through the round).
 // Every screen the client declares must be opened, or named in the exceptions with the reason. The
 // places an exception lets through are listed beside the check (tests/client/screens-read-exceptions.txt).
 // The round's log holds no warning, error or leftover debug line either (the exceptions' "log" lines name
@@ -323,6 +325,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
 
     auto probe = [&] {
         ++frames;
+        WatchPassingTexts();
         if (Client::UIManager::Verify() && stage == Stage::Entering) {
             // Start-up's download question: yes.
             Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
@@ -536,6 +539,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     std::cout << report.str();
     EXPECT_EQ(unexcused, std::vector<std::string>{}) << "warnings, errors and debug lines in the round's log";
     EXPECT_EQ(failing, 0u) << "screens with failing places (contact sheet in " << sheet << ")";
+    EXPECT_EQ(PassingFaults(), std::vector<std::string>{})
+        << "toasts and flying texts that show a missing text";
     EXPECT_EQ(unopened, std::vector<std::string>{}) << "declared screens the check did not open";
 
     WriteSheet(sheet);
