@@ -52,6 +52,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "hud/HudScene.h"
 #include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
@@ -112,8 +113,8 @@ struct Box {
     bool Contains(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-constexpr const char* Rules[] = {"keys",    "fit",  "overlap", "under", "over", "named",
-                                 "control", "size", "sprite",  "title", "full", "icons"};
+constexpr const char* Rules[] = {"keys", "fit",    "overlap", "under", "over",  "named", "control",
+                                 "size", "sprite", "title",   "full",  "icons", "tabs"};
 
 struct Finding {
     std::string rule;
@@ -670,6 +671,91 @@ protected:
         }
     }
 
+    // A bar of tabs lights one tab at a time: each toggle laid directly under a toggle group belongs to
+    // that group (one outside it stays lit when another tab is tapped), and no two of a group's shown
+    // toggles are on at once.
+    void ReadTabs(ScreenRead& read, const Motor::Transform* root) const {
+        for (auto* group : root->GetComponentsInChildren<Motor::ToggleGroup>()) {
+            if (!group->isActiveAndEnabled()) continue;
+            ++read.checked["tabs"];
+            int lit = 0;
+            const Motor::Transform* bar = group->transform();
+            for (int i = 0; i < bar->childCount(); ++i) {
+                const Motor::Transform* child = bar->GetChild(i);
+                const auto* toggle = child->gameObject()->GetComponent<Motor::Toggle>();
+                if (toggle == nullptr || !child->gameObject()->activeInHierarchy()) continue;
+                if (toggle->group() != group)
+                    Fail(read, "tabs", root, child,
+                         "is a tab outside its bar's group: it stays lit beside another", {});
+                lit += toggle->isOn();
+            }
+            if (lit > 1) Fail(read, "tabs", root, bar, "lights " + std::to_string(lit) + " tabs at once", {});
+        }
+    }
+
+    // A text stands clear of another control's face: its ink is not part in, part out of a drawn button or
+    // tab it does not belong to (a tab's word running under the help button beside it), by more than a
+    // couple of pixels. A caption laid wholly on a control (a card's name on the card's button) is the
+    // control's own; a control drawn see-through (a row's tap area) or cut away by its list's clip covers
+    // nothing there.
+    void ReadTextsOffControls(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                              const std::vector<std::pair<const Drawn*, Box>>& inks, const Box& whole) const {
+        std::vector<std::pair<const Motor::Transform*, Box>> faces;
+        for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
+            if ((dynamic_cast<Motor::Button*>(selectable) == nullptr &&
+                 dynamic_cast<Motor::Toggle*>(selectable) == nullptr) ||
+                !selectable->isActiveAndEnabled())
+                continue;
+            for (const Drawn& d : own) {
+                if (d.graphic->transform() != selectable->transform() || !d.graphic->raycastTarget ||
+                    d.command->vertices.empty() || d.command->vertices.front().color.a < 0.5f ||
+                    d.box.Intersect(whole).area() >= 0.5f * whole.area())
+                    continue;
+                const Box face = d.command->clipped ? d.box.Intersect(ToWindow(d.command->clip)) : d.box;
+                if (face.width() > 0 && face.height() > 0) faces.emplace_back(selectable->transform(), face);
+            }
+        }
+        for (const auto& [text, ink] : inks) {
+            if (ink.area() <= 0) continue;
+            ++read.checked["overlap"];
+            for (const auto& [control, face] : faces) {
+                if (Under(control, text->graphic->transform())) continue;
+                const Box both = ink.Intersect(face);
+                if (both.width() <= 2.0f || both.height() < 0.5f * ink.height()) continue;
+                if (both.area() < 0.9f * ink.area()) {
+                    Fail(read, "overlap", root, text->graphic->transform(),
+                         "runs under the control " + PathUnder(root, control), both);
+                    break;
+                }
+            }
+        }
+    }
+
+    // A picture (a face, an item, a skill's icon) keeps its shape: a simple image whose sprite draws a
+    // picture is not drawn at more than half again, or less than two thirds, its sprite's width for its
+    // height (an icon stretched across a whole row).
+    void ReadPictureShapes(ScreenRead& read, const Motor::Transform* root,
+                           const std::vector<Drawn>& own) const {
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || image->type != Motor::Image::Type::Simple || image->preserveAspect ||
+                d.command->vertices.empty() || d.box.width() < 8.0f || d.box.height() < 8.0f ||
+                !Pictured(*image))
+                continue;
+            const Motor::Rect cell = image->sprite()->rect();
+            if (cell.width <= 0 || cell.height <= 0) continue;
+            ++read.checked["sprite"];
+            const float drawn = d.box.width() / d.box.height(), own = cell.width / cell.height;
+            if (drawn > 1.5f * own || drawn < own / 1.5f) {
+                std::ostringstream shape;
+                shape << "is drawn " << std::lround(d.box.width()) << " x " << std::lround(d.box.height())
+                      << " from a picture of " << std::lround(cell.width) << " x " << std::lround(cell.height)
+                      << ": stretched";
+                Fail(read, "sprite", root, image->transform(), shape.str(), d.box);
+            }
+        }
+    }
+
     // Reads the screen drawn under `root` in the current frame.
     ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
                     bool hud) const {
@@ -1051,6 +1137,8 @@ protected:
                 Fail(read, "fit", root, content,
                      "is a list's content anchored at its view's top that hangs from its middle", {});
         }
+        ReadTextsOffControls(read, root, own, inks, whole);
+        ReadPictureShapes(read, root, own);
         // The tappable controls.
         std::map<std::string, std::string> iconOwners;
         for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
@@ -1114,6 +1202,7 @@ protected:
                          face->box);
             }
         }
+        ReadTabs(read, root);
         // A popup's title.
         if (auto* popup = root->gameObject()->GetComponent<Client::CommonPopupBase>()) {
             Client::Label* title = popup->TitleLabel();
