@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -188,8 +189,17 @@ Step TapShortcutSlot(const ScreenTaps& tap) {
             hud != nullptr ? hud->GetComponentInChildren<Client::DivinePowerSkillShortcut>() : nullptr;
         Client::DivinePowerSkillButton* slot = bar != nullptr ? bar->SkillButton(0) : nullptr;
         Client::Button* button = slot != nullptr ? slot->UIButton() : nullptr;
-        return button != nullptr && button->gameObject()->activeInHierarchy() &&
-               tap.onVisible(button->transform());
+        if (button != nullptr && button->gameObject()->activeInHierarchy() &&
+            tap.onVisible(button->transform()))
+            return true;
+        std::cout << "the HUD's divine power bar: "
+                  << (bar == nullptr                               ? "none"
+                      : slot == nullptr                            ? "no first slot"
+                      : button == nullptr                          ? "no button"
+                      : !button->gameObject()->activeInHierarchy() ? "its first slot hidden"
+                                                                   : "its first slot covered")
+                  << "\n";
+        return false;
     };
 }
 

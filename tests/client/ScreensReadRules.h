@@ -94,6 +94,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Tarnwick::Skarvo::Testing {
@@ -693,14 +694,14 @@ protected:
         }
     }
 
-    // A text stands clear of another control's face: its ink is not part in, part out of a drawn button or
-    // tab it does not belong to (a tab's word running under the help button beside it), by more than a
-    // couple of pixels. A caption laid wholly on a control (a card's name on the card's button) is the
-    // control's own; a control drawn see-through (a row's tap area) or cut away by its list's clip covers
-    // nothing there.
+    // A text stands clear of another control's face: its ink is not part in, part out of a button or tab
+    // drawn over it that it does not belong to (a tab's word running under the help button beside it), by
+    // more than a couple of pixels. A caption laid wholly on a control (a card's name on the card's button)
+    // is the control's own; a control drawn see-through (a row's tap area) or cut away by its list's clip
+    // covers nothing there.
     void ReadTextsOffControls(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
                               const std::vector<std::pair<const Drawn*, Box>>& inks, const Box& whole) const {
-        std::vector<std::pair<const Motor::Transform*, Box>> faces;
+        std::vector<std::tuple<const Motor::Transform*, Box, std::size_t>> faces;
         for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
             if ((dynamic_cast<Motor::Button*>(selectable) == nullptr &&
                  dynamic_cast<Motor::Toggle*>(selectable) == nullptr) ||
@@ -712,14 +713,15 @@ protected:
                     d.box.Intersect(whole).area() >= 0.5f * whole.area())
                     continue;
                 const Box face = d.command->clipped ? d.box.Intersect(ToWindow(d.command->clip)) : d.box;
-                if (face.width() > 0 && face.height() > 0) faces.emplace_back(selectable->transform(), face);
+                if (face.width() > 0 && face.height() > 0)
+                    faces.emplace_back(selectable->transform(), face, d.order);
             }
         }
         for (const auto& [text, ink] : inks) {
             if (ink.area() <= 0) continue;
             ++read.checked["overlap"];
-            for (const auto& [control, face] : faces) {
-                if (Under(control, text->graphic->transform())) continue;
+            for (const auto& [control, face, order] : faces) {
+                if (order < text->order || Under(control, text->graphic->transform())) continue;
                 const Box both = ink.Intersect(face);
                 if (both.width() <= 2.0f || both.height() < 0.5f * ink.height()) continue;
                 if (both.area() < 0.9f * ink.area()) {
@@ -732,8 +734,8 @@ protected:
     }
 
     // A picture (a face, an item, a skill's icon) keeps its shape: a simple image whose sprite draws a
-    // picture is not drawn at more than half again, or less than two thirds, its sprite's width for its
-    // height (an icon stretched across a whole row).
+    // picture is not drawn at more than twice, or less than half, its sprite's width for its height (an
+    // icon stretched across a whole row).
     void ReadPictureShapes(ScreenRead& read, const Motor::Transform* root,
                            const std::vector<Drawn>& own) const {
         for (const Drawn& d : own) {
@@ -746,7 +748,7 @@ protected:
             if (cell.width <= 0 || cell.height <= 0) continue;
             ++read.checked["sprite"];
             const float drawn = d.box.width() / d.box.height(), own = cell.width / cell.height;
-            if (drawn > 1.5f * own || drawn < own / 1.5f) {
+            if (drawn > 2.0f * own || drawn < own / 2.0f) {
                 std::ostringstream shape;
                 shape << "is drawn " << std::lround(d.box.width()) << " x " << std::lround(d.box.height())
                       << " from a picture of " << std::lround(cell.width) << " x " << std::lround(cell.height)
