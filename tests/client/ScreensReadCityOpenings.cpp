@@ -180,13 +180,26 @@ Step PickSkill(const ScreenTaps& tap, bool pickButton) {
     };
 }
 
+// The HUD's divine power bar, shown or not.
+Client::DivinePowerSkillShortcut* ShortcutBar() {
+    Client::CityScene* city = City();
+    Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+    return hud != nullptr ? hud->GetComponentInChildren<Client::DivinePowerSkillShortcut>(true) : nullptr;
+}
+
+// A tap on the HUD's divine power icon that opens its bar (an earlier tap may have left it open).
+Step OpenShortcutBar(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        Client::DivinePowerSkillShortcut* bar = ShortcutBar();
+        if (bar != nullptr && bar->gameObject()->activeInHierarchy()) return true;
+        return OnHud(tap, "Group_Left/Group_Common/Group_LordSkill/Icon")(shown);
+    };
+}
+
 // A tap on the first slot of the HUD's open divine power bar.
 Step TapShortcutSlot(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase*) {
-        Client::CityScene* city = City();
-        Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
-        auto* bar =
-            hud != nullptr ? hud->GetComponentInChildren<Client::DivinePowerSkillShortcut>() : nullptr;
+        Client::DivinePowerSkillShortcut* bar = ShortcutBar();
         Client::DivinePowerSkillButton* slot = bar != nullptr ? bar->SkillButton(0) : nullptr;
         Client::Button* button = slot != nullptr ? slot->UIButton() : nullptr;
         if (button != nullptr && button->gameObject()->activeInHierarchy() &&
@@ -194,6 +207,7 @@ Step TapShortcutSlot(const ScreenTaps& tap) {
             return true;
         std::cout << "the HUD's divine power bar: "
                   << (bar == nullptr                               ? "none"
+                      : !bar->gameObject()->activeInHierarchy()    ? "hidden"
                       : slot == nullptr                            ? "no first slot"
                       : button == nullptr                          ? "no button"
                       : !button->gameObject()->activeInHierarchy() ? "its first slot hidden"
@@ -501,8 +515,8 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
         // city.
         {"the divine power used from the HUD's skill bar",
          {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Skill_Bar", "Skill1"), PickSkill(tap, false),
-          PickSkill(tap, true), Wait(), Back(tap), OnHud(tap, "Group_Left/Group_Common/Group_LordSkill/Icon"),
-          TapShortcutSlot(tap), TapLearn(tap), Wait(), Wait(), Wait()},
+          PickSkill(tap, true), Wait(), Back(tap), OpenShortcutBar(tap), TapShortcutSlot(tap), TapLearn(tap),
+          Wait(), Wait(), Wait()},
          UsedPowerName},
     };
 }
