@@ -85,7 +85,8 @@ TEST_F(MiniGameWindowTest, ADealtHandShowsItsCardsFaceUpWithTheSuitsTints) {
     EXPECT_TRUE(PixelAt(gunner).Near({255, 222, 112}, 12)) << "the gunner: " << PixelAt(gunner);
 }
 
-// A purse of hundreds of millions of chips reads whole on its one line beside the chip's icon, however long its figure.
+// A purse of hundreds of millions of chips reads whole on its one line beside the chip's icon, however long
+// its figure.
 TEST_F(MiniGameWindowTest, AChipCountOfHundredsOfMillionsStandsWholeOnOneLine) {
     AddSampleTemplate(UIMiniGamePopup::Path);
     auto* screen = UIMiniGamePopup::Create(CurrentScene().PopupLayer()->transform());
