@@ -157,6 +157,12 @@ void ReadNode(const Json& json, PrefabNode& node, int depth, std::size_t& count)
     auto name = json.find("name");
     if (name == json.end() || !name->is_string()) throw ParseError("an object node needs a \"name\" text");
     node.name = name->get<std::string>();
+    // A key no node has (a rectangle's "fill" written beside "rect") would be dropped unseen.
+    for (const auto& [key, value] : json.items())
+        if (key != "name" && key != "active" && key != "ui" && key != "layer" && key != "tag" &&
+            key != "position" && key != "rotation" && key != "scale" && key != "rect" &&
+            key != "components" && key != "children")
+            throw ParseError("the object \"" + node.name + "\" has an unknown key \"" + key + "\"");
     if (auto it = json.find("active"); it != json.end()) {
         if (!it->is_boolean()) throw ParseError("\"active\" must be true or false");
         node.active = it->get<bool>();

@@ -259,15 +259,17 @@ def index_entry(trait, caption, extra):
 
 
 def territory_index():
-    counts = lambda: node("Group_Num", at(30, -100, 400, 60, 0, 1, [0, 1]), None, [  # noqa: E731
-        label("Num1", "0", at(0, 0, 160, 60, 0, 0.5, [0, 0.5]), 34, 5),
-        label("Num2", "/", at(170, 0, 30, 60, 0, 0.5, [0, 0.5]), 34),
-        label("Num3", "0", at(210, 0, 160, 60, 0, 0.5, [0, 0.5]), 34, 3)])
+    # The figures say what they count: a caption on their left.
+    counts = lambda caption: node("Group_Num", at(30, -100, 640, 60, 0, 1, [0, 1]), None, [  # noqa: E731
+        label("Caption", caption, at(0, 0, 260, 60, 0, 0.5, [0, 0.5]), 30, 3),
+        label("Num1", "0", at(240, 0, 160, 60, 0, 0.5, [0, 0.5]), 34, 5),
+        label("Num2", "/", at(410, 0, 30, 60, 0, 0.5, [0, 0.5]), 34),
+        label("Num3", "0", at(450, 0, 160, 60, 0, 0.5, [0, 0.5]), 34, 3)])
     entries = node("List", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-60, -320],
                             "position": [0, -300]}, None, [
         index_entry(1, "$$수도와 부속 건물", [progress("Sub_Contents", at(-140, -80, 760, 130))]),
-        index_entry(2, "$$깃발", [counts(), progress("Sub_Contents", at(0, -170, 500, 100, 0.5, 1, [0.5, 1]))]),
-        index_entry(3, "$$엘리트 자원", [counts()]),
+        index_entry(2, "$$깃발", [counts("$$Flags placed"), progress("Sub_Contents", at(0, -170, 500, 100, 0.5, 1, [0.5, 1]))]),
+        index_entry(3, "$$엘리트 자원", [counts("$$Open to gather")]),
         index_entry(4, "$$불가사의", []),
     ])
     return popup_root("AllianceDomain_Index", [top_bar("$$연맹 영토"), points_gauge(), entries])

@@ -15,12 +15,18 @@ ICON_LOSE = "UI_Alliance/Battle_Lose"
 ARROW_ATTACK = "UI_Alliance/Battle_Attack"
 ARROW_DEFEND = "UI_Alliance/Battle_Defend"
 LOCK = "UI_Hero/Icon_Lock"
+GREY = [0.75, 0.75, 0.78, 1]
 
 
 def location(name, rect):
     """A coordinate: its label and the button that moves the map there."""
-    return node(name, rect, None, [label("Text", "0.0", {"fill": True}, 28, 3, GOLD),
+    return node(name, rect, None, [label("Text", "0,0", {"fill": True}, 28, 3, GOLD),
                                    button("Btn", None, {"fill": True}, [0, 0, 0, 0])])
+
+
+# A figure's caption on the left of its line, the figure on the right.
+CAPTION = {"anchorMin": [0, 0], "anchorMax": [0.45, 1], "pivot": [0.5, 0.5], "size": [0, 0], "position": [0, 0]}
+FIGURE = {"anchorMin": [0.47, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size": [0, 0], "position": [0, 0]}
 
 
 def side(prefix, x_anchor, troop_name):
@@ -31,10 +37,13 @@ def side(prefix, x_anchor, troop_name):
             label("Guild", "[TAG]", at(10, 0, 110, 60, 0, 0.5, [0, 0.5]), 30, 3, GOLD),
             label("Name", "Name", at(125, 0, 230, 60, 0, 0.5, [0, 0.5]), 30, 3)])])
     content = node(prefix + "_Content", at(0, 20, 340, 170, x_anchor, 0, [x_anchor, 0]), None, [
-        node("Text1", band(0, 40), None, [label("Text_Num", "0", {"fill": True}, 26, 3)]),
+        node("Text1", band(0, 40), None, [label("Caption", "$$Members", CAPTION, 24, 3, GREY),
+                                          label("Text_Num", "0", FIGURE, 26, 3)]),
         node("Text2", band(42, 40), None, [label("Text_City", "City", {"fill": True}, 26, 3)]),
-        node("Text3", band(84, 40), None, [location("Text_Location", {"fill": True})]),
-        node("Text4", band(126, 40), None, [label(troop_name, "0", {"fill": True}, 26, 3),
+        node("Text3", band(84, 40), None, [label("Caption", "$$Location", CAPTION, 24, 3, GREY),
+                                          location("Text_Location", FIGURE)]),
+        node("Text4", band(126, 40), None, [label("Caption", "$$Troops", CAPTION, 24, 3, GREY),
+                                            label(troop_name, "0", FIGURE, 26, 3),
                                             node("Location_Mark", at(-20, 0, 30, 30, 1, 0.5), [img(GOLD)],
                                                  active=False)])])
     return [names, content]

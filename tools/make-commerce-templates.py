@@ -62,9 +62,10 @@ def templates():
     t = {}
     # ---- the gold auction ----
     tabs = node("Group_Tab", rect((1040, 100), (0, -200), (0.5, 1)), [{"type": "ToggleGroup"}], [
-        toggle("Tab_Auction", rect((330, 90), (-350, 0)), "$$Auction", True),
-        toggle("Tab_WholeRecord", rect((330, 90), (0, 0)), "$$Record", False),
-        toggle("Tab_MyRecord", rect((330, 90), (350, 0)), "$$My Record", False),
+        # The tabs leave the bar's right end to the help button.
+        toggle("Tab_Auction", rect((290, 90), (-340, 0)), "$$Auction", True),
+        toggle("Tab_WholeRecord", rect((290, 90), (-40, 0)), "$$Record", False),
+        toggle("Tab_MyRecord", rect((290, 90), (260, 0)), "$$My Record", False),
     ])
     t["Commerce/Commerce_Auction"] = full_popup("Commerce_Auction", "$$Auction", [
         tabs,
@@ -171,10 +172,11 @@ def templates():
         node("Group_Content", FILL, [image(ROW)], [
             instantiator("Group_Item", rect((160, 160), (110, 0), (0, 0.5)), CELL),
             node("Text_Name", rect((520, 70), (-80, 50)), None, [
-                label("Text1", "", rect((400, 70), (-60, 0)), 36, 3, GOLD),
+                # The name and the sale tag start clear of the item's cell on their left.
+                label("Text1", "", rect((380, 70), (-50, 0)), 36, 3, GOLD),
                 label("Text3", "", rect((110, 70), (200, 0)), 34, 5),
             ]),
-            node("Tag_Bg", rect((200, 56), (-250, -40)), [image(TAG)], [label("Sale_Text", "", FILL, 28)]),
+            node("Tag_Bg", rect((200, 56), (-220, -40)), [image(TAG)], [label("Sale_Text", "", FILL, 28)]),
             button("Group_Btn", rect((300, 130), (-170, 0), (1, 0.5)), GREEN, None, [
                 node("Cash", rect((60, 60), (-100, 0)), None, [node("Icon", FILL, [image(WHITE)])]),
                 node("Group_Num", rect((200, 110), (30, 0)), None, [

@@ -219,7 +219,7 @@ def templates():
     t["Event/EventIrregular_List_Item"] = node("EventIrregular_List_Item", rect((1000, 230), (0, 0), (0, 1), None, (0, 1)),
                                                [image(ROW), {"type": "LayoutElement", "fields": {"preferredHeight": 230}}], [
         node("Bg", FILL, None, [
-            node("List_Title", rect((300, 200), (170, 0), (0, 0.5)), None, [label("Text", "", FILL, 30, 4, GOLD)]),
+            node("List_Title", rect((260, 200), (150, 0), (0, 0.5)), None, [label("Text", "", FILL, 30, 4, GOLD)]),
             node("Group_Text", rect((200, 100), (-120, 0), (1, 0.5)), None, [
                 label("Text", "$$In progress", FILL, 30),
                 node("Received_Img", rect((90, 90)), [image(WHITE, False, "UI_Event/Check")]),

@@ -85,7 +85,9 @@ def reshape_tier_row():
     order["name"] = "Image"
     split_text(order, "Text")
     head["children"].append(node("Horizontal_Group", at(90, 0, 880, 180, 0, 0.5, [0, 0.5]),
-                                 [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 30, "paddingLeft": 20}}]))
+                                 [{"type": "HorizontalLayoutGroup", "fields": {
+                                     "spacing": 30, "paddingLeft": 20, "childControlWidth": True,
+                                     "childControlHeight": True}}]))
     write(name, row)
 
 

@@ -71,6 +71,16 @@ CLIPS = [
     ("Sound/SoundEffect/UI_EnhanceFail.wav", 0.15, 370.0),
     # The city dragon's wing beat.
     ("Sound/SoundEffect/Scene_DragonFlap.wav", 0.1, 140.0),
+    # The divine powers' uses, as their skills' table names them.
+    ("Sound/SoundEffect/Sfx_TimeControl.wav", 0.3, 990.0),
+    ("Sound/SoundEffect/Sfx_WildGrowth.wav", 0.3, 660.0),
+    # The troops' attacks in a battle, as the troops' table names them.
+    ("Sound/SoundEffect/Sfx_Attack_Dragon.wav", 0.1, 2020.0),
+    ("Sound/SoundEffect/Sfx_Attack_Golem.wav", 0.1, 2060.0),
+    ("Sound/SoundEffect/Sfx_Attack_HumanCavalry.wav", 0.1, 2100.0),
+    ("Sound/SoundEffect/Sfx_Attack_HumanGunner.wav", 0.1, 2140.0),
+    ("Sound/SoundEffect/Sfx_Attack_HumanInfantry.wav", 0.1, 2180.0),
+    ("Sound/SoundEffect/Sfx_Attack_HumanMages.wav", 0.1, 2220.0),
 ]
 RATE = 8000
 

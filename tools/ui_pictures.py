@@ -1517,6 +1517,10 @@ PICTURES.update({
     "AllianceResearch_Drills": sword(0.18, 0.88, 0.84, 0.14, 0.14) + plus_badge(),
     # The divine power's development and its skills.
     "Divine_Development": [(star(0.5, 0.5, 0.46, 0.3, 12), (250, 240, 170))] + placed(SPROUT, 0.12, 0.1, 0.76),
+    "Divine_War": [(star(0.5, 0.5, 0.46, 0.3, 12), (250, 200, 170))] + sword(0.16, 0.84, 0.84, 0.16, 0.12)
+    + sword(0.84, 0.84, 0.16, 0.16, 0.12),
+    "Divine_Support": [(star(0.5, 0.5, 0.46, 0.3, 12), (200, 220, 250))] + placed(shield((60, 110, 200), (40, 80, 160)), 0.14, 0.12, 0.72)
+    + [(union(stroke(0.5, 0.3, 0.5, 0.62, 0.1), stroke(0.36, 0.46, 0.64, 0.46, 0.1)), WHITE)],
     "Divine_TimeControl": PICTURES["Hud_QueueBusy"] + [(star(0.82, 0.2, 0.14, 0.05, 4), (200, 240, 255))],
     "Divine_WildGrowth": tree((90, 190, 80)) + [(star(0.16, 0.2, 0.12, 0.04, 4), (250, 250, 200)), (star(0.86, 0.62, 0.1, 0.04, 4), (250, 250, 200))],
     "Divine_SwiftHands": hammer() + [(polygon((0.08, 0.14), (0.3, 0.14), (0.44, 0.3), (0.3, 0.46), (0.08, 0.46), (0.22, 0.3)), (120, 180, 240))],
@@ -1627,7 +1631,8 @@ SPRITES.update({
     "Icon_AllianceResearch_7101100": "AllianceResearch_Gates", "Icon_AllianceResearch_7101200": "AllianceResearch_Command",
     "Icon_AllianceResearch_7102100": "AllianceResearch_Council", "Icon_AllianceResearch_7201100": "AllianceResearch_Drills",
     # The divine power.
-    "DivinePower_Development": "Divine_Development", "DivineSkill_4000101": "Divine_TimeControl",
+    "DivinePower_Development": "Divine_Development", "DivinePower_War": "Divine_War",
+    "DivinePower_Support": "Divine_Support", "DivineSkill_4000101": "Divine_TimeControl",
     "DivineSkill_4000102": "Divine_WildGrowth", "DivineSub_4010111": "Divine_SwiftHands",
     "DivineSub_4010112": "Divine_ScholarHaste", "DivineSub_4010121": "Divine_LongHours",
     "DivineSub_4010211": "Divine_RichSoil", "DivineSub_4010212": "Divine_OldForests",

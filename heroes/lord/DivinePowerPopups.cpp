@@ -267,6 +267,7 @@ void UIDivinePowerLearnSubSkillPopup::Awake() {
          {std::pair{"NowSkill", &modifierDesc}, std::pair{"NextSkill", &nextModifierDesc}})
         if (Motor::Transform* node = FindChild(name, content)) {
             desc->root = node->gameObject();
+            desc->titleLabel = FindLabel("Title", node);
             desc->nameLabel = FindLabel("Text", node);
             desc->valueLabel = FindLabel("Num", node);
         }
@@ -326,6 +327,9 @@ void UIDivinePowerLearnSubSkillPopup::Bind() {
     }
     const int32_t shown = std::clamp(current, 1, std::max(1, maxPoint));
     modifierDesc.Bind(sub, shown);
+    // Before its first level the ability shown is the one the first level gives: not yet the player's.
+    if (Label* title = modifierDesc.titleLabel.Get())
+        title->SetLabel(Localization::Translator::Get(current < 1 ? "$$다음" : "$$현재"));
     if (current == maxPoint) {
         nextModifierDesc.SetActive(false);
     } else {

@@ -117,6 +117,7 @@ public:
 
     struct ModifierDesc {
         UICache<Motor::GameObject> root;
+        UICache<Label> titleLabel; // "Now" or "Next"
         UICache<Label> nameLabel;
         UICache<Label> valueLabel;
         void Bind(const Model::DivinePowerSubSkill& subSkill, int32_t level);

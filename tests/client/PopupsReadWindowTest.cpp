@@ -430,6 +430,7 @@ void PopupsReadWindow::PlayRound() {
     };
     auto probe = [&] {
         ++frames;
+        WatchPassingTexts();
         if (Client::UIManager::Verify() && stage == Stage::Entering) {
             Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
             const auto* factor = popup != nullptr ? popup->GetFactor<Client::PopupFactor>() : nullptr;
@@ -636,6 +637,8 @@ void PopupsReadWindow::PlayRound() {
     EXPECT_EQ(notes, std::vector<std::string>{}) << "callers whose popup did not open";
     EXPECT_EQ(wrong, std::vector<std::string>{}) << "callers that open another row or another kind of popup";
     EXPECT_EQ(failing, 0u) << "popups with failing places";
+    EXPECT_EQ(PassingFaults(), std::vector<std::string>{})
+        << "toasts and flying texts that show a missing text";
     EXPECT_EQ(stale, std::vector<std::string>{}) << "popups said not to open that a caller opened";
     if (!returningPlayers) {
         // The server kept what the new player's client did: his alliance left (the other player is the

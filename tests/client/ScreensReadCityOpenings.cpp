@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,11 +42,14 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/hall/HeroPopupMenu.h"
+#include "heroes/lord/DivinePowerEquipPopup.h"
 #include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/DivinePowerSkillTree.h"
+#include "heroes/lord/DivinePowerUsedFx.h"
 #include "heroes/lord/LordModelScreens.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordStatusPopups.h"
+#include "hud/DivinePowerSkillShortcut.h"
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIHUDBattlePower.h"
@@ -154,6 +158,70 @@ Step TapLearn(const ScreenTaps& tap) {
                     return tap.onVisible(button);
         return false;
     };
+}
+
+// In the open skill list of the lord's skill bar: a tap on its first skill, or on its pick button.
+Step PickSkill(const ScreenTaps& tap, bool pickButton) {
+    return [&tap, pickButton](Client::PopupMenuBase*) {
+        for (auto* popup :
+             Motor::Object::FindObjectsOfType<Client::UIDivinePowerEquipSkillListPopup>(false)) {
+            if (!popup->IsOpen || !popup->gameObject()->activeInHierarchy()) continue;
+            if (pickButton) {
+                Motor::Transform* button = FindActive(popup->transform(), "02_btn");
+                return button != nullptr && tap.onVisible(button);
+            }
+            for (auto* row : popup->GetComponentsInChildren<Client::DivinePowerEquipSkillListItem>())
+                if (Client::DivinePowerSkillButton* skill = row->SkillButton())
+                    if (Client::Button* button = skill->UIButton())
+                        if (button->gameObject()->activeInHierarchy())
+                            return tap.onVisible(button->transform());
+        }
+        return false;
+    };
+}
+
+// The HUD's divine power bar, shown or not.
+Client::DivinePowerSkillShortcut* ShortcutBar() {
+    Client::CityScene* city = City();
+    Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
+    return hud != nullptr ? hud->GetComponentInChildren<Client::DivinePowerSkillShortcut>(true) : nullptr;
+}
+
+// A tap on the HUD's divine power icon that opens its bar (an earlier tap may have left it open).
+Step OpenShortcutBar(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        Client::DivinePowerSkillShortcut* bar = ShortcutBar();
+        if (bar != nullptr && bar->gameObject()->activeInHierarchy()) return true;
+        return OnHud(tap, "Group_Left/Group_Common/Group_LordSkill/Icon")(shown);
+    };
+}
+
+// A tap on the first slot of the HUD's open divine power bar.
+Step TapShortcutSlot(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::DivinePowerSkillShortcut* bar = ShortcutBar();
+        Client::DivinePowerSkillButton* slot = bar != nullptr ? bar->SkillButton(0) : nullptr;
+        Client::Button* button = slot != nullptr ? slot->UIButton() : nullptr;
+        if (button != nullptr && button->gameObject()->activeInHierarchy() &&
+            tap.onVisible(button->transform()))
+            return true;
+        std::cout << "the HUD's divine power bar: "
+                  << (bar == nullptr                               ? "none"
+                      : !bar->gameObject()->activeInHierarchy()    ? "hidden"
+                      : slot == nullptr                            ? "no first slot"
+                      : button == nullptr                          ? "no button"
+                      : !button->gameObject()->activeInHierarchy() ? "its first slot hidden"
+                                                                   : "its first slot covered")
+                  << "\n";
+        return false;
+    };
+}
+
+// The flying name of the divine power just used, while it shows.
+Motor::Component* UsedPowerName() {
+    for (auto* fx : Motor::Object::FindObjectsOfType<Client::DivinePowerUsedFx>(false))
+        if (fx->gameObject()->activeInHierarchy()) return fx;
+    return nullptr;
 }
 
 // The back key while a screen over the lord's stands on top of it.
@@ -443,6 +511,13 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
          {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Group_Bottom", "Btn1"),
           TapRow<Client::DivinePowerSkillIcon>(tap, "Icon_Skill"), TapLearn(tap), Wait(), BackToLord(tap),
           BackToLord(tap), TapPath(tap, "Skill_Bar", "Skill1")}},
+        // That power put on the skill bar's first slot and used from the HUD's bar: its name flies over the
+        // city.
+        {"the divine power used from the HUD's skill bar",
+         {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Skill_Bar", "Skill1"), PickSkill(tap, false),
+          PickSkill(tap, true), Wait(), Back(tap), OpenShortcutBar(tap), TapShortcutSlot(tap), TapLearn(tap),
+          Wait(), Wait(), Wait()},
+         UsedPowerName},
     };
 }
 

@@ -52,6 +52,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "hud/HudScene.h"
 #include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
@@ -93,6 +94,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Tarnwick::Skarvo::Testing {
@@ -112,8 +114,8 @@ struct Box {
     bool Contains(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-constexpr const char* Rules[] = {"keys",    "fit",  "overlap", "under", "over", "named",
-                                 "control", "size", "sprite",  "title", "full", "icons"};
+constexpr const char* Rules[] = {"keys", "fit",    "overlap", "under", "over",  "named", "control",
+                                 "size", "sprite", "title",   "full",  "icons", "tabs"};
 
 struct Finding {
     std::string rule;
@@ -670,6 +672,92 @@ protected:
         }
     }
 
+    // A bar of tabs lights one tab at a time: each toggle laid directly under a toggle group belongs to
+    // that group (one outside it stays lit when another tab is tapped), and no two of a group's shown
+    // toggles are on at once.
+    void ReadTabs(ScreenRead& read, const Motor::Transform* root) const {
+        for (auto* group : root->GetComponentsInChildren<Motor::ToggleGroup>()) {
+            if (!group->isActiveAndEnabled()) continue;
+            ++read.checked["tabs"];
+            int lit = 0;
+            const Motor::Transform* bar = group->transform();
+            for (int i = 0; i < bar->childCount(); ++i) {
+                const Motor::Transform* child = bar->GetChild(i);
+                const auto* toggle = child->gameObject()->GetComponent<Motor::Toggle>();
+                if (toggle == nullptr || !child->gameObject()->activeInHierarchy()) continue;
+                if (toggle->group() != group)
+                    Fail(read, "tabs", root, child,
+                         "is a tab outside its bar's group: it stays lit beside another", {});
+                lit += toggle->isOn();
+            }
+            if (lit > 1) Fail(read, "tabs", root, bar, "lights " + std::to_string(lit) + " tabs at once", {});
+        }
+    }
+
+    // A text stands clear of another control's face: its ink is not part in, part out of a button or tab
+    // drawn over it that it does not belong to (a tab's word running under the help button beside it), by
+    // more than a couple of pixels. A caption laid wholly on a control (a card's name on the card's button)
+    // is the control's own; a control drawn see-through (a row's tap area) or cut away by its list's clip
+    // covers nothing there.
+    void ReadTextsOffControls(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                              const std::vector<std::pair<const Drawn*, Box>>& inks, const Box& whole) const {
+        std::vector<std::tuple<const Motor::Transform*, Box, std::size_t>> faces;
+        for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
+            if ((dynamic_cast<Motor::Button*>(selectable) == nullptr &&
+                 dynamic_cast<Motor::Toggle*>(selectable) == nullptr) ||
+                !selectable->isActiveAndEnabled())
+                continue;
+            for (const Drawn& d : own) {
+                if (d.graphic->transform() != selectable->transform() || !d.graphic->raycastTarget ||
+                    d.command->vertices.empty() || d.command->vertices.front().color.a < 0.5f ||
+                    d.box.Intersect(whole).area() >= 0.5f * whole.area())
+                    continue;
+                const Box face = d.command->clipped ? d.box.Intersect(ToWindow(d.command->clip)) : d.box;
+                if (face.width() > 0 && face.height() > 0)
+                    faces.emplace_back(selectable->transform(), face, d.order);
+            }
+        }
+        for (const auto& [text, ink] : inks) {
+            if (ink.area() <= 0) continue;
+            ++read.checked["overlap"];
+            for (const auto& [control, face, order] : faces) {
+                if (order < text->order || Under(control, text->graphic->transform())) continue;
+                const Box both = ink.Intersect(face);
+                if (both.width() <= 2.0f || both.height() < 0.5f * ink.height()) continue;
+                if (both.area() < 0.9f * ink.area()) {
+                    Fail(read, "overlap", root, text->graphic->transform(),
+                         "runs under the control " + PathUnder(root, control), both);
+                    break;
+                }
+            }
+        }
+    }
+
+    // A picture (a face, an item, a skill's icon) keeps its shape: a simple image whose sprite draws a
+    // picture is not drawn at more than twice, or less than half, its sprite's width for its height (an
+    // icon stretched across a whole row).
+    void ReadPictureShapes(ScreenRead& read, const Motor::Transform* root,
+                           const std::vector<Drawn>& own) const {
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || image->type != Motor::Image::Type::Simple || image->preserveAspect ||
+                d.command->vertices.empty() || d.box.width() < 8.0f || d.box.height() < 8.0f ||
+                !Pictured(*image))
+                continue;
+            const Motor::Rect cell = image->sprite()->rect();
+            if (cell.width <= 0 || cell.height <= 0) continue;
+            ++read.checked["sprite"];
+            const float drawn = d.box.width() / d.box.height(), own = cell.width / cell.height;
+            if (drawn > 2.0f * own || drawn < own / 2.0f) {
+                std::ostringstream shape;
+                shape << "is drawn " << std::lround(d.box.width()) << " x " << std::lround(d.box.height())
+                      << " from a picture of " << std::lround(cell.width) << " x " << std::lround(cell.height)
+                      << ": stretched";
+                Fail(read, "sprite", root, image->transform(), shape.str(), d.box);
+            }
+        }
+    }
+
     // Reads the screen drawn under `root` in the current frame.
     ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
                     bool hud) const {
@@ -1051,6 +1139,8 @@ protected:
                 Fail(read, "fit", root, content,
                      "is a list's content anchored at its view's top that hangs from its middle", {});
         }
+        ReadTextsOffControls(read, root, own, inks, whole);
+        ReadPictureShapes(read, root, own);
         // The tappable controls.
         std::map<std::string, std::string> iconOwners;
         for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
@@ -1114,6 +1204,7 @@ protected:
                          face->box);
             }
         }
+        ReadTabs(read, root);
         // A popup's title.
         if (auto* popup = root->gameObject()->GetComponent<Client::CommonPopupBase>()) {
             Client::Label* title = popup->TitleLabel();
@@ -1190,6 +1281,26 @@ protected:
         }
         return read;
     }
+
+    // ---- the texts shown for a moment ----
+
+    // A toast, the flying name of a used skill or a banner shows for a moment and under no screen a round
+    // reads: every few frames each text the window shows is checked for the missing-text mark, each fault
+    // told once with the text's place under its canvas.
+    void WatchPassingTexts() {
+        if (++passingFrames % 4 != 0) return;
+        for (Motor::Text* text : Motor::Object::FindObjectsOfType<Motor::Text>(false)) {
+            if (!text->isActiveAndEnabled() || text->color.a < 0.05f) continue;
+            const std::string shown = Trim(Utf8(text->VisibleCharacters()));
+            if (shown.find("Missing text") == std::string::npos) continue;
+            const Motor::Transform* top = text->transform();
+            while (top->parent() != nullptr && top->gameObject()->GetComponent<Motor::Canvas>() == nullptr)
+                top = top->parent();
+            passingFaults.emplace("\"" + shown + "\" at " + top->gameObject()->name() + "/" +
+                                  PathUnder(top, text->transform()));
+        }
+    }
+    std::vector<std::string> PassingFaults() const { return {passingFaults.begin(), passingFaults.end()}; }
 
     // ---- the contact sheet ----
 
@@ -1287,8 +1398,10 @@ protected:
     std::optional<Templates> templates;
     mutable std::map<const Motor::Sprite*, bool> pictured; // by sprite: whether it shows a picture
     std::vector<ScreenRead> reads;
-    std::set<std::string> opened;    // the classes of the screens opened and read
-    std::vector<std::string> logged; // the round's warnings, errors and leftover debug lines
+    std::set<std::string> opened;        // the classes of the screens opened and read
+    std::vector<std::string> logged;     // the round's warnings, errors and leftover debug lines
+    std::set<std::string> passingFaults; // the faults of texts shown for a moment (WatchPassingTexts)
+    int passingFrames = 0;
     Motor::Application::ListenerId logListener = 0;
     Motor::SdlWindow* window = nullptr;
 };

@@ -9,7 +9,8 @@
 //   fit      every visible text fits its box: no line dropped, no word broken unless it alone is wider
 //            than the box, nothing run past the box, nothing run out of its list's row where the list
 //            cuts it, and a list's rows start at its view's top;
-//   overlap  no two visible texts of a screen overlap;
+//   overlap  no two visible texts of a screen overlap, and no text runs part-way under a button or a tab it
+//            does not belong to;
 //   under    no visible text lies under an opaque image of the same screen, nor under the opaque part of a
 //            picture (a figure standing over a screen's tabs), and no picture is cut behind an opaque panel;
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
@@ -19,12 +20,16 @@
 //   control  every visible tappable control shows a label or an icon, and a label that is a figure
 //            alone comes with an icon;
 //   size     its tappable area is at least 44 x 44 design units (of 720 x 1280);
-//   sprite   every visible image that names a sprite has it, and no icon is drawn as a blank box;
+//   sprite   every visible image that names a sprite has it, no icon is drawn as a blank box, and no
+//            picture is drawn stretched out of its shape;
 //   title    a popup's title is its own, not one of its buttons' words, and a bar across the top of a
 //            screen holds its title;
 //   full     a full screen (one that hides the main layer, or lays a backdrop over the whole window)
 //            hides what is under it;
-//   icons    no two of the HUD's buttons show the same icon.
+//   icons    no two of the HUD's buttons show the same icon;
+//   tabs     a bar of tabs lights one at a time: its toggles belong to its group, and no two are on.
+// A toast, a used skill's flying name or a banner that shows for a moment says no "Missing text" either
+// (read every few frames all through the round).
 // Every screen the client declares must be opened, or named in the exceptions with the reason. The
 // places an exception lets through are listed beside the check (tests/client/screens-read-exceptions.txt).
 // The round's log holds no warning, error or leftover debug line either (the exceptions' "log" lines name
@@ -370,6 +375,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
 
     auto probe = [&] {
         ++frames;
+        WatchPassingTexts();
         if (Client::UIManager::Verify() && stage == Stage::Entering) {
             // Start-up's download question: yes.
             Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
@@ -591,6 +597,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     std::cout << report.str();
     EXPECT_EQ(unexcused, std::vector<std::string>{}) << "warnings, errors and debug lines in the round's log";
     EXPECT_EQ(failing, 0u) << "screens with failing places (contact sheet in " << sheet << ")";
+    EXPECT_EQ(PassingFaults(), std::vector<std::string>{})
+        << "toasts and flying texts that show a missing text";
     EXPECT_EQ(unopened, std::vector<std::string>{}) << "declared screens the check did not open";
 
     WriteSheet(sheet);

@@ -202,12 +202,14 @@ TEST_F(PrefabTest, MalformedTemplatesAreRefused) {
           std::string(R"({"name": "a", "rect": {"pivot": ["x", 0]}})"),
           std::string(R"({"name": "a", "rect": {"sizes": [1, 2]}})"),
           std::string(R"({"name": "a", "rect": {"fill": 1}})"),
+          // A rectangle's key written on the node itself is no key of a node: it would be lost.
+          std::string(R"({"name": "a", "fill": true})"),
           // Numbers no float holds (their conversion would be undefined).
           std::string(R"({"name": "a", "rect": {"size": [1e300, 2]}})"),
           std::string(R"({"name": "a", "scale": [1, -1e39, 1]})"), deep}) {
         EXPECT_EQ(Prefab::Parse(text, "T"), nullptr) << text.substr(0, 40);
     }
-    EXPECT_EQ(log.Messages(Motor::LogType::Error).size(), 13u);
+    EXPECT_EQ(log.Messages(Motor::LogType::Error).size(), 14u);
 }
 
 TEST_F(PrefabTest, SpriteAtlasFromABundleCutsNamedSprites) {

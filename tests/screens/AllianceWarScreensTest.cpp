@@ -2,6 +2,7 @@
 // rows built from the alliance's marches and rallies, its buttons and joins, and the rally and defence
 // member list with its join slots, arrival states, kick, withdraw and disband, scheduled redraw and events.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "controllers/AllianceController.h"
 #include "core/TimeSpan.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "hud/MarchComposing.h"
 #include "hud/MarchDetails.h"
 #include "model/alliance/Alliance.h"
@@ -252,6 +254,14 @@ TEST_F(AllianceWarScreensTest, RowSidesCountTheCityOwnerAndHideJoinOnlyOverTheOw
         EXPECT_EQ(Shown(row->JoinButton()), want.join) << want.at.X;
         EXPECT_EQ(TextOf(row->Title()), "Attack");
         EXPECT_FALSE(Shown(row->DisbandButton()));
+        // The fought-over place reads as a coordinate, "X,Y", on one of the two sides.
+        const std::string place = std::to_string(want.at.X) + "," + std::to_string(want.at.Y);
+        std::vector<std::string> places;
+        for (const char* side :
+             {"Ally_Content/Text3/Text_Location/Text", "Enemy_Content/Text3/Text_Location/Text"})
+            if (Motor::Transform* node = row->transform()->Find(side))
+                places.push_back(node->gameObject()->GetComponent<Motor::Text>()->text());
+        EXPECT_NE(std::find(places.begin(), places.end(), place), places.end()) << place;
     }
 }
 

@@ -498,6 +498,10 @@ protected:
                                                                      : Client::StringColor::Red);
     }
     bool NextShown() { return popup->Next().root && popup->Next().root->activeSelf(); }
+    std::string NowTitle() {
+        Client::Label* title = popup->Now().titleLabel.Get();
+        return title != nullptr ? title->Text().value_or("") : "";
+    }
 
     Client::UIDivinePowerLearnSubSkillPopup* popup = nullptr;
     std::vector<bool> answers;
@@ -510,6 +514,7 @@ TEST_F(SubSkillPopupTest, LevelsShowTheirPointsTitleAbilitiesAndPrerequisite) {
     EXPECT_EQ(popup->Point(), "0/5");
     EXPECT_EQ(popup->Title(), name) << "no level before the first";
     EXPECT_FALSE(NextShown());
+    EXPECT_EQ(NowTitle(), "Next") << "before the first level, the first level's ability is not the player's";
     EXPECT_TRUE(popup->MaxLevelButton()->gameObject()->activeSelf());
     ASSERT_TRUE(popup->PrerequisiteRoot()->activeSelf());
     ASSERT_NE(popup->Prerequisite(), nullptr);
@@ -527,6 +532,7 @@ TEST_F(SubSkillPopupTest, LevelsShowTheirPointsTitleAbilitiesAndPrerequisite) {
     EXPECT_EQ(popup->Point(), "2/5");
     EXPECT_EQ(popup->Title(), "Lv.2 " + name);
     EXPECT_TRUE(NextShown());
+    EXPECT_EQ(NowTitle(), "Now");
     EXPECT_EQ(popup->Prerequisite()->Level(), Painted("1/1", true));
 
     Powers().EnhanceSubSkill(FirstSub, 3);

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/DivinePowerSkillTrait.h"
 #include "data/FunctionType.h"
 #include "data/TextKey.h"
 #include "data/Toast.h"
@@ -339,6 +340,13 @@ TEST_F(SampleTextsTest, EveryKeyTheTemplatesTablesAndCodeNameHasAnEnglishText) {
             if (row.contains(column) && !row[column].is_null() && row[column] != 0)
                 Add(interfaceKeys, "HeroSkillLockRank" + std::to_string(slot), "Hero.json:" + column);
         }
+    // A used divine power's flying text names the kind of its skill.
+    for (const json& power : json::parse(Read(TablesDir() / "DivinePower.json")))
+        for (const json& skill : power["Skills"])
+            Add(interfaceKeys,
+                Model::ToString(static_cast<Model::DivinePowerSkillTrait>(skill["Trait"].get<int>())),
+                "DivinePower.json:Skills.Trait");
+    EXPECT_NE(interfaceKeys.find("TimeControl"), interfaceKeys.end());
     EXPECT_NE(interfaceKeys.find("BuildingInfo_Castle_1"), interfaceKeys.end());
     EXPECT_NE(interfaceKeys.find("ResearchInstant"), interfaceKeys.end());
     std::string unknown;

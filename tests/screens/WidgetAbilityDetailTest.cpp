@@ -96,6 +96,9 @@ TEST_F(WidgetAbilityDetailTest, TheFirstTabIsSelectedOnEveryOpeningAndATapOnAnot
     EXPECT_TRUE(tabs[0]->transform()->Find("Group_Img/Dimmed")->gameObject()->activeSelf());
     rows = Rows<AbilityDetailListItem>(popup->DetailScroll());
     EXPECT_EQ(rows.size(), popup->Tabs()[1]->AbilityTrait->Details().size());
+    // Every sample row names its bonus's modifier (a battle report's details show these rows too).
+    for (AbilityDetailListItem* row : rows)
+        EXPECT_EQ(LabelOf(row, "Group_Num1/num_Plus"), "") << LabelOf(row, "Title");
 
     // Closed and opened again, the first tab is the selected one.
     popup->ClosePopupMenu();

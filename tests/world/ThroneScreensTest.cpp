@@ -21,6 +21,7 @@
 #include "data/ThroneTitle.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -243,6 +244,24 @@ TEST_F(ThroneScreensTest, TheTabBarIsHiddenWhenOpenedFromTheWorldAndShownFromThe
     manager->Open(Client::HudScreens::IThroneManager::SettingTab);
     EXPECT_TRUE(Shown(manager->TabBar()));
     EXPECT_EQ(manager->Current(), UIThroneManager::TabContents::Setting);
+}
+
+// The tab bar lights one tab at a time: a tab turned on turns the lit one off and shows its contents.
+TEST_F(ThroneScreensTest, ATabTurnedOnIsTheOnlyOneLit) {
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::HudScreens::IThroneManager::SettingTab);
+    auto toggleOf = [&](int tab) {
+        Motor::Transform* node = manager->TabBar()->Find("Group_Btn/Btn_" + std::to_string(tab));
+        return node != nullptr ? node->gameObject()->GetComponent<Motor::Toggle>() : nullptr;
+    };
+    ASSERT_NE(toggleOf(1), nullptr);
+    ASSERT_NE(toggleOf(3), nullptr);
+    EXPECT_TRUE(toggleOf(1)->isOn());
+    toggleOf(3)->SetIsOn(true);
+    EXPECT_EQ(manager->Current(), UIThroneManager::TabContents::Gift);
+    EXPECT_FALSE(toggleOf(1)->isOn()) << "the setting tab stays lit beside the gift tab";
+    EXPECT_FALSE(toggleOf(2)->isOn());
 }
 
 // The picker lists every flag unmarked, marks the one tapped, hands it to the manager on save and closes;

@@ -12,6 +12,7 @@
 #include "app/camera/TouchCamera.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
+#include "data/TileFamily.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,7 @@
 #include "tests/support/SampleContent.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/SampleWorld.h"
+#include "ui/controls/Label.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/ThroneCards.h"
 #include "world/features/ThroneManager.h"
@@ -152,10 +154,14 @@ TEST_F(ThroneWorldTest, TheThronesFunctionsAskTheServerAndOpenTheirScreenOnTheAn
     EXPECT_EQ(manager->Current(), Client::UIThroneManager::TabContents::Title);
     EXPECT_FALSE(manager->TabBar()->gameObject()->activeSelf()) << "from the world: the title tab alone";
 
+    SampleContent::AddFolder(SampleContentDir(), "UI_Prefabs/World"); // the tip's own template
     world->OnThroneTip(model);
     auto* tip = Motor::Object::FindObjectOfType<Client::UIThroneTip>(true);
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->IsOpen);
+    ASSERT_NE(tip->Title(), nullptr);
+    EXPECT_EQ(tip->Title()->Text().value_or(""), Model::TileFamily::Get(ThroneFamily)->Name())
+        << "the tip is titled by the throne";
 }
 
 TEST_F(ThroneWorldTest, ACastleFunctionOnAnythingButACastleStopsAfterItsWarning) {

@@ -236,7 +236,10 @@ struct AllianceWorld {
         } else {
             const auto alliance =
                 Found(Model::AllianceCreateParameter(
-                          "Silverfen", "SLV", "We hold the marsh road. Ask for help with every build."),
+                          "Silverfen", "SLV",
+                          // A notice near the longest an alliance may write, as its screens must show it.
+                          "We hold the marsh road. Ask for help with every build, send your spare food to "
+                          "the bank before the weekend and keep your shields up at night when the war runs."),
                       Model::AllianceMember(player, AllianceMemberGrade::Master), SampleAllianceID);
             for (const Companion& companion : Companions)
                 alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(

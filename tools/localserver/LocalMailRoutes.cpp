@@ -444,8 +444,9 @@ void SetUpMailPlayer(Model::User& user) {
         int32_t gold;
     } hauls[] = {
         {6600001, Model::World::Coordinate(120, 131), 3 * 3600 * 1000, Model::Resource(12345, 0, 0, 0), 0},
-        {6600002, Model::World::Coordinate(124, 128), 25 * 60 * 1000, Model::Resource(0, 0, 0, 0), 40},
-        {6600001, Model::World::Coordinate(118, 140), 8 * 1000, Model::Resource(0, 0, 0, 0), 0},
+        // A gold mine's haul is gold, a sawmill's wood: each report's tile gathers what it brought.
+        {6600041, Model::World::Coordinate(124, 128), 25 * 60 * 1000, Model::Resource(0, 0, 0, 0), 40},
+        {6600011, Model::World::Coordinate(118, 140), 8 * 1000, Model::Resource(0, 0, 0, 0), 0},
     };
     int32_t number = user.World().reportCounter;
     for (const auto& haul : hauls) {

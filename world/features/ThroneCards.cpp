@@ -87,6 +87,8 @@ void UIThroneTip::Open(int32_t tileFamilyID) {
     if (!family ||
         (family->Trait() != Model::TileTrait::Throne && family->Trait() != Model::TileTrait::ThronePost))
         return;
+    // Titled by the place it tells of: the throne or the post.
+    if (Label* title = Title()) title->SetLabel(family->Name());
     FullPopupBase::OpenPopupMenu();
     SetText(descriptionLabel.Get(), family->Desc());
 }

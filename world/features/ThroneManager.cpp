@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/NodeLookup.h"
 #include "engine/Transform.h"
+#include "engine/ui/ToggleGroup.h"
 #include "hud/HudScene.h"
 #include "hud/SceneScreens.h"
 #include "hud/UIUserProfile.h"
@@ -102,7 +103,9 @@ void UIThroneManager::Awake() {
     FullPopupBase::Awake();
     if (UIRoot == nullptr && transform()->parent() != nullptr) UIRoot = transform()->parent();
     tabGroup = FindChild("Tab", transform());
-    if (Motor::Transform* group = tabGroup.Get() ? FindChild("Group_Btn", tabGroup.Get()) : nullptr)
+    if (Motor::Transform* group = tabGroup.Get() ? FindChild("Group_Btn", tabGroup.Get()) : nullptr) {
+        // The bar's group lights one tab at a time.
+        auto* exclusive = group->gameObject()->GetComponent<Motor::ToggleGroup>();
         for (int i = 1;; ++i) {
             // The tabs run "Btn_1", "Btn_2", ... up to the first number the bar lacks.
             Motor::Transform* child = nullptr;
@@ -113,12 +116,14 @@ void UIThroneManager::Awake() {
             if (child == nullptr) break;
             Toggle* toggle = FindToggle(child);
             if (toggle == nullptr) break;
+            if (exclusive != nullptr) toggle->SetToggleGroup(exclusive);
             const auto tab = static_cast<TabContents>(i - 1);
             toggle->OnValueChanged.Add([this, tab](void*, EventArgs<bool>& e) {
                 if (e.Value() && !switching) SetContents(tab);
             });
             toggles.emplace_back(toggle);
         }
+    }
     const char* names[] = {"Content_01", "Content_02", "Content_03"};
     for (int i = 0; i < 3; ++i)
         if (Motor::Transform* root = FindChild(names[i], transform()))

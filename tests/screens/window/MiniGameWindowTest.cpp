@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "minigame/UIMiniGamePopup.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/support/SampleAtlases.h"
@@ -81,6 +83,23 @@ TEST_F(MiniGameWindowTest, ADealtHandShowsItsCardsFaceUpWithTheSuitsTints) {
     const Motor::Vector2 gunner =
         NodeCentre(screen->Cards()[1]->transform()) + Motor::Vector2(-25, -25) / 3.0f;
     EXPECT_TRUE(PixelAt(gunner).Near({255, 222, 112}, 12)) << "the gunner: " << PixelAt(gunner);
+}
+
+// A purse of hundreds of millions of chips reads whole on its one line beside the chip's icon, however long
+// its figure.
+TEST_F(MiniGameWindowTest, AChipCountOfHundredsOfMillionsStandsWholeOnOneLine) {
+    AddSampleTemplate(UIMiniGamePopup::Path);
+    auto* screen = UIMiniGamePopup::Create(CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(screen, nullptr);
+    Client::Label* label = screen->ChipAmountLabel();
+    ASSERT_NE(label, nullptr);
+    label->SetLabel("200,000,000");
+    Frame();
+    const auto* text = label->gameObject()->GetComponent<Motor::Text>();
+    ASSERT_NE(text, nullptr);
+    const Motor::TextLayout& layout = text->Layout();
+    EXPECT_EQ(layout.lines.size(), 1u) << "the figure is broken over lines";
+    EXPECT_TRUE(layout.Joined() == U"200,000,000") << "the figure loses its last digits";
 }
 
 } // namespace
