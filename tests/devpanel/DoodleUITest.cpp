@@ -37,6 +37,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
+#include "tests/support/MotorTest.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -238,6 +239,29 @@ TEST_F(DoodleUITest, CurrenciesAndButtonsReadByTheirNames) {
           "Relic of knowledge( 0+ 100.0M )", "Reset the daily quests"})
         EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end())
             << caption << " in " << ::testing::PrintToString(captions);
+}
+
+// The sample has no item for the last five currencies (Bahamut ring to the relic of knowledge): their rows
+// add nothing and send nothing, as their resets do, where the add threw the inventory's ItemInvalidID
+// at the player's city (an error popup and a restart per tap). A currency with its item still adds.
+TEST_F(DoodleUITest, ACurrencyWithoutAnItemTakesNoAddAndThrowsNothing) {
+    auto user = Login();
+    panel->Show();
+    MotorTest::EngineLogCapture log;
+    // The rows the page shows without scrolling.
+    for (const char* caption : {"Bahamut ring( 0+ 100.0M )", "Steel lock( 0+ 100.0M )",
+                                "Relic of law( 0+ 100.0M )", "Relic of divinity( 0+ 100.0M )"}) {
+        SCOPED_TRACE(caption);
+        front->Clear();
+        ASSERT_TRUE(Press(caption));
+        EXPECT_TRUE(front->Calls().empty());
+    }
+    EXPECT_EQ(log.Count(Motor::LogType::Exception), 0)
+        << ::testing::PrintToString(log.Messages(Motor::LogType::Exception));
+    front->Clear();
+    ASSERT_TRUE(Press("Medal( 0+ 100.0M )"));
+    EXPECT_EQ(1u, front->To(Routes::Qa::AddCurrency).size());
+    EXPECT_EQ(100'000'000, user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Medal));
 }
 
 TEST_F(DoodleUITest, RemoveShieldOnlyWhileAShieldRuns) {
