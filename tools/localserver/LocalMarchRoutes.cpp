@@ -25,6 +25,7 @@
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/BattleReport.h"
 #include "model/records/Mail.h"
 #include "model/records/MailContent.h"
 #include "model/records/ScoutReport.h"
@@ -37,8 +38,11 @@
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/BattleResult.h"
+#include "model/world/DungeonEncounterLog.h"
+#include "model/world/DungeonTileDetail.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
+#include "model/world/MarchExtraData.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchResultParameter.h"
 #include "model/world/MarchTroopInfo.h"
@@ -597,6 +601,11 @@ private:
                                 {Body(marchID), Body(extra)});
             return;
         }
+        case MarchStatus::Exploring:
+            ReportExploration(*player, *march, now);
+            march->Withdraw(*player, now);
+            Push(userID, march);
+            break;
         default:
             march->Withdraw(*player, now);
             Push(userID, march);
@@ -721,6 +730,24 @@ private:
             hunting->battleResult = result;
             hunting->coordinate = at;
             report.content->huntingReport = hunting;
+        });
+    }
+
+    // The heroes' stay in the dungeon is over: they met the dungeon's first monster and won (the sample's
+    // exploration holds that one encounter, which brings nothing), and the dungeon's report lands in the box
+    // with the march's encounters.
+    void ReportExploration(Model::User& player, Model::World::March& march, DateTime now) {
+        const auto tile = SampleTileAt(player, march.Destination());
+        if (!tile || !tile->Dungeon()) return;
+        if (!march.ExtraData()) march.SetExtraData(std::make_shared<Model::World::MarchExtraData>());
+        for (const auto& [monsterID, count] : tile->Dungeon()->Monsters())
+            if (count > 0) {
+                march.ExtraData()->AddDungeonEncounter(
+                    now, std::make_shared<Model::World::DungeonEncounterLog>(monsterID, 0, 0));
+                break;
+            }
+        mail(player.ID(), Model::Mails::MailCategory::Dungeon, [&](Model::Mails::Mail& report) {
+            report.content->dungeonReport = std::make_shared<Model::Mails::DungeonReport>(*tile, march);
         });
     }
 
