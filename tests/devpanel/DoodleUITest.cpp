@@ -16,6 +16,7 @@
 #include "controllers/Wire.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
+#include "data/Cost.h"
 #include "data/ItemCurrencyTrait.h"
 #include "data/ResourceType.h"
 #include "data/Translator.h"
@@ -31,6 +32,7 @@
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceStatusComponent.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -437,6 +439,28 @@ protected:
 
     int restarts = 0;
 };
+
+// The Master's "Capital Lv.1 (full cost)": the server donates the capital's whole cost by the territory's
+// rule and tells the members, so the client's territory holds it and the row reads ready to build, where
+// the server took the request and changed nothing.
+TEST_F(DoodleLoopbackTest, TheCapitalsFullCostIsDonatedOnTheServerAndTheRowReadsReady) {
+    hub->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); }));
+    Open(Trait::Alliance);
+    ASSERT_TRUE(Press("Capital Lv.1 (full cost)")) << ::testing::PrintToString(Captions());
+    const int32_t family = Model::AllianceBuilding::CapitalFamilyID();
+    const auto capital = Model::AllianceBuilding::Get(family, 1);
+    ASSERT_TRUE(capital && capital->Cost());
+    ASSERT_TRUE(RunUntil([&] {
+        const auto prepared = hub->Alliance().Alliance()->Territory().PreparedCosts();
+        const auto* held = prepared.TryGet(family);
+        return held != nullptr && *held && (*held)->Available(*capital->Cost());
+    })) << "the client's territory never held the capital's cost";
+    Open(Trait::Alliance);
+    EXPECT_TRUE(Shows("Ready to build (Capital Lv.1)")) << ::testing::PrintToString(Captions());
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(restarts, 0);
+}
 
 // The castle's button, pressed until the castle stands at its last level: each press raises it one level,
 // the buildings its next level requires first, and every step is one the server's rules take, so nothing
