@@ -1,6 +1,7 @@
 #include "alliance/AllianceGiftPopup.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "alliance/AllianceScreenHelpers.h"
@@ -8,10 +9,14 @@
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
+#include "core/TimeHelper.h"
 #include "data/Gacha.h"
 #include "data/Item.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
 #include "model/user/AllianceGift.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -31,6 +36,18 @@ DateTime Now() {
 }
 
 using AllianceScreens::Show;
+
+// While the player's membership is too new for gifts (the rule's seconds from his joining have not passed;
+// the controller and the server refuse an opening until then), the time his gifts open.
+std::optional<DateTime> GiftsOpenAt() {
+    Controller::GameController* game = Controller::RunningGame();
+    if (game == nullptr || !game->CurrentUser() || !game->Alliance().Alliance()) return std::nullopt;
+    const auto own = game->Alliance().Alliance()->Member().Get(game->CurrentUser()->ID());
+    if (!own) return std::nullopt;
+    const DateTime at = TimeHelper::AddSeconds(own->JoinedTime(), Model::Alliance::GiftOpenableTime());
+    if (at < Now()) return std::nullopt;
+    return at;
+}
 
 } // namespace
 
@@ -115,11 +132,27 @@ void AllianceGiftListItem::OnEnter(const AllianceGiftFactorPtr& data) {
                                FormatArg(items.Count() > 1 ? std::string(" ...") : std::string())});
         if (Image* icon = openBoxIcon.Get()) icon->SetImage(AssetAssist::LoadItemIcon(first->first));
     }
+    waiting = false;
+    if (!unopenable)
+        if (const auto opensAt = GiftsOpenAt()) {
+            waiting = true;
+            title = Localization::Translator::Get("$$Opens in");
+        }
     if (Label* l = timerTitle.Get()) l->SetLabel(title);
     Show(openFx.Get(), data->UserOpenFx);
     data->UserOpenFx = false;
-    if (Label* l = timer.Get(); l != nullptr && !unopenable)
-        l->SetLabel(UITextExtension::AsSimpleTime(data->ExpireTime() - now));
+    if (Label* l = timer.Get(); l != nullptr && !unopenable) l->SetLabel(TimeLeft(*data, now));
+}
+
+std::string AllianceGiftListItem::TimeLeft(const AllianceGiftFactor& data, DateTime now) {
+    // A new member's gift counts down to when he may open it, then to its expiry.
+    const auto opensAt = GiftsOpenAt();
+    if (waiting != opensAt.has_value()) {
+        waiting = opensAt.has_value();
+        if (Label* l = timerTitle.Get())
+            l->SetLabel(Localization::Translator::Get(waiting ? "$$Opens in" : "$$Expires in"));
+    }
+    return UITextExtension::AsSimpleTime(opensAt ? *opensAt - now : data.ExpireTime() - now);
 }
 
 void AllianceGiftListItem::LateUpdate() {
@@ -132,8 +165,10 @@ void AllianceGiftListItem::LateUpdate() {
     }
     Label* label = timer.Get();
     if (label == nullptr || !label->gameObject()->activeSelf()) return;
-    label->SetLabel(UITextExtension::AsSimpleTime(data->ExpireTime() - now));
-    if (!data->Unopenalble(now)) return;
+    if (!data->Unopenalble(now)) {
+        label->SetLabel(TimeLeft(*data, now));
+        return;
+    }
     unopenable = true;
     Show(open.Get(), false);
     Show(clear.Get(), true);

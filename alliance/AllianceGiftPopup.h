@@ -70,8 +70,13 @@ public:
     Label* Expire() const { return expire.Get(); }
 
 private:
+    // The row's countdown: to the opening while the player's membership is too new (its title follows),
+    // else to the gift's expiry.
+    std::string TimeLeft(const AllianceGiftFactor& data, DateTime now);
+
     bool found = false;
     bool unopenable = false;
+    bool waiting = false;
     UICache<Button> open, clear;
     UICache<Label> itemName, timerTitle, timer, expire;
     UICache<Image> giftBoxIcon, openBoxIcon;

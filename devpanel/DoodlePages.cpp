@@ -140,6 +140,9 @@ CashDoodleContent::CashDoodleContent() : Content(DoodleUI::ContentTrait::Cash) {
             }),
             [](ItemCurrencyTrait trait) {
                 auto& inventory = User()->Inventory();
+                // A currency the item table has no row for cannot be held (the inventory refuses it with
+                // ItemInvalidID, an error and a restart): nothing is added or sent, as for its reset.
+                if (!CurrencyItem(trait)) return;
                 if (WouldOverflow(inventory.GetSubCurrency(trait), addAmount)) return;
                 Net().Send(Routes::Qa::AddCurrency, static_cast<int32_t>(trait), addAmount);
                 inventory.AddSubCurrency(trait, addAmount);

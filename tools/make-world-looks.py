@@ -479,6 +479,11 @@ def spyglass(c):
     c.rect(0.6, 0.62, 0.9, 0.67, (200, 170, 90, 255))
 
 
+def sword(c):
+    c.rect(0.7, 0.3, 0.74, 0.78, (215, 215, 225, 255))
+    c.rect(0.62, 0.36, 0.82, 0.4, (160, 120, 50, 255))
+
+
 def gun(c):
     c.rect(0.56, 0.42, 0.92, 0.47, (60, 60, 60, 255))
 
@@ -972,6 +977,7 @@ WORLD = {
     "March_Gunner": troop((90, 120, 70), gun),
     "March_Mages": troop((110, 70, 170), staff),
     "March_Scout": troop((70, 70, 80), spyglass),
+    "March_Hero": troop((200, 160, 50), sword),
 }
 GROUND = {"Ground_City": city_ground, "Ground_Outskirts": outskirts_ground, "Ground_World": world_ground,
           "Ground_Battle": battlefield((110, 150, 76), (94, 134, 62), (126, 166, 90), (150, 124, 86)),
@@ -1437,7 +1443,7 @@ def main():
                 "Troop_HumanCavalry": "March_Cavalry", "Troop_ElfCavalry": "March_Cavalry",
                 "Troop_HumanGunner": "March_Gunner", "Troop_DwarfGunner": "March_Gunner",
                 "Troop_HumanMages": "March_Mages", "Troop_ElfMages": "March_Mages",
-                "spy": "March_Scout",
+                "spy": "March_Scout", "hero": "March_Hero",
                 "Troop_Golem": "Look_Golem", "Troop_Dragon": "Look_TroopDragon"}
     for kind, sprite in marching.items():
         name = f"{kind}_world_marching"

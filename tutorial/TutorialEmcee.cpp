@@ -126,6 +126,14 @@ bool TutorialEmcee::Covered(Motor::Transform* target, Motor::Vector2 point) cons
             top != nullptr && top->IsOpen && top->gameObject()->activeInHierarchy() &&
             !IsUnder(target, top->transform()))
             return true;
+    // A target outside every screen (the HUD's, the scene's) lies under any screen the game opens: the
+    // lord's level-up takes the HUD away and opens its popup beside where the portrait was, and the player
+    // must be able to answer that popup before the finger points again.
+    if (target->GetComponentInParent<PopupMenuBase>() == nullptr)
+        for (PopupMenuBase* screen : Motor::Object::FindObjectsOfType<PopupMenuBase>(false))
+            if (screen->IsOpen && screen->gameObject()->activeInHierarchy() &&
+                !IsUnder(screen->transform(), own))
+                return true;
     for (const Motor::RaycastResult& hit : Motor::EventSystem::RaycastAll(point)) {
         if (!hit.isValid() || IsUnder(hit.gameObject->transform(), own)) continue;
         // The first thing a tap there reaches: another screen than the target's own covers it.

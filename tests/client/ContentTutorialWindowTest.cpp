@@ -20,6 +20,8 @@
 #include "app/scenes/UILayer.h"
 #include "city/scene/CityScene.h"
 #include "client/ClientRun.h"
+#include "controllers/GameController.h"
+#include "controllers/ItemController.h"
 #include "data/Building.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -28,11 +30,13 @@
 #include "engine/sdl/ClientRun.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "heroes/lord/LordStatusPopups.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/WindowRun.h"
 #include "tutorial/ContentsTutorial.h"
+#include "ui/controls/Button.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIRewardPopup.h"
@@ -176,6 +180,8 @@ protected:
         EXPECT_GT(background, strokes) << what << ": more ink than paper";
     }
 
+    void Play(bool lordLevelsUp);
+
     Motor::SdlWindow* window = nullptr;
     fs::path shots;
 };
@@ -184,12 +190,16 @@ protected:
 constexpr Rgb FingerSkin{246, 200, 160};
 constexpr Rgb White{255, 255, 255};
 
-TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsItsTutorialWhichIsDrawnAndPlayedToItsEnd) {
+// The trading port's tutorial from the castle's show to its end; with `lordLevelsUp` the lord's level-up
+// comes while the finger points at the profile (an experience potion used meanwhile, as a reward would
+// bring it): its popup stands over the HUD and takes the player's taps, the finger waits, and once the
+// popup's OK closes it the finger points at the profile again.
+void ContentTutorialWindow::Play(bool lordLevelsUp) {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
     const char* folder = std::getenv("SKARVO_CITY_SHOWS_SHOTS");
     shots = (folder != nullptr && *folder != '\0' ? fs::path(folder)
                                                   : fs::temp_directory_path() / "skarvo-city-shows") /
-            "content-tutorial";
+            (lordLevelsUp ? "content-tutorial-level-up" : "content-tutorial");
     fs::create_directories(shots);
     ResetProcess();
     Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
@@ -197,7 +207,17 @@ TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsItsTutorialWhichIsDrawn
     // The trading port as its model holds it (its first level): the show names it so.
     const int32_t TradingPort = Model::Building::GetID(1010300, 1);
 
-    enum class Stage { Login, Entering, UnlockLine, TutorialLine, Finger, Ending, Done } stage = Stage::Login;
+    enum class Stage {
+        Login,
+        Entering,
+        UnlockLine,
+        TutorialLine,
+        Finger,
+        LevelUp,
+        Ending,
+        Done
+    } stage = Stage::Login;
+    bool levelUpShown = false;
     int frames = 0;       // frames in the stage
     int fingerFrames = 0; // frames the finger has stood still
     Motor::Vector2 fingerWas;
@@ -330,9 +350,42 @@ TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsItsTutorialWhichIsDrawn
             if (profile == nullptr) return fail("the HUD shows no profile button");
             EXPECT_TRUE(WindowBox(profile).Holds(static_cast<int>(at.x), static_cast<int>(at.y)))
                 << "the finger points beside the profile button";
+            if (lordLevelsUp && !levelUpShown) {
+                constexpr int32_t ExpPotion = 1600010;
+                if (!Game()->Item().UseItem(ExpPotion, 1, 0, Client::Controller::ItemModifier::Invalid))
+                    return fail("the experience potion was not used");
+                fingerFrames = 0;
+                next(Stage::LevelUp);
+                return true;
+            }
             TapAt(at);
             next(Stage::Ending);
             return true;
+        }
+        case Stage::LevelUp: {
+            if (emcee == nullptr) return fail("the tutorial ended while the level-up popup was open");
+            Client::UILordLevelUpPopup* popup = nullptr;
+            for (auto* shown : Motor::Object::FindObjectsOfType<Client::UILordLevelUpPopup>(false))
+                if (shown->isActiveAndEnabled() && shown->IsOpen) popup = shown;
+            if (popup == nullptr) {
+                if (levelUpShown) {
+                    // Closed: the finger points at the profile again.
+                    if (emcee->FingerShown()) next(Stage::Finger);
+                    return frames < 60 * 10 || fail("the finger did not come back after the level-up popup");
+                }
+                return frames < 60 * 15 || fail("the lord's level-up showed no popup");
+            }
+            if (!levelUpShown) frames = 0;
+            levelUpShown = true;
+            Client::Button* ok = popup->ConfirmButton();
+            if (ok == nullptr || !ok->gameObject()->activeInHierarchy()) return fail("the popup has no OK");
+            if (frames == 60) {
+                Keep(Take(), "3-level-up-over-the-finger");
+                EXPECT_FALSE(emcee->FingerShown()) << "the finger points at the profile the popup hides";
+            }
+            // The player taps the popup's OK (again each second, as a player would).
+            if (frames >= 60 && frames % 60 == 0) TapOn(ok->transform());
+            return frames < 60 * 8 || fail("the level-up popup's OK did not close it");
         }
         case Stage::Ending:
             if (emcee == nullptr && !Client::ContentsTutorialEmcee::IsPlaying()) {
@@ -368,9 +421,19 @@ TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsItsTutorialWhichIsDrawn
     EXPECT_NE(tutorialName.find("ContentsTutorial_Growth"), std::string::npos) << tutorialName;
     EXPECT_EQ(shownCastleLevel, 2) << "the server's record of the shown level came back after the show";
 
+    if (lordLevelsUp) EXPECT_TRUE(levelUpShown);
+
     Client::KvAccount::Release();
     Client::FunnelManager::Release();
     Motor::PlayerPrefs::Unload();
+}
+
+TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsItsTutorialWhichIsDrawnAndPlayedToItsEnd) {
+    Play(false);
+}
+
+TEST_F(ContentTutorialWindow, TheLordsLevelUpDuringTheTutorialTakesTheTapsUntilItsPopupCloses) {
+    Play(true);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controllers/HeroController.h"
+#include "controllers/MailController.h"
 #include "controllers/StudyController.h"
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
@@ -15,6 +16,9 @@
 #include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/BattleReport.h"
+#include "model/records/Mail.h"
+#include "model/records/MailContent.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
@@ -174,6 +178,24 @@ TEST_F(CurrencyCostLoopbackTest, TheSampleDungeonsTakeOneExplorerAndRefuseASecon
         RunUntil(exploring); // the way there takes some fifteen seconds
     ASSERT_TRUE(exploring());
     EXPECT_EQ(serverPlayer->World().GetMarch(sent->ID())->Status(), Model::World::MarchStatus::Exploring);
+
+    // The stay over, the hero comes home and the dungeon's report is in the box: the dungeon, its place
+    // and the monster he met there.
+    const auto home = [&] { return !Mine().World().GetMarch(sent->ID()); };
+    for (int waits = 0; waits < 4 && !home(); ++waits)
+        RunUntil(home);
+    ASSERT_TRUE(home());
+    std::optional<Client::Controller::MailController::MailList> listed;
+    hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Dungeon, [&](auto list) { listed = list; });
+    ASSERT_TRUE(RunUntil([&] { return listed.has_value(); }));
+    std::shared_ptr<Model::Mails::DungeonReport> report;
+    for (const auto& mail : *listed)
+        if (mail && mail->Content() && mail->Content()->DungeonReport())
+            report = mail->Content()->DungeonReport();
+    ASSERT_NE(report, nullptr) << "the exploration ended without a report";
+    EXPECT_EQ(report->Coordinate(), at[0]);
+    EXPECT_GT(report->DungeonID(), 0);
+    EXPECT_EQ(report->MonsterBattleCount(), 1);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "controllers/Wire.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
+#include "data/Cost.h"
 #include "data/ItemCurrencyTrait.h"
 #include "data/ResourceType.h"
 #include "data/Translator.h"
@@ -31,12 +32,14 @@
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceStatusComponent.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
+#include "tests/support/MotorTest.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -240,6 +243,29 @@ TEST_F(DoodleUITest, CurrenciesAndButtonsReadByTheirNames) {
             << caption << " in " << ::testing::PrintToString(captions);
 }
 
+// The sample has no item for the last five currencies (Bahamut ring to the relic of knowledge): their rows
+// add nothing and send nothing, as their resets do, where the add threw the inventory's ItemInvalidID
+// at the player's city (an error popup and a restart per tap). A currency with its item still adds.
+TEST_F(DoodleUITest, ACurrencyWithoutAnItemTakesNoAddAndThrowsNothing) {
+    auto user = Login();
+    panel->Show();
+    MotorTest::EngineLogCapture log;
+    // The rows the page shows without scrolling.
+    for (const char* caption : {"Bahamut ring( 0+ 100.0M )", "Steel lock( 0+ 100.0M )",
+                                "Relic of law( 0+ 100.0M )", "Relic of divinity( 0+ 100.0M )"}) {
+        SCOPED_TRACE(caption);
+        front->Clear();
+        ASSERT_TRUE(Press(caption));
+        EXPECT_TRUE(front->Calls().empty());
+    }
+    EXPECT_EQ(log.Count(Motor::LogType::Exception), 0)
+        << ::testing::PrintToString(log.Messages(Motor::LogType::Exception));
+    front->Clear();
+    ASSERT_TRUE(Press("Medal( 0+ 100.0M )"));
+    EXPECT_EQ(1u, front->To(Routes::Qa::AddCurrency).size());
+    EXPECT_EQ(100'000'000, user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Medal));
+}
+
 TEST_F(DoodleUITest, RemoveShieldOnlyWhileAShieldRuns) {
     auto user = UserBuilder().Build();
     Login(user);
@@ -413,6 +439,28 @@ protected:
 
     int restarts = 0;
 };
+
+// The Master's "Capital Lv.1 (full cost)": the server donates the capital's whole cost by the territory's
+// rule and tells the members, so the client's territory holds it and the row reads ready to build, where
+// the server took the request and changed nothing.
+TEST_F(DoodleLoopbackTest, TheCapitalsFullCostIsDonatedOnTheServerAndTheRowReadsReady) {
+    hub->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); }));
+    Open(Trait::Alliance);
+    ASSERT_TRUE(Press("Capital Lv.1 (full cost)")) << ::testing::PrintToString(Captions());
+    const int32_t family = Model::AllianceBuilding::CapitalFamilyID();
+    const auto capital = Model::AllianceBuilding::Get(family, 1);
+    ASSERT_TRUE(capital && capital->Cost());
+    ASSERT_TRUE(RunUntil([&] {
+        const auto prepared = hub->Alliance().Alliance()->Territory().PreparedCosts();
+        const auto* held = prepared.TryGet(family);
+        return held != nullptr && *held && (*held)->Available(*capital->Cost());
+    })) << "the client's territory never held the capital's cost";
+    Open(Trait::Alliance);
+    EXPECT_TRUE(Shows("Ready to build (Capital Lv.1)")) << ::testing::PrintToString(Captions());
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(restarts, 0);
+}
 
 // The castle's button, pressed until the castle stands at its last level: each press raises it one level,
 // the buildings its next level requires first, and every step is one the server's rules take, so nothing

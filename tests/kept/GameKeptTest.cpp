@@ -22,6 +22,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -33,6 +34,7 @@
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
+#include "controllers/MailController.h"
 #include "controllers/PreferenceController.h"
 #include "controllers/StudyController.h"
 #include "controllers/TrainingController.h"
@@ -52,14 +54,17 @@
 #include "data/Resource.h"
 #include "engine/GameObject.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceBattleLog.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/SimpleQueue.h"
+#include "model/records/BattleReport.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
+#include "model/records/MailContent.h"
 #include "model/user/BookMarkData.h"
 #include "model/user/CityQueue.h"
 #include "model/user/TroopFormation.h"
@@ -88,6 +93,7 @@
 #include "tests/copies/CopiesCheck.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -904,6 +910,64 @@ TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
     const auto& war = hub->Alliance().Alliance()->World();
     ASSERT_TRUE(war.CurrentRallies().ContainsKey(id)) << "the login's alliance has no rally";
     EXPECT_TRUE(war.CurrentMarches().ContainsKey(id));
+    EXPECT_EQ(errors, 0);
+}
+
+// A rally whose waiting time ends while the servers are down sets off on new ones, reaches the castle and
+// fights there: its leader's battle report is in his box and the alliance's war history holds the battle.
+TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
+    const int32_t userID = hub->CurrentUser()->ID();
+    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()})
+        side->Army().AddTroops(Infantry, 100);
+    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+    troops->Set(Infantry, 100);
+    const auto neighbour =
+        Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
+    hub->World().DeclareRally(
+        neighbour,
+        std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::AttackUser, troops, nullptr),
+        0);
+    ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) << "no rally";
+    const int64_t id = hub->CurrentUser()->World().Marches().begin()->first;
+    // Its waiting time is over by the time the servers come back (the next request keeps that).
+    server->Player(userID)->World().GetMarch(id)->SetEndTime(TimeHelper::UtcNow());
+    Flush();
+    KillClient();
+    server.reset();
+
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    // The rally's battle report, as the leader's box lists his battle mails (the sample's carry the sample
+    // battles' ids).
+    const auto reported = [&] {
+        std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> listed;
+        hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle,
+                                        [&](auto list) { listed = list; });
+        if (!RunUntil([&] { return listed.has_value(); })) return false;
+        for (const auto& mail : *listed)
+            if (mail && mail->Content() && mail->Content()->BattleReport() &&
+                mail->Content()->BattleReport()->BattleID() > Tools::SampleHuntBattleID)
+                return true;
+        return false;
+    };
+    bool found = false;
+    for (int waits = 0; waits < 24 && !found; ++waits) {
+        found = reported();
+        if (!found) RunUntil([] { return false; }); // the way to the castle
+    }
+    ASSERT_TRUE(found) << "the rally ended without a battle report";
+    bool answered = false;
+    hub->Alliance().UpdateBattleLog([&] { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    bool logged = false;
+    for (const auto& [key, log] : hub->Alliance().Alliance()->World().BattleLogs())
+        if (log && log->BattleID() > Tools::SampleHuntBattleID && log->IsAttacker()) logged = true;
+    EXPECT_TRUE(logged) << "the alliance's war history has no row of the rally's battle";
     EXPECT_EQ(errors, 0);
 }
 

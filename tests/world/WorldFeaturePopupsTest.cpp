@@ -18,6 +18,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserStatusComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -253,6 +254,8 @@ TEST_F(WorldFeaturePopupsTest, TheHellGateStandsAtItsResetTimeAndTakesExactlyIts
     ASSERT_NE(composer, nullptr);
     composer->gameObject()->SetActive(false);
     Player().Army().AddTroops(4010101, 100); // Infantry T1 at home: a march can set out
+    // The city's obelisk gives the rally its troops (without one the composer says to build it).
+    Player().Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
     const std::size_t toasts = Presented().toasts.size();
     Player().Inventory().RemoveItem(torch->ID(), 1);
     composer->OpenAttackHellGateRally(gate);

@@ -148,6 +148,8 @@ constexpr int32_t SampleGoalFamily = 7101200;
 // gate, the elite farm and the throne), worn by a tenth of its durability since.
 constexpr int32_t SampleCapitalEastward = 2, SampleCapitalSouthward = 8;
 constexpr int32_t SampleCapitalWearTenths = 1;
+// The sample alliance was founded three days ago, a day before its capital was finished.
+constexpr int64_t SampleFoundedHoursAgo = 72;
 
 std::shared_ptr<Model::UserAppearance> Appearance(const Wanderer& wanderer) {
     auto user = std::make_shared<Model::UserAppearance>();
@@ -245,6 +247,11 @@ struct AllianceWorld {
                 alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
                     companion.who.userID, companion.who.name, companion.lordLevel, companion.who.castleLevel,
                     companion.who.power, companion.grade, 1));
+            // Its founder and its members have stood in it since it was founded, before its capital was
+            // finished: their gifts are theirs to open (a member who joins later waits as the rule says).
+            const DateTime founded = player.Now() - TimeSpan::FromHours(SampleFoundedHoursAgo);
+            for (const auto& [userID, member] : alliance->Member().Members())
+                if (member) SetField(*member, "joinedTime", founded);
             // Two members wait for help with their buildings, one of them helped once already.
             auto& support = alliance->Support();
             const auto ask = [&](const Companion& asker, int32_t queueID, int32_t building) {

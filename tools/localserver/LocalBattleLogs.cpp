@@ -375,8 +375,12 @@ BattleTally TallyOf(const BattleLog& log) {
 std::shared_ptr<Model::AllianceBattleLog> SampleHistoryRowFor(int64_t battleID, int32_t userID,
                                                               const std::string& userName, DateTime time) {
     const auto log = SampleLogFor(battleID, userID, userName);
-    if (!log) return nullptr;
-    const BattleTally tally = TallyOf(*log);
+    return log ? HistoryRowOf(*log, battleID, userID, time) : nullptr;
+}
+
+std::shared_ptr<Model::AllianceBattleLog> HistoryRowOf(const BattleLog& log, int64_t battleID, int32_t userID,
+                                                       DateTime time) {
+    const BattleTally tally = TallyOf(log);
     const auto mine = tally.sides.find(userID);
     if (mine == tally.sides.end()) return nullptr;
     const bool attacked = mine->second.attacker;

@@ -96,9 +96,12 @@ struct BattleTally {
 };
 BattleTally TallyOf(const Model::World::BattleLog& log);
 
+// A battle's log as a row of the alliance's war history for the member `userID` who fought in it: his side
+// (attacked or defended), the result for him and the opponent's name; null when he has no side in it.
+std::shared_ptr<Model::AllianceBattleLog> HistoryRowOf(const Model::World::BattleLog& log, int64_t battleID,
+                                                       int32_t userID, DateTime time);
 // A sample battle as a row of the alliance's war history, read off the log its replay plays for the member
-// with the id and name: his side (attacked or defended), the result for him and the opponent's name (the
-// sample opponents belong to no alliance); null for any other id.
+// with the id and name (the sample opponents belong to no alliance); null for any other id.
 std::shared_ptr<Model::AllianceBattleLog> SampleHistoryRowFor(int64_t battleID, int32_t userID,
                                                               const std::string& userName, DateTime time);
 

@@ -993,7 +993,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallServerListRoutes(*this, impl->throne);
     InstallPlayerRoutes(*this);
 #if SKARVO_DEVELOPER_BUILD
-    InstallQaRoutes(*this);
+    InstallQaRoutes(*this, members);
 #endif
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     if (const auto next = impl->keeper->Restore()) impl->nextUserId = std::max(impl->nextUserId, *next);

@@ -433,6 +433,26 @@ void BoundMailBox(std::map<int64_t, std::shared_ptr<Model::Mails::Mail>>& mails)
     }
 }
 
+std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
+                                                               const Model::World::BattleLog& log,
+                                                               int32_t leaderID, int32_t me,
+                                                               const Model::User* lord, DateTime fought) {
+    const BattleTally tally = TallyOf(log);
+    int32_t defenderID = 0;
+    for (const auto& [id, side] : tally.sides)
+        if (!side.attacker) defenderID = id;
+    auto attacker = std::make_shared<Model::Mails::BattleUserGroup>(leaderID, true);
+    auto defender = std::make_shared<Model::Mails::BattleUserGroup>(defenderID, false);
+    for (const auto& [id, side] : tally.sides) {
+        const bool mine = id == me;
+        (side.attacker ? attacker : defender)
+            ->Add(Fighter(id, mine ? lord : nullptr, side.name.value_or(std::string()),
+                          mine ? SampleLordLevel : 7, tally, 0));
+    }
+    return std::make_shared<Model::Mails::BattleReport>(battleID, fought, tally.AttackersWon(), attacker,
+                                                        defender, 0, 0, 0);
+}
+
 void SetUpMailPlayer(Model::User& user) {
     auto& reports = *user.World().gatheringReports;
     const int64_t now = user.DetailTime();

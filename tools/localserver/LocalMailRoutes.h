@@ -12,14 +12,19 @@
 #include <map>
 #include <memory>
 
+#include "core/DateTime.h"
 #include "model/records/MailCategory.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
 }
 namespace Tarnwick::Skarvo::Model::Mails {
+class BattleReport;
 class Mail;
 } // namespace Tarnwick::Skarvo::Model::Mails
+namespace Tarnwick::Skarvo::Model::World {
+class BattleLog;
+}
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -35,6 +40,14 @@ using MailPost = std::function<void(int32_t userID, Model::Mails::MailCategory c
 // never let go. `mails` are by id, which is their order of sending.
 constexpr std::size_t MaxMailsPerBox = 300;
 void BoundMailBox(std::map<int64_t, std::shared_ptr<Model::Mails::Mail>>& mails);
+
+// The battle report of a battle this server fought and recorded under `battleID`, for the player `me` (his
+// look the lord's when the server has him): the attackers led by `leaderID` against the defender, each side's
+// troops, losses and heroes as the battle's log plays them.
+std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
+                                                               const Model::World::BattleLog& log,
+                                                               int32_t leaderID, int32_t me,
+                                                               const Model::User* lord, DateTime fought);
 
 // The gathering reports a new local player has waiting.
 void SetUpMailPlayer(Model::User& user);

@@ -20,11 +20,13 @@
 #include "data/PlantationTraitExtension.h"
 #include "data/TileFamily.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceBattleLog.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/BattleReport.h"
 #include "model/records/Mail.h"
 #include "model/records/MailContent.h"
 #include "model/records/ScoutReport.h"
@@ -37,8 +39,11 @@
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/BattleResult.h"
+#include "model/world/DungeonEncounterLog.h"
+#include "model/world/DungeonTileDetail.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
+#include "model/world/MarchExtraData.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchResultParameter.h"
 #include "model/world/MarchTroopInfo.h"
@@ -597,6 +602,11 @@ private:
                                 {Body(marchID), Body(extra)});
             return;
         }
+        case MarchStatus::Exploring:
+            ReportExploration(*player, *march, now);
+            march->Withdraw(*player, now);
+            Push(userID, march);
+            break;
         default:
             march->Withdraw(*player, now);
             Push(userID, march);
@@ -658,6 +668,8 @@ private:
                         now + TimeSpan::FromSeconds(SampleExplorationSeconds));
             Push(player.ID(), march);
             return;
+        } else if (march->Trait() == MarchTrait::AttackUser && march->IsRallyHost()) {
+            FightRally(player, *march);
         } else if (march->Trait() == MarchTrait::ScoutUser) {
             Scout(player, *march);
         } else if (march->Trait() == MarchTrait::JoinRally && WaitAtRally(player, march)) {
@@ -721,6 +733,56 @@ private:
             hunting->battleResult = result;
             hunting->coordinate = at;
             report.content->huntingReport = hunting;
+        });
+    }
+
+    // The rally reached the castle it set off for and fights there by the sample battle's rules (the host's
+    // troops led against the castle's defender, as the sample battle plays it): the battle is recorded for
+    // its replay, the host and each member who is a player of this server get its report, and the alliance's
+    // war history gets its row.
+    void FightRally(Model::User& player, const Model::World::March& march) {
+        const std::string leader = FighterName(&player, player.ID());
+        const int64_t battleID = battles->Record([&](int64_t) {
+            return SampleBattleLog(player.ID(), leader, SampleBattleDefenderID, SampleBattleDefenderName);
+        });
+        const auto log = battles->Find(battleID);
+        if (!log) return;
+        const DateTime now = player.Now();
+        std::vector<int32_t> fighters{player.ID()};
+        if (const auto& rally = march.Rally())
+            for (const auto& [userID, participant] : rally->Participants())
+                if (userID != player.ID() && server.Player(userID)) fighters.push_back(userID);
+        for (const int32_t userID : fighters) {
+            const auto fighter = userID == player.ID() ? nullptr : server.Player(userID);
+            const Model::User* lord = fighter ? fighter.get() : &player;
+            mail(userID, Model::Mails::MailCategory::Battle, [&](Model::Mails::Mail& report) {
+                report.content->battleReport =
+                    FoughtBattleReport(battleID, *log, player.ID(), userID, lord, now);
+            });
+        }
+        if (!alliances) return;
+        alliances(player.ID(), [&](Model::Alliance* alliance) {
+            if (alliance == nullptr) return;
+            if (auto row = HistoryRowOf(*log, battleID, player.ID(), now))
+                alliance->World().AddBattleLog(std::move(row));
+        });
+    }
+
+    // The heroes' stay in the dungeon is over: they met the dungeon's first monster and won (the sample's
+    // exploration holds that one encounter, which brings nothing), and the dungeon's report lands in the box
+    // with the march's encounters.
+    void ReportExploration(Model::User& player, Model::World::March& march, DateTime now) {
+        const auto tile = SampleTileAt(player, march.Destination());
+        if (!tile || !tile->Dungeon()) return;
+        if (!march.ExtraData()) march.SetExtraData(std::make_shared<Model::World::MarchExtraData>());
+        for (const auto& [monsterID, count] : tile->Dungeon()->Monsters())
+            if (count > 0) {
+                march.ExtraData()->AddDungeonEncounter(
+                    now, std::make_shared<Model::World::DungeonEncounterLog>(monsterID, 0, 0));
+                break;
+            }
+        mail(player.ID(), Model::Mails::MailCategory::Dungeon, [&](Model::Mails::Mail& report) {
+            report.content->dungeonReport = std::make_shared<Model::Mails::DungeonReport>(*tile, march);
         });
     }
 

@@ -9,11 +9,17 @@
 #include <optional>
 
 #include "core/Logger.h"
+#include "data/AllianceBuilding.h"
 #include "data/Building.h"
+#include "data/Cost.h"
 #include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
 #include "data/Resource.h"
 #include "data/ResourceType.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -28,6 +34,7 @@ namespace Tarnwick::Skarvo::Tools {
 
 namespace {
 
+using Model::ResourceType;
 using RouteValues::Arg;
 
 bool Fits(int32_t held, int32_t amount) {
@@ -54,7 +61,7 @@ void On(LocalGameServer& server, const Model::Net::Route<Signature>& route, F ch
 
 } // namespace
 
-void InstallQaRoutes(LocalGameServer& server) {
+void InstallQaRoutes(LocalGameServer& server, AllianceOfMember alliances) {
     On(server, Routes::Qa::AddCash, [](Model::User& user, const ReceivedRequest& request) {
         const int32_t amount = Arg<int32_t>(request, 0).value_or(0);
         if (Fits(user.Inventory().Gold(), amount)) user.Inventory().DepositGold(amount, 0);
@@ -112,9 +119,59 @@ void InstallQaRoutes(LocalGameServer& server) {
         if (id && Model::Item::Exist(*id) && Fits(user.Inventory().GetItemCount(*id), count))
             user.Inventory().AddItem(*id, count);
     });
-    // The local world keeps no territory donations: the request is taken and changes nothing.
-    server.SetRoute(Routes::Qa::AllianceFullPreparedCost,
-                    [](const ReceivedRequest&) { return ServerReply::None(); });
+    // The Master's full cost of the next level of a territory building: what is still missing of each
+    // resource and item is donated by the territory's rule (a resource's remainder at once, an item one at
+    // a time), and every member, the Master too, hears each part as a member's donation.
+    server.SetRoute(Routes::Qa::AllianceFullPreparedCost, [&server,
+                                                           alliances](const ReceivedRequest& request) {
+        const int32_t family = Arg<int32_t>(request, 0).value_or(0);
+        if (!alliances) return ServerReply::None();
+        alliances(request.UserID, [&](Model::Alliance* alliance) {
+            if (alliance == nullptr) return;
+            const auto member = alliance->Member().Get(request.UserID);
+            if (!member || member->Grade() != Model::AllianceMemberGrade::Master) return;
+            auto& territory = alliance->Territory();
+            const auto levels = territory.BuildingLevels();
+            const int32_t* level = levels.TryGet(family);
+            const auto target = Model::AllianceBuilding::Get(family, (level != nullptr ? *level : 0) + 1);
+            if (!target || !target->Cost()) return;
+            const Model::Cost& cost = *target->Cost();
+            const auto tell = [&](auto notice, auto... args) {
+                for (const auto& [userID, held] : alliance->Member().Members())
+                    server.PushNoticeTo(userID, notice, {RouteValues::Body(args)...});
+            };
+            try {
+                for (const ResourceType type :
+                     {ResourceType::Food, ResourceType::Wood, ResourceType::Iron, ResourceType::Mana}) {
+                    const auto prepared = territory.PreparedCosts();
+                    const auto* found = prepared.TryGet(family);
+                    const int32_t have = found != nullptr && *found && (*found)->Resource()
+                                             ? (*found)->Resource()->GetValue(type)
+                                             : 0;
+                    const int32_t need = cost.Resource() ? cost.Resource()->GetValue(type) : 0;
+                    if (need <= have) continue;
+                    territory.Prepare(target->ID(), type, need - have);
+                    tell(Notices::Territory::PrepareResource, target->ID(), static_cast<int32_t>(type),
+                         need - have);
+                }
+                for (const auto& [itemID, count] : cost.Items()) {
+                    const auto prepared = territory.PreparedCosts();
+                    const auto* found = prepared.TryGet(family);
+                    int32_t have = 0;
+                    if (found != nullptr && *found)
+                        for (const auto& [heldID, heldCount] : (*found)->Items())
+                            if (heldID == itemID) have = heldCount;
+                    for (; have < count; ++have) {
+                        territory.Prepare(target->ID(), itemID);
+                        tell(Notices::Territory::PrepareItem, target->ID(), itemID);
+                    }
+                }
+            } catch (const std::exception& error) {
+                Logger::Warning("Local qa full cost refused: {0}", {FormatArg(std::string(error.what()))});
+            }
+        });
+        return ServerReply::None();
+    });
 }
 
 } // namespace Tarnwick::Skarvo::Tools

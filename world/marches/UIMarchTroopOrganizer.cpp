@@ -455,19 +455,26 @@ void UIMarchTroopOrganizer::OpenGatheringMarchOrganizer(const std::string& targe
     });
 }
 
-void UIMarchTroopOrganizer::OpenRally(const std::string& targetName, Model::World::Coordinate destination,
+bool UIMarchTroopOrganizer::OpenRally(const std::string& targetName, Model::World::Coordinate destination,
                                       int32_t tileFamilyID, MarchTrait trait) {
     Model::User* user = MarchUser();
     hostRallyMarchTroopCount = user != nullptr ? user->Status()[ModifierTrait::MaxRallyTroopValue] : 0;
     if (auto alliance = CurrentAlliance())
         hostRallyMarchTroopCount =
             alliance->Status().GetFinalValue(ModifierTrait::MaxRallyTroopValue, hostRallyMarchTroopCount);
+    // The rally's troops come from the city's obelisk: a city that has none yet (its castle unlocks it, it
+    // is not built) would lead a rally of no troops. The player is told to build it instead.
+    if (hostRallyMarchTroopCount <= 0) {
+        Toast(Model::ToastTrait::RallyLocked);
+        return false;
+    }
     InitMarching(targetName, destination, trait, tileFamilyID);
     isRally = true;
     Show(rallyTimeBar.Get(), true);
     // Each rally starts from the shortest waiting time, whatever the last one chose.
     for (int32_t i = MaxRallyTimerSlot - 1; i >= 0; --i)
         if (Toggle* t = rallyTimeToggleList[static_cast<std::size_t>(i)].Get()) t->SetIsOn(i == 0);
+    return true;
 }
 
 void UIMarchTroopOrganizer::OpenAttackUserRally(TileModel* model) {
@@ -513,8 +520,8 @@ void UIMarchTroopOrganizer::OpenAttackHellGateRally(HellGateModel* model) {
         Toast(Model::ToastTrait::NoResource, torch ? Translator::Get(torch->Name()) : std::string());
         return;
     }
-    OpenRally(model->Name(), model->Location(), model->ID(), MarchTrait::AttackHellGate);
-    ShowBloodyTorch(owned);
+    if (OpenRally(model->Name(), model->Location(), model->ID(), MarchTrait::AttackHellGate))
+        ShowBloodyTorch(owned);
 }
 
 void UIMarchTroopOrganizer::ShowBloodyTorch(int32_t owned) {

@@ -155,7 +155,8 @@ public:
                              int32_t tileFamilyID, bool isAutoHunt);
     void OpenGatheringMarchOrganizer(const std::string& targetName, Model::World::Coordinate destination,
                                      int32_t resourceVal, int32_t tileFamilyID, int32_t resourceWeight);
-    void OpenRally(const std::string& targetName, Model::World::Coordinate destination, int32_t tileFamilyID,
+    // False (with the toast that says why) when the rally would take no troops: nothing opens.
+    bool OpenRally(const std::string& targetName, Model::World::Coordinate destination, int32_t tileFamilyID,
                    Model::World::MarchTrait trait);
     void OpenAttackUserRally(TileModel* model);
     void OpenAttackHellGateRally(HellGateModel* model);

@@ -22,6 +22,7 @@
 #include "city/scene/CityScene.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "core/SkarvoException.h"
 #include "data/AllianceContent.h"
 #include "data/AllianceFlagPreset.h"
 #include "engine/GameObject.h"
@@ -37,7 +38,9 @@
 #include "model/alliance/AllianceFlagComponent.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceWorldComponent.h"
+#include "model/user/AllianceGift.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
@@ -171,6 +174,71 @@ TEST_F(AllianceWiringEndToEnd, TheGiftBubbleOpensTheGiftScreenAndClosingTheMainS
 
 // An alliance's card from the recommended list shows the alliance's flag with the leaflet's mark; Contact
 // leader, once the server opened the room, opens the private chat with the leader and closes the card.
+// The sample alliance's Master, who founded it long ago, opens the gifts waiting for him from its gift
+// screen: the server draws each box into his inventory and his row shows what it held. A second returning
+// player joins the same alliance now: his gift waits the day a new member waits, the row says how long,
+// and the server refuses it as the client does.
+class SampleAllianceGifts : public AllianceWiringEndToEnd {
+protected:
+    void ConfigureGameServer(Tools::LocalGameServer::Options&) override {}
+    std::size_t Opens() const {
+        std::size_t count = 0;
+        for (const auto& request : gameServer->Requests())
+            if (request.Route == Routes::Alliance::OpenGift.Name) ++count;
+        return count;
+    }
+    // The gift screen's first row, as the city's gift bubble opens it.
+    Client::AllianceGiftListItem* FirstRow() {
+        Client::AllianceUIBind* hub = Hub();
+        if (hub == nullptr) return nullptr;
+        City()->OpenAllianceGift();
+        RunFor(0.2f);
+        Client::AllianceGiftPopup* screen = hub->GiftPopup();
+        if (screen == nullptr || !screen->IsOpen) return nullptr;
+        for (auto* row : screen->GetComponentsInChildren<Client::AllianceGiftListItem>(false))
+            if (row->Data && row->Data->Gift && !row->Data->IsOpen()) return row;
+        return nullptr;
+    }
+};
+
+TEST_F(SampleAllianceGifts, TheFoundingMasterOpensHisGiftsAndANewMemberWaitsItsDay) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    const int32_t master = Player().ID();
+    ASSERT_EQ(Game()->Alliance().Alliance()->Member().MasterUserID(), master);
+    Client::AllianceGiftListItem* row = FirstRow();
+    ASSERT_NE(row, nullptr) << "the sample's gifts are listed";
+    const int32_t key = row->Data->Key;
+    row->OnClickOpen(); // the row's Open button
+    ASSERT_TRUE(RunUntil([&] {
+        const auto gifts = Player().Alliance().Gifts();
+        return gifts.ContainsKey(key) && gifts[key] && gifts[key]->IsOpen();
+    })) << ::testing::PrintToString(popups);
+    const auto server = gameServer->Player(master);
+    ASSERT_NE(server, nullptr);
+    EXPECT_TRUE(server->Alliance().Gifts()[key]->IsOpen());
+    EXPECT_EQ(Opens(), 1u);
+
+    // A second player (a new account) joins the sample alliance now.
+    Stop();
+    std::filesystem::remove_all(root / "data");
+    std::filesystem::create_directories(root / "data");
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_NE(Player().ID(), master);
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    row = FirstRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(TextAt(row, "Gift_Bg/Group_Text/Text_TimeExpired/Text_01"), "Opens in");
+    const std::string wait = TextAt(row, "Gift_Bg/Group_Text/Text_TimeExpired/Text_Time");
+    EXPECT_TRUE(wait == "1d 00:00:00" || wait.rfind("23:", 0) == 0) << wait << ": a day from his joining";
+    const std::size_t before = Opens();
+    // The row's Open: the client's rule refuses it (its toast), as the server would.
+    EXPECT_THROW(row->OnClickOpen(), SkarvoException);
+    RunFor(0.3f);
+    EXPECT_EQ(Opens(), before) << "a gift the rule refuses was asked for";
+    EXPECT_FALSE(Player().Alliance().Gifts()[row->Data->Key]->IsOpen());
+}
+
 TEST_F(AllianceWiringEndToEnd, TheCardShowsTheFlagAndContactLeaderOpensThePrivateChat) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     // The chat service opens rooms with the local world's residents (it runs beside the game server in

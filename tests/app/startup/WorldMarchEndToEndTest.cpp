@@ -75,11 +75,13 @@
 #include "tests/support/ModelTesting.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/LabelButton.h"
 #include "ui/controls/Toggle.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/PopupFactor.h"
 #include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/ToastMessage.h"
 #include "ui/popups/UIManager.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
@@ -860,6 +862,48 @@ protected:
         return true;
     }
 };
+
+// The sample alliance's member leads a rally on the neighbour's castle: the composer takes the troops at
+// home up to the obelisk's rally troops.
+TEST_F(WorldMarchEndToEnd, TheRallyComposerTakesTheTroopsAtHomeUpToTheObelisksTroops) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    TapTile(*world, Neighbour(*world)->Location(), 2);
+    PressFunction(*world, FunctionType::Rally);
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr) << ::testing::PrintToString(popups);
+    EXPECT_TRUE(composer->IsRally());
+    RunFor(0.3f);
+    EXPECT_GT(composer->HostRallyMarchTroopCount(), 0);
+    EXPECT_GT(composer->TroopsAttendant().TotalTroopCapacity(), 0);
+}
+
+// A city whose castle unlocks the obelisk but that has none built has no rally troops: the castle's Rally
+// says to build it and opens no composer of "0/0" troops.
+TEST_F(WorldMarchEndToEnd, WithoutAnObeliskBuiltTheRallySaysToBuildOne) {
+    constexpr int32_t ObeliskFamily = 1101500;
+    prepare = [this](Model::User& player) {
+        const auto server = gameServer->Player(player.ID());
+        for (Model::User* side : {&player, server.get()})
+            for (const auto& [key, id] : side->City().Buildings())
+                if (id / 100 * 100 == ObeliskFamily) {
+                    side->City().ClearBuilding(key);
+                    break;
+                }
+    };
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    ASSERT_TRUE(Player().City().Unlocked(Model::BuildingTrait::HolyObelisk));
+    TapTile(*world, Neighbour(*world)->Location(), 2);
+    PressFunction(*world, FunctionType::Rally);
+    EXPECT_EQ(OpenComposer(*world), nullptr) << "a rally composer of no troops opened";
+    Client::ToastMessage* toast = Client::UIManager::Instance()->Toast();
+    ASSERT_TRUE(toast != nullptr && toast->Opened && toast->Description() != nullptr);
+    EXPECT_EQ(toast->Description()->Text().value_or(""), "Build an obelisk to start rallies.");
+    EXPECT_TRUE(To(Routes::World::DeclareRally.Name).empty());
+}
 
 // The castle's Rally opens the composer leading a rally; each opening starts from the shortest waiting time,
 // the bar keeps one time chosen, and the time last picked and the confirmation declare the rally with the
