@@ -10,6 +10,7 @@
 
 #include "controllers/RankController.h"
 #include "core/EventArgs.h"
+#include "core/Subscription.h"
 #include "data/RankingTrait.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
