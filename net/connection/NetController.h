@@ -16,8 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/Logger.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/ServerInfo.h"
+#include "net/codec/MessageText.h"
 #include "net/connection/Communicator.h"
 #include "net/connection/GameHooks.h"
 #include "net/connection/MainThreadQueue.h"
@@ -147,6 +149,14 @@ public:
     void Register(const Model::Net::Notice<P...>& notice,
                   std::type_identity_t<std::function<void(P...)>> handler) {
         Register(notice.Name, Model::Net::NoticeHandler::Make<P...>(std::move(handler)));
+    }
+
+    // Logs "<message><obj>" at information level, `obj` in its text form (net/codec/MessageText.h): a
+    // record as its named members, a map, a list or a value. A debugging aid; the caller includes the
+    // contract header of the record it logs.
+    template <class T> static void WriteMessage(std::string_view message, const T& obj) {
+        Logger::Info("{0}{1}",
+                     {FormatArg(message), FormatArg(::Tarnwick::Skarvo::Net::MessageText::Aggregate(obj))});
     }
 
     Model::Net::Communicator* CurrentCommunicator() const { return communicator.get(); }

@@ -1457,6 +1457,42 @@ TEST_F(WorldContextMenuTest, AMarchRowsTapOpensItsSitesMenuBesideTheList) {
                                      << ")";
 }
 
+// A pushed change of the dungeon an expedition explores follows the first of the player's marches to it:
+// while that one explores, the popup stays and takes the new tile, even beside a later march there that
+// turns back; once the first turns back, the popup closes.
+TEST_F(WorldContextMenuTest, AnExpeditionsDungeonChangeFollowsTheFirstMarchToIt) {
+    SampleContent::AddFolder(SampleContentDir(), "UI_Prefabs/Dungeon");
+    constexpr int32_t Dungeon = 6600301; // the local server's sample dungeon beside each castle
+    const Coordinate at(castle.X + 4, castle.Y - 6);
+    Send({SampleWorld::Spawned(at, Dungeon, Clock())});
+    auto* site = world->GetWorldModel()->GetShowingTile(at);
+    ASSERT_NE(site, nullptr);
+    ASSERT_TRUE(site->Tile() && site->Tile()->Dungeon());
+
+    const auto toDungeon = [&](int32_t number, MarchStatus status) {
+        auto march = ReportedMarch(User().ID(), number, 100, Clock().AddHours(2));
+        march->SetTrait(MarchTrait::Dungeon);
+        march->SetDestination(at);
+        march->SetStatus(status);
+        User().World().UpdateMarch(march);
+        return march;
+    };
+    auto exploring = toDungeon(3, MarchStatus::Exploring);
+    toDungeon(6, MarchStatus::Withdrawing);
+    world->OpenDungeonExpedition(exploring->ID(), site);
+    Frame();
+    auto* popup = Motor::Object::FindObjectOfType<Client::DungeonExpeditionPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen);
+
+    Hub().World().UpdateTile(at, SampleWorld::Spawned(at, Dungeon, Clock()));
+    EXPECT_TRUE(popup->IsOpen) << "the later march turning back is not the expedition's";
+
+    exploring->SetStatus(MarchStatus::Withdrawing);
+    Hub().World().UpdateTile(at, SampleWorld::Spawned(at, Dungeon, Clock()));
+    EXPECT_FALSE(popup->IsOpen);
+}
+
 TEST_F(WorldContextMenuTest, AMarchTheServerReportsJoinsTheMarchListOnTheMap) {
     Client::UIWorldHUD* hud = world->WorldHUD();
     ASSERT_NE(hud, nullptr);

@@ -30,6 +30,7 @@
 #include "data/TextKey.h"
 #include "engine/Application.h"
 #include "heroes/hall/HeroCollectorEffectUI.h"
+#include "heroes/lord/LordAccountPopup.h"
 #include "heroes/lord/LordStatusPopups.h"
 #include "hud/AppVersion.h"
 #include "hud/HudScene.h"
@@ -42,6 +43,7 @@
 #include "hud/widgets/PurchasePopup.h"
 #include "hud/widgets/ScenePopups.h"
 #include "model/user/User.h"
+#include "model/user/UserAccountComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "net/connection/GameHooks.h"
 #include "net/connection/Routes.h"
@@ -53,8 +55,10 @@
 #include "shop/UIPurchasePopup.h"
 #include "social/reports/ReportReplay.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tutorial/IntroEmcee.h"
 #include "ui/popups/UIHooks.h"
+#include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/marches/MarchPopups.h"
@@ -422,6 +426,30 @@ TEST_F(ReturningHookComposition, TheRefusalOfAnAlreadyDoneAllianceBuildingRestar
                              std::chrono::seconds(20)));
         RunFor(0.3f);
     }
+}
+
+// The account page leaves the platform before a restart by the account's kind: a guest is unregistered
+// from the publisher's service, a bound account logs out of it.
+TEST_F(HookComposition, TheAccountPagesRestartUnregistersAGuestAndLogsOutABoundAccount) {
+    EnterCity();
+    Model::User& user = *Game()->CurrentUser();
+    ASSERT_EQ(user.Account().AccountType(), Model::AccountType::Guest);
+    auto* page = Client::UIManager::Instance()->LoadPopupUI<Client::LordAccountPopup>(
+        Client::LordAccountPopup::AssetPath, City()->PopupLayer()->transform(), true);
+    ASSERT_NE(page, nullptr);
+    LogCapture log;
+    const auto removed = [&] {
+        std::vector<std::string> calls;
+        for (const std::string& line : log.Messages(LogLevel::Info))
+            if (line.starts_with("[stand-in] ") && line.ends_with(": the stored account is removed"))
+                calls.push_back(line.substr(11, line.find(':') - 11));
+        return calls;
+    };
+    page->ProcessRestart();
+    EXPECT_EQ(removed(), std::vector<std::string>{"unregisterService"});
+    user.Account().SetAccountType(Model::AccountType::Facebook);
+    page->ProcessRestart();
+    EXPECT_EQ(removed(), (std::vector<std::string>{"unregisterService", "logout"}));
 }
 
 // A first-time player cannot pinch the camera until the tutorial is over.
