@@ -762,7 +762,7 @@ TEST_F(MailScreensTest, TheScoutedTileShowsItsPictureOrTheBuildingsFlagAndDurabi
         mail->content->scoutReport = report;
         scout->Show(mail);
         Frame();
-        return scout->TileInfo();
+        return scout->TileInfo()->transform();
     };
     Motor::Transform* tile = show(ScoutMailType::Plantation);
     ASSERT_NE(tile, nullptr);
@@ -870,14 +870,14 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
     scout->Show(mail);
     Frame();
 
-    Motor::Transform* heroes = scout->HeroList()->Find("Contents");
+    Motor::Transform* heroes = scout->HeroList()->transform()->Find("Contents");
     ASSERT_NE(heroes, nullptr);
     std::vector<std::pair<int32_t, int32_t>> shown;
     for (auto* row : heroes->GetComponentsInChildren<Client::UITroopHeroListItem>(true))
         shown.emplace_back(row->Data()->HeroAppearance->Rank(), row->Data()->HeroAppearance->Level());
     EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {1, 9}, {3, 5}}));
 
-    Motor::Transform* buffs = scout->BuffList()->Find("Contents");
+    Motor::Transform* buffs = scout->BuffList()->transform()->Find("Contents");
     ASSERT_NE(buffs, nullptr);
     const auto rows = buffs->GetComponentsInChildren<Client::AbilityDetailListItem>(true);
     ASSERT_EQ(rows.size(), military->Details().size());
@@ -994,7 +994,7 @@ TEST_F(MailScreensTest, TheScoutedLordCarriesHisAllianceTagAndTheTilesButtonGoes
     Frame();
     ASSERT_NE(scout->TileInfo(), nullptr);
     Client::Button* search = nullptr;
-    for (auto* button : scout->TileInfo()->GetComponentsInChildren<Client::Button>(true))
+    for (auto* button : scout->TileInfo()->transform()->GetComponentsInChildren<Client::Button>(true))
         if (button->gameObject()->name() == "Group_Search") search = button;
     ASSERT_NE(search, nullptr);
     search->OnClick();
