@@ -98,151 +98,434 @@ void DetailReportUserListItem::OnPointerClick(Motor::PointerEventData&) {
     if (Data && Data->SelectAction) Data->SelectAction();
 }
 
+// ---- A scouted participant ----
+
+ScoutedUserUIFactor::ScoutedUserUIFactor(const Model::Mails::ScoutedUser& user, DateTime sendTime)
+    : IconIndex(user.IconIndex()), Level(user.Level()), Name(user.Name().value_or(std::string())),
+      SendTime(sendTime), AllianceID(user.AllianceID()) {
+    if (user.Troops()) Troops = *user.Troops();
+    if (user.Heroes()) Heroes = *user.Heroes();
+    if (user.DefaultModifierValues()) DefaultModifierValues = *user.DefaultModifierValues();
+    if (user.AdditionalModifierValues()) AdditionalModifierValues = *user.AdditionalModifierValues();
+}
+
+ScoutedCityUIFactor::ScoutedCityUIFactor(const Model::Mails::ScoutedCity& city, DateTime sendTime) {
+    IconIndex = city.IconIndex();
+    Level = city.Level();
+    Name = city.Name().value_or(std::string());
+    SendTime = sendTime;
+    AllianceID = city.AlliacneID();
+    HP = city.HP();
+    if (city.Resource()) Resource = *city.Resource();
+    if (city.Troops()) Troops = *city.Troops();
+    if (city.Heroes()) Heroes = *city.Heroes();
+    if (city.DefaultModifierValues()) DefaultModifierValues = *city.DefaultModifierValues();
+    if (city.AdditionalModifierValues()) AdditionalModifierValues = *city.AdditionalModifierValues();
+}
+
+// ---- The sections ----
+
+namespace {
+
+// How long ago `sent` was, by the model clock, in words.
+std::string AgeSince(Controller::GameController* game, DateTime sent) {
+    Controller::GameController* current = game != nullptr ? game : Controller::GameController::Instance();
+    const auto* user = current != nullptr ? current->CurrentUser().get() : nullptr;
+    return UITextExtension::AsTimeText((user != nullptr ? user->Now() : sent) - sent);
+}
+
+// The place as "x.y" on `label`, and `button` moving the world map there.
+void ShowCoordinate(Label* label, Button* button, Model::World::Coordinate coordinate) {
+    SetText(label, std::to_string(coordinate.X) + "." + std::to_string(coordinate.Y));
+    if (button != nullptr)
+        button->SetAction([coordinate](void*, EventArgs<>&) {
+            SceneHelper::Content::MoveToWorldWithCoordinate(coordinate);
+        });
+}
+
+} // namespace
+
+void ReportPopupInfo::SetVisible(bool shown) {
+    gameObject()->SetActive(shown);
+}
+
+Motor::Transform* ReportPopupInfo::GetContentsTransform() const {
+    return transform()->Find("Contents");
+}
+
+Motor::Transform* ReportPopupInfo::GetUnidentifiableTransform() const {
+    return transform()->Find("Text_non");
+}
+
+void ReportPopupInfo::ShowContents() {
+    SetNodeActive(GetContentsTransform(), true);
+    SetNodeActive(GetUnidentifiableTransform(), false);
+}
+
+void ReportPopupInfo::ShowUnidentified() {
+    SetNodeActive(GetContentsTransform(), false);
+    SetNodeActive(GetUnidentifiableTransform(), true);
+}
+
+void ReportPopupInfo::DestroyContents(std::string_view kept) {
+    Motor::Transform* contents = GetContentsTransform();
+    if (contents == nullptr) return;
+    for (int i = contents->childCount() - 1; i >= 0; --i) {
+        Motor::Transform* child = contents->GetChild(i);
+        if (!kept.empty() && child->name() == kept) continue;
+        child->SetParent(nullptr);
+        Motor::Object::Destroy(child->gameObject());
+    }
+}
+
+void ReportPopupPlayerInfo::SetVisible(bool shown) {
+    gameObject()->SetActive(shown);
+}
+
+void ReportPopupPlayerInfo::ShowName(std::string_view text) {
+    SetText(FindLabel("Name", transform()), text);
+}
+
+void ReportPopupPlayerInfo::Set(const ScoutedUserUIFactor* user, Model::World::Coordinate coordinate,
+                                bool showSubInformation, bool showUserName, bool showHP) {
+    SetVisible(user != nullptr);
+    if (user == nullptr) return;
+    const auto* city = dynamic_cast<const ScoutedCityUIFactor*>(user);
+    // "Lv.12 [TAG]Name" in an alliance, "Lv.12 Name" without.
+    if (showUserName)
+        UI::UIHelper::ApplyAllianceShortNameToLabel(user->AllianceID, FindLabel("Name", transform()),
+                                                    "Lv." + std::to_string(user->Level) + " ", user->Name);
+    else
+        ShowName("???");
+    SetNodeActive(FindChild("Group_Text", transform()), showSubInformation);
+    Motor::Transform* life = FindChild("Lord_Life", transform());
+    SetNodeActive(life, city != nullptr);
+    if (showSubInformation) {
+        SetText(FindLabel("Time", transform()), AgeSince(game, user->SendTime));
+        if (city != nullptr && life != nullptr)
+            SetText(FindLabel("PlusNum", life),
+                    showHP ? UITextExtension::AsCommaString(city->HP) : std::string("???"));
+    }
+    SetCoordinate(coordinate);
+    SetIcon(user->IconIndex);
+}
+
+void ReportPopupPlayerInfo::Set(const Model::Mails::BattleUser& user) {
+    ShowName("Lv." + std::to_string(user.CastleLevel()) + " " + user.Name().value_or(std::string()));
+    SetCoordinate(user.Coordinate());
+    SetIcon(user.IconIndex());
+    SetNodeActive(FindChild("Time", transform()), false);
+}
+
+void ReportPopupPlayerInfo::Set(const Model::Mails::HellGateReport& report) {
+    const auto gate = Model::HellGate::Get(report.HellGateID());
+    ShowName(gate ? "Lv." + std::to_string(gate->Level()) + " " + gate->Name() : std::string("???"));
+    SetCoordinate(report.HellGateCoordinate());
+    SetIcon(PVPBattleInformationFactor::HellGatePortrait);
+}
+
+void ReportPopupPlayerInfo::SetCoordinate(Model::World::Coordinate coordinate) {
+    if (Button* search = FindButton("Group_Search", transform()))
+        ShowCoordinate(FindLabel("Text_Location", search->transform()), search, coordinate);
+}
+
+void ReportPopupPlayerInfo::SetIcon(int32_t iconIndex) {
+    ShowPlayerPortrait(transform(), iconIndex);
+}
+
+void ReportPopupPlayerInfo::SetIcon(std::string_view iconName) {
+    ShowPortraitIcon(transform(), iconName);
+}
+
+void ReportPopupTileInfo::Set(ScoutMailType scoutType, const Model::Mails::ScoutReport& report,
+                              DateTime receivedTime) {
+    if (scoutType == ScoutMailType::UserCity) {
+        SetVisible(false);
+        return;
+    }
+    SetVisible(true);
+    SetIcon(scoutType, report);
+    const auto family = Model::TileFamily::Get(report.TileFamilyID());
+    Label* name = FindLabel("Text_Name", transform());
+    const bool building = scoutType == ScoutMailType::AllianceBuiilding;
+    Motor::Transform* durability = FindChild("Durability", transform());
+    Motor::Transform* flagHolder = FindChild("Alliance_Profile", transform());
+    SetNodeActive(durability,
+                  building && report.WatchableLevel() >=
+                                  static_cast<int32_t>(ScoutPopupMenu::WatchableLevel::ShowDurability));
+    SetNodeActive(flagHolder, building);
+    if (building) {
+        UI::UIHelper::ApplyAllianceNameAndShortNameToLabel(report.RepresentativeID(), name);
+        const auto row = Model::AllianceBuilding::Get(report.AllianceBuildingID());
+        if (durability != nullptr)
+            SetText(FindLabel("Num", durability),
+                    UITextExtension::AsCommaString(report.Durability()) + "/" +
+                        UITextExtension::AsCommaString(row ? row->Durability() : 0));
+        if (UIAllianceFlagPreset* flag = AttachFlagPreset(flagHolder))
+            flag->Bind(report.FlagShapeID(), report.FlagColorID(), report.FlagMarkID());
+    } else if (scoutType == ScoutMailType::Plantation) {
+        SetText(name,
+                family ? "Lv." + std::to_string(family->Level()) + " " + family->Name() : std::string("???"));
+    } else {
+        SetText(name, family ? family->Name() : std::string("???"));
+    }
+    SetCoordinate(report.Coordinate());
+    SetText(FindLabel("Time", transform()), AgeSince(game, receivedTime));
+}
+
+void ReportPopupTileInfo::SetIcon(ScoutMailType scoutType, const Model::Mails::ScoutReport& report) {
+    Image* icon = FindImage("Resource_Profile", transform());
+    if (icon == nullptr) return;
+    // The tile's picture: the resource of a site, the throne post's own icon; none for a building.
+    SetNodeActive(icon->transform(), scoutType != ScoutMailType::AllianceBuiilding);
+    const auto family = Model::TileFamily::Get(report.TileFamilyID());
+    if (scoutType == ScoutMailType::Plantation && family)
+        icon->SetImage(AssetAssist::LoadPlantationResourceIcon(family->PlantationTrait()));
+    else if (scoutType == ScoutMailType::ThronePost && family && family->Icon())
+        icon->SetImage(AssetAssist::LoadIcon(*family->Icon()));
+}
+
+void ReportPopupTileInfo::SetCoordinate(Model::World::Coordinate coordinate) {
+    // The tile's label and its button stand apart.
+    ShowCoordinate(FindLabel("Text_Location", transform()), FindButton("Group_Search", transform()),
+                   coordinate);
+}
+
+void ReportPopupUserList::Bind() {
+    auto* found = FindChild<ReportPopupUserScroll>(transform());
+    if (found == nullptr)
+        if (Motor::Transform* view = FindChild("Scroll View", transform()))
+            found = view->gameObject()->GetOrAddComponent<ReportPopupUserScroll>();
+    if (found == nullptr) return;
+    found->SetItemPrefabPath(DetailReportUserListItem::Path);
+    found->SetRowType<DetailReportUserListItem>();
+    scroll = found;
+}
+
+void ReportPopupUserList::SetRows(const std::shared_ptr<std::vector<DetailReportUserDataPtr>>& rows) {
+    if (ReportPopupUserScroll* strip = scroll.Get()) strip->InitData(rows);
+}
+
+void ReportPopupUserList::Redraw() {
+    if (ReportPopupUserScroll* strip = scroll.Get()) strip->RefreshItems();
+}
+
+void ReportPopupBuffList::ClearBuffList() {
+    DestroyContents();
+}
+
+AbilityDetailListItem* ReportPopupBuffList::AddBuff(const std::shared_ptr<const Model::AbilityDetail>& detail,
+                                                    int32_t defaultValue, int32_t additionalValue) {
+    Motor::Transform* contents = GetContentsTransform();
+    if (contents == nullptr) return nullptr;
+    auto* row = AssetAssist::Instantiate<AbilityDetailListItem>(BuffRowPath, contents);
+    if (row != nullptr)
+        row->OnEnter(std::make_shared<AbilityDetailListItemData>(detail, defaultValue, additionalValue));
+    return row;
+}
+
+AbilityDetailListItem* ReportPopupBuffList::AddBuff(Model::ModifierTrait trait, int32_t value) {
+    Motor::Transform* contents = GetContentsTransform();
+    if (contents == nullptr) return nullptr;
+    auto* row = AssetAssist::Instantiate<AbilityDetailListItem>(BuffRowPath, contents);
+    if (row == nullptr) return nullptr;
+    for (const auto& ability : Model::AbilityTrait::All()) {
+        if (!ability) continue;
+        for (const auto& detail : ability->Details())
+            if (detail && detail->DefaultModifier() == trait) {
+                row->OnEnter(std::make_shared<AbilityDetailListItemData>(detail, value, 0));
+                return row;
+            }
+    }
+    return row;
+}
+
+void ReportPopupBuffList::AddModifierLines(const ModifierMap& modifiers) {
+    Motor::Transform* contents = GetContentsTransform();
+    if (contents == nullptr) return;
+    // Every bonus the scouts saw, one line each under the ability rows, in the modifiers' own order.
+    for (const auto& [trait, value] : modifiers) {
+        const auto modifier = Model::Modifier::Get(trait);
+        if (!modifier || value == 0) continue;
+        auto* line = AssetAssist::Instantiate<UIScoutBuffItem>(UIScoutBuffItem::AssetPath, contents);
+        if (line == nullptr) return;
+        line->Setup(*modifier, Model::Mails::ScoutModifierValue(value));
+    }
+}
+
+void ReportPopupHeroList::ShowUnidentified() {
+    ReportPopupInfo::ShowUnidentified();
+    Motor::Transform* bar = transform()->Find("Bar");
+    SetText(bar != nullptr ? FindLabel("Text", bar) : nullptr, "???");
+}
+
+void ReportPopupHeroList::Add(const std::shared_ptr<const Model::World::HeroAppearance>& hero) {
+    Motor::Transform* contents = GetContentsTransform();
+    auto& row = ContentIcons::Current().HeroRow;
+    if (contents != nullptr && row && hero) row(contents, hero);
+}
+
+void ReportPopupHeroList::Clear() {
+    DestroyContents("Deco");
+}
+
+void ReportPopupHeroList::SetHeroCount(int32_t heroCount, int32_t totalCount) {
+    Motor::Transform* bar = transform()->Find("Bar");
+    SetText(bar != nullptr ? FindLabel("Text", bar) : nullptr,
+            totalCount < 1 ? Number(heroCount) : Number(heroCount) + "/" + Number(totalCount));
+}
+
+void ReportPopupMilitaryInfo::DestroyRows() {
+    for (auto& made : rows)
+        if (Motor::Transform* row = made.Get()) {
+            row->SetParent(nullptr);
+            Motor::Object::Destroy(row->gameObject());
+        }
+    rows.clear();
+}
+
+void ReportPopupMilitaryInfo::HideTotalTroopCountLabel() {
+    SetText(FindLabel("Text1", transform()), "???");
+    if (Label* mine = FindLabel("Text2", transform())) mine->gameObject()->SetActive(false);
+}
+
+void ReportPopupMilitaryInfo::Set(const Model::Mails::ScoutReport& report, const ScoutedUserUIFactor* user,
+                                  bool isShowingMilitary, bool isRoughly) {
+    SetVisible(user != nullptr);
+    if (user == nullptr) return;
+    DestroyRows();
+    if (!isShowingMilitary) {
+        ShowUnidentified();
+        HideTotalTroopCountLabel();
+        return;
+    }
+    ShowContents();
+    int32_t sum = 0;
+    Motor::Transform* contents = GetContentsTransform();
+    if (contents != nullptr)
+        for (const auto& [troopID, count] : user->Troops) {
+            if (count < 1) continue;
+            if (Motor::Transform* row = AssetAssist::Instantiate(TroopRowPath, contents)) {
+                rows.emplace_back(row);
+                const auto troop = Model::Troop::Get(troopID);
+                SetText(FindLabel("Name", row), troop ? troop->Name() : std::string("???"));
+                SetText(FindLabel("Num", row), ScoutPopupMenu::TroopCountText(count, isRoughly));
+            }
+            sum += count;
+        }
+    if (report.WatchableLevel() <
+        static_cast<int32_t>(ScoutPopupMenu::WatchableLevel::RoughlyTotalTroopCount)) {
+        HideTotalTroopCountLabel();
+        return;
+    }
+    SetText(FindLabel("Text1", transform()),
+            ScoutPopupMenu::TroopCountText(report.TotalTroopCount(), isRoughly));
+    if (Label* mine = FindLabel("Text2", transform())) {
+        mine->gameObject()->SetActive(true);
+        mine->SetLabel("(" + ScoutPopupMenu::TroopCountText(sum, isRoughly) + ")");
+    }
+}
+
+void ReportPopupResourceInfo::Set(const ScoutedUserUIFactor* user) {
+    const auto* city = dynamic_cast<const ScoutedCityUIFactor*>(user);
+    SetVisible(city != nullptr);
+    if (city == nullptr) return;
+    ShowContents();
+    const int32_t values[] = {city->Resource.Food(), city->Resource.Wood(), city->Resource.Iron(),
+                              city->Resource.Mana()};
+    const char* groups[] = {"Group_1", "Group_2", "Group_3", "Group_4"};
+    for (int i = 0; i < 4; ++i)
+        if (Motor::Transform* node = FindChild(groups[i], transform()))
+            SetText(FindLabel("Num", node), UITextExtension::AsCommaString(values[i]));
+}
+
 // ---- The base ----
 
 void AbstractReportDetailPopupMenu::LoadComponent() {
     AbstractMailUI::LoadComponent();
     Motor::Transform* group = FindChild("Group_Contents", transform());
     if (group == nullptr) return;
-    Motor::Transform* content = FindChild("Scroll View/Viewport/Contents", group);
-    if (content != nullptr) {
-        playerInfo = FindChild("0_Player_Info", content);
-        userList = FindChild("0_Player_List", content);
-        buffList = FindChild("0_Buff_List", content);
+    if (Motor::Transform* content = FindChild("Scroll View/Viewport/Contents", group)) {
+        // Each section's object gets its section.
+        auto attach = [this, content]<class S>(UICache<S>& field, const char* name) {
+            if (Motor::Transform* node = FindChild(name, content))
+                field = node->gameObject()->GetOrAddComponent<S>();
+        };
+        attach(playerInfo, "0_Player_Info");
+        attach(userList, "0_Player_List");
+        attach(buffList, "0_Buff_List");
         totalTroopInfo = FindChild("1_TroopInfo", content);
         eachTroopInfoTransform = FindChild("1_MilitaryInfo_List", content);
-        tileInfo = FindChild("0_Alliance_Info", content);
-        militaryInfo = FindChild("2_Military_List", content);
-        resourceInfo = FindChild("2_Resource", content);
-        heroList = FindChild("0_Hero_List", content);
+        attach(tileInfo, "0_Alliance_Info");
+        attach(militaryInfo, "2_Military_List");
+        attach(resourceInfo, "2_Resource");
+        attach(heroList, "0_Hero_List");
     }
-    if (Motor::Transform* player = playerInfo.Get()) {
-        lostPowerTransform = FindChild("Group_Loss", player);
+    if (ReportPopupPlayerInfo* player = playerInfo.Get()) {
+        lostPowerTransform = FindChild("Group_Loss", player->transform());
         if (Motor::Transform* loss = lostPowerTransform.Get())
             lostPowerLabel = FindLabel("Text_Location", loss);
     }
-    if (Motor::Transform* strip = userList.Get()) {
-        auto* scroll = FindChild<ReportPopupUserScroll>(strip);
-        if (scroll == nullptr)
-            if (Motor::Transform* view = FindChild("Scroll View", strip))
-                scroll = view->gameObject()->GetOrAddComponent<ReportPopupUserScroll>();
-        if (scroll != nullptr) {
-            scroll->SetItemPrefabPath(DetailReportUserListItem::Path);
-            scroll->SetRowType<DetailReportUserListItem>();
-            userScroll = scroll;
-        }
-    }
+    if (ReportPopupUserList* strip = userList.Get()) strip->Bind();
     allianceShareTransform = FindChild("Group_ShareBottom", group);
 }
 
-void AbstractReportDetailPopupMenu::ShowSection(Motor::Transform* section, bool shown) {
-    SetNodeActive(section, shown);
+void AbstractReportDetailPopupMenu::UpdateUI(const MailPtr&) {
+    // The sections that tell the report's age read the model clock of the popup's game.
+    if (ReportPopupPlayerInfo* player = playerInfo.Get()) player->SetGame(Game());
+    if (ReportPopupTileInfo* tile = tileInfo.Get()) tile->SetGame(Game());
+    SetupVisible();
 }
 
-Motor::Transform* AbstractReportDetailPopupMenu::ContentsOf(Motor::Transform* section) {
-    return section != nullptr ? section->Find("Contents") : nullptr;
-}
-
-void AbstractReportDetailPopupMenu::ShowContents(Motor::Transform* section) {
-    if (section == nullptr) return;
-    SetNodeActive(section->Find("Contents"), true);
-    SetNodeActive(section->Find("Text_non"), false);
-}
-
-void AbstractReportDetailPopupMenu::ShowUnidentified(Motor::Transform* section) {
-    if (section == nullptr) return;
-    SetNodeActive(section->Find("Contents"), false);
-    SetNodeActive(section->Find("Text_non"), true);
-}
-
-void AbstractReportDetailPopupMenu::ClearContents(Motor::Transform* section) {
-    Motor::Transform* contents = ContentsOf(section);
-    if (contents == nullptr) return;
-    for (int i = contents->childCount() - 1; i >= 0; --i) {
-        Motor::Transform* child = contents->GetChild(i);
-        if (child->name() == "Deco" || child->name() == "Bar") continue;
-        child->SetParent(nullptr);
-        Motor::Object::Destroy(child->gameObject());
-    }
+void AbstractReportDetailPopupMenu::ShowNode(Motor::Transform* node, bool shown) {
+    SetNodeActive(node, shown);
 }
 
 void AbstractReportDetailPopupMenu::SetHeroList(
     std::vector<std::shared_ptr<const Model::World::HeroAppearance>> heroes) {
-    ClearContents(heroList.Get());
-    Motor::Transform* contents = ContentsOf(heroList.Get());
-    auto& row = ContentIcons::Current().HeroRow;
-    if (contents == nullptr || !row) return;
+    ReportPopupHeroList* section = heroList.Get();
+    if (section == nullptr) return;
+    section->Clear();
     heroes.erase(std::remove(heroes.begin(), heroes.end(), nullptr), heroes.end());
     std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) {
         return std::make_tuple(a->Leadership(), a->Rank(), a->Level()) <
                std::make_tuple(b->Leadership(), b->Rank(), b->Level());
     });
     for (const auto& hero : heroes)
-        row(contents, hero);
+        section->Add(hero);
+}
+
+void AbstractReportDetailPopupMenu::SetHeroList(
+    const std::vector<std::shared_ptr<const Model::Hero>>& heroes) {
+    std::vector<std::shared_ptr<const Model::World::HeroAppearance>> seen;
+    for (const auto& hero : heroes)
+        if (hero) seen.push_back(std::make_shared<Model::World::HeroAppearance>(*hero));
+    SetHeroList(std::move(seen));
 }
 
 void AbstractReportDetailPopupMenu::AddBuffRows(const BuffMap* defaults, const BuffMap* additionals) {
-    Motor::Transform* contents = ContentsOf(buffList.Get());
+    ReportPopupBuffList* section = buffList.Get();
     const auto military = Model::AbilityTrait::Get(Model::AbilityTrait::MilitaryID);
-    if (contents == nullptr || !military) return;
+    if (section == nullptr || section->GetContentsTransform() == nullptr || !military) return;
     auto valueIn = [](const BuffMap* map, Model::ModifierTrait trait) {
         const int32_t* value = map != nullptr ? map->TryGet(trait) : nullptr;
         return value != nullptr ? *value : 0;
     };
     for (const auto& detail : military->Details()) {
         if (!detail) continue;
-        auto* row = AssetAssist::Instantiate<AbilityDetailListItem>(BuffRowPath, contents);
-        if (row == nullptr) return;
-        row->OnEnter(
-            std::make_shared<AbilityDetailListItemData>(detail, valueIn(defaults, detail->DefaultModifier()),
-                                                        valueIn(additionals, detail->AdditionalModifier())));
-    }
-}
-
-void AbstractReportDetailPopupMenu::SetHeroCount(int32_t heroCount, int32_t totalCount) {
-    Motor::Transform* section = heroList.Get();
-    Motor::Transform* bar = section != nullptr ? section->Find("Bar") : nullptr;
-    SetText(bar != nullptr ? FindLabel("Text", bar) : nullptr,
-            totalCount < 1 ? Number(heroCount) : Number(heroCount) + "/" + Number(totalCount));
-}
-
-void AbstractReportDetailPopupMenu::SetHeroUnidentified() {
-    ShowUnidentified(heroList.Get());
-    Motor::Transform* section = heroList.Get();
-    Motor::Transform* bar = section != nullptr ? section->Find("Bar") : nullptr;
-    SetText(bar != nullptr ? FindLabel("Text", bar) : nullptr, "???");
-}
-
-void AbstractReportDetailPopupMenu::SetPlayerName(const std::string& text) {
-    if (Motor::Transform* player = playerInfo.Get()) SetText(FindLabel("Name", player), text);
-}
-
-std::string AbstractReportDetailPopupMenu::ReportAge() const {
-    if (!Mail()) return {};
-    const auto& user = Game().CurrentUser();
-    const DateTime sent = Mail()->SendTime();
-    return UITextExtension::AsTimeText((user ? user->Now() : sent) - sent);
-}
-
-void AbstractReportDetailPopupMenu::SetPlayerCoordinate(Model::World::Coordinate coordinate) {
-    Motor::Transform* player = playerInfo.Get();
-    if (player == nullptr) return;
-    if (Button* search = FindButton("Group_Search", player)) {
-        SetText(FindLabel("Text_Location", search->transform()),
-                std::to_string(coordinate.X) + "." + std::to_string(coordinate.Y));
-        search->SetAction([coordinate](void*, EventArgs<>&) {
-            SceneHelper::Content::MoveToWorldWithCoordinate(coordinate);
-        });
+        if (section->AddBuff(detail, valueIn(defaults, detail->DefaultModifier()),
+                             valueIn(additionals, detail->AdditionalModifier())) == nullptr)
+            return;
     }
 }
 
 void AbstractReportDetailPopupMenu::SetUserRows(std::shared_ptr<std::vector<DetailReportUserDataPtr>> rows) {
     userRows = std::move(rows);
-    if (ReportPopupUserScroll* scroll = userScroll.Get()) scroll->InitData(userRows);
+    if (ReportPopupUserList* strip = userList.Get()) strip->SetRows(userRows);
 }
 
 void AbstractReportDetailPopupMenu::RedrawUserRows() {
-    if (ReportPopupUserScroll* scroll = userScroll.Get()) scroll->RefreshItems();
+    if (ReportPopupUserList* strip = userList.Get()) strip->Redraw();
 }
 
 // ---- The scout report ----
@@ -255,11 +538,11 @@ void ScoutPopupMenu::LoadComponent() {
 }
 
 void ScoutPopupMenu::SetupVisible() {
-    ShowSection(allianceShareTransform.Get(), true);
-    ShowSection(resourceInfo.Get(), true);
-    ShowSection(totalTroopInfo.Get(), false);
-    ShowSection(lostPowerTransform.Get(), false);
-    ShowSection(eachTroopInfoTransform.Get(), false);
+    ShowNode(allianceShareTransform.Get(), true);
+    if (ReportPopupResourceInfo* resources = resourceInfo.Get()) resources->SetVisible(true);
+    ShowNode(totalTroopInfo.Get(), false);
+    ShowNode(lostPowerTransform.Get(), false);
+    ShowNode(eachTroopInfoTransform.Get(), false);
 }
 
 bool ScoutPopupMenu::CheckStatus(WatchableLevel threshold) const {
@@ -270,8 +553,20 @@ bool ScoutPopupMenu::IsCityReport() const {
     return report && report->ScoutType() == ScoutMailType::UserCity;
 }
 
+bool ScoutPopupMenu::IsSelectedCityOwner() const {
+    return dynamic_cast<const ScoutedCityUIFactor*>(factor.get()) != nullptr;
+}
+
+bool ScoutPopupMenu::IsTarget() const {
+    return IsSelectedCityOwner() || !IsCityReport();
+}
+
 bool ScoutPopupMenu::CanShowReinforcements() const {
     return CheckStatus(IsCityReport() ? WatchableLevel::ShowReinforcements : WatchableLevel::Normal);
+}
+
+DateTime ScoutPopupMenu::SendTime() const {
+    return Mail() ? Mail()->SendTime() : DateTime();
 }
 
 std::vector<std::shared_ptr<Model::Mails::ScoutedUser>> ScoutPopupMenu::GetScoutedUsers() const {
@@ -296,85 +591,48 @@ std::string ScoutPopupMenu::TroopCountText(int32_t count, bool isRoughly) {
 void ScoutPopupMenu::UpdateUI(const MailPtr& shown) {
     AbstractReportDetailPopupMenu::UpdateUI(shown);
     report = shown->ScoutReport();
-    selectedCity = nullptr;
-    selectedUser = nullptr;
+    factor = nullptr;
     if (!report) {
         LogAssist::Error("====== Error - ScoutPopupMenu - (the mail holds no scout report)");
         return;
     }
+    scoutType = report->ScoutType();
     UpdateTileInformation();
     UpdateUserList();
     if (IsCityReport()) {
-        selectedCity = report->ScoutedCity();
+        if (const auto& city = report->ScoutedCity())
+            SelectUser(*city);
+        else
+            UpdateUserInfo();
     } else {
         const auto users = GetScoutedUsers();
-        if (!users.empty()) selectedUser = users.front();
+        if (!users.empty())
+            SelectUser(*users.front());
+        else
+            UpdateUserInfo();
     }
-    UpdateUserInfo();
-    ShowSection(allianceShareTransform.Get(), !Shared());
+    ShowNode(allianceShareTransform.Get(), !Shared());
 }
 
 void ScoutPopupMenu::UpdateTileInformation() {
-    Motor::Transform* tile = tileInfo.Get();
-    if (tile == nullptr) return;
-    if (IsCityReport()) {
-        ShowSection(tile, false);
-        return;
-    }
-    ShowSection(tile, true);
-    using Model::Mails::ScoutMailType;
-    const ScoutMailType type = report->ScoutType();
-    const auto family = Model::TileFamily::Get(report->TileFamilyID());
-    Label* name = FindLabel("Text_Name", tile);
-    // The tile's picture: the resource of a site, the throne post's own icon; none for a building.
-    if (Image* icon = FindImage("Resource_Profile", tile)) {
-        const bool building = type == ScoutMailType::AllianceBuiilding;
-        SetNodeActive(icon->transform(), !building);
-        if (type == ScoutMailType::Plantation && family)
-            icon->SetImage(AssetAssist::LoadPlantationResourceIcon(family->PlantationTrait()));
-        else if (type == ScoutMailType::ThronePost && family && family->Icon())
-            icon->SetImage(AssetAssist::LoadIcon(*family->Icon()));
-    }
-    const bool building = type == ScoutMailType::AllianceBuiilding;
-    Motor::Transform* durability = FindChild("Durability", tile);
-    Motor::Transform* flagHolder = FindChild("Alliance_Profile", tile);
-    SetNodeActive(durability, building && CheckStatus(WatchableLevel::ShowDurability));
-    SetNodeActive(flagHolder, building);
-    if (building) {
-        UI::UIHelper::ApplyAllianceNameAndShortNameToLabel(report->RepresentativeID(), name);
-        const auto row = Model::AllianceBuilding::Get(report->AllianceBuildingID());
-        if (durability != nullptr)
-            SetText(FindLabel("Num", durability),
-                    UITextExtension::AsCommaString(report->Durability()) + "/" +
-                        UITextExtension::AsCommaString(row ? row->Durability() : 0));
-        if (UIAllianceFlagPreset* flag = AttachFlagPreset(flagHolder))
-            flag->Bind(report->FlagShapeID(), report->FlagColorID(), report->FlagMarkID());
-    } else if (type == ScoutMailType::Plantation) {
-        SetText(name,
-                family ? "Lv." + std::to_string(family->Level()) + " " + family->Name() : std::string("???"));
-    } else {
-        SetText(name, family ? family->Name() : std::string("???"));
-    }
-    const Model::World::Coordinate at = report->Coordinate();
-    SetText(FindLabel("Text_Location", tile), std::to_string(at.X) + "." + std::to_string(at.Y));
-    SetText(FindLabel("Time", tile), ReportAge());
-    // The tile's coordinate button opens the world map over the scouted tile.
-    if (Button* search = FindButton("Group_Search", tile))
-        search->SetAction([at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });
+    if (ReportPopupTileInfo* tile = tileInfo.Get(); tile != nullptr && report)
+        tile->Set(scoutType, *report, SendTime());
 }
 
 void ScoutPopupMenu::UpdateUserList() {
-    Motor::Transform* strip = userList.Get();
+    ReportPopupUserList* strip = userList.Get();
     if (!CanShowReinforcements()) {
-        ShowSection(strip, true);
-        ShowUnidentified(strip);
+        if (strip != nullptr) {
+            strip->SetVisible(true);
+            strip->ShowUnidentified();
+        }
         return;
     }
-    ShowContents(strip);
+    if (strip != nullptr) strip->ShowContents();
     const auto users = GetScoutedUsers();
     const bool city = IsCityReport();
     const bool shown = city ? !users.empty() : users.size() >= 2;
-    ShowSection(strip, shown);
+    if (strip != nullptr) strip->SetVisible(shown);
     if (!shown) return;
     auto rows = std::make_shared<std::vector<DetailReportUserDataPtr>>();
     Motor::Ref<ScoutPopupMenu> self(this);
@@ -406,136 +664,89 @@ void ScoutPopupMenu::SelectUser(const DetailReportUserDataPtr& data) {
     if (currentData) currentData->IsSelected = false;
     currentData = data;
     data->IsSelected = true;
-    selectedCity = data->ScoutedCity;
-    selectedUser = data->ScoutedCity ? nullptr : data->ScoutedUser;
-    UpdateUserInfo();
+    if (data->ScoutedCity) {
+        SelectUser(*data->ScoutedCity);
+    } else if (data->ScoutedUser) {
+        SelectUser(*data->ScoutedUser);
+    } else {
+        factor = nullptr;
+        UpdateUserInfo();
+    }
     RedrawUserRows();
 }
 
-void ScoutPopupMenu::UpdateUserInfo() {
-    const bool any = selectedCity || selectedUser;
-    for (Motor::Transform* section :
-         {playerInfo.Get(), resourceInfo.Get(), militaryInfo.Get(), heroList.Get(), buffList.Get()})
-        ShowSection(section, any);
-    if (!any) return;
-    const bool owner = IsSelectedCityOwner();
-    const bool target = owner || !IsCityReport();
-    // Player section.
-    const bool showName = owner || !IsCityReport() || CheckStatus(WatchableLevel::ShowLordNameAndCastleLevel);
-    const int32_t level = owner ? selectedCity->Level() : selectedUser->Level();
-    const std::string name = (owner ? selectedCity->Name() : selectedUser->Name()).value_or(std::string());
-    const int32_t allianceID = owner ? selectedCity->AlliacneID() : selectedUser->AllianceID();
-    // "Lv.12 [TAG]Name" in an alliance, "Lv.12 Name" without.
-    if (Motor::Transform* player = playerInfo.Get(); showName && player != nullptr)
-        UI::UIHelper::ApplyAllianceShortNameToLabel(allianceID, FindLabel("Name", player),
-                                                    "Lv." + std::to_string(level) + " ", name);
-    else
-        SetPlayerName("???");
-    SetPlayerCoordinate(report->Coordinate());
-    if (Motor::Transform* player = playerInfo.Get()) {
-        SetNodeActive(player->Find("Group_Text"), owner);
-        if (owner) SetText(FindLabel("Time", player), ReportAge());
-        if (Motor::Transform* life = FindChild("Lord_Life", player)) {
-            SetNodeActive(life, owner);
-            if (owner)
-                SetText(FindLabel("PlusNum", life), CheckStatus(WatchableLevel::ShowDurability)
-                                                        ? UITextExtension::AsCommaString(selectedCity->HP())
-                                                        : std::string("???"));
-        }
-        ShowPlayerPortrait(player, owner ? selectedCity->IconIndex() : selectedUser->IconIndex());
-    }
-    // Resources: the city owner's only.
-    ShowSection(resourceInfo.Get(), owner);
-    if (owner && resourceInfo.Get() != nullptr) {
-        ShowContents(resourceInfo.Get());
-        const auto& resource = selectedCity->Resource();
-        const int32_t values[] = {resource ? resource->Food() : 0, resource ? resource->Wood() : 0,
-                                  resource ? resource->Iron() : 0, resource ? resource->Mana() : 0};
-        const char* groups[] = {"Group_1", "Group_2", "Group_3", "Group_4"};
-        for (int i = 0; i < 4; ++i)
-            if (Motor::Transform* node = FindChild(groups[i], resourceInfo.Get()))
-                SetText(FindLabel("Num", node), UITextExtension::AsCommaString(values[i]));
-    }
-    // Troops.
-    Motor::Transform* military = militaryInfo.Get();
-    const bool showMilitary =
-        CheckStatus(target ? WatchableLevel::RoughlyTargetTroop : WatchableLevel::RoughlyReinforcementTroop);
-    const bool roughly =
-        !CheckStatus(target ? WatchableLevel::ShowTargetTroop : WatchableLevel::ShowReinforcementTroop);
-    ClearContents(military);
-    Label* total = military != nullptr ? FindLabel("Text1", military) : nullptr;
-    Label* mine = military != nullptr ? FindLabel("Text2", military) : nullptr;
-    auto hideTotals = [&] {
-        SetText(total, "???");
-        if (mine != nullptr) mine->gameObject()->SetActive(false);
-    };
-    if (!showMilitary) {
-        ShowUnidentified(military);
-        hideTotals();
-    } else {
-        ShowContents(military);
-        int32_t sum = 0;
-        const auto& troops = owner ? selectedCity->Troops() : selectedUser->Troops();
-        if (troops && ContentsOf(military) != nullptr)
-            for (const auto& [troopID, count] : *troops) {
-                if (count < 1) continue;
-                Motor::Transform* row = AssetAssist::Instantiate(TroopRowPath, ContentsOf(military));
-                if (row != nullptr) {
-                    const auto troop = Model::Troop::Get(troopID);
-                    SetText(FindLabel("Name", row), troop ? troop->Name() : std::string("???"));
-                    SetText(FindLabel("Num", row), TroopCountText(count, roughly));
-                }
-                sum += count;
-            }
-        if (!CheckStatus(WatchableLevel::RoughlyTotalTroopCount)) {
-            hideTotals();
-        } else {
-            SetText(total, TroopCountText(report->TotalTroopCount(), roughly));
-            if (mine != nullptr) {
-                mine->gameObject()->SetActive(true);
-                mine->SetLabel("(" + TroopCountText(sum, roughly) + ")");
-            }
-        }
-    }
-    // Heroes.
-    const bool showHeroes =
-        CheckStatus(target ? WatchableLevel::ShowTargetHero : WatchableLevel::ShowReinforcementHero);
-    ClearContents(heroList.Get());
-    if (!showHeroes) {
-        SetHeroUnidentified();
-    } else {
-        ShowContents(heroList.Get());
-        const auto& heroes = owner ? selectedCity->Heroes() : selectedUser->Heroes();
-        const int32_t count = heroes ? static_cast<int32_t>(heroes->size()) : 0;
-        SetHeroCount(count, owner ? selectedCity->AvailableHeroCount() : 0);
-        if (heroes) SetHeroList({heroes->begin(), heroes->end()});
-    }
-    // Buffs.
-    ClearContents(buffList.Get());
-    if (!CheckStatus(target ? WatchableLevel::ShowTargetBuff : WatchableLevel::ShowReinforcementBuff)) {
-        ShowUnidentified(buffList.Get());
-    } else {
-        ShowContents(buffList.Get());
-        const auto& defaults =
-            owner ? selectedCity->DefaultModifierValues() : selectedUser->DefaultModifierValues();
-        const auto& additionals =
-            owner ? selectedCity->AdditionalModifierValues() : selectedUser->AdditionalModifierValues();
-        AddBuffRows(defaults.get(), additionals.get());
-        AddModifierLines(additionals.get());
-    }
+void ScoutPopupMenu::SelectUser(const Model::Mails::ScoutedCity& city) {
+    factor = std::make_shared<ScoutedCityUIFactor>(city, SendTime());
+    UpdateUserInfo();
 }
 
-void ScoutPopupMenu::AddModifierLines(const BuffMap* modifiers) {
-    Motor::Transform* contents = ContentsOf(buffList.Get());
-    if (contents == nullptr || modifiers == nullptr) return;
-    // Every bonus the scouts saw, one line each under the ability rows, in the modifiers' own order.
-    for (const auto& [trait, value] : *modifiers) {
-        const auto modifier = Model::Modifier::Get(trait);
-        if (!modifier || value == 0) continue;
-        auto* line = AssetAssist::Instantiate<UIScoutBuffItem>(UIScoutBuffItem::AssetPath, contents);
-        if (line == nullptr) return;
-        line->Setup(*modifier, Model::Mails::ScoutModifierValue(value));
+void ScoutPopupMenu::SelectUser(const Model::Mails::ScoutedUser& user) {
+    factor = std::make_shared<ScoutedUserUIFactor>(user, SendTime());
+    UpdateUserInfo();
+}
+
+void ScoutPopupMenu::UpdateUserInfo() {
+    UpdateProfile();
+    UpdateResources();
+    UpdateTroops();
+    UpdateHeroes();
+    UpdateBuffInfo();
+}
+
+void ScoutPopupMenu::UpdateProfile() {
+    ReportPopupPlayerInfo* player = playerInfo.Get();
+    if (player == nullptr || !report) return;
+    const bool owner = IsSelectedCityOwner();
+    player->Set(factor.get(), report->Coordinate(), owner,
+                owner || !IsCityReport() || CheckStatus(WatchableLevel::ShowLordNameAndCastleLevel),
+                CheckStatus(WatchableLevel::ShowDurability));
+}
+
+void ScoutPopupMenu::UpdateResources() {
+    if (ReportPopupResourceInfo* resources = resourceInfo.Get()) resources->Set(factor.get());
+}
+
+void ScoutPopupMenu::UpdateTroops() {
+    ReportPopupMilitaryInfo* military = militaryInfo.Get();
+    if (military == nullptr || !report) return;
+    const bool target = IsTarget();
+    military->Set(
+        *report, factor.get(),
+        CheckStatus(target ? WatchableLevel::RoughlyTargetTroop : WatchableLevel::RoughlyReinforcementTroop),
+        !CheckStatus(target ? WatchableLevel::ShowTargetTroop : WatchableLevel::ShowReinforcementTroop));
+}
+
+void ScoutPopupMenu::UpdateHeroes() {
+    ReportPopupHeroList* heroes = heroList.Get();
+    if (heroes == nullptr) return;
+    heroes->SetVisible(factor != nullptr);
+    if (!factor) return;
+    heroes->Clear();
+    if (!CheckStatus(IsTarget() ? WatchableLevel::ShowTargetHero : WatchableLevel::ShowReinforcementHero)) {
+        heroes->ShowUnidentified();
+        return;
     }
+    heroes->ShowContents();
+    const int32_t available =
+        IsSelectedCityOwner() && report->ScoutedCity() ? report->ScoutedCity()->AvailableHeroCount() : 0;
+    heroes->SetHeroCount(static_cast<int32_t>(factor->Heroes.size()), available);
+    SetHeroList(std::vector<std::shared_ptr<const Model::World::HeroAppearance>>(factor->Heroes.begin(),
+                                                                                 factor->Heroes.end()));
+}
+
+void ScoutPopupMenu::UpdateBuffInfo() {
+    ReportPopupBuffList* buffs = buffList.Get();
+    if (buffs == nullptr) return;
+    buffs->SetVisible(factor != nullptr);
+    if (!factor) return;
+    buffs->ClearBuffList();
+    if (!CheckStatus(IsTarget() ? WatchableLevel::ShowTargetBuff : WatchableLevel::ShowReinforcementBuff)) {
+        buffs->ShowUnidentified();
+        return;
+    }
+    buffs->ShowContents();
+    AddBuffRows(&factor->DefaultModifierValues, &factor->AdditionalModifierValues);
+    buffs->AddModifierLines(factor->AdditionalModifierValues);
 }
 
 void ScoutPopupMenu::OnShareReport() {
@@ -571,19 +782,20 @@ void UIPVPDetailBattleReportPopupMenu::LoadComponent() {
 }
 
 void UIPVPDetailBattleReportPopupMenu::SetupVisible() {
-    ShowSection(totalTroopInfo.Get(), true);
-    ShowSection(lostPowerTransform.Get(), true);
-    ShowSection(eachTroopInfoTransform.Get(), true);
-    ShowSection(allianceShareTransform.Get(), false);
-    ShowSection(resourceInfo.Get(), false);
-    ShowSection(militaryInfo.Get(), false);
+    ShowNode(totalTroopInfo.Get(), true);
+    ShowNode(lostPowerTransform.Get(), true);
+    ShowNode(eachTroopInfoTransform.Get(), true);
+    ShowNode(allianceShareTransform.Get(), false);
+    if (ReportPopupResourceInfo* resources = resourceInfo.Get()) resources->SetVisible(false);
+    if (ReportPopupMilitaryInfo* military = militaryInfo.Get()) military->SetVisible(false);
 }
 
 void UIPVPDetailBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
     AbstractReportDetailPopupMenu::UpdateUI(shown);
-    ShowSection(tileInfo.Get(), false);
+    if (ReportPopupTileInfo* tile = tileInfo.Get()) tile->SetVisible(false);
+    ReportPopupUserList* strip = userList.Get();
     if (!UserGroup) {
-        ShowSection(userList.Get(), false);
+        if (strip != nullptr) strip->SetVisible(false);
         if (const auto& gate = shown->HellGateReport())
             Select(*gate);
         else
@@ -595,7 +807,7 @@ void UIPVPDetailBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
     if (UserGroup->Users())
         for (const auto& [id, user] : *UserGroup->Users())
             if (user) users.push_back(user);
-    ShowSection(userList.Get(), users.size() > 1);
+    if (strip != nullptr) strip->SetVisible(users.size() > 1);
     if (users.empty()) {
         LogAssist::Error("====== Error - UIPVPDetailBattleReportPopupMenu - (the side holds no user)");
         return;
@@ -604,7 +816,7 @@ void UIPVPDetailBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
         SelectUser(*users.front());
         return;
     }
-    ShowContents(userList.Get());
+    if (strip != nullptr) strip->ShowContents();
     auto rows = std::make_shared<std::vector<DetailReportUserDataPtr>>();
     Motor::Ref<UIPVPDetailBattleReportPopupMenu> self(this);
     for (const auto& user : users) {
@@ -631,21 +843,21 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const DetailReportUserDataPtr&
 }
 
 void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser& user) {
-    ShowSection(buffList.Get(), true);
-    SetPlayerName("Lv." + std::to_string(user.CastleLevel()) + " " + user.Name().value_or(std::string()));
-    SetPlayerCoordinate(user.Coordinate());
-    ShowPlayerPortrait(playerInfo.Get(), user.IconIndex());
-    if (Motor::Transform* player = playerInfo.Get()) SetNodeActive(FindChild("Time", player), false);
+    ReportPopupBuffList* buffs = buffList.Get();
+    if (buffs != nullptr) buffs->SetVisible(true);
+    if (ReportPopupPlayerInfo* player = playerInfo.Get()) player->Set(user);
     SetText(lostPowerLabel.Get(), UITextExtension::AsCommaString(user.LostPower()));
     SetTotalTroopCountResult(user.TotalTroopCount(), user.WoundedCount(), user.DeadCount(),
                              user.KilledCount());
-    ClearContents(heroList.Get());
-    SetHeroCount(user.Heroes() ? user.Heroes()->Count() : 0, 0);
+    if (ReportPopupHeroList* heroes = heroList.Get()) {
+        heroes->Clear();
+        heroes->SetHeroCount(user.Heroes() ? user.Heroes()->Count() : 0, 0);
+    }
     if (const auto& heroes = user.Heroes()) {
-        std::vector<std::shared_ptr<const Model::World::HeroAppearance>> seen;
+        std::vector<std::shared_ptr<const Model::Hero>> seen;
         for (const auto& [id, hero] : *heroes)
-            if (hero) seen.push_back(std::make_shared<Model::World::HeroAppearance>(*hero));
-        SetHeroList(std::move(seen));
+            seen.push_back(hero);
+        SetHeroList(seen);
     }
     ClearEachTroopInfoList();
     if (const auto& totals = user.TotalTroops()) {
@@ -661,31 +873,34 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
             AddTroopInfo(troopID, total, CountIn(user.Wounded(), troopID, "wounded"),
                          CountIn(user.Dead(), troopID, "dead"), 0);
     }
-    ShowContents(buffList.Get());
-    ClearContents(buffList.Get());
+    if (buffs != nullptr) {
+        buffs->ShowContents();
+        buffs->ClearBuffList();
+    }
     AddBuffRows(user.DefaultModifierValues().get(), user.AdditionalModifierValues().get());
 }
 
 void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport& report) {
-    const auto gate = Model::HellGate::Get(report.HellGateID());
-    SetPlayerName(gate ? "Lv." + std::to_string(gate->Level()) + " " + gate->Name() : std::string("???"));
-    SetPlayerCoordinate(report.HellGateCoordinate());
-    ShowPortraitIcon(playerInfo.Get(), PVPBattleInformationFactor::HellGatePortrait);
+    if (ReportPopupPlayerInfo* player = playerInfo.Get()) player->Set(report);
     SetText(lostPowerLabel.Get(), UITextExtension::AsCommaString(report.HellGateLostPower()));
     SetTotalTroopCountResult(report.HellGateTotalTroopCount(), 0, report.HellGateDeadCount(),
                              report.HellGateKilledCount());
-    ClearContents(heroList.Get());
-    SetHeroCount(0, 0);
+    if (ReportPopupHeroList* heroes = heroList.Get()) {
+        heroes->Clear();
+        heroes->SetHeroCount(0, 0);
+    }
     ClearEachTroopInfoList();
-    if (gate)
+    if (const auto gate = Model::HellGate::Get(report.HellGateID()))
         for (const auto& troop : gate->Troops()) {
             if (!troop) continue;
             int32_t dead = 0;
             if (report.Dead()) report.Dead()->TryGetValue(troop->TroopID(), dead);
             AddTroopInfo(troop->TroopID(), troop->TroopCount(), 0, dead, 0);
         }
-    ClearContents(buffList.Get());
-    ShowSection(buffList.Get(), false);
+    if (ReportPopupBuffList* buffs = buffList.Get()) {
+        buffs->ClearBuffList();
+        buffs->SetVisible(false);
+    }
 }
 
 void UIPVPDetailBattleReportPopupMenu::SetTotalTroopCountResult(int32_t total, int32_t wounded, int32_t dead,

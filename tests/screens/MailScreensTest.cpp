@@ -780,7 +780,7 @@ TEST_F(MailScreensTest, TheScoutedTileShowsItsPictureOrTheBuildingsFlagAndDurabi
         mail->content->scoutReport = report;
         scout->Show(mail);
         Frame();
-        return scout->TileInfo();
+        return scout->TileInfo()->transform();
     };
     Motor::Transform* tile = show(ScoutMailType::Plantation);
     ASSERT_NE(tile, nullptr);
@@ -901,14 +901,14 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
     scout->Show(mail);
     Frame();
 
-    Motor::Transform* heroes = scout->HeroList()->Find("Contents");
+    Motor::Transform* heroes = scout->HeroList()->transform()->Find("Contents");
     ASSERT_NE(heroes, nullptr);
     std::vector<std::pair<int32_t, int32_t>> shown;
     for (auto* row : heroes->GetComponentsInChildren<Client::UITroopHeroListItem>(true))
         shown.emplace_back(row->Data()->HeroAppearance->Rank(), row->Data()->HeroAppearance->Level());
     EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {1, 9}, {3, 5}}));
 
-    Motor::Transform* buffs = scout->BuffList()->Find("Contents");
+    Motor::Transform* buffs = scout->BuffList()->transform()->Find("Contents");
     ASSERT_NE(buffs, nullptr);
     const auto rows = buffs->GetComponentsInChildren<Client::AbilityDetailListItem>(true);
     ASSERT_EQ(rows.size(), military->Details().size());
@@ -1025,7 +1025,7 @@ TEST_F(MailScreensTest, TheScoutedLordCarriesHisAllianceTagAndTheTilesButtonGoes
     Frame();
     ASSERT_NE(scout->TileInfo(), nullptr);
     Client::Button* search = nullptr;
-    for (auto* button : scout->TileInfo()->GetComponentsInChildren<Client::Button>(true))
+    for (auto* button : scout->TileInfo()->transform()->GetComponentsInChildren<Client::Button>(true))
         if (button->gameObject()->name() == "Group_Search") search = button;
     ASSERT_NE(search, nullptr);
     search->OnClick();
@@ -1085,6 +1085,177 @@ TEST_F(MailScreensTest, AScoutedCityRevealsItsStripAndCountsByLevel) {
     EXPECT_FALSE(ShownAt(scout, "Group_Contents/Scroll View/Viewport/Contents/2_Resource"));
     EXPECT_EQ(Client::ScoutPopupMenu::TroopCountText(150000, true),
               ">" + Client::UITextExtension::AsOmittedString(100000));
+}
+
+// The scouted city's owner shows the report's age, his health from the durability level on ("???" below)
+// and his city's resources; a reinforcement selected in the strip shows none of them.
+TEST_F(MailScreensTest, TheScoutedCitysOwnerShowsAgeHealthAndResourcesAndAReinforcementNone) {
+    auto mail = Stored(1, MailCategory::Scout);
+    auto city = std::make_shared<Model::Mails::ScoutedCity>();
+    city->name = std::string("Rook");
+    city->level = 7;
+    city->hp = 4'500;
+    city->resource = std::make_shared<Model::Resource>(1'234, 0, 56, 7'000'000);
+    city->reinforcements->push_back(std::make_shared<Model::Mails::ScoutedUser>());
+    auto report = std::make_shared<Model::Mails::ScoutReport>();
+    report->scoutedCity = city;
+    report->scoutType = Model::Mails::ScoutMailType::UserCity;
+    mail->content->scoutReport = report;
+    auto* scout = bind->ScoutPopup();
+    const std::string player =
+        "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/Text_Bg/Text_Group/";
+    const std::string resources = "Group_Contents/Scroll View/Viewport/Contents/2_Resource/Contents/";
+    for (const auto& [level, health] : {std::pair{5, "???"}, std::pair{6, "4,500"}}) {
+        SCOPED_TRACE(level);
+        report->watchableLevel = level;
+        scout->Show(mail);
+        Frame();
+        EXPECT_TRUE(ShownAt(scout, player + "Group_Text"));
+        EXPECT_NE(TextOf(scout, player + "Group_Text/Time"), "");
+        EXPECT_TRUE(ShownAt(scout, player + "Lord_Life"));
+        EXPECT_EQ(TextOf(scout, player + "Lord_Life/PlusNum"), health);
+        EXPECT_EQ(TextOf(scout, resources + "Group_1/Num"), "1,234");
+        EXPECT_EQ(TextOf(scout, resources + "Group_3/Num"), "56");
+        EXPECT_EQ(TextOf(scout, resources + "Group_4/Num"), "7,000,000");
+        ASSERT_EQ(scout->UserRows()->size(), 2u);
+        scout->SelectUser(scout->UserRows()->at(1));
+        EXPECT_FALSE(ShownAt(scout, player + "Group_Text")) << "a reinforcement shows the report's age";
+        EXPECT_FALSE(ShownAt(scout, player + "Lord_Life"));
+        EXPECT_FALSE(ShownAt(scout, "Group_Contents/Scroll View/Viewport/Contents/2_Resource"));
+        scout->ClosePopupMenu(false);
+    }
+}
+
+// The hero section's count reads the heroes alone, or against a total of at least 1; shown as not
+// identified it reads "???"; clearing it keeps its decoration.
+TEST_F(MailScreensTest, TheReportHeroSectionCountsClearsAndHidesItsHeroes) {
+    auto* scout = bind->ScoutPopup();
+    ASSERT_NE(scout, nullptr);
+    Client::ReportPopupHeroList* heroes = scout->HeroList();
+    ASSERT_NE(heroes, nullptr);
+    struct Count {
+        int32_t heroes, total;
+        const char* text;
+    };
+    for (const Count& c : {Count{3, 0, "3"}, Count{3, 5, "3/5"}, Count{3, 1, "3/1"}, Count{0, -1, "0"}}) {
+        heroes->SetHeroCount(c.heroes, c.total);
+        EXPECT_EQ(TextOf(heroes, "Bar/Text"), c.text) << c.heroes << " of " << c.total;
+    }
+    heroes->ShowUnidentified();
+    EXPECT_EQ(TextOf(heroes, "Bar/Text"), "???");
+    Motor::Transform* contents = heroes->GetContentsTransform();
+    ASSERT_NE(contents, nullptr);
+    ASSERT_NE(heroes->GetUnidentifiableTransform(), nullptr);
+    EXPECT_FALSE(contents->gameObject()->activeSelf());
+    EXPECT_TRUE(heroes->GetUnidentifiableTransform()->gameObject()->activeSelf());
+    for (const char* name : {"Row", "Deco", "Row"})
+        Motor::GameObject::CreateUI(name)->transform()->SetParent(contents, false);
+    heroes->Clear();
+    ASSERT_EQ(contents->childCount(), 1);
+    EXPECT_EQ(contents->GetChild(0)->name(), "Deco");
+}
+
+// A scouted participant's troops: no row for a kind he has none of, and his sum counts his rows alone;
+// below the report's rough total level the totals read "???" while the rows stay; rough numbers read against
+// their troop-scale bound, a number above the largest bound with ">".
+TEST_F(MailScreensTest, TheReportMilitarySectionListsTroopsAndHidesTotalsBelowTheRoughTotal) {
+    auto* scout = bind->ScoutPopup();
+    ASSERT_NE(scout, nullptr);
+    Client::ReportPopupMilitaryInfo* military = scout->MilitaryInfo();
+    ASSERT_NE(military, nullptr);
+    Client::ScoutedUserUIFactor user;
+    user.Troops.Set(4010101, 800);
+    user.Troops.Set(4010102, 0);
+    Model::Mails::ScoutReport report;
+    auto army = std::make_shared<Model::Mails::ScoutedUser>();
+    army->troops->Set(4010101, 150'000);
+    report.scoutedUsers->push_back(army);
+    const std::string below1000 = "<" + Client::UITextExtension::AsOmittedString(1000);
+    const std::string above = ">" + Client::UITextExtension::AsOmittedString(100000);
+    struct Case {
+        int32_t level;
+        bool roughly;
+        std::string row, total, mine; // mine empty: the participant's sum hidden
+    };
+    for (const Case& c :
+         {Case{2, true, below1000, "???", ""}, Case{3, true, below1000, above, "(" + below1000 + ")"},
+          Case{3, false, "800", "150000", "(800)"}}) {
+        SCOPED_TRACE(c.level);
+        report.watchableLevel = c.level;
+        military->Set(report, &user, true, c.roughly);
+        Motor::Transform* rows = military->GetContentsTransform();
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->childCount(), 1) << "a kind of none has a row, or the last rows stayed";
+        EXPECT_EQ(TextOf(rows->GetChild(0), "Num"), c.row);
+        EXPECT_EQ(TextOf(military, "Bar/Text1"), c.total);
+        Motor::Transform* mine = military->transform()->Find("Bar/Text2");
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->gameObject()->activeSelf(), !c.mine.empty());
+        if (!c.mine.empty()) EXPECT_EQ(TextOf(military, "Bar/Text2"), c.mine);
+    }
+    // Not revealed: no rows and no totals; no participant: no section.
+    military->Set(report, &user, false, false);
+    EXPECT_EQ(military->GetContentsTransform()->childCount(), 0);
+    EXPECT_FALSE(military->GetContentsTransform()->gameObject()->activeSelf());
+    EXPECT_EQ(TextOf(military, "Bar/Text1"), "???");
+    military->Set(report, nullptr, true, false);
+    EXPECT_FALSE(military->gameObject()->activeSelf());
+}
+
+// A buff row for a stat: the first ability line of any tab whose base stat it is, with the value as its base;
+// a stat no line has leaves the row empty.
+TEST_F(MailScreensTest, AReportBuffRowForAStatTakesTheFirstLineOfThatStat) {
+    AddSampleTemplate(Client::ReportPopupBuffList::BuffRowPath);
+    auto* scout = bind->ScoutPopup();
+    ASSERT_NE(scout, nullptr);
+    Client::ReportPopupBuffList* buffs = scout->BuffList();
+    ASSERT_NE(buffs, nullptr);
+    std::shared_ptr<const Model::AbilityDetail> first;
+    for (const auto& ability : Model::AbilityTrait::All()) {
+        if (!ability || first) continue;
+        for (const auto& detail : ability->Details())
+            if (!first && detail && detail->DefaultModifier() != Model::ModifierTrait::None) first = detail;
+    }
+    ASSERT_TRUE(first);
+    Client::AbilityDetailListItem* row = buffs->AddBuff(first->DefaultModifier(), 250);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Data);
+    EXPECT_EQ(row->Data->AbilityDetail, first);
+    EXPECT_EQ(row->Data->DefaultValue, 250);
+    EXPECT_EQ(row->Data->AdditionalValue, 0);
+    row = buffs->AddBuff(Model::ModifierTrait::None, 250);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->Data);
+    buffs->ClearBuffList();
+    EXPECT_EQ(buffs->GetContentsTransform()->childCount(), 0);
+}
+
+// A scouted participant's copy for the sections takes a table the record lacks as an empty one.
+TEST(ScoutedUserUIFactorTest, AMissingTableOfTheRecordIsEmpty) {
+    Model::Mails::ScoutedUser user;
+    user.level = 12;
+    user.name = std::string("Ivo");
+    user.troops = nullptr;
+    user.heroes = nullptr;
+    user.defaultModifierValues = nullptr;
+    user.additionalModifierValues = nullptr;
+    const Client::ScoutedUserUIFactor seen(user, DateTime(5));
+    EXPECT_EQ(seen.Level, 12);
+    EXPECT_EQ(seen.Name, "Ivo");
+    EXPECT_EQ(seen.SendTime, DateTime(5));
+    EXPECT_EQ(seen.Troops.Count(), 0);
+    EXPECT_TRUE(seen.Heroes.empty());
+    EXPECT_EQ(seen.DefaultModifierValues.Count(), 0);
+    Model::Mails::ScoutedCity city;
+    city.hp = 9;
+    city.resource = nullptr;
+    city.troops = nullptr;
+    city.heroes = nullptr;
+    city.additionalModifierValues = nullptr;
+    const Client::ScoutedCityUIFactor owner(city, DateTime(5));
+    EXPECT_EQ(owner.HP, 9);
+    EXPECT_TRUE(owner.Resource.IsEmpty());
+    EXPECT_EQ(owner.AdditionalModifierValues.Count(), 0);
 }
 
 // ---- Gathering reports ----
