@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/AssetDecode.h"
@@ -64,7 +65,10 @@ template <class T> std::shared_ptr<const T> AssetBundle::LoadAsset(std::string_v
     };
     const std::optional<BundleEntry> bytes = file_.Get(*entry);
     if (!bytes) return nullptr;
-    std::shared_ptr<const T> asset = Internal::DecodeAsset<T>(bytes->bytes(), *entry, textures);
+    Texture2D::PngSource reread;
+    if constexpr (std::is_same_v<T, Texture2D>) reread = file_.Reread(*entry);
+    std::shared_ptr<const T> asset =
+        Internal::DecodeAsset<T>(bytes->bytes(), *entry, textures, std::move(reread));
     if (asset) cache_.emplace(std::move(key), asset);
     return asset;
 }

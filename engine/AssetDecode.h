@@ -16,14 +16,16 @@
 namespace Motor::Internal {
 
 // Turns the bytes of an asset file into the asset type asked for; nothing when they do not decode (the
-// decoder logs why). `textures` finds images next to an atlas file.
+// decoder logs why). `textures` finds images next to an atlas file; `reread`, when set, reads the bytes
+// again later (an image then keeps no copy of its file until it is drawn).
 template <class T>
 std::shared_ptr<const T> DecodeAsset(std::span<const std::uint8_t> bytes, const std::string& name,
-                                     const SpriteAtlas::TextureLookup& textures) {
+                                     const SpriteAtlas::TextureLookup& textures,
+                                     Texture2D::PngSource reread = {}) {
     if constexpr (std::is_same_v<T, TextAsset>) {
         return TextAsset::FromBytes(bytes, name);
     } else if constexpr (std::is_same_v<T, Texture2D>) {
-        return Texture2D::FromBytes(bytes, name);
+        return Texture2D::FromBytes(bytes, name, std::move(reread));
     } else if constexpr (std::is_same_v<T, Prefab>) {
         return Prefab::FromBytes(bytes, name);
     } else if constexpr (std::is_same_v<T, SpriteAtlas>) {

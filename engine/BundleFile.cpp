@@ -158,6 +158,20 @@ std::vector<std::uint8_t> BundleFile::Write(const std::map<std::string, std::vec
     return out;
 }
 
+std::function<std::optional<std::vector<std::uint8_t>>()> BundleFile::Reread(std::string_view name) const {
+    auto it = index_.find(name);
+    if (it == index_.end() || !file_) return {};
+    return
+        [file = file_, range = it->second, entry = it->first]() -> std::optional<std::vector<std::uint8_t>> {
+            std::vector<std::uint8_t> bytes(range.size);
+            if (!file->ReadAt(range.offset, bytes)) {
+                Debug::LogError("BundleFile: the entry '" + entry + "' could not be read from its file");
+                return std::nullopt;
+            }
+            return bytes;
+        };
+}
+
 std::optional<BundleEntry> BundleFile::Get(std::string_view name) const {
     auto it = index_.find(name);
     if (it == index_.end()) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +77,10 @@ public:
     // The bytes of an entry; nothing when there is no such entry, or (logged) when its file can no longer
     // give them.
     std::optional<BundleEntry> Get(std::string_view name) const;
+    // For a bundle read from its file: what reads this entry's bytes again from the file (nothing then
+    // when the file can no longer give them, logged), valid after this object is gone. Empty for a bundle
+    // held in memory, or when there is no such entry.
+    std::function<std::optional<std::vector<std::uint8_t>>()> Reread(std::string_view name) const;
     // Entry names in table order.
     const std::vector<std::string>& Names() const noexcept { return names_; }
     // The size of the whole container.

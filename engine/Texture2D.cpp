@@ -17,10 +17,14 @@ Texture2D::Texture2D(std::string name, int width, int height, std::vector<std::u
     std::call_once(decoded_, [] {});
 }
 
-Texture2D::Texture2D(std::span<const std::uint8_t> png, std::string name, int width, int height)
-    : name_(std::move(name)), width_(width), height_(height), png_(png.begin(), png.end()) {}
+Texture2D::Texture2D(std::span<const std::uint8_t> png, std::string name, int width, int height,
+                     PngSource source)
+    : name_(std::move(name)), width_(width), height_(height), source_(std::move(source)) {
+    if (!source_) png_.assign(png.begin(), png.end());
+}
 
-std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> png, std::string name) {
+std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> png, std::string name,
+                                                PngSource source) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png.empty() || !png_image_begin_read_from_memory(&image, png.data(), png.size())) {
@@ -34,16 +38,20 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> pn
                         std::to_string(image.height) + " out of range");
         return nullptr;
     }
-    return std::shared_ptr<Texture2D>(
-        new Texture2D(png, std::move(name), static_cast<int>(image.width), static_cast<int>(image.height)));
+    return std::shared_ptr<Texture2D>(new Texture2D(png, std::move(name), static_cast<int>(image.width),
+                                                    static_cast<int>(image.height), std::move(source)));
 }
 
 void Texture2D::Decode() const {
+    if (source_) {
+        if (std::optional<std::vector<std::uint8_t>> file = source_()) png_ = std::move(*file);
+        source_ = nullptr;
+    }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
                                      4);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    bool read = png_image_begin_read_from_memory(&image, png_.data(), png_.size()) &&
+    bool read = !png_.empty() && png_image_begin_read_from_memory(&image, png_.data(), png_.size()) &&
                 static_cast<int>(image.width) == width_ && static_cast<int>(image.height) == height_;
     if (read) {
         image.format = PNG_FORMAT_RGBA;

@@ -7,6 +7,7 @@
 
 #include "engine/BundleCache.h"
 #include "engine/Resources.h"
+#include "engine/Texture2D.h"
 #include "tests/support/MotorTest.h"
 
 namespace {
@@ -151,6 +152,45 @@ TEST_F(BundleCacheTest, ReadsEntriesFromTheVerifiedFile) {
     log.Clear();
     EXPECT_FALSE(cut->LoadAsset<Motor::TextAsset>("Assets/Bundles/Data/A.txt"));
     EXPECT_TRUE(log.Contains(Motor::LogType::Error, "could not be read from its file"));
+}
+
+// An image from a cached bundle keeps no copy of its PNG file: its pixels are read from the bundle's file
+// when first asked for (a removed cache file still gives them; one cut short under it gives transparent
+// pixels and an error). An image from a bundle held in memory decodes from its own copy.
+TEST_F(BundleCacheTest, ImagesReadTheirFileAgainWhenFirstDrawn) {
+    const Motor::Texture2D red("red", 2, 1, {255, 0, 0, 255, 255, 0, 0, 255});
+    const auto bytes = BundleFile::Write({{"Assets/Bundles/Art/Red.png", red.EncodePng()}});
+    const auto hash = ContentHash::Of(bytes);
+    const auto path = folder / "art" / hash.ToHex();
+
+    ASSERT_TRUE(BundleCache::Store("art", hash, bytes.size(), bytes));
+    auto removed = AssetBundle::LoadFromCache("art", hash, bytes.size());
+    ASSERT_TRUE(removed);
+    auto kept = removed->LoadAsset<Motor::Texture2D>("Assets/Bundles/Art/Red.png");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->width(), 2);
+    std::filesystem::remove(path);
+    removed->Unload(true);
+    removed.reset();
+    EXPECT_EQ(kept->GetPixel(1, 0), 0xff0000ffu);
+
+    ASSERT_TRUE(BundleCache::Store("art", hash, bytes.size(), bytes));
+    auto cut = AssetBundle::LoadFromCache("art", hash, bytes.size());
+    ASSERT_TRUE(cut);
+    auto texture = cut->LoadAsset<Motor::Texture2D>("Assets/Bundles/Art/Red.png");
+    ASSERT_TRUE(texture);
+    std::filesystem::resize_file(path, bytes.size() - 3);
+    log.Clear();
+    EXPECT_EQ(texture->GetPixel(0, 0), 0u);
+    EXPECT_TRUE(log.Contains(Motor::LogType::Error, "could not be read from its file"));
+    EXPECT_TRUE(log.Contains(Motor::LogType::Error, "drawn transparent"));
+
+    auto held = AssetBundle::LoadFromMemory("art", bytes);
+    ASSERT_TRUE(held);
+    auto copy = held->LoadAsset<Motor::Texture2D>("Assets/Bundles/Art/Red.png");
+    ASSERT_TRUE(copy);
+    held->Unload(true);
+    EXPECT_EQ(copy->GetPixel(0, 0), 0xff0000ffu);
 }
 
 TEST_F(BundleCacheTest, RefusesMismatchedBytesAndDamagedFiles) {
