@@ -13,11 +13,14 @@
 #include <sstream>
 
 #include "core/TimeSpan.h"
+#include "model/alliance/Alliance.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "net/codec/AllianceCodecs.h"
 #include "net/codec/LoginCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
 #include "net/codec/WireTime.h"
+#include "tests/net/codec/mirror/AllianceMirror.pb.h"
 #include "tests/net/codec/mirror/UserMirror.pb.h"
 #include "tools/localserver/LocalGameServer.h"
 
@@ -139,38 +142,25 @@ std::vector<std::uint8_t> ServerWireForm(Tools::LocalGameServer& server, std::in
     return form.get();
 }
 
-const std::vector<std::string>& ComparedComponents() {
-    // The counter of the ids the client gives new buildings and jobs (kept alike, so that both copies give
-    // the next one the same id) stands beside them.
-    static const std::vector<std::string> components{
-        "id",    "client_object_id", "general",  "city",  "inventory", "army", "research", "hero",
-        "world", "treatment",        "alliance", "quest", "preference"};
-    return components;
+const std::vector<KnownDifference>& LeftOut() {
+    // Nothing yet: every component of the player and of his alliance is compared.
+    static const std::vector<KnownDifference> fields{};
+    return fields;
 }
 
-std::vector<std::string> Differences(std::span<const std::uint8_t> client,
-                                     std::span<const std::uint8_t> server,
-                                     const std::vector<KnownDifference>& known) {
-    skarvo::mirror::user::User ours, theirs;
-    if (!ours.ParseFromArray(client.data(), static_cast<int>(client.size())))
-        return {"the client's copy does not read back"};
-    if (server.empty() || !theirs.ParseFromArray(server.data(), static_cast<int>(server.size())))
-        return {"the server's copy is missing or does not read back"};
+namespace {
 
+// The two messages compared field by field, the fields left out and the known differences passed over.
+std::vector<std::string> Compare(const pb::Message& ours, const pb::Message& theirs,
+                                 const std::vector<KnownDifference>& known) {
     MessageDifferencer differencer;
     WithinASecond comparator;
     differencer.set_field_comparator(&comparator);
     // Repeated fields whose order is the writer's own (a set's entries) compare as sets.
     differencer.set_repeated_field_comparison(MessageDifferencer::AS_SET);
-    const pb::Descriptor* user = skarvo::mirror::user::User::descriptor();
-    for (int i = 0; i < user->field_count(); ++i) {
-        const pb::FieldDescriptor* field = user->field(i);
-        bool compared = false;
-        for (const std::string& name : ComparedComponents())
-            compared = compared || field->name() == name;
-        if (!compared) differencer.IgnoreField(field);
-    }
-    for (const KnownDifference& difference : known)
+    std::vector<KnownDifference> passed = LeftOut();
+    passed.insert(passed.end(), known.begin(), known.end());
+    for (const KnownDifference& difference : passed)
         if (const pb::FieldDescriptor* field =
                 pb::DescriptorPool::generated_pool()->FindFieldByName(difference.field))
             difference.within > 0 ? void(comparator.near[difference.field] = difference.within)
@@ -192,6 +182,58 @@ std::vector<std::string> Differences(std::span<const std::uint8_t> client,
     std::istringstream in(report);
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+std::vector<std::string> Differences(std::span<const std::uint8_t> client,
+                                     std::span<const std::uint8_t> server,
+                                     const std::vector<KnownDifference>& known) {
+    skarvo::mirror::user::User ours, theirs;
+    if (!ours.ParseFromArray(client.data(), static_cast<int>(client.size())))
+        return {"the client's copy does not read back"};
+    if (server.empty() || !theirs.ParseFromArray(server.data(), static_cast<int>(server.size())))
+        return {"the server's copy is missing or does not read back"};
+    return Compare(ours, theirs, known);
+}
+
+std::vector<std::uint8_t> AllianceWireForm(const Model::Alliance& alliance) {
+    return Net::SkarvoSerializer::SerializeRecord(alliance);
+}
+
+std::optional<std::vector<std::uint8_t>> ServerAllianceWireForm(Tools::LocalGameServer& server,
+                                                                std::int32_t userID) {
+    auto written = std::make_shared<std::promise<std::vector<std::uint8_t>>>();
+    auto form = written->get_future();
+    server.After(std::chrono::milliseconds(0), [&server, userID, written] {
+        std::vector<std::uint8_t> bytes;
+        server.WithAllianceOf(userID, [&](Model::Alliance* alliance) {
+            if (alliance) bytes = AllianceWireForm(*alliance);
+        });
+        written->set_value(std::move(bytes));
+    });
+    if (form.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return std::nullopt;
+    return form.get();
+}
+
+std::vector<std::string> AllianceDifferences(const Model::Alliance* client,
+                                             std::optional<std::vector<std::uint8_t>> server,
+                                             const std::vector<KnownDifference>& known) {
+    if (!server) return {"the server did not answer for the alliance"};
+    if (client == nullptr && server->empty()) return {};
+    if (client == nullptr) return {"alliance: the server holds an alliance the client does not"};
+    if (server->empty()) return {"alliance: the client holds an alliance the server does not"};
+    const auto bytes = AllianceWireForm(*client);
+    skarvo::mirror::alliance::Alliance ours, theirs;
+    if (!ours.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+        return {"the client's alliance does not read back"};
+    if (!theirs.ParseFromArray(server->data(), static_cast<int>(server->size())))
+        return {"the server's alliance does not read back"};
+    auto lines = Compare(ours, theirs, known);
+    for (std::string& line : lines)
+        if (const auto colon = line.find(": "); colon != std::string::npos)
+            line.insert(colon + 2, "alliance.");
     return lines;
 }
 

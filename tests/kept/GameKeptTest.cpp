@@ -255,6 +255,11 @@ protected:
         EXPECT_EQ(Copies::Differences(held, Copies::ServerWireForm(*server, hub->CurrentUser()->ID())),
                   std::vector<std::string>{})
             << "the client's copy and the server's differ (client -> server)";
+        EXPECT_EQ(
+            Copies::AllianceDifferences(hub->CurrentAlliance().get(),
+                                        Copies::ServerAllianceWireForm(*server, hub->CurrentUser()->ID())),
+            std::vector<std::string>{})
+            << "the client's alliance and the server's differ (client -> server)";
         return held;
     }
     // The copy a later login hands back is the one held before, time stamps within a second.

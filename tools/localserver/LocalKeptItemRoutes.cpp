@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "core/DateTime.h"
 #include "core/ExceptionCode.h"
@@ -13,6 +14,8 @@
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
 #include "data/Resource.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/CityQueue.h"
 #include "model/user/ItemUseJob.h"
@@ -98,6 +101,28 @@ void UseBuff(Model::User& user, const Model::Item& item, int32_t count, bool app
     }
 }
 
+// The use being taken (set by OnUse on the server's thread): the server and the player whose alliance an
+// effect on the alliance reaches.
+struct UseStep {
+    const LocalGameServer* server = nullptr;
+    int32_t userID = 0;
+};
+thread_local UseStep currentUse;
+
+// An alliance building's construction sped up, on the player's alliance as the client speeds up its own:
+// refused unless the building is under construction there.
+void ShortenAllianceConstruction(int64_t targetID, int32_t seconds, bool apply) {
+    bool constructing = false;
+    if (currentUse.server)
+        currentUse.server->WithAllianceOf(currentUse.userID, [&](Model::Alliance* alliance) {
+            const int32_t family = static_cast<int32_t>(targetID);
+            if (!alliance || !alliance->Territory().IsConstructing(family)) return;
+            constructing = true;
+            if (apply) alliance->Territory().ShortenConstruction(family, seconds);
+        });
+    if (!constructing) Refuse(ExceptionCode::AllianceBuildingQueueAlreadyDone);
+}
+
 // The item's effect: checked (`apply` false: refused by the client's code when it may not go) or taken. An
 // effect the other routes take (a march's speed-up, a teleport) is nothing here.
 void Effect(Model::User& user, const Model::Item& item, int32_t count, int64_t targetID, int32_t modifier,
@@ -119,6 +144,8 @@ void Effect(Model::User& user, const Model::Item& item, int32_t count, int64_t t
     case ModifierTrait::None:
     case ModifierTrait::RenamePlayer:
         Refuse(ExceptionCode::ItemCanNotUseInventory);
+    case ModifierTrait::ShortenAllianceConstructionValue:
+        return ShortenAllianceConstruction(targetID, value, apply);
     case ModifierTrait::AddFoodValue:
         return add(Model::Resource(value, 0, 0, 0));
     case ModifierTrait::AddWoodValue:
@@ -183,6 +210,11 @@ template <class Take>
 ServerReply OnUse(LocalGameServer& server, const ReceivedRequest& request, const Take& take) {
     const auto player = server.Player(request.UserID);
     if (!player) return RouteValues::Refused(ExceptionCode::GeneralInvalidUserID);
+    const UseStep outer = std::exchange(currentUse, UseStep{&server, request.UserID});
+    struct Restore {
+        UseStep outer;
+        ~Restore() { currentUse = outer; }
+    } restore{outer};
     return AtStepMoment(*player, request, [&] { return take(*player, ReadUse(request)); });
 }
 
