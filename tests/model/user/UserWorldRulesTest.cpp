@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ExceptionCode.h"
@@ -16,10 +17,12 @@
 #include "data/Modifier.h"
 #include "data/ModifierTrait.h"
 #include "data/SkillCategory.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/Captive.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -251,6 +254,36 @@ TEST_F(UserWorldRulesTest, SendingTakesTroopsAndHeroesOnlyWhenEverythingHolds) {
     EXPECT_TRUE(rally->IsRallyHost());
     EXPECT_EQ(user->General().CurrentStamina(), 40);
     EXPECT_EQ(World().Marches().Count(), 2);
+}
+
+// A march refused by its checks changes nothing, not even the counter of the player's ids, so that both
+// copies give the next march the same id; a march on a castle, an attack or a scout, ends the shield.
+TEST_F(UserWorldRulesTest, ARefusedMarchTakesNoIdAndACastlesMarchEndsTheShield) {
+    user->World().SetCityLocation(Coordinate(10, 10));
+    const int32_t ids = user->ClientObjectID();
+    for (const auto& refused : {Parameter(MarchTrait::AttackUser, {{InfantryT1, 101}}),
+                                Parameter(MarchTrait::AttackUser, {{InfantryT1, 10}}, {1409999})})
+        EXPECT_THROW(World().PrepareMarch(nullptr, Coordinate(30, 30), refused), std::exception);
+    EXPECT_THROW(World().PrepareRally(nullptr, Coordinate(30, 30),
+                                      Parameter(MarchTrait::AttackUser, {{InfantryT1, 101}}),
+                                      TimeSpan::FromMinutes(5)),
+                 std::exception);
+    EXPECT_EQ(user->ClientObjectID(), ids);
+    EXPECT_EQ(World().Marches().Count(), 0);
+
+    const auto shielded = [&] {
+        user->Buff().AddCityBuff(ModifierTrait::ProtectCity,
+                                 std::make_shared<SimpleQueue>(0, Now, Now + TimeSpan::FromHours(1)));
+        return user->Buff().HasCityProtection();
+    };
+    for (const auto& [trait, ends] :
+         {std::pair{MarchTrait::Gathering, false}, std::pair{MarchTrait::ScoutUser, true},
+          std::pair{MarchTrait::AttackUser, true}}) {
+        ASSERT_TRUE(shielded());
+        World().PrepareMarch(nullptr, Coordinate(30, 30), Parameter(trait, {{InfantryT1, 1}}));
+        EXPECT_EQ(user->Buff().HasCityProtection(), !ends) << static_cast<int>(trait);
+    }
+    EXPECT_EQ(user->ClientObjectID(), ids + 3);
 }
 
 TEST_F(UserWorldRulesTest, LeavingTheAllianceWaitsForRalliesAndBattles) {
