@@ -79,13 +79,9 @@ void ItemController::Toast(Model::ToastTrait kind, const std::string& target, in
 }
 
 void ItemController::BuyItem(int32_t itemKeyID, int32_t count) {
-    auto& inventory = User().Inventory();
-    const auto item = RequireItem(itemKeyID, count);
-    const int64_t price = int64_t{count} * item->Cash();
-    if (price > inventory.Gold()) Fail(ExceptionCode::GeneralInsufficientCash);
-    inventory.PayGold(static_cast<int32_t>(price), false, true);
-    inventory.AddItem(itemKeyID, count);
-    GainedReadItem(*item);
+    // By the model's rule, which the server takes on its copy too.
+    Model::BuyItem(User(), itemKeyID, count);
+    GainedReadItem(*Model::Item::Get(itemKeyID));
     Wire::Send(game.Net(), Routes::Item::BuyItem, itemKeyID, count);
     SceneHelper::Content::UpdateResource();
     SceneHelper::Content::UpdateProfile();

@@ -62,6 +62,17 @@ ExceptionCode MissingQueue(ItemUseJob job) {
 
 } // namespace
 
+void BuyItem(User& user, int32_t itemID, int32_t count) {
+    const auto item = Item::Get(itemID);
+    if (!item) Refuse(ExceptionCode::ItemInvalidID);
+    if (count < 1) Refuse(ExceptionCode::ItemInvalidCount);
+    auto& inventory = user.Inventory();
+    const int64_t price = int64_t{count} * item->Cash();
+    if (price > inventory.Gold()) Refuse(ExceptionCode::GeneralInsufficientCash);
+    inventory.PayGold(static_cast<int32_t>(price), false, true);
+    inventory.AddItem(itemID, count);
+}
+
 ItemEffectTaken TakeBuffItem(User& user, const Item& item, int32_t count, bool apply) {
     ItemEffectTaken taken;
     const ModifierTrait trait = item.ModifierTrait();

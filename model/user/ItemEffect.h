@@ -40,6 +40,12 @@ using AllianceConstructionShorten =
 ItemEffectTaken TakeItemEffect(User& user, const Item& item, int32_t count, int64_t targetID,
                                int32_t modifier, bool apply, const AllianceConstructionShorten& alliance);
 
+// A purchase of `count` items at the item's price in gold each, the one rule the client's buy and the
+// server's copy of it take: refused (nothing changed) for an unknown item (ItemInvalidID), a count below 1
+// (ItemInvalidCount) or a price beyond the gold held (GeneralInsufficientCash); the gold paid counts as
+// gold used.
+void BuyItem(User& user, int32_t itemID, int32_t count);
+
 // A city buff item's effect alone (the same rule, for the buffs a purchase grants).
 ItemEffectTaken TakeBuffItem(User& user, const Item& item, int32_t count, bool apply);
 

@@ -836,9 +836,9 @@ TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
     EXPECT_EQ(errors, 0);
 }
 
-// The Master of the sample alliance repairs its worn capital and helps its members' jobs: the resource
-// paid, the building's medals earned and the helps counted are the same on both copies and come back with
-// the next login.
+// The Master of the sample alliance repairs its worn capital, gives to its next level and helps its
+// members' jobs: the resource paid, the building's medals earned and the helps counted are the same on both
+// copies and come back with the next login.
 TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
     StartServers(false, true);
     StartClient();
@@ -857,6 +857,16 @@ TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
              hub->AllianceTerritory().RepairCapital(
                  key, type, territory.GetNecessaryRepairAmount(**site, type), [&] { repaired = true; });
              ASSERT_TRUE(RunUntil([&] { return repaired; })) << "the repair was not answered";
+         }},
+        {"a donation of food to the capital's next level, its medals earned",
+         [&] {
+             const auto& territory = hub->Alliance().Alliance()->Territory();
+             const int32_t family =
+                 Model::AllianceBuilding::GetFamilyID(territory.CapitalSite()->BuildingID());
+             const auto next = territory.GetConstructionTargetBuilding(family);
+             ASSERT_TRUE(next) << "the capital has no next level";
+             hub->AllianceTerritory().Prepare(next->ID(), Model::ResourceType::Food, nullptr);
+             Flush();
          }},
         {"help for the members' jobs",
          [&] {
