@@ -1,8 +1,10 @@
 // Random taps on the client in its own window (as client/ composes it) against the in-process local
-// servers, with a returning player: after each tap the client's copy of the player and the server's are
-// compared (tests/client/CopiesWatch.h). The taps are drawn from a seeded generator (SKARVO_COPIES_SEED
-// names the seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run prints its seed and its taps.
-// After the taps the client logs out and in again and reads as before (tests/client/ReloginCheck.h).
+// servers, with a returning player: after each tap the client's copies of the player and of his alliance
+// and the server's are compared (tests/client/CopiesWatch.h). One step in ten in the city runs a function
+// of a building's ring, so that the taps reach the buildings' own steps. The taps are drawn from a seeded
+// generator (SKARVO_COPIES_SEED names the seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run
+// prints its seed and its taps. After the taps the client logs out and in again and reads as before
+// (tests/client/ReloginCheck.h).
 
 #include "tests/client/FirstHourWindow.h"
 

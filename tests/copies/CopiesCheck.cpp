@@ -114,10 +114,12 @@ public:
                                                         : r1->GetMessage(one, field);
             const pb::Message& b = field->is_repeated() ? r2->GetRepeatedMessage(two, field, index2)
                                                         : r2->GetMessage(two, field);
+            // Apart by more, the differencer goes on into the time's value and scale, which it reports; a
+            // message field told different here would fail the comparison and be reported nowhere.
             const auto ta = Ticks(a), tb = Ticks(b);
-            if (!ta || !tb) return MessageDifferencer::Equals(a, b) ? SAME : DIFFERENT;
+            if (!ta || !tb) return RECURSE;
             const long double apart = *ta > *tb ? *ta - *tb : *tb - *ta;
-            return apart <= static_cast<long double>(TimeSpan::TicksPerSecond) ? SAME : DIFFERENT;
+            return apart <= static_cast<long double>(TimeSpan::TicksPerSecond) ? SAME : RECURSE;
         }
         return SimpleCompare(one, two, field, index1, index2, context);
     }
@@ -169,6 +171,7 @@ std::vector<std::string> Compare(const pb::Message& ours, const pb::Message& the
             return {"no field " + difference.field + " in the mirror (a known difference that names none)"};
 
     std::string report;
+    bool same = true;
     {
         pb::io::StringOutputStream stream(&report);
         MessageDifferencer::StreamReporter reporter(&stream);
@@ -176,12 +179,14 @@ std::vector<std::string> Compare(const pb::Message& ours, const pb::Message& the
         reporter.SetMessages(ours, theirs);
         differencer.set_report_ignores(false);
         differencer.ReportDifferencesTo(&reporter);
-        differencer.Compare(ours, theirs);
+        same = differencer.Compare(ours, theirs);
     }
     std::vector<std::string> lines;
     std::istringstream in(report);
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) lines.push_back(line);
+    // A difference the differencer did not name is a difference still.
+    if (!same && lines.empty()) lines.push_back("the copies differ in a field the comparison does not name");
     return lines;
 }
 
