@@ -64,9 +64,9 @@ protected:
         for (auto& entry : city.FunctionTableOf(model->ContextID()))
             if (entry.second) offered.push_back(std::move(entry));
         if (offered.empty()) return std::nullopt;
-        auto& [type, run] = offered[pick(offered.size())];
-        return std::pair{Model::ToString(type) + " of " + model->gameObject()->name(),
-                         std::function<void()>([run, model] { run(model); })};
+        const auto& drawn = offered[pick(offered.size())];
+        return std::pair{Model::ToString(drawn.first) + " of " + model->gameObject()->name(),
+                         std::function<void()>([run = drawn.second, model] { run(model); })};
     }
 
     // The test command plays one seed's taps, the same each time; SKARVO_COPIES_SEED names another, and
