@@ -1,6 +1,6 @@
 // Random taps on the client in its own window (as client/ composes it) against the in-process local
 // servers, with a returning player: after each tap the client's copies of the player and of his alliance
-// and the server's are compared (tests/client/CopiesWatch.h). One step in ten in the city runs a function
+// and the server's are compared (tests/client/CopiesWatch.h). One step in five in the city runs a function
 // of a building's ring, so that the taps reach the buildings' own steps. The taps are drawn from a seeded
 // generator (SKARVO_COPIES_SEED names the seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run
 // prints its seed and its taps. After the taps the client logs out and in again and reads as before
@@ -187,7 +187,7 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
         std::ostringstream step;
         step << steps.size() << ". ";
         Client::CityScene* city = Current<Client::CityScene>();
-        if (roll >= 90 && city != nullptr && city->ReadyToHandler && AnyOpenScreen() == nullptr) {
+        if (roll >= 80 && city != nullptr && city->ReadyToHandler && AnyOpenScreen() == nullptr) {
             // A building's ring function, as the ring's button runs it: the taps after it reach the
             // building's own steps (an upgrade, a speed-up, a cancel, a training, a healing, a research,
             // a trade), where taps at random on the city rarely get.

@@ -36,6 +36,7 @@
 #include "model/alliance/AllianceDiplomacyResponse.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceHelper.h"
+#include "model/alliance/AllianceInvitation.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AlliancePreferenceData.h"
@@ -818,14 +819,17 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
             return ExceptionCode::AllianceAccessDenied;
         return std::nullopt;
     };
-    // Inviting: true for a candidate who has no alliance; false for anyone else.
-    server.SetRoute(Routes::Alliance::Invite, [world, officerOf](const ReceivedRequest& request) {
+    // Inviting: true for a candidate who has no alliance; false for anyone else. Either way the alliance
+    // records the invitation as the inviter's client records it on the answer.
+    server.SetRoute(Routes::Alliance::Invite, [world, host, officerOf](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         AlliancePtr own;
         if (const auto code = officerOf(request.UserID, own)) return Refused(*code);
         const int32_t target = Arg<int32_t>(request, 0).value_or(0);
         const bool candidate = std::any_of(std::begin(Wanderers), std::end(Wanderers),
                                            [target](const Wanderer& w) { return w.userID == target; });
+        const auto inviter = host->Player(request.UserID);
+        Model::RecordInvitation(*own, target, inviter ? inviter->Now() : TimeHelper::UtcNow());
         return ServerReply::Value(Body(candidate && !world->Of(target)));
     });
     // Approving: an applicant of a not-full alliance becomes an intern; he is no one's applicant afterwards.
