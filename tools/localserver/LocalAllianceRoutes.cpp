@@ -53,11 +53,13 @@
 #include "model/common/UserAppearance.h"
 #include "model/records/LoginResult.h"
 #include "model/records/ProtobufDummy.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceCodecs.h"
@@ -453,6 +455,8 @@ void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr
                 if (cost && cost->Resource()) inventory.DecreaseResource(cost->Resource());
                 inventory.AddSubCurrency(Model::ItemCurrencyTrait::Medal, next->PointMedalReward());
             }
+            // Counted as the donor's client counts it.
+            player->Statistics().Increase(Model::GameStatistics::DonateAllianceResearch, 1);
             auto& research = alliance->Research();
             const int32_t familyID = row->FamilyID();
             const Model::AllianceResearchProgress before = research[familyID].researchID != 0
