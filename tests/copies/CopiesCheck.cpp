@@ -235,6 +235,17 @@ std::vector<std::string> AllianceDifferences(const Model::Alliance* client,
         return {"the client's alliance does not read back"};
     if (!theirs.ParseFromArray(server->data(), static_cast<int>(server->size())))
         return {"the server's alliance does not read back"};
+    // A family's donations read before any was made stand as an empty cost on the reader's copy (the
+    // territory makes one when a screen asks for them): no donation, the same as none.
+    for (auto* alliance : {&ours, &theirs}) {
+        auto& costs = *alliance->mutable_territory()->mutable_prepared_costs();
+        for (auto it = costs.begin(); it != costs.end();)
+            if (it->second.items().empty() && it->second.time() == 0 &&
+                it->second.resource().ByteSizeLong() == 0)
+                it = costs.erase(it);
+            else
+                ++it;
+    }
     auto lines = Compare(ours, theirs, known);
     for (std::string& line : lines)
         if (const auto colon = line.find(": "); colon != std::string::npos)
