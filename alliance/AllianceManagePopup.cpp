@@ -45,18 +45,17 @@ void UIAllianceManageGridElement::Find() {
         button->SetAction([this](void*, EventArgs<>&) { Click(); });
 }
 
-void UIAllianceManageGridElement::Bind(std::shared_ptr<const Model::AllianceContent> value,
-                                       std::function<void(const Model::AllianceContent&)> click) {
+void UIAllianceManageGridElement::Bind(AllianceManageGridData data) {
     Find();
-    content = std::move(value);
-    clickAction = std::move(click);
+    listData = std::move(data);
+    const auto& content = listData.AllianceContent;
     if (Label* label = title.Get()) label->SetLabel(content ? content->Name() : std::string());
     if (Image* image = icon.Get(); image != nullptr && content)
         image->SetImage(AssetAssist::LoadAllianceSprite(content->Icon()));
 }
 
 void UIAllianceManageGridElement::Click() {
-    if (content && clickAction) clickAction(*content);
+    if (listData.AllianceContent && listData.ClickAction) listData.ClickAction(*listData.AllianceContent);
 }
 
 Controller::GameController& AllianceManagePopup::Game() const {
@@ -95,7 +94,7 @@ void AllianceManagePopup::Setup() {
             auto* element = UIManager::Instance()->LoadUI<UIAllianceManageGridElement>(
                 UIAllianceManageGridElement::Path, root);
             if (element == nullptr) continue;
-            element->Bind(content, [this](const Model::AllianceContent& c) { OnClickContent(c); });
+            element->Bind({content, [this](const Model::AllianceContent& c) { OnClickContent(c); }});
             elements.push_back(element);
         }
     UpdateLayout();

@@ -28,16 +28,21 @@ class Image;
 class Label;
 class UIAllianceFlagPreset;
 
+// One entry of the grid: its table row and the screen's action for it.
+struct AllianceManageGridData {
+    std::shared_ptr<const Model::AllianceContent> AllianceContent;
+    std::function<void(const Model::AllianceContent&)> ClickAction;
+};
+
 class UIAllianceManageGridElement : public UIMonoObject {
 public:
     static constexpr const char* Path = "UI_Prefabs/Alliance/Alliance_Manage_Item";
     UIAllianceManageGridElement() = default;
     UIAllianceManageGridElement(const UIAllianceManageGridElement& other) : UIMonoObject(other) {}
     void Awake() override;
-    void Bind(std::shared_ptr<const Model::AllianceContent> content,
-              std::function<void(const Model::AllianceContent&)> click);
+    void Bind(AllianceManageGridData data);
     void Click();
-    const Model::AllianceContent* Content() const { return content.get(); }
+    const Model::AllianceContent* Content() const { return listData.AllianceContent.get(); }
     Label* Title() const { return title.Get(); }
     Image* Icon() const { return icon.Get(); }
 
@@ -46,8 +51,7 @@ private:
     bool found = false;
     UICache<Label> title;
     UICache<Image> icon;
-    std::shared_ptr<const Model::AllianceContent> content;
-    std::function<void(const Model::AllianceContent&)> clickAction;
+    AllianceManageGridData listData;
 };
 
 // Open or not, it follows a saved flag of the alliance (the scenes' flag-preset fan-out reaches it under the

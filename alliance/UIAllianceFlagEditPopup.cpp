@@ -52,7 +52,7 @@ std::vector<int32_t> PresetIDs(AllianceFlagPresetTrait trait) {
 
 void UIAllianceFlagEditPopup::Awake() {
     FullPopupBase::Awake();
-    ChangePresetCash = Model::MagicValue::Get("magic.Cost.AlliancePresetFlagChange");
+    ChangePresetCash = Model::AllianceComponents::AllianceFlagComponent::PresetChangePrice();
     Motor::Transform* content = FindChild("Group_Content", transform());
     if (content != nullptr) {
         if (Motor::Transform* link = FindChild("Flag/Flag_Link", content)) {

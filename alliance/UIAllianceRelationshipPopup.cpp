@@ -56,7 +56,7 @@ void UIAllianceRelationshipPopup::Awake() {
         if (Motor::Transform* texts = FindChild("Group_Text1", description)) {
             for (const char* name : {"User_Lv", "User_Text"})
                 if (Label* l = FindLabel(name, texts)) l->SetLabel("");
-            relationLabel = FindLabel("User_Statement", texts);
+            Relation.SetRelationLabel(FindLabel("User_Statement", texts));
         }
         if (Motor::Transform* choices = FindChild("GameSelect", description))
             for (int i = 0; i < 4; ++i) {
@@ -105,16 +105,31 @@ void UIAllianceRelationshipPopup::Bind() {
             const auto& color = i == index ? previous : normal;
             if (color) l->SetColor(*color);
         }
-    std::string shortName = TargetAllianceLeaflet->AllianceShortName.value_or(std::string());
+    std::shared_ptr<Model::AllianceDiplomacy> record;
     if (previousRelationship != AllianceDiplomacyTrait::Neutral && component != nullptr)
-        if (const auto diplomacies = component->Diplomacies(); diplomacies.ContainsKey(id) && diplomacies[id])
-            shortName = diplomacies[id]->AllianceShortName().value_or(std::string());
+        if (const auto diplomacies = component->Diplomacies(); diplomacies.ContainsKey(id))
+            record = diplomacies[id];
+    if (record)
+        Relation.BindDiplomacy(*record);
+    else
+        Relation.BindNeutral(*TargetAllianceLeaflet);
+    QuestionBreakUnion = true;
+}
+
+void RelationInfomation::BindNeutral(const Model::AllianceLeaflet& leaflet) {
+    SetRelationLabel(leaflet.AllianceShortName.value_or(std::string()), AllianceDiplomacyTrait::Neutral);
+}
+
+void RelationInfomation::BindDiplomacy(const Model::AllianceDiplomacy& diplomacy) {
+    SetRelationLabel(diplomacy.AllianceShortName().value_or(std::string()), diplomacy.DiplomacyTrait());
+}
+
+void RelationInfomation::SetRelationLabel(const std::string& shortName, AllianceDiplomacyTrait relation) {
     if (Label* l = relationLabel.Get())
         l->SetLabel(Localization::Translator::Get(
             "UITextAllianceDiplomacyStatus",
-            {shortName, Localization::Translator::Get(
-                            AllianceDiplomacyTraitExtensions::GetTitleTextKey(previousRelationship))}));
-    QuestionBreakUnion = true;
+            {shortName,
+             Localization::Translator::Get(AllianceDiplomacyTraitExtensions::GetTitleTextKey(relation))}));
 }
 
 void UIAllianceRelationshipPopup::OnToggleValueChanged(int index, bool on) {

@@ -17,7 +17,8 @@
 
 namespace Tarnwick::Skarvo::Model {
 struct AllianceLeaflet;
-}
+class AllianceDiplomacy;
+} // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Client::Controller {
 class GameController;
 }
@@ -27,6 +28,21 @@ namespace Tarnwick::Skarvo::Client {
 class Button;
 class Label;
 class Toggle;
+
+// The line that states the current relation toward the other alliance.
+class RelationInfomation {
+public:
+    void SetRelationLabel(Label* label) { relationLabel = label; }
+    Label* RelationLabel() const { return relationLabel.Get(); }
+    // The leaflet's short name, with the relation Neutral.
+    void BindNeutral(const Model::AllianceLeaflet& leaflet);
+    // The relation record's short name, with its relation.
+    void BindDiplomacy(const Model::AllianceDiplomacy& diplomacy);
+
+private:
+    void SetRelationLabel(const std::string& shortName, Model::AllianceDiplomacyTrait relation);
+    UICache<Label> relationLabel;
+};
 
 class UIAllianceRelationshipPopup : public SemiPopupBase, public IAllianceRelationshipPopup {
 public:
@@ -61,14 +77,15 @@ public:
     Toggle* ToggleAt(int index) const { return toggles[static_cast<size_t>(index)].Get(); }
     Label* ToggleLabel(int index) const { return toggleLabels[static_cast<size_t>(index)].Get(); }
     Label* DescriptionLabel() const { return descriptionLabel.Get(); }
-    Label* RelationLabel() const { return relationLabel.Get(); }
+    Label* RelationLabel() const { return Relation.RelationLabel(); }
 
 private:
     Controller::GameController& Game() const;
     void Select(int index);
     void AfterChange(Model::AllianceDiplomacyTrait relation);
     std::string OtherAllianceName() const;
-    UICache<Label> relationLabel, descriptionLabel;
+    RelationInfomation Relation;
+    UICache<Label> descriptionLabel;
     std::array<UICache<Toggle>, 4> toggles;
     std::array<UICache<Label>, 4> toggleLabels;
     UICache<Button> confirmButton;

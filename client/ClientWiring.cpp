@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "alliance/AllianceUIBind.h"
 #include "app/animation/AnimationTypes.h"
@@ -228,6 +230,29 @@ void Popup(const std::string& title, const std::string& message, const std::stri
     Answer(message, okText, cancelText, ok, cancel);
 }
 
+// What follows a refusal's popup (the restart that reads the server's copy again) runs once, whether the
+// popup closes by its own buttons or a scene change sweeps it away.
+std::function<void()> ClosedEitherWay(std::function<void()> closed) {
+    if (!closed) return {};
+    auto pending = std::make_shared<std::function<void()>>(std::move(closed));
+    return [pending] {
+        if (auto run = std::exchange(*pending, nullptr)) run();
+    };
+}
+
+// A sweep runs inside the scene change that caused it: what follows it waits for the hub's next frame. A
+// sweep by the restart itself has nothing left to follow.
+std::function<void()> SweptLater(std::function<void()> once) {
+    if (!once) return {};
+    return [once] {
+        if (App* app = App::Instance(); app != nullptr && app->Restarting()) return;
+        if (GameController* game = LiveGame())
+            game->Queue(once);
+        else
+            once();
+    };
+}
+
 LoadingSpinner* Spinner() {
     if (!Screens() || State()->spinnerMissing) return nullptr;
     LoadingSpinner* spinner = UIManager::Instance()->Spinner();
@@ -329,9 +354,14 @@ void WireGame(GameController& game) {
     // The error popup of an unhandled code; closing it tries to reconnect.
     presenter.CreateErrorPopup = [](const std::string& id, const std::string& message,
                                     std::function<void()> close) {
-        if (Screens() && UIManager::Instance()->CreateBasicPopup(id, std::nullopt, message, 0, nullptr,
-                                                                 nullptr, nullptr, close) != nullptr)
-            return;
+        if (Screens()) {
+            const auto once = ClosedEitherWay(close);
+            if (CommonPopupBase* popup = UIManager::Instance()->CreateBasicPopup(
+                    id, std::nullopt, message, 0, nullptr, nullptr, nullptr, once)) {
+                popup->SetSweptAction(SweptLater(once));
+                return;
+            }
+        }
         Popup(id, message, "OK", "", std::move(close), nullptr, false);
     };
     // A renewed platform token (1023) enters the publisher's service again; an application the server no
@@ -378,15 +408,23 @@ void WireGame(GameController& game) {
     presenter.CreateBasicPopup = [&presenter](const std::string& id, std::function<void()> ok) {
         presenter.CreateRefusalPopup(id, std::move(ok), nullptr);
     };
-    presenter.CreateRefusalPopup = [](const std::string& id, std::function<void()> ok,
-                                      std::function<void()> closed) {
+    presenter.CreateRefusalPopup = [&presenter](const std::string& id, std::function<void()> ok,
+                                                std::function<void()> closed) {
         PopupFactor::OkHandler onOk;
         if (ok) onOk = [ok](void*, EventArgs<CommonPopupBase*>&) { ok(); };
-        if (UIManager::Instance()->CreateBasicPopup(id, std::nullopt, std::nullopt, 0, nullptr,
-                                                    std::move(onOk), nullptr, closed) != nullptr)
+        const auto once = ClosedEitherWay(closed);
+        if (CommonPopupBase* popup = UIManager::Instance()->CreateBasicPopup(
+                id, std::nullopt, std::nullopt, 0, nullptr, std::move(onOk), nullptr, once)) {
+            popup->SetSweptAction(SweptLater(once));
             return;
-        // Without its popup the refusal is read in the log, and what follows it goes on at once.
+        }
         LogAssist::Info("Popup " + id + " not shown: no popup screen");
+        // A refused step still has the player read why the game connects again, and restarts on its close.
+        if (closed && presenter.CreateErrorPopup) {
+            presenter.CreateErrorPopup("ExceptionError", TextKey::Get("CatchingUpWithServer"), closed);
+            return;
+        }
+        // Otherwise the refusal is read in the log, and what follows it goes on at once.
         if (closed) closed();
     };
     presenter.CreateMessagePopup = [](const std::string& id, const std::string& message, int32_t amount,

@@ -15,7 +15,10 @@
 #include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "data/MagicValue.h"
+#include "data/Resource.h"
+#include "data/Reward.h"
 #include "data/TextKey.h"
+#include "data/Translator.h"
 #include "engine/PlayerPrefs.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceApplicant.h"
@@ -189,14 +192,16 @@ void AllianceController::Create(const Model::AllianceCreateParameter& parameter,
                                  std::make_shared<Model::AllianceCreateParameter>(parameter));
     Wire::OnComplete<AlliancePtr>(
         request, [this, callback = Wire::Caller(request, std::move(callback))](AlliancePtr reply) {
+            int32_t bonus = 0;
             if (reply && User()) {
                 User()->Inventory().PayGold(establishingCost, false, true);
                 InitializeAlliance(reply);
                 User()->Alliance().SetAllianceID(reply->ID());
-                User()->Alliance().SupplyInitialReward();
+                bonus = User()->Alliance().SupplyInitialReward();
                 SceneHelper::Alliance::AllianceJoinedOrCreated(User()->Alliance().AllianceID());
             }
             if (callback) callback(reply != nullptr);
+            ShowJoinBonus(bonus);
             game.Chat().Subscribe();
         });
 }
@@ -246,7 +251,13 @@ void AllianceController::SetConfig(const Model::AllianceConfigParameter& paramet
 void AllianceController::SetFlagPreset(int32_t shapeID, int32_t colorID, int32_t markID) {
     auto& current = RequireAlliance();
     RequireGrade(AllianceMemberGrade::Master, true);
+    const int32_t price = Model::AllianceComponents::AllianceFlagComponent::PresetChangePrice();
+    // Refused before anything is sent, as the server refuses a preset the Master cannot pay.
+    if (!User() || User()->Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
     Wire::Send(game.Net(), Routes::Alliance::SetFlagPreset, shapeID, colorID, markID);
+    // The request names no price: the server takes the preset's price from its copy of the Master, and
+    // this copy pays the same, so both hold the same gold.
+    User()->Inventory().PayGold(price, false, true);
     current.Flag().SetPreset(shapeID, colorID, markID);
     SceneHelper::Content::UpdateResource();
     SceneHelper::AllianceFlagPreset::Changed();
@@ -613,6 +624,15 @@ void AllianceController::RegisterNotices() {
                    [this](int32_t giftKey, const GiftItems& gifts) { ProcessOpenGift(giftKey, gifts); });
 }
 
+void AllianceController::ShowJoinBonus(int32_t gold) {
+    // The join bonus comes back beside the founding price: the founder is told, as a reward, when it is paid.
+    if (gold <= 0 || !game.Presenter().CreateRewardPopup) return;
+    game.Presenter().CreateRewardPopup(
+        "Reward",
+        std::make_shared<Model::Reward>(0, gold, std::make_shared<Model::Resource>(0, 0, 0, 0), 0, 0),
+        Localization::Translator::Get("$$AllianceJoinNotice"), 0);
+}
+
 void AllianceController::ProcessJoin(const AlliancePtr& joined, bool isAutoJoined) {
     if (!joined) {
         Logger::Error("====== Error - AllianceController::ProcessJoin - (no alliance)");
@@ -623,6 +643,7 @@ void AllianceController::ProcessJoin(const AlliancePtr& joined, bool isAutoJoine
     game.Chat().Subscribe();
     Toast(ToastTrait::AllianceJoined, joined->General().Name().value_or(std::string()));
     SceneHelper::AllianceSupport::UpdateAllianceSupport();
+    // The join list promises the bonus; founding, whose price it lowers, says so (Create).
     if (User()) User()->Alliance().SupplyInitialReward();
     SceneHelper::Alliance::AllianceJoinedOrCreated(joined->ID());
     RefreshTerritory(joined->ID());

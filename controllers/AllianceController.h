@@ -158,6 +158,8 @@ public:
     // ---- Notice handlers ----
 
     void ProcessJoin(const AlliancePtr& joined, bool isAutoJoined);
+    // The reward popup of the join bonus's gold a founding paid, when it paid some.
+    void ShowJoinBonus(int32_t gold);
     void ProcessUpdate(const std::shared_ptr<Model::AllianceConfigParameter>& config);
     void ProcessNewMember(const std::shared_ptr<Model::AllianceMember>& member);
     void ProcessLeaveMember(int32_t userID);

@@ -157,6 +157,7 @@ std::shared_ptr<Model::CityQueue> ConstructionController::StartFirstLevel(int32_
     city.SetSlot(slotID, buildingKey);
     city.SetBuilding(buildingKey, buildingFamilyID);
     city.AddQueue(queue);
+    user.Statistics().StartConstruction(first->FamilyID(), first->Level());
     Wire::Send(game.Net(), Routes::Construction::Start, slotID, buildingFamilyID);
     SceneHelper::Content::UpdateResource();
     LocalPush(buildingKey, UpgradeCompletePush, cost->Time());
@@ -284,6 +285,7 @@ int32_t ConstructionController::Instant(int32_t slotID, int32_t buildingFamilyID
     city.SetSlot(slotID, buildingKey);
     city.SetBuilding(buildingKey, buildingFamilyID);
     city.Upgrade(buildingKey);
+    user.Statistics().StartConstruction(first->FamilyID(), first->Level());
     Wire::Send(game.Net(), Routes::Construction::Instant, slotID, buildingFamilyID);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();

@@ -39,6 +39,9 @@ public:
         // When `useImmy`, one charge is spent first; the skill is followed only while it cools down with at
         // least one charge left.
         void Regist(int32_t skillID, bool useImmy);
+        // Follows the skill as Regist does, without spending a charge, or spending one first.
+        void Add(int32_t skillID) { Regist(skillID, false); }
+        void AddAndUsed(int32_t skillID) { Regist(skillID, true); }
         // One charge off the skill's use record.
         void Used(int32_t skillID);
         void Check();

@@ -94,6 +94,14 @@ void GameController::Initialize() {
     hooks.ProcessRefusedStep = [this](ExceptionCode code, std::function<void()> seen) {
         ProcessClientException(code, std::move(seen));
     };
+    // The game stays where the player is: he is told why it no longer connects again.
+    hooks.RestartsStopped = [this](const std::string&) {
+        const std::string text = TextKey::Get("RestartsStopped");
+        if (presenter.CreateWarning)
+            presenter.CreateWarning(text);
+        else
+            Logger::Info("Warning {0}", {FormatArg(text)});
+    };
     hooks.CurrentUser = [this] { return currentUser; };
     hooks.LoadQueue = [this] { LoadQueue(); };
     hooks.ResetUserPreferences = [](int64_t userID) { PrefsAssistor::Reset(userID); };
@@ -237,9 +245,12 @@ bool GameController::ProcessClientException(ExceptionCode code, std::function<vo
              ? NetController::Describe(*refusal)
              : name + " (" + std::to_string(static_cast<int32_t>(code)) + "), a rule of the client");
     Logger::Error("ExceptionError: {0}", {FormatArg(cause)});
+    // The server's refusal is a step that may come again at every login: its restarts are bounded.
+    const std::string step =
+        refusal && refusal->Code == code ? NetController::Describe(*refusal) : std::string();
     if (presenter.CreateErrorPopup)
-        presenter.CreateErrorPopup("ExceptionError", message, [this, cause] {
-            if (net) net->TryToReconnect(cause);
+        presenter.CreateErrorPopup("ExceptionError", message, [this, cause, step] {
+            if (net) net->TryToReconnect(cause, step);
         });
     return false;
 }
@@ -265,6 +276,9 @@ const Presentation Table[] = {
     {GeneralInvalidKVToken, Shown::Nothing},
     {GeneralUpdateKVToken, Shown::Special},
     {GeneralInvalidApplication, Shown::Special},
+    // A server that takes no new account now (full, or this peer's share of new accounts taken): said
+    // once, without connecting again.
+    {GeneralServerBusy, Shown::Popup, ToastTrait::Invalid, "ServerBusy"},
     {TroopGolemCapacityExceed, Shown::Warning, ToastTrait::Invalid, "$$골렘 생산량을 초과 할 수 없습니다!"},
     {CityBuffPrerequisiteUnsatified, Shown::Toast, ToastTrait::NoUseShield},
     {MarchNotMarching, Shown::Nothing},
@@ -354,6 +368,16 @@ bool GameController::ProcessException(ExceptionCode code, std::function<void()> 
             Logger::Info("Warning {0}", {FormatArg(std::string(entry->text))});
         break;
     case Shown::Nothing:
+        // A refused step of a code shown as nothing still has the player read why the game connects again.
+        if (seen) {
+            const std::string text = TextKey::Get("CatchingUpWithServer");
+            if (presenter.CreateErrorPopup) {
+                presenter.CreateErrorPopup("ExceptionError", text, seen);
+                waits = true;
+            } else {
+                Logger::Info("Popup ExceptionError: {0}", {FormatArg(text)});
+            }
+        }
         break;
     case Shown::Special:
         switch (code) {

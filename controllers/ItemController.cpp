@@ -126,18 +126,13 @@ void ItemController::BuyAndUse(int32_t itemID, int32_t count, int64_t targetID, 
     const auto item = RequireItem(itemID, count);
     if (item->ModifierTrait() == ModifierTrait::TeleportRandom && IsBattleOn(user)) return;
     CheckUse(*item, count, targetID);
+    // The units held are used and the rest bought, each at the item's gold price.
     auto& inventory = user.Inventory();
-    if (inventory.GetItemCount(itemID) < count) {
-        // One item's price whatever the count; the inventory is not touched.
-        if (inventory.Gold() < item->Cash()) Fail(ExceptionCode::GeneralInsufficientCash);
-        ProcessItemUse(*item, count, targetID, itemModifier, false);
-        ProcessItemUse(*item, count, targetID, itemModifier, true);
-        inventory.PayGold(item->Cash(), false, true);
-    } else {
-        ProcessItemUse(*item, count, targetID, itemModifier, false);
-        ProcessItemUse(*item, count, targetID, itemModifier, true);
-        inventory.RemoveItem(itemID, count);
-    }
+    const auto plan = inventory.PlanBuyAndUse(*item, count);
+    inventory.CheckBuyAndUse(plan);
+    ProcessItemUse(*item, count, targetID, itemModifier, false);
+    ProcessItemUse(*item, count, targetID, itemModifier, true);
+    inventory.TakeBuyAndUse(itemID, plan);
     Wire::Send(game.Net(), Routes::Item::BuyAndUse, itemID, count, targetID,
                static_cast<int32_t>(itemModifier));
     SceneHelper::Content::UpdateResource();

@@ -123,17 +123,21 @@ void MailController::Read(int64_t id) {
     if (auto mail = Find(id)) ReadMail(*mail);
 }
 
-void MailController::ReadList(const std::vector<int64_t>& ids) {
-    std::vector<MailPtr> rewarded;
-    for (const int64_t id : ids) {
-        const auto mail = Find(id);
-        if (!mail) continue;
-        ReadMail(*mail);
-        if (HasUntakenReward(*mail)) rewarded.push_back(mail);
-    }
-    // The rewards are the server's to hand out: they are granted on its answer, once.
+void MailController::ReadList(const std::vector<int64_t>& ids, std::function<void()> done) {
+    // The mails are read and their rewards granted on the server's answer, once: a refused read leaves the
+    // box as the server keeps it.
     auto request = Wire::Request<bool>(game.Net(), Routes::Mail::ReadList.Name, ids);
-    Wire::OnComplete<bool>(request, [this, rewarded = std::move(rewarded)](bool) { GrantRewards(rewarded); });
+    Wire::OnComplete<bool>(request, [this, ids, done = Wire::Caller(request, std::move(done))](bool) {
+        std::vector<MailPtr> rewarded;
+        for (const int64_t id : ids) {
+            const auto mail = Find(id);
+            if (!mail) continue;
+            ReadMail(*mail);
+            if (HasUntakenReward(*mail)) rewarded.push_back(mail);
+        }
+        GrantRewards(rewarded);
+        if (done) done();
+    });
 }
 
 void MailController::AcquireReward(int64_t id, std::function<void(bool granted)> done) {
@@ -274,7 +278,10 @@ void MailController::ReadMail(Mail& mail) {
     if (mail.ReceiverStatus() != MailStatus::None) return;
     mail.SetReceiverStatus(MailStatus::Read);
     const auto found = unreadMailCounts.find(mail.Category());
-    if (found != unreadMailCounts.end() && found->second > 0) --found->second;
+    if (found == unreadMailCounts.end() || found->second <= 0) return;
+    --found->second;
+    // The badges that show the counts (the HUD's, the mail box's) follow the lowered count at once.
+    OnUpdateUnreadCountHandler.Raise();
 }
 
 void MailController::RemoveMail(MailDictionary& mailList, int64_t mailID) {

@@ -60,9 +60,10 @@ public:
 
     // Sends: the store changes at once; ids that are not in the store still go out.
     void Read(int64_t id);
-    // Marks the mails read at once; the rewards not yet taken are granted on the server's answer, added
-    // into one reward popup.
-    void ReadList(const std::vector<int64_t>& ids);
+    // Marks the mails read on the server's answer, and grants the rewards not yet taken then, added into
+    // one reward popup, then `done` runs (its caller's view shows the store again); a refused read changes
+    // nothing.
+    void ReadList(const std::vector<int64_t>& ids, std::function<void()> done = {});
     // Asks for a mail's reward and grants it on the answer (`done` then learns whether it was granted). A
     // mail whose reward was already taken asks nothing and grants nothing.
     void AcquireReward(int64_t id, std::function<void(bool granted)> done = {});

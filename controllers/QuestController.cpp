@@ -30,17 +30,38 @@ void QuestController::Updated() const {
 
 void QuestController::CompleteMain(int32_t questID, std::function<void()> done) {
     auto& quests = User().Quest();
-    if (!Model::Quest::Get(questID)) Fail(ExceptionCode::QuestInvalidID);
-    quests.CompleteMain(questID);
-    if (done) {
-        const auto request = Wire::Request<bool>(game.Net(), Routes::Quest::CompleteMain.Name, questID);
-        Wire::OnComplete<bool>(
-            request,
-            [done = Wire::Caller(request, std::function<void()>(std::move(done)))](bool) { done(); });
-    } else {
+    const auto quest = Model::Quest::Get(questID);
+    if (!quest) Fail(ExceptionCode::QuestInvalidID);
+    if (!done) {
+        quests.CompleteMain(questID);
         Wire::Send(game.Net(), Routes::Quest::CompleteMain, questID);
+        Updated();
+        return;
     }
-    Updated();
+    if (quests.GetMainProgress(questID) < quest->Value()) Fail(ExceptionCode::QuestNotCompleted);
+    const std::shared_ptr<Model::User> asker = game.CurrentUser();
+    if (const auto pending = claiming.find(questID);
+        pending != claiming.end() && pending->second.lock() == asker)
+        return;
+    const auto request = Wire::Request<bool>(game.Net(), Routes::Quest::CompleteMain.Name, questID);
+    // Once asked: a claim the connection refused to send stays claimable.
+    claiming[questID] = asker;
+    request->AddExceptionOccur([this, questID](Model::Net::NetRequest&, const SkarvoException& error) {
+        claiming.erase(questID);
+        game.ProcessServerException(error.Code());
+    });
+    Wire::OnComplete<bool>(
+        request, [this, questID, weak = std::weak_ptr<Model::User>(asker),
+                  done = Wire::Caller(request, std::function<void()>(std::move(done)))](bool) {
+            claiming.erase(questID);
+            // The claim lands on the player who asked it, unless another login has replaced him since.
+            const auto player = weak.lock();
+            if (!player || player != game.CurrentUser() || !player->Quest().MainQuests().ContainsKey(questID))
+                return;
+            player->Quest().CompleteMain(questID);
+            Updated();
+            if (done) done();
+        });
 }
 
 void QuestController::CompleteDaily(int32_t questID) {

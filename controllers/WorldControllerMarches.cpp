@@ -74,7 +74,7 @@ void WorldController::BeginMarch(Coordinate destination,
             UpdateMarch(march);
             SceneHelper::March::UpdateMarch(march->ID());
             if (callback) callback(march);
-            // The march made above ended the shield of an attack or a scout of a castle.
+            user.World().DropShieldForMarch(march->Trait());
             if (march->Trait() == MarchTrait::ScoutUser)
                 Toast(ToastTrait::ScoutMarch, OtherPartyName(*march));
             if (result->MonsterID > 0) user.Statistics().StartHuntMonsterID(result->MonsterID);

@@ -50,6 +50,7 @@ namespace Tarnwick::Skarvo {
     X(GeneralInvalidKVToken, 1022)                                                                           \
     X(GeneralUpdateKVToken, 1023)                                                                            \
     X(GeneralInvalidApplication, 1024)                                                                       \
+    X(GeneralServerBusy, 1025)                                                                               \
                                                                                                              \
     X(City, 1100)                                                                                            \
     X(CityInvalidSlotID, 1101)                                                                               \

@@ -113,9 +113,19 @@ bool StringHelper::IsWellFormedUtf8(std::string_view str) {
     return true;
 }
 
+bool StringHelper::IsInvisibleOrDirectional(char16_t c) {
+    return c == 0x00AD || c == 0x034F || c == 0x061C || c == 0x115F || c == 0x1160 || c == 0x17B4 ||
+           c == 0x17B5 || (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
 void StringHelper::CheckLordName(std::string_view name) {
     if (!IsWellFormedUtf8(name)) throw SkarvoException(ExceptionCode::GeneralStringInvalidChar);
     CheckName(name);
+    bool visible = true;
+    Utf16::ForEachUnit(name, [&visible](char16_t c) { visible = visible && !IsInvisibleOrDirectional(c); });
+    if (!visible) throw SkarvoException(ExceptionCode::GeneralStringInvalidChar);
     CheckLegacyByteCount(name, MaxLordNameCharacterCount);
 }
 

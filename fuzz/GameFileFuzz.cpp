@@ -6,6 +6,9 @@
 //          next user id, the alliances', mail boxes' and chat's records, or a name of no kind)
 // The server then starts over the file and logs in once: it must take the game in or set the file aside
 // and start a new one; a crash, a sanitizer report or a hang is a finding.
+// For speed, the bytes of the even form meet the store alone first: most are no database, and a file the
+// store sets aside starts a new game, which reads nothing of it, so no server is started for it; nor does a
+// server log in over a file it set aside. The files lie in memory (/dev/shm) where the machine has it.
 
 #include <algorithm>
 #include <cstddef>
@@ -54,8 +57,12 @@ struct Fixture {
         Model::DataLoader::SetInstance(std::make_shared<Fuzzing::SampleTablesLoader>());
         Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
         Model::TableRegistry::Standard().LoadAll(Model::TableRegistry::ClientDataFiles());
-        folder =
-            std::filesystem::temp_directory_path() / ("skarvo-game-file-fuzz-" + std::to_string(::getpid()));
+        std::error_code ignored;
+        const std::filesystem::path memory("/dev/shm");
+        const bool inMemory =
+            std::filesystem::is_directory(memory, ignored) && ::access(memory.c_str(), W_OK) == 0;
+        folder = (inMemory ? memory : std::filesystem::temp_directory_path()) /
+                 ("skarvo-game-file-fuzz-" + std::to_string(::getpid()));
     }
 };
 
@@ -73,9 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::filesystem::remove_all(fixture.folder, ignored);
     std::filesystem::create_directories(fixture.folder);
     const auto file = fixture.folder / "local-game.sqlite";
+    // Whether the file was set aside (damaged or of another version): the game then starts new.
+    const auto setAside = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(fixture.folder, ignored)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".damaged-") != std::string::npos ||
+                name.find(".other-version-") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
     if (data[0] % 2 == 0) {
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+        Tools::LocalGameStore store(file);
+        if (store.SetAside()) return 0;
+        store.Load();
     } else {
         std::map<std::string, std::optional<std::vector<uint8_t>>> records;
         for (std::size_t at = 1; at + 3 <= size;) {
@@ -89,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Tools::LocalGameServer::Options options;
     options.GameFile = file.string();
     Tools::LocalGameServer server(options);
+    if (setAside()) return 0;
     Model::Net::ProtoWriter writer;
     Model::Net::TopLevel<std::shared_ptr<Model::LoginParameter>>::Write(
         std::make_shared<Model::LoginParameter>("fuzz", "token", 0, Model::ClientMarket::GoogleStore, "14",

@@ -251,14 +251,21 @@ bool UIMiniGamePopup::ResultEffectShown() const {
     return resultEffect.Get() != nullptr && resultEffect.Get()->activeSelf();
 }
 
+// A greyed button takes no tap and looks so: a tap on it is not offered, rather than lost without a word.
 void UIMiniGamePopup::SetOpenGreyed(bool greyed) {
     openGreyed = greyed;
-    if (Button* b = openButton.Get()) b->SetInteractable(!greyed);
+    if (Button* b = openButton.Get()) {
+        b->SetInteractable(!greyed);
+        b->SetIsGrayScaled(greyed);
+    }
 }
 
 void UIMiniGamePopup::SetDealGreyed(bool greyed) {
     dealGreyed = greyed;
-    if (Button* b = dealButton.Get()) b->SetInteractable(!greyed);
+    if (Button* b = dealButton.Get()) {
+        b->SetInteractable(!greyed);
+        b->SetIsGrayScaled(greyed);
+    }
 }
 
 void UIMiniGamePopup::SetResetGreyed(bool greyed) {

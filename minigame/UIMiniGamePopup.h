@@ -92,6 +92,7 @@ public:
     Label* HandRankLabel() const { return handRankLabel.Get(); }
     bool OpenGreyed() const { return openGreyed; }
     bool DealGreyed() const { return dealGreyed; }
+    Button* DealButton() const { return dealButton.Get(); }
     bool ResetGreyed() const { return resetGreyed; }
     bool ResultEffectShown() const;
 

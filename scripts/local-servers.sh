@@ -2,8 +2,9 @@
 # (content, distributor, game server and the chat's channel server) on free loopback ports and points a copy
 # of the client's resources at them; run_city_client (below) runs the client headless into the city.
 #   start_local_servers <build folder> <work folder> [more skarvo-localserver options]
-# The work folder gets the server's output and log, the channel certificate, the sample product catalogue
-# and Resources/ (a copy of assets/Resources whose ServerInfo.json names the local distributor). Sets
+# The work folder gets the server's output and log, the channel certificate, the sample product catalogue,
+# the store's key (made anew by the server at each start, readable by the user alone: the client's stand-in
+# store signs its purchases with it) and Resources/ (a copy of assets/Resources whose ServerInfo.json names the local distributor). Sets
 # distributor_port, chat_endpoint and content_origin; the servers stop when the calling script exits. The game
 # lasts as long as the servers unless the options name a game file (--game <file>, --new-game).
 # SKARVO_REQUEST_LOG=1 has the game server log each request (route, arguments, answer; no credentials) in
@@ -17,7 +18,7 @@ start_local_servers() {
   cp -r assets/Resources "$work/Resources"
   "$build/tools/skarvo-localserver" --assets "$build/assets" --key "$build/localserver/skarvo-local-private.pem" \
     --channel-certificate "$work/channel-certificate.pem" --product-catalogue "$work/product-catalogue.json" \
-    "$@" >"$work/localserver.out" 2>"$work/localserver.log" &
+    --store-key "$work/store-key" "$@" >"$work/localserver.out" 2>"$work/localserver.log" &
   local_server_pid=$!
   trap 'kill "$local_server_pid" 2>/dev/null || true; wait "$local_server_pid" 2>/dev/null || true' EXIT
   local _
@@ -58,7 +59,7 @@ run_city_client() {
   [ "$run" = cold ] && rm -rf "$work/home/cache"
   env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CACHE_HOME="$work/home/cache" \
     XDG_DATA_HOME="$work/home/data" XDG_STATE_HOME="$work/home/state" \
-    SKARVO_STANDIN_CATALOGUE="$work/product-catalogue.json" \
+    SKARVO_STANDIN_CATALOGUE="$work/product-catalogue.json" SKARVO_STANDIN_STORE_KEY="$work/store-key" \
     "$@" --headless --resources "$work/Resources" --keys "$build/assets" \
     --content-origin "$content_origin" --chat-endpoint "$chat_endpoint" \
     --chat-certificate "$work/channel-certificate.pem" --memory-report "$report" \

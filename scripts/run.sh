@@ -107,7 +107,7 @@ say_full_disk() {
   fi
 }
 status=0
-SKARVO_STANDIN_CATALOGUE="${SKARVO_STANDIN_CATALOGUE:-$run/product-catalogue.json}" \
+SKARVO_STANDIN_CATALOGUE="${SKARVO_STANDIN_CATALOGUE:-$run/product-catalogue.json}" SKARVO_STANDIN_STORE_KEY="$run/store-key" \
   "$build/client/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" \
   --chat-endpoint "$chat_endpoint" --chat-certificate "$run/channel-certificate.pem" \
   ${client_args[@]+"${client_args[@]}"} || status=$?

@@ -743,6 +743,7 @@ void UICashShopPopup::OnClickMembershipBuy(int32_t membershipID) {
 void UICashShopDetailPopup::Awake() {
     FullPopupBase::Awake();
     FindCard(*this, transform(), parts, CardLayout::Detail);
+    if (Motor::Transform* gold = FindChild("btn_Gold", transform())) goldLabel = FindLabel("Text", gold);
     if (Motor::Transform* description = FindChild("Description", transform()))
         parts.description = FindLabel("Text", description);
     list = FindChild("Content", FindChild("Scroll View", transform()));
@@ -767,6 +768,8 @@ void UICashShopDetailPopup::UpdateLayout() {
 
 void UICashShopDetailPopup::UpdateDesc() {
     if (!factor) return;
+    Model::User* user = Player();
+    SetText(goldLabel.Get(), Comma(user != nullptr ? user->Inventory().Gold() : 0));
     SetText(parts.description.Get(), factor->Desc);
     SetText(parts.advantage.Get(), "+" + std::to_string(factor->AdvantageRate) + "%");
     const DateTime now = PlayerNow();

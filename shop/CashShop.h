@@ -304,11 +304,14 @@ public:
     const std::optional<DetailFactor>& Factor() const { return factor; }
     const CashCardParts& Parts() const { return parts; }
     const std::vector<UICashDescriptionItem*>& Rows() const { return rows; }
+    Label* GoldLabel() const { return goldLabel.Get(); }
 
 private:
     void UpdateDesc();
     void UpdateScroll();
     CashCardParts parts;
+    // The player's total gold at the top, as the cash shop shows it.
+    UICache<Label> goldLabel;
     UICache<Motor::Transform> list;
     std::vector<UICashDescriptionItem*> rows;
     std::optional<DetailFactor> factor;

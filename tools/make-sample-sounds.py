@@ -69,6 +69,8 @@ CLIPS = [
     # The forge's enhancement: a rising tone for a success, a falling one for a failure.
     ("Sound/SoundEffect/UI_EnhanceSuccess.wav", 0.15, 1100.0),
     ("Sound/SoundEffect/UI_EnhanceFail.wav", 0.15, 370.0),
+    # The city dragon's wing beat.
+    ("Sound/SoundEffect/Scene_DragonFlap.wav", 0.1, 140.0),
 ]
 RATE = 8000
 

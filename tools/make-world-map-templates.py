@@ -81,8 +81,9 @@ def server_item():
 
 
 def minimap():
-    bar = node("Bar", rect((900, 110), (0, 0)), [image(BAND)], [
-        pic("Icon", None, rect((70, 50), (-400, 0)), active=False),
+    # The header's bar starts right of the back button, which stands at the top bar's left end.
+    bar = node("Bar", rect((860, 110), (85, 0)), [image(BAND)], [
+        pic("Icon", None, rect((70, 50), (-390, 0)), active=False),
         node("TextGroup", rect((780, 110), (40, 0)), None, [
             node("Text_Group1", rect((780, 50), (0, 25)), None, [
                 label("Text1", "", rect((140, 50), (-320, 0)), 30, GOLD, 3),

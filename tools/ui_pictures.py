@@ -815,6 +815,13 @@ PICTURES.update({
                    (disc(0.54, 0.45, 0.05), (90, 90, 100))]
     + arrow([(0.6, 0.62), (0.72, 0.4)], [(0.8, 0.18), (0.94, 0.48), (0.62, 0.36)], GREEN),
     "Menu_PastKingsMarker": [(disc(0.5, 0.5, 0.44), (200, 50, 50))] + crown(0.22, 0.74),
+    # The player's own city on the minimap: a white keep with two towers on a green disc in a gold ring,
+    # unlike the plain discs of the alliance's members.
+    "Minimap_OwnCity": [(disc(0.5, 0.5, 0.47), GOLD), (disc(0.5, 0.5, 0.38), (60, 200, 90)),
+                        (union(box(0.22, 0.52, 0.78, 0.76), box(0.22, 0.4, 0.34, 0.76), box(0.66, 0.4, 0.78, 0.76),
+                               box(0.41, 0.3, 0.59, 0.76)), WHITE),
+                        (polygon((0.59, 0.3), (0.59, 0.16), (0.72, 0.23)), (220, 60, 60)),
+                        (box(0.45, 0.6, 0.55, 0.76), (60, 45, 35))],
     # The world map's tile kinds (the tile table's icons): a farm's sheaf of wheat.
     "Tile_Farm": [(stroke(0.5, 0.4, 0.5, 0.92, 0.08), (200, 160, 60)), (stroke(0.5, 0.6, 0.26, 0.9, 0.07), (200, 160, 60)),
                   (stroke(0.5, 0.6, 0.74, 0.9, 0.07), (200, 160, 60)),
@@ -874,7 +881,7 @@ SPRITES.update({
         "EnterToCity", "Cancel", "MarchAcc", "DungeonInfo", "ExploreDungeon", "DuringExpedition", "AllianceCity",
         "Construct", "HellgateInfo", "PastKings", "Title", "Offer", "ThroneTip", "AppointInfo", "Share")},
     "Icon_128_Bookmark": "Hud_Bookmark", "Item_Teleport_Territory": "Menu_TerritoryTeleport",
-    "Icon_128_pastKings": "Menu_PastKingsMarker",
+    "Icon_128_pastKings": "Menu_PastKingsMarker", "Marker_01": "Minimap_OwnCity",
     "Tile_Icon_Farm": "Tile_Farm", "Tile_Icon_Monster": "Finder_Monster", "Tile_Icon_HellGate": "Finder_HellGate",
     "Tile_Icon_Dungeon": "Finder_Dungeon",
     "Forge_Plus": "Forge_Plus", "Forge_Lock": "Forge_Lock",

@@ -100,6 +100,9 @@ GuidanceHint::GuidanceHint(GoalTrait goal, std::int32_t questKey, const Model::U
     case GoalTrait::StartConstruction:
         BuildingFamilyID = FamilyOf(questKey);
         BuildingKey = keyMin(BuildingFamilyID);
+        // None below the castle's level: the castle itself (whose level is the castle level), or a family
+        // all at the castle's level, is still the building the quest upgrades.
+        if (BuildingKey == 0) BuildingKey = keyAny(BuildingFamilyID);
         break;
     case GoalTrait::BuildingCount:
         BuildingFamilyID = FamilyOf(questKey);

@@ -187,6 +187,8 @@ public:
     static constexpr const char* AssetPath = "Intro_prefeb/intro";
 
     Motor::Ref<IntroPhase> FinalPhase;
+    // Kept for the intro asset's authoring; the play never sets or reads it.
+    Motor::Ref<Motor::Transform> PeekedPhase;
     Motor::Ref<UIIntro> UI;
     Motor::Ref<TouchCamera> Camera;
     bool IsComplete = false;

@@ -142,12 +142,10 @@ void UIConstructionState::OnSpeedUpItemUse(CommonPopupBase* sender) {
     const int32_t itemID = popup->TargetID();
     const int32_t amount = popup->Amount();
     const int32_t family = familyID;
-    if (popup->IsOverCount(remain))
+    const auto item = Model::Item::Get(itemID);
+    const int32_t surplus = item ? UIItemSliderPopup::SurplusItems(remain, item->ModifierValue(), amount) : 0;
+    if (surplus > 0)
         if (const auto row = ui.GetPopup("UseSpeedUpItem")) {
-            const auto item = Model::Item::Get(itemID);
-            const int32_t value = item ? std::max(item->ModifierValue(), 1) : 1;
-            const int32_t surplus =
-                amount - static_cast<int32_t>(std::floor(static_cast<double>(remain) / value));
             const std::string message = StringFormat::Format(
                 row->MsgText(), {FormatArg(item ? item->Name() : std::string()), FormatArg(surplus)});
             ui.CreateBasicPopup("UseSpeedUpItem", std::nullopt, message, 0, nullptr,

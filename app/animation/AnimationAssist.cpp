@@ -98,6 +98,10 @@ void AnimationAssist::RegistEvent(std::string_view clipName, float time, std::fu
     if (action) callbacks[key].push_back(std::move(action));
 }
 
+void AnimationAssist::RegistAction(std::string_view actionKey, std::function<void()> action) {
+    if (action) callbacks[std::string(actionKey)].push_back(std::move(action));
+}
+
 void AnimationAssist::RegisterStartEvent(std::string_view clipName, std::function<void()> action) {
     if (GetAnimationClip(clipName)) RegistEvent(clipName, 0.0f, std::move(action));
 }

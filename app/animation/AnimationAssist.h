@@ -49,6 +49,9 @@ public:
     void RegisterEndEvent(std::function<void()> action);
     // An unknown clip name registers nothing.
     void RegistEvent(std::string_view clipName, float time, std::function<void()> action);
+    // Runs `action` whenever a clip event of this object's animator calls ProcessEvent with `actionKey`
+    // (an event the clip's asset carries, at whatever time the asset puts it).
+    void RegistAction(std::string_view actionKey, std::function<void()> action);
     static std::string GetActionKey(std::string_view clipName, float time);
     static bool EqualTime(float time, float compareTime);
     void ProcessEvent(std::string_view actionKey);

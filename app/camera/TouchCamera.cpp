@@ -14,6 +14,7 @@
 #include "core/MathHelper.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/LayerMask.h"
 #include "engine/RenderSettings.h"
 #include "engine/Time.h"
@@ -163,6 +164,18 @@ Vector3 TouchCamera::GetWorldToScreenPostion(Vector3 worldPosition, Motor::Vecto
     return Vector3(resolution.x * v.x - resolution.x * 0.5f, resolution.y * v.y - resolution.y * 0.5f, 0.0f);
 }
 
+Vector3 TouchCamera::AnchorShowing(Vector3 target, Motor::Vector2 viewport) const {
+    if (anchor == nullptr) return target;
+    const Vector3 at = anchor->position();
+    if (camera == nullptr) return at;
+    // The ground (at the target's height) under the viewport point: the anchor moves by what lies
+    // between it and the target.
+    const Motor::Ray ray = camera->ViewportPointToRay(Vector3(viewport.x, viewport.y, 0.0f));
+    if (std::abs(ray.direction.y) < 1e-6f) return at;
+    const Vector3 ground = ray.origin + ray.direction * ((target.y - ray.origin.y) / ray.direction.y);
+    return Vector3(at.x + target.x - ground.x, at.y, at.z + target.z - ground.z);
+}
+
 ScaleSimpleEquation TouchCamera::GetScaleSimpleEquation(float minSize, float maxSize) const {
     const float nearest = zoomProcess != nullptr ? zoomProcess->MinDistance : 0.0f;
     const float farthest = zoomProcess != nullptr ? zoomProcess->MaxDistance : 0.0f;
@@ -282,9 +295,11 @@ void TouchCamera::Update() {
             }
         }
     }
-    // 3. Zoom.
+    // 3. Zoom. A mouse wheel turned over the UI scrolls the UI (a popup's list), not the view behind it.
     bool zoomed = false;
-    if (zoomProcess != nullptr && !BlockedInput()) {
+    const bool wheelOverUI =
+        TouchAssist::GetTouchCount() < 2 && Motor::Input::mouseScrollDelta.y != 0.0f && TouchOverUI();
+    if (zoomProcess != nullptr && !BlockedInput() && !wheelOverUI) {
         zoomed = zoomProcess->Zoom();
         CurrentDistance = Vector3::Distance(transform()->position(), CameraPosition());
         if (moveProcess != nullptr) {

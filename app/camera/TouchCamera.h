@@ -107,6 +107,10 @@ public:
     Motor::Vector3 SetCameraPositionLerp(Motor::Vector3 delta, float lerpSensitivity);
     void SetCameraPosition(float x, float y);
     Motor::Vector3 GetWorldToScreenPostion(Motor::Vector3 worldPosition, Motor::Vector2 resolution) const;
+    // Where the anchor stands (at its own height) for `target` to show at a point of the viewport (0..1 on
+    // each axis, y up) with the camera as it is turned and zoomed now; the anchor's own place when the
+    // camera cannot say (none, or looking level).
+    Motor::Vector3 AnchorShowing(Motor::Vector3 target, Motor::Vector2 viewport) const;
     ScaleSimpleEquation GetScaleSimpleEquation(float minSize, float maxSize) const;
 
     void TraceModel(Client::Scenes::Model* targetModel, float traceDistance, bool _IsCity);

@@ -2,6 +2,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "city/actors/CityRandom.h"
+#include "city/actors/PlayerDragonSound.h"
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
 #include "engine/GameObject.h"
@@ -50,6 +51,8 @@ void CityLord::Awake() {
 
     if (Motor::Transform* dragon = AssetAssist::Instantiate(DragonTemplatePath)) {
         velkaran = LordAsset{dragon, dragon->gameObject()->GetOrAddComponent<AnimationAssist>()};
+        // Its wing beats sound through the flight clips' events.
+        dragon->gameObject()->GetOrAddComponent<PlayerDragonSound>();
         if (DragonSpawnPoint) dragon->SetParent(DragonSpawnPoint.Get(), false);
         dragon->SetLocalPosition(Vector3::zero);
         dragon->gameObject()->SetActive(false);

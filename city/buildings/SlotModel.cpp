@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/scenes/SceneManager.h"
+#include "city/actors/ProductionBuildingModel.h"
 #include "city/scene/CityScene.h"
 #include "core/LogAssist.h"
 #include "data/Building.h"
@@ -48,6 +49,19 @@ std::int32_t SlotModel::CurrentBuildingID() const {
 bool SlotModel::HasBuildingModel() const {
     BuildingModel* model = buildingModel.Get();
     return model != nullptr && dynamic_cast<EmptyBuildingModel*>(model) == nullptr;
+}
+
+std::optional<float> SlotModel::BubbleGaugeValue() const {
+    const auto* production = dynamic_cast<const ProductionBuildingModel*>(buildingModel.Get());
+    if (production == nullptr) return std::nullopt;
+    const int32_t max = production->MaxAmount();
+    return max <= 0 ? 1.0f : static_cast<float>(production->Amount()) / static_cast<float>(max);
+}
+
+std::optional<Skarvo::Model::ResourceType> SlotModel::BubbleProductionResource() const {
+    const auto* production = dynamic_cast<const ProductionBuildingModel*>(buildingModel.Get());
+    if (production == nullptr || !production->ProductionBuilding()) return std::nullopt;
+    return production->ResourceType();
 }
 
 const ModelAnchor* SlotModel::GetModelAnchor() const {

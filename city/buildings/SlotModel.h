@@ -17,6 +17,7 @@
 #include "city/buildings/CityQueueAccess.h"
 #include "core/scene/MonoObject.h"
 #include "engine/Ref.h"
+#include "hud/bubbles/IBubbleTarget.h"
 
 namespace Tarnwick::Skarvo::Model {
 class BuildingSlot;
@@ -27,7 +28,8 @@ namespace Tarnwick::Skarvo::Client {
 class SlotModel : public Client::Scenes::Model,
                   public IProcessorAfterInvoker,
                   public ICityQueueHelper,
-                  public ICityQueueDescriptor {
+                  public ICityQueueDescriptor,
+                  public IBubbleTarget {
 public:
     using ShowAction = std::function<void(SlotModel*, const std::string&)>;
     using HideAction = std::function<void(SlotModel*)>;
@@ -50,6 +52,11 @@ public:
     // A real building stands in the slot (not the placeholder).
     bool HasBuildingModel() const;
     const ModelAnchor* GetModelAnchor() const override;
+
+    // IBubbleTarget: a production building standing in the slot fills its harvest gauge (its amount over its
+    // maximum, 1 for a maximum of 0) and names its resource.
+    std::optional<float> BubbleGaugeValue() const override;
+    std::optional<Skarvo::Model::ResourceType> BubbleProductionResource() const override;
 
     // Stores the row; the created kinds then bring the model in step (UpdateBuildingModel).
     virtual void SetBuildingSlot(std::shared_ptr<const Skarvo::Model::BuildingSlot> slot);

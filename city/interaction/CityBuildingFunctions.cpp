@@ -13,6 +13,7 @@
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CityForest.h"
 #include "city/interaction/CityForgeSite.h"
 #include "city/queues/CityCollectors.h"
 #include "city/queues/CityQueueManager.h"
@@ -286,6 +287,17 @@ void CityScene::OnClickBuildingModel(BuildingModel* selected) {
         if (slotRow && user != nullptr)
             if (const auto property = Model::CityProperty::Get(slotRow->UnlockCityLevel());
                 property && user->City().OpenedProductionBuildingSlotsCount() < property->ResourceSlot()) {
+                // The castle has reached the slot's level: what still closes it is the forest over the
+                // slots (the first one standing, of this slot's level or an earlier one), so the tap
+                // clears that forest (or is refused for its own level) as a tap on it does.
+                const int32_t castle = user->City().CastleLevel();
+                const int32_t opened = user->City().OpenedProductionBuildingSlotsCount();
+                CityForestModel* forest = forests ? forests->First() : nullptr;
+                if (castle >= slotRow->UnlockCityLevel() && forest != nullptr && forest->OwnProperty &&
+                    forest->OwnProperty->ID() <= slotRow->UnlockCityLevel()) {
+                    forests->Tap(forest, castle, opened);
+                    return;
+                }
                 Toast(Model::ToastTrait::ResourceSlotLocked, std::to_string(slotRow->UnlockCityLevel()));
                 return;
             }

@@ -345,13 +345,14 @@ void CityScene::OnClickTip(void* sender, std::shared_ptr<QuestTipFactor> factor)
         if (auto row = Model::Quest::Get(id); row && row->Desc() == factor->Desc) quest = row;
     if (!quest) return;
     if (factor->IsCompleted()) {
-        // The reward is shown once the server has kept the claim; a refusal shows its own message instead.
-        game->Quest().CompleteMain(quest->ID(), Motor::WhileAlive(this, [reward = quest->Reward()] {
+        // The quest completes, its reward is shown and the tip moves on once the server has kept the claim;
+        // a refusal shows its own message instead and leaves the quest as it was.
+        game->Quest().CompleteMain(quest->ID(), Motor::WhileAlive(this, [this, reward = quest->Reward()] {
                                        if (UIManager::Verify())
                                            UIManager::Instance()->CreateRewardPopup(
                                                "Reward", reward, "", nullptr, nullptr, nullptr);
+                                       UpdateTip();
                                    }));
-        UpdateTip();
         return;
     }
     if (auto* guidance = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))

@@ -71,7 +71,10 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/CityOnboarding.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/ForgeSite.h"
@@ -96,6 +99,29 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
+
+// What each button of an open ring covers (its face, caption and timer); none while no ring shows.
+std::vector<Motor::Rect> RingAreas(const UICityBuildingModelContextMenu* ring) {
+    std::vector<Motor::Rect> areas;
+    if (ring == nullptr || !ring->IsShow || !ring->gameObject()->activeInHierarchy()) return areas;
+    for (Motor::Button* button : ring->GetComponentsInChildren<Motor::Button>()) {
+        if (!button->isActiveAndEnabled()) continue;
+        bool drawn = false;
+        Motor::Rect area;
+        for (Motor::Graphic* graphic : button->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!graphic->isActiveAndEnabled() || graphic->rectTransform() == nullptr) continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+            if (r.width <= 0.0f || r.height <= 0.0f) continue;
+            area = drawn ? Motor::Rect::MinMaxRect(
+                               std::min(area.xMin(), r.xMin()), std::min(area.yMin(), r.yMin()),
+                               std::max(area.xMax(), r.xMax()), std::max(area.yMax(), r.yMax()))
+                         : r;
+            drawn = true;
+        }
+        if (drawn) areas.push_back(area);
+    }
+    return areas;
+}
 
 // The family of the alliance gift building, the one single building the city finds by family.
 constexpr std::int32_t GiftBuildingFamilyID = 1102200;
@@ -490,12 +516,19 @@ std::vector<Motor::Rect> CityScene::HudAreas() const {
 
 std::vector<Motor::Rect> CityScene::HudAndBubbleAreas() const {
     std::vector<Motor::Rect> areas = HudAreas();
+    const std::vector<Motor::Rect> ring = RingAreas(BuildingContextMenu.Get());
+    areas.insert(areas.end(), ring.begin(), ring.end());
     if (const class BubbleIndicator* bubbles = Bubbles())
         for (const auto& [key, bubble] : bubbles->Bubbles())
             if (UIBubble* shown = bubble.Get();
                 shown != nullptr && !shown->IsHide() && shown->gameObject()->activeInHierarchy())
                 if (Motor::RectTransform* rect = shown->RectTransform())
                     areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    // The buildings' timers too: a line or an icon over a gauge hides the time a player reads there.
+    if (UICanvasBuildingGauge* gauges = BuildingGaugeCanvas()) {
+        const std::vector<Motor::Rect> timers = gauges->ShownAreas();
+        areas.insert(areas.end(), timers.begin(), timers.end());
+    }
     return areas;
 }
 
@@ -505,11 +538,15 @@ void CityScene::OnLoadCollector() {
     hooks = std::make_unique<CityQueueHooks>(*this);
     collectors = std::make_unique<CityCollectors>(*this, *indicator);
     // The building gauges sit under the bubbles, the building rings over them; bubbles and gauges stand
-    // clear of the HUD's quest tip and buttons (they are drawn under the HUD).
+    // clear of the HUD's quest tip and buttons (they are drawn under the HUD) and of an open ring's buttons.
     Motor::Ref<CityScene> self(this);
     auto hudAreas = [self] {
         CityScene* scene = self.Get();
-        return scene != nullptr ? scene->HudAreas() : std::vector<Motor::Rect>{};
+        if (scene == nullptr) return std::vector<Motor::Rect>{};
+        std::vector<Motor::Rect> areas = scene->HudAreas();
+        const std::vector<Motor::Rect> ring = RingAreas(scene->BuildingContextMenu.Get());
+        areas.insert(areas.end(), ring.begin(), ring.end());
+        return areas;
     };
     indicator->SetClearOf(hudAreas);
     if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
@@ -933,17 +970,63 @@ void CityScene::InsertClinicTroopReviewDirection(
     if (TroopReviewDirection* review = parade.Get()) review->RefreshDragon();
 }
 
+namespace {
+
+// What is left of `free` once each of the areas is cut off it by the side that keeps the most of it; an
+// empty rectangle when an area covers all of it.
+Motor::Rect FreeOf(Motor::Rect free, const std::vector<Motor::Rect>& areas) {
+    for (const Motor::Rect& a : areas) {
+        if (!free.Overlaps(a)) continue;
+        const Motor::Rect sides[] = {
+            Motor::Rect::MinMaxRect(a.xMax(), free.yMin(), free.xMax(), free.yMax()),
+            Motor::Rect::MinMaxRect(free.xMin(), free.yMin(), a.xMin(), free.yMax()),
+            Motor::Rect::MinMaxRect(free.xMin(), a.yMax(), free.xMax(), free.yMax()),
+            Motor::Rect::MinMaxRect(free.xMin(), free.yMin(), free.xMax(), a.yMin())};
+        Motor::Rect kept{};
+        for (const Motor::Rect& side : sides)
+            if (side.width > 0.0f && side.height > 0.0f &&
+                side.width * side.height > kept.width * kept.height)
+                kept = side;
+        free = kept;
+        if (free.width <= 0.0f || free.height <= 0.0f) return {};
+    }
+    return free;
+}
+
+} // namespace
+
+Motor::Vector3 CityScene::HudFreeFocus(Motor::Vector3 target) const {
+    TouchCamera* rig = Camera.Get();
+    UIBaseHUD* hud = HUD();
+    auto* root = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
+    if (rig == nullptr || root == nullptr || !hud->gameObject()->activeInHierarchy()) return target;
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+    const Motor::Rect free = FreeOf(screen, HudAreas());
+    if (screen.width <= 0.0f || screen.height <= 0.0f || free.width <= 0.0f || free.height <= 0.0f)
+        return target;
+    const Motor::Vector2 middle = free.center();
+    return rig->AnchorShowing(
+        target, Motor::Vector2((middle.x - screen.x) / screen.width, (middle.y - screen.y) / screen.height));
+}
+
 void CityScene::FocusOnBuilding(std::int32_t buildingKey) {
     TouchCamera* camera = Camera.Get();
-    if (BuildingModel* model = BuildingByKey(buildingKey); camera != nullptr && model != nullptr)
-        camera->PickModel(model, 1.0f, true, 0.5f);
+    BuildingModel* model = BuildingByKey(buildingKey);
+    if (camera == nullptr || model == nullptr) return;
+    // Held as a tap on it holds it, the glide ending where the HUD leaves the building free.
+    std::int32_t frames = 0;
+    camera->PickModel(model, 1.0f, frames, true, 0.5f);
+    camera->PickWorldPosition(HudFreeFocus(model->Position()), 1.0f, frames, true, 0.5f);
 }
 
 void CityScene::FocusOnSlot(std::int32_t slotID) {
     TouchCamera* camera = Camera.Get();
     SlotModels* slots = Slots();
     SlotModel* slot = slots != nullptr ? (*slots)[slotID] : nullptr;
-    if (camera != nullptr && slot != nullptr) camera->PickModel(slot, 1.0f, true, 0.5f);
+    if (camera == nullptr || slot == nullptr) return;
+    std::int32_t frames = 0;
+    camera->PickModel(slot, 1.0f, frames, true, 0.5f);
+    camera->PickWorldPosition(HudFreeFocus(slot->Position()), 1.0f, frames, true, 0.5f);
 }
 
 void CityScene::UpdateAllianceSupportList() {

@@ -151,8 +151,8 @@ public:
     // the bubbles, gauges, happenings' icons and citizens' lines drawn under it stand clear of them. None
     // without the HUD.
     std::vector<Motor::Rect> HudAreas() const;
-    // The HUD's areas and those of the bubbles shown (world rectangles): the citizens' lines and the
-    // happenings' icons stand clear of both.
+    // The HUD's areas and those of the bubbles and buildings' gauges shown (world rectangles): the
+    // citizens' lines and the happenings' icons stand clear of them all.
     std::vector<Motor::Rect> HudAndBubbleAreas() const;
     // The ring menus of building functions: the menu at index i has i + 2 entries.
     const std::vector<Motor::Ref<UICityBuildingModelContextMenu>>& ContextMenus() const {
@@ -270,8 +270,14 @@ public:
                                     std::int32_t troopCount) override;
     void InsertClinicTroopReviewDirection(
         const ReadOnlySortedDictionary<std::int32_t, std::int32_t>& troops) override;
+    // A guidance's glide to a building or a slot: the camera frames it in the middle of the part of the
+    // screen the HUD leaves free (HudFreeFocus).
     void FocusOnBuilding(std::int32_t buildingKey) override;
     void FocusOnSlot(std::int32_t slotID) override;
+    // The ground point the camera's anchor goes to so that `target` shows in the middle of what the HUD
+    // leaves of the screen: the screen less its bands, its columns of buttons and its quest tip, each cut
+    // off by the side that keeps the most. The point under the screen's middle when there is no HUD.
+    Motor::Vector3 HudFreeFocus(Motor::Vector3 target) const;
     void UpdateAllianceSupportList() override;
     // The embassy's help-all bubble while the player can answer a help request of the alliance.
     void UpdateEmpassyCollect() override;

@@ -33,5 +33,9 @@ class IEndDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
+class IScrollHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
 
 } // namespace Motor

@@ -108,6 +108,20 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
     pointers_[pointerId] = data;
 }
 
+bool EventSystem::Scroll(Vector2 position, Vector2 scrollDelta) {
+    if (isBlocked()) return false;
+    const auto hits = RaycastAll(position);
+    if (hits.empty()) return false;
+    PointerEventData data;
+    data.pointerId = -1; // the mouse's
+    data.position = position;
+    data.scrollDelta = scrollDelta;
+    data.pointerCurrentRaycast = hits.front();
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().gameObject,
+                                                    [&](IScrollHandler& h) { h.OnScroll(data); });
+    return true;
+}
+
 void EventSystem::PointerMove(int pointerId, Vector2 position) {
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;

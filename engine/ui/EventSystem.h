@@ -38,6 +38,10 @@ public:
     void PointerDown(int pointerId, Vector2 position);
     void PointerMove(int pointerId, Vector2 position);
     void PointerUp(int pointerId, Vector2 position);
+    // A turn of the mouse wheel over a point: the first object from the topmost hit upward that takes
+    // scrolls gets it. True when the point lies over the UI (a hit, whether or not anything scrolled), so
+    // that the wheel goes no further to the view behind.
+    bool Scroll(Vector2 position, Vector2 scrollDelta);
     // Drops every pressed pointer without events (a lost focus).
     void CancelAll() { pointers_.clear(); }
 

@@ -25,6 +25,7 @@ struct PointerEventData {
     int pointerId = 0;
     Vector2 position{};
     Vector2 delta{};
+    Vector2 scrollDelta{}; // the wheel's turn of this frame (y: away from the user), in Input's units
     Vector2 pressPosition{};
     RaycastResult pointerCurrentRaycast{};
     RaycastResult pointerPressRaycast{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -128,6 +129,17 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!dragging_) return;
     Scroll(eventData.delta);
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    const float notches = eventData.scrollDelta.y / Input::kWheelNotch;
+    if (notches == 0.0f) return;
+    // Away from the user brings the start into view: the content moves down (or right).
+    if (vertical)
+        Scroll(Vector2(0.0f, -notches * wheelStep));
+    else if (horizontal)
+        Scroll(Vector2(notches * wheelStep, 0.0f));
+    eventData.Use();
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {

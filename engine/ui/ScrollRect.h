@@ -12,11 +12,18 @@ namespace Motor {
 
 // Moves its content by dragging, horizontally and/or vertically, kept inside the viewport (the scroll
 // rectangle's own when none is set): content larger than the viewport stops at its edges, smaller
-// content stays at its start. onValueChanged reports the normalised position after each move.
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// content stays at its start. The mouse wheel over it moves it too: a notch away from the user shows
+// wheelStep more of its start (the top, or the left of a list that only scrolls across). onValueChanged
+// reports the normalised position after each move.
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     bool horizontal = true;
     bool vertical = true;
+    float wheelStep = 60.0f; // viewport units a wheel notch moves
     UIEvent<Vector2> onValueChanged;
     // Paths of content and viewport below the scroll rectangle, resolved at the first use when not set.
     std::string contentPath;
@@ -45,6 +52,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
 private:
     void Clamp();

@@ -32,6 +32,7 @@ void StandaloneInputModule::Update() {
         return;
     }
     const Vector2 mouse(Input::mousePosition.x, Input::mousePosition.y);
+    if (Input::mouseScrollDelta != Vector2()) system->Scroll(mouse, Input::mouseScrollDelta);
     if (Input::GetMouseButtonDown(0)) {
         system->PointerDown(kMousePointerId, mouse);
         mousePressed_ = true;

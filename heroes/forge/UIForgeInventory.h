@@ -125,6 +125,15 @@ public:
 
     Label* MaterialName() const { return materialName.Get(); }
     Motor::Transform* Tail(int i) const;
+    // The actions of the panel's material cell and of its link to the map; kept for the panel's link,
+    // which nothing shows yet.
+    void SetInvokeMaterial(std::function<void(const MaterialItem&)> materialDetail,
+                           std::function<void(int32_t itemID)> onMoveWorld) {
+        MaterialDetail = std::move(materialDetail);
+        OnMoveWorld = std::move(onMoveWorld);
+    }
+    std::function<void(const MaterialItem&)> MaterialDetail;
+    std::function<void(int32_t itemID)> OnMoveWorld;
 
 private:
     std::vector<Motor::Transform*> tails;

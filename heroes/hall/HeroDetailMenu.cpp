@@ -243,7 +243,7 @@ void HeroDetailMenu::InitializeScroll() {
     dataList.clear();
     for (const auto& family : Model::HeroFamily::All()) {
         if (!family) continue;
-        if (family->ID() == Model::HeroFamily::EventHeroID && !HeroUI::OwnedHero(family->ID())) continue;
+        if (!HeroPopupMenu::Listed(*family)) continue;
         dataList.push_back(std::make_shared<HeroDetailListData>(family->ID()));
     }
     std::stable_sort(dataList.begin(), dataList.end(),

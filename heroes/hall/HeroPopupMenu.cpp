@@ -120,10 +120,19 @@ void SortHallOrder(std::vector<std::shared_ptr<HeroListData>>& list) {
                      [](const auto& a, const auto& b) { return HeroPopupMenu::Comparison(*a, *b) < 0; });
 }
 
+bool HeroPopupMenu::Listed(const Model::HeroFamily& family) {
+    // The event hero is listed only once owned.
+    return family.ID() != Model::HeroFamily::EventHeroID || HeroUI::OwnedHero(family.ID()) != nullptr;
+}
+
 std::string HeroPopupMenu::HeroCountText() {
     Controller::HeroController* heroes = HeroUI::Heroes();
     const std::int32_t available = heroes != nullptr ? heroes->GetAvailableCount() : 0;
-    return std::to_string(available) + "/" + std::to_string(Model::HeroFamily::All().size());
+    // Of the families the hall lists, so that the counter and the list agree.
+    std::size_t listed = 0;
+    for (const auto& family : Model::HeroFamily::All())
+        if (family && Listed(*family)) ++listed;
+    return std::to_string(available) + "/" + std::to_string(listed);
 }
 
 // ---- the abstract row ----
@@ -521,8 +530,7 @@ void HeroPopupMenu::InitializeLayout() {
 void HeroPopupMenu::InitializeScroll() {
     dataList.clear();
     for (const auto& family : Model::HeroFamily::All()) {
-        if (!family) continue;
-        if (family->ID() == Model::HeroFamily::EventHeroID && !HeroUI::OwnedHero(family->ID())) continue;
+        if (!family || !Listed(*family)) continue;
         dataList.push_back(std::make_shared<HeroListData>(family->ID()));
     }
     for (auto& row : rows)

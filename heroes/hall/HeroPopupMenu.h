@@ -142,7 +142,10 @@ public:
     // The status key of an owned hero in the hall order.
     static std::int32_t StatusKey(const Model::Hero& hero);
     // "available/total": owned Normal or Marching heroes, every family of the table.
+    // The available heroes over the families the hall lists (the event hero's once owned).
     static std::string HeroCountText();
+    // Whether the hall and the detail's side list show the family.
+    static bool Listed(const Model::HeroFamily& family);
 
     void Awake() override;
     void OnEnable() override;

@@ -27,6 +27,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/StringColor.h"
+#include "ui/effects/UIEffectGrayScale.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 
@@ -185,6 +186,12 @@ void DivinePowerSkillModifierItem::Awake() {
 void DivinePowerSkillModifierItem::Bind(const std::string& name, const std::string& value) {
     if (Label* label = modifierNameLabel.Get()) label->SetLabel(name);
     if (Label* label = modifierValueLabel.Get()) label->SetLabel(value);
+}
+
+void DivinePowerSkillModifierItem::SetupLearned(bool learned) {
+    for (Label* label : {modifierNameLabel.Get(), modifierValueLabel.Get()})
+        if (label != nullptr)
+            label->gameObject()->GetOrAddComponent<UIEffectGrayScale>()->SetEnabled(!learned);
 }
 
 void DivinePowerSkillModifierItem::Bind(const Model::DivinePowerSkill& shown) {

@@ -37,8 +37,14 @@ public:
     void Bind(const std::string& name, const std::string& value);
     void Bind(const Model::DivinePowerSkill& skill);
     void Bind(const Model::DivinePowerSubSkill& subSkill, int32_t level);
+    // A name without a value.
+    void Bind(const std::string& name) { Bind(name, std::string()); }
+    // Both texts grey while the element is not learned.
+    void SetupLearned(bool learned);
     std::string Name() const;
     std::string Value() const;
+    Label* NameLabel() const { return modifierNameLabel.Get(); }
+    Label* ValueLabel() const { return modifierValueLabel.Get(); }
 
 private:
     UICache<Label> modifierNameLabel;

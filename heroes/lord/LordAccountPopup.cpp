@@ -232,6 +232,15 @@ void LordAccountPopup::OnStartNewGame() {
                                             });
 }
 
+void LordAccountPopup::ProcessRestart() {
+    LumoManager* lumo = LumoManager::Instance();
+    if (lumo == nullptr) return;
+    if (CurrentAccountType() == Model::AccountType::Guest)
+        lumo->Unregister();
+    else
+        lumo->Logout();
+}
+
 bool LordAccountPopup::GuestPanelShown() const {
     return IsShown(accountGroup01.Get());
 }

@@ -51,6 +51,8 @@ public:
     // The new-game button: the "WarningNewAccount" confirmation; its OK clears the device's scheduled
     // notifications and logs out of the platform.
     void OnStartNewGame();
+    // Leaves the platform account before a restart: a bound account logs out, a guest one is unregistered.
+    void ProcessRestart();
 
     AccountDescriptionItem* Description() const { return descriptionItem.Get(); }
     bool GuestPanelShown() const;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "data/ResourceType.h"
+
 namespace Tarnwick::Skarvo::Client {
 
 // What a bubble asks of the scene object it floats over, when the object offers it (a city building's slot
@@ -15,6 +17,11 @@ public:
     // True for the buildings whose collected jobs sound "Scene_QueueComplete" (those that train troops,
     // dragons and golems, the forge and the hero hall).
     virtual bool PlaysQueueCompleteSound() const { return false; }
+    // The resource of a production building (its bubbles are what a harvest guidance points at); none for
+    // any other object.
+    virtual std::optional<Skarvo::Model::ResourceType> BubbleProductionResource() const {
+        return std::nullopt;
+    }
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -3,8 +3,10 @@
 #include "app/animation/AnimationAssist.h"
 #include "app/scenes/Model.h"
 #include "core/TimeHelper.h"
+#include "data/Guidance.h"
 #include "engine/Animator.h"
 #include "engine/Time.h"
+#include "hud/GuidanceTracker.h"
 #include "hud/bubbles/IBubbleTarget.h"
 #include "model/user/CityQueue.h"
 #include "ui/controls/Button.h"
@@ -20,9 +22,14 @@ void UIBubble::Awake() {
     animationAssist = FindComponent<AnimationAssist>();
     if (animationAssist == nullptr && FindComponent<Motor::Animator>() != nullptr)
         animationAssist = AttachComponent<AnimationAssist>();
-    if (Motor::Transform* button = FindChild("Image"))
+    if (Motor::Transform* button = FindChild("Image")) {
         if (Button* wrapper = FindButton(button))
             wrapper->SetAction([this](void*, EventArgs<>&) { OnClick(); });
+        if (Motor::Transform* target = FindChild("GuidanceTarget", button)) {
+            tracker = target->gameObject()->GetOrAddComponent<GuidanceTracker>();
+            tracker->IsUI = true;
+        }
+    }
     icon = FindChild("Icon_Node/Example") != nullptr ? FindImage("Icon_Node/Example") : nullptr;
     gauge = FindChild("Gauge") != nullptr ? FindImage<SlideImage>("Gauge") : nullptr;
     if (gauge != nullptr) gauge->gameObject()->SetActive(false);
@@ -46,6 +53,7 @@ void UIBubble::Bind(Client::Scenes::Model* model, BubbleTypes bubbleType, Sprite
     covered = false;
     gameObject()->SetActive(true);
     targetModel = model;
+    SetTracker(model);
     type = bubbleType;
     if (icon != nullptr) icon->SetImage(std::move(sprite));
     buttonClick = std::move(onClick);
@@ -106,6 +114,16 @@ void UIBubble::UpdateSlider() {
     if (!shown) return;
     if (const auto* target = dynamic_cast<const IBubbleTarget*>(targetModel))
         if (const auto value = target->BubbleGaugeValue()) gauge->SetValue(*value);
+}
+
+void UIBubble::SetTracker(Client::Scenes::Model* model) {
+    if (tracker == nullptr) return;
+    const auto* target = dynamic_cast<const IBubbleTarget*>(model);
+    const auto resource = target != nullptr ? target->BubbleProductionResource() : std::nullopt;
+    // A slot whose farm gave way to another building keeps its bubbles: the name goes with the farm.
+    tracker->TargetName = resource ? Model::GuidanceTarget::GetName(Model::GuidanceTargetTrait::Collector,
+                                                                    Model::ToString(*resource))
+                                   : std::string();
 }
 
 void UIBubble::ShowTimer() {

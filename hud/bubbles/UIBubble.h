@@ -16,6 +16,7 @@ class CityQueue;
 namespace Tarnwick::Skarvo::Client {
 
 class AnimationAssist;
+class GuidanceTracker;
 class Image;
 class Label;
 class SlideImage;
@@ -32,7 +33,7 @@ public:
     UIBubble(const UIBubble& other) : UIMonoObject(other) {}
 
     // Finds the button "Image", the icon "Icon_Node/Example", the gauge "Gauge" (hidden) and the countdown
-    // "Timer" with its label "Text".
+    // "Timer" with its label "Text"; marks the button's child "GuidanceTarget" as a UI guidance target.
     void Awake() override;
     // Shown again while not hidden: the animator gets "Show".
     void OnEnable() override;
@@ -62,6 +63,10 @@ public:
     // The button's tap: hides the kinds that a tap hides, then runs the action.
     void OnClick();
     void UpdateSlider();
+    // Names the guidance target after the object: "Collector" and the resource ("CollectorFood") for a
+    // production building, so that a harvest guidance points at its bubble; no name for anything else.
+    void SetTracker(Client::Scenes::Model* model);
+    GuidanceTracker* Tracker() const { return tracker; }
     void SetDetachTime(DateTime time) { detachTime = time; }
     // Shows the countdown to the detach time, once a second, and hides the bubble when it runs out.
     void ShowTimer();
@@ -82,6 +87,7 @@ private:
     Label* timerLabel = nullptr;
     Image* icon = nullptr;
     AnimationAssist* animationAssist = nullptr;
+    GuidanceTracker* tracker = nullptr;
     DateTime detachTime = DateTime::MaxValue;
     bool timerRunning = false;
     double nextTimerWrite = 0;

@@ -352,6 +352,13 @@ bool UIItemSliderPopup::IsOverCount(int64_t remain) {
     return factor && remain < int64_t{factor->ModifierValue()} * Amount();
 }
 
+int32_t UIItemSliderPopup::SurplusItems(int64_t remain, int32_t itemSeconds, int32_t amount) {
+    if (itemSeconds <= 0 || amount <= 0) return 0;
+    const int64_t left = std::max<int64_t>(0, remain);
+    const int64_t needed = (left + itemSeconds - 1) / itemSeconds;
+    return static_cast<int32_t>(std::max<int64_t>(0, amount - needed));
+}
+
 void UIItemSliderPopup::OnValueChanged(int32_t amount) {
     UISliderPopupBase::OnValueChanged(amount);
     if (TargetID() == 0) {

@@ -170,6 +170,9 @@ public:
     // The chosen item's id; 0 outside the strip.
     int32_t TargetID() const;
     bool IsOverCount(int64_t remain);
+    // The items of `amount` beyond those `remain` seconds need: the time left over one item's seconds,
+    // rounded up, is what the job needs; 0 when the amount is no more than that or an item removes nothing.
+    static int32_t SurplusItems(int64_t remain, int32_t itemSeconds, int32_t amount);
     void UpdateTarget(int32_t index) override;
     void InvokeOkCallback() override;
     ItemSliderDesc* Desc(ItemSliderTrait trait) const;

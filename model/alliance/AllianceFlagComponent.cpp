@@ -2,6 +2,7 @@
 
 #include "core/DictionaryExtension.h"
 #include "data/AllianceFlagPreset.h"
+#include "data/MagicValue.h"
 
 namespace Tarnwick::Skarvo::Model::AllianceComponents {
 
@@ -15,6 +16,10 @@ void AllianceFlagComponent::SetPreset(int32_t shape, int32_t color, int32_t mark
     SetShapeID(shape);
     SetColorID(color);
     SetMarkID(mark);
+}
+
+int32_t AllianceFlagComponent::PresetChangePrice() {
+    return MagicValue::Get("magic.Cost.AlliancePresetFlagChange");
 }
 
 } // namespace Tarnwick::Skarvo::Model::AllianceComponents

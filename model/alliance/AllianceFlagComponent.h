@@ -28,6 +28,9 @@ public:
     void SetStartingValues();
     // Stores the three ids as given; the tables are not consulted.
     void SetPreset(int32_t shape, int32_t color, int32_t mark);
+    // The gold a new preset costs the Master who saves it ("magic.Cost.AlliancePresetFlagChange"): the
+    // editor asks it, and the client and the server each take it from their copy of the Master.
+    static int32_t PresetChangePrice();
 
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v("shapeID", self.shapeID);

@@ -358,16 +358,19 @@ void AllianceTerritoryComponent::Destroy(int32_t siteKey) {
         capitalSiteKey = 0;
         metroConstruction.reset();
         capitalFinishedConstruction = false;
-        // Donations towards flags survive the capital; the others are spent with it.
-        for (const auto& [family, cost] : *preparedCosts) {
-            if (family != AllianceBuilding::FlagFamilyID() && cost) cost->Clear();
-        }
+        ClearPrepareForCapital();
         break;
     default:
         Refuse(ExceptionCode::AllianceBuildingInvalidKey);
     }
     sites->Remove(siteKey);
     RefreshTerritory();
+}
+
+void AllianceTerritoryComponent::ClearPrepareForCapital() {
+    for (const auto& [family, cost] : *preparedCosts) {
+        if (family != AllianceBuilding::FlagFamilyID() && cost) cost->Clear();
+    }
 }
 
 void AllianceTerritoryComponent::Repair(int32_t siteKey, ResourceType resourceType, int32_t amount) {

@@ -113,6 +113,9 @@ public:
     // Completes the construction of the site; the capital's finished row, null for a flag.
     std::shared_ptr<const AllianceBuilding> Finish(int32_t siteKey);
     void Destroy(int32_t siteKey);
+    // Empties every prepared cost but the flag family's (the entries stay): donations towards flags
+    // survive the capital, the others are spent with it.
+    void ClearPrepareForCapital();
     // One repair donation: one point of durability.
     void Repair(int32_t siteKey, ResourceType resourceType, int32_t amount);
     void UpdateDurability(const std::shared_ptr<World::AllianceSite>& site, int32_t durability);

@@ -77,17 +77,9 @@ int64_t BuildingCount(const User& user, int32_t key) {
 }
 int64_t StartConstruction(const User& user, int32_t key) {
     const int32_t buildingClass = key / 100 % 1000;
-    if (buildingClass != 0) return Counter(user, GameStatistics::StartConstruction, buildingClass);
-    // No building class is 0: key 0 asks for any construction started, the highest levels started summed
-    // over every class, so that each upgrade to a level new in its class counts one.
-    int64_t started = 0;
-    for (const auto& [item, value] : user.Statistics().GetValues()) {
-        const int32_t number = ToKey(item);
-        if (number > ToKey(GameStatistics::StartConstruction) &&
-            number < ToKey(GameStatistics::StartConstructionReservation))
-            started += value;
-    }
-    return started;
+    // No building class is 0: key 0 asks for every construction started, which the base's own counter
+    // counts one by one.
+    return Counter(user, GameStatistics::StartConstruction, buildingClass);
 }
 int64_t StartResearch(const User& user, int32_t key) {
     const int32_t researchClass = key / 100 % 100000;

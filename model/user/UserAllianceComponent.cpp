@@ -97,6 +97,8 @@ int32_t UserAllianceComponent::MaxSupportCountForGift() {
 }
 
 void UserAllianceComponent::Helped(int32_t times) {
+    // A count below one helped nobody: neither the statistic nor the way to the next gift goes back.
+    if (times <= 0) return;
     GetUser().Statistics().Increase(GameStatistics::AssistAllianceMember, times);
     const int32_t threshold = MaxSupportCountForGift();
     const int32_t count = supportCount + times;
@@ -250,10 +252,12 @@ void UserAllianceComponent::WithdrawSavingResource(const Model::Resource& resour
     savingResource.Decrease(resource);
 }
 
-void UserAllianceComponent::SupplyInitialReward() {
-    if (receivedInitialReward) return;
-    GetUser().Inventory().DepositGold(MagicValue::Get(JoinBonusGoldKey), 0);
+int32_t UserAllianceComponent::SupplyInitialReward() {
+    if (receivedInitialReward) return 0;
+    const int32_t gold = MagicValue::Get(JoinBonusGoldKey);
+    GetUser().Inventory().DepositGold(gold, 0);
     receivedInitialReward = true;
+    return gold;
 }
 
 int32_t UserAllianceComponent::OpenableGiftCount() const {

@@ -110,8 +110,8 @@ public:
     ResourceType FlagRepairCostType() const { return flagRepairCostType; }
     void SetFlagRepairCostType(ResourceType value) { flagRepairCostType = value; }
 
-    // Pays the join bonus in free gold once; later calls do nothing.
-    void SupplyInitialReward();
+    // Pays the join bonus in free gold once and answers the gold paid; later calls pay and answer 0.
+    int32_t SupplyInitialReward();
 
     ReadOnlySortedDictionary<int32_t, std::shared_ptr<AllianceGift>> Gifts() const {
         return std::shared_ptr<const GiftMap>(gifts);

@@ -91,6 +91,26 @@ void UserInventoryComponent::PayTeleport(const TeleportPrice& price) {
         PayGold(MagicValue::Get(price.goldCost), false, true);
 }
 
+UserInventoryComponent::ItemPurchase UserInventoryComponent::PlanBuyAndUse(const Model::Item& item,
+                                                                           int32_t count) const {
+    ItemPurchase plan;
+    if (count <= 0) return plan;
+    plan.used = std::min(std::max(GetItemCount(item.ID()), 0), count);
+    plan.bought = count - plan.used;
+    plan.price = static_cast<int64_t>(plan.bought) * std::max(item.Cash(), 0);
+    return plan;
+}
+
+void UserInventoryComponent::CheckBuyAndUse(const ItemPurchase& plan) const {
+    if (plan.price > Gold()) throw SkarvoException(ExceptionCode::GeneralInsufficientCash);
+}
+
+void UserInventoryComponent::TakeBuyAndUse(int32_t itemID, const ItemPurchase& plan) {
+    CheckBuyAndUse(plan);
+    if (plan.used > 0) RemoveItem(itemID, plan.used);
+    if (plan.price > 0) PayGold(static_cast<int32_t>(plan.price), false, true);
+}
+
 void UserInventoryComponent::DepositGold(int32_t free, int32_t paid) {
     gold.Deposit(free, paid);
 }

@@ -94,6 +94,18 @@ public:
     // equipment becomes one equipment item whatever the count; premade material is ignored.
     void AddItem(int32_t itemID, int32_t count);
     void RemoveItem(int32_t itemID, int32_t count);
+    // A buy-and-use of `count` units: the units held are used and each missing one is bought at the
+    // item's gold price, so the price grows with the units bought.
+    struct ItemPurchase {
+        int32_t used = 0;
+        int32_t bought = 0;
+        int64_t price = 0;
+    };
+    ItemPurchase PlanBuyAndUse(const Model::Item& item, int32_t count) const;
+    // 1005 when the gold is short of the plan's price, before anything is taken.
+    void CheckBuyAndUse(const ItemPurchase& plan) const;
+    // Takes the plan's held units and its price (checked first, so nothing goes on a refusal).
+    void TakeBuyAndUse(int32_t itemID, const ItemPurchase& plan);
     void AddSubCurrency(ItemCurrencyTrait trait, int32_t count);
     // 0 when the table has no currency item of that kind.
     int32_t GetSubCurrency(ItemCurrencyTrait trait) const;

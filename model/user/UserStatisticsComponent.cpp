@@ -242,6 +242,7 @@ void UserStatisticsComponent::PlayCardGameHand(int32_t rank) {
 
 void UserStatisticsComponent::StartConstruction(int32_t buildingFamilyID, int32_t nextLevel) {
     SetMax(ToKey(GameStatistics::StartConstruction) + buildingFamilyID / 100 % 1000, nextLevel);
+    Increase(GameStatistics::StartConstruction, 1);
 }
 
 void UserStatisticsComponent::StartResearch(int32_t researchFamilyID, int32_t nextLevel) {

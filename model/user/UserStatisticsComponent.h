@@ -80,6 +80,9 @@ public:
     void Excute(int32_t rank);
     // Rank 0 is the best hand, 9 the weakest; a hand counts toward every rank it reaches.
     void PlayCardGameHand(int32_t rank);
+    // A construction started (a new building's first level, an upgrade, bought or not): its class's highest
+    // level started rises to the level, and the count of every construction started (the counter of the
+    // base itself, as no building class is 0) by one.
     void StartConstruction(int32_t buildingFamilyID, int32_t nextLevel);
     void StartResearch(int32_t researchFamilyID, int32_t nextLevel);
     void StartRankUpHeroID(int32_t heroID, int32_t nextRank);

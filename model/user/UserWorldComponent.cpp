@@ -293,10 +293,11 @@ std::shared_ptr<World::March> UserWorldComponent::PrepareMarch(const March::Alli
     if (parameter.Trait() == MarchTrait::AttackMonster) user.General().DecreaseStamina(stamina);
     PrepareArmy(parameter);
     marches->Add(march->ID(), march);
-    // A march on a castle, an attack or a scout, ends the sender's shield.
-    if (parameter.Trait() == MarchTrait::AttackUser || parameter.Trait() == MarchTrait::ScoutUser)
-        user.Buff().RemoveShield();
     return march;
+}
+
+void UserWorldComponent::DropShieldForMarch(MarchTrait trait) {
+    if (trait == MarchTrait::AttackUser || trait == MarchTrait::ScoutUser) GetUser().Buff().RemoveShield();
 }
 
 std::shared_ptr<World::March> UserWorldComponent::PrepareRally(const March::AllianceStatus& alliance,

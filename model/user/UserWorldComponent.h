@@ -88,11 +88,13 @@ public:
     // not have).
     void PrepareArmy(const World::MarchParameter& parameter);
     // After the server accepted the march: a hunt spends its stamina (3002 when short), the march is made,
-    // the army prepared and the march stored; an attack or a scout of a castle ends the sender's shield.
-    // Everything is checked before anything changes.
+    // the army prepared and the march stored. Everything is checked before anything changes.
     std::shared_ptr<World::March> PrepareMarch(const World::March::AllianceStatus& alliance,
                                                World::Coordinate destination,
                                                const World::MarchParameter& parameter);
+    // After the server accepted a march on a player (AttackUser or ScoutUser): the player's own shield ends.
+    // Other kinds leave it.
+    void DropShieldForMarch(World::MarchTrait trait);
     // A rally host's march (AttackUser or AttackHellGate only, else 3003); a rally costs no stamina.
     std::shared_ptr<World::March> PrepareRally(const World::March::AllianceStatus& alliance,
                                                World::Coordinate destination,

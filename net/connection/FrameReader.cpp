@@ -49,10 +49,10 @@ void FrameReader::Feed(std::span<const uint8_t> bytes) {
             used = ReadHandshake(bytes);
             break;
         case Stage::Header:
-            used = ReadHeader(bytes);
+            used = ReadPacketHeader(bytes);
             break;
         case Stage::Body:
-            used = ReadBody(bytes);
+            used = ReadPacketRemainder(bytes);
             break;
         }
         bytes = bytes.subspan(used);
@@ -97,7 +97,7 @@ void FrameReader::TakeHeaderBytes(std::size_t released) {
     headerFill += released;
 }
 
-std::size_t FrameReader::ReadHeader(std::span<const uint8_t> range) {
+std::size_t FrameReader::ReadPacketHeader(std::span<const uint8_t> range) {
     // The decryptor releases the header's 16 bytes once the frame's first 32 cipher bytes are in.
     constexpr std::size_t headerCipher = 2 * Cipherer::BlockSize;
     if (readPos + range.size() < headerCipher) {
@@ -129,7 +129,7 @@ std::size_t FrameReader::ReadHeader(std::span<const uint8_t> range) {
     bodyPos = 0;
     headerFill = 0;
     // Also with nothing left, so that a frame complete after 32 bytes is dispatched at once.
-    return take + ReadBody(range.subspan(take));
+    return take + ReadPacketRemainder(range.subspan(take));
 }
 
 void FrameReader::TakeBodyBytes(std::size_t released) {
@@ -139,7 +139,7 @@ void FrameReader::TakeBodyBytes(std::size_t released) {
     bodyPos += released;
 }
 
-std::size_t FrameReader::ReadBody(std::span<const uint8_t> range) {
+std::size_t FrameReader::ReadPacketRemainder(std::span<const uint8_t> range) {
     const std::size_t remaining = packetLength - readPos;
     if (range.size() < remaining) {
         TakeBodyBytes(cipherer.Decrypt(range, Scratch(range.size())));

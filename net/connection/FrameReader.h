@@ -65,8 +65,8 @@ public:
 
 private:
     std::size_t ReadHandshake(std::span<const uint8_t> range);
-    std::size_t ReadHeader(std::span<const uint8_t> range);
-    std::size_t ReadBody(std::span<const uint8_t> range);
+    std::size_t ReadPacketHeader(std::span<const uint8_t> range);
+    std::size_t ReadPacketRemainder(std::span<const uint8_t> range);
     void TakeHeaderBytes(std::size_t released);
     void TakeBodyBytes(std::size_t released);
     uint8_t* Scratch(std::size_t input);

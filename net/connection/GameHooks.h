@@ -23,10 +23,14 @@ struct GameHooks {
     std::function<void(bool)> SetConnected;
     // GameController.ProcessClientException: the error presentation of a server error reply.
     std::function<void(ExceptionCode)> ProcessClientException;
-    // The same presentation of the refusal of a send (a step the client had already applied), then `seen`
-    // once the player has seen it: at once after a toast, a warning or silence, on the OK of a popup of the
-    // code's own; the error popup restarts as it closes, in place of `seen`.
+    // The same presentation of the refusal of a step the client had already applied (a send, a request of
+    // AppliedAheadRequests), then `seen` once the player has seen it: at once after a toast or a warning,
+    // on the close of a popup of the code's own or, for a code shown as nothing, of the notice that the game
+    // is catching up with the server; the error popup restarts as it closes, in place of `seen`.
     std::function<void(ExceptionCode, std::function<void()> seen)> ProcessRefusedStep;
+    // The restarts for one step stopped (NetController::TryToReconnect): the player is told so in words;
+    // `cause` names the step for the log.
+    std::function<void(const std::string& cause)> RestartsStopped;
     // App.Restart and App.Restarting: the soft restart back to the title scene.
     std::function<void()> Restart;
     std::function<bool()> Restarting;

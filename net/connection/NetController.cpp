@@ -1,6 +1,8 @@
 #include "net/connection/NetController.h"
 
+#include <any>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "net/connection/AccountController.h"
+#include "net/connection/AppliedAhead.h"
 #include "net/connection/Routes.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
@@ -100,7 +103,15 @@ void NetController::Hook(Communicator& target, uint64_t connection) {
     events.ResponseReceive = [post](std::shared_ptr<NetRequest> request) {
         post([request](NetController& net) {
             Call(net.hooks.DecreaseRequestCount, request->Name());
-            if (const auto unhandled = request->Invoke()) Call(net.hooks.ProcessClientException, *unhandled);
+            const auto answer = request->Result();
+            const auto* refused = std::any_cast<SkarvoException>(&answer);
+            const auto unhandled = request->Invoke();
+            // A request that changed the player before its answer: its refusal ends with the server's copy,
+            // after the request's own handling showed it or, when it has none, after the code is shown.
+            if (refused && AppliedAhead(request->Name(), false) && net.lastRefusal)
+                net.RefusedStep(refused->Code(), unhandled.has_value());
+            else if (unhandled)
+                Call(net.hooks.ProcessClientException, *unhandled);
         });
     };
     events.NoticeReceive = [post](std::shared_ptr<NetNotice> notice) {
@@ -121,20 +132,10 @@ void NetController::Hook(Communicator& target, uint64_t connection) {
             try {
                 std::rethrow_exception(error);
             } catch (const SkarvoException& exception) {
-                // A refused step leaves the client's copy with a step the server did not keep: once the
-                // player has seen the refusal, the restart's login brings the server's copy back.
-                if (step && net.lastRefusal && net.hooks.ProcessRefusedStep) {
-                    const std::weak_ptr<NetController*> self = net.alive;
-                    const std::string cause = Describe(*net.lastRefusal) +
-                                              ", a step the client had taken: the server's copy of the "
-                                              "player is read again";
-                    net.hooks.ProcessRefusedStep(exception.Code(), [self, cause] {
-                        if (auto controller = self.lock(); controller && *controller)
-                            (*controller)->TryToReconnect(cause);
-                    });
-                } else {
+                if (step && net.lastRefusal && AppliedAhead(net.lastRefusal->Route, true))
+                    net.RefusedStep(exception.Code(), true);
+                else
                     Call(net.hooks.ProcessClientException, exception.Code());
-                }
             } catch (const std::exception& exception) {
                 Logger::Exception(exception);
             }
@@ -154,8 +155,42 @@ std::string NetController::Describe(const Refusal& refusal) {
     return text;
 }
 
-void NetController::TryToReconnect(std::string_view cause) {
+void NetController::RefusedStep(ExceptionCode code, bool show) {
+    // A refused step leaves the client's copy with a step the server did not keep: once the player has
+    // seen the refusal, the restart's login brings the server's copy back.
+    const std::string step = Describe(*lastRefusal);
+    const std::string cause =
+        step + ", a step the client had taken: the server's copy of the player is read again";
+    const std::weak_ptr<NetController*> self = alive;
+    auto restart = [self, cause, step] {
+        if (auto controller = self.lock(); controller && *controller)
+            (*controller)->TryToReconnect(cause, step);
+    };
+    if (!show)
+        restart();
+    else if (hooks.ProcessRefusedStep)
+        hooks.ProcessRefusedStep(code, std::move(restart));
+    else
+        Call(hooks.ProcessClientException, code);
+}
+
+bool NetController::RestartBounded(std::string_view step, std::string_view cause) {
+    const auto now = std::chrono::steady_clock::now();
+    if (step == streak.Step && now - streak.Last < RestartStreakWindow)
+        ++streak.Count;
+    else
+        streak = {std::string(step), 1, now};
+    streak.Last = now;
+    if (streak.Count <= MaxRestartsInARow) return false;
+    Logger::Warning("The game does not restart again ({0} restarts in a row for the same step): {1}",
+                    {FormatArg(std::to_string(MaxRestartsInARow)), FormatArg(std::string(cause))});
+    Call(hooks.RestartsStopped, std::string(cause));
+    return true;
+}
+
+void NetController::TryToReconnect(std::string_view cause, std::string_view step) {
     if (hooks.Restarting && hooks.Restarting()) return;
+    if (!step.empty() && RestartBounded(step, cause)) return;
     Logger::Warning("The game restarts: {0}", {FormatArg(std::string(cause))});
     Call(hooks.Restart);
     Call(hooks.OpenSpinner);

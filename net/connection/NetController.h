@@ -74,12 +74,19 @@ public:
     void Stop();
     void Reconnect() { Start(); }
     // The soft restart, unless one runs already; `cause` (what ended the game: the route and the code of
-    // a refusal, a lost connection) is logged with it.
-    void TryToReconnect(std::string_view cause = "the game asked for it");
+    // a refusal, a lost connection) is logged with it. A restart for a `step` (what names the cause
+    // whenever it comes again: a refused step's route and code, a server that turns the player away) is
+    // bounded: after MaxRestartsInARow restarts for the same step, each within RestartStreakWindow of the
+    // one before, the game stops restarting for it, tells the player so (GameHooks::RestartsStopped) and
+    // leaves him where he is.
+    void TryToReconnect(std::string_view cause = "the game asked for it", std::string_view step = {});
+    static constexpr int MaxRestartsInARow = 3;
+    static constexpr std::chrono::minutes RestartStreakWindow{5};
     // The newest error answer of the server: the route it answered (empty when not known), its code, and
-    // whether it answered a send. A refused send is a step the client had already applied to its copy of the
-    // player: once the player has seen the refusal (GameHooks::ProcessRefusedStep), the game restarts and
-    // the login hands the client the server's copy again.
+    // whether it answered a send. A refused send, or a refused request of AppliedAheadRequests, is a step
+    // the client had already applied to its copy of the player: once the player has seen the refusal
+    // (GameHooks::ProcessRefusedStep), the game restarts and the login hands the client the server's copy
+    // again.
     struct Refusal {
         std::string Route;
         ExceptionCode Code = ExceptionCode::Unknown;
@@ -161,6 +168,11 @@ public:
 
 private:
     void Hook(Model::Net::Communicator& target, uint64_t generation);
+    // The refusal of a step applied ahead: shown (unless its request's own handling showed it), then the
+    // restart for the server's copy.
+    void RefusedStep(ExceptionCode code, bool show);
+    // Counts a restart for `step`; true when the bound stops it.
+    bool RestartBounded(std::string_view step, std::string_view cause);
 
     MainThreadQueue& queue;
     GameHooks& hooks;
@@ -176,6 +188,12 @@ private:
     std::size_t refusals = 0;
     // A refused send whose error answer is still to be shown.
     bool refusedStep = false;
+    // The restarts in a row for one step.
+    struct RestartStreak {
+        std::string Step;
+        int Count = 0;
+        std::chrono::steady_clock::time_point Last;
+    } streak;
     Model::Net::Communicator::Timeouts timeouts;
     // Counts the connections started, so that an event of a replaced one is told apart.
     uint64_t generation = 0;

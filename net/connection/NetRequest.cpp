@@ -15,24 +15,24 @@ void NetRequest::SetRequestTime(DateTime time) {
     requestTime = time;
 }
 
-void NetRequest::AddComplete(CompleteHandler handler) {
+void NetRequest::AddComplete(NetRequestCallback handler) {
     std::lock_guard lock(mutex);
     if (LetGone()) return;
     complete.push_back(std::move(handler));
 }
 
-void NetRequest::AddExceptionOccur(ExceptionHandler handler) {
+void NetRequest::AddExceptionOccur(NetRequestException handler) {
     std::lock_guard lock(mutex);
     exceptionOccur.push_back(std::move(handler));
 }
 
-void NetRequest::AddApply(CompleteHandler handler) {
+void NetRequest::AddApply(NetRequestCallback handler) {
     std::lock_guard lock(mutex);
     apply.push_back(std::move(handler));
 }
 
 void NetRequest::LetGo() {
-    std::vector<CompleteHandler> dropped;
+    std::vector<NetRequestCallback> dropped;
     {
         std::lock_guard lock(mutex);
         letGone.store(true, std::memory_order_release);
@@ -63,9 +63,9 @@ std::any NetRequest::Result() const {
 std::optional<ExceptionCode> NetRequest::Invoke() {
     // Every handler and the let-go mark are read before the first handler runs: a handler may end what
     // holds this request (a restart drops the connection and its table), so nothing of it is touched after.
-    std::vector<CompleteHandler> onApply;
-    std::vector<CompleteHandler> onComplete;
-    std::vector<ExceptionHandler> onException;
+    std::vector<NetRequestCallback> onApply;
+    std::vector<NetRequestCallback> onComplete;
+    std::vector<NetRequestException> onException;
     std::any value;
     {
         std::lock_guard lock(mutex);

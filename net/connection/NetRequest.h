@@ -27,12 +27,16 @@
 
 namespace Tarnwick::Skarvo::Model::Net {
 
+class NetRequest;
+// A request's handler of its result (an apply step or a completion).
+using NetRequestCallback = std::function<void(NetRequest& sender, const std::any& result)>;
+// A request's handler of an error reply.
+using NetRequestException = std::function<void(NetRequest& sender, const SkarvoException& error)>;
+
 class NetRequest {
 public:
     // Reads the result's body; the value is held as the request's result type.
     using ResultReader = std::function<std::any(std::span<const uint8_t>)>;
-    using CompleteHandler = std::function<void(NetRequest& sender, const std::any& result)>;
-    using ExceptionHandler = std::function<void(NetRequest& sender, const SkarvoException& error)>;
 
     NetRequest(std::string name, ResultReader resultReader);
     // A request whose result is read as T (a record pointer, a value record, a number, a flag or a text).
@@ -47,11 +51,11 @@ public:
     void SetRequestTime(DateTime time);
 
     // A completion; ignored once the request was let go.
-    void AddComplete(CompleteHandler handler);
-    void AddExceptionOccur(ExceptionHandler handler);
+    void AddComplete(NetRequestCallback handler);
+    void AddExceptionOccur(NetRequestException handler);
     bool HasExceptionHandler() const;
     // An apply step: runs on a result reply before the completions, let go or not.
-    void AddApply(CompleteHandler handler);
+    void AddApply(NetRequestCallback handler);
 
     // Drops the completions (none of them is called, now or later); the apply steps and the ExceptionOccur
     // handlers stay. Any thread.
@@ -76,9 +80,9 @@ private:
     std::string name;
     ResultReader resultReader;
     mutable std::mutex mutex;
-    std::vector<CompleteHandler> apply;
-    std::vector<CompleteHandler> complete;
-    std::vector<ExceptionHandler> exceptionOccur;
+    std::vector<NetRequestCallback> apply;
+    std::vector<NetRequestCallback> complete;
+    std::vector<NetRequestException> exceptionOccur;
     std::any result;
     DateTime requestTime;
     std::atomic<bool> completed{false};

@@ -16,6 +16,7 @@
 #include "core/JsonNesting.h"
 #include "core/LogText.h"
 #include "core/Logger.h"
+#include "core/StoreReceipt.h"
 #include "engine/NativeMessages.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/KvAccount.h"
@@ -462,9 +463,19 @@ void KvAccountStandIn::Payment(const std::string& args, const std::string& callI
         return AnswerResult(20000, 100101, "", callId);
     std::string productId = info["productId"].get<std::string>();
     Json payload = info.contains("servicePayload") ? info["servicePayload"] : Json::object();
+    // The store signs the purchase for the signed-in account and the product with the key the local
+    // servers share; without a key it completes an unsigned purchase, which the game server will not pay.
+    std::string stampToken;
+    const auto key =
+        settings_->storeKeyFile.empty() ? std::nullopt : StoreReceipt::ReadKeyFile(settings_->storeKeyFile);
+    if (key && account_) stampToken = StoreReceipt::Sign(*key, account_->kvsn, productId);
+    if (stampToken.empty()) {
+        Logger::Warning("[stand-in] no store key to sign the purchase with: the game server will refuse it");
+        stampToken = RandomHex(40);
+    }
     Json transaction = {{"state", 35},
                         {"productId", productId},
-                        {"stampToken", RandomHex(40)},
+                        {"stampToken", stampToken},
                         {"servicePayload", Dump(payload)}};
     Logger::Info("[stand-in] purchase of {0}", {productId});
     switch (settings_->purchase) {

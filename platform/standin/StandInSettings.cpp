@@ -24,6 +24,7 @@ StandInSettings StandInSettings::FromEnvironment() {
             s.purchase = Purchase::Complete;
     }
     if (auto v = env("SKARVO_STANDIN_CATALOGUE")) s.catalogueFile = *v;
+    if (auto v = env("SKARVO_STANDIN_STORE_KEY")) s.storeKeyFile = *v;
     if (auto v = env("SKARVO_STANDIN_OPEN_URLS")) s.openUrls = *v == "1";
     return s;
 }

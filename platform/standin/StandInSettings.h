@@ -28,6 +28,9 @@ struct StandInSettings {
     // Billing: the catalogue file (JSON, see KvAccountStandIn) and the outcome of a purchase. Fail answers
     // failCode; Interrupted answers "restore first" (24001) and keeps the paid transaction for restore.
     std::filesystem::path catalogueFile;
+    // The file holding the key the local servers share, with which a completed purchase is signed (none:
+    // purchases go unsigned, and the game server pays none).
+    std::filesystem::path storeKeyFile;
     Purchase purchase = Purchase::Complete;
     int32_t failCode = 100300;
 
@@ -51,7 +54,8 @@ struct StandInSettings {
     int32_t sdkInt = 0;
 
     // SKARVO_STANDIN_ACCOUNT (test account name), SKARVO_STANDIN_PURCHASE (complete, fail, cancel,
-    // interrupted), SKARVO_STANDIN_CATALOGUE (file), SKARVO_STANDIN_OPEN_URLS (1 to allow).
+    // interrupted), SKARVO_STANDIN_CATALOGUE (file), SKARVO_STANDIN_STORE_KEY (the key's file),
+    // SKARVO_STANDIN_OPEN_URLS (1 to allow).
     static StandInSettings FromEnvironment();
 };
 

@@ -7,6 +7,7 @@
 #include "controllers/MailController.h"
 #include "core/Subscription.h"
 #include "engine/GameObject.h"
+#include "engine/WhileAlive.h"
 #include "model/records/Mail.h"
 #include "ui/controls/Button.h"
 
@@ -205,9 +206,11 @@ std::vector<int64_t> MailBoxPopupMenu::AllMailIDs() const {
 }
 
 void MailBoxPopupMenu::OnOpenAll() {
-    Game().Mail().ReadList(AllMailIDs());
-    RefreshMailCategoryElement();
-    RefreshMailElement();
+    // The box shows the mails read once the server has read them.
+    Game().Mail().ReadList(AllMailIDs(), Motor::WhileAlive(this, [this] {
+                               RefreshMailCategoryElement();
+                               RefreshMailElement();
+                           }));
 }
 
 void MailBoxPopupMenu::OnDeleteAll() {

@@ -340,8 +340,7 @@ void MailListItem::OnClickMail() {
 }
 
 void MailListItem::Read() {
-    if (Data)
-        if (const auto mail = Data->Mail(Game())) mail->SetReceiverStatus(MailStatus::Read);
+    // The row shows the mail read; the store is the controller's to mark, as the server keeps it.
     ShowPart(unreadIcon.Get(), false);
     if (UISwipingToSlideImage* swiping = swipingImage.Get())
         swiping->SetMaxOpenSize(showDeleteButtonOnlyXPosition);

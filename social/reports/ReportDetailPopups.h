@@ -17,6 +17,7 @@
 #include "data/ModifierTrait.h"
 #include "data/ModifierTraitComparer.h"
 #include "engine/ui/EventInterfaces.h"
+#include "hud/EquipmentFactor.h"
 #include "model/world/Coordinate.h"
 #include "social/mail/AbstractMailUI.h"
 #include "ui/lists/ListItem.h"
@@ -129,6 +130,7 @@ public:
     void Awake() override;
     // The equipment's icon sprite and name.
     void Setup(const AssetAssist::Sprite& iconImage, const std::string& name);
+    void Setup(const EquipmentFactor& equipment) { Setup(equipment.IconImage(), equipment.Name()); }
 
     Image* Icon() const { return icon.Get(); }
     Label* EquipmentName() const { return equipmentName.Get(); }

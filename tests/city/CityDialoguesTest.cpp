@@ -3,6 +3,7 @@
 // after its dialogue, the soulstone's end, the castle level-up show waiting on a building's unlock story,
 // and the finger on the HUD's guide element after the player has left the screen alone.
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/camera/TouchCamera.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -19,8 +21,13 @@
 #include "data/DataLoader.h"
 #include "data/Dialogue.h"
 #include "data/FunctionType.h"
+#include "data/Guidance.h"
+#include "data/Quest.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -128,6 +135,14 @@ protected:
     }
     void Place(std::int32_t slotID, std::int32_t key, std::int32_t buildingID) {
         SampleCity::Place(*user, slotID, key, buildingID);
+    }
+    // The buildings the sample's took the slots of stand on no slot: gone, as a city keeps none such.
+    void DropUnplacedBuildings() {
+        std::vector<std::int32_t> unplaced;
+        for (const auto& [key, id] : user->City().Buildings())
+            if (user->City().FindSlotID(key) == 0) unplaced.push_back(key);
+        for (const std::int32_t key : unplaced)
+            user->City().ClearBuilding(key);
     }
     CityScene* StartCity() {
         city = SampleCity::Start([this] { Frame(); });
@@ -301,6 +316,83 @@ TEST_F(CityDialoguesTest, TheIdleHintPointsAtTheHudsGuideAfterTwelveQuietSeconds
     city->CompleteTutorial();
     Advance(0.5);
     EXPECT_EQ(finger->Tracker(), guide);
+}
+
+// A guided main quest's "Go" leads somewhere: the sample quests' goals each have a way in the city. The
+// research quest's, from the quest screen as its "Go" starts it, points at the academy and, once the
+// player has tapped it, at its ring's research button, where the research is started.
+TEST_F(CityDialoguesTest, AResearchQuestsGoLeadsToTheAcademysResearch) {
+    Model::Guidance::LoadData(Model::DataLoader::Load<Model::Guidance>("Guidance"));
+    for (const auto& quest : Model::DataLoader::Load<Model::Quest>("Quest")) {
+        if (!quest || !quest->ExposeGuidance()) continue;
+        const auto way = Model::Guidance::Get(quest->GoalTrait());
+        EXPECT_TRUE(way && way->TargetSequence() && way->TargetSequence()->size() > 1)
+            << "quest " << quest->ID() << "'s Go leads nowhere";
+    }
+    DropUnplacedBuildings();
+    StartCity();
+    auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city->GuidanceProcessor());
+    ASSERT_NE(processor, nullptr);
+    Client::GuidanceFinger* finger = processor->Finger();
+    ASSERT_NE(finger, nullptr);
+    city->OnStartGuidance(nullptr, static_cast<std::int32_t>(Model::GoalTrait::StartResearch), 0);
+    Advance(0.5);
+    ASSERT_NE(finger->Tracker(), nullptr) << "the finger points at nothing";
+    EXPECT_EQ(finger->Tracker()->TargetName, "Building502") << "not at the academy";
+
+    Client::BuildingModel* academy = ModelOn(2);
+    ASSERT_NE(academy, nullptr);
+    ASSERT_TRUE(city->Camera->OnClick3DModel && city->Camera->OnTouchUp);
+    city->Camera->OnClick3DModel(academy->gameObject());
+    city->Camera->OnTouchUp(academy->gameObject());
+    Advance(0.5);
+    ASSERT_NE(finger->Tracker(), nullptr) << "the finger left after the academy's tap";
+    EXPECT_EQ(finger->Tracker()->TargetName, "ContextResearch");
+    Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
+}
+
+// A "Go" frames its target where the HUD leaves it free: the castle from the quest screen's upgrade quest,
+// and the empty slot the quest tip's building quest leads to, each end their glide with a wide square
+// around them clear of the HUD's bands, buttons, builders' buttons and quest tip.
+TEST_F(CityDialoguesTest, AGoFramesItsTargetClearOfTheHud) {
+    Model::Guidance::LoadData(Model::DataLoader::Load<Model::Guidance>("Guidance"));
+    user->Quest().AddMainQuests();
+    DropUnplacedBuildings();
+    StartCity();
+    Client::UICityHUD* hud = city->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    auto* root = dynamic_cast<Motor::RectTransform*>(hud->transform());
+    ASSERT_NE(root, nullptr);
+    auto framed = [&](Client::Scenes::Model* target, const std::string& what) {
+        Advance(3.0); // the glide's end
+        const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+        const Motor::Vector3 at = city->Camera->GetWorldToScreenPostion(
+            target->Position(), Motor::Vector2(screen.width, screen.height));
+        const Motor::Vector2 point = screen.center() + Motor::Vector2(at.x, at.y);
+        const Motor::Rect around(point.x - 110.0f, point.y - 110.0f, 220.0f, 220.0f);
+        EXPECT_TRUE(screen.Contains(point)) << what << " off the screen at " << point.x << "," << point.y;
+        for (const Motor::Rect& area : city->HudAreas())
+            EXPECT_FALSE(around.Overlaps(area))
+                << what << " at " << point.x << "," << point.y << " lies under the HUD's " << area.x << ","
+                << area.y << " " << area.width << "x" << area.height;
+    };
+    city->OnStartGuidance(nullptr, static_cast<std::int32_t>(Model::GoalTrait::UpgradeBuilding), Castle);
+    framed(ModelOn(1), "the castle");
+
+    // The tip's quest is the first quest's: a farm on an empty resource slot.
+    ASSERT_TRUE(hud->CurrentQuestFactor());
+    Motor::GameObject* tip = hud->GroupTip();
+    ASSERT_NE(tip, nullptr);
+    Motor::Transform* face = tip->transform()->Find("Character_Img");
+    Motor::Button* press = face != nullptr ? face->GetComponentInChildren<Motor::Button>() : nullptr;
+    ASSERT_NE(press, nullptr);
+    press->onClick.Invoke();
+    const std::int32_t slotID = user->City().GetEmptySlotID(Model::BuildingSlotCategory::Resource);
+    ASSERT_NE(slotID, 0);
+    Client::SlotModel* slot = (*city->Slots())[slotID];
+    ASSERT_NE(slot, nullptr);
+    framed(slot, "the empty slot");
+    Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
 }
 
 } // namespace

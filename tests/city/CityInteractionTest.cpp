@@ -25,6 +25,7 @@
 #include "city/buildings/CityBuildingEffect.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CityForest.h"
 #include "city/happenings/CityHappenings.h"
 #include "city/happenings/CitySpecialEffectSystem.h"
 #include "city/happenings/CitySpecialEffects.h"
@@ -48,6 +49,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/CompetitionController.h"
 #include "controllers/TrainingController.h"
+#include "controllers/WorldController.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "data/Building.h"
@@ -79,6 +81,7 @@
 #include "model/alliance/AllianceSupportParameter.h"
 #include "model/common/SimpleQueue.h"
 #include "model/records/GameStates.h"
+#include "model/records/MarchAlert.h"
 #include "model/user/CityQueue.h"
 #include "model/user/CompetitionStatus.h"
 #include "model/user/User.h"
@@ -320,6 +323,32 @@ TEST_F(CityInteractionTest, ALockedBuildingAndAnUpgradeAtTheHighestLevelAreRefus
     EXPECT_TRUE(Requests().Calls().empty());
 }
 
+// A locked resource slot says what still closes it: below its castle level, that level; once the castle has
+// it, the forest over the slots, which the tap then clears as a tap on the forest does.
+TEST_F(CityInteractionTest, ALockedResourceSlotSaysTheConditionThatHolds) {
+    Place(1, 501, Castle + 2);
+    user->City().OpenProductionBuildingSlots(1);
+    StartCity();
+    ASSERT_EQ(user->City().CastleLevel(), 2);
+    Client::CityForests* forests = city->Forests();
+    ASSERT_NE(forests, nullptr);
+    ASSERT_NE(forests->First(), nullptr) << "the forest over the slots of castle level 2";
+    ASSERT_TRUE(forests->FirstOpenable(2, user->City().OpenedProductionBuildingSlotsCount()));
+
+    // Slot 24 opens at castle level 3: the castle lacks it.
+    TapModel(ModelOn(24));
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().trait, ToastTrait::ResourceSlotLocked);
+    EXPECT_EQ(toasts.back().target, "3");
+
+    // Slot 23 opens at castle level 2, which the castle has: no toast of that level, the forest is cleared.
+    toasts.clear();
+    TapModel(ModelOn(23));
+    EXPECT_TRUE(toasts.empty()) << toasts.back().target;
+    EXPECT_TRUE(forests->First()->IsOpenDirectionPlaying()) << "the forest over the slots is not cleared";
+    EXPECT_FALSE(forests->First()->Flashing()) << "the forest refused the tap";
+}
+
 TEST_F(CityInteractionTest, EmptySlotOpensTheConstructionScreenAndTheRingOpensTheUpgradeScreen) {
     StartCity();
     // An empty resource slot waits for an opened production slot.
@@ -390,10 +419,14 @@ TEST_F(CityInteractionTest, AGoldFinishBeyondThePlayersGoldIsRefusedUnsent) {
 }
 
 TEST_F(CityInteractionTest, SpeedUpItemsBeyondTheTimeLeftWarnOfTheSurplusAndConfirmingUsesThemAll) {
-    // 3 items of 3,600 s for 5,000 s left: 2 more than needed.
-    EXPECT_EQ(CityScene::SurplusSpeedUpItems(5000, 3600, 3), 2);
-    EXPECT_EQ(CityScene::SurplusSpeedUpItems(7200, 3600, 2), 0);
-    EXPECT_EQ(CityScene::SurplusSpeedUpItems(5000, 0, 3), 0) << "an item of 0 s divides nothing";
+    // The job needs the time left over an item's seconds, rounded up; only the items beyond are surplus.
+    struct Case {
+        std::int32_t remain, itemSeconds, amount, surplus;
+    };
+    for (const Case& c : {Case{5000, 3600, 2, 0}, Case{5000, 3600, 3, 1}, Case{7200, 3600, 2, 0},
+                          Case{7201, 3600, 3, 0}, Case{3000, 3600, 2, 1}, Case{5000, 0, 3, 0}})
+        EXPECT_EQ(CityScene::SurplusSpeedUpItems(c.remain, c.itemSeconds, c.amount), c.surplus)
+            << c.remain << " s left, " << c.amount << " items of " << c.itemSeconds << " s";
 
     AddSampleTemplate(Client::UIShortenPopup::AssetPath);
     AddSampleTemplate(Client::UIShortenPopup::ItemCellPath);
@@ -407,9 +440,11 @@ TEST_F(CityInteractionTest, SpeedUpItemsBeyondTheTimeLeftWarnOfTheSurplusAndConf
     city->OnSpeedupItem(castle);
     auto* popup = dynamic_cast<Client::UIShortenPopup*>(UI().StackTop());
     ASSERT_NE(popup, nullptr);
-    popup->SetAmount(2); // the slider's top: the items that fit 5,000 s less the free time
     ASSERT_EQ(popup->TargetID(), AllHour);
-    ASSERT_EQ(popup->Amount(), 2);
+    ASSERT_EQ(popup->Amount(), 2) << "the slider's top: the items that cover 5,000 s less the free time";
+
+    // The popup stood open while the job ran on to 3,000 s left: the second item is one more than needed.
+    Pass(2000);
     city->OnValidationCheckSpeedUpItemUse(501, popup);
     ASSERT_EQ(TopPopupID(), "UseSpeedUpItem");
     auto* text = UI().StackTop()->GetFactor<Client::PopupTextFactor>();
@@ -420,6 +455,26 @@ TEST_F(CityInteractionTest, SpeedUpItemsBeyondTheTimeLeftWarnOfTheSurplusAndConf
     PressOk();
     EXPECT_EQ(Requests().To(Routes::Item::UseItem).size(), 1u);
     EXPECT_EQ(user->Inventory().GetItemCount(AllHour), 1) << "both chosen items were used";
+}
+
+TEST_F(CityInteractionTest, SpeedUpItemsTheTimeLeftNeedsAreUsedWithoutAQuestion) {
+    AddSampleTemplate(Client::UIShortenPopup::AssetPath);
+    AddSampleTemplate(Client::UIShortenPopup::ItemCellPath);
+    StartCity();
+    user->Inventory().AddItem(AllHour, 3);
+    Constructing(501, 5000);
+    manager->StartConstruction(*user->City().Constructions().TryGet(501), (*city->Slots())[1]);
+    BuildingModel* castle = ModelOn(1);
+    front->Clear();
+    city->OnSpeedupItem(castle);
+    auto* popup = dynamic_cast<Client::UIShortenPopup*>(UI().StackTop());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Amount(), 2);
+    // 5,000 s left and one-hour items: the job needs 2, so 2 are used at once.
+    city->OnValidationCheckSpeedUpItemUse(501, popup);
+    EXPECT_NE(TopPopupID(), "UseSpeedUpItem");
+    EXPECT_EQ(Requests().To(Routes::Item::UseItem).size(), 1u);
+    EXPECT_EQ(user->Inventory().GetItemCount(AllHour), 1);
 }
 
 TEST_F(CityInteractionTest, WithoutASpeedUpItemTheItemSpeedUpToastsNoItem) {
@@ -822,6 +877,36 @@ TEST_F(CityInteractionTest, AHappeningIconWithNoClearPlaceIsCoveredUntilItsPlace
     EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*icon->RectTransform()));
 }
 
+// An icon under the player's finger stays where the finger holds it while the view under it moves; let go,
+// it follows its building again.
+TEST_F(CityInteractionTest, AHeldHappeningIconStaysUnderTheFingerWhileTheViewMoves) {
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
+    StartCity();
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    happenings->Attach(ModelOn(1), Model::ControlTrait::pull, [] {});
+    Client::UIHappeningIcon* icon = happenings->IconOf(ModelOn(1), Model::ControlTrait::pull);
+    ASSERT_NE(icon, nullptr);
+    happenings->ClearOf = nullptr;
+    Frame();
+    ASSERT_TRUE(happenings->WorldToCanvas);
+    const Motor::Vector3 rest = icon->IconPosition();
+    Motor::Vector3 touch = rest;
+    Client::UIHappeningIcon::TouchSource() = [&touch] { return touch; };
+    icon->OnPress();
+    const auto view = happenings->WorldToCanvas;
+    happenings->WorldToCanvas = [view](Motor::Vector3 world) {
+        return view(world) + Motor::Vector3(40, 0, 0);
+    };
+    Frame();
+    Frame();
+    EXPECT_NEAR(icon->IconPosition().x, rest.x, 0.01f) << "held where the finger took it";
+    icon->OnRelease();
+    Frame();
+    EXPECT_GT(icon->IconPosition().x, rest.x + 1.0f) << "let go, it follows its building";
+    Client::UIHappeningIcon::TouchSource() = nullptr;
+}
+
 // A happening at a building that shows a bubble: the icon stands beside the bubble, not over it.
 TEST_F(CityInteractionTest, AHappeningIconStandsClearOfTheBubbleOverItsPlace) {
     Client::UIManager::ConnectSceneServices();
@@ -1106,6 +1191,13 @@ TEST_F(CityInteractionTest, ACollectableStockShowsTheGatherBubbleWhoseTapCollect
     ASSERT_TRUE(farm->OnCollectible);
     Client::UIBubble* bubble = bubbles->Find(key);
     ASSERT_NE(bubble, nullptr) << "the gather bubble";
+    // Its gauge fills with the stock over the storage.
+    Frame();
+    ASSERT_TRUE(bubble->Gauge() != nullptr && bubble->Gauge()->MGUIImage() != nullptr);
+    EXPECT_TRUE(bubble->Gauge()->gameObject()->activeSelf());
+    ASSERT_GT(farm->MaxAmount(), 0);
+    EXPECT_NEAR(bubble->Gauge()->MGUIImage()->fillAmount(),
+                static_cast<float>(farm->Amount()) / static_cast<float>(farm->MaxAmount()), 1e-4f);
     front->Clear();
     bubbles->InvokeCallback(bubble);
     EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 1u);
@@ -1469,6 +1561,68 @@ TEST_F(CityInteractionTest, ABleedingLordSetsTheCityOnFireUntilTheBleedingEnds) 
     for (int i = 0; i < 5; ++i)
         Frame();
     EXPECT_FALSE(resources->DefeatFireFx()->activeSelf()) << "the fire goes out with the bleeding";
+}
+
+// The lord's states seen over `frames` frames, in order, each once in a row.
+std::vector<Client::CityLord::State> StatesOver(Client::CityLord* lord, int frames,
+                                                const std::function<void()>& frame) {
+    std::vector<Client::CityLord::State> seen;
+    for (int i = 0; i < frames; ++i) {
+        frame();
+        if (seen.empty() || seen.back() != lord->CurrentState()) seen.push_back(lord->CurrentState());
+    }
+    return seen;
+}
+
+// A bleeding lord guards the castle as a dragon while enemies stand at it; once they leave it goes back to
+// bleeding, neither recovering nor walking.
+TEST_F(CityInteractionTest, TheGuardingLordGoesBackToBleedingWhenTheEnemiesLeave) {
+    using State = Client::CityLord::State;
+    const bool bleeding = true;
+    auto& general = user->General();
+    general.SetLastUpdatedHP(general.MaxHP() / 2);
+    general.SetHPUpdateTime(TimeHelper::Now());
+    general.SetBleedingEndTime(TimeHelper::Now().AddSeconds(bleeding ? 3600 : -3600));
+    auto enemy = std::make_shared<Model::MarchAlert>();
+    enemy->MarchID = 71;
+    enemy->Trait = Model::MarchAlertTrait::Attack;
+    enemy->UpdateTime = TimeHelper::Now();
+    enemy->EndTime = TimeHelper::Now().AddSeconds(3600);
+    Hub().World().AddAlert({enemy});
+    StartCity();
+    Client::CityLord* lord = city->Lord();
+    ASSERT_NE(lord, nullptr);
+    const State guarding = StatesOver(lord, 300, [this] { Frame(); }).back();
+    ASSERT_TRUE(guarding == State::DragonIdle || guarding == State::DragonRoaming) << "it guards as a dragon";
+    enemy->EndTime = TimeHelper::Now().AddSeconds(-1);
+    const auto after = StatesOver(lord, 300, [this] { Frame(); });
+    const State wound = bleeding ? State::DragonBleeding : State::DragonRecovery;
+    const State other = bleeding ? State::DragonRecovery : State::DragonBleeding;
+    EXPECT_EQ(std::count(after.begin(), after.end(), wound), 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), other), 0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), State::Roaming), 0) << "no walk while wounded";
+}
+
+// A lord whose bleeding stops while it is still hurt goes on recovering as a dragon: it does not set out to
+// walk in between.
+TEST_F(CityInteractionTest, ALordStillHurtAfterItsBleedingRecoversWithoutWalking) {
+    using State = Client::CityLord::State;
+    auto& general = user->General();
+    general.SetLastUpdatedHP(general.MaxHP() / 2);
+    general.SetHPUpdateTime(TimeHelper::Now());
+    general.SetBleedingEndTime(TimeHelper::Now().AddSeconds(3600));
+    StartCity();
+    Client::CityLord* lord = city->Lord();
+    ASSERT_NE(lord, nullptr);
+    ASSERT_EQ(StatesOver(lord, 300, [this] { Frame(); }).back(), State::DragonBleeding);
+    general.SetLastUpdatedHP(general.CurrentHP());
+    general.SetHPUpdateTime(TimeHelper::Now());
+    general.SetBleedingEndTime(TimeHelper::Now().AddSeconds(-1));
+    ASSERT_LT(general.CurrentHP(), general.MaxHP());
+    const auto after = StatesOver(lord, 300, [this] { Frame(); });
+    EXPECT_EQ(after.back(), State::DragonRecovery);
+    for (const State human : {State::Roaming, State::Stand, State::Idle})
+        EXPECT_EQ(std::count(after.begin(), after.end(), human), 0) << static_cast<int>(human);
 }
 
 } // namespace

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/animation/AnimationAssist.h"
+#include "app/sound/SoundManager.h"
 #include "city/actors/CityLord.h"
 #include "city/actors/CityRandom.h"
 #include "city/actors/TroopArrivalPaths.h"
@@ -19,8 +24,11 @@
 #include "city/happenings/CitySpecialEffects.h"
 #include "data/CityProperty.h"
 #include "data/Happening.h"
+#include "data/SoundData.h"
 #include "data/Troop.h"
+#include "engine/Animator.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "hud/HudSceneFx.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -278,6 +286,58 @@ TEST_F(CityLifeTest, ATriggerSetDuringAFlightIsHandledInTheFirstFrameOfDragonIdl
     EXPECT_EQ(idleFrames, 1) << "the trigger is taken in the landing's first idle frame";
     EXPECT_FALSE(scene.lord->PendingTrigger());
     EXPECT_EQ(random.Remaining(), 0u);
+}
+
+// The dragon of the shipped template beats its wings in flight: each beat of its flight clip plays the flap
+// sound once; resting it makes none.
+TEST_F(CityLifeTest, TheDragonsWingBeatsSoundOnlyInFlight) {
+    std::ifstream file(std::filesystem::path(SampleContentDir()) /
+                       "character_prefab/player/Player_dragon.prefab");
+    ASSERT_TRUE(file) << "the dragon template";
+    Motor::Resources::AddText("character_prefab/player/Player_dragon",
+                              std::string(std::istreambuf_iterator<char>(file), {}));
+    Motor::Resources::AddAudioClip("Sound/SoundEffect/Scene_DragonFlap",
+                                   std::make_shared<Motor::AudioClip>("Scene_DragonFlap", 0.05f));
+    const auto kept = std::make_shared<Model::DataHolder<Model::SoundData>>(Model::SoundData::Data());
+    auto flap = std::make_shared<Model::SoundData>();
+    flap->order = 1;
+    flap->fileName = "Scene_DragonFlap";
+    flap->soundTrait = Model::SoundTrait::SE_Normal;
+    flap->volume = 100;
+    Model::GameData<Model::SoundData>::LoadData(std::vector<std::shared_ptr<Model::SoundData>>{flap},
+                                                [](const Model::SoundData& row) { return row.Order(); });
+    SoundManager* sound = SoundManager::Instance();
+    sound->SetupCaches();
+    int flaps = 0;
+    const auto countFlaps = [&] {
+        for (Motor::AudioSource* source : sound->PopSound())
+            if (source->isPlaying() && source->clip && source->clip->name() == "Scene_DragonFlap") {
+                ++flaps;
+                source->Stop();
+            }
+    };
+    Motor::RegisterAnimatorType();
+    LordScene scene = MakeLord(1, 2);
+    Client::AnimationAssist* wings = scene.lord->Velkaran().AnimatorAssist.Get();
+    ASSERT_NE(wings, nullptr);
+    ASSERT_TRUE(wings->GetAnimationClip("Fly")) << "the template's flight clip";
+    random.Push(1); // after the first rest the dragon flies
+    scene.lord->Spawn(CityLord::LordSpawnTrait::GuardCastle);
+    for (float t = 0; t < 2.9f; t += 0.05f) {
+        Motor::Runtime::Tick(0.05f);
+        countFlaps();
+    }
+    EXPECT_EQ(flaps, 0) << "a resting dragon";
+    while (scene.lord->CurrentState() != State::DragonRoaming && flaps == 0 && Motor::Time::time() < 10.0f) {
+        Motor::Runtime::Tick(0.05f);
+        countFlaps();
+    }
+    for (int i = 0; i < 24; ++i) { // 1.2 s of flight: two beats of the 0.6 s clip
+        Motor::Runtime::Tick(0.05f);
+        countFlaps();
+    }
+    EXPECT_GE(flaps, 2);
+    Model::GameData<Model::SoundData>::SetData(kept);
 }
 
 TEST_F(CityLifeTest, AFlightEndsOnItsLastPointEvenAfterOneLongFrame) {

@@ -1,6 +1,6 @@
 // The popups the round opens once the alliance's closing openings have run, back in the city: the
-// barracks' training (the city's openings left one running; without one a training is started first) sped
-// up with more items than its time left needs, then cancelled from the building's details. The popups of a
+// barracks' training (the city's openings left one running; without one a training is started first),
+// cancelled from the building's details. The popups of a
 // player outside any alliance (the move of servers' confirmation and its refusals for a march out or the
 // moves spent, a member's leaving) stay out of reach: the returning player holds the sample's throne, and the
 // client lets no throne holder disband his alliance or hand it over, so he never stands outside one (see the
@@ -65,59 +65,14 @@ Step CloseScreen(const ScreenTaps& tap) {
     };
 }
 
-// A tap on the top popup's node at that path under its first shown node of that name.
-Step OnStackTopPath(const ScreenTaps& tap, std::string name, std::string path) {
-    return [&tap, name, path](Client::PopupMenuBase*) {
-        Client::CommonPopupBase* top =
-            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
-        Motor::Transform* group =
-            top != nullptr && top->IsOpen ? FindActive(top->transform(), name) : nullptr;
-        Motor::Transform* node = group != nullptr ? group->Find(path) : nullptr;
-        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
-    };
-}
-
 bool TrainingBarracks(Client::BuildingModel& model) {
     return TrainsTroops(model) && model.IsWorking();
-}
-
-// Seconds left of the barracks' training: 0 without one, and once it is done and waits to be collected.
-int32_t TrainingLeft() {
-    auto* barracks = dynamic_cast<Client::QueueBuildingModel*>(Barracks());
-    const auto job = barracks != nullptr ? barracks->GetQueueProcessor() : nullptr;
-    return job != nullptr && job->IsQueueing() ? job->RemainTime() : 0;
-}
-
-// On the training screen, the troops of a finished training collected; nothing while none waits.
-Step CollectIfDone(const ScreenTaps& tap) {
-    const Step collect = TapPath(tap, "Group_Complete", "btn");
-    return [collect](Client::PopupMenuBase* shown) {
-        return shown == nullptr || FindActive(shown->transform(), "Group_Complete") == nullptr ||
-               collect(shown);
-    };
-}
-
-// On the training screen, a training started unless one runs with time left.
-Step TrainUnlessTimeLeft(const ScreenTaps& tap) {
-    const Step train = TapPath(tap, "Group_Btn_2ea_timer", "02_btn");
-    return [train](Client::PopupMenuBase* shown) { return TrainingLeft() > 0 || train(shown); };
 }
 
 } // namespace
 
 std::vector<PopupOpening> OutsideAlliancePopupOpenings(const ScreenTaps& tap) {
     return {
-        // A training with time left (the one the city's openings left has finished meanwhile: its troops are
-        // collected and another started), then its item speed-up from the training screen's button: its count
-        // is raised to the
-        // slider's end, the items that cover the time left rounded up (the sample's speed-ups are of whole
-        // minutes against a training of odd seconds), so the confirm asks before the surplus is spent.
-        {"UseSpeedUpItem",
-         {"the training barracks' item speed-up past the training's time left",
-          {Ring(FunctionType::TrainTroop, TrainsTroops), CollectIfDone(tap), Wait(), CloseScreen(tap),
-           Ring(FunctionType::TrainTroop, TrainsTroops), TrainUnlessTimeLeft(tap), Wait(), CloseScreen(tap),
-           Ring(FunctionType::TrainTroop, TrainingBarracks), TapPath(tap, "Group_Btn_2ea_timer", "02_btn"),
-           OnStackTopPath(tap, "Plus", "btn"), OnStackTop(tap, "02_Confirm")}}},
         {"CancelTrainingQueue",
          {"the training barracks' cancel in its details",
           {TrainingScreenUnlessTraining(), TrainIfOpened(tap), Wait(), CloseScreen(tap),

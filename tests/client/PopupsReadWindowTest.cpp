@@ -108,6 +108,9 @@ const std::map<std::string, std::string> Unopenable = {
      "limit above 0, so the flag tab offers no flag to give to, before or after the capital's destruction"},
     {"AllianceBuildingAlreadyDone",
      "the speed-up of an alliance building finished meanwhile; the sample builds none"},
+    {"UseSpeedUpItem",
+     "asked only of items beyond what the time left needs; the item slider stops at the items that cover "
+     "the time left, so only a job that runs on while its popup stands open gets there"},
     {"DonationAlreadyComplete",
      "the refusal of a gift to a complete cost, whose gift button the preparation hides"},
 };

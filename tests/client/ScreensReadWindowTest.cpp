@@ -61,12 +61,14 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/happenings/CityHappenings.h"
+#include "city/happenings/CitySpecialEffects.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingSkin.h"
 #include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
 #include "city/screens/UICityInformationPopup.h"
 #include "city/screens/common/UIVaultPopup.h"
@@ -216,6 +218,30 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         }
         return top;
     };
+    // Over the city, besides: a citizen's line shown (not put out of sight) and the buttons of a building's
+    // open ring, added to the floating things with the pairs of kinds that must not cover each other: a
+    // line covers no bubble, gauge, happening's icon, quest tip or HUD button or band; no bubble, gauge,
+    // line or icon covers a ring's button; no gauge covers another.
+    auto linesAndRing = [](Client::CityScene& city, const auto& add) {
+        if (Client::UIRandomDialogue* line = city.RandomDialogue();
+            line != nullptr && line->Showing() && !line->Covered() && line->Box() != nullptr)
+            add(line->Box(), "citizen line");
+        if (Client::UICityBuildingModelContextMenu* ring = city.BuildingContextMenu.Get();
+            ring != nullptr && ring->IsShow && ring->gameObject()->activeInHierarchy())
+            for (Motor::Button* button : ring->GetComponentsInChildren<Motor::Button>())
+                if (button->isActiveAndEnabled()) add(button, "ring button");
+        return std::vector<std::pair<std::string, std::string>>{{"citizen line", "bubble"},
+                                                                {"citizen line", "gauge"},
+                                                                {"citizen line", "happening icon"},
+                                                                {"citizen line", "quest tip"},
+                                                                {"citizen line", "HUD button"},
+                                                                {"citizen line", "HUD band"},
+                                                                {"ring button", "bubble"},
+                                                                {"ring button", "gauge"},
+                                                                {"ring button", "citizen line"},
+                                                                {"ring button", "happening icon"},
+                                                                {"gauge", "gauge"}};
+    };
     // Over the city: no bubble covers another, the quest tip, a building's gauge or a button of the HUD (the
     // bubbles are drawn under the HUD), no bubble, building gauge or happening's icon lies under one of
     // the HUD's bands, no gauge or icon covers the tip or a HUD button, no happening's icon covers a bubble,
@@ -248,6 +274,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         for (const char* band : {"Group_Top", "Group_Bottom/Group_Common/Group_Menu",
                                  "Group_Bottom/Group_Common/Group_Chatting"})
             if (Motor::Transform* node = hud->transform()->Find(band)) add(node, "HUD band");
+        std::vector<std::pair<std::string, std::string>> apart = linesAndRing(city, add);
+        ReadApart(read, hud->transform(), floating, apart);
         ReadApart(read, hud->transform(), floating,
                   {{"bubble", "bubble"},
                    {"bubble", "quest tip"},
@@ -261,7 +289,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                    {"happening icon", "quest tip"},
                    {"happening icon", "HUD button"},
                    {"happening icon", "HUD band"}});
-        ReadOnScreen(read, hud->transform(), floating, {"bubble", "gauge", "happening icon"});
+        ReadOnScreen(read, hud->transform(), floating, {"bubble", "gauge", "happening icon", "citizen line"});
     };
     // The city dragged to the corners of its ground, where its buildings come under the HUD's sides; each
     // pan is read as above once the bubbles have followed, then the camera goes back where it stood.
@@ -271,6 +299,25 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     std::size_t pan = 0;
     Motor::Vector3 panned;
     std::size_t cityRead = 0;
+    // At each pan the ring of the building nearest the screen's middle is opened, as a tap on it offers
+    // its functions, and the city read again with the ring's buttons; then the ring is put away.
+    bool ringOpen = false;
+    auto openRingNearMiddle = [](Client::CityScene& city) {
+        Client::TouchCamera* camera = city.Camera.Get();
+        Client::SlotModels* slots = city.Slots();
+        if (camera == nullptr || slots == nullptr) return false;
+        Client::BuildingModel* nearest = nullptr;
+        float best = 0.0f;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr || city.FunctionTableOf(model->ContextID()).size() < 2) continue;
+            const Motor::Vector3 at = camera->GetWorldToScreenPostion(model->Position(), {1080.0f, 1920.0f});
+            const float off = at.x * at.x + at.y * at.y;
+            if (std::abs(at.x) < 540.0f && std::abs(at.y) < 960.0f && (nearest == nullptr || off < best))
+                nearest = model, best = off;
+        }
+        return nearest != nullptr && city.OfferFunctions(nearest, city.FunctionTableOf(nearest->ContextID()));
+    };
     auto hudQueue = [&](Client::HudScene& scene) {
         Client::UIBaseHUD* hud = scene.HUD();
         if (hud == nullptr) return;
@@ -370,6 +417,14 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             }
             if (frames < 20) return true;
             if (pan > 0) readFloating(*city, reads[cityRead]);
+            if (ringOpen) {
+                if (Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get())
+                    ring->Hide(false);
+                ringOpen = false;
+            } else if (pan > 0 && openRingNearMiddle(*city)) {
+                ringOpen = true, frames = 0;
+                return true;
+            }
             if (pan < pans.size()) {
                 panned = panned + camera->SetCameraPosition(pans[pan++]);
             } else {

@@ -728,7 +728,8 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
     road.push_back(MenuClosed("goods-menu-closed"));
 
     // The minimap from the HUD's button: the player's castle has its mark, drawn over the marks of the
-    // alliance's capital and members beside it, where the window shows its green.
+    // alliance's capital and members beside it, where the window shows its green disc and its white keep;
+    // the header's back button stands clear of the header's bar.
     struct Minimap {
         bool tapped = false;
         int still = 0;
@@ -760,15 +761,30 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              const Motor::Vector3 s =
                  scene->Camera->CachedCamera()->WorldToScreenPoint(own->transform()->position());
              const Motor::Vector2 at = window->ScreenToWindow(Motor::Vector2(s.x, s.y));
-             // The mark's green (60, 200, 90) around its middle.
-             int green = 0, all = 0;
-             for (int dy = -3; dy <= 3; ++dy)
-                 for (int dx = -3; dx <= 3; ++dx) {
+             // The mark's green (60, 200, 90) and its keep's white around its middle.
+             int green = 0, white = 0, all = 0;
+             for (int dy = -12; dy <= 12; ++dy)
+                 for (int dx = -12; dx <= 12; ++dx) {
                      const Rgb c = picture.At(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
                      green += std::abs(c.r - 60) + std::abs(c.g - 200) + std::abs(c.b - 90) < 60;
+                     white += c.r > 220 && c.g > 220 && c.b > 210;
                      ++all;
                  }
-             EXPECT_GT(green * 2, all) << "the castle's mark is not seen at " << at.x << "," << at.y;
+             EXPECT_GT(green * 20, all) << "the castle's mark is not seen at " << at.x << "," << at.y;
+             EXPECT_GT(white * 12, all) << "the castle's mark shows no keep at " << at.x << "," << at.y;
+             Client::UIMinimap* screen = scene->Screen();
+             ASSERT_NE(screen, nullptr);
+             Motor::Transform* bar = screen->transform()->Find("Group_Top/Bar");
+             Motor::Transform* back = screen->transform()->Find("Group_Top/Btn");
+             ASSERT_TRUE(bar != nullptr && back != nullptr);
+             const Motor::Rect b =
+                 Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(bar));
+             const Motor::Rect k =
+                 Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(back));
+             EXPECT_TRUE(k.xMax() <= b.xMin() || k.xMin() >= b.xMax() || k.yMax() <= b.yMin() ||
+                         k.yMin() >= b.yMax())
+                 << "the back button (" << k.xMin() << ".." << k.xMax() << ") covers the header's bar ("
+                 << b.xMin() << ".." << b.xMax() << ")";
          }});
     road.push_back({"minimap-back", std::chrono::seconds(20),
                     [this](std::string&) {

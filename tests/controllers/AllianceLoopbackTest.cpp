@@ -20,12 +20,15 @@
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "data/AllianceResearch.h"
+#include "data/MagicValue.h"
 #include "data/Modifier.h"
 #include "data/ModifierValue.h"
+#include "data/Reward.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceDiplomacyResponse.h"
+#include "model/alliance/AllianceFlagComponent.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceSupport.h"
 #include "model/alliance/AllianceSupportParameter.h"
@@ -184,14 +187,51 @@ TEST_F(AllianceLoopbackTest, AFoundedAllianceIsListedAndItsNameTaken) {
     EXPECT_TRUE(errors.empty());
 }
 
-// The Master's new flag is the alliance's on the server: the join list shows it to everybody.
-TEST_F(AllianceLoopbackTest, TheMastersFlagPresetIsKeptWithTheAlliance) {
+// Founding costs its price, and the join bonus that comes back with the first alliance is said as a reward
+// when it is paid, on the server's copy as on the client's.
+TEST_F(AllianceLoopbackTest, FoundingSaysTheJoinBonusItPays) {
+    std::vector<int32_t> rewarded;
+    game->Presenter().CreateRewardPopup =
+        [&](const std::string&, const std::shared_ptr<const Model::Reward>& r, const std::string&, int32_t) {
+            rewarded.push_back(r ? r->Gold() : -1);
+        };
+    const auto player = server->Player(serverUserID);
+    ASSERT_NE(player, nullptr);
+    const int32_t price = Model::MagicValue::Get("magic.Cost.AllianceCreate");
+    const int32_t bonus = Model::MagicValue::Get("magic.InitValue.AllianceJoinBonusGold");
+    ASSERT_GT(bonus, 0);
+    const int32_t clientGold = game->CurrentUser()->Inventory().Gold();
+    const int32_t serverGold = player->Inventory().Gold();
     std::optional<bool> founded;
     game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
                             [&](bool ok) { founded = ok; });
     ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
     ASSERT_TRUE(*founded);
+    EXPECT_EQ(rewarded, std::vector<int32_t>{bonus}) << "the bonus came back without a word";
+    EXPECT_EQ(game->CurrentUser()->Inventory().Gold(), clientGold - price + bonus);
+    EXPECT_EQ(player->Inventory().Gold(), serverGold - price + bonus);
+}
+
+// The Master's new flag is the alliance's on the server: the join list shows it to everybody. Its price
+// leaves his gold on both copies, though the request names none.
+TEST_F(AllianceLoopbackTest, TheMastersFlagPresetIsKeptWithTheAllianceAndPaidOnBothCopies) {
+    std::optional<bool> founded;
+    game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                            [&](bool ok) { founded = ok; });
+    ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
+    ASSERT_TRUE(*founded);
+    const auto player = server->Player(serverUserID);
+    ASSERT_NE(player, nullptr);
+    const int32_t price = Model::AllianceComponents::AllianceFlagComponent::PresetChangePrice();
+    ASSERT_GT(price, 0) << "the sample's flag is paid for";
+    player->Inventory().DepositGold(price, 0); // the server's new player holds less than the client's
+    const int32_t clientGold = game->CurrentUser()->Inventory().Gold();
+    const int32_t serverGold = player->Inventory().Gold();
     game->Alliance().SetFlagPreset(2, 3, 4);
+    EXPECT_EQ(game->CurrentUser()->Inventory().Gold(), clientGold - price);
+    ASSERT_TRUE(RunUntil([&] { return player->Inventory().Gold() != serverGold; }))
+        << "the server kept the gold";
+    EXPECT_EQ(player->Inventory().Gold(), serverGold - price);
     const auto listed = [&]() -> std::shared_ptr<Model::AllianceLeaflet> {
         const auto list = JoinList();
         if (!list) return nullptr;

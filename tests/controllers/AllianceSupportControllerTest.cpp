@@ -1,6 +1,7 @@
 // The alliance help controller over the recording front: the views of the open requests, the answers and
 // notices that replace them, the gift counter of a help-all, and the help a city queue received.
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -153,8 +154,9 @@ TEST_F(AllianceSupportControllerTest, HelpAllKeepsOnlyTheRemainderPastTheGiftThr
         int32_t threshold; // 0 for none in the table
         int32_t before, total, after;
     };
-    const std::vector<Case> cases = {{10, 8, 5, 3}, {10, 8, 2, 0}, {10, 8, 25, 3},
-                                     {10, 1, 2, 3}, {0, 8, 5, 0},  {-2, 8, 5, 0}};
+    // A count below one (a faulty answer) changes nothing.
+    const std::vector<Case> cases = {{10, 8, 5, 3}, {10, 8, 2, 0}, {10, 8, 25, 3}, {10, 1, 2, 3},
+                                     {0, 8, 5, 0},  {-2, 8, 5, 0}, {10, 8, -3, 8}, {10, 8, 0, 8}};
     for (const auto& c : cases) {
         ScopedTables tables;
         if (c.threshold != 0) {
@@ -170,7 +172,8 @@ TEST_F(AllianceSupportControllerTest, HelpAllKeepsOnlyTheRemainderPastTheGiftThr
         Answer(Help::Support.Name, Table({}, c.total));
         EXPECT_EQ(user->Alliance().SupportCount(), c.after)
             << c.threshold << " " << c.before << "+" << c.total;
-        EXPECT_EQ(user->Statistics().Get(Model::GameStatistics::AssistAllianceMember), assisted + c.total);
+        EXPECT_EQ(user->Statistics().Get(Model::GameStatistics::AssistAllianceMember),
+                  assisted + std::max(c.total, 0));
         EXPECT_EQ(callbacks, 1);
     }
 }

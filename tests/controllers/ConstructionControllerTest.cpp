@@ -17,6 +17,7 @@
 #include "data/BuildingFamily.h"
 #include "data/Cost.h"
 #include "data/DataLoader.h"
+#include "data/Mission.h"
 #include "data/PushNotification.h"
 #include "data/Resource.h"
 #include "model/alliance/Alliance.h"
@@ -24,9 +25,11 @@
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/CityQueue.h"
+#include "model/user/MissionStatus.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserMissionComponent.h"
 #include "model/user/UserProductionBuilding.h"
 #include "model/user/UserSkinComponent.h"
 #include "model/world/Throne.h"
@@ -414,6 +417,29 @@ TEST_F(ConstructionControllerTest, InstantBuildingPaysGoldForWhatIsMissingEvenWi
     EXPECT_EQ(2, LevelOf(key));
     EXPECT_EQ(0, Inv().Resource().wood);
     EXPECT_EQ(2u, sounds.size());
+}
+
+// The event "Builder's rush" says every construction counts: a new building's first level and an upgrade,
+// queued or bought at once, each one, whatever level the building's class reached before.
+TEST_F(ConstructionControllerTest, BuildersRushCountsEveryConstructionStartedDuringIt) {
+    constexpr int32_t BuildersRush = 5000001;
+    const auto row = Model::Mission::Get(BuildersRush);
+    ASSERT_TRUE(row && row->Reset()) << "the sample's event counts from its start";
+    auto status = std::make_shared<Model::MissionStatus>(BuildersRush, now.AddHours(-1), now.AddHours(1));
+    status->SetID(1);
+    user->Mission().Prepare(std::vector{status});
+    ASSERT_EQ(0, user->Mission().GetProgress(*status));
+
+    const auto building = Builder().StartFirstLevel(21, Farm); // a first level, queued
+    EXPECT_EQ(1, user->Mission().GetProgress(*status));
+    const int32_t bought = Builder().Instant(22, Farm); // a first level the class reached, bought at once
+    EXPECT_EQ(2, user->Mission().GetProgress(*status));
+    Builder().InstantUpgrade(bought);
+    EXPECT_EQ(3, user->Mission().GetProgress(*status));
+    Pass(building->GetRemainTime(user->Time()));
+    Builder().Complete(KeyAt(21));
+    Builder().Upgrade(KeyAt(21)); // queued, to a level the class reached already
+    EXPECT_EQ(4, user->Mission().GetProgress(*status));
 }
 
 TEST_F(ConstructionControllerTest, TheNamedCastleLevelEndsTheBeginnerShield) {

@@ -139,6 +139,7 @@ struct Shown {
     // (one entry for each of `popups`).
     std::vector<std::function<void()>> popupCloses;
     std::vector<std::string> popupMessages; // the message each popup shows ("" for its row's), in order
+    std::vector<int32_t> popupAmounts;      // the price on each popup's OK (0 for none), in order
     int spinnerClears = 0;
     int platformEntries = 0;
     int quits = 0;
@@ -169,6 +170,7 @@ protected:
             shown.popupOks.push_back(std::move(ok));
             shown.popupCloses.emplace_back();
             shown.popupMessages.emplace_back();
+            shown.popupAmounts.emplace_back();
         };
         // A press of a refusal popup's OK runs its OK handler, then its close.
         p.CreateRefusalPopup = [this](const std::string& id, std::function<void()> ok,
@@ -180,13 +182,15 @@ protected:
             });
             shown.popupCloses.push_back(std::move(closed));
             shown.popupMessages.emplace_back();
+            shown.popupAmounts.emplace_back();
         };
-        p.CreateMessagePopup = [this](const std::string& id, const std::string& message, int32_t,
+        p.CreateMessagePopup = [this](const std::string& id, const std::string& message, int32_t amount,
                                       std::function<void()> ok) {
             shown.popups.push_back(id);
             shown.popupOks.push_back(std::move(ok));
             shown.popupCloses.emplace_back();
             shown.popupMessages.push_back(message);
+            shown.popupAmounts.push_back(amount);
         };
         p.CreateWarning = [this](const std::string& text) { shown.warnings.push_back(text); };
         p.CreateErrorPopup = [this](const std::string& id, const std::string& message,

@@ -290,6 +290,28 @@ TEST_F(DivinePowerControllerTest, UsedNoticeSpendsAChargeAndTheCheckEndsTheSkill
     EXPECT_FALSE(Powers().UsedInfos().ContainsKey(TeleportSkill));
 }
 
+// Adding a cooling skill follows it once more without spending a charge; adding it as used spends one first,
+// and once the charges are gone it is no longer followed.
+TEST_F(DivinePowerControllerTest, AddingASkillFollowsItWithOrWithoutACharge) {
+    Powers().LearnSkill(WindsSkill);
+    Powers().MaxLevelSubSkill(ChanceSub, 0);
+    Powers().UseSkill(WindsSkill, 2, 600);
+    Login(user);
+    auto& handler = Divine().Handler();
+    ASSERT_EQ(handler.TargetSkills().size(), 1u);
+    handler.Add(WindsSkill);
+    EXPECT_EQ(handler.TargetSkills().size(), 2u);
+    EXPECT_EQ(Charges(WindsSkill), 2);
+    handler.AddAndUsed(WindsSkill);
+    EXPECT_EQ(handler.TargetSkills().size(), 3u);
+    EXPECT_EQ(Charges(WindsSkill), 1);
+    handler.AddAndUsed(WindsSkill);
+    EXPECT_EQ(Charges(WindsSkill), 0);
+    EXPECT_EQ(handler.TargetSkills().size(), 3u) << "no charge left: not followed";
+    handler.Add(TeleportSkill);
+    EXPECT_EQ(handler.TargetSkills().size(), 3u) << "a skill without a use record is not followed";
+}
+
 TEST_F(DivinePowerControllerTest, PurgeResultAddsItsRewardsAndTellsTheScene) {
     std::vector<std::string> rewards;
     game->Presenter().CreateRewardPopup = [&](const std::string& id,

@@ -119,9 +119,9 @@ TEST_F(EventLoopbackTest, AResearchStartedCountsAlikeOnBothSidesAndItsClaimIsTak
     EXPECT_EQ(errors, 0) << "the claim is taken, neither a toast nor the error popup";
 }
 
-// The sample mission "Builder's rush" (key 0: any construction) counts the player's upgrades, alike on the
-// client and on the server's copy of the player: a level new to its kind of building counts one.
-TEST_F(EventLoopbackTest, UpgradesStartedCountForBuildersRushOnBothSides) {
+// The sample mission "Builder's rush" (key 0: every construction) counts each construction the player starts,
+// a new building's first level as each upgrade, alike on the client and on the server's copy of the player.
+TEST_F(EventLoopbackTest, ConstructionsStartedCountForBuildersRushOnBothSides) {
     constexpr int32_t BuildersRush = 5000001;
     std::shared_ptr<Model::MissionStatus> rush;
     for (const auto& status : hub->Mission().Statuses)
@@ -135,8 +135,7 @@ TEST_F(EventLoopbackTest, UpgradesStartedCountForBuildersRushOnBothSides) {
                                                Model::ResourceType::Iron, Model::ResourceType::Mana})
             user->Inventory().IncreaseResource(type, 1'000'000);
     }
-    // A new sawmill (its first level counts nothing: no level is started), raised to level 2 at once: its
-    // kind's first level started counts; the castle to 2 counts; the sawmill to 3, one more.
+    // A new sawmill bought at once, raised to level 2, the castle to its next level, the sawmill to 3: four.
     constexpr int32_t Sawmill = 1120100;
     int32_t sawmill = 0;
     for (const int32_t slot : {21, 22, 23, 24, 25, 26}) {
@@ -145,23 +144,19 @@ TEST_F(EventLoopbackTest, UpgradesStartedCountForBuildersRushOnBothSides) {
         break;
     }
     ASSERT_NE(sawmill, 0) << "a free production slot";
-    EXPECT_EQ(mine.Mission().GetProgress(*rush), 0);
+    EXPECT_EQ(mine.Mission().GetProgress(*rush), 1) << "a first level counts";
     hub->Construction().InstantUpgrade(sawmill);
-    const int32_t afterSawmill = mine.Mission().GetProgress(*rush);
-    EXPECT_GT(afterSawmill, 0) << "an upgrade counts";
+    EXPECT_EQ(mine.Mission().GetProgress(*rush), 2) << "an upgrade counts";
     int32_t castle = 0;
     for (const auto& [key, family] : mine.City().Buildings())
         if (family / 100 == 11001) castle = key;
     ASSERT_NE(castle, 0);
     hub->Construction().InstantUpgrade(castle);
-    EXPECT_GT(mine.Mission().GetProgress(*rush), afterSawmill) << "the castle's upgrade counts";
-    const int32_t before = mine.Mission().GetProgress(*rush);
+    EXPECT_EQ(mine.Mission().GetProgress(*rush), 3) << "the castle's upgrade counts";
     hub->Construction().InstantUpgrade(sawmill);
-    EXPECT_EQ(mine.Mission().GetProgress(*rush), before + 1) << "the sawmill's next level counts one more";
-    const int32_t first = before;
-    ASSERT_TRUE(RunUntil([&] {
-        return serverPlayer->Mission().GetProgress(*rush) == first + 1 || errors > 0;
-    })) << "the server's copy counts the same constructions";
+    EXPECT_EQ(mine.Mission().GetProgress(*rush), 4) << "the sawmill's next level counts one more";
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Mission().GetProgress(*rush) == 4 || errors > 0; }))
+        << "the server's copy counts the same constructions";
     EXPECT_EQ(errors, 0);
 }
 

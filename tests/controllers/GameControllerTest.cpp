@@ -297,6 +297,7 @@ TEST_F(GameControllerTest, EachHandledCodeHasItsOnePresentation) {
         {AllianceBuildingResourceFull, ToastTrait::Invalid, "DonationAlreadyComplete", false},
         {WorldMarchSoftLimit, ToastTrait::Invalid, "WorldMarchLimitSoft", false},
         {WorldHeroMarchSoftLimit, ToastTrait::Invalid, "WorldHeroDungeonMarchLimitSoft", false},
+        {GeneralServerBusy, ToastTrait::Invalid, "ServerBusy", false},
         {GeneralUserNameDuplicated, ToastTrait::Invalid, nullptr, true},
         {TroopGolemCapacityExceed, ToastTrait::Invalid, nullptr, true},
         {AllianceBuildingInvalidLocation, ToastTrait::Invalid, nullptr, true},

@@ -54,6 +54,11 @@ TEST_F(HostileNamesLoopbackTest, ALordsNameIsKeptOnlyByTheClientsRule) {
         {"white space", "Al dric"},
         {"a control character", std::string("Al\x01") + "dric"},
         {"a bracket", "[GM]Aldric"},
+        {"a right-to-left override", Utf16::ToUtf8(u"Ald\u202Ecir")},
+        {"a zero-width space", Utf16::ToUtf8(u"Ald\u200Bric")},
+        {"a byte order mark", Utf16::ToUtf8(u"\uFEFFAldric")},
+        {"a right-to-left isolate", Utf16::ToUtf8(u"Ald\u2067ric")},
+        {"a Hangul filler", Utf16::ToUtf8(u"\u3164")},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "data/BuildingSlot.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
+#include "data/TextKey.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
@@ -32,6 +34,7 @@
 #include "model/user/UserQuestComponent.h"
 #include "model/world/March.h"
 #include "net/codec/WorldMarchCodecs.h"
+#include "net/connection/AppliedAhead.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
@@ -348,6 +351,114 @@ TEST_F(KeptRefusalLoopbackTest, ANewPlayersFirstStepsAreKeptAsTheClientTookThem)
     agree("the castle");
     step([&] { hub->Quest().CompleteMain(CastleQuest); });
     agree("the castle's quest");
+}
+
+// Every request the client applies ahead, refused, gives its step up for the server's copy as a refused send
+// does: shown (a toast of the client's table here), then restarted. A request that waits for its answer is
+// only shown.
+TEST_F(KeptRefusalLoopbackTest, ARefusedRequestAppliedAheadRestartsAndOneThatWaitsIsOnlyShown) {
+    if (HasFatalFailure()) return;
+    using Client::Controller::AppliedAhead;
+    std::vector<std::string_view> routes;
+    for (const auto& step : Client::Controller::AppliedAheadRequests)
+        routes.push_back(step.Route);
+    routes.push_back(Routes::Barter::GetDailyPickItem.Name);
+    for (const auto route : routes) {
+        SCOPED_TRACE(std::string(route));
+        server->SetRoute(std::string(route), [](const Tools::ReceivedRequest&) {
+            return Tools::ServerReply::Error(static_cast<int32_t>(GeneralInsufficientCash));
+        });
+        shown.clear();
+        restarts = 0;
+        hub->Net().RequestWithParams<int32_t>(route, Model::Net::Args());
+        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
+        EXPECT_EQ(shown, std::vector<std::string>{"toast"});
+        EXPECT_EQ(restarts, AppliedAhead(route, false) ? 1 : 0);
+    }
+}
+
+// A refused step of a code the error table shows as nothing (a march no longer marching, a full grade):
+// the player reads that the game is catching up with the server, and its close restarts.
+TEST_F(KeptRefusalLoopbackTest, ARefusedStepOfACodeShownAsNothingTellsThePlayerBeforeTheRestart) {
+    if (HasFatalFailure()) return;
+    std::string message;
+    std::function<void()> close;
+    hub->Presenter().CreateErrorPopup = [&](const std::string& id, const std::string& text,
+                                            std::function<void()> closed) {
+        shown.push_back(id);
+        message = text;
+        close = std::move(closed);
+    };
+    for (const ExceptionCode code : {MarchNotMarching, AllianceGradeFull}) {
+        SCOPED_TRACE(ToString(code));
+        server->SetRoute(std::string(Routes::Construction::Complete.Name),
+                         [code](const Tools::ReceivedRequest&) {
+                             return Tools::ServerReply::Error(static_cast<int32_t>(code));
+                         });
+        shown.clear();
+        restarts = 0;
+        close = nullptr;
+        hub->Net().Send(Routes::Construction::Complete.Name, int32_t{NoKey});
+        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+        EXPECT_EQ(shown, std::vector<std::string>{"ExceptionError"});
+        EXPECT_EQ(message, TextKey::Get("CatchingUpWithServer"));
+        EXPECT_EQ(restarts, 0) << "the player reads it first";
+        ASSERT_TRUE(close);
+        close();
+        EXPECT_EQ(restarts, 1);
+    }
+}
+
+// The same refused step restarts a few times in a row, then the game stays where the player is and says so;
+// another step still restarts.
+TEST_F(KeptRefusalLoopbackTest, TheSameRefusedStepRestartsAFewTimesInARowThenTheGameStaysAndSaysSo) {
+    if (HasFatalFailure()) return;
+    const int32_t speedUp = ItemOf(Model::ModifierTrait::ShortenConstructionValue);
+    ASSERT_NE(speedUp, 0);
+    serverPlayer->Inventory().PayGold(serverPlayer->Inventory().Gold(), false, false);
+    std::vector<std::string> warnings;
+    hub->Presenter().CreateWarning = [&](const std::string& text) { warnings.push_back(text); };
+    const auto refuse = [&](std::string_view route) {
+        shown.clear();
+        if (route == Routes::Item::BuyItem.Name)
+            hub->Net().Send(route, speedUp, int32_t{1});
+        else
+            hub->Net().Send(route, speedUp, int32_t{1}, int64_t{NoKey}, int32_t{1});
+        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+    };
+    constexpr int Bound = NetController::MaxRestartsInARow;
+    for (int i = 0; i < Bound; ++i)
+        ASSERT_NO_FATAL_FAILURE(refuse(Routes::Item::BuyAndUse.Name));
+    EXPECT_EQ(restarts, Bound);
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_NO_FATAL_FAILURE(refuse(Routes::Item::BuyAndUse.Name));
+    EXPECT_EQ(restarts, Bound) << "no restart past the bound";
+    EXPECT_EQ(warnings, std::vector<std::string>{TextKey::Get("RestartsStopped")});
+    EXPECT_EQ(shown, std::vector<std::string>{"toast"}) << "the refusal itself is still shown";
+    ASSERT_NO_FATAL_FAILURE(refuse(Routes::Item::BuyItem.Name));
+    EXPECT_EQ(restarts, Bound + 1) << "another step restarts";
+
+    // A step refused with a code outside the client's table: the error popup's close restarts, as often.
+    std::function<void()> close;
+    hub->Presenter().CreateErrorPopup = [&](const std::string& id, const std::string&,
+                                            std::function<void()> closed) {
+        shown.push_back(id);
+        close = std::move(closed);
+    };
+    restarts = 0;
+    warnings.clear();
+    for (int i = 0; i <= Bound; ++i) {
+        shown.clear();
+        close = nullptr;
+        hub->Net().Send(Routes::Construction::Complete.Name, int32_t{NoKey});
+        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+        ASSERT_TRUE(close);
+        close();
+    }
+    EXPECT_EQ(restarts, Bound);
+    EXPECT_EQ(warnings, std::vector<std::string>{TextKey::Get("RestartsStopped")});
 }
 
 } // namespace

@@ -55,21 +55,17 @@ protected:
     asio::io_context io;
 };
 
-TEST_F(LocalGameServerLimits, ConnectionsBeyondTheCapAreClosedAndTheOthersStay) {
+// At the cap a new connection takes the place of the oldest one not logged in; the others stay.
+TEST_F(LocalGameServerLimits, AtTheCapTheOldestConnectionNotLoggedInGivesItsPlace) {
     auto server = Serve(2, 60s);
     auto first = Connect(server->Port());
     auto second = Connect(server->Port());
     ASSERT_TRUE(server->WaitForSessions(2, 5s));
     auto third = Connect(server->Port());
-    ASSERT_TRUE(server->WaitForRefused(1, 5s));
-    EXPECT_TRUE(ClosedWithin(*third, 2s));
-    EXPECT_FALSE(ClosedWithin(*first, 200ms)) << "a session inside the cap stays";
-    // A closed session frees its place.
-    first.reset();
-    std::this_thread::sleep_for(100ms);
-    auto fourth = Connect(server->Port());
     ASSERT_TRUE(server->WaitForSessions(3, 5s));
-    EXPECT_FALSE(ClosedWithin(*fourth, 200ms));
+    EXPECT_TRUE(ClosedWithin(*first, 2s));
+    EXPECT_FALSE(ClosedWithin(*second, 200ms)) << "one place was wanted";
+    EXPECT_FALSE(ClosedWithin(*third, 200ms));
 }
 
 TEST_F(LocalGameServerLimits, UnfinishedKeyBlocksAndFramesAreClosedAfterTheStallTimeout) {
@@ -119,6 +115,7 @@ TEST_F(LocalGameServerLimits, ASessionThatReadsNothingIsClosedPastItsOutboxBound
     Tools::LocalGameServer::Options options;
     options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
     options.MaxOutboxBytes = 1u << 20;
+    options.LoginTimeout = std::chrono::minutes(1); // the outbox bound closes it, not the login's
     Tools::LocalGameServer server(options);
     auto peer = Connect(server.Port());
     const int small = 4096;

@@ -44,7 +44,9 @@ protected:
         options.SampleThrone = sampleThrone;
         options.ReturningPlayers = returningPlayers;
         options.Channel = channel;
+        if (configure) configure(options);
         server = std::make_unique<Tools::LocalGameServer>(options);
+        if (serverStarted) serverStarted();
         GameController::Configure(
             {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
              "127.0.0.1", 0, "test"});
@@ -106,6 +108,10 @@ protected:
     // The chat's channel server, whose routes the game server then answers (outlives the server); set
     // before `LogIn`.
     Tools::LocalChannelServer* channel = nullptr;
+    // A test's own settings of the server, and what it does once the server runs, before the client
+    // connects; set before `LogIn`.
+    std::function<void(Tools::LocalGameServer::Options&)> configure;
+    std::function<void()> serverStarted;
     std::unique_ptr<Tools::LocalGameServer> server;
     Scheduler scheduler;
     Client::Controller::GameController* hub = nullptr;

@@ -6,6 +6,7 @@
 
 #include "controllers/MailController.h"
 #include "core/StandardExceptions.h"
+#include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "data/Resource.h"
 #include "data/Reward.h"
@@ -216,9 +217,12 @@ TEST_F(MailTest, ReadingOrDeletingAnUnreadMailLowersItsCountOnce) {
     };
     const Case cases[] = {
         {"Read", [](MailController& c) { c.Read(1); }, false},
+        // Read on the server's answer.
         {"ReadList",
-         [](MailController& c) {
+         [this](MailController& c) {
              c.ReadList({1, 77});
+             front->Reply(front->Last(), std::any(true));
+             Frame();
          },
          false},
         {"Delete", [](MailController& c) { c.Delete(1); }, true},
@@ -232,8 +236,11 @@ TEST_F(MailTest, ReadingOrDeletingAnUnreadMailLowersItsCountOnce) {
             auto mail = Stored(1, MailCategory::Battle, unread);
             mail->sendTime = DateTime(user->Now().Ticks() - 8 * TimeSpan::TicksPerDay);
             SetCount(MailCategory::Battle, 3);
+            int told = 0;
+            auto listening = Controller().OnUpdateUnreadCountHandler.Subscribe([&] { ++told; });
             c.act(Controller());
             EXPECT_EQ(Controller().GetUnreadCount(MailCategory::Battle), unread ? 2 : 3);
+            EXPECT_EQ(told, unread ? 1 : 0) << "the badges were not told of the lowered count";
             EXPECT_EQ(mail->ReceiverStatus(), MailStatus::Read);
             EXPECT_EQ(Controller().Find(1) == nullptr, c.gone);
             // A second read changes nothing.
@@ -323,7 +330,7 @@ TEST_F(MailTest, ReadingAListTakesTheSummedRewardsOnce) {
     Controller().ReadList({1, 2, 3, 4});
     EXPECT_TRUE(popups.empty()) << "nothing is granted before the server answers";
     EXPECT_EQ(RewardItems(), before);
-    EXPECT_EQ(a->ReceiverStatus(), MailStatus::Read) << "read at once";
+    EXPECT_EQ(a->ReceiverStatus(), MailStatus::None) << "nor read";
     const auto first = front->Last();
     // A second open-all before the answer: both answers together grant each reward once.
     Controller().ReadList({1, 2});
@@ -331,6 +338,7 @@ TEST_F(MailTest, ReadingAListTakesTheSummedRewardsOnce) {
     front->Reply(first, std::any(true));
     front->Reply(second, std::any(true));
     Frame();
+    EXPECT_EQ(a->ReceiverStatus(), MailStatus::Read);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]->Items()[RewardItem], 5);
     EXPECT_EQ(RewardItems(), before + 5);

@@ -12,6 +12,7 @@
 #include "controllers/MailController.h"
 #include "controllers/WorldController.h"
 #include "data/TileFamily.h"
+#include "model/common/SimpleQueue.h"
 #include "model/records/BattleReport.h"
 #include "model/records/Mail.h"
 #include "model/user/GatheringReport.h"
@@ -19,6 +20,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -168,6 +170,44 @@ TEST_F(MarchLoopbackTest, AScoutOfACastleIsNamedForTheCastlesLord) {
     EXPECT_EQ(sent->UserAppearance()->Name(), lord->Name());
     EXPECT_EQ(sent->UserAppearance()->UserID(), Tools::LocalWorldAreas::NeighbourID);
     EXPECT_EQ(toasts, std::vector<std::string>{*lord->Name()});
+}
+
+// An attack or a scout of the neighbour's castle ends the sender's shield once the server takes the march,
+// on the server's copy as on the client's, so the next march asks nothing and a restart brings no shield
+// back; a hunt leaves the shield.
+TEST_F(MarchLoopbackTest, AnAttackOrAScoutOfACastleEndsTheShieldOnBothCopies) {
+    using Model::World::MarchTrait;
+    const auto castle = Tools::LocalWorldAreas::NeighbourLocation(Model::World::Coordinate(100, 100));
+    struct Case {
+        MarchTrait trait;
+        Model::World::Coordinate to;
+        bool shieldEnds;
+    };
+    for (const Case& c :
+         {Case{MarchTrait::ScoutUser, castle, true}, Case{MarchTrait::AttackUser, castle, true},
+          Case{MarchTrait::AttackMonster, Model::World::Coordinate(110, 100), false}}) {
+        SCOPED_TRACE(static_cast<int>(c.trait));
+        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()})
+            side->Buff().AddCityBuff(
+                Model::ModifierTrait::ProtectCity,
+                std::make_shared<Model::SimpleQueue>(0, side->Now(), side->Now().AddHours(48)));
+        std::shared_ptr<Model::World::MarchParameter> parameter;
+        if (c.trait == MarchTrait::ScoutUser) {
+            parameter = std::make_shared<Model::World::MarchParameter>(c.trait);
+        } else {
+            parameter = Attack(10);
+            parameter->SetTrait(c.trait);
+        }
+        std::shared_ptr<Model::World::March> sent;
+        hub->World().BeginMarch(c.to, parameter,
+                                [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+        ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+            EXPECT_EQ(side->Now() < side->Buff().GetShieldTime(), !c.shieldEnds)
+                << (side == serverPlayer.get() ? "the server's copy" : "the client's copy");
+            side->World().ForgetMarch(sent->ID()); // the march slot free for the next case
+        }
+    }
 }
 
 // A hunt of the sample monster: its report names a battle the server recorded, whose log sets the march's

@@ -11,9 +11,12 @@
 #include "data/Reward.h"
 #include "data/TextKey.h"
 #include "model/user/CompetitionStatus.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/MissionStatus.h"
 #include "model/user/UserAttendanceComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserMissionComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "platform/FunnelManager.h"
 #include "tests/controllers/ControllerFixture.h"
@@ -86,6 +89,19 @@ TEST_F(MissionTest, AMissionStartsAndEndsOnTheClock) {
     EXPECT_EQ(updates, 3);
     EXPECT_TRUE(Ids().empty());
     EXPECT_EQ(scheduler.Count(), 0);
+}
+
+// A reset mission counts from its install: what the returning player had started before is not its
+// progress, a construction started afterwards is.
+TEST_F(MissionTest, AResetMissionCountsFromItsInstall) {
+    const int32_t firstClass = Model::ToKey(Model::GameStatistics::StartConstruction) + 1;
+    user->Statistics().SetMax(firstClass, 4);
+    auto running = Status(1, -Minute, 60 * Minute);
+    ASSERT_TRUE(running->Mission() && running->Mission()->Reset()) << "the sample mission resets";
+    Controller().Setup({running});
+    EXPECT_EQ(user->Mission().GetProgress(*running), 0);
+    user->Statistics().SetMax(firstClass, 5);
+    EXPECT_EQ(user->Mission().GetProgress(*running), 1);
 }
 
 TEST_F(MissionTest, TheRefreshNoticeReplacesTheListAndItsTasks) {

@@ -12,6 +12,7 @@
 #include "data/Item.h"
 #include "data/Membership.h"
 #include "data/Package.h"
+#include "data/Resource.h"
 #include "data/Reward.h"
 #include "data/SpecialDeal.h"
 #include "model/records/ServerRecords.h"
@@ -29,7 +30,7 @@ using Client::Controller::PackagesManager;
 using Client::Controller::PaymentController;
 using Model::PaymentPurchaseResponse;
 
-constexpr int32_t kStarter = 9000001; // paid 300, free 600, a bonus of 100 gold, items
+constexpr int32_t kStarter = 9000001; // paid 300, free 600, items
 constexpr int32_t kGold = 9000003;    // paid 1000, free 200, a reward without items
 constexpr int32_t kWeekly = 9100001;
 
@@ -92,8 +93,16 @@ protected:
 };
 
 TEST_F(PaymentTest, APackageGrantsItsBonusOnlyTheFirstTimeAndShowsPaidPlusFree) {
+    // The sample's packages pay only what their pages show, so the bonus of 100 gold is staged here.
+    const auto sample = Model::Package::Get(kStarter);
+    ASSERT_TRUE(sample);
+    auto staged = std::make_shared<Model::Package>(*sample);
+    staged->bonusReward =
+        std::make_shared<Model::Reward>(0, 100, std::make_shared<Model::Resource>(0, 0, 0, 0), 0, 0);
+    ScopedTables tables;
+    tables.Extend<Model::Package>("Package", {staged});
     const auto row = Model::Package::Get(kStarter);
-    ASSERT_TRUE(row);
+    ASSERT_TRUE(row && row->BonusReward() && row->BonusReward()->Gold() == 100);
     const int32_t paidBefore = user->Inventory().GetPaidGold();
     const int32_t freeBefore = user->Inventory().GetFreeGold();
     int callbacks = 0;

@@ -1,17 +1,24 @@
 // A purchase end to end over a real connection to the in-process local server: the login's offer, a store
-// payment confirmed and granted, the same stamp token refused the second time, and a special deal that
-// needs a running membership.
+// payment confirmed and granted, the same stamp token refused the second time (after a restart of the
+// server too), a token the store did not sign for the player and the product refused, and a special deal
+// that needs a running membership.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
+#include <unistd.h>
+
 #include "controllers/GameController.h"
 #include "controllers/PaymentController.h"
+#include "core/StoreReceipt.h"
 #include "core/TimeSpan.h"
+#include "data/Membership.h"
+#include "data/Package.h"
 #include "data/SpecialDeal.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
@@ -43,10 +50,11 @@ class PaymentLoopbackTest : public MotorTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LocalGameServer::Options options;
-        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
-        server = std::make_unique<LocalGameServer>(options);
-        server->SetRoute(Routes::World::GetFixedWorldTile, [](const auto&) { return ServerReply::None(); });
+        gameFile = std::filesystem::temp_directory_path() /
+                   ("skarvo-payment-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
+        std::filesystem::remove(gameFile);
+        StartServer();
         GameController::Configure(
             {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
              "127.0.0.1", 0, "test"});
@@ -63,18 +71,17 @@ protected:
         Client::PlatformServices::Install(hooks);
         auto& store = game->Payment().BillingStore();
         store.GetProductPrice = [](const std::string&) { return Client::PriceInfo("USD", 4990000, "$4.99"); };
-        store.Payment = [this](const std::string&, const std::string&, int32_t,
+        // The store signs each purchase it completes for the paying account and the product, as the
+        // stand-in store does with the key the local servers share.
+        store.Payment = [this](const std::string& productID, const std::string&, int32_t,
                                Client::ActionBillingPaymentResult paid) {
+            token = StoreReceipt::Sign(storeKey, account, productID);
             paid(token);
             return true;
         };
         store.TrackPurchase = [](const std::string&, double, const std::string&) {};
         store.PaymentOpen = [] { return false; };
-        game->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
-        game->Net().Start();
-        ASSERT_TRUE(RunUntil([this] { return game->Connected; })) << "no connection";
-        game->Account().Login(std::make_shared<Model::LoginParameter>(std::string("payer")));
-        ASSERT_TRUE(RunUntil([this] { return game->CurrentUser() != nullptr; })) << "no login";
+        Connect();
     }
     void TearDown() override {
         game->Net().Stop();
@@ -82,7 +89,23 @@ protected:
         server.reset();
         Client::PlatformServices::Reset();
         GameController::Configure({});
+        std::filesystem::remove(gameFile);
         EngineTest::TearDown();
+    }
+    void StartServer() {
+        LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        options.GameFile = gameFile.string();
+        options.StoreKey = storeKey;
+        server = std::make_unique<LocalGameServer>(options);
+        server->SetRoute(Routes::World::GetFixedWorldTile, [](const auto&) { return ServerReply::None(); });
+    }
+    void Connect() {
+        game->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        game->Net().Start();
+        ASSERT_TRUE(RunUntil([this] { return game->Connected; })) << "no connection";
+        game->Account().Login(std::make_shared<Model::LoginParameter>(account));
+        ASSERT_TRUE(RunUntil([this] { return game->CurrentUser() != nullptr; })) << "no login";
     }
     bool RunUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -94,9 +117,12 @@ protected:
         return false;
     }
 
+    const std::string storeKey = StoreReceipt::NewKey();
+    const std::string account = "payer";
+    std::filesystem::path gameFile;
     std::unique_ptr<LocalGameServer> server;
     GameController* game = nullptr;
-    std::string token = "0123456789abcdef0123456789abcdef01234567";
+    std::string token;
     std::vector<std::string> errors;
     int rewards = 0;
     int restarts = 0;
@@ -126,7 +152,6 @@ TEST_F(PaymentLoopbackTest, APaidPackageIsConfirmedOnceAndAMembershipOpensTheSpe
     EXPECT_EQ(rewards, 1);
 
     // A membership, then a special deal paid with gold.
-    token = "fedcba9876543210fedcba9876543210fedcba98";
     done = false;
     payment.BillingPaymentMembership(9100001, [&] { done = true; });
     ASSERT_TRUE(RunUntil([&] { return done; }));
@@ -165,9 +190,7 @@ TEST_F(PaymentLoopbackTest, AMembershipsRewardsReachTheServersCopyAsTheClientGra
             EXPECT_TRUE(kept->Buff().CityBuffs().ContainsKey(trait)) << "buff " << static_cast<int>(trait);
     };
     const int32_t paid = user->Inventory().GetPaidGold();
-    int serial = 0;
     for (const int32_t membership : {9100001, 9100002}) {
-        token = "membership-token-0123456789-" + std::to_string(++serial);
         bool done = false;
         payment.BillingPaymentMembership(membership, [&] { done = true; });
         ASSERT_TRUE(RunUntil([&] { return done; })) << membership;
@@ -187,6 +210,66 @@ TEST_F(PaymentLoopbackTest, AMembershipsRewardsReachTheServersCopyAsTheClientGra
     EXPECT_EQ(user->Inventory().Gold(), gold + 150) << "the two memberships' daily free gold";
     agree("the daily reward");
     EXPECT_EQ(restarts, 0);
+}
+
+// Only a receipt the store signed for the paying account and the product pays: a made-up token of the
+// form a store's has, a receipt of another account, of another product or under another key pays nothing,
+// on either copy of the player.
+TEST_F(PaymentLoopbackTest, APurchaseTheStoreDidNotSignForThePlayerAndProductPaysNothing) {
+    auto& payment = game->Payment();
+    auto user = game->CurrentUser();
+    const auto kept = server->Player(user->ID());
+    ASSERT_TRUE(kept);
+    const std::string product(Model::Package::Get(9000003)->ProductID());
+    const std::string otherProduct(Model::Membership::Get(9100001)->ProductID());
+    const int32_t paid = user->Inventory().GetPaidGold();
+    const struct {
+        const char* what;
+        std::string token;
+    } refused[] = {
+        {"a made-up 40-hex token", "0123456789abcdef0123456789abcdef01234567"},
+        {"another account's receipt", StoreReceipt::Sign(storeKey, "someone-else", product)},
+        {"another product's receipt", StoreReceipt::Sign(storeKey, account, otherProduct)},
+        {"a receipt under another key", StoreReceipt::Sign(StoreReceipt::NewKey(), account, product)},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        const std::size_t shown = errors.size();
+        payment.RestorePackage(product, c.token, "package", 9000003, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return errors.size() > shown; }));
+        EXPECT_EQ(errors.back(), "ErrorPayment");
+        EXPECT_EQ(user->Inventory().GetPaidGold(), paid);
+        EXPECT_EQ(kept->Inventory().GetPaidGold(), paid);
+        EXPECT_FALSE(kept->Payment().PurchasedPackage(9000003));
+    }
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(restarts, 0);
+}
+
+// The receipts paid are kept in the game file: the same receipt again after the server started anew over
+// it pays nothing.
+TEST_F(PaymentLoopbackTest, AReceiptPaidOnceIsRefusedAfterTheServerStartsAgain) {
+    auto& payment = game->Payment();
+    bool done = false;
+    payment.BillingPaymentPackage(9000003, [&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    const std::string paidReceipt = token;
+    const int32_t paid = game->CurrentUser()->Inventory().GetPaidGold();
+
+    game->Net().Stop();
+    ASSERT_TRUE(RunUntil([this] { return !game->Connected; }));
+    server.reset();
+    StartServer();
+    Connect();
+    ASSERT_FALSE(HasFatalFailure());
+    auto user = game->CurrentUser();
+    ASSERT_EQ(user->Inventory().GetPaidGold(), paid) << "the player came back from the file";
+    payment.RestorePackage("skarvo.package.gold", paidReceipt, "package", 9000003, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors.back(), "ErrorPayment");
+    EXPECT_EQ(user->Inventory().GetPaidGold(), paid);
+    EXPECT_EQ(server->Player(user->ID())->Inventory().GetPaidGold(), paid);
+    EXPECT_EQ(rewards, 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "controllers/GameController.h"
 #include "data/Building.h"
 #include "data/BuildingTrait.h"
+#include "model/records/GameStates.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAccountComponent.h"
@@ -40,6 +41,9 @@ TEST_F(ServerListLoopbackTest, TheListComesInOrderAndOnlyAMoveElsewhereRestarts)
     ASSERT_TRUE(RunUntil([&] { return servers != nullptr; }));
     ASSERT_EQ(servers->size(), 3u);
     EXPECT_EQ((*servers)[0]->ServerID, 1);
+    ASSERT_TRUE(hub->GameStates());
+    EXPECT_EQ((*servers)[0]->ServerName, hub->GameStates()->ServerName())
+        << "the list names the world as the throne and the map do";
     EXPECT_EQ((*servers)[1]->KingName.value_or(""), "Aldric");
     EXPECT_EQ((*servers)[1]->ConquerorShortName.value_or(""), "NRM");
     EXPECT_FALSE((*servers)[2]->ServerName.has_value() && !(*servers)[2]->ServerName->empty());

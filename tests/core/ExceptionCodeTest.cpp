@@ -16,11 +16,11 @@ TEST(ExceptionCodeTest, EveryMemberRoundTripsThroughItsName) {
 
 TEST(ExceptionCodeTest, BlockEdgesAndNumbersBetweenBlocks) {
     for (int32_t member :
-         {0, 100, 104, 200, 201, 1000, 1024, 1512, 1518, 2551, 4029, 4253, 6003, 7000, 7011}) {
+         {0, 100, 104, 200, 201, 1000, 1024, 1025, 1512, 1518, 2551, 4029, 4253, 6003, 7000, 7011}) {
         EXPECT_TRUE(IsDefined(member)) << member;
     }
     for (int32_t gap :
-         {-1, 1, 99, 105, 202, 999, 1025, 1119, 2000, 2509, 2552, 4030, 7012, 9999, INT32_MAX, INT32_MIN}) {
+         {-1, 1, 99, 105, 202, 999, 1026, 1119, 2000, 2509, 2552, 4030, 7012, 9999, INT32_MAX, INT32_MIN}) {
         EXPECT_FALSE(IsDefined(gap)) << gap;
     }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/SkarvoException.h"
 
@@ -81,5 +83,26 @@ TEST(StringHelperTest, GeneralCharacters) {
     for (const char* good : {"Hello, world! @[x]", "\xea\xb0\x80 \xeb\x82\x98", "\xc2\xa0", "\xff"}) {
         SCOPED_TRACE(good);
         EXPECT_NO_THROW(StringHelper::CheckGeneralCharacter(good));
+    }
+}
+
+// A world name counts 3 to 12 legacy bytes (a Hangul syllable counts two), letters and digits only.
+TEST(StringHelperTest, WorldNameBoundsAndCharacters) {
+    const std::string hangul = "\xea\xb0\x80";
+    const std::vector<std::pair<std::string, ExceptionCode>> cases = {
+        {"ab", ExceptionCode::GeneralStringLength},
+        {"abc", ExceptionCode::Unknown},
+        {"a" + hangul, ExceptionCode::Unknown},
+        {"abcdefghijkl", ExceptionCode::Unknown},
+        {"abcdefghij" + hangul, ExceptionCode::Unknown},
+        {"abcdefghijklm", ExceptionCode::GeneralStringLength},
+        {"abcdefghijk" + hangul, ExceptionCode::GeneralStringLength},
+        {"ab cd", ExceptionCode::GeneralMessageInvalidCharacter},
+        {"ab\xff", ExceptionCode::GeneralMessageInvalidCharacter},
+    };
+    for (const auto& [text, code] : cases) {
+        SCOPED_TRACE(text);
+        const std::string& name = text;
+        EXPECT_EQ(CodeOf([&name] { StringHelper::CheckWorldName(name); }), code);
     }
 }

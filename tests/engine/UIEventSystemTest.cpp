@@ -451,6 +451,44 @@ TEST_F(UIEventSystemTest, ScrollRectKeepsItsContentInsideTheViewport) {
     EXPECT_FLOAT_EQ(c->anchoredPosition().y, 0.0f);
 }
 
+// The mouse wheel over a list scrolls that list (a notch away from the user shows more of its start) and
+// tells the caller the wheel was over the UI; over nothing it scrolls nothing and says so, and a blocked
+// system takes no wheel.
+TEST_F(UIEventSystemTest, TheWheelScrollsTheListUnderTheMouse) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    Image* view = MakeImage("View", canvas->transform(), {200, 200});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    Image* row = MakeImage("Row", view->transform(), {200, 600});
+    auto* c = row->rectTransform();
+    c->SetAnchorMin({0, 1});
+    c->SetAnchorMax({1, 1});
+    c->SetPivot({0.5f, 1});
+    c->SetSizeDelta({0, 600});
+    scroll->SetContent(c);
+    auto* module = system->gameObject()->AddComponent<StandaloneInputModule>();
+    auto wheel = [&](Vector2 at, float notches) {
+        Input::mousePosition = Vector3(at.x, at.y, 0);
+        Input::mouseScrollDelta = Vector2(0, notches * Input::kWheelNotch);
+        module->Update();
+        Input::EndFrame();
+    };
+    wheel({0, 50}, -2); // towards the user: down the list, over a row of it
+    EXPECT_FLOAT_EQ(c->anchoredPosition().y, 2 * scroll->wheelStep);
+    wheel({0, 0}, 1);
+    EXPECT_FLOAT_EQ(c->anchoredPosition().y, scroll->wheelStep);
+    wheel({0, 0}, 10);
+    EXPECT_FLOAT_EQ(c->anchoredPosition().y, 0.0f) << "stops at the top";
+    wheel({400, 0}, -1); // beside the list
+    EXPECT_FLOAT_EQ(c->anchoredPosition().y, 0.0f);
+    EXPECT_TRUE(system->Scroll({0, 0}, {0, -Input::kWheelNotch})) << "over the list";
+    EXPECT_FALSE(system->Scroll({400, 0}, {0, -Input::kWheelNotch})) << "over nothing";
+    system->Block();
+    EXPECT_FALSE(system->Scroll({0, 0}, {0, -Input::kWheelNotch}));
+    system->Unblock();
+    EXPECT_FLOAT_EQ(c->anchoredPosition().y, scroll->wheelStep);
+}
+
 TEST_F(UIEventSystemTest, ScrollIntoViewMovesAHorizontalStripTheLeastToShowARow) {
     // A 200-wide view over eight 100-wide rows (800 in all), the strip's left edge at the view's.
     Canvas* canvas = MakeCanvas("Canvas", 0);

@@ -18,16 +18,20 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "controllers/GameController.h"
+#include "controllers/MailController.h"
 #include "controllers/SearchController.h"
 #include "core/ExceptionCode.h"
 #include "core/UniformRandom.h"
 #include "engine/GameObject.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
+#include "model/records/Mail.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserPreferenceComponent.h"
@@ -113,6 +117,8 @@ protected:
         LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
         options.GameFile = file.string();
+        // The logins until the file is full come from one peer.
+        options.MaxNewAccountsPerPeer = 1000;
         return options;
     }
 
@@ -134,6 +140,7 @@ protected:
         hub->Presenter().CreateErrorPopup = [this](const std::string&, const std::string& message, auto) {
             shown.push_back(message);
         };
+        hub->Presenter().CreateBasicPopup = [this](const std::string& id, auto) { shown.push_back(id); };
         hub->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
         hub->Net().SetAccount(std::make_shared<Model::LoginParameter>(
             account, "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
@@ -150,13 +157,13 @@ protected:
         RunUntil([this] { return !hub->Connected; });
         hub = nullptr;
     }
-    bool RunUntil(const std::function<bool()>& done) {
-        using namespace std::chrono_literals;
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds bound = std::chrono::milliseconds(5000)) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
         while (std::chrono::steady_clock::now() < deadline) {
             if (hub) hub->Update();
             if (done()) return true;
-            std::this_thread::sleep_for(2ms);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
     }
@@ -385,6 +392,16 @@ TEST_F(HostileGameFileTest, CompanionsAreTheUsersAndUnknownRecordsStay) {
     sqlite3_close(db);
 }
 
+// A file whose records are far past the bound (a 3 MB record where the bound is 1 MB) is set aside as
+// damaged before any record of it is read, and a new game starts.
+TEST_F(HostileGameFileTest, AFileOfRecordsPastTheBoundIsSetAsideUnread) {
+    { Tools::LocalGameStore(file).Apply({{"part/later-part/list", std::vector<uint8_t>(3u << 20, 0x41)}}); }
+    Tools::LocalGameStore bounded(file, false, 1u << 20);
+    ASSERT_TRUE(bounded.SetAside().has_value()) << "the file was read as a game";
+    EXPECT_NE(bounded.SetAside()->filename().string().find(".damaged-"), std::string::npos);
+    EXPECT_TRUE(bounded.Load().empty());
+}
+
 // Strangers' logins cannot push a kept player's game out: past the bound of players a new account is
 // refused (the client shows it), the kept accounts log in to their own players, on this server and after a
 // restart; an account key longer than any platform's is refused and gets no player either.
@@ -419,6 +436,48 @@ TEST_F(HostileGameFileTest, StrangersCannotPushAKeptPlayerOut) {
     server.reset();
     server = std::make_unique<LocalGameServer>(roomy);
     EXPECT_FALSE(Login(std::string(300, 'k'))) << "a key longer than any platform's";
+}
+
+// The parts of the world beside the players (alliances, mail boxes, token bindings, payments) are encoded by
+// a save only when a request changed them: a step of the player's own encodes none of them, a mail read
+// the mail boxes alone, however many players the game holds.
+TEST_F(HostileGameFileTest, ASaveEncodesOnlyThePartsARequestChanged) {
+    server = std::make_unique<LocalGameServer>(Options());
+    for (const std::string account : {"serial-parts-a", "serial-parts-b"})
+        ASSERT_TRUE(Login(account)) << account;
+    // The login's own requests are answered first; then each step is the only request of its save.
+    std::size_t requests = 0;
+    for (int quiet = 0; quiet < 50; ++quiet) {
+        RunUntil([] { return false; }, std::chrono::milliseconds(100));
+        const std::size_t now = server->Requests().size();
+        if (now == requests) break;
+        requests = now;
+    }
+    const auto only = [&](const char* step) {
+        EXPECT_EQ(server->Requests().size(), ++requests) << step << ": " << server->Requests().back().Route;
+        return server->LastSave().PartsEncoded;
+    };
+    // The player's first look at his box fills it with its sample mail: a change of the boxes.
+    std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> mails;
+    const auto list = [&] {
+        mails.reset();
+        hub->Mail().UpdateUnreadMails(
+            [&](std::vector<std::shared_ptr<Model::Mails::Mail>> listed) { mails = listed; });
+        return RunUntil([&] { return mails.has_value(); });
+    };
+    ASSERT_TRUE(list());
+    EXPECT_EQ(only("a new box"), 1u);
+    bool answered = false;
+    hub->Account().AddBlockUser(Tools::LocalWorldAreas::NeighbourID, [&](auto) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    EXPECT_EQ(only("a block"), 0u) << "a block changes no part";
+    ASSERT_TRUE(list());
+    EXPECT_EQ(only("a list"), 0u) << "a list only reads the box";
+    ASSERT_FALSE(mails->empty());
+    std::shared_ptr<Model::Mails::Mail> read;
+    hub->Mail().ReadNow(mails->front()->ID(), [&](std::shared_ptr<Model::Mails::Mail> mail) { read = mail; });
+    ASSERT_TRUE(RunUntil([&] { return read != nullptr; }));
+    EXPECT_EQ(only("a read"), 1u) << "a read changes the box";
 }
 
 // A block is kept with the player: a re-login and a new server over the file hand it back on the player's

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/StoreReceipt.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/KvAccountBillingListener.h"
 #include "platform/LumoManager.h"
@@ -83,6 +86,28 @@ TEST_F(BillingListenerTest, CompletedPurchaseCallsBackWithTheStampTokenAndReport
     for (const auto& line : log.Lines())
         for (const auto& token : tokens)
             EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
+}
+
+// With the local servers' key the store signs each purchase for the signed-in account and the product: the
+// game server can tell it from a receipt of another account or product, and from a made-up token.
+TEST_F(BillingListenerTest, APurchaseIsSignedForTheAccountAndTheProductWithTheSharedKey) {
+    const std::string key = StoreReceipt::NewKey();
+    StandInSettings settings;
+    settings.storeKeyFile = Root() / "store-key";
+    ASSERT_TRUE(StoreReceipt::WriteKeyFile(settings.storeKeyFile, key));
+    SignIn(settings);
+    const std::string account = host.accounts.back().Key;
+    auto* lumo = LumoManager::Instance();
+    ASSERT_TRUE(lumo->BillingPayment("skarvo.package.starter", "package", 12,
+                                     [this](const std::string& token) { tokens.push_back(token); }));
+    Frames(1);
+    ASSERT_EQ(tokens.size(), 1u);
+    EXPECT_TRUE(StoreReceipt::Verify(key, account, "skarvo.package.starter", tokens[0]));
+    EXPECT_FALSE(StoreReceipt::Verify(key, account, "skarvo.package.gold", tokens[0]));
+    EXPECT_FALSE(StoreReceipt::Verify(key, account + "0", "skarvo.package.starter", tokens[0]));
+    EXPECT_FALSE(StoreReceipt::Verify(StoreReceipt::NewKey(), account, "skarvo.package.starter", tokens[0]));
+    EXPECT_EQ(std::filesystem::status(settings.storeKeyFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(BillingListenerTest, ASecondPurchaseWhileOneIsOpenIsRefused) {

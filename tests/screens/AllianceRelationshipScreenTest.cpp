@@ -68,6 +68,13 @@ protected:
         Frame();
         return popup;
     }
+    // The relation line: the other alliance's short name and the relation's title.
+    static std::string StatusLine(const std::string& shortName, Trait relation) {
+        return Localization::Translator::Get(
+            "UITextAllianceDiplomacyStatus",
+            {shortName, Localization::Translator::Get(
+                            Client::AllianceDiplomacyTraitExtensions::GetTitleTextKey(relation))});
+    }
     std::shared_ptr<Model::Alliance> alliance;
     std::shared_ptr<Model::AllianceLeaflet> other;
 };
@@ -83,6 +90,7 @@ TEST_F(AllianceRelationshipScreenTest, WithoutARelationNeutralIsChosenAndConfirm
     EXPECT_NEAR(neutral.b, gold.b, 1e-3);
     EXPECT_EQ(popup->DescriptionLabel()->Text().value_or(""),
               Localization::Translator::Get("UITextAllianceRelationshipDescNeutral"));
+    EXPECT_EQ(popup->RelationLabel()->Text().value_or(""), StatusLine("OWL", Trait::Neutral));
     Requests().Clear();
     popup->OnConfirmButtonClicked();
     EXPECT_FALSE(popup->IsOpen);
@@ -97,9 +105,12 @@ std::string Message(Client::CommonPopupBase& popup) {
 
 TEST_F(AllianceRelationshipScreenTest, BreakingAUnionAsksAndDecliningChoosesUnionAgain) {
     Model::AllianceLeaflet leaflet = *other;
+    leaflet.AllianceShortName = "OWV";
     alliance->Diplomacy().AddDiplomacy(leaflet, Trait::Union);
     auto* popup = Popup();
     EXPECT_EQ(popup->Selected(), Trait::Union);
+    // The line names the alliance as the relation's record holds it.
+    EXPECT_EQ(popup->RelationLabel()->Text().value_or(""), StatusLine("OWV", Trait::Union));
     popup->ToggleAt(2)->SetIsOn(true); // Enemy
     auto* question = UI().StackTop();
     ASSERT_NE(question, nullptr) << "UnionTerminate asked";

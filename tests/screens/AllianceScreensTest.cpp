@@ -367,22 +367,33 @@ TEST_F(AllianceScreensTest, TheSettingsLanguageListChoosesOneLanguage) {
     EXPECT_EQ(rows.back()->LanguageCode, LanguageCode::French);
     EXPECT_TRUE(setting->CheckLanguage(LanguageCode::Japanese)) << "the alliance's language";
 
-    // A row over the English entry: its name, its toggle off, on once chosen.
-    Motor::GameObject* row = Motor::GameObject::CreateUI("Language");
-    for (const char* name : {"Text", "Toggle"}) {
-        Motor::GameObject* part = Motor::GameObject::CreateUI(name);
-        part->transform()->SetParent(row->transform(), false);
-    }
-    row->transform()->Find("Text")->gameObject()->AddComponent<Motor::Text>();
-    row->transform()->Find("Toggle")->gameObject()->AddComponent<Motor::Toggle>();
-    auto* element = row->AddComponent<Client::UIAllianceSettingGridElement>();
+    // A row over the English entry: its name, its toggle off, on once chosen; the Japanese row switched
+    // off afterwards (as the toggles' group does) chooses nothing.
+    const auto makeRow = [] {
+        Motor::GameObject* row = Motor::GameObject::CreateUI("Language");
+        for (const char* name : {"Text", "Toggle"}) {
+            Motor::GameObject* part = Motor::GameObject::CreateUI(name);
+            part->transform()->SetParent(row->transform(), false);
+        }
+        row->transform()->Find("Text")->gameObject()->AddComponent<Motor::Text>();
+        row->transform()->Find("Toggle")->gameObject()->AddComponent<Motor::Toggle>();
+        return row->AddComponent<Client::UIAllianceSettingGridElement>();
+    };
+    auto* element = makeRow();
     element->Setup(rows[1]);
     EXPECT_EQ(element->LanguageName()->Text().value_or(""), "English");
     EXPECT_FALSE(element->LanguageToggle()->IsOn());
+    auto* japanese = makeRow();
+    for (const auto& each : rows)
+        if (each->LanguageCode == LanguageCode::Japanese) japanese->Setup(each);
+    ASSERT_TRUE(japanese->LanguageToggle()->IsOn()) << "the alliance's language is on";
     element->LanguageToggle()->SetIsOn(true);
     EXPECT_TRUE(setting->CheckLanguage(LanguageCode::English));
     EXPECT_FALSE(setting->CheckLanguage(LanguageCode::Japanese));
-    Motor::Object::Destroy(row);
+    japanese->LanguageToggle()->SetIsOn(false);
+    EXPECT_TRUE(setting->CheckLanguage(LanguageCode::English)) << "a row switched off is not chosen";
+    Motor::Object::Destroy(element->gameObject());
+    Motor::Object::Destroy(japanese->gameObject());
 }
 
 TEST_F(AllianceScreensTest, RenamingCostsEachChangedNameAndTheGoldMustCoverIt) {
@@ -603,6 +614,7 @@ TEST_F(AllianceScreensTest, ALeafletRequestedByIdOpensTheCardWhenTheLeafletArriv
     Frame();
     ASSERT_NE(hub->LeafletPopup(), nullptr);
     EXPECT_TRUE(hub->LeafletPopup()->IsOpen);
+    ASSERT_NE(hub->LeafletPopup()->Leaflet(), nullptr) << "the answer's leaflet is kept";
     EXPECT_EQ(hub->LeafletPopup()->Leaflet()->AllianceID, 7);
 }
 

@@ -481,7 +481,10 @@ TEST_F(AllianceTerritoryScreensTest, TheSpeedUpCoversTheTimeLeftAndAsksBeforeWas
     EXPECT_EQ(popup->Amount(), 2);
     EXPECT_EQ(TextOf(popup->ItemTimeLabel()), UITextExtension::AsSimpleTime(1'200));
 
-    // Two items save 1,200 s of 1,000: the question, naming a surplus of 1.
+    // The time left ran down to 500 s while the popup stood open: the second item is one more than needed.
+    Territory().metroConstruction = std::make_shared<Model::SimpleQueue>(
+        Capital + 2, Clock() - TimeSpan(0, 0, 700), Clock() + TimeSpan(0, 0, 500));
+    screen->InitializeTab(TabTrait::Capital);
     Requests().Clear();
     const std::size_t stack = UI().StackCount();
     popup->InvokeOkCallback();
@@ -498,6 +501,14 @@ TEST_F(AllianceTerritoryScreensTest, TheSpeedUpCoversTheTimeLeftAndAsksBeforeWas
     screen->InitializeTab(TabTrait::Capital);
     EXPECT_FALSE(popup->IsOverCount(1'200));
     EXPECT_TRUE(popup->IsOverCount(1'000));
+
+    // 1,000 s left and items of 600 s: the job needs both, so they are used without a question.
+    Territory().metroConstruction = std::make_shared<Model::SimpleQueue>(
+        Capital + 2, Clock() - TimeSpan(0, 0, 200), Clock() + TimeSpan(0, 0, 1'000));
+    screen->InitializeTab(TabTrait::Capital);
+    Requests().Clear();
+    popup->InvokeOkCallback();
+    EXPECT_EQ(Requests().Calls().size(), 1u) << "the two items are used at once, without a question";
 
     // Nothing under construction: the area hides and no family is shown.
     Territory().metroConstruction.reset();

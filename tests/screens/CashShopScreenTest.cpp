@@ -10,6 +10,8 @@
 #include "controllers/PaymentController.h"
 #include "data/Membership.h"
 #include "data/Package.h"
+#include "data/Resource.h"
+#include "data/Reward.h"
 #include "data/ToastTrait.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/UserPaymentComponent.h"
@@ -18,6 +20,7 @@
 #include "tests/screens/ItemScreens.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -178,6 +181,35 @@ TEST_F(CashShopScreenTest, BenefitRowsSplitTheFreeGoldAndSkipEmptyBenefits) {
     // The weekly membership: a modifier benefit and a paid-gold benefit without item or modifier.
     const auto membership = CashDescriptionData::Create(*Model::Membership::Get(kWeekly));
     EXPECT_EQ(membership.size(), 1u);
+}
+
+// What a sample package pays is what its page shows: its paid gold, its gold rows and its reward's items;
+// nothing the page has no row for (resources, experience, medals, a reward's own gold, a bonus).
+TEST_F(CashShopScreenTest, EverySamplePackagePaysOnlyWhatItsPageShows) {
+    const auto empty = [](const std::shared_ptr<const Model::Reward>& reward, bool itemsShown) {
+        if (!reward) return true;
+        const auto resource = reward->Resource();
+        const bool noResource = !resource || (resource->food == 0 && resource->wood == 0 &&
+                                              resource->iron == 0 && resource->mana == 0);
+        return reward->Gold() == 0 && reward->LordXP() == 0 && reward->Medal() == 0 && noResource &&
+               (itemsShown || reward->Items().Count() == 0);
+    };
+    ASSERT_FALSE(Model::Package::All().empty());
+    for (const auto& package : Model::Package::All()) {
+        EXPECT_TRUE(empty(package->Reward(), true)) << package->ID() << ": its reward pays what no row shows";
+        EXPECT_TRUE(empty(package->BonusReward(), false)) << package->ID() << ": its bonus shows nowhere";
+    }
+
+    // The detail page's gold counter reads the player's gold.
+    Hub().LoggedInUser().Inventory().DepositGold(123'456, 0);
+    auto* detail = UI().LoadPopupUI<Client::UICashShopDetailPopup>(
+        Client::UICashShopDetailPopup::Path, CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(detail, nullptr);
+    detail->Setup(kStarter);
+    Frame();
+    ASSERT_NE(detail->GoldLabel(), nullptr);
+    EXPECT_EQ(detail->GoldLabel()->Text().value_or(""),
+              Client::UITextExtension::AsCommaString(Hub().LoggedInUser().Inventory().Gold()));
 }
 
 TEST_F(CashShopScreenTest, TheDetailOfARunningMembershipRefusesTheBuy) {

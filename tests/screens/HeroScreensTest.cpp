@@ -230,7 +230,7 @@ TEST_F(HeroScreensTest, TheHallListsTheFamiliesAndFinishesItsJobForGoldOnlyWhenT
     screen->InitializeLayout();
     screen->OpenPopup();
     ASSERT_EQ(screen->DataList().size(), 3u) << "the event hero only once owned";
-    EXPECT_EQ(screen->HeroCount(), "0/4");
+    EXPECT_EQ(screen->HeroCount(), "0/3") << "the counter's total is the families listed";
     EXPECT_FALSE(screen->QueueBarShown());
     ASSERT_EQ(screen->Rows().size(), 3u);
     EXPECT_EQ(screen->Rows()[0]->Data()->HeroID, Aldric);

@@ -34,6 +34,7 @@
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UIEffectGrayScale.h"
 #include "ui/popups/UIRewardPopup.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -586,6 +587,28 @@ TEST_F(DivinePowerSkillPopupTest, TheSkillShowsItsOwnAbilityAndOneRowPerSubSkill
     EXPECT_EQ(popup->ModifierItems().size(), 1 + subs.size());
 }
 
+// A row bound to a name alone shows no value; a row set up as not learned greys both texts, learned it shows
+// them plain again.
+TEST_F(DivinePowerSkillPopupTest, AModifierRowTakesANameAloneAndGreysWhileNotLearned) {
+    AddSampleTemplate(Client::DivinePowerSkillModifierItem::AssetPath);
+    popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
+    Frame();
+    ASSERT_FALSE(popup->ModifierItems().empty());
+    Client::DivinePowerSkillModifierItem* row = popup->ModifierItems().front();
+    ASSERT_TRUE(row->NameLabel() != nullptr && row->ValueLabel() != nullptr);
+    row->Bind(std::string("Attack"));
+    EXPECT_EQ(row->Name(), "Attack");
+    EXPECT_EQ(row->Value(), "");
+    const auto grey = [](Client::Label* label) {
+        auto* effect = label->gameObject()->GetComponent<Client::UIEffectGrayScale>();
+        return effect != nullptr && effect->enabled();
+    };
+    row->SetupLearned(false);
+    EXPECT_TRUE(grey(row->NameLabel()) && grey(row->ValueLabel()));
+    row->SetupLearned(true);
+    EXPECT_FALSE(grey(row->NameLabel()) || grey(row->ValueLabel()));
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
 
@@ -692,6 +715,7 @@ TEST_F(SkillTreeTest, TheResetIsPaidOnlyWhenTheServerAcceptsIt) {
     EXPECT_EQ(shown.popupMessages[0], ::TextKey::Get("ResetDivinePower", {200}))
         << "the question names its price";
     EXPECT_NE(shown.popupMessages[0].find("200"), std::string::npos) << shown.popupMessages[0];
+    EXPECT_EQ(shown.popupAmounts[0], 200) << "and its OK carries the price in gold";
     Requests().Clear();
     shown.popupOks[0]();
     ASSERT_EQ(Requests().To(Routes::DivinePower::ResetAll).size(), 1u);

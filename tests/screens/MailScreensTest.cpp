@@ -17,6 +17,7 @@
 #include "data/AbilityTrait.h"
 #include "data/AllianceBuilding.h"
 #include "data/CalculateUnit.h"
+#include "data/Equipment.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/Modifier.h"
@@ -35,6 +36,7 @@
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/hall/HeroThumbnail.h"
 #include "hud/ContentIcons.h"
+#include "hud/EquipmentFactor.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/UIUserProfile.h"
 #include "hud/widgets/AllianceFlagPreset.h"
@@ -711,6 +713,22 @@ TEST_F(MailScreensTest, ADungeonReportLostToAPlayerShowsTheWinnersPortraitAndNam
     const auto face = Client::AssetAssist::LoadIcon(first->Icon());
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(portrait->ProfileImage()->MGUIImage()->sprite(), face);
+
+    // With a portrait of index 0 in the table, that one (here not the first of the order).
+    ScopedTables tables;
+    auto zero = std::make_shared<Model::PlayerIcon>();
+    zero->id = 0;
+    zero->icon = "Portrait_02";
+    zero->order = 99;
+    tables.Extend<Model::PlayerIcon>("PlayerIcon", {zero});
+    ASSERT_NE(first->Icon(), zero->Icon());
+    popup->ClosePopupMenu();
+    bind->OnDetailMailView(mail);
+    popup = bind->DungeonReportPopup();
+    ASSERT_TRUE(popup != nullptr && popup->IsOpen);
+    ASSERT_NE(popup->DefeatedPortrait(), nullptr);
+    EXPECT_EQ(popup->DefeatedPortrait()->ProfileImage()->MGUIImage()->sprite(),
+              Client::AssetAssist::LoadIcon("Portrait_02"));
 }
 
 // ---- The detail and scout reports ----
@@ -818,6 +836,19 @@ TEST_F(MailScreensTest, TheScoutEquipmentRowShowsItsIconAndName) {
     EXPECT_EQ(item->Icon()->MGUIImage()->sprite(), sprite);
     ASSERT_NE(item->EquipmentName(), nullptr);
     EXPECT_EQ(item->EquipmentName()->Text().value_or(""), "Dragon Helm");
+
+    // Bound to an equipment family: its name, and its slot's icon (the blank image when none is found).
+    const auto helm = Model::Equipment::Get(2510002);
+    ASSERT_TRUE(helm);
+    const Client::EquipmentFactor own(helm, Model::EquipmentSlot::None);
+    EXPECT_EQ(own.Slot(), helm->Slot()) << "no slot given: the row's own";
+    EXPECT_EQ(own.ID(), helm->ID());
+    EXPECT_EQ(Client::EquipmentFactor(helm, Model::EquipmentSlot::Tome).Slot(), Model::EquipmentSlot::Tome);
+    ASSERT_NE(own.IconImage(), nullptr);
+    item->Setup(own);
+    EXPECT_EQ(item->EquipmentName()->Text().value_or(""), std::string(helm->Name()));
+    EXPECT_EQ(item->Icon()->MGUIImage()->sprite(), own.IconImage());
+    EXPECT_FLOAT_EQ(Client::EquipmentEffect("Attack", 7).EffectValue, 7.0f);
     Motor::Object::Destroy(row);
 }
 

@@ -218,6 +218,9 @@ TEST_F(MiniGameScreenTest, ARoundRunsFromTheBetToTheRewardAndTheNextRound) {
     finalHand[1] = {Suit::Cavalry, Rank::Seven};
     finalHand[3] = {Suit::Infantry, Rank::Five};
     EXPECT_EQ(Deal(finalHand), (std::vector<int32_t>{1, 3}));
+    // Dealt once, the DEAL button looks greyed: a second tap is not offered.
+    ASSERT_NE(screen->DealButton(), nullptr);
+    EXPECT_TRUE(screen->DealButton()->IsGrayScaled());
     FramesToReward();
     ASSERT_TRUE(screen->RewardPopup()->IsOpen);
     EXPECT_EQ(screen->State, States::Result);

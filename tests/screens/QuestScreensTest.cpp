@@ -185,6 +185,24 @@ TEST_F(QuestScreensTest, CompletedMainQuestsComeFirstAndAClaimOrGuidanceLeavesTh
               (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(GoalTrait::UseGold), 4}}));
 }
 
+// A quest that pays nothing is claimed without an empty reward popup.
+TEST_F(QuestScreensTest, AClaimThatPaysNothingOpensNoEmptyRewardPopup) {
+    auto rows = MainRows();
+    rows[2]->reward = Gold(0);
+    tables.Replace<Model::Quest>("Quest", rows);
+    Spend(10);
+    auto* popup = OpenClosed<UIQuestPopup>(UIQuestPopup::AssetPath);
+    ASSERT_NE(popup, nullptr);
+    popup->OpenPopupMenu();
+    Frame();
+    Motor::Transform* content = popup->transform()->Find("Group_List/Quest_Scroll_View/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(popup->QuestData().front()->Factor->ID(), 3000003);
+    TapNode(content->GetChild(0)->Find("Group_Btn/Btn1"));
+    EXPECT_EQ(Requests().To(Routes::Quest::CompleteMain).size(), 1u) << "the claim is made";
+    EXPECT_TRUE(rewards.empty()) << "an empty reward popup opened";
+}
+
 // The advisor stands in his frame below the lists: drawn inside it, nowhere under a quest row.
 TEST_F(QuestScreensTest, TheAdvisorStandsInHisFrameBelowTheLists) {
     AddSampleTemplate("Skeleton_Prefab/AdvisorFigure");

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/scene/PrefsAssistor.h"
@@ -212,6 +213,16 @@ TEST_F(JailScreensTest, ABailRowShowsTheLordsAllianceTagTheHerosStarsAndThumbnai
     EXPECT_EQ(stars(rows[7010002]), 4);
     EXPECT_EQ(std::count(thumbnails.begin(), thumbnails.end(), 7010002), 1);
     EXPECT_EQ(std::count(thumbnails.begin(), thumbnails.end(), 7010001), 1);
+    // Another lord's rows wear the second tag.
+    auto shown = [](Client::RequestBailListItem* row, const char* path) {
+        Motor::Transform* node = row->transform()->Find(path);
+        return node != nullptr && node->gameObject()->activeSelf();
+    };
+    for (auto* row : {rows[7010001], rows[7010002]}) {
+        EXPECT_NE(dynamic_cast<Client::StrangerJailListItem*>(row), nullptr);
+        EXPECT_FALSE(shown(row, "Group_Tag1"));
+        EXPECT_TRUE(shown(row, "Group_Tag2"));
+    }
 }
 
 TEST_F(JailScreensTest, UnreadableCachedValuesAreDeletedAndFetchedAgain) {
@@ -288,19 +299,26 @@ TEST_F(JailScreensTest, TheDetailShowsTheGemsTheHerosRankOpensAndTheOwnersPortra
 }
 
 TEST_F(JailScreensTest, TheDialogsOfferTheirPresetsAndSendTheShownOneWhenNothingIsTyped) {
-    auto held = Hold(60, 7010001, 2 * 3600, 8 * 3600);
+    int32_t owner = 60;
     struct Case {
-        Client::JailAbstractRequestPopup::Kind kind;
+        std::function<Client::JailAbstractRequestPopup*()> make;
         int32_t preset;
+        std::string_view route;
     };
-    for (const Case c :
-         {Case{Client::JailAbstractRequestPopup::Kind::Release, Model::ExecutionMessagePreset::ReleaseID},
-          Case{Client::JailAbstractRequestPopup::Kind::Execute,
-               Model::ExecutionMessagePreset::ExecutionID}}) {
-        auto* dialog =
-            UI().LoadUI<Client::JailAbstractRequestPopup>(Client::JailAbstractRequestPopup::AssetPath);
+    const auto load = [this]<class Dialog>(std::type_identity<Dialog>) {
+        return [this]() -> Client::JailAbstractRequestPopup* {
+            return UI().LoadUI<Dialog>(Client::JailAbstractRequestPopup::AssetPath);
+        };
+    };
+    for (const Case& c : {Case{load(std::type_identity<Client::JailReleasePopup>{}),
+                               Model::ExecutionMessagePreset::ReleaseID, Routes::Jail::Release.Name},
+                          Case{load(std::type_identity<Client::JailExecutePopup>{}),
+                               Model::ExecutionMessagePreset::ExecutionID, Routes::Jail::Execute.Name}}) {
+        // Each dialog's confirm takes its captive out of the jail: each gets its own.
+        auto held = Hold(owner++, 7010001, 2 * 3600, 8 * 3600);
+        auto* dialog = c.make();
         ASSERT_NE(dialog, nullptr);
-        dialog->InitializeHeroInfo(held, c.kind);
+        dialog->InitializeHeroInfo(held);
         Client::Dropdown* presets = dialog->PresetDropdown();
         ASSERT_NE(presets, nullptr);
         const auto texts = Model::ExecutionMessagePreset::Texts(c.preset);
@@ -324,7 +342,10 @@ TEST_F(JailScreensTest, TheDialogsOfferTheirPresetsAndSendTheShownOneWhenNothing
         EXPECT_EQ(presets->Value(), 0);
         EXPECT_FALSE(dialog->PresetLabel()->gameObject()->activeSelf());
         dialog->Input()->MGUIInputField()->DeactivateInputField();
-        Motor::Object::Destroy(dialog->gameObject());
+        // The confirm sends the dialog's own request, with the message, and closes the dialog.
+        const std::size_t before = Requests().To(c.route).size();
+        dialog->OnConfirm();
+        EXPECT_EQ(Requests().To(c.route).size(), before + 1) << c.route;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/assets/AssetAssist.h"
 #include "controllers/WorldController.h"
 #include "data/ModifierTrait.h"
 #include "data/Troop.h"
@@ -20,8 +21,10 @@
 #include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
 #include "net/connection/Routes.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/UITextExtension.h"
 #include "world/features/WatchtowerPopups.h"
@@ -270,6 +273,52 @@ TEST_F(WatchtowerScreensTest, AnIncomingRallysParticipantsShowLevelAndPortraitAn
     Frame();
     ASSERT_NE(loose->SelectedObject(), nullptr);
     EXPECT_FALSE(loose->SelectedObject()->activeSelf());
+}
+
+// A troop row wears its own troop's tier, a hell gate's enemy row as well, with the troop's hell-gate name.
+TEST_F(WatchtowerScreensTest, ATroopRowWearsItsTroopsTier) {
+    std::shared_ptr<const Model::Troop> high;
+    for (const auto& troop : Model::Troop::All())
+        if (troop && troop->Tier() > 1 && (!high || troop->Tier() < high->Tier())) high = troop;
+    ASSERT_TRUE(high) << "the sample troops stand in more than one tier";
+    LoadSampleAtlas("spriteatlas.ui_frame");
+    ASSERT_NE(Client::AssetAssist::LoadTierIcon(high->Tier()), nullptr);
+    ASSERT_NE(Client::AssetAssist::LoadTierIcon(high->Tier()), Client::AssetAssist::LoadTierIcon(1));
+    auto* row = UI().LoadUI<Client::UIFeatureTroopListItem>(Client::UIFeatureTroopListItem::AssetPath,
+                                                            CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(row, nullptr);
+    row->Initialize();
+    Motor::Transform* mark = row->transform()->Find("Image");
+    ASSERT_TRUE(mark != nullptr && mark->GetComponent<Client::Image>() != nullptr);
+    for (const bool hellGate : {false, true}) {
+        SCOPED_TRACE(hellGate ? "hell gate" : "march");
+        row->OnEnter(std::make_shared<Client::FeatureTroopRow>(
+            Client::FeatureTroopRow{high->ID(), 5, false, hellGate}));
+        EXPECT_EQ(mark->GetComponent<Client::Image>()->MGUIImage()->sprite(),
+                  Client::AssetAssist::LoadTierIcon(high->Tier()));
+    }
+}
+
+// A rally's header shows the second portrait frame and the count badge (its label as the template has it);
+// the detail of a plain attack opened next hides both again.
+TEST_F(WatchtowerScreensTest, TheRallyFramesShowOnlyForARally) {
+    auto rally = Alert(8, MarchAlertTrait::RallyPreparation, 60);
+    rally->Rally = std::make_shared<Model::World::WarRally>();
+    Hub().World().AddAlert({rally, Alert(9, MarchAlertTrait::Attack, 60)});
+    auto* detail = UI().LoadUI<UIWatchtowerDetailPopup>(UIWatchtowerDetailPopup::AssetPath,
+                                                        CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(detail, nullptr);
+    const auto& frames = detail->RallyFrames();
+    ASSERT_TRUE(frames[0] && frames[1]);
+    EXPECT_EQ(frames[0]->name(), "Photo_Frame2");
+    EXPECT_EQ(frames[1]->name(), "Num_Count");
+    ASSERT_NE(detail->RallyPlayerCountLabel(), nullptr);
+    const auto templateText = detail->RallyPlayerCountLabel()->Text();
+    detail->Open(8);
+    EXPECT_TRUE(frames[0]->activeSelf() && frames[1]->activeSelf());
+    EXPECT_EQ(detail->RallyPlayerCountLabel()->Text(), templateText);
+    detail->Open(9);
+    EXPECT_FALSE(frames[0]->activeSelf() || frames[1]->activeSelf());
 }
 
 } // namespace

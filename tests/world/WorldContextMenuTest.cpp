@@ -119,6 +119,8 @@ protected:
         // The HUD's march composer, as the client registers it.
         AddSampleTemplate(Client::Marches::UIMarchTroopOrganizer::AssetPath);
         AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
+        // The march list's row.
+        AddSampleTemplate(Client::UIMarchQueue::AssetPath);
         Client::RegisterWorldFeatureScreens();
         world = SampleWorld::Start([this] { Frame(); });
     }
@@ -1085,6 +1087,13 @@ TEST_F(WorldContextMenuTest, AMovedCastleBlocksInputUntilItLandsAndAnAbsentOneOn
 }
 
 TEST_F(WorldContextMenuTest, TheMarchListCentresOnItsMarchAndItsCheckButtonFindsTheBattleFirst) {
+    // A row's march shows in the middle of what the HUD leaves of the screen.
+    auto framed = [this](Motor::Vector3 at) {
+        const Motor::Rect free = world->MenuFreeArea();
+        const Motor::Vector2 seen = ScreenOf(at);
+        EXPECT_NEAR(seen.x, free.center().x, 1.5f);
+        EXPECT_NEAR(seen.y, free.center().y, 1.5f);
+    };
     const Coordinate farm(castle.X + 3, castle.Y);
     auto site = SampleWorld::Spawned(farm, Farm, Clock());
     site->UpdateUserData(User(), ReportedMarch(User().ID(), 1, 100, Clock()));
@@ -1104,18 +1113,13 @@ TEST_F(WorldContextMenuTest, TheMarchListCentresOnItsMarchAndItsCheckButtonFinds
     preparing->SetProgress(0.0);
     preparing->SetUpdateTime(Clock().AddMinutes(-1));
     world->OnClickMarchQueue(QueueRow(preparing->ID(), Client::MarchButtonType::Speed));
-    const Motor::Vector3 start =
-        Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X, castle.Y, 2);
-    EXPECT_NEAR(world->Camera->CameraPosition().x, start.x, 0.01f);
-    EXPECT_NEAR(world->Camera->CameraPosition().z, start.z, 0.01f);
+    framed(Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X, castle.Y, 2));
     // A march whose end is its last update stands at its end (no division by zero).
     preparing->SetStatus(MarchStatus::Marching);
     preparing->SetUpdateTime(Clock());
     preparing->SetOriginalEndTime(Clock());
     world->OnClickMarchQueue(QueueRow(preparing->ID(), Client::MarchButtonType::Speed));
-    const Motor::Vector3 end =
-        Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, 2);
-    EXPECT_NEAR(world->Camera->CameraPosition().x, end.x, 0.01f);
+    framed(Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, 2));
     // The view centres on the block the march's path ends at: a hell gate as a monster, a flag's four
     // tiles, a march of no known kind on its one tile.
     struct Target {
@@ -1127,10 +1131,8 @@ TEST_F(WorldContextMenuTest, TheMarchListCentresOnItsMarchAndItsCheckButtonFinds
         SCOPED_TRACE(static_cast<int>(target.trait));
         preparing->SetTrait(target.trait);
         world->OnClickMarchQueue(QueueRow(preparing->ID(), Client::MarchButtonType::Speed));
-        const Motor::Vector3 at =
-            Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, target.size);
-        EXPECT_NEAR(world->Camera->CameraPosition().x, at.x, 0.01f);
-        EXPECT_NEAR(world->Camera->CameraPosition().z, at.z, 0.01f);
+        framed(
+            Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, target.size));
     }
     preparing->SetTrait(MarchTrait::AttackUser);
 
@@ -1420,6 +1422,39 @@ TEST_F(WorldContextMenuTest, AnEndedExpeditionClosesItsPopup) {
     Requests().Notice(Notices::World::UpdateMarch, back);
     Frame();
     EXPECT_FALSE(popup->IsOpen);
+}
+
+// A tap on a gathering march's row in the open list frames its site beside the list: the site's menu
+// opens clear of the row and its Return button.
+TEST_F(WorldContextMenuTest, AMarchRowsTapOpensItsSitesMenuBesideTheList) {
+    const Coordinate farm(castle.X + 3, castle.Y);
+    auto site = SampleWorld::Spawned(farm, Farm, Clock());
+    site->UpdateUserData(User(), ReportedMarch(User().ID(), 1, 100, Clock()));
+    Send({site});
+    auto gathering = OwnMarch(1, farm, MarchStatus::Gathering);
+    Requests().Notice(Notices::World::UpdateMarch, gathering);
+    Frame();
+    Client::UIMarchQueueList* list = world->WorldHUD()->MarchQueueList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->ListParent(), nullptr);
+    if (!list->ListParent()->activeInHierarchy()) list->ToggleList();
+    Frame();
+    std::vector<Client::UIMarchQueue*> rows;
+    for (Client::UIMarchQueue* row : list->Rows())
+        if (row->gameObject()->activeInHierarchy() && row->MarchID() == gathering->ID()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(rows[0]->clickQueueEvent);
+    rows[0]->clickQueueEvent(rows[0]);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Open()->GetTileModel()->Location(), farm);
+    const Motor::Rect menu = Open()->DrawnArea();
+    const Motor::Rect row =
+        Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(rows[0]->transform()));
+    EXPECT_FALSE(menu.Overlaps(row)) << "the site's menu (" << menu.xMin() << ".." << menu.xMax()
+                                     << ") covers the march's row (" << row.xMin() << ".." << row.xMax()
+                                     << ")";
 }
 
 TEST_F(WorldContextMenuTest, AMarchTheServerReportsJoinsTheMarchListOnTheMap) {

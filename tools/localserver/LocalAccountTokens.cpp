@@ -40,6 +40,7 @@ bool LocalAccountTokens::Admit(const Model::LoginParameter* parameter) {
     std::lock_guard lock(mutex);
     const auto [entry, added] = bound.try_emplace(*account, digest);
     if (!added) return Same(entry->second, digest);
+    ++changes;
     order.push_back(*account);
     while (order.size() > MaxAccounts) {
         bound.erase(order.front());
@@ -87,6 +88,7 @@ void LocalAccountTokens::Restore(const std::vector<std::string>& saved) {
     std::lock_guard lock(mutex);
     bound.clear();
     order.clear();
+    ++changes;
     for (std::size_t i = 0; i + 1 < saved.size(); i += 2) {
         const std::string& account = saved[i];
         const std::string& text = saved[i + 1];
@@ -104,6 +106,11 @@ void LocalAccountTokens::Restore(const std::vector<std::string>& saved) {
         bound.erase(order.front());
         order.pop_front();
     }
+}
+
+uint64_t LocalAccountTokens::Changes() const {
+    std::lock_guard lock(mutex);
+    return changes;
 }
 
 } // namespace Tarnwick::Skarvo::Tools

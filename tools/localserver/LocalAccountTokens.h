@@ -41,6 +41,8 @@ public:
     // the bindings taken back from such a list, in place of those held (a pair it cannot read is left out).
     std::vector<std::string> Saved() const;
     void Restore(const std::vector<std::string>& saved);
+    // Counts the changes of the bindings (the game file encodes them again only then).
+    uint64_t Changes() const;
 
     // The account's name a login binds ("<platform number>:<key>"), or nothing for a login without a key.
     static std::optional<std::string> AccountName(const Model::LoginParameter* parameter);
@@ -50,6 +52,7 @@ private:
     mutable std::mutex mutex;
     std::map<std::string, Digest> bound;
     std::deque<std::string> order; // the bound accounts, oldest first
+    uint64_t changes = 0;
 };
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -83,7 +83,7 @@ std::optional<AllianceMemberGrade> GradeOf(std::optional<int32_t> value) {
 
 // A handler run under the alliances' lock; a rule's refusal is answered with its code, anything else
 // thrown with a general refusal the client shows (the request changed nothing it can see).
-template <class F> auto Ruled(std::mutex* mutex, F handler) {
+template <class F> auto Ruled(CountedMutex* mutex, F handler) {
     return [mutex, handler = std::move(handler)](const ReceivedRequest& request) {
         std::lock_guard lock(*mutex);
         try {
@@ -305,17 +305,25 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                         return ServerReply::None();
                     }));
 
-    // The Master's flag preset, kept with the alliance (the client sends it without waiting for an answer);
-    // another member's is refused as the client's grade check refuses it.
+    // The Master's flag preset, kept with the alliance and paid from his gold at the preset's price (the
+    // client sends it without waiting for an answer and pays the same from its copy); another member's is
+    // refused as the client's grade check refuses it, one he cannot pay as the editor refuses it.
     server.SetRoute(Routes::Alliance::SetFlagPreset,
-                    Ruled(directory.Mutex, [ownAlliance](const ReceivedRequest& request) {
+                    Ruled(directory.Mutex, [host, ownAlliance](const ReceivedRequest& request) {
                         const auto shape = Arg<int32_t>(request, 0);
                         const auto color = Arg<int32_t>(request, 1);
                         const auto mark = Arg<int32_t>(request, 2);
+                        const auto player = Current(*host, request.UserID);
+                        if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
                         const auto alliance = ownAlliance(request.UserID);
                         if (alliance->Member().MasterUserID() != request.UserID)
                             return Refused(ExceptionCode::AllianceAccessDenied);
                         if (!shape || !color || !mark) return Refused(ExceptionCode::NetInvalidPacket);
+                        const int32_t price =
+                            Model::AllianceComponents::AllianceFlagComponent::PresetChangePrice();
+                        if (player->Inventory().Gold() < price)
+                            return Refused(ExceptionCode::GeneralInsufficientCash);
+                        player->Inventory().PayGold(price, false, true);
                         alliance->Flag().SetPreset(*shape, *color, *mark);
                         return ServerReply::None();
                     }));

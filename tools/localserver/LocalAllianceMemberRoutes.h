@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+
+#include "tools/localserver/LocalGameKeeper.h"
 #include <string>
 
 namespace Tarnwick::Skarvo::Model {
@@ -29,7 +31,7 @@ struct AllianceDirectory {
     std::function<std::shared_ptr<Model::Alliance>(int32_t allianceID)> Find;
     // Whether an alliance other than `allianceID` holds the name (the tag with `shortName`), in any case.
     std::function<bool(const std::string& text, bool shortName, int32_t allianceID)> Taken;
-    std::mutex* Mutex = nullptr;
+    CountedMutex* Mutex = nullptr;
     // Whether the player holds the throne (empty: nobody does).
     std::function<bool(int32_t userID)> Reigns;
 };

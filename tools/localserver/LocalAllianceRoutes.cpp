@@ -171,7 +171,8 @@ Model::AllianceMember MemberOf(const LocalGameServer& server, int32_t userID, Al
 }
 
 struct AllianceWorld {
-    std::mutex mutex;
+    // Every lock counts as a change of the alliances (the game file encodes them again only then).
+    CountedMutex mutex;
     std::map<int32_t, AlliancePtr> alliances;
     int32_t nextID = FirstFoundedID;
 
@@ -621,7 +622,7 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
     server.KeepPart(
         "alliances",
         {[world] {
-             std::lock_guard lock(world->mutex);
+             CountedMutex::Quiet lock(world->mutex);
              std::vector<AlliancePtr> all;
              for (const auto& [id, alliance] : world->alliances)
                  all.push_back(alliance);
@@ -639,6 +640,10 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
                  world->alliances = read;
                  world->nextID = std::max(world->nextID, nextID);
              };
+         },
+         [world] {
+             CountedMutex::Quiet lock(world->mutex);
+             return world->mutex.Locks();
          }});
     // A login hands the player's alliance to his client with his record; a returning player comes into the
     // sample alliance his record names (or, without the sample alliance, out of it with its gifts).
@@ -1057,8 +1062,9 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
             std::lock_guard lock(world->mutex);
             use(world->Of(userID).get());
         };
+    // The map only reads the alliance: its look-ups change nothing to keep.
     return [world](int32_t userID, const std::function<void(const Model::World::MapAlliance*)>& use) {
-        std::lock_guard lock(world->mutex);
+        CountedMutex::Quiet lock(world->mutex);
         const auto alliance = world->Of(userID);
         use(alliance.get());
     };

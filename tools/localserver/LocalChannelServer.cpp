@@ -1,6 +1,7 @@
 #include "tools/localserver/LocalChannelServer.h"
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -167,9 +168,8 @@ public:
 
     void Publish(const std::string& channel, const std::string& event, const std::string& data) override {
         asio::post(endpoint.get_io_service(), [this, channel, event, data] {
-            const std::string text = Text(Json{{"event", event}, {"channel", channel}, {"data", data}});
-            for (auto& [hdl, peer] : peers)
-                if (peer.channels.count(channel)) Send(hdl, text);
+            lines.push_back({channel, Text(Json{{"event", event}, {"channel", channel}, {"data", data}})});
+            if (lines.size() == 1) Pump();
         });
     }
 
@@ -191,9 +191,17 @@ private:
         uint64_t lastActivity = 0;
         // Closed for falling behind: nothing more is queued for it.
         bool dropped = false;
+        // What waited for it when it was last looked at, and when it last took some of it (or had
+        // nothing waiting): a subscriber that reads keeps this recent, one that never reads does not.
+        std::size_t lastQueued = 0;
+        std::chrono::steady_clock::time_point lastTaken = std::chrono::steady_clock::now();
     };
     using Handle = websocketpp::connection_hdl;
     using Peers = std::map<Handle, Peer, std::owner_less<Handle>>;
+    // The published lines not sent yet (channel, text), and how many moments the first has waited.
+    std::deque<std::pair<std::string, std::string>> lines;
+    int waits = 0;
+    static constexpr int MaxWaits = 50;
 
     void SetupTls();
 
@@ -213,10 +221,13 @@ private:
             Drop(hdl);
             return;
         }
-        // The bound of all the queues together falls on the connections that hold them: the one furthest
-        // behind goes first (this one too, counted with the message), never one that keeps up.
+        // The bound of all the queues together falls on the connections that hold them and do not read:
+        // the one that has taken nothing of its queue for longest goes first (this one too, counted with
+        // the message), never one that keeps taking its lines. A burst fills every queue alike, so the
+        // size of a queue alone does not tell a reader from one that never reads.
         while (QueuedBytes() + text.size() > options.MaxQueuedBytesTotal) {
-            std::optional<Handle> furthest;
+            std::optional<Handle> stalest;
+            std::chrono::steady_clock::time_point oldest{};
             std::size_t most = 0;
             for (const auto& [other, state] : peers) {
                 if (state.dropped) continue;
@@ -225,16 +236,57 @@ private:
                 if (missing || !queued) continue;
                 const std::size_t bytes =
                     queued->get_buffered_amount() + (queued == connection ? text.size() : 0);
-                if (bytes > most) {
+                if (bytes == 0) continue;
+                if (!stalest || state.lastTaken < oldest || (state.lastTaken == oldest && bytes > most)) {
+                    stalest = other;
+                    oldest = state.lastTaken;
                     most = bytes;
-                    furthest = other;
                 }
             }
-            if (!furthest) break;
-            Drop(*furthest);
-            if (endpoint.get_con_from_hdl(*furthest, ec) == connection) return;
+            if (!stalest) break;
+            Drop(*stalest);
+            if (endpoint.get_con_from_hdl(*stalest, ec) == connection) return;
         }
         connection->send(text, websocketpp::frame::opcode::text);
+        if (peer != peers.end()) peer->second.lastQueued = connection->get_buffered_amount();
+    }
+
+    // The published lines go out in order. A line that would pass the total bound waits a moment (a few
+    // turns of the server's loop, in which the writes done are taken off the queues) before the bound
+    // falls on anyone: a burst posts its lines faster than any write completes, and only once the writes
+    // have had their turn does a reader's queue show that it reads.
+    void Pump() {
+        while (!lines.empty()) {
+            const auto& [channel, text] = lines.front();
+            NoteProgress();
+            std::size_t subscribed = 0;
+            for (const auto& [hdl, peer] : peers)
+                if (!peer.dropped && peer.channels.count(channel)) ++subscribed;
+            if (QueuedBytes() + text.size() * subscribed > options.MaxQueuedBytesTotal && waits < MaxWaits) {
+                ++waits;
+                endpoint.set_timer(1, [this](const std::error_code& e) {
+                    if (!e) Pump();
+                });
+                return;
+            }
+            waits = 0;
+            for (auto& [hdl, peer] : peers)
+                if (peer.channels.count(channel)) Send(hdl, text);
+            lines.pop_front();
+        }
+    }
+
+    // Notes whether each connection took some of what waited for it since it was last looked at.
+    void NoteProgress() {
+        const auto now = std::chrono::steady_clock::now();
+        for (auto& [hdl, peer] : peers) {
+            std::error_code ec;
+            const auto connection = endpoint.get_con_from_hdl(hdl, ec);
+            if (ec || !connection) continue;
+            const std::size_t queued = connection->get_buffered_amount();
+            if (queued == 0 || queued < peer.lastQueued) peer.lastTaken = now;
+            peer.lastQueued = queued;
+        }
     }
 
     // Too far behind: ended without its queue (a close handshake would wait behind it), from a handler of

@@ -39,6 +39,40 @@ using KeptRecords = std::map<std::string, std::vector<uint8_t>>;
 // in does not fail.
 // `Changes`, when given, counts the part's changes: a save whose count is the one the file last got skips
 // the part's Save (its records stand as written). Without it the part is encoded at every save.
+// The lock of a part whose holders change it in many places: every lock counts as a change (a holder that
+// only read costs the next save one encoding of the part, never a change it does not write), so the part's
+// `Changes` is the count of its locks.
+class CountedMutex {
+public:
+    void lock() {
+        inner.lock();
+        ++locks;
+    }
+    bool try_lock() {
+        if (!inner.try_lock()) return false;
+        ++locks;
+        return true;
+    }
+    void unlock() { inner.unlock(); }
+    // Under the lock: the count of locks so far.
+    uint64_t Locks() const { return locks; }
+    // A lock that does not count: the save's own, and the reading of the count.
+    class Quiet {
+    public:
+        explicit Quiet(CountedMutex& mutex) : mutex(mutex) { mutex.inner.lock(); }
+        ~Quiet() { mutex.inner.unlock(); }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        CountedMutex& mutex;
+    };
+
+private:
+    std::mutex inner;
+    uint64_t locks = 0;
+};
+
 struct KeptPart {
     std::function<KeptRecords()> Save;
     std::function<std::function<void()>(const KeptRecords&)> Read;

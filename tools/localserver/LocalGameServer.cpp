@@ -27,6 +27,7 @@
 #include "core/ExceptionCode.h"
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
+#include "core/StoreReceipt.h"
 #include "core/TimeHelper.h"
 #include "core/UniformRandom.h"
 #include "data/MagicValue.h"
@@ -113,6 +114,21 @@ void BringToNow(Model::User& player) {
     player.Quest().CheckDailyQuest(player.Now());
 }
 
+// A notice's frame body: its name, then each argument after its presence byte.
+std::vector<uint8_t> NoticeBody(const std::string& name, const std::vector<ValueBody>& args) {
+    Wire::ProtoWriter writer;
+    Wire::WriteValue<std::string>(name, writer);
+    for (const auto& arg : args) {
+        const uint8_t presence = arg ? 1 : 0;
+        writer.WriteRaw(&presence, 1);
+        if (!arg) continue;
+        const auto scope = writer.BeginScope();
+        writer.WriteRaw(arg->data(), arg->size());
+        writer.EndScope(scope);
+    }
+    return writer.ToVector();
+}
+
 } // namespace
 
 struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Impl> {
@@ -165,6 +181,10 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // logins go first).
     std::map<std::size_t, std::shared_ptr<Model::User>> players;
     std::map<std::size_t, std::string> playerAccounts;
+    // Each open session's peer (its remote address), and when each peer made its newest new accounts
+    // (Options::MaxNewAccountsPerPeer), oldest first.
+    std::map<std::size_t, std::string> sessionPeers;
+    std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> newAccounts;
     std::unique_ptr<LocalChatService> chat;
     // Each account's player, and the game file (Options::GameFile).
     std::unique_ptr<LocalGameKeeper> keeper;
@@ -191,14 +211,28 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         uint8_t buffer[4096];
         // Runs while the key block or a frame is unfinished; closes the session when it expires.
         asio::steady_timer stall;
+        // Runs from the accept until the login; closes a session that has not logged in by then.
+        asio::steady_timer loginWatch;
         std::size_t framesTaken = 0;
+        // A session past the cap: its handshake is answered with the server's busy notice, then it closes.
+        bool refusing = false;
 
         Session(Impl& server, asio::ip::tcp::socket socket)
-            : server(server), socket(std::move(socket)), stall(server.io) {}
+            : server(server), socket(std::move(socket)), stall(server.io), loginWatch(server.io) {}
 
         void Start() {
             WatchStall();
+            loginWatch.expires_after(server.options.LoginTimeout);
+            loginWatch.async_wait([weak = weak_from_this()](const asio::error_code& e) {
+                if (e) return;
+                if (auto self = weak.lock(); self && !self->LoggedIn()) self->Close();
+            });
             Read();
+        }
+
+        bool LoggedIn() const {
+            std::lock_guard lock(server.mutex);
+            return server.players.contains(number);
         }
 
         // Armed before the handshake and whenever a frame is left partly received; off between frames.
@@ -293,6 +327,20 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 }
                 Write(std::move(cipher));
                 if (fault != HandshakeFault::None) return;
+                if (refusing) {
+                    Frame busy;
+                    busy.Body = NoticeBody(
+                        std::string(Notices::Server::Exception.Name),
+                        {RouteValues::Body(static_cast<int32_t>(ExceptionCode::GeneralServerBusy))});
+                    SendFrame(busy);
+                    closeAfterWrite = true;
+                    inbox.clear();
+                    return;
+                }
+            }
+            if (refusing) {
+                inbox.clear(); // a refused session's requests are not served
+                return;
             }
             while (handshaken) {
                 auto frame = TakeClientFrame(cipherer, inbox, clientSequence);
@@ -390,6 +438,11 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         void Close() {
             asio::error_code ignored;
             stall.cancel();
+            loginWatch.cancel();
+            {
+                std::lock_guard lock(server.mutex);
+                server.sessionPeers.erase(number);
+            }
             socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
             socket.close(ignored);
         }
@@ -407,6 +460,28 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         });
         return sessions.size();
     }
+    // The connections past the cap being told the server is busy.
+    std::vector<std::weak_ptr<Session>> refusing;
+    std::size_t Refusing() {
+        std::erase_if(refusing, [](const std::weak_ptr<Session>& weak) {
+            const auto session = weak.lock();
+            return !session || !session->socket.is_open();
+        });
+        return refusing.size();
+    }
+    // Closes the oldest open session that has not logged in; false when every one has.
+    bool DropOldestWaiting() {
+        for (auto& weak : sessions)
+            if (auto session = weak.lock(); session && session->socket.is_open() && !session->LoggedIn()) {
+                Logger::Info("Local game server: session {0} has not logged in; a new connection takes its "
+                             "place",
+                             {FormatArg(session->number)});
+                session->Close();
+                OpenSessions();
+                return true;
+            }
+        return false;
+    }
 
     void Accept() {
         acceptor.async_accept(
@@ -421,15 +496,21 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                     return;
                 }
                 asio::error_code ignored;
-                if (self->OpenSessions() >= self->options.MaxSessions) {
-                    socket.close(ignored);
+                // At the cap the oldest session not logged in gives its place; with every session logged
+                // in the new one is told the server is busy (a few at once), or closed.
+                bool refusing = false;
+                if (self->OpenSessions() >= self->options.MaxSessions && !self->DropOldestWaiting()) {
+                    refusing = self->Refusing() < self->options.MaxRefusing;
                     {
                         std::lock_guard lock(self->mutex);
                         ++self->refusedSessions;
                     }
                     self->changed.notify_all();
-                    self->Accept();
-                    return;
+                    if (!refusing) {
+                        socket.close(ignored);
+                        self->Accept();
+                        return;
+                    }
                 }
                 socket.set_option(asio::ip::tcp::no_delay(true), ignored);
                 // A peer that vanished between frames (no close ever comes) is found by the keep-alive
@@ -439,12 +520,18 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
                 ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
                 ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+                const auto peer = socket.remote_endpoint(ignored);
                 auto session = std::make_shared<Session>(*self, std::move(socket));
+                session->refusing = refusing;
                 {
                     std::lock_guard lock(self->mutex);
                     session->number = ++self->sessionCount;
+                    self->sessionPeers[session->number] = peer.address().to_string();
                 }
-                self->sessions.push_back(session);
+                if (refusing)
+                    self->refusing.push_back(session);
+                else
+                    self->sessions.push_back(session);
                 self->changed.notify_all();
                 session->Start();
                 self->Accept();
@@ -490,6 +577,22 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
 
     // The login's player: the account's own as it stood, else a new one; none when the game holds as many
     // accounts as it may (a kept player is never dropped for a newcomer).
+    // Under the lock: whether the session's peer may make one more new account now; counts it when so.
+    bool TakeNewAccount(std::size_t session) {
+        const auto found = sessionPeers.find(session);
+        auto& made = newAccounts[found == sessionPeers.end() ? std::string() : found->second];
+        const auto now = std::chrono::steady_clock::now();
+        while (!made.empty() && now - made.front() >= options.NewAccountPeriod)
+            made.pop_front();
+        if (made.size() >= options.MaxNewAccountsPerPeer) return false;
+        made.push_back(now);
+        // Peers whose accounts are all a period old are forgotten.
+        std::erase_if(newAccounts, [&](const auto& entry) {
+            return !entry.second.empty() && now - entry.second.back() >= options.NewAccountPeriod;
+        });
+        return true;
+    }
+
     std::optional<std::vector<uint8_t>> FreshLogin(std::size_t session, const std::string& account) {
         const bool keyed = account.rfind("session ", 0) != 0;
         bool returning = false;
@@ -507,6 +610,12 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                     Logger::Warning("Local game server: the game holds {0} players, as many as it may; a new "
                                     "account gets none",
                                     {FormatArg(options.MaxPlayers)});
+                    return std::nullopt;
+                }
+                if (keyed && !TakeNewAccount(session)) {
+                    Logger::Warning("Local game server: a peer made {0} new accounts within the period; the "
+                                    "next one waits",
+                                    {FormatArg(options.MaxNewAccountsPerPeer)});
                     return std::nullopt;
                 }
                 player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers,
@@ -689,6 +798,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
 };
 
 LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>()) {
+    if (!StoreReceipt::IsKey(options.StoreKey)) options.StoreKey = StoreReceipt::NewKey();
+    if (!options.StoreKeyFile.empty() && !StoreReceipt::WriteKeyFile(options.StoreKeyFile, options.StoreKey))
+        throw std::runtime_error("the store key file cannot be written");
     impl->options = options;
     impl->keeper = std::make_unique<LocalGameKeeper>(options.MaxPlayers);
     if (!options.GameFile.empty())
@@ -707,6 +819,10 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
              return [weak, saved = std::move(saved)] {
                  if (auto self = weak.lock()) self->tokens.Restore(saved);
              };
+         },
+         [weak = std::weak_ptr<Impl>(impl)] {
+             auto self = weak.lock();
+             return self ? self->tokens.Changes() : uint64_t{0};
          }});
     if (!options.RequestLog.empty()) {
         impl->OpenRequestLog();
@@ -731,7 +847,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             (*parameter)->Key()->size() > MaxAccountKeyBytes)
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralStringLength));
         auto body = self->FreshLogin(request.Session, Impl::AccountOf(request));
-        if (!body) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::General));
+        if (!body) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralServerBusy));
         return ServerReply::Value(std::move(*body));
     };
     SetRoute(Routes::Account::Validate, [weak](const ReceivedRequest& request) {
@@ -877,7 +993,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallKeptItemRoutes(*this);
     InstallMarketRoutes(*this);
     InstallWorldFeatureRoutes(*this, options.AlliedNeighbour);
-    InstallServerListRoutes(*this);
+    InstallServerListRoutes(*this, impl->throne);
     InstallPlayerRoutes(*this);
 #if SKARVO_DEVELOPER_BUILD
     InstallQaRoutes(*this);
@@ -900,6 +1016,8 @@ LocalGameServer::~LocalGameServer() {
             timer->cancel();
         self->waiting.clear();
         for (auto& weak : self->sessions)
+            if (auto session = weak.lock()) session->Close();
+        for (auto& weak : self->refusing)
             if (auto session = weak.lock()) session->Close();
     });
     // With the acceptor and the sockets closed, every pending operation ends and the thread runs out.
@@ -991,6 +1109,19 @@ void LocalGameServer::WithAllianceOf(int32_t userID, const std::function<void(Mo
         use(nullptr);
 }
 
+const std::string& LocalGameServer::StoreKey() const {
+    return impl->options.StoreKey;
+}
+
+std::optional<std::string> LocalGameServer::AccountKey(std::size_t session) const {
+    std::lock_guard lock(impl->mutex);
+    const auto found = impl->playerAccounts.find(session);
+    if (found == impl->playerAccounts.end() || found->second.rfind("session ", 0) == 0) return std::nullopt;
+    const auto colon = found->second.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    return found->second.substr(colon + 1);
+}
+
 std::shared_ptr<Model::User> LocalGameServer::Player(int32_t userID) const {
     std::lock_guard lock(impl->mutex);
     // What a route looks up it may change: the next save encodes it.
@@ -1037,22 +1168,6 @@ void LocalGameServer::SetServerSequenceBase(int16_t base) {
     std::lock_guard lock(impl->mutex);
     impl->options.ServerSequenceBase = base;
 }
-
-namespace {
-std::vector<uint8_t> NoticeBody(const std::string& name, const std::vector<ValueBody>& args) {
-    Wire::ProtoWriter writer;
-    Wire::WriteValue<std::string>(name, writer);
-    for (const auto& arg : args) {
-        const uint8_t presence = arg ? 1 : 0;
-        writer.WriteRaw(&presence, 1);
-        if (!arg) continue;
-        const auto scope = writer.BeginScope();
-        writer.WriteRaw(arg->data(), arg->size());
-        writer.EndScope(scope);
-    }
-    return writer.ToVector();
-}
-} // namespace
 
 void LocalGameServer::PushNotice(const std::string& name, const std::vector<ValueBody>& args) {
     Frame frame;

@@ -79,6 +79,13 @@ public:
         // between frames may stay quiet for as long as it likes (the client has no heartbeat); one whose
         // peer has vanished is closed by the TCP keep-alive probes.
         std::chrono::milliseconds StallTimeout{15000};
+        // A session that has not logged in this long after it was accepted is closed, and at the cap a new
+        // connection takes the place of the oldest session not logged in yet: idle connections cannot
+        // hold the server from the players it can serve. Past the cap with every session logged in, a new
+        // connection is told the server is busy (ExceptionCode::GeneralServerBusy once its handshake is
+        // answered) and closed; at most MaxRefusing such at once, more are closed at once.
+        std::chrono::milliseconds LoginTimeout{5000};
+        std::size_t MaxRefusing = 8;
         // Fresh logins get the sample competitions and missions (tools/localserver/LocalEventRoutes.h).
         bool SampleEvents = false;
         // Fresh logins reign over the throne, which stands beside their castle with its posts
@@ -125,8 +132,14 @@ public:
         std::size_t MaxRequestLogBytes = 8u << 20;
         // The players kept: one per account (a new login of an account gets its player back on its new
         // session; a login that names no account is an account of its own). Past this many a new account's
-        // login is refused (ExceptionCode::General); no kept player is dropped for it.
+        // login is refused (ExceptionCode::GeneralServerBusy, which the client says once); no kept player
+        // is dropped for it.
         std::size_t MaxPlayers = 256;
+        // One peer (a remote address) makes at most this many new accounts in a period: a flood of fresh
+        // accounts from one peer cannot fill the game for everyone else (the next is refused
+        // GeneralServerBusy until the oldest of them is a period old).
+        std::size_t MaxNewAccountsPerPeer = 32;
+        std::chrono::seconds NewAccountPeriod{600};
         // The file the game is kept in between runs (tools/localserver/LocalGameKeeper.h); empty: the game
         // lasts as long as the server. With `NewGame` a file already there is set aside first.
         std::string GameFile{};
@@ -134,6 +147,12 @@ public:
         // The game file's bound in bytes (0: the disk's room only). A step whose save fails, past it or on a
         // full disk, is refused (ExceptionCode::General) and the game goes back to what the file holds.
         std::size_t MaxGameFileBytes = 256u << 20;
+        // The key the stand-in store signs the purchases it completes with (StoreReceipt, 64 hex digits):
+        // a purchase is paid only on a receipt signed for the paying account and the product. Empty: a
+        // new key is made when the server starts and, with `StoreKeyFile`, written there for the store
+        // (readable by the user alone). The key is never logged.
+        std::string StoreKey{};
+        std::string StoreKeyFile{};
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 
@@ -179,6 +198,12 @@ public:
     LocalGameKeeper::SaveCounts LastSave() const;
     // Adds a route file's part to every login result (the player's alliance), on the server's thread.
     void AddToLogins(std::function<void(Model::LoginResult&)> fill);
+
+    // The key purchases are verified with (Options::StoreKey, or the one made at the start).
+    const std::string& StoreKey() const;
+    // The account key the login of a session named (the platform's key, no platform number), or nothing
+    // for a session without a player or a login that named no account.
+    std::optional<std::string> AccountKey(std::size_t session) const;
 
     // The chat service when a channel server was given, else null.
     LocalChatService* Chat() const;

@@ -252,6 +252,18 @@ bool LocalGameStore::TryOpen(std::string& why, bool& otherVersion) {
             return false;
         }
         Statement shape(db, "SELECT name, body FROM records LIMIT 0");
+        // Records past the file's bound are no game this server wrote: the file is set aside before any
+        // of them is read (their lengths come from the records' headers, not from reading them).
+        if (maxBytes > 0) {
+            Statement size(db, "SELECT coalesce(sum(length(name) + length(body)), 0) FROM records");
+            const int64_t bytes = sqlite3_step(*size) == SQLITE_ROW ? sqlite3_column_int64(*size, 0) : 0;
+            if (bytes < 0 || static_cast<uint64_t>(bytes) > maxBytes) {
+                why = "its records hold " + std::to_string(bytes) + " bytes, past the bound of " +
+                      std::to_string(maxBytes);
+                Close();
+                return false;
+            }
+        }
     } catch (const WriteFailed& e) {
         Close();
         if (!IsDamage(e.Code)) StopAt(file, std::string("cannot be used (") + e.what() + ")");

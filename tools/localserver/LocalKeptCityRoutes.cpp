@@ -81,6 +81,7 @@ void StartFirstLevel(Model::User& user, int32_t slotID, int32_t familyID) {
     city.SetSlot(slotID, buildingKey);
     city.SetBuilding(buildingKey, familyID);
     city.AddQueue(std::make_shared<Model::CityQueue>(queueID, buildingKey, user.Time(), cost, 0));
+    user.Statistics().StartConstruction(first->FamilyID(), first->Level());
 }
 
 // The standing building at the key with no construction on it.
@@ -219,6 +220,7 @@ void Instant(Model::User& user, int32_t slotID, int32_t familyID) {
     city.SetSlot(slotID, buildingKey);
     city.SetBuilding(buildingKey, familyID);
     city.Upgrade(buildingKey);
+    user.Statistics().StartConstruction(first->FamilyID(), first->Level());
     LevelReached(user, buildingKey);
 }
 

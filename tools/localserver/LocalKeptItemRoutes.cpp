@@ -133,8 +133,8 @@ void InstallKeptItemRoutes(LocalGameServer& server) {
                             return ServerReply::Empty();
                         });
                     });
-    // A use of held items or, short of them, of one item's price in gold whatever the count. A march's
-    // speed-up is the march routes' (which take a held item): here only its price is paid.
+    // A use of held items, the missing ones bought at the item's gold price each. A march's speed-up is
+    // the march routes' (which take a held item): here only the price of the missing ones is paid.
     server.SetRoute(Routes::Item::BuyAndUse,
                     [host, marches = server.Handler(std::string(Routes::Item::BuyAndUse.Name))](
                         const ReceivedRequest& request) {
@@ -142,20 +142,17 @@ void InstallKeptItemRoutes(LocalGameServer& server) {
                         bool march = false;
                         reply = OnUse(*host, request, [&](Model::User& user, const Use& use) {
                             auto& inventory = user.Inventory();
-                            const bool held = inventory.GetItemCount(use.itemID) >= use.count;
-                            if (!held && inventory.Gold() < use.item->Cash())
-                                Refuse(ExceptionCode::GeneralInsufficientCash);
+                            auto plan = inventory.PlanBuyAndUse(*use.item, use.count);
+                            inventory.CheckBuyAndUse(plan);
                             if (use.item->ModifierTrait() == ModifierTrait::ShortenMarchRate) {
-                                if (!held) inventory.PayGold(use.item->Cash(), false, true);
+                                plan.used = 0;
+                                inventory.TakeBuyAndUse(use.itemID, plan);
                                 march = true;
                                 return ServerReply::Empty();
                             }
                             Effect(user, *use.item, use.count, use.target, use.modifier, false);
                             Effect(user, *use.item, use.count, use.target, use.modifier, true);
-                            if (held)
-                                inventory.RemoveItem(use.itemID, use.count);
-                            else
-                                inventory.PayGold(use.item->Cash(), false, true);
+                            inventory.TakeBuyAndUse(use.itemID, plan);
                             return ServerReply::Empty();
                         });
                         if (march && marches) return marches(request);

@@ -161,21 +161,53 @@ struct Box {
     std::map<int64_t, MailPtr> mails;
 };
 
+bool RewardWaiting(const Mail& mail) {
+    return mail.Reward() && !mail.IsRewardReceived();
+}
+
+// The reports a box lets go first when it is full: those the game writes by itself, any number of times.
+bool IsReport(const Mail& mail) {
+    switch (mail.Category()) {
+    case MailCategory::Battle:
+    case MailCategory::Scout:
+    case MailCategory::Hunt:
+    case MailCategory::Dungeon:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class MailStore {
 public:
     explicit MailStore(LocalGameServer& server) : server(server) {}
 
+    // The player's box, for a route that may change it (the next save encodes the boxes again), and for
+    // one that only reads it.
     template <class F> auto With(int32_t userID, F action) {
         const auto lord = LordOfNewBox(userID);
         std::lock_guard lock(mutex);
+        ++changes;
         return action(BoxOf(userID, lord.get()));
+    }
+    template <class F> auto Look(int32_t userID, F action) {
+        const auto lord = LordOfNewBox(userID);
+        std::lock_guard lock(mutex);
+        return action(static_cast<const Box&>(BoxOf(userID, lord.get())));
+    }
+    uint64_t Changes() {
+        std::lock_guard lock(mutex);
+        return changes;
     }
     // A new mail in the player's box, sent now.
     void Deliver(int32_t userID, MailCategory category, const std::function<void(Mail&)>& fill) {
         const auto lord = LordOfNewBox(userID);
         std::lock_guard lock(mutex);
-        MailPtr mail = Make(BoxOf(userID, lord.get()), category, userID, TimeSpan::Zero);
+        ++changes;
+        Box& box = BoxOf(userID, lord.get());
+        MailPtr mail = Make(box, category, userID, TimeSpan::Zero);
         if (fill) fill(*mail);
+        BoundMailBox(box.mails);
     }
 
 private:
@@ -194,6 +226,7 @@ private:
         if (found != boxes.end()) return found->second;
         Box& box = boxes[userID];
         Fill(box, userID, lord);
+        ++changes;
         return box;
     }
 
@@ -311,6 +344,7 @@ public:
             std::lock_guard lock(mutex);
             const auto box = boxes.find(me);
             if (box == boxes.end()) continue;
+            ++changes;
             for (const auto& [id, mail] : box->second.mails) {
                 if (!mail || !mail->content) continue;
                 Model::Mails::MailContent& content = *mail->content;
@@ -354,6 +388,7 @@ public:
         return [this, read = std::move(read), all = std::move(all), nextRead] {
             std::lock_guard lock(mutex);
             boxes = read;
+            ++changes;
             nextID = std::max(nextID, nextRead);
             if (LocalChatService* chat = server.Chat())
                 for (const auto& mail : all)
@@ -366,11 +401,9 @@ private:
     std::mutex mutex;
     std::map<int32_t, Box> boxes;
     int64_t nextID = 1001;
+    // Counts what may have changed a box (the game file encodes the boxes again only then).
+    uint64_t changes = 0;
 };
-
-bool RewardWaiting(const Mail& mail) {
-    return mail.Reward() && !mail.IsRewardReceived();
-}
 
 MailList Listed(const Box& box, std::optional<MailCategory> category, bool unreadOnly) {
     MailList list;
@@ -383,6 +416,22 @@ MailList Listed(const Box& box, std::optional<MailCategory> category, bool unrea
 }
 
 } // namespace
+
+void BoundMailBox(std::map<int64_t, std::shared_ptr<Model::Mails::Mail>>& mails) {
+    while (mails.size() > MaxMailsPerBox) {
+        auto oldest = mails.end();
+        for (auto it = mails.begin(); it != mails.end(); ++it) {
+            if (!it->second || RewardWaiting(*it->second)) continue;
+            if (IsReport(*it->second)) {
+                oldest = it;
+                break;
+            }
+            if (oldest == mails.end()) oldest = it;
+        }
+        if (oldest == mails.end()) return;
+        mails.erase(oldest);
+    }
+}
 
 void SetUpMailPlayer(Model::User& user) {
     auto& reports = *user.World().gatheringReports;
@@ -412,11 +461,12 @@ void SetUpMailPlayer(Model::User& user) {
 MailPost InstallMailRoutes(LocalGameServer& server) {
     auto store = std::make_shared<MailStore>(server);
     server.KeepPart("mail", {[store] { return store->Save(); },
-                             [store](const KeptRecords& records) { return store->Read(records); }});
+                             [store](const KeptRecords& records) { return store->Read(records); },
+                             [store] { return store->Changes(); }});
     server.AfterRestore([store] { store->RefreshSampleReports(); });
     namespace Mails = Routes::Mail;
     server.SetRoute(Mails::GetCategoryUnreadCounts, [store](const ReceivedRequest& request) {
-        return store->With(request.UserID, [](Box& box) {
+        return store->Look(request.UserID, [](const Box& box) {
             std::map<MailCategory, int32_t> counts;
             for (const auto& [id, mail] : box.mails)
                 if (mail->ReceiverStatus() == MailStatus::None) ++counts[mail->Category()];
@@ -434,12 +484,12 @@ MailPost InstallMailRoutes(LocalGameServer& server) {
         const auto category = Arg<int32_t>(request, 0);
         if (!category || *category <= 0 || *category > static_cast<int32_t>(MailCategory::System))
             return ServerReply::Value(Body(MailList()));
-        return store->With(request.UserID, [&](Box& box) {
+        return store->Look(request.UserID, [&](const Box& box) {
             return ServerReply::Value(Body(Listed(box, static_cast<MailCategory>(*category), false)));
         });
     });
     server.SetRoute(Mails::GetUnreadList, [store](const ReceivedRequest& request) {
-        return store->With(request.UserID, [](Box& box) {
+        return store->Look(request.UserID, [](const Box& box) {
             return ServerReply::Value(Body(Listed(box, std::nullopt, true)));
         });
     });

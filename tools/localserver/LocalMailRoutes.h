@@ -6,8 +6,10 @@
 // gathering reports. Reads mark mail read; rewards are granted once, on the answer; mail holding a reward
 // still to be taken is never deleted (one by one, in a list or by age).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "model/records/MailCategory.h"
@@ -27,6 +29,12 @@ class LocalGameServer;
 // id and send time), and the player is told of new mail ("mail/newMail").
 using MailPost = std::function<void(int32_t userID, Model::Mails::MailCategory category,
                                     const std::function<void(Model::Mails::Mail&)>& fill)>;
+
+// A box holds MaxMailsPerBox mails at most, as a mail service's does: past it the oldest report (battle,
+// scout, hunt, dungeon) goes first, else the oldest other mail; a mail whose reward is still to be taken is
+// never let go. `mails` are by id, which is their order of sending.
+constexpr std::size_t MaxMailsPerBox = 300;
+void BoundMailBox(std::map<int64_t, std::shared_ptr<Model::Mails::Mail>>& mails);
 
 // The gathering reports a new local player has waiting.
 void SetUpMailPlayer(Model::User& user);

@@ -808,6 +808,8 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail, AllianceOfMember
             Tick(*player);
             player->World().CheckMarch(**parameter);
             MarchPtr march = player->World().PrepareMarch(NoAlliance, *destination, **parameter);
+            // Kept here as the client keeps it once answered: an attack or a scout ends his own shield.
+            player->World().DropShieldForMarch(march->Trait());
             // A march on a castle carries the look of the castle's lord: the client names him by it.
             if (const auto tile = SampleTileAt(*player, *destination); tile && tile->UserCity())
                 march->SetUserAppearance(tile->UserCity()->UserAppearance());

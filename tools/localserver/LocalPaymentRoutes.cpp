@@ -1,16 +1,18 @@
 #include "tools/localserver/LocalPaymentRoutes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
 #include "core/SortedDictionary.h"
+#include "core/StoreReceipt.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "data/CityBuff.h"
@@ -128,20 +130,21 @@ bool BoughtThisPeriod(const Model::User& player, const Model::Package& package, 
     return last != nullptr && *last >= CatalogueStart && SalePeriod(*last) == SalePeriod(now);
 }
 
-// Stamp tokens already confirmed, shared by every session: a store transaction pays out once.
+// The receipts already paid, shared by every session and kept in the game file: a store purchase pays out
+// once, across restarts too. A receipt is paid only when the store signed it for the paying account and
+// the product bought (StoreReceipt), so a made-up token pays nothing.
 struct Stamps {
     std::mutex mutex;
     std::set<std::string> used;
-    // A token is a store transaction's: 16 to 256 characters of letters, digits, '-' and '_'.
-    static bool WellFormed(const std::string& token) {
-        return token.size() >= 16 && token.size() <= 256 &&
-               std::all_of(token.begin(), token.end(), [](char c) {
-                   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-               });
-    }
-    bool Take(const std::string& token) {
+    uint64_t changes = 0;
+    bool Take(const LocalGameServer& server, const ReceivedRequest& request, std::string_view product,
+              const std::string& token) {
+        const auto account = server.AccountKey(request.Session);
+        if (!account || !StoreReceipt::Verify(server.StoreKey(), *account, product, token)) return false;
         std::lock_guard lock(mutex);
-        return used.insert(token).second;
+        if (!used.insert(token).second) return false;
+        ++changes;
+        return true;
     }
 };
 
@@ -178,6 +181,26 @@ std::shared_ptr<Model::PaymentParameter> LocalPaymentOffer() {
 
 void InstallPaymentRoutes(LocalGameServer& server) {
     auto stamps = std::make_shared<Stamps>();
+    server.KeepPart("payments",
+                    {[stamps] {
+                         std::lock_guard lock(stamps->mutex);
+                         const std::vector<std::string> paid(stamps->used.begin(), stamps->used.end());
+                         return KeptRecords{{"paid", Body(paid)}};
+                     },
+                     [stamps](const KeptRecords& records) -> std::function<void()> {
+                         const auto found = records.find("paid");
+                         if (found == records.end()) return [] {};
+                         auto paid = Wire::TopLevel<std::vector<std::string>>::Read(found->second);
+                         return [stamps, paid = std::move(paid)] {
+                             std::lock_guard lock(stamps->mutex);
+                             stamps->used = std::set<std::string>(paid.begin(), paid.end());
+                             ++stamps->changes;
+                         };
+                     },
+                     [stamps] {
+                         std::lock_guard lock(stamps->mutex);
+                         return stamps->changes;
+                     }});
     server.SetRoute(Routes::Payment::GetPackages,
                     [](const ReceivedRequest&) { return ServerReply::Value(Body(LocalPaymentOffer())); });
     // Package and membership confirmations: the arguments are checked first (the offer's date, an
@@ -196,7 +219,8 @@ void InstallPaymentRoutes(LocalGameServer& server) {
         // A second payment of an only-once package in its sale period (paid twice in the store) is refused.
         if (package->IsOnlyOne() && BoughtThisPeriod(*player, *package, now))
             return Purchase(*id, DateTime(), 7003);
-        if (!Stamps::WellFormed(*token) || !stamps->Take(*token)) return Purchase(*id, DateTime(), 7011);
+        if (!stamps->Take(server, request, std::string_view(package->ProductID()), *token))
+            return Purchase(*id, DateTime(), 7011);
         GrantPackage(*player, *package, now);
         return Purchase(*id, now, 0);
     });
@@ -211,7 +235,8 @@ void InstallPaymentRoutes(LocalGameServer& server) {
         if (*date != OfferDate()) return Purchase(*id, DateTime(), 7006);
         const DateTime now = TimeHelper::UtcNow();
         if (player->Payment().PurchasedMembership(*id, now)) return Purchase(*id, DateTime(), 7007);
-        if (!Stamps::WellFormed(*token) || !stamps->Take(*token)) return Purchase(*id, DateTime(), 7011);
+        if (!stamps->Take(server, request, std::string_view(row->ProductID()), *token))
+            return Purchase(*id, DateTime(), 7011);
         const DateTime end(now.Ticks() +
                            static_cast<int64_t>(std::max(row->Duration(), 1)) * TimeSpan::TicksPerDay);
         player->Payment().PurchaseMembership(*id, end, now);

@@ -1,6 +1,7 @@
 #include "tools/localserver/LocalServerListRoutes.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/MagicValue.h"
@@ -16,6 +17,7 @@
 #include "net/connection/ServerMoveRoute.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalThroneRoutes.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -29,11 +31,11 @@ using ServerList = std::vector<std::shared_ptr<Model::ServerInfo>>;
 // The server the local distributor hands out.
 constexpr int32_t OwnServer = 1;
 
-std::shared_ptr<ServerList> Servers() {
+std::shared_ptr<ServerList> Servers(const LocalThrone* throne) {
     auto list = std::make_shared<ServerList>();
     auto own = std::make_shared<Model::ServerInfo>();
     own->ServerID = OwnServer;
-    own->ServerName = "Local";
+    own->ServerName = throne != nullptr ? throne->WorldName() : std::string("Local");
     list->push_back(own);
     auto held = std::make_shared<Model::ServerInfo>();
     held->ServerID = 2;
@@ -60,15 +62,16 @@ bool MayMove(const Model::User& player) {
 
 } // namespace
 
-void InstallServerListRoutes(LocalGameServer& server) {
-    server.SetRoute(Routes::Account::GetServerList,
-                    [](const ReceivedRequest&) { return ServerReply::Value(Body(Servers())); });
+void InstallServerListRoutes(LocalGameServer& server, std::shared_ptr<const LocalThrone> throne) {
+    server.SetRoute(Routes::Account::GetServerList, [throne](const ReceivedRequest&) {
+        return ServerReply::Value(Body(Servers(throne.get())));
+    });
     LocalGameServer* host = &server;
-    server.SetRoute(Routes::Account::MoveServer, [host](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Account::MoveServer, [host, throne](const ReceivedRequest& request) {
         const auto target = Arg<int32_t>(request, 0);
         const auto player = host->Player(request.UserID);
         bool listed = false;
-        const auto servers = Servers();
+        const auto servers = Servers(throne.get());
         if (target)
             for (const auto& info : *servers)
                 listed = listed || info->ServerID == *target;

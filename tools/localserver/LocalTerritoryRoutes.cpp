@@ -48,9 +48,9 @@ template <class Push> void ToMembers(const Model::Alliance& alliance, int32_t ex
 }
 } // namespace
 
-void InstallTerritoryRoutes(LocalGameServer& server, AllianceOfPlayer allianceOf, std::mutex& mutex) {
+void InstallTerritoryRoutes(LocalGameServer& server, AllianceOfPlayer allianceOf, CountedMutex& mutex) {
     LocalGameServer* host = &server;
-    std::mutex* lock = &mutex;
+    CountedMutex* lock = &mutex;
 
     // ---- donations ----
     server.SetRoute(

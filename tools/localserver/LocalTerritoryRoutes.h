@@ -10,6 +10,8 @@
 #include <memory>
 #include <mutex>
 
+#include "tools/localserver/LocalGameKeeper.h"
+
 namespace Tarnwick::Skarvo::Model {
 class Alliance;
 }
@@ -21,6 +23,6 @@ class LocalGameServer;
 // The player's alliance on the server (null outside one), read under `mutex`.
 using AllianceOfPlayer = std::function<std::shared_ptr<Model::Alliance>(int32_t userID)>;
 
-void InstallTerritoryRoutes(LocalGameServer& server, AllianceOfPlayer allianceOf, std::mutex& mutex);
+void InstallTerritoryRoutes(LocalGameServer& server, AllianceOfPlayer allianceOf, CountedMutex& mutex);
 
 } // namespace Tarnwick::Skarvo::Tools

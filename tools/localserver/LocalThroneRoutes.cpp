@@ -77,6 +77,8 @@ public:
     void FillLogin(Model::LoginResult& result) override {
         if (!result.GameStates) return;
         result.GameStates->Throne = throne;
+        // The world's name is the same for every login, as the server list gives it.
+        result.GameStates->SetServerName(serverName);
         if (!sample || !result.User) return;
         const Model::User& king = *result.User;
         const DateTime now = TimeHelper::Now();
@@ -89,10 +91,11 @@ public:
         throne->updateTime = DateTime(now.Ticks() - TimeSpan::TicksPerDay);
         result.GameStates->SetKingName(king.General().Name());
         result.GameStates->SetKingGender(kingGender);
-        result.GameStates->SetServerName(serverName);
         result.GameStates->SetFlagID(flagID);
         result.GameStates->SetTaxRate(taxRate);
     }
+
+    std::string WorldName() const override { return serverName; }
 
     bool Reigns(int32_t userID) const override {
         return userID != 0 && throne->conqueredAllianceID != 0 &&

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Tarnwick::Skarvo::Model {
 struct LoginResult;
@@ -24,6 +25,8 @@ public:
     virtual void FillLogin(Model::LoginResult& result) = 0;
     // Whether the player holds the throne now: the Master of the alliance that took it, outside a war.
     virtual bool Reigns(int32_t userID) const = 0;
+    // The world's name, as the king last set it: the throne, the map and the server list name it so.
+    virtual std::string WorldName() const = 0;
 };
 
 std::shared_ptr<LocalThrone> InstallThroneRoutes(LocalGameServer& server, bool sampleReign);

@@ -4,7 +4,7 @@
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
 //                      [--channel-port N] [--channel-certificate <file>] [--product-catalogue <file>]
 //                      [--doodle-ui on|off] [--player new|returning|dormant|veteran]
-//                      [--game <file> [--new-game]] [--request-log <file>]
+//                      [--game <file> [--new-game]] [--request-log <file>] [--store-key <file>]
 // The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
 // start, is written to the given file so that the client can be told to trust it; the store's catalogue of
 // the sample products, to the given file for the client's platform stand-in. Every login gets a new player
@@ -15,7 +15,8 @@
 // game is kept in that file between runs (a login of an account gets its player back, as it stood);
 // --new-game sets the file's game aside and starts a new one. Without it the game lasts as long as the
 // server. --request-log appends a line per request (route, arguments, answer; the credentials'
-// arguments withheld) to the file.
+// arguments withheld) to the file. --store-key writes the key the store signs purchases with, made anew at
+// every start, to the file (readable by the user alone) for the client's platform stand-in.
 
 #include <csignal>
 #include <cstdlib>
@@ -79,7 +80,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, key, routes, channelCertificate, productCatalogue, gameFile, requestLog;
+    std::string assets, key, routes, channelCertificate, productCatalogue, gameFile, requestLog, storeKeyFile;
     bool newGame = false;
     int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
     bool doodleUI = false; // the configuration's switch of a developer client's test panel
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
             productCatalogue = argv[i + 1];
         else if (option == "--request-log")
             requestLog = argv[i + 1];
+        else if (option == "--store-key")
+            storeKeyFile = argv[i + 1];
         else if (option == "--doodle-ui" &&
                  (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off"))
             doodleUI = std::string(argv[i + 1]) == "on";
@@ -139,7 +142,7 @@ int main(int argc, char** argv) {
                      "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
                      "[--channel-certificate <file>] [--product-catalogue <file>] [--doodle-ui on|off] "
                      "[--player new|returning|dormant|veteran] [--game <file> [--new-game]] [--request-log "
-                     "<file>]\n";
+                     "<file>] [--store-key <file>]\n";
         return 2;
     }
     Logger::SetInstance(std::make_shared<ErrorStreamLogger>());
@@ -170,6 +173,7 @@ int main(int argc, char** argv) {
         gameOptions.GameFile = gameFile;
         gameOptions.NewGame = newGame;
         gameOptions.RequestLog = requestLog;
+        gameOptions.StoreKeyFile = storeKeyFile;
         Tools::LocalGameServer server(gameOptions);
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
         Tools::LocalDistributor distributor("127.0.0.1", server.Port(),

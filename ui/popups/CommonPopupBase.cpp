@@ -52,6 +52,7 @@ void CommonPopupBase::Close() {
     if (amount == nullptr || !amount->NoSound) UISound::PlayPopEffect("UI_PopupClose", 1.0f);
     ClosePopupMenu();
     factor.reset();
+    SweptAction = nullptr;
     if (CloseAction) {
         auto action = CloseAction; // the action may set up this popup again
         action();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/Vector2.h"
 #include "ui/controls/Label.h"
@@ -32,7 +33,13 @@ public:
     void SetAction(std::function<void()> popInStack, std::function<void()> closeAction) {
         PopInStack = std::move(popInStack);
         CloseAction = std::move(closeAction);
+        SweptAction = nullptr;
     }
+    // What must follow this opening of the popup also when it is swept away (UIManager::CloseCommonPopups,
+    // a scene change) without its own close: the sweep hands it out once (TakeSweptAction); the popup's own
+    // close drops it.
+    void SetSweptAction(std::function<void()> action) { SweptAction = std::move(action); }
+    std::function<void()> TakeSweptAction() { return std::exchange(SweptAction, nullptr); }
     // Stores the factor, opens, lays out and hides the close button when the background is disabled.
     // Without a factor: an error line and nothing else.
     void Setup(std::shared_ptr<PopupFactor> factor);
@@ -73,6 +80,7 @@ protected:
 
     std::shared_ptr<PopupFactor> factor;
     std::function<void()> CloseAction;
+    std::function<void()> SweptAction;
     std::function<void()> PopInStack;
     UICache<Motor::GameObject> normalTitle;
     UICache<Label> titleLabel;

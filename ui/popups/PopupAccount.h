@@ -7,6 +7,8 @@ namespace Tarnwick::Skarvo::Client {
 // The account popup: three sign-in buttons under "Group_Toast" whose clicks do nothing yet.
 class PopupAccount : public SemiPopupBase {
 public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Setting/Popup_Account";
+
     PopupAccount() = default;
     PopupAccount(const PopupAccount& other) : SemiPopupBase(other) {}
 
@@ -24,6 +26,9 @@ public:
         twitterButton = wire("Twitter_Item");
     }
     void SetUp() { OpenPopupMenu(); }
+    Button* FacebookButton() const { return facebookButton.Get(); }
+    Button* GoogleButton() const { return googleButton.Get(); }
+    Button* TwitterButton() const { return twitterButton.Get(); }
 
 private:
     UICache<Button> facebookButton;

@@ -7,6 +7,8 @@ namespace Tarnwick::Skarvo::Client {
 // The trade screen's frame: a full-screen popup holding "Commerce_Trade_Item".
 class TradePopupMenu : public FullPopupBase {
 public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Commerce/Popup_Trade";
+
     TradePopupMenu() = default;
     TradePopupMenu(const TradePopupMenu& other) : FullPopupBase(other) {}
 

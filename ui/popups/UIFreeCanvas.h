@@ -18,13 +18,13 @@ namespace Tarnwick::Skarvo::Client {
 // are made on demand from the hidden template "Frame", never destroyed, and reused once no longer in use.
 // TBadge is the city's badge (IsUse, SetActive, Show (slot, action), TargetObject), TSlot its slot model
 // (BuildingModel).
-template <class TBadge, class TSlot> class BasicUIFreeCanvas : public UICanvasObject {
+template <class TBadge, class TSlot> class UIFreeCanvas : public UICanvasObject {
 public:
     // The owner's projection: a world point and the canvas size to a point on the canvas.
     using WorldToScreenPositionAction = std::function<Motor::Vector3(Motor::Vector3, Motor::Vector2)>;
 
-    BasicUIFreeCanvas() = default;
-    BasicUIFreeCanvas(const BasicUIFreeCanvas& other) : UICanvasObject(other) {}
+    UIFreeCanvas() = default;
+    UIFreeCanvas(const UIFreeCanvas& other) : UICanvasObject(other) {}
 
     Motor::Ref<Motor::Transform> IconParent;
     std::function<void(TSlot*)> OnFreeConstruction;

@@ -331,8 +331,12 @@ void UIManager::PopInStack(CommonPopupBase* popup) {
 void UIManager::CloseCommonPopups() {
     std::vector<Motor::Ref<CommonPopupBase>> stacked = std::move(popupStack);
     popupStack.clear();
-    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it)
-        if (CommonPopupBase* popup = it->Get(); popup != nullptr && popup->IsOpen) popup->ClosePopupMenu();
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+        CommonPopupBase* popup = it->Get();
+        if (popup == nullptr || !popup->IsOpen) continue;
+        popup->ClosePopupMenu();
+        if (auto swept = popup->TakeSweptAction()) swept();
+    }
 }
 
 void UIManager::ClearCommonPopups() {

@@ -163,7 +163,8 @@ public:
     // Takes that popup out of the stack wherever it stands and closes it; nothing when it is not stacked
     // (an OK that opened a popup over it, or closed it already, leaves the new one open).
     void PopInStack(CommonPopupBase* popup);
-    // Closes every stacked popup without its closing sound or close action, then empties the stack.
+    // Closes every stacked popup without its closing sound or close action (only what must follow it
+    // either way, CommonPopupBase::SetSweptAction, runs), then empties the stack.
     void CloseCommonPopups();
     // CloseCommonPopups, then destroys every cached instance.
     void ClearCommonPopups();

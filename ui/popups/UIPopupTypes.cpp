@@ -5,7 +5,9 @@
 #include "ui/lists/PooledScrollRect.h"
 #include "ui/lists/RewardScroll.h"
 #include "ui/popups/AutoOrderController.h"
+#include "ui/popups/PopupAccount.h"
 #include "ui/popups/TooltipPresenter.h"
+#include "ui/popups/TradePopupMenu.h"
 #include "ui/popups/UIClickTrigger.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -32,6 +34,9 @@ void RegisterUIPopupTypes() {
     R::Register<TooltipPresenter>("TooltipPresenter", {contentType});
     R::Register<PooledReuseScroll>("PooledReuseScroll");
     R::Register<RewardScroll>("RewardScroll", {R::Field("prefabPath", &RewardScroll::prefabPath)});
+    // The two small screens their templates carry.
+    R::Register<PopupAccount>("PopupAccount");
+    R::Register<TradePopupMenu>("TradePopupMenu");
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -308,9 +308,12 @@ void JailAbstractRequestPopup::Awake() {
         b->SetAction([this](void*, EventArgs<>&) { OnConfirm(); });
 }
 
-int32_t JailAbstractRequestPopup::GetMessagePresetListID() const {
-    return kind == Kind::Release ? Model::ExecutionMessagePreset::ReleaseID
-                                 : Model::ExecutionMessagePreset::ExecutionID;
+int32_t JailReleasePopup::GetMessagePresetListID() const {
+    return Model::ExecutionMessagePreset::ReleaseID;
+}
+
+int32_t JailExecutePopup::GetMessagePresetListID() const {
+    return Model::ExecutionMessagePreset::ExecutionID;
 }
 
 void JailAbstractRequestPopup::FillPresets() {
@@ -328,17 +331,12 @@ void JailAbstractRequestPopup::LateUpdate() {
     FeatureUI::Show(dropDownLabel.Get(), false);
 }
 
-void JailAbstractRequestPopup::InitializeHeroInfo(const std::shared_ptr<Captive>& held, Kind asked) {
+void JailAbstractRequestPopup::InitializeHeroInfo(const std::shared_ptr<Captive>& held) {
     captive = held;
-    kind = asked;
     FillPresets();
-    const bool release = kind == Kind::Release;
-    SetText(FindLabel("01_Title/Text", transform()),
-            ::TextKey::Get(release ? "UITextPopUpTitleHeroDischarge" : "UITextPopUpTitleHeroExecution"));
-    SetText(FindLabel("Text_Description", transform()),
-            ::TextKey::Get(release ? "UITextPopUpDescHeroDischarge" : "UITextPopUpDescHeroExecution"));
-    SetText(FindLabel("02_Release/Text", transform()),
-            ::TextKey::Get(release ? "UITextPopUpButtonHeroDischarge" : "UITextPopUpButtonHeroExecution"));
+    SetText(FindLabel("01_Title/Text", transform()), ::TextKey::Get(GetTitleKey()));
+    SetText(FindLabel("Text_Description", transform()), ::TextKey::Get(GetDescriptionKey()));
+    SetText(FindLabel("02_Release/Text", transform()), ::TextKey::Get(GetConfirmButtonKey()));
     if (auto* row = FindChild<JailListItem>(transform())) {
         row->Bind(std::make_shared<JailListData>(JailListData{captive, nullptr}));
         row->DisableButton();
@@ -378,15 +376,19 @@ int64_t JailAbstractRequestPopup::GetCaptiveID() const {
 void JailAbstractRequestPopup::OnConfirm() {
     Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
-    const std::string text = GetText();
-    if (kind == Kind::Release)
-        game->Jail().Release(GetCaptiveID(), text);
-    else
-        game->Jail().Execute(GetCaptiveID(), text);
-    if (SoundManager::Verify())
-        SoundManager::Instance()->Play2DEffectPop(kind == Kind::Release ? "UI_Release" : "UI_Execute", 1.0f);
+    OnConfirmButtonClick(*game, GetText());
     if (OnClose) OnClose();
     CloseAndDestroy();
+}
+
+void JailReleasePopup::OnConfirmButtonClick(Controller::GameController& game, const std::string& text) {
+    game.Jail().Release(GetCaptiveID(), text);
+    if (SoundManager::Verify()) SoundManager::Instance()->Play2DEffectPop("UI_Release", 1.0f);
+}
+
+void JailExecutePopup::OnConfirmButtonClick(Controller::GameController& game, const std::string& text) {
+    game.Jail().Execute(GetCaptiveID(), text);
+    if (SoundManager::Verify()) SoundManager::Instance()->Play2DEffectPop("UI_Execute", 1.0f);
 }
 
 void JailAbstractRequestPopup::CloseAndDestroy() {
@@ -573,11 +575,11 @@ void JailDetailPopup::LateUpdate() {
     SetText(gemCaption.Get(), GemCaption());
 }
 
-void JailDetailPopup::OpenDialog(JailAbstractRequestPopup::Kind kind) {
+template <class Dialog> void JailDetailPopup::OpenDialog() {
     if (!UIManager::Verify()) return;
-    auto* made = UIManager::Instance()->LoadUI<JailAbstractRequestPopup>(JailAbstractRequestPopup::AssetPath);
+    auto* made = UIManager::Instance()->LoadUI<Dialog>(JailAbstractRequestPopup::AssetPath);
     if (made == nullptr) return;
-    made->InitializeHeroInfo(captive, kind);
+    made->InitializeHeroInfo(captive);
     Motor::Ref<JailDetailPopup> self(this);
     made->OnClose = [self] {
         if (JailDetailPopup* live = self.Get()) live->DestroyPopupMenu();
@@ -587,7 +589,7 @@ void JailDetailPopup::OpenDialog(JailAbstractRequestPopup::Kind kind) {
 }
 
 void JailDetailPopup::OnClickRelease() {
-    OpenDialog(JailAbstractRequestPopup::Kind::Release);
+    OpenDialog<JailReleasePopup>();
 }
 
 void JailDetailPopup::OnClickExecute() {
@@ -595,7 +597,7 @@ void JailDetailPopup::OnClickExecute() {
         Toast(ToastTrait::CantExecuteHeroByTime);
         return;
     }
-    OpenDialog(JailAbstractRequestPopup::Kind::Execute);
+    OpenDialog<JailExecutePopup>();
 }
 
 void JailDetailPopup::DestroyPopupMenu() {
@@ -765,9 +767,7 @@ void RequestBailListItem::OnEnter(const BailRowPtr& row) {
     if (!row || !row->Info) return;
     const auto& info = *row->Info;
     const auto& hero = info.Hero;
-    const bool stranger = row->MainUI != nullptr && row->MainUI->Stranger();
-    FeatureUI::Show(tag1.Get(), !stranger);
-    FeatureUI::Show(tag2.Get(), stranger);
+    UpdateTag();
     const Model::User* user = Controller::SignedInUser();
     FeatureUI::Show(FindChild("Case_Bg1", transform()),
                     user != nullptr && hero && user->Hero().Get(hero->FamilyID()));
@@ -789,6 +789,16 @@ void RequestBailListItem::OnEnter(const BailRowPtr& row) {
     FeatureUI::Show(requestBailButton.Get(), user != nullptr && info.OwnerID == user->ID());
     counting = true;
     secondTimer = 0.0f;
+}
+
+void RequestBailListItem::UpdateTag() {
+    FeatureUI::Show(tag1.Get(), true);
+    FeatureUI::Show(tag2.Get(), false);
+}
+
+void StrangerJailListItem::UpdateTag() {
+    FeatureUI::Show(tag1.Get(), false);
+    FeatureUI::Show(tag2.Get(), true);
 }
 
 void RequestBailListItem::LateUpdate() {
@@ -826,14 +836,26 @@ void RequestBailListItem::RequestBail() {
 
 void AbstractBailPopup::Awake() {
     SemiPopupBase::Awake();
+    InitializeScroll();
+    if (Button* b = FindButton("01_Close", transform()))
+        b->SetAction([this](void*, EventArgs<>&) { ClosePopupMenu(); });
+}
+
+template <class Row> void AbstractBailPopup::InitializeScrollWith() {
     if (Motor::Transform* list = FindChild("Scroll View", transform())) {
         auto* view = list->gameObject()->GetOrAddComponent<LoopScrollRect<BailRowPtr>>();
         view->SetItemPrefabPath(RequestBailListItem::AssetPath);
-        view->SetRowType<RequestBailListItem>();
+        view->SetRowType<Row>();
         scroll = view;
     }
-    if (Button* b = FindButton("01_Close", transform()))
-        b->SetAction([this](void*, EventArgs<>&) { ClosePopupMenu(); });
+}
+
+void RequestBailPopup::InitializeScroll() {
+    InitializeScrollWith<RequestBailListItem>();
+}
+
+void StrangerJailListPopup::InitializeScroll() {
+    InitializeScrollWith<StrangerJailListItem>();
 }
 
 void AbstractBailPopup::OnEnable() {

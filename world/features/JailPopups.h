@@ -28,6 +28,9 @@ namespace Tarnwick::Skarvo::Model {
 class Captive;
 struct BailListItemInfo;
 } // namespace Tarnwick::Skarvo::Model
+namespace Tarnwick::Skarvo::Client::Controller {
+class GameController;
+}
 
 class InputField;
 
@@ -102,39 +105,69 @@ private:
 };
 
 // The release or execution dialog: the captive's row, a message (typed, censored when editing ends) and the
-// confirm that sends it.
+// confirm that sends it. The two dialogs supply their texts, their preset row and their request.
 class JailAbstractRequestPopup : public PopupMenuBase {
 public:
     static constexpr const char* AssetPath = "UI_Prefabs/Jail/Popup_ReleaseTextField";
-    enum class Kind { Release, Execute };
     JailAbstractRequestPopup() = default;
     JailAbstractRequestPopup(const JailAbstractRequestPopup& other) : PopupMenuBase(other) {}
 
     std::function<void()> OnClose;
     void Awake() override;
-    void InitializeHeroInfo(const std::shared_ptr<Model::Captive>& captive, Kind kind);
+    void InitializeHeroInfo(const std::shared_ptr<Model::Captive>& captive);
     void ReplaceBadWords();
     std::string GetText();
     int64_t GetCaptiveID() const;
     void OnConfirm();
-    Kind GetKind() const { return kind; }
 
-    // The preset row of the dialog's kind.
-    int32_t GetMessagePresetListID() const;
+    virtual const char* GetTitleKey() const = 0;
+    virtual const char* GetDescriptionKey() const = 0;
+    virtual const char* GetConfirmButtonKey() const = 0;
+    // The preset row of the dialog.
+    virtual int32_t GetMessagePresetListID() const = 0;
     Dropdown* PresetDropdown() const { return dropDown.Get(); }
     Label* PresetLabel() const { return dropDownLabel.Get(); }
     ::InputField* Input() const { return inputField; }
     // The input watch: while the field has the focus the presets fall back to the first, caption hidden.
     void LateUpdate() override;
 
+protected:
+    // Sends the dialog's request with the message, and plays its sound.
+    virtual void OnConfirmButtonClick(Controller::GameController& game, const std::string& text) = 0;
+
 private:
     void CloseAndDestroy();
     void FillPresets();
     std::shared_ptr<Model::Captive> captive;
-    Kind kind = Kind::Release;
     ::InputField* inputField = nullptr;
     UICache<Dropdown> dropDown;
     UICache<Label> dropDownLabel;
+};
+
+class JailReleasePopup : public JailAbstractRequestPopup {
+public:
+    JailReleasePopup() = default;
+    JailReleasePopup(const JailReleasePopup& other) : JailAbstractRequestPopup(other) {}
+    const char* GetTitleKey() const override { return "UITextPopUpTitleHeroDischarge"; }
+    const char* GetDescriptionKey() const override { return "UITextPopUpDescHeroDischarge"; }
+    const char* GetConfirmButtonKey() const override { return "UITextPopUpButtonHeroDischarge"; }
+    int32_t GetMessagePresetListID() const override;
+
+protected:
+    void OnConfirmButtonClick(Controller::GameController& game, const std::string& text) override;
+};
+
+class JailExecutePopup : public JailAbstractRequestPopup {
+public:
+    JailExecutePopup() = default;
+    JailExecutePopup(const JailExecutePopup& other) : JailAbstractRequestPopup(other) {}
+    const char* GetTitleKey() const override { return "UITextPopUpTitleHeroExecution"; }
+    const char* GetDescriptionKey() const override { return "UITextPopUpDescHeroExecution"; }
+    const char* GetConfirmButtonKey() const override { return "UITextPopUpButtonHeroExecution"; }
+    int32_t GetMessagePresetListID() const override;
+
+protected:
+    void OnConfirmButtonClick(Controller::GameController& game, const std::string& text) override;
 };
 
 class JailDetailPopup : public FullPopupBase {
@@ -169,7 +202,7 @@ public:
     JailAbstractRequestPopup* Dialog() const { return dialog.Get(); }
 
 private:
-    void OpenDialog(JailAbstractRequestPopup::Kind kind);
+    template <class Dialog> void OpenDialog();
     std::shared_ptr<Model::Captive> captive;
     Motor::Ref<PopupMenuBase> mainUI;
     Motor::Ref<JailAbstractRequestPopup> dialog;
@@ -219,13 +252,27 @@ public:
     int32_t BailCost() const;
     void RequestBail();
 
+protected:
+    // The tag of a row of the player's own list; the other lord's rows show the second.
+    virtual void UpdateTag();
+    Motor::Ref<Motor::Transform> tag1, tag2;
+
 private:
     UICache<Label> userName, userLevel, guildName, location, heroName, heroLevel, cost, timeText;
     UICache<Slider> gauge;
     UICache<Button> requestBailButton;
-    Motor::Ref<Motor::Transform> tag1, tag2;
     float secondTimer = 0.0f;
     bool counting = false;
+};
+
+// A row of another lord's captives.
+class StrangerJailListItem : public RequestBailListItem {
+public:
+    StrangerJailListItem() = default;
+    StrangerJailListItem(const StrangerJailListItem& other) : RequestBailListItem(other) {}
+
+protected:
+    void UpdateTag() override;
 };
 
 class AbstractBailPopup : public SemiPopupBase {
@@ -243,10 +290,11 @@ public:
     void ForceRefresh();
     int32_t UserID() const { return userID; }
     const std::vector<BailRowPtr>& Rows() const { return *rows; }
-    // Whether a row of the other lord's list shows the second tag.
-    virtual bool Stranger() const = 0;
 
 protected:
+    // Finds the list and gives it the row template with the popup's row class.
+    virtual void InitializeScroll() = 0;
+    template <class Row> void InitializeScrollWith();
     virtual void RequestBailList() = 0;
     virtual void InitializeScrollData() = 0;
     void Fill();
@@ -263,9 +311,9 @@ public:
     static constexpr const char* AssetPath = SceneScreens::RequestBailPopup.path.data();
     RequestBailPopup() = default;
     RequestBailPopup(const RequestBailPopup& other) : AbstractBailPopup(other) {}
-    bool Stranger() const override { return false; }
 
 protected:
+    void InitializeScroll() override;
     void RequestBailList() override;
     void InitializeScrollData() override;
 };
@@ -275,9 +323,9 @@ public:
     static constexpr const char* AssetPath = "UI_Prefabs/Jail/Popup_JailHeroList";
     StrangerJailListPopup() = default;
     StrangerJailListPopup(const StrangerJailListPopup& other) : AbstractBailPopup(other) {}
-    bool Stranger() const override { return true; }
 
 protected:
+    void InitializeScroll() override;
     void RequestBailList() override;
     void InitializeScrollData() override;
 };

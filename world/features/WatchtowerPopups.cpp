@@ -290,6 +290,12 @@ void UIWatchtowerDetailPopup::Awake() {
     if (Motor::Transform* header = FindChild("Header", root)) {
         alertInformation = header->gameObject()->GetOrAddComponent<UIAlertInformationListItem>();
         alertInformation->Initialize();
+        const char* frameNames[] = {"Photo_Frame2", "Num_Count"};
+        for (std::size_t i = 0; i < rallyFrames.size(); ++i)
+            if (Motor::Transform* frame = FindChild(frameNames[i], header))
+                rallyFrames[i] = frame->gameObject();
+        if (FindChild("Num_Count/Text", header) != nullptr)
+            rallyPlayerCountLabel = FindLabel("Num_Count/Text", header);
     }
     if (Motor::Transform* section = FindChild("Troops", root)) {
         troopLockGroup = FindChild("Lock", section);
@@ -346,10 +352,10 @@ void UIWatchtowerDetailPopup::Refresh() {
         header->SetActiveDetailButton(false);
     }
     if (IsRally(alert->Trait)) {
-        FeatureUI::Show(rallyGroup.Get(), true);
+        SetRally();
         if (alert->Rally) BindRallyParticipants(*alert->Rally);
     } else {
-        FeatureUI::Show(rallyGroup.Get(), false);
+        SetNoRally();
         std::vector<std::pair<int32_t, int32_t>> list;
         if (alert->Troops())
             for (const auto& [id, count] : *alert->Troops())
@@ -367,6 +373,18 @@ void UIWatchtowerDetailPopup::Refresh() {
                 }
         BindAllTroops(list, shown);
     }
+}
+
+void UIWatchtowerDetailPopup::SetRally() {
+    FeatureUI::Show(rallyGroup.Get(), true);
+    for (const auto& frame : rallyFrames)
+        if (Motor::GameObject* object = frame.Get()) object->SetActive(true);
+}
+
+void UIWatchtowerDetailPopup::SetNoRally() {
+    FeatureUI::Show(rallyGroup.Get(), false);
+    for (const auto& frame : rallyFrames)
+        if (Motor::GameObject* object = frame.Get()) object->SetActive(false);
 }
 
 void UIWatchtowerDetailPopup::BindRallyParticipants(const Model::World::WarRally& rally) {

@@ -9,6 +9,7 @@
 // for a rally, its participants. The HUD scene makes the list and refreshes it on every alert change.
 // Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -164,11 +165,18 @@ public:
     Label* TroopLockLabel() const { return troopLockLabel.Get(); }
     Label* HeroLockLabel() const { return heroLockLabel.Get(); }
     Motor::Transform* HeroInfoGroup() const { return heroInfoGroup.Get(); }
+    // The header's second portrait frame and its participant count badge, shown only for a rally.
+    const std::array<Motor::Ref<Motor::GameObject>, 2>& RallyFrames() const { return rallyFrames; }
+    // The badge's label: nothing writes it, it keeps the template's text.
+    Label* RallyPlayerCountLabel() const { return rallyPlayerCountLabel.Get(); }
 
 private:
     using HeroRows = std::vector<std::shared_ptr<const Model::World::HeroAppearance>>;
     void BindAllTroops(const std::vector<std::pair<int32_t, int32_t>>& troopRows, const HeroRows& heroList);
     void BindHero(const HeroRows& heroList);
+    // Shows (or hides) the participant list and both rally frames of the header.
+    void SetRally();
+    void SetNoRally();
     void BindRallyParticipants(const Model::World::WarRally& rally);
     void BindParticipant(const std::shared_ptr<Model::World::WarRallyParticipant>& participant);
 
@@ -176,6 +184,8 @@ private:
     Motor::Ref<UIAlertInformationListItem> alertInformation;
     Motor::Ref<Motor::Transform> troopLockGroup, heroInfoGroup, heroLockGroup, rallyGroup;
     UICache<Label> troopLockLabel, heroLockLabel;
+    std::array<Motor::Ref<Motor::GameObject>, 2> rallyFrames;
+    UICache<Label> rallyPlayerCountLabel;
     Motor::Ref<Motor::Transform> heroRowParent;
     UICache<LoopScrollRect<FeatureTroopRowPtr>> troopList;
     UICache<LoopScrollRect<RallyPlayerRowPtr>> rallyPlayerList;

@@ -544,40 +544,64 @@ void UIPopupTeamIcon::Awake() {
             confirmButton = b;
         }
     }
-    RefreshConfirm();
-    Motor::Transform* scrollView = FindChild("Scroll_View", transform());
-    Motor::Transform* content = scrollView != nullptr ? FindChild("Viewport/Content", scrollView) : nullptr;
-    if (content == nullptr) content = scrollView;
-    if (content == nullptr) return;
-    for (const auto& row : Model::TeamIconData::All()) {
-        Motor::Transform* copy = AssetAssist::Instantiate(CellPath, content);
-        if (copy == nullptr) break;
-        auto* cell = copy->gameObject()->GetOrAddComponent<UITroopTeamIconItem>();
-        cell->OnClick = [this](UITroopTeamIconItem* c) { SelectEvent(c); };
-        cell->OnEnter(row);
-        cells.emplace_back(cell);
+    if (Motor::Transform* scrollView = FindChild("Scroll_View", transform())) {
+        auto* grid = scrollView->gameObject()->GetOrAddComponent<UITeamIconScrollControl>();
+        grid->SetItem(CellPath);
+        grid->SelectionChanged = [this] { RefreshConfirm(); };
+        scroll = grid;
     }
+    RefreshConfirm();
+    UITeamIconScrollControl* grid = scroll.Get();
+    if (grid == nullptr || grid->Contents() == nullptr) return;
+    for (const auto& row : Model::TeamIconData::All())
+        if (grid->AddItem(row) == nullptr) break;
     // The cells stand in the grid's rows from the first opening on.
-    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(grid->Contents()))
         Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
-void UIPopupTeamIcon::SelectEvent(UITroopTeamIconItem* cell) {
+Motor::Transform* UITeamIconScrollControl::Contents() const {
+    Motor::Transform* content = FindChild("Viewport/Content", transform());
+    return content != nullptr ? content : transform();
+}
+
+UITroopTeamIconItem* UITeamIconScrollControl::AddItem(std::shared_ptr<const Model::TeamIconData> row) {
+    Motor::Transform* copy = AssetAssist::Instantiate(itemPath, Contents());
+    if (copy == nullptr) return nullptr;
+    auto* cell = copy->gameObject()->GetOrAddComponent<UITroopTeamIconItem>();
+    cell->OnClick = [this](UITroopTeamIconItem* c) { SelectEvent(c); };
+    cell->OnEnter(std::move(row));
+    cells.emplace_back(cell);
+    return cell;
+}
+
+void UITeamIconScrollControl::SelectEvent(UITroopTeamIconItem* cell) {
     if (UITroopTeamIconItem* old = selected.Get(); old != nullptr && old != cell)
         old->SetActiveSelctionMark(false);
     selected = cell;
     if (cell != nullptr) cell->SetActiveSelctionMark(true);
-    RefreshConfirm();
+    if (SelectionChanged) SelectionChanged();
+}
+
+const std::vector<Motor::Ref<UITroopTeamIconItem>>& UIPopupTeamIcon::Cells() const {
+    static const std::vector<Motor::Ref<UITroopTeamIconItem>> none;
+    const UITeamIconScrollControl* grid = scroll.Get();
+    return grid != nullptr ? grid->Cells() : none;
+}
+
+UITroopTeamIconItem* UIPopupTeamIcon::SelectedItem() const {
+    const UITeamIconScrollControl* grid = scroll.Get();
+    return grid != nullptr ? grid->SelectedItem() : nullptr;
 }
 
 void UIPopupTeamIcon::RefreshConfirm() {
-    UITroopTeamIconItem* cell = selected.Get();
+    UITroopTeamIconItem* cell = SelectedItem();
     if (Button* b = confirmButton.Get()) b->SetIsGrayScaled(cell == nullptr || !cell->Data);
 }
 
 void UIPopupTeamIcon::OnClickConfirm() {
     // Nothing marked yet: there is no icon to report, so the button does nothing (the popup stays open).
-    UITroopTeamIconItem* cell = selected.Get();
+    UITroopTeamIconItem* cell = SelectedItem();
     if (cell == nullptr || !cell->Data) return;
     if (confirmFunc) confirmFunc(*cell->Data);
     ClosePopupMenu();

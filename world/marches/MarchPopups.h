@@ -252,6 +252,32 @@ private:
     UICache<Image> icon;
 };
 
+// The picker's grid: one cell per row, made once; one cell marked at a time.
+class UITeamIconScrollControl : public UIMonoObject {
+public:
+    UITeamIconScrollControl() = default;
+    UITeamIconScrollControl(const UITeamIconScrollControl& other) : UIMonoObject(other) {}
+
+    // The cell asset the grid makes its cells from.
+    void SetItem(std::string path) { itemPath = std::move(path); }
+    // The scroll view's content container, or the grid itself without one.
+    Motor::Transform* Contents() const;
+    // A cell for the row, its taps routed to SelectEvent; null when the asset cannot be made.
+    UITroopTeamIconItem* AddItem(std::shared_ptr<const Model::TeamIconData> row);
+    // Marks the tapped cell, and only it.
+    void SelectEvent(UITroopTeamIconItem* cell);
+
+    UITroopTeamIconItem* SelectedItem() const { return selected.Get(); }
+    const std::vector<Motor::Ref<UITroopTeamIconItem>>& Cells() const { return cells; }
+    // Raised after the marked cell changed.
+    std::function<void()> SelectionChanged;
+
+private:
+    std::string itemPath;
+    std::vector<Motor::Ref<UITroopTeamIconItem>> cells;
+    Motor::Ref<UITroopTeamIconItem> selected;
+};
+
 class UIPopupTeamIcon : public SemiPopupBase {
 public:
     static constexpr const char* AssetPath = SceneScreens::UIPopupTeamIcon.path.data();
@@ -263,10 +289,10 @@ public:
     void Awake() override;
     void Init(std::function<void(const Model::TeamIconData&)> confirm) { confirmFunc = std::move(confirm); }
     void OnClickConfirm();
-    void SelectEvent(UITroopTeamIconItem* cell);
 
-    const std::vector<Motor::Ref<UITroopTeamIconItem>>& Cells() const { return cells; }
-    UITroopTeamIconItem* SelectedItem() const { return selected.Get(); }
+    UITeamIconScrollControl* Scroll() const { return scroll.Get(); }
+    const std::vector<Motor::Ref<UITroopTeamIconItem>>& Cells() const;
+    UITroopTeamIconItem* SelectedItem() const;
     Button* ConfirmButton() const { return confirmButton.Get(); }
 
 private:
@@ -275,8 +301,7 @@ private:
 
     std::function<void(const Model::TeamIconData&)> confirmFunc;
     UICache<Button> confirmButton;
-    std::vector<Motor::Ref<UITroopTeamIconItem>> cells;
-    Motor::Ref<UITroopTeamIconItem> selected;
+    Motor::Ref<UITeamIconScrollControl> scroll;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -322,12 +322,19 @@ void UIMarchQueue::Refresh(DateTime now, DateTime syncNow, bool tutorial) {
 
 // ---- list ----
 
+Label* UISpreadMarchListButton::NumberCountLabel() {
+    if (Label* cached = numberCountLabel.Get()) return cached;
+    Label* found = FindLabel("Num_Count/Text", transform());
+    numberCountLabel = found;
+    return found;
+}
+
 void UIMarchQueueList::Awake() {
     UIMonoObject::Awake();
     if (Motor::Transform* node = FindChild("Btn", transform())) {
-        countButton = FindButton<LabelButton>(node);
-        countLabel = FindLabel("Num_Count/Text", node);
-        if (LabelButton* b = countButton.Get()) b->SetAction([this](void*, EventArgs<>&) { ToggleList(); });
+        SpreadMarchQueueListButton = FindButton<UISpreadMarchListButton>(node);
+        if (UISpreadMarchListButton* b = SpreadMarchQueueListButton.Get())
+            b->SetAction([this](void*, EventArgs<>&) { ToggleList(); });
     }
     if (Motor::Transform* on = FindChild("On", transform())) {
         listParent = on->gameObject();
@@ -342,9 +349,14 @@ void UIMarchQueueList::Awake() {
     RefreshCount();
 }
 
+Label* UIMarchQueueList::CountLabel() const {
+    UISpreadMarchListButton* button = SpreadMarchQueueListButton.Get();
+    return button != nullptr ? button->NumberCountLabel() : nullptr;
+}
+
 void UIMarchQueueList::RefreshCount() {
     const std::string count = std::to_string(marchQeueuFactors.size());
-    if (Label* l = countLabel.Get()) l->SetLabel(count);
+    if (Label* l = CountLabel()) l->SetLabel(count);
 }
 
 void UIMarchQueueList::Remove(UIMarchQueueFactor* factor) {

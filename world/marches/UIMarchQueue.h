@@ -19,6 +19,7 @@
 #include "core/scene/UIMonoObject.h"
 #include "engine/Ref.h"
 #include "model/world/MarchTrait.h"
+#include "ui/controls/LabelButton.h"
 
 namespace Motor {
 class Sprite;
@@ -35,7 +36,6 @@ namespace Tarnwick::Skarvo::Client {
 class Button;
 class Image;
 class Label;
-class LabelButton;
 class SlideImage;
 
 enum class MarchButtonType : int32_t { Invalid = 0, Recall = 1, Speed = 2, Return = 3, Check = 4 };
@@ -139,6 +139,18 @@ private:
     UICache<Image> icon;
 };
 
+// The list's open and close button, with the count of the marches the list tracks.
+class UISpreadMarchListButton : public LabelButton {
+public:
+    UISpreadMarchListButton() = default;
+    UISpreadMarchListButton(const UISpreadMarchListButton& other) : LabelButton(other) {}
+    // The badge "Num_Count"'s label.
+    Label* NumberCountLabel();
+
+private:
+    UICache<Label> numberCountLabel;
+};
+
 class UIMarchQueueList : public UIMonoObject {
 public:
     UIMarchQueueList() = default;
@@ -166,7 +178,7 @@ public:
     const std::vector<MarchQueueFactorPtr>& Factors() const { return marchQeueuFactors; }
     std::vector<UIMarchQueue*> Rows() const;
     Motor::GameObject* ListParent() const { return listParent.Get(); }
-    Label* CountLabel() const { return countLabel.Get(); }
+    Label* CountLabel() const;
     // The text of a march's row: the table's, the target's, the map's, or "$$Unknown".
     static std::optional<std::string> DescriptionOf(const MarchQueue& entry,
                                                     const Model::World::March& march);
@@ -179,8 +191,7 @@ private:
     Motor::Ref<Motor::GameObject> listParent;
     Motor::Ref<Motor::Transform> contents;
     Motor::Ref<Motor::GameObject> rowTemplate;
-    UICache<LabelButton> countButton;
-    UICache<Label> countLabel;
+    UICache<UISpreadMarchListButton> SpreadMarchQueueListButton;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -56,9 +56,11 @@
 #include "ui/popups/UIManager.h"
 #include "world/marches/MarchAppearanceModel.h"
 #include "world/marches/MarchFigures.h"
+#include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
+#include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/SiteModels.h"
@@ -163,7 +165,24 @@ void WorldScene::InstallContextMenus() {
 }
 
 Motor::Rect WorldScene::MenuFreeArea() const {
-    return HudFreeArea(HUD());
+    Motor::Rect free = HudFreeArea(HUD());
+    // The open list of marches stands at the screen's left: a tile menu keeps right of its rows, whose
+    // action buttons (a gathering's Return) it would cover.
+    UIWorldHUD* hud = WorldHUD();
+    UIMarchQueueList* list = hud != nullptr ? hud->MarchQueueList() : nullptr;
+    if (list == nullptr || list->ListParent() == nullptr || !list->ListParent()->activeInHierarchy())
+        return free;
+    float right = free.xMin();
+    for (UIMarchQueue* row : list->Rows())
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(row->transform());
+            rect != nullptr && row->gameObject()->activeInHierarchy()) {
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*rect);
+            if (r.yMax() > free.yMin() && r.yMin() < free.yMax() && r.xMin() < free.center().x)
+                right = std::max(right, r.xMax());
+        }
+    if (right > free.xMin() && right < free.xMax())
+        free = Motor::Rect::MinMaxRect(right, free.yMin(), free.xMax(), free.yMax());
+    return free;
 }
 
 std::vector<Motor::Rect> WorldScene::HudButtonAreas() const {

@@ -270,7 +270,7 @@ std::shared_ptr<Motor::Material> MakeTerritoryDotMaterial() {
 }
 
 // The line's look by its style: the dotted material scrolled to the style's offset, or the solid look.
-void ApplyTerritoryLook(Motor::LineRenderer& line, const TerritoryLineStyle& style) {
+void ApplyTerritoryLook(Motor::LineRenderer& line, const AllianceTerritoryLineRenderer& style) {
     if (!style.IsDisconnected) {
         line.SetSharedMaterial(nullptr);
         return;
@@ -310,7 +310,7 @@ void WorldScene::DrawTerritoryLines(AllianceTerritory& territory) {
             const OutlinePoint& p = (*points)[static_cast<std::size_t>(j % count)];
             line->SetPosition(j, Motor::Vector3(p.X, p.Y, p.Z));
         }
-        const TerritoryLineStyle& style = areas[i].Style;
+        const AllianceTerritoryLineRenderer& style = areas[i].Style;
         line->startWidth = line->endWidth = TerritoryLineWidth * style.WidthMultiplier;
         line->startColor = line->endColor = TerritoryLineColor(style.PrefabPath);
         ApplyTerritoryLook(*line, style);

@@ -8,6 +8,7 @@
 #include "core/LogAssist.h"
 #include "data/ModifierTrait.h"
 #include "data/ToastTrait.h"
+#include "engine/Screen.h"
 #include "hud/SceneScreens.h"
 #include "hud/ScreenOpeners.h"
 #include "model/user/User.h"
@@ -134,8 +135,17 @@ void WorldScene::OnClickMarchQueue(UIMarchQueue* row) {
     else if (march->Status() == MarchStatus::Marching || withdrawing)
         OnForceClick(march->ID());
     if (TouchCamera* camera = Camera.Get()) {
+        // The march stands in the middle of what the HUD and the open list of marches leave of the screen,
+        // its tile's menu beside the list rather than over the row just tapped.
         const Motor::Vector3 at = start + (end - start) * f;
-        camera->SetCameraPosition(at.x, at.z);
+        const Motor::Rect free = MenuFreeArea();
+        const float width = static_cast<float>(Motor::Screen::width());
+        const float height = static_cast<float>(Motor::Screen::height());
+        const Motor::Vector3 anchor =
+            free.width > 0.0f && free.height > 0.0f && width > 0.0f && height > 0.0f
+                ? camera->AnchorShowing(at, Motor::Vector2(free.center().x / width, free.center().y / height))
+                : at;
+        camera->SetCameraPosition(anchor.x, anchor.z);
         needUpdate = true;
     }
 }

@@ -19,18 +19,18 @@ bool UnderConstruction(const TerritoryMember& member, DateTime now) {
 
 } // namespace
 
-void TerritoryLineStyle::SetBuildCompleteTime(DateTime value) {
+void AllianceTerritoryLineRenderer::SetBuildCompleteTime(DateTime value) {
     BuildCompleteTime = value;
     SetDisconnected(true);
 }
 
-void TerritoryLineStyle::SetDisconnected(bool value) {
+void AllianceTerritoryLineRenderer::SetDisconnected(bool value) {
     IsDisconnected = value;
     // The dotted look narrows the line; the solid look keeps whatever width it has.
     if (value) WidthMultiplier = DottedWidthMultiplier;
 }
 
-void TerritoryLineStyle::Update(DateTime now, float deltaSeconds) {
+void AllianceTerritoryLineRenderer::Update(DateTime now, float deltaSeconds) {
     if (!IsDisconnected) return;
     TextureOffsetX = std::fmod(TextureOffsetX + deltaSeconds, 10.0f);
     if (TextureOffsetX < 0.0f) TextureOffsetX += 10.0f;

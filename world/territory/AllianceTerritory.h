@@ -15,7 +15,7 @@ namespace Tarnwick::Skarvo::Client {
 
 // The look of one territory line: solid, or dotted and scrolling along the line. A line made dotted by a
 // construction turns solid by itself once the construction's complete time has passed.
-struct TerritoryLineStyle {
+struct AllianceTerritoryLineRenderer {
     static constexpr float DottedWidthMultiplier = 0.2f;
 
     bool IsDisconnected = false;
@@ -38,7 +38,7 @@ public:
 
     struct Line {
         AllianceArea Area;
-        TerritoryLineStyle Style;
+        AllianceTerritoryLineRenderer Style;
     };
 
     explicit AllianceTerritory(int32_t allianceID) : allianceID(allianceID) {}

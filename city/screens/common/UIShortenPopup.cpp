@@ -32,11 +32,7 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 } // namespace
 
 int32_t UIShortenPopup::SurplusItems(int32_t remain, int32_t itemSeconds, int32_t amount) {
-    if (itemSeconds <= 0 || amount <= 0) return 0;
-    if (static_cast<int64_t>(remain) >= static_cast<int64_t>(itemSeconds) * amount) return 0;
-    const auto needed =
-        static_cast<int32_t>(std::floor(static_cast<double>(std::max(0, remain)) / itemSeconds));
-    return std::max(0, amount - needed);
+    return UIItemSliderPopup::SurplusItems(remain, itemSeconds, amount);
 }
 
 bool UIShortenPopup::AskBeforeSurplus(UIManager& ui, int32_t buildingKey, int32_t remain) {

@@ -72,7 +72,7 @@ public:
     std::vector<Row> Rows() const;
     // After the opener applied the items: the current row again while any row's item is held, else close.
     void Refresh();
-    // The chosen items beyond what `remain` seconds need (0 when they do not remove more than that).
+    // The chosen items beyond what `remain` seconds need, the time left over an item's rounded up.
     static int32_t SurplusItems(int32_t remain, int32_t itemSeconds, int32_t amount);
     // Before the chosen items are spent on the queue of `buildingKey` with `remain` seconds left: when
     // they remove more than that and the "Popup" row "UseSpeedUpItem" exists, asks it, naming the item and

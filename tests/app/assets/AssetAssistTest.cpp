@@ -214,12 +214,14 @@ TEST(AssetBundleStatusDescTest, MessagesByKind) {
     EXPECT_EQ(desc.Progress, 1.0f);
 }
 
-// A scene template that names the loader gets it with its templates, written in place; an entry that is no
-// template is left out.
+// A scene template that names the loader gets it with its templates, written in place or named by path; an
+// entry that is no template, or a path that names none, is left out.
 TEST_F(AssetAssistTest, ASceneTemplateNamingTheFixedObjectLoaderGetsItWithItsTemplates) {
     AssetTypes::Register();
+    Motor::Resources::AddText("UI_Prefabs/Props/Bush", R"({"name": "Bush"})");
     auto scene = Motor::Prefab::Parse(R"({"name": "Scene", "children": [{"name": "Fixed", "components": [
-        {"type": "FixedObjectLoader", "fields": {"LoadedPrefabs": [{"name": "Tree"}, 7, {"name": "Rock"}]}}]}]})",
+        {"type": "FixedObjectLoader", "fields": {"LoadedPrefabs": [{"name": "Tree"}, 7, "UI_Prefabs/Props/Bush",
+         "UI_Prefabs/Props/None", {"name": "Rock"}]}}]}]})",
                                       "scene");
     ASSERT_TRUE(scene);
     GameObject* made = scene->Instantiate();
@@ -227,11 +229,12 @@ TEST_F(AssetAssistTest, ASceneTemplateNamingTheFixedObjectLoaderGetsItWithItsTem
     auto* loader = made->GetComponentInChildren<FixedObjectLoader>(true);
     ASSERT_NE(loader, nullptr) << "the type is known to templates";
     ASSERT_TRUE(loader->LoadedPrefabs);
-    ASSERT_EQ(loader->LoadedPrefabs->size(), 2u);
+    ASSERT_EQ(loader->LoadedPrefabs->size(), 3u);
     loader->CreatePrefabs();
-    ASSERT_EQ(loader->transform()->childCount(), 2);
+    ASSERT_EQ(loader->transform()->childCount(), 3);
     EXPECT_EQ(loader->transform()->GetChild(0)->name(), "Tree");
-    EXPECT_EQ(loader->transform()->GetChild(1)->name(), "Rock");
+    EXPECT_EQ(loader->transform()->GetChild(1)->name(), "Bush");
+    EXPECT_EQ(loader->transform()->GetChild(2)->name(), "Rock");
 }
 
 } // namespace

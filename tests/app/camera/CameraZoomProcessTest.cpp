@@ -44,6 +44,19 @@ TEST_F(CameraZoomProcessTest, WheelZoomsAlongTheAxisWithDampedEdgesAndHardLimits
     EXPECT_FALSE(zoom->isSuppressing);
 }
 
+// A wheel turned over the UI (a popup's list over the city or the map) is the UI's: the view keeps its
+// distance, and zooms again once the mouse is off the UI.
+TEST_F(CameraZoomProcessTest, TheWheelOverTheUILeavesTheView) {
+    MakeRig();
+    bool overUI = true;
+    TouchCamera::OverUI = [&overUI] { return overUI; };
+    Wheel(-20.0f);
+    EXPECT_NEAR(CameraDistance(), kStart, 1e-3f);
+    overUI = false;
+    Wheel(-20.0f);
+    EXPECT_NEAR(CameraDistance(), kStart + 20.0f, 1e-3f);
+}
+
 TEST_F(CameraZoomProcessTest, OneWheelNotchIsAZoomStepOnTheWorldMapsRig) {
     // The world map scene's values: the lowest sensitivity of the game's rigs.
     MakeRig(true, true, [](TouchCamera&, CameraZoomProcess* z) {

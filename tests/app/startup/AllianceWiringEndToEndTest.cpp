@@ -367,7 +367,10 @@ TEST_F(AllianceWiringEndToEnd, TheManageScreensEntriesAreLabelledAndEachOpensIts
     EXPECT_NE(OpenInCity<Client::UIAllianceFlagEditPopup>(), nullptr) << "a tap on the flag opens nothing";
     if (auto* editor = OpenInCity<Client::UIAllianceFlagEditPopup>()) editor->ClosePopupMenu();
 
-    // A flag saved elsewhere reaches the open manage screen.
+    // A flag saved elsewhere reaches the open manage screen; its price is held on both copies.
+    const int32_t price = Model::AllianceComponents::AllianceFlagComponent::PresetChangePrice();
+    Player().Inventory().DepositGold(price, 0);
+    if (const auto kept = gameServer->Player(Player().ID())) kept->Inventory().DepositGold(price, 0);
     const auto& saved = Game()->CurrentAlliance()->Flag();
     const int32_t shape = saved.ShapeID() == 101 ? 102 : 101;
     Game()->Alliance().SetFlagPreset(shape, saved.ColorID(), saved.MarkID());

@@ -31,6 +31,7 @@
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
 #include "data/FunctionType.h"
+#include "data/GoalTrait.h"
 #include "data/Item.h"
 #include "data/PlayerIcon.h"
 #include "engine/Animator.h"
@@ -39,6 +40,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "events/QuestScreens.h"
+#include "hud/GuidanceTracker.h"
 #include "hud/SceneScreens.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
@@ -48,6 +50,7 @@
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserProductionBuilding.h"
 #include "model/user/UserSkinComponent.h"
 #include "model/user/UserTreatmentComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
@@ -58,6 +61,7 @@
 #include "shop/RewardItems.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tutorial/ContentsTutorial.h"
+#include "tutorial/GuidanceProcessor.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -442,6 +446,45 @@ TEST_F(CityWiringEndToEnd, ACoordinateLinkOpensTheWorldAtItsTile) {
 
 // On the world map: a purchase's refresh reaches the open cash shop, and a content tutorial started there
 // runs with the map's camera.
+// A harvest quest's guidance points its finger at the harvest bubble of a building of the quest's resource:
+// the bubble's guidance target carries that resource's collector name.
+TEST_F(CityWiringEndToEnd, AHarvestGuidancePointsAtTheResourcesHarvestBubble) {
+    auto resource = std::make_shared<Model::ResourceType>(Model::ResourceType{});
+    auto buildingKey = std::make_shared<int32_t>(0);
+    playerAtLogin = [resource, buildingKey](Model::User& user) {
+        // The first production building has stood unharvested for an hour.
+        for (const auto& [key, record] : user.City().ProductionBuildings()) {
+            if (!record) continue;
+            record->updateTime = user.Time() - 3600;
+            record->collectedTime = user.Time() - 3600;
+            *resource = record->ResourceType();
+            *buildingKey = key;
+            break;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_NE(*buildingKey, 0) << "the returning player's city produces";
+    Client::BubbleIndicator* bubbles = City()->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    auto* building = City()->Slots()->GetBuildingModel<Client::BuildingModel>(*buildingKey);
+    ASSERT_NE(building, nullptr);
+    Client::UIBubble* harvest = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        harvest = bubbles->Find({SlotOf(building), Client::BubbleTypes::Gather});
+        return harvest != nullptr && !harvest->IsHide();
+    })) << "the harvest bubble shows";
+    ASSERT_NE(harvest->Tracker(), nullptr);
+    EXPECT_EQ(harvest->Tracker()->TargetName, "Collector" + Model::ToString(*resource));
+
+    City()->OnStartGuidance(nullptr, static_cast<int32_t>(Model::GoalTrait::HarvestRss),
+                            static_cast<int32_t>(*resource));
+    auto* processor = dynamic_cast<Client::GuidanceProcessor*>(City()->Guidance());
+    ASSERT_NE(processor, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return processor->Finger()->Tracker() == harvest->Tracker(); }))
+        << "the finger stands on the bubble";
+    EXPECT_TRUE(processor->Running());
+}
+
 TEST_F(CityWiringEndToEnd, OnTheWorldMapTheCashShopFollowsAPurchaseAndTutorialsUseTheMapsCamera) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     auto& change = Client::CityScene::ChangeToWorld();

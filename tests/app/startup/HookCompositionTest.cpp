@@ -162,6 +162,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
         SKARVO_HOOK(hooks, SetConnected),
         SKARVO_HOOK(hooks, ProcessClientException),
         SKARVO_HOOK(hooks, ProcessRefusedStep),
+        SKARVO_HOOK(hooks, RestartsStopped),
         SKARVO_HOOK(hooks, Restart),
         SKARVO_HOOK(hooks, Restarting),
         SKARVO_HOOK(hooks, IncreaseRequestCount),
@@ -180,7 +181,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
         SKARVO_HOOK(hooks, UpdateResource),
         SKARVO_HOOK(hooks, CompleteTutorial),
     };
-    static_assert(HookCountOf<Client::Controller::GameHooks>() == 20);
+    static_assert(HookCountOf<Client::Controller::GameHooks>() == 21);
     EXPECT_EQ(EmptyHooks(connectionHooks), std::vector<std::string>{});
 
     // The start-up's (the developer panel only in a developer build).

@@ -3,7 +3,10 @@
 // player's game read again after a reconnect.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/scenes/SceneManager.h"
 #include "city/buildings/CastleModel.h"
@@ -13,7 +16,13 @@
 #include "city/queues/CityQueueProcessor.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UICityHUD.h"
+#include "controllers/BarterController.h"
+#include "controllers/GameController.h"
 #include "controllers/ItemController.h"
+#include "controllers/MailController.h"
+#include "controllers/WorldController.h"
+#include "core/ExceptionCode.h"
+#include "data/BarterItem.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/GoalTrait.h"
@@ -22,16 +31,25 @@
 #include "data/Prerequisite.h"
 #include "data/Quest.h"
 #include "data/Resource.h"
+#include "data/TextKey.h"
 #include "data/ToastTrait.h"
 #include "engine/Object.h"
+#include "model/records/Mail.h"
 #include "model/user/User.h"
+#include "model/user/UserBarterComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserQuestComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIRewardPopup.h"
+
+#include "net/connection/Routes.h"
+#include "tools/localserver/LocalGameServer.h"
 
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/copies/CopiesCheck.h"
@@ -199,13 +217,22 @@ TEST_F(KeptStepsEndToEnd, TheQuestTipShowsAClaimsRewardOnlyOnceTheServerHasKeptT
                                         int32_t) { toasts.push_back(kind); };
 
     ASSERT_NE(hud->TipButton(), nullptr);
+    const auto held = Player().Inventory().Resource().GetValue(Model::ResourceType::Food);
+    const auto exp = Player().General().Exp();
+    hud->TipButton()->OnClick();
+    // A second tap while the claim waits asks nothing more.
     hud->TipButton()->OnClick();
     ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }, std::chrono::seconds(5)))
         << "the server's refusal reaches the player";
     RunFor(0.2f);
+    EXPECT_EQ(Sent("quest/CompleteMain"), 1u);
     EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::NoRewardAvailable});
     EXPECT_FALSE(rewardOnTop()) << "no reward is shown for a claim the server refused";
     EXPECT_EQ(Client::ClientWiring::Restarts(), 0);
+    // Nor kept on the client: the quest is still open, its reward not granted.
+    EXPECT_TRUE(Player().Quest().MainQuests().ContainsKey(quest->ID()));
+    EXPECT_EQ(Player().Inventory().Resource().GetValue(Model::ResourceType::Food), held);
+    EXPECT_EQ(Player().General().Exp(), exp);
 }
 
 // A step the client took at once and the server refused (its copy of the player lacks the gold the client's
@@ -240,6 +267,199 @@ TEST_F(KeptStepsEndToEnd, AStepTheServerRefusesIsShownAndLeavesTheClientWithTheS
     const auto differences =
         Copies::Differences(Copies::WireForm(Player()), Copies::ServerWireForm(*gameServer, id));
     EXPECT_TRUE(differences.empty()) << ::testing::PrintToString(differences);
+}
+
+// The steps the player takes that the server refuses, one row each: the player reads why (the code's toast,
+// its popup, or the notice that the game is catching up with the server), and afterwards the client's copy
+// of the player is the server's. A step applied ahead ends in the restart's login, also when a scene change
+// sweeps its popup away; a step that waits for the server's answer changes nothing on either copy.
+TEST_F(KeptStepsEndToEnd, AStepAppliedAheadAndRefusedLeavesTheCopiesAlike) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const int32_t id = Player().ID();
+    auto server = gameServer->Player(id);
+    ASSERT_TRUE(server);
+    const auto differences = [&] {
+        return Copies::Differences(Copies::WireForm(Player()), Copies::ServerWireForm(*gameServer, id));
+    };
+    ASSERT_EQ(differences(), std::vector<std::string>{}) << "the copies agree at the login";
+
+    // Both copies hold what the steps ask: gold, resources and medals for every barter offer.
+    const auto stock = [&] {
+        for (Model::User* side : {&Player(), server.get()}) {
+            auto& inventory = side->Inventory();
+            inventory.DepositGold(100'000 - inventory.Gold(), 0);
+            for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood,
+                                    Model::ResourceType::Iron, Model::ResourceType::Mana})
+                inventory.Resource().SetValue(type, 10'000'000);
+        }
+    };
+    const auto speedUps = Model::Item::Get(Model::ModifierTrait::ShortenConstructionValue);
+    ASSERT_TRUE(speedUps && !speedUps->empty() && speedUps->front());
+    const int32_t item = speedUps->front()->ID();
+
+    // The quest tip shows a finished quest: its buildings stand in the server's copy, and the client's next
+    // run reads them from its login.
+    Client::UICityHUD* hud = City()->CityHUD();
+    ASSERT_TRUE(hud != nullptr && hud->CurrentQuestFactor());
+    std::shared_ptr<const Model::Quest> quest;
+    for (const auto& [questID, baseline] : Player().Quest().MainQuests())
+        if (auto row = Model::Quest::Get(questID); row && row->Desc() == hud->CurrentQuestFactor()->Desc)
+            quest = row;
+    ASSERT_TRUE(quest && quest->GoalTrait() == Model::GoalTrait::BuildingCount);
+    const auto first = Model::Building::GetFirstLevel(quest->Key());
+    ASSERT_TRUE(first);
+    int32_t key = 9300;
+    for (const auto& slot : Model::BuildingSlot::All()) {
+        if (server->Quest().GetMainProgress(quest->ID()) >= quest->Value()) break;
+        if (!slot || !slot->Constructible(*first) || server->City().Slots().TryGet(slot->ID())) continue;
+        server->City().SetSlot(slot->ID(), ++key);
+        server->City().SetBuilding(key, first->ID());
+        // With its effects and production record, as a building the server's rules finished.
+        server->City().UpdateModifier(key, *first, true);
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    server = gameServer->Player(id);
+    ASSERT_TRUE(server);
+    hud = City()->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    City()->UpdateTip();
+    ASSERT_TRUE(hud->CurrentQuestFactor() && hud->CurrentQuestFactor()->IsCompleted());
+
+    // The mail the server's box holds unread.
+    int64_t mailID = 0;
+    Game()->Mail().UpdateUnreadMails([&](const auto& mails) {
+        for (const auto& mail : mails)
+            if (mail && !mailID) mailID = mail->ID();
+    });
+    ASSERT_TRUE(RunUntil([&] { return mailID != 0; }, std::chrono::seconds(5)))
+        << "the box holds unread mail";
+
+    std::vector<Model::ToastTrait> toasts;
+    const auto toasted = [&](Model::ToastTrait kind) {
+        return [&toasts, kind] { return toasts == std::vector<Model::ToastTrait>{kind}; };
+    };
+    const auto topPopup = [] {
+        Client::CommonPopupBase* top =
+            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+        return top != nullptr && top->IsOpen ? top : nullptr;
+    };
+    const auto popupSays = [&](std::string text) {
+        return [topPopup, text] {
+            Client::CommonPopupBase* top = topPopup();
+            return top != nullptr && top->MessageLabel() != nullptr && top->MessageLabel()->Text() == text;
+        };
+    };
+    namespace R = Routes;
+    using Code = ExceptionCode;
+    struct Row {
+        const char* step;
+        std::string_view route;
+        ExceptionCode code;
+        std::function<void()> take;
+        // The player has read why.
+        std::function<bool()> told;
+        // What the player (or the game) does next with what he reads.
+        std::function<void()> then;
+        bool appliedAhead;
+        // What the copies check may not compare yet.
+        std::function<void()> alike = [] {};
+    };
+    const auto offers = [](Model::User& side) {
+        std::vector<int32_t> ids;
+        for (const int32_t offer : side.Barter().BarterItemIds())
+            ids.push_back(offer);
+        return ids;
+    };
+    const auto barterAlike = [&] {
+        EXPECT_EQ(Player().Inventory().Gold(), server->Inventory().Gold());
+        EXPECT_EQ(offers(Player()), offers(*server)) << "the offers";
+        for (const int32_t offer : offers(Player())) {
+            if (const auto row = Model::BarterItem::Get(offer)) {
+                EXPECT_EQ(Player().Inventory().GetItemCount(row->ItemID()),
+                          server->Inventory().GetItemCount(row->ItemID()));
+            }
+        }
+    };
+    const std::vector<Row> table = {
+        {"the quest tip's claim", R::Quest::CompleteMain.Name, Code::QuestNotCompleted,
+         [&] { hud->TipButton()->OnClick(); }, toasted(Model::ToastTrait::NoRewardAvailable), [] {}, false,
+         [&] {
+             EXPECT_TRUE(Player().Quest().MainQuests().ContainsKey(quest->ID())) << "the quest is still open";
+         }},
+        {"the barter's buy", R::Barter::Buy.Name, Code::GeneralInsufficientCash,
+         [&] { Game()->Barter().Buy(0); }, toasted(Model::ToastTrait::NoResource), [] {}, true, barterAlike},
+        {"the barter's refresh", R::Barter::Refresh.Name, Code::GeneralInsufficientCash,
+         [&] { Game()->Barter().Refresh(); }, toasted(Model::ToastTrait::NoResource), [] {}, true,
+         barterAlike},
+        {"the teleport", R::World::MoveCity.Name, Code::WorldFaildMoveCityOnBattle,
+         [&] {
+             const auto at = Player().World().CityLocation();
+             Game()->World().MoveCity(Model::World::Coordinate(at.X + 3, at.Y + 3));
+         },
+         toasted(Model::ToastTrait::NoTeleportInBattle), [] {}, true},
+        {"mail read", R::Mail::ReadList.Name, Code::AllianceAccessDenied,
+         [&] { Game()->Mail().ReadList({mailID}); }, toasted(Model::ToastTrait::InsufficientGrade), [] {},
+         false,
+         [&] {
+             const auto mail = Game()->Mail().Find(mailID);
+             ASSERT_TRUE(mail);
+             EXPECT_EQ(mail->ReceiverStatus(), Model::Mails::MailStatus::None) << "the mail is still unread";
+             bool unread = false, answered = false;
+             Game()->Mail().UpdateUnreadMails([&](const auto& mails) {
+                 answered = true;
+                 for (const auto& held : mails)
+                     unread = unread || (held && held->ID() == mailID);
+             });
+             ASSERT_TRUE(RunUntil([&] { return answered; }, std::chrono::seconds(5)));
+             EXPECT_TRUE(unread) << "and unread in the server's box";
+         }},
+        {"a send refused with a code shown as nothing", R::Item::BuyItem.Name, Code::MarchNotMarching,
+         [&] { Game()->Item().BuyItem(item, 1); }, popupSays(TextKey::Get("CatchingUpWithServer")),
+         [&] { topPopup()->InvokeOkCallback(); }, true},
+        // The code's own popup, which the popup table lacks: the notice stands in for it.
+        {"a send refused with a code whose popup the tables lack", R::Item::BuyItem.Name,
+         Code::WorldMarchSoftLimit, [&] { Game()->Item().BuyItem(item, 1); },
+         popupSays(TextKey::Get("CatchingUpWithServer")), [&] { topPopup()->InvokeOkCallback(); }, true},
+        {"a refusal's popup swept by a scene change", R::Item::BuyItem.Name, Code::WorldHeroMarchSoftLimit,
+         [&] { Game()->Item().BuyItem(item, 1); }, [&] { return topPopup() != nullptr; },
+         [] { Client::SceneManager::Instance()->ChangeScene<Client::CityScene>(); }, true},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.step);
+        stock();
+        ASSERT_EQ(differences(), std::vector<std::string>{});
+        const auto kept = gameServer->Handler(std::string(row.route));
+        gameServer->SetRoute(std::string(row.route), [code = row.code](const Tools::ReceivedRequest&) {
+            return Tools::ServerReply::Error(static_cast<int32_t>(code));
+        });
+        Client::UIManager::Instance()->CloseCommonPopups();
+        toasts.clear();
+        Game()->Presenter().ShowToast = [&](Model::ToastTrait kind, const std::string&, const std::string&,
+                                            int32_t) { toasts.push_back(kind); };
+        const int restarts = Client::ClientWiring::Restarts();
+        const int before = logins;
+
+        row.take();
+        const bool told = RunUntil(row.told, std::chrono::seconds(5));
+        EXPECT_TRUE(told) << "the player reads why";
+        if (told) row.then();
+        if (row.appliedAhead) {
+            EXPECT_TRUE(RunUntil([&] {
+                return logins > before && City() != nullptr && City()->ReadyToHandler;
+            })) << "the client reads the server's copy again";
+            RunFor(0.2f);
+            EXPECT_EQ(Client::ClientWiring::Restarts(), restarts + 1);
+            hud = City() != nullptr ? City()->CityHUD() : nullptr;
+            server = gameServer->Player(id);
+            ASSERT_TRUE(server);
+        } else {
+            RunFor(0.5f);
+            EXPECT_EQ(Client::ClientWiring::Restarts(), restarts) << "nothing to take back";
+        }
+        gameServer->SetRoute(std::string(row.route), kept);
+        EXPECT_EQ(differences(), std::vector<std::string>{});
+        row.alike();
+    }
 }
 
 } // namespace

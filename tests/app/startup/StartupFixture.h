@@ -76,6 +76,9 @@ protected:
         game.PrivateKeyPem = ReadAll(SKARVO_LOCAL_PRIVATE_KEY);
         game.ReturningPlayers = returningPlayers;
         game.SampleAttack = sampleAttack;
+        // The store's key as the run command hands it over: in a file the stand-in store signs with.
+        game.StoreKeyFile = (root / "store-key").string();
+        ::setenv("SKARVO_STANDIN_STORE_KEY", game.StoreKeyFile.c_str(), 1);
         ConfigureGameServer(game);
         gameServer = std::make_unique<Tools::LocalGameServer>(game);
         distributor = std::make_unique<Tools::LocalDistributor>("127.0.0.1", gameServer->Port());
@@ -97,6 +100,7 @@ protected:
         contentServer.reset();
         distributor.reset();
         gameServer.reset();
+        ::unsetenv("SKARVO_STANDIN_STORE_KEY");
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }

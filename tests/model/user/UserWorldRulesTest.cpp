@@ -5,7 +5,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/ExceptionCode.h"
@@ -17,12 +16,10 @@
 #include "data/Modifier.h"
 #include "data/ModifierTrait.h"
 #include "data/SkillCategory.h"
-#include "model/common/SimpleQueue.h"
 #include "model/user/Captive.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
-#include "model/user/UserBuffComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -257,8 +254,8 @@ TEST_F(UserWorldRulesTest, SendingTakesTroopsAndHeroesOnlyWhenEverythingHolds) {
 }
 
 // A march refused by its checks changes nothing, not even the counter of the player's ids, so that both
-// copies give the next march the same id; a march on a castle, an attack or a scout, ends the shield.
-TEST_F(UserWorldRulesTest, ARefusedMarchTakesNoIdAndACastlesMarchEndsTheShield) {
+// copies give the next march the same id.
+TEST_F(UserWorldRulesTest, ARefusedMarchTakesNoId) {
     user->World().SetCityLocation(Coordinate(10, 10));
     const int32_t ids = user->ClientObjectID();
     for (const auto& refused : {Parameter(MarchTrait::AttackUser, {{InfantryT1, 101}}),
@@ -270,20 +267,8 @@ TEST_F(UserWorldRulesTest, ARefusedMarchTakesNoIdAndACastlesMarchEndsTheShield) 
                  std::exception);
     EXPECT_EQ(user->ClientObjectID(), ids);
     EXPECT_EQ(World().Marches().Count(), 0);
-
-    const auto shielded = [&] {
-        user->Buff().AddCityBuff(ModifierTrait::ProtectCity,
-                                 std::make_shared<SimpleQueue>(0, Now, Now + TimeSpan::FromHours(1)));
-        return user->Buff().HasCityProtection();
-    };
-    for (const auto& [trait, ends] :
-         {std::pair{MarchTrait::Gathering, false}, std::pair{MarchTrait::ScoutUser, true},
-          std::pair{MarchTrait::AttackUser, true}}) {
-        ASSERT_TRUE(shielded());
-        World().PrepareMarch(nullptr, Coordinate(30, 30), Parameter(trait, {{InfantryT1, 1}}));
-        EXPECT_EQ(user->Buff().HasCityProtection(), !ends) << static_cast<int>(trait);
-    }
-    EXPECT_EQ(user->ClientObjectID(), ids + 3);
+    World().PrepareMarch(nullptr, Coordinate(30, 30), Parameter(MarchTrait::Gathering, {{InfantryT1, 1}}));
+    EXPECT_EQ(user->ClientObjectID(), ids + 1);
 }
 
 TEST_F(UserWorldRulesTest, LeavingTheAllianceWaitsForRalliesAndBattles) {

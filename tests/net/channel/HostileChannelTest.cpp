@@ -247,6 +247,35 @@ TEST_F(ChannelServerHostileTest, TheTotalBoundDropsThoseThatDoNotRead) {
     EXPECT_TRUE(reader.ReceiveWith("pusher:pong")) << "the reader stays";
 }
 
+// A burst of long lines fills every subscriber's queue alike: the total bound still falls on the twenty
+// that never read, and the one that reads gets all 300 lines.
+TEST_F(ChannelServerHostileTest, ABurstDropsTheSubscribersThatDoNotReadNotTheReader) {
+    auto options = Plain();
+    options.MaxQueuedBytes = 1u << 30;
+    options.MaxQueuedBytesTotal = 4u << 20;
+    LocalChannelServer bounded(options);
+    std::vector<std::unique_ptr<RawWebSocket>> silent;
+    for (int i = 0; i < 20; ++i) {
+        silent.push_back(std::make_unique<RawWebSocket>(bounded.Port(), "skarvo-local", 4096));
+        ASSERT_TRUE(silent.back()->Open());
+        silent.back()->Send(Subscribe("public-burst"));
+    }
+    RawWebSocket reader(bounded.Port());
+    ASSERT_TRUE(reader.ReceiveWith("connection_established"));
+    reader.Send(Subscribe("public-burst"));
+    ASSERT_TRUE(reader.ReceiveWith("subscription_succeeded"));
+    ASSERT_TRUE(Eventually([&] { return bounded.Subscribers("public-burst") == 21u; }));
+    const std::string filler(60 * 1024, 'x');
+    for (int i = 0; i < 300; ++i)
+        bounded.Publish("public-burst", "message", "line-" + std::to_string(i) + "-" + filler);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(reader.ReceiveWith("line-" + std::to_string(i) + "-"))
+            << "the reader lost line " << i << " after " << bounded.Dropped() << " drops";
+    EXPECT_GE(bounded.Dropped(), 1u);
+    reader.Send(R"({"event":"pusher:ping","data":{}})");
+    EXPECT_TRUE(reader.ReceiveWith("pusher:pong")) << "the reader stays";
+}
+
 // Connections past the cap are closed as they open; a closed one frees its place.
 TEST_F(ChannelServerHostileTest, ConnectionsPastTheCapAreClosedAsTheyOpen) {
     auto options = Plain();

@@ -177,7 +177,8 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
     EXPECT_TRUE(server->Player(b));
     EXPECT_TRUE(server->Player(secondA));
     EXPECT_EQ(logIn("c"), 0) << "past the bound a new account gets no player";
-    EXPECT_EQ(errors, std::vector<int32_t>{static_cast<int32_t>(ExceptionCode::General)}) << "it is shown";
+    EXPECT_EQ(errors, std::vector<int32_t>{static_cast<int32_t>(ExceptionCode::GeneralServerBusy)})
+        << "it is shown, by the code the client says once";
     EXPECT_TRUE(server->Player(b)) << "and no kept player goes for it";
     EXPECT_TRUE(server->Player(secondA));
     // Two requests a login: all eight are counted, the newest three kept.

@@ -1,13 +1,14 @@
 // The local store's confirmations of package purchases: an only-once package paid twice in the store (the
 // store kept both payments while it asked for a restore first) is granted once, its second payment refused
-// with PaymentPurchasedPackage and nothing granted; another package sells again and again; a stamp token is
-// taken once whatever it pays for.
+// with PaymentPurchasedPackage and nothing granted; another package sells again and again; a store receipt is
+// taken once, and only for the product it was signed for.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "core/StoreReceipt.h"
 #include "core/TimeHelper.h"
 #include "data/Package.h"
 #include "model/records/LoginParameter.h"
@@ -49,6 +50,11 @@ protected:
         return response ? response->ErrorCode : -1;
     }
     int32_t Gold() { return server->ReadPlayers().front()->Inventory().Gold(); }
+    // The store's receipt of the buyer's payment of the package.
+    std::string Receipt(int32_t packageID) {
+        return StoreReceipt::Sign(server->StoreKey(), "buyer",
+                                  std::string(Model::Package::Get(packageID)->ProductID()));
+    }
 };
 
 TEST_F(OnlyOncePackageTest, AnOnlyOncePackagePaidTwiceIsGrantedOnceAndEachStampTakenOnce) {
@@ -57,16 +63,19 @@ TEST_F(OnlyOncePackageTest, AnOnlyOncePackagePaidTwiceIsGrantedOnceAndEachStampT
         (row->IsOnlyOne() ? onlyOnce : again) = row->ID();
     ASSERT_TRUE(onlyOnce != 0 && again != 0) << "the sample has an only-once package and another";
 
-    EXPECT_EQ(Confirm(onlyOnce, "store-payment-0001"), 0);
+    const std::string first = Receipt(onlyOnce);
+    EXPECT_EQ(Confirm(onlyOnce, first), 0);
     const int32_t granted = Gold();
-    EXPECT_EQ(Confirm(onlyOnce, "store-payment-0002"), 7003);
+    const std::string second = Receipt(onlyOnce);
+    EXPECT_EQ(Confirm(onlyOnce, second), 7003);
     EXPECT_EQ(Gold(), granted) << "the refused payment grants nothing";
 
-    EXPECT_EQ(Confirm(again, "store-payment-0003"), 0);
-    EXPECT_EQ(Confirm(again, "store-payment-0004"), 0);
-    // The refused payment's stamp was left unused; the granted one's is not taken again.
-    EXPECT_EQ(Confirm(again, "store-payment-0002"), 0);
-    EXPECT_EQ(Confirm(again, "store-payment-0001"), 7011);
+    const std::string third = Receipt(again);
+    EXPECT_EQ(Confirm(again, third), 0);
+    EXPECT_EQ(Confirm(again, Receipt(again)), 0);
+    // A granted receipt is not taken again, and a receipt pays for its own product only.
+    EXPECT_EQ(Confirm(again, third), 7011);
+    EXPECT_EQ(Confirm(again, second), 7011);
 }
 
 } // namespace

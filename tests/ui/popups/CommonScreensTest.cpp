@@ -134,6 +134,12 @@ TEST_F(CommonScreensTest, InstantPopupsPriceACostOrFollowTheirQueue) {
     EXPECT_FALSE(Shown(popup, "timer")) << "a fixed price has no timer";
     EXPECT_EQ(LabelText(popup, "03_Amount/Text"), "250");
     EXPECT_EQ(LabelText(popup, "Text_SkillDescription"), "Finish");
+    EXPECT_FALSE(Shown(popup, "01_Cancel")) << "a row without a cancel text has no cancel button";
+    popup = UI()->CreateInstantPopup("Notice", std::string("Now"), std::string("Finish"), nullptr, 250, 0,
+                                     nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Shown(popup, "01_Cancel"));
+    EXPECT_NE(LabelText(popup, "01_Cancel/Text").find("NO"), std::string::npos) << "the row's cancel text";
 
     auto queue = std::make_shared<Queue>();
     struct Descriptor : ICityQueueDescriptor {

@@ -33,7 +33,7 @@ public:
     std::function<void(Slot*)> onClick;
 };
 
-class FreeCanvas : public BasicUIFreeCanvas<Badge, Slot> {};
+class FreeCanvas : public UIFreeCanvas<Badge, Slot> {};
 class RingMenu : public UIContextMenu {};
 
 class MenusTest : public ::PopupTest::PopupTest {};

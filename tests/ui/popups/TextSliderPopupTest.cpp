@@ -64,6 +64,21 @@ TEST_F(TextSliderPopupTest, ATypedAmountPastTheMaximumIsPricedAsTheMaximumOkBuys
     EXPECT_EQ(bought, std::vector<int32_t>{10});
 }
 
+// A new maximum moves the amount to it, in the count field as well.
+TEST_F(TextSliderPopupTest, ANewMaximumWritesTheCountField) {
+    UITextSliderPopup* popup = Open(1, 1, 0);
+    ASSERT_NE(popup->AmountSlider()->Field(), nullptr);
+    Motor::InputField* field = popup->AmountSlider()->Field()->MGUIInputField();
+    ASSERT_EQ(field->text(), "10");
+    popup->AmountSlider()->SetMax(6);
+    EXPECT_EQ(popup->Amount(), 6);
+    EXPECT_EQ(field->text(), "6");
+    // A field the player emptied shows the amount again once the maximum is set, the same one as well.
+    field->SetText("");
+    popup->AmountSlider()->SetMax(6);
+    EXPECT_EQ(field->text(), "6");
+}
+
 TEST_F(TextSliderPopupTest, NoAmountNoOk) {
     int oks = 0;
     UITextSliderPopup* popup = Open(0, 1, 10, [&](void*, EventArgs<CommonPopupBase*>& e) {
