@@ -26,6 +26,7 @@
 #include "model/alliance/AllianceConfigParameter.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceHelper.h"
+#include "model/alliance/AllianceInvitation.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceMember.h"
@@ -312,11 +313,8 @@ void AllianceController::Invite(int32_t userID, const std::string& userName,
                 Toast(ToastTrait::AllianceInvited, userName);
             else
                 Toast(ToastTrait::AllianceAlreadyInvited);
-            if (alliance && User()) {
-                auto& members = alliance->Member();
-                members.CleanUpInvitedList();
-                members.UpdateInvitedUser(userID, AddSeconds(User()->Now(), invitationExpiredPeriod));
-            }
+            // By the model's rule, which the server takes on its copy of the alliance too.
+            if (alliance && User()) Model::RecordInvitation(*alliance, userID, User()->Now());
             if (afterProcess) afterProcess();
         });
 }

@@ -21,6 +21,7 @@
 #include "data/TextKey.h"
 #include "data/ToastTrait.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceDonation.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceStatusComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
@@ -164,16 +165,10 @@ int32_t AllianceTerritoryController::Prepare(int32_t buildingID, ResourceType re
 
     // The territory's own rule and the player's stock are checked before anything changes, so a refused
     // donation spends no point and sends nothing.
-    if (!user.Inventory().Available(resourceType, amount)) Fail(ExceptionCode::GeneralInsufficientResource);
-    territory.Prepare(buildingID, resourceType, amount);
-
-    auto& member = user.Alliance();
-    member.SetPreparationPoint(member.PreparationPoint() - 1);
-    user.Inventory().IncreaseResource(resourceType, -amount);
-    user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Medal, building->PointMedalReward());
+    // The donation by the model's rule, which the server takes on its copies too.
+    Model::DonateResource(user, *Alliance(), buildingID, resourceType, amount);
     Wire::Send(game.Net(), Routes::Territory::PrepareResource, buildingID, static_cast<int32_t>(resourceType),
                amount);
-    user.Statistics().Increase(Model::GameStatistics::DonateAllianceBuilding, 1);
     Run(refresh);
     return amount;
 }
@@ -193,15 +188,8 @@ int32_t AllianceTerritoryController::Prepare(int32_t buildingID, int32_t itemID,
         Run(refresh);
         Fail(ExceptionCode::AllianceBuildingResourceFull);
     }
-    if (user.Inventory().GetItemCount(itemID) < 1) Fail(ExceptionCode::GeneralInsufficientItem);
-    territory.Prepare(buildingID, itemID);
-
-    auto& member = user.Alliance();
-    member.SetPreparationPoint(member.PreparationPoint() - 1);
-    user.Inventory().RemoveItem(itemID, 1);
-    user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Medal, building->PointMedalReward());
+    Model::DonateItem(user, *Alliance(), buildingID, itemID);
     Wire::Send(game.Net(), Routes::Territory::PrepareItem, buildingID, itemID);
-    user.Statistics().Increase(Model::GameStatistics::DonateAllianceBuilding, 1);
     Run(refresh);
     return 1;
 }

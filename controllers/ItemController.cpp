@@ -31,6 +31,7 @@
 #include "model/common/SimpleQueue.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
+#include "model/user/ItemEffect.h"
 #include "model/user/ItemUseJob.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -67,12 +68,6 @@ std::shared_ptr<const Model::Item> RequireItem(int32_t itemID, int32_t count) {
     if (count < 1) Fail(ExceptionCode::ItemInvalidCount);
     return item;
 }
-
-// value × count, held within the 32-bit range.
-int32_t Value(const Model::Item& item, int32_t count) {
-    const int64_t value = int64_t{item.ModifierValue()} * count;
-    return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value));
-}
 } // namespace
 
 Model::User& ItemController::User() const {
@@ -84,13 +79,9 @@ void ItemController::Toast(Model::ToastTrait kind, const std::string& target, in
 }
 
 void ItemController::BuyItem(int32_t itemKeyID, int32_t count) {
-    auto& inventory = User().Inventory();
-    const auto item = RequireItem(itemKeyID, count);
-    const int64_t price = int64_t{count} * item->Cash();
-    if (price > inventory.Gold()) Fail(ExceptionCode::GeneralInsufficientCash);
-    inventory.PayGold(static_cast<int32_t>(price), false, true);
-    inventory.AddItem(itemKeyID, count);
-    GainedReadItem(*item);
+    // By the model's rule, which the server takes on its copy too.
+    Model::BuyItem(User(), itemKeyID, count);
+    GainedReadItem(*Model::Item::Get(itemKeyID));
     Wire::Send(game.Net(), Routes::Item::BuyItem, itemKeyID, count);
     SceneHelper::Content::UpdateResource();
     SceneHelper::Content::UpdateProfile();
@@ -150,67 +141,19 @@ void ItemController::BuyAndUse(int32_t itemID, int32_t count, int64_t targetID, 
 
 void ItemController::ProcessItemUse(const Model::Item& item, int32_t count, int64_t targetID,
                                     ItemModifier itemModifier, bool apply) {
-    auto& user = User();
-    if (Model::CityBuff::Get(item.ModifierTrait())) {
-        UseBuffItem(item, count, apply);
-        return;
-    }
-    const int32_t value = Value(item, count);
-    if (const auto job = Model::ShortenedJob(item.ModifierTrait(), static_cast<int32_t>(itemModifier))) {
-        if (*job == Model::ItemUseJob::None) Fail(ExceptionCode::ItemInvalidModifier);
-        if (*job == Model::ItemUseJob::Convert) return;
-        return Shorten(static_cast<ItemModifier>(*job), targetID, value, apply);
-    }
-    auto add = [&](Model::Resource amount) {
-        if (apply) user.Inventory().IncreaseResource(amount);
+    // The effect by the model's rule, which the server takes on its copy too; what it took is shown here.
+    const Model::AllianceConstructionShorten alliance = [this](int32_t family, int32_t seconds, bool take) {
+        const auto& current = game.CurrentAlliance();
+        if (!current || !current->Territory().IsConstructing(family)) return false;
+        if (take) game.AllianceTerritory().ProcessShorten(family, seconds);
+        return true;
     };
-    switch (item.ModifierTrait()) {
-    case ModifierTrait::None:
-    case ModifierTrait::RenamePlayer:
-        Fail(ExceptionCode::ItemCanNotUseInventory);
-    case ModifierTrait::ShortenAllianceConstructionValue:
-        // Checked before the request: the target family is under construction in the player's alliance.
-        if (apply) game.AllianceTerritory().ProcessShorten(static_cast<int32_t>(targetID), value);
-        return;
-    case ModifierTrait::AddFoodValue:
-        return add(Model::Resource(value, 0, 0, 0));
-    case ModifierTrait::AddWoodValue:
-        return add(Model::Resource(0, value, 0, 0));
-    case ModifierTrait::AddIronValue:
-        return add(Model::Resource(0, 0, value, 0));
-    case ModifierTrait::AddManaValue:
-        return add(Model::Resource(0, 0, 0, value));
-    case ModifierTrait::AddGoldValue:
-        if (apply) user.Inventory().DepositGold(value, 0);
-        return;
-    case ModifierTrait::AddVIPPointValue:
-        if (apply) {
-            user.Vip().AddVipExp(value);
-            SceneHelper::Content::UpdatedVIP();
-        }
-        return;
-    case ModifierTrait::AddLordXPValue:
-        if (apply) user.General().AddExp(value);
-        return;
-    case ModifierTrait::AddLordStaminaValue:
-        if (apply) user.General().IncreaseStamina(value);
-        return;
-    case ModifierTrait::OpenChest:
-        if (!Model::Gacha::Get(item.ModifierValue())) Fail(ExceptionCode::RandomRewardIDInvalid);
-        return;
-    case ModifierTrait::AddCurrencyValue:
-        if (apply) user.Inventory().AddSubCurrency(item.CurrencyTrait(), value);
-        return;
-    case ModifierTrait::ActivateCastleSkin: {
-        const int64_t seconds = int64_t{count} * item.ModifierDuration();
-        if (apply)
-            user.Skin().ActivateCastleSkin(item.ModifierValue(),
-                                           seconds > INT32_MAX ? INT32_MAX : static_cast<int32_t>(seconds));
-        return;
-    }
-    default:
-        return; // the server applies it
-    }
+    const auto taken = Model::TakeItemEffect(User(), item, count, targetID,
+                                             static_cast<int32_t>(itemModifier), apply, alliance);
+    if (!apply) return;
+    if (Model::CityBuff::Get(item.ModifierTrait())) return ShowBuffItem(item, count, taken);
+    if (taken.queue) ShortenedJob(taken.job, targetID, *taken.queue);
+    if (item.ModifierTrait() == ModifierTrait::AddVIPPointValue) SceneHelper::Content::UpdatedVIP();
 }
 
 void ItemController::CompleteChest(const std::shared_ptr<Model::GachaParameter>& reply) {
@@ -225,42 +168,13 @@ void ItemController::CompleteChest(const std::shared_ptr<Model::GachaParameter>&
         game.Presenter().CreateRewardPopup("Reward", reply->Reward, std::string(), 0);
 }
 
-void ItemController::Shorten(ItemModifier job, int64_t targetID, int32_t seconds, bool apply) {
-    auto& user = User();
-    const auto queue = Model::ShortenedQueue(user, static_cast<Model::ItemUseJob>(job), targetID);
-    // What a missing queue is called, and whether its job keeps a reminder on the device.
-    ExceptionCode missing = ExceptionCode::ItemInvalidModifier;
-    bool push = true;
-    switch (job) {
-    case ItemModifier::ShortenConstruction:
-        missing = ExceptionCode::CityInvalidConstructionQueue;
-        break;
-    case ItemModifier::ShortenResearch:
-        missing = ExceptionCode::StudyQueueInvalid;
-        break;
-    case ItemModifier::ShortenTrain:
-        missing = ExceptionCode::TrainingQueueInvalid;
-        break;
-    case ItemModifier::ShortenHero:
-        missing = ExceptionCode::HeroQueueInvalid;
-        break;
-    case ItemModifier::ShortenHeal:
-        missing = ExceptionCode::TreatmentInvalidQueue;
-        push = false;
-        break;
-    case ItemModifier::ShortenForge:
-        missing = ExceptionCode::CraftingNotWorking;
-        break;
-    default:
-        Fail(ExceptionCode::ItemInvalidModifier);
-    }
-    if (!queue) Fail(missing);
-    if (!apply) return;
-    // A construction or a training is reminded by its own key, another job by what it works on.
-    const bool byKey = job == ItemModifier::ShortenConstruction || job == ItemModifier::ShortenTrain;
-    const int32_t pushID = byKey ? static_cast<int32_t>(targetID) : queue->TargetID();
-    queue->Shorten(seconds);
-    if (push) ShortenLocalPushNotification(pushID, queue->GetRemainTime(user.Time()));
+void ItemController::ShortenedJob(Model::ItemUseJob job, int64_t targetID, const Model::CityQueue& queue) {
+    // The clinic's job keeps no reminder on the device; a construction or a training is reminded by its
+    // own key, another job by what it works on.
+    if (job == Model::ItemUseJob::Heal) return;
+    const bool byKey = job == Model::ItemUseJob::Construction || job == Model::ItemUseJob::Train;
+    const int32_t pushID = byKey ? static_cast<int32_t>(targetID) : queue.TargetID();
+    ShortenLocalPushNotification(pushID, queue.GetRemainTime(User().Time()));
 }
 
 void ItemController::ShortenLocalPushNotification(int32_t pushID, int32_t remainTime) {
@@ -277,38 +191,21 @@ void ItemController::ShortenLocalPushNotification(int32_t pushID, int32_t remain
 }
 
 void ItemController::UseBuffItem(const Model::Item& item, int32_t count, bool apply) {
-    auto& user = User();
-    const ModifierTrait trait = item.ModifierTrait();
-    const auto buff = Model::CityBuff::Get(trait);
-    if (!buff) Fail(ExceptionCode::CityBuffInvalidID);
-    if (buff->Reset() && count > 1) Fail(ExceptionCode::CityBuffInvalidResetType);
-    if (!user.Army().ApplicableItemBuff(trait)) Fail(ExceptionCode::CityBuffPrerequisiteUnsatified);
-    if (!apply) return;
+    const auto taken = Model::TakeBuffItem(User(), item, count, apply);
+    if (apply) ShowBuffItem(item, count, taken);
+}
 
-    const DateTime now = user.Now();
-    const auto* found = user.Buff().CityBuffs().TryGet(trait);
-    const auto running = found && *found && !(*found)->IsFinished(now) ? *found : nullptr;
-    const int64_t seconds = int64_t{count} * item.ModifierDuration();
-    auto until = [&](int64_t s) { return DateTime(now.Ticks() + s * TimeSpan::TicksPerSecond); };
-    if (!running) {
-        user.Buff().AddCityBuff(trait, std::make_shared<Model::SimpleQueue>(item.ID(), now, until(seconds)));
-        if (buffQueue.StartQueue) buffQueue.StartQueue(trait);
-    } else if (buff->Reset()) {
-        user.Buff().AddCityBuff(
-            trait, std::make_shared<Model::SimpleQueue>(item.ID(), now, until(item.ModifierDuration())));
-        if (buffQueue.OverwriteQueue) buffQueue.OverwriteQueue(trait);
-    } else {
-        const int32_t added = seconds > INT32_MAX ? INT32_MAX : static_cast<int32_t>(seconds);
-        running->IncreaseEndTime(added);
-        if (buffQueue.IncreaseQueue) buffQueue.IncreaseQueue(trait, added);
-    }
-    if (trait == ModifierTrait::ProtectCity) {
-        user.Buff().RemoveCityBuff(ModifierTrait::BeginnerProtectCity);
-        user.Jail().Clear();
+void ItemController::ShowBuffItem(const Model::Item& item, int32_t count,
+                                  const Model::ItemEffectTaken& taken) {
+    const ModifierTrait trait = item.ModifierTrait();
+    using Buff = Model::ItemEffectTaken::Buff;
+    if (taken.buff == Buff::Started && buffQueue.StartQueue) buffQueue.StartQueue(trait);
+    if (taken.buff == Buff::Overwritten && buffQueue.OverwriteQueue) buffQueue.OverwriteQueue(trait);
+    if (taken.buff == Buff::Increased && buffQueue.IncreaseQueue) buffQueue.IncreaseQueue(trait, taken.added);
+    if (trait == ModifierTrait::ProtectCity)
         SceneHelper::Content::CheckJailCollector();
-    } else if (trait == ModifierTrait::ActivateVip) {
+    else if (trait == ModifierTrait::ActivateVip)
         SceneHelper::Content::UpdatedVIP();
-    }
     SceneHelper::Content::UpdateCityBuff();
     Toast(Model::ToastTrait::ItemUseToast, item.Name(), count);
 }

@@ -16,9 +16,12 @@
 #include "data/ItemTrait.h"
 #include "data/ModifierTrait.h"
 #include "data/ToastTrait.h"
+#include "model/user/ItemUseJob.h"
 
 namespace Tarnwick::Skarvo::Model {
+class CityQueue;
 struct GachaParameter;
+struct ItemEffectTaken;
 class Item;
 class User;
 } // namespace Tarnwick::Skarvo::Model
@@ -136,13 +139,17 @@ public:
 private:
     Model::User& User() const;
     void CheckUse(const Model::Item& item, int32_t count, int64_t targetID) const;
-    // The item's local effect; with apply false only its checks run (and throw).
+    // The item's local effect by the model's rule (Model::TakeItemEffect); with apply false only its checks
+    // run (and throw).
     void ProcessItemUse(const Model::Item& item, int32_t count, int64_t targetID, ItemModifier itemModifier,
                         bool apply);
-    void Shorten(ItemModifier job, int64_t targetID, int32_t seconds, bool apply);
+    // A job sped up: its reminder on the device moves to its new end.
+    void ShortenedJob(Model::ItemUseJob job, int64_t targetID, const Model::CityQueue& queue);
     // The chest's reply: its reward items into the inventory and the reward popup; another reply nothing.
     void CompleteChest(const std::shared_ptr<Model::GachaParameter>& reply);
     void UseBuffItem(const Model::Item& item, int32_t count, bool apply);
+    // A buff item taken: the buff queues' hooks, the scene's refreshes and the toast.
+    void ShowBuffItem(const Model::Item& item, int32_t count, const Model::ItemEffectTaken& taken);
     void ShortenLocalPushNotification(int32_t pushID, int32_t remainTime);
     void Toast(Model::ToastTrait kind, const std::string& target, int32_t number = 0) const;
     ReadItems& MyReadItems();

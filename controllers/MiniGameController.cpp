@@ -74,14 +74,13 @@ void MiniGameController::Deal(std::vector<int32_t> droppedIndexes,
                                              const DealReply& reply) {
         Model::User* user = User();
         if (user == nullptr) return;
-        if (reply) {
-            const auto& [itemID, amount] = reply->GainedReward();
-            if (itemID != 0 && amount != 0 && Model::Item::Get(itemID))
-                user->Inventory().AddItem(itemID, amount);
-            const std::vector<Card> final = reply->DealResult() ? *reply->DealResult() : std::vector<Card>{};
-            user->Statistics().PlayCardGameHand(static_cast<int32_t>(Hand::GetRank(final)));
-        }
-        user->MiniGame().SetBetChips(0);
+        // The deal's outcome by the model's rule, which the server took on its copy.
+        if (reply)
+            Model::UserComponents::TakeDeal(*user,
+                                            reply->DealResult() ? *reply->DealResult() : std::vector<Card>{},
+                                            reply->GainedReward());
+        else
+            user->MiniGame().SetBetChips(0);
         if (callback) callback(reply);
     });
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -211,6 +212,14 @@ private:
     std::shared_ptr<Model::World::MarchHolder::ShownMarches> showingMarches;
     std::shared_ptr<SortedDictionary<int64_t, std::shared_ptr<Model::MarchAlert>>> alerts;
     std::shared_ptr<SortedDictionary<int64_t, std::shared_ptr<AutoHunt>>> autoHuntMarchs;
+    // The teleport sent and not confirmed yet: where to, and the price its confirmation pays.
+    struct SentMove {
+        Model::World::Coordinate location;
+        bool territory = false;
+    };
+    std::optional<SentMove> sentMove;
+    // The city stands at the coordinate now: the HUD scene hears of it.
+    void CityMoved(Model::World::Coordinate coordinate);
     // The scheduler task of each alert's end, by march id.
     SortedDictionary<int64_t, int32_t> alertTasks;
 };

@@ -439,22 +439,36 @@ void WorldController::DisbandRally(int64_t rallyMarchID) {
 // ---- City moves ----
 
 void WorldController::MoveCity(Coordinate coordinate) {
-    // The city moves when the server confirms it ("World/MoveCity"): a refused move leaves it where it was.
+    // The city moves, and the teleport is paid, when the server confirms it ("World/MoveCity"): a refused
+    // move leaves it where it was and costs nothing. The server pays it on its copy by the same rule.
     Wire::Send(game.Net(), Routes::World::MoveCity, coordinate);
+    sentMove = SentMove{coordinate, false};
 }
 
 void WorldController::MoveCityOnAllianceTerritory(Coordinate coordinate) {
     Wire::Send(game.Net(), Routes::World::MoveCityOnAllianceTerritory, coordinate);
+    sentMove = SentMove{coordinate, true};
 }
 
 void WorldController::MoveCityComplete(Coordinate coordinate) {
+    const auto sent = std::exchange(sentMove, std::nullopt);
+    if (game.CurrentUser() && sent && sent->location == coordinate) {
+        auto& inventory = User().Inventory();
+        const auto& price = sent->territory ? Model::UserComponents::UserInventoryComponent::TerritoryTeleport
+                                            : Model::UserComponents::UserInventoryComponent::CityTeleport;
+        if (inventory.CanPayTeleport(price)) inventory.PayTeleport(price);
+    }
+    CityMoved(coordinate);
+}
+
+void WorldController::CityMoved(Coordinate coordinate) {
     if (game.CurrentUser()) User().World().SetCityLocation(coordinate);
     if (game.Presenter().MoveCityComplete) game.Presenter().MoveCityComplete(coordinate);
 }
 
 void WorldController::MovedCityRandomly(Coordinate coordinate) {
-    User().World().SetCityLocation(coordinate);
-    MoveCityComplete(coordinate);
+    // Moved by the server, for nothing.
+    CityMoved(coordinate);
 }
 
 // ---- Auto-hunt ----

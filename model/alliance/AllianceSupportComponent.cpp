@@ -45,6 +45,9 @@ void AllianceSupportComponent::Synchronize(const RequestMap& table) {
     // Copied first, so the component's own map may be passed; filled in place, so views handed out stay live.
     RequestMap copy(table);
     *requests = std::move(copy);
+    // The server numbers the requests from this counter: it stands at least at the newest it numbered.
+    for (const auto& [id, request] : *requests)
+        if (id > supportID) supportID = id;
 }
 
 } // namespace Tarnwick::Skarvo::Model::AllianceComponents

@@ -8,6 +8,10 @@
 
 #include "model/user/Card.h"
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
 // The server's answer to a deal of the card mini game: the final hand and what it won.
@@ -35,5 +39,11 @@ public:
     std::shared_ptr<CardArray> dealResult;
     RewardPair gainedReward{0, 0};
 };
+
+// A deal's outcome taken on the player, the one rule the client's copy (on the answer) and the server's
+// take: the reward item added, the final hand counted in the statistics and kept as the drawn deck, and
+// the stake spent.
+void TakeDeal(User& user, const std::vector<MiniGame::FiveCardDraw::Card>& hand,
+              MiniGameDealResponse::RewardPair reward);
 
 } // namespace Tarnwick::Skarvo::Model::UserComponents

@@ -178,6 +178,8 @@ void UserEquipmentComponent::CompleteCraft(int32_t serverObjectID, std::shared_p
     UserTrailSink::Report().UserItemCreate("Equipment", std::move(costItems), serverObjectID, 1, quality,
                                            item);
     equipments->Add(serverObjectID, std::move(item));
+    // The server numbered it from the player's counter of its ids: the copy's counter stands past it too.
+    if (HasUser() && GetUser().ServerObjectID() < serverObjectID) GetUser().SetServerObjectID(serverObjectID);
     ClearCraft();
     auto& statistics = GetUser().Statistics();
     statistics.Increase(GameStatistics::CraftedEquipment, 1);

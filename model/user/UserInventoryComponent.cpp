@@ -79,6 +79,18 @@ void UserInventoryComponent::PayGold(int32_t amount, bool ignoreNegativeResult, 
     if (applyStatistic) GetUser().Statistics().Increase(GameStatistics::UsedGold, amount);
 }
 
+bool UserInventoryComponent::CanPayTeleport(const TeleportPrice& price) const {
+    return !GetItemList(price.item).empty() || Gold() > MagicValue::Get(price.goldCost);
+}
+
+void UserInventoryComponent::PayTeleport(const TeleportPrice& price) {
+    if (!CanPayTeleport(price)) throw SkarvoException(ExceptionCode::GeneralInsufficientCash);
+    if (const auto items = GetItemList(price.item); !items.empty())
+        RemoveItem(items.front()->ID(), 1);
+    else
+        PayGold(MagicValue::Get(price.goldCost), false, true);
+}
+
 UserInventoryComponent::ItemPurchase UserInventoryComponent::PlanBuyAndUse(const Model::Item& item,
                                                                            int32_t count) const {
     ItemPurchase plan;

@@ -29,6 +29,14 @@ namespace Tarnwick::Skarvo::Model::UserComponents {
 // exactly as it was.
 class UserInventoryComponent : public UserComponent<UserInventoryComponent> {
 public:
+    // A teleport's price: one held item of the modifier, else the gold the named constant gives.
+    struct TeleportPrice {
+        ModifierTrait item;
+        const char* goldCost;
+    };
+    static constexpr TeleportPrice CityTeleport{ModifierTrait::TeleportTarget, "magic.Cost.TeleportTarget"};
+    static constexpr TeleportPrice TerritoryTeleport{ModifierTrait::TeleportTerriroty,
+                                                     "magic.Cost.TeleportTerritory"};
     using ItemMap = SortedDictionary<int32_t, int32_t>;
     using PackageMap = SortedDictionary<int32_t, DateTime>;
     using CountView = ReadOnlySortedDictionary<int32_t, int32_t>;
@@ -101,6 +109,12 @@ public:
     void AddSubCurrency(ItemCurrencyTrait trait, int32_t count);
     // 0 when the table has no currency item of that kind.
     int32_t GetSubCurrency(ItemCurrencyTrait trait) const;
+
+    // A teleport is paid with the first held item of its modifier, else its gold, which the balance must
+    // exceed (a balance equal to the price is refused); paid in gold, it counts as gold used. PayTeleport
+    // refuses with 1005 (nothing paid) what CanPayTeleport refuses.
+    bool CanPayTeleport(const TeleportPrice& price) const;
+    void PayTeleport(const TeleportPrice& price);
 
     // Costs. An item never held fails even for a need of 0.
     bool Available(const Model::Cost& cost) const;

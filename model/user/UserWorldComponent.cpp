@@ -262,6 +262,20 @@ void UserWorldComponent::CheckNewMarch(const March& march) const {
         throw ArgumentException("March " + std::to_string(march.ID()) + " is already stored");
 }
 
+template <class Make>
+std::shared_ptr<World::March> UserWorldComponent::MakeMarch(User& user, const Make& make) const {
+    // The id a march takes is given back when another march already holds it.
+    const int32_t before = user.ClientObjectID();
+    auto march = make();
+    try {
+        CheckNewMarch(*march);
+    } catch (...) {
+        user.SetClientObjectID(before);
+        throw;
+    }
+    return march;
+}
+
 std::shared_ptr<World::March> UserWorldComponent::PrepareMarch(const March::AllianceStatus& alliance,
                                                                World::Coordinate destination,
                                                                const World::MarchParameter& parameter) {
@@ -271,10 +285,11 @@ std::shared_ptr<World::March> UserWorldComponent::PrepareMarch(const March::Alli
         stamina = MagicValue::Get("magic.InitValue.HuntingStamina");
         if (user.General().CurrentStamina() < stamina) Fail(ExceptionCode::MarchStaminaInsufficient);
     }
-    // The march is made and the army checked before the stamina is spent, so a refusal spends nothing.
-    auto march = std::make_shared<March>(user, alliance, destination, parameter);
+    // The army is checked before the march takes its id, and the march before the stamina is spent: a
+    // refusal changes nothing, the counter of the player's ids included.
     CheckPrepareArmy(parameter);
-    CheckNewMarch(*march);
+    auto march =
+        MakeMarch(user, [&] { return std::make_shared<March>(user, alliance, destination, parameter); });
     if (parameter.Trait() == MarchTrait::AttackMonster) user.General().DecreaseStamina(stamina);
     PrepareArmy(parameter);
     marches->Add(march->ID(), march);
@@ -291,9 +306,11 @@ std::shared_ptr<World::March> UserWorldComponent::PrepareRally(const March::Alli
                                                                TimeSpan recruitDuration) {
     if (parameter.Trait() != MarchTrait::AttackUser && parameter.Trait() != MarchTrait::AttackHellGate)
         Fail(ExceptionCode::MarchInvalidTrait);
-    auto march = std::make_shared<March>(GetUser(), alliance, destination, parameter, recruitDuration);
     CheckPrepareArmy(parameter);
-    CheckNewMarch(*march);
+    auto& user = GetUser();
+    auto march = MakeMarch(user, [&] {
+        return std::make_shared<March>(user, alliance, destination, parameter, recruitDuration);
+    });
     PrepareArmy(parameter);
     marches->Add(march->ID(), march);
     return march;

@@ -88,7 +88,7 @@ public:
     // not have).
     void PrepareArmy(const World::MarchParameter& parameter);
     // After the server accepted the march: a hunt spends its stamina (3002 when short), the march is made,
-    // the army prepared and the march stored. Everything is checked before the stamina is spent.
+    // the army prepared and the march stored. Everything is checked before anything changes.
     std::shared_ptr<World::March> PrepareMarch(const World::March::AllianceStatus& alliance,
                                                World::Coordinate destination,
                                                const World::MarchParameter& parameter);
@@ -171,6 +171,8 @@ private:
     // Everything PrepareArmy would refuse, without changing anything.
     void CheckPrepareArmy(const World::MarchParameter& parameter) const;
     void CheckNewMarch(const World::March& march) const;
+    // The march `make` makes, checked as a new one; refused, the player's id counter is as it was.
+    template <class Make> std::shared_ptr<World::March> MakeMarch(User& user, const Make& make) const;
     void CheckBattleResult(const World::BattleResult& result) const;
 
     static int32_t Count(const CountMap& counts, int32_t id) {

@@ -1,13 +1,23 @@
 // Random taps on the client in its own window (as client/ composes it) against the in-process local
-// servers, with a returning player: after each tap the client's copy of the player and the server's are
-// compared (tests/client/CopiesWatch.h). The taps are drawn from a seeded generator (SKARVO_COPIES_SEED
-// names the seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run prints its seed and its taps.
-// After the taps the client logs out and in again and reads as before (tests/client/ReloginCheck.h).
+// servers, with a returning player: after each tap the client's copies of the player and of his alliance
+// and the server's are compared (tests/client/CopiesWatch.h). One step in five in the city runs a function
+// of a building's ring, so that the taps reach the buildings' own steps. The taps are drawn from a seeded
+// generator (SKARVO_COPIES_SEED names the seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run
+// prints its seed and its taps. After the taps the client logs out and in again and reads as before
+// (tests/client/ReloginCheck.h).
 
 #include "tests/client/FirstHourWindow.h"
 
+#include <functional>
+#include <optional>
 #include <random>
+#include <set>
+#include <utility>
 
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/SlotModel.h"
+#include "city/buildings/SlotModels.h"
+#include "data/FunctionType.h"
 #include "engine/Object.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
@@ -35,6 +45,28 @@ protected:
             if (const auto at = UncoveredPointOf(node, {0.5f, 0.3f, 0.7f})) found.emplace_back(node, *at);
         }
         return found;
+    }
+
+    // A ring function of a building of the city, drawn by `pick`: its name and how it runs; none when the
+    // drawn building offers nothing.
+    template <class Pick>
+    static std::optional<std::pair<std::string, std::function<void()>>> RingFunction(Client::CityScene& city,
+                                                                                     const Pick& pick) {
+        Client::SlotModels* slots = city.Slots();
+        std::vector<Client::BuildingModel*> buildings;
+        for (Client::SlotModel* slot : slots != nullptr ? slots->All() : std::vector<Client::SlotModel*>{})
+            if (Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+                model != nullptr && dynamic_cast<Client::EmptyBuildingModel*>(model) == nullptr)
+                buildings.push_back(model);
+        if (buildings.empty()) return std::nullopt;
+        Client::BuildingModel* model = buildings[pick(buildings.size())];
+        std::vector<std::pair<Model::FunctionType, Client::CityScene::FunctionAction>> offered;
+        for (auto& entry : city.FunctionTableOf(model->ContextID()))
+            if (entry.second) offered.push_back(std::move(entry));
+        if (offered.empty()) return std::nullopt;
+        const auto& drawn = offered[pick(offered.size())];
+        return std::pair{Model::ToString(drawn.first) + " of " + model->gameObject()->name(),
+                         std::function<void()>([run = drawn.second, model] { run(model); })};
     }
 
     // The test command plays one seed's taps, the same each time; SKARVO_COPIES_SEED names another, and
@@ -154,6 +186,19 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
         const std::size_t roll = pick(100);
         std::ostringstream step;
         step << steps.size() << ". ";
+        Client::CityScene* city = Current<Client::CityScene>();
+        if (roll >= 80 && city != nullptr && city->ReadyToHandler && AnyOpenScreen() == nullptr) {
+            // A building's ring function, as the ring's button runs it: the taps after it reach the
+            // building's own steps (an upgrade, a speed-up, a cancel, a training, a healing, a research,
+            // a trade), where taps at random on the city rarely get.
+            if (const auto ring = RingFunction(*city, pick)) {
+                step << "ring " << ring->first;
+                ring->second();
+                steps.push_back(step.str());
+                checking = true;
+                return true;
+            }
+        }
         if ((roll < 10 && (AnyOpenScreen() != nullptr || OpenPopupConfirm() != nullptr)) ||
             (away && roll < 40)) {
             PressBack();
@@ -191,6 +236,14 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
         << "the run ended before its re-login: " << State();
     EXPECT_EQ(status, 0);
     std::cout << "copies_agree: " << steps.size() << " steps\n";
+    // The steps of the player's the taps reached, as the server took them.
+    std::set<std::string> reached;
+    for (const auto& request : gameServer->Requests())
+        reached.insert(request.Route);
+    std::string routes;
+    for (const std::string& route : reached)
+        routes += " " + route;
+    std::cout << "copies_agree: the routes reached:" << routes << "\n";
     if (HasFailure()) {
         std::string played;
         for (const std::string& step : steps)

@@ -1,7 +1,7 @@
-// After each step of a run in the window: the client's copy of the player against the local server's
-// (tests/copies/CopiesCheck.h), once the step's requests are answered. A difference that stays past a few
-// seconds fails the test with the step, the component and the field; each field is told once, at the first
-// step it differs after.
+// After each step of a run in the window: the client's copy of the player and of his alliance against the
+// local server's (tests/copies/CopiesCheck.h), once the step's requests are answered. A difference that stays
+// past a few seconds fails the test with the step, the component and the field; each field is told once, at
+// the first step it differs after.
 
 #pragma once
 
@@ -49,8 +49,11 @@ public:
         // The answers run on the client's frames once they arrive: a few quiet frames after the last one.
         quiet = talk != nullptr && talk->OutstandingRequests() > 0 ? 0 : quiet + 1;
         if (!late && quiet < 3) return true;
-        const auto differences =
+        auto differences =
             Copies::Differences(Copies::WireForm(*user), Copies::ServerWireForm(server, user->ID()), known);
+        for (std::string& line : Copies::AllianceDifferences(
+                 game->CurrentAlliance().get(), Copies::ServerAllianceWireForm(server, user->ID()), known))
+            differences.push_back(std::move(line));
         if (differences.empty()) return checking = false;
         std::vector<std::string> fresh;
         for (const std::string& line : differences)

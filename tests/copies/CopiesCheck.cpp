@@ -13,11 +13,14 @@
 #include <sstream>
 
 #include "core/TimeSpan.h"
+#include "model/alliance/Alliance.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "net/codec/AllianceCodecs.h"
 #include "net/codec/LoginCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
 #include "net/codec/WireTime.h"
+#include "tests/net/codec/mirror/AllianceMirror.pb.h"
 #include "tests/net/codec/mirror/UserMirror.pb.h"
 #include "tools/localserver/LocalGameServer.h"
 
@@ -111,10 +114,12 @@ public:
                                                         : r1->GetMessage(one, field);
             const pb::Message& b = field->is_repeated() ? r2->GetRepeatedMessage(two, field, index2)
                                                         : r2->GetMessage(two, field);
+            // Apart by more, the differencer goes on into the time's value and scale, which it reports; a
+            // message field told different here would fail the comparison and be reported nowhere.
             const auto ta = Ticks(a), tb = Ticks(b);
-            if (!ta || !tb) return MessageDifferencer::Equals(a, b) ? SAME : DIFFERENT;
+            if (!ta || !tb) return RECURSE;
             const long double apart = *ta > *tb ? *ta - *tb : *tb - *ta;
-            return apart <= static_cast<long double>(TimeSpan::TicksPerSecond) ? SAME : DIFFERENT;
+            return apart <= static_cast<long double>(TimeSpan::TicksPerSecond) ? SAME : RECURSE;
         }
         return SimpleCompare(one, two, field, index1, index2, context);
     }
@@ -139,14 +144,53 @@ std::vector<std::uint8_t> ServerWireForm(Tools::LocalGameServer& server, std::in
     return form.get();
 }
 
-const std::vector<std::string>& ComparedComponents() {
-    // The counter of the ids the client gives new buildings and jobs (kept alike, so that both copies give
-    // the next one the same id) stands beside them.
-    static const std::vector<std::string> components{
-        "id",    "client_object_id", "general",  "city",  "inventory", "army", "research", "hero",
-        "world", "treatment",        "alliance", "quest", "preference"};
-    return components;
+const std::vector<KnownDifference>& LeftOut() {
+    // Nothing yet: every component of the player and of his alliance is compared.
+    static const std::vector<KnownDifference> fields{};
+    return fields;
 }
+
+namespace {
+
+// The two messages compared field by field, the fields left out and the known differences passed over.
+std::vector<std::string> Compare(const pb::Message& ours, const pb::Message& theirs,
+                                 const std::vector<KnownDifference>& known) {
+    MessageDifferencer differencer;
+    WithinASecond comparator;
+    differencer.set_field_comparator(&comparator);
+    // Repeated fields whose order is the writer's own (a set's entries) compare as sets.
+    differencer.set_repeated_field_comparison(MessageDifferencer::AS_SET);
+    std::vector<KnownDifference> passed = LeftOut();
+    passed.insert(passed.end(), known.begin(), known.end());
+    for (const KnownDifference& difference : passed)
+        if (const pb::FieldDescriptor* field =
+                pb::DescriptorPool::generated_pool()->FindFieldByName(difference.field))
+            difference.within > 0 ? void(comparator.near[difference.field] = difference.within)
+                                  : differencer.IgnoreField(field);
+        else
+            return {"no field " + difference.field + " in the mirror (a known difference that names none)"};
+
+    std::string report;
+    bool same = true;
+    {
+        pb::io::StringOutputStream stream(&report);
+        MessageDifferencer::StreamReporter reporter(&stream);
+        // The map entries are named by their keys.
+        reporter.SetMessages(ours, theirs);
+        differencer.set_report_ignores(false);
+        differencer.ReportDifferencesTo(&reporter);
+        same = differencer.Compare(ours, theirs);
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    // A difference the differencer did not name is a difference still.
+    if (!same && lines.empty()) lines.push_back("the copies differ in a field the comparison does not name");
+    return lines;
+}
+
+} // namespace
 
 std::vector<std::string> Differences(std::span<const std::uint8_t> client,
                                      std::span<const std::uint8_t> server,
@@ -156,42 +200,56 @@ std::vector<std::string> Differences(std::span<const std::uint8_t> client,
         return {"the client's copy does not read back"};
     if (server.empty() || !theirs.ParseFromArray(server.data(), static_cast<int>(server.size())))
         return {"the server's copy is missing or does not read back"};
+    return Compare(ours, theirs, known);
+}
 
-    MessageDifferencer differencer;
-    WithinASecond comparator;
-    differencer.set_field_comparator(&comparator);
-    // Repeated fields whose order is the writer's own (a set's entries) compare as sets.
-    differencer.set_repeated_field_comparison(MessageDifferencer::AS_SET);
-    const pb::Descriptor* user = skarvo::mirror::user::User::descriptor();
-    for (int i = 0; i < user->field_count(); ++i) {
-        const pb::FieldDescriptor* field = user->field(i);
-        bool compared = false;
-        for (const std::string& name : ComparedComponents())
-            compared = compared || field->name() == name;
-        if (!compared) differencer.IgnoreField(field);
-    }
-    for (const KnownDifference& difference : known)
-        if (const pb::FieldDescriptor* field =
-                pb::DescriptorPool::generated_pool()->FindFieldByName(difference.field))
-            difference.within > 0 ? void(comparator.near[difference.field] = difference.within)
-                                  : differencer.IgnoreField(field);
-        else
-            return {"no field " + difference.field + " in the mirror (a known difference that names none)"};
+std::vector<std::uint8_t> AllianceWireForm(const Model::Alliance& alliance) {
+    return Net::SkarvoSerializer::SerializeRecord(alliance);
+}
 
-    std::string report;
-    {
-        pb::io::StringOutputStream stream(&report);
-        MessageDifferencer::StreamReporter reporter(&stream);
-        // The map entries are named by their keys.
-        reporter.SetMessages(ours, theirs);
-        differencer.set_report_ignores(false);
-        differencer.ReportDifferencesTo(&reporter);
-        differencer.Compare(ours, theirs);
+std::optional<std::vector<std::uint8_t>> ServerAllianceWireForm(Tools::LocalGameServer& server,
+                                                                std::int32_t userID) {
+    auto written = std::make_shared<std::promise<std::vector<std::uint8_t>>>();
+    auto form = written->get_future();
+    server.After(std::chrono::milliseconds(0), [&server, userID, written] {
+        std::vector<std::uint8_t> bytes;
+        server.WithAllianceOf(userID, [&](Model::Alliance* alliance) {
+            if (alliance) bytes = AllianceWireForm(*alliance);
+        });
+        written->set_value(std::move(bytes));
+    });
+    if (form.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return std::nullopt;
+    return form.get();
+}
+
+std::vector<std::string> AllianceDifferences(const Model::Alliance* client,
+                                             std::optional<std::vector<std::uint8_t>> server,
+                                             const std::vector<KnownDifference>& known) {
+    if (!server) return {"the server did not answer for the alliance"};
+    if (client == nullptr && server->empty()) return {};
+    if (client == nullptr) return {"alliance: the server holds an alliance the client does not"};
+    if (server->empty()) return {"alliance: the client holds an alliance the server does not"};
+    const auto bytes = AllianceWireForm(*client);
+    skarvo::mirror::alliance::Alliance ours, theirs;
+    if (!ours.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+        return {"the client's alliance does not read back"};
+    if (!theirs.ParseFromArray(server->data(), static_cast<int>(server->size())))
+        return {"the server's alliance does not read back"};
+    // A family's donations read before any was made stand as an empty cost on the reader's copy (the
+    // territory makes one when a screen asks for them): no donation, the same as none.
+    for (auto* alliance : {&ours, &theirs}) {
+        auto& costs = *alliance->mutable_territory()->mutable_prepared_costs();
+        for (auto it = costs.begin(); it != costs.end();)
+            if (it->second.items().empty() && it->second.time() == 0 &&
+                it->second.resource().ByteSizeLong() == 0)
+                it = costs.erase(it);
+            else
+                ++it;
     }
-    std::vector<std::string> lines;
-    std::istringstream in(report);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) lines.push_back(line);
+    auto lines = Compare(ours, theirs, known);
+    for (std::string& line : lines)
+        if (const auto colon = line.find(": "); colon != std::string::npos)
+            line.insert(colon + 2, "alliance.");
     return lines;
 }
 

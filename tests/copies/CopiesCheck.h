@@ -1,19 +1,21 @@
 #pragma once
 
-// The client's copy of the player against the local server's: both written by our codec as the login reply
-// carries the player (the User record), read back into the .proto mirror's messages and compared component
-// by component with protobuf's message differencer. Time stamps may differ by the one second the two clocks
-// may stand apart; every other value must be the same.
+// The client's copy of the player against the local server's, and of his alliance: both written by our
+// codec as the login reply carries them (the User and Alliance records), read back into the .proto mirror's
+// messages and compared, every component, with protobuf's message differencer. Time stamps may differ by
+// the one second the two clocks may stand apart; every other value must be the same.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace Tarnwick::Skarvo::Model {
+class Alliance;
 class User;
-}
+} // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Tools {
 class LocalGameServer;
 }
@@ -38,10 +40,9 @@ struct KnownDifference {
     std::int64_t within = 0;
 };
 
-// The components compared: the player's id, the counter of the ids of his new buildings and jobs, and his
-// city, queues, inventory, troops, studies, heroes, lord, alliance membership, marches, quests and settings
-// (the push switches, the battle numbers, the bookmarks and the block list).
-const std::vector<std::string>& ComparedComponents();
+// The fields of the mirror neither copy is held to, each with why it may stand apart; every other field
+// of the player and of his alliance is compared.
+const std::vector<KnownDifference>& LeftOut();
 
 // The differences between the client's copy and the server's, one line each, naming the component and the
 // field ("modified: city.buildings[5]: 1120101 -> 1120102", the client's value first); none when they
@@ -49,5 +50,16 @@ const std::vector<std::string>& ComparedComponents();
 std::vector<std::string> Differences(std::span<const std::uint8_t> client,
                                      std::span<const std::uint8_t> server,
                                      const std::vector<KnownDifference>& known = {});
+
+// The player's alliance in its wire form, as the login and the alliance's own answers carry it, and the
+// server's (empty outside an alliance; nothing when the server did not answer within a few seconds).
+std::vector<std::uint8_t> AllianceWireForm(const Model::Alliance& alliance);
+std::optional<std::vector<std::uint8_t>> ServerAllianceWireForm(Tools::LocalGameServer& server,
+                                                                std::int32_t userID);
+// The client's alliance (null outside one) against the server's, one line each ("modified:
+// alliance.general.medal: ..."); none when they agree.
+std::vector<std::string> AllianceDifferences(const Model::Alliance* client,
+                                             std::optional<std::vector<std::uint8_t>> server,
+                                             const std::vector<KnownDifference>& known = {});
 
 } // namespace Tarnwick::Skarvo::Testing::Copies

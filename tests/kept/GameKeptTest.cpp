@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "controllers/AllianceSupportController.h"
 #include "controllers/AllianceTerritoryController.h"
 #include "controllers/AttendanceController.h"
+#include "controllers/BarterController.h"
 #include "controllers/BuffController.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
@@ -46,6 +48,7 @@
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
+#include "data/AllianceBuilding.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/Item.h"
@@ -72,6 +75,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserAttendanceComponent.h"
+#include "model/user/UserBarterComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -261,6 +265,11 @@ protected:
         EXPECT_EQ(Copies::Differences(held, Copies::ServerWireForm(*server, hub->CurrentUser()->ID())),
                   std::vector<std::string>{})
             << "the client's copy and the server's differ (client -> server)";
+        EXPECT_EQ(
+            Copies::AllianceDifferences(hub->CurrentAlliance().get(),
+                                        Copies::ServerAllianceWireForm(*server, hub->CurrentUser()->ID())),
+            std::vector<std::string>{})
+            << "the client's alliance and the server's differ (client -> server)";
         return held;
     }
     // The copy a later login hands back is the one held before, time stamps within a second.
@@ -833,9 +842,9 @@ TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
     EXPECT_EQ(errors, 0);
 }
 
-// The Master of the sample alliance repairs its worn capital and helps its members' jobs: the resource
-// paid, the building's medals earned and the helps counted are the same on both copies and come back with
-// the next login.
+// The Master of the sample alliance repairs its worn capital, gives to its next level and helps its
+// members' jobs: the resource paid, the building's medals earned and the helps counted are the same on both
+// copies and come back with the next login.
 TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
     StartServers(false, true);
     StartClient();
@@ -855,11 +864,103 @@ TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
                  key, type, territory.GetNecessaryRepairAmount(**site, type), [&] { repaired = true; });
              ASSERT_TRUE(RunUntil([&] { return repaired; })) << "the repair was not answered";
          }},
+        {"a donation of food to the capital's next level, its medals earned",
+         [&] {
+             const auto& territory = hub->Alliance().Alliance()->Territory();
+             const int32_t family =
+                 Model::AllianceBuilding::GetFamilyID(territory.CapitalSite()->BuildingID());
+             const auto next = territory.GetConstructionTargetBuilding(family);
+             ASSERT_TRUE(next) << "the capital has no next level";
+             hub->AllianceTerritory().Prepare(next->ID(), Model::ResourceType::Food, nullptr);
+             Flush();
+         }},
         {"help for the members' jobs",
          [&] {
              bool helped = false;
              hub->AllianceSupport().Support([&] { helped = true; });
              ASSERT_TRUE(RunUntil([&] { return helped; })) << "the help was not answered";
+         }},
+    };
+    ExpectKeptStepByStep(steps);
+    EXPECT_EQ(errors, 0);
+}
+
+// The map's, the port's and the alliance's steps the client takes ahead of the server or at its answer are
+// taken on the server's copies by the same rules: a teleport paid in gold and one paid with the item, a
+// trade and a redraw at the port, and an item that speeds the alliance's capital up; each comes back with the
+// next login as the client left it, and the two copies of the player and of the alliance agree after each.
+TEST_F(GameKeptTest, TheMapsThePortsAndTheAlliancesPaidStepsAgreeAndComeBack) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    Endow();
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
+    const int32_t userID = hub->CurrentUser()->ID();
+    // Runs on the server's thread, where its routes change its copies.
+    const auto onServer = [&](std::function<void()> change) {
+        std::promise<void> done;
+        server->After(std::chrono::milliseconds(0), [&] {
+            change();
+            done.set_value();
+        });
+        ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    };
+    const auto teleport = [&](Model::World::Coordinate to) {
+        hub->World().MoveCity(to);
+        ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().CityLocation() == to; }))
+            << "the move was not confirmed";
+    };
+    using Inventory = Model::UserComponents::UserInventoryComponent;
+    const int32_t teleportItem = Model::Item::Get(Inventory::CityTeleport.item)->front()->ID();
+    const Step steps[] = {
+        {"a teleport paid in gold", [&] { teleport(Model::World::Coordinate(300, 300)); }},
+        {"a teleport paid with the item",
+         [&] {
+             const int32_t gold = hub->CurrentUser()->Inventory().Gold();
+             for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()})
+                 side->Inventory().AddItem(teleportItem, 2);
+             teleport(Model::World::Coordinate(310, 310));
+             EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), gold) << "the item pays, not the gold";
+         }},
+        {"a trade at the port",
+         [&] {
+             bool traded = false;
+             hub->Presenter().ShowToast = [&](Model::ToastTrait kind, const std::string&, const std::string&,
+                                              int32_t) {
+                 traded = traded || kind == Model::ToastTrait::TradingComplete;
+             };
+             hub->Barter().Buy(0);
+             ASSERT_TRUE(RunUntil([&] { return traded; })) << "the trade was not answered";
+         }},
+        {"a redraw at the port",
+         [&] {
+             // Past the free redraws, so that one is paid in gold.
+             while (hub->CurrentUser()->Barter().FreeTicketCount() > 0) {
+                 hub->Barter().Refresh();
+                 Flush();
+             }
+             hub->Barter().Refresh();
+             Flush();
+         }},
+        {"an item that speeds the alliance's capital up",
+         [&] {
+             // The capital's next level under construction, its donations made, on both copies.
+             int32_t family = 0;
+             const auto start = [&](Model::Alliance& alliance) {
+                 auto& territory = alliance.Territory();
+                 family = Model::AllianceBuilding::GetFamilyID(territory.CapitalSite()->BuildingID());
+                 const auto next = territory.GetConstructionTargetBuilding(family);
+                 territory.FullPreparedCost(family, *territory.GetNecessaryCost(*next));
+                 territory.Upgrade(next->ID(), TimeHelper::UtcNow());
+             };
+             start(*hub->CurrentAlliance());
+             onServer([&] {
+                 server->WithAllianceOf(userID, [&](Model::Alliance* alliance) { start(*alliance); });
+             });
+             const auto items = Model::Item::Get(Model::ModifierTrait::ShortenAllianceConstructionValue);
+             ASSERT_TRUE(items && !items->empty());
+             hub->Item().BuyAndUse(items->front()->ID(), 1, family,
+                                   Client::Controller::ItemModifier::Invalid);
          }},
     };
     ExpectKeptStepByStep(steps);

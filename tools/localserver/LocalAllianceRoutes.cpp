@@ -36,6 +36,7 @@
 #include "model/alliance/AllianceDiplomacyResponse.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceHelper.h"
+#include "model/alliance/AllianceInvitation.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AlliancePreferenceData.h"
@@ -52,11 +53,13 @@
 #include "model/common/UserAppearance.h"
 #include "model/records/LoginResult.h"
 #include "model/records/ProtobufDummy.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceCodecs.h"
@@ -463,6 +466,8 @@ void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr
                 if (cost && cost->Resource()) inventory.DecreaseResource(cost->Resource());
                 inventory.AddSubCurrency(Model::ItemCurrencyTrait::Medal, next->PointMedalReward());
             }
+            // Counted as the donor's client counts it.
+            player->Statistics().Increase(Model::GameStatistics::DonateAllianceResearch, 1);
             auto& research = alliance->Research();
             const int32_t familyID = row->FamilyID();
             const Model::AllianceResearchProgress before = research[familyID].researchID != 0
@@ -833,14 +838,17 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
             return ExceptionCode::AllianceAccessDenied;
         return std::nullopt;
     };
-    // Inviting: true for a candidate who has no alliance; false for anyone else.
-    server.SetRoute(Routes::Alliance::Invite, [world, officerOf](const ReceivedRequest& request) {
+    // Inviting: true for a candidate who has no alliance; false for anyone else. Either way the alliance
+    // records the invitation as the inviter's client records it on the answer.
+    server.SetRoute(Routes::Alliance::Invite, [world, host, officerOf](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         AlliancePtr own;
         if (const auto code = officerOf(request.UserID, own)) return Refused(*code);
         const int32_t target = Arg<int32_t>(request, 0).value_or(0);
         const bool candidate = std::any_of(std::begin(Wanderers), std::end(Wanderers),
                                            [target](const Wanderer& w) { return w.userID == target; });
+        const auto inviter = host->Player(request.UserID);
+        Model::RecordInvitation(*own, target, inviter ? inviter->Now() : TimeHelper::UtcNow());
         return ServerReply::Value(Body(candidate && !world->Of(target)));
     });
     // Approving: an applicant of a not-full alliance becomes an intern; he is no one's applicant afterwards.

@@ -80,6 +80,9 @@ public:
             result.Competitions.push_back(std::move(copy));
         }
         result.MissionStatuses = missions;
+        // The player's copy marks where each running mission starts from, as the client's marks its own
+        // when the login hands it the missions.
+        if (result.User) result.User->Mission().Prepare(missions);
     }
 
     void Install();

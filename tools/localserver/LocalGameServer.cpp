@@ -168,6 +168,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // (tools/localserver/LocalEventRoutes.h).
     std::shared_ptr<LocalEvents> events;
     std::shared_ptr<LocalThrone> throne;
+    // The way to a member's alliance, under the alliances' lock.
+    AllianceOfMember members;
     std::vector<uint8_t> lastKeyBlob;
     std::vector<uint8_t> lastLoginResult;
     std::size_t sessionCount = 0;
@@ -987,6 +989,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         *this, options.SampleAlliance, &members,
         [throne = impl->throne](int32_t userID) { return throne && throne->Reigns(userID); });
     InstallMarchRoutes(*this, mail, members);
+    impl->members = members;
     InstallKeptItemRoutes(*this);
     InstallMarketRoutes(*this);
     InstallWorldFeatureRoutes(*this, options.AlliedNeighbour);
@@ -1097,6 +1100,13 @@ void LocalGameServer::AddToLogins(std::function<void(Model::LoginResult&)> fill)
 
 LocalChatService* LocalGameServer::Chat() const {
     return impl->chat.get();
+}
+
+void LocalGameServer::WithAllianceOf(int32_t userID, const std::function<void(Model::Alliance*)>& use) const {
+    if (impl->members)
+        impl->members(userID, use);
+    else
+        use(nullptr);
 }
 
 const std::string& LocalGameServer::StoreKey() const {

@@ -23,6 +23,7 @@
 #include "tools/localserver/LocalGameKeeper.h"
 
 namespace Tarnwick::Skarvo::Model {
+class Alliance;
 struct LoginResult;
 class User;
 } // namespace Tarnwick::Skarvo::Model
@@ -208,6 +209,9 @@ public:
     LocalChatService* Chat() const;
     // The player made by the newest login of `userID` (server thread: the routes), or null.
     std::shared_ptr<Model::User> Player(int32_t userID) const;
+    // Runs `use` with the alliance of the player `userID` (null outside one) under the alliances' lock
+    // (server thread: the routes).
+    void WithAllianceOf(int32_t userID, const std::function<void(Model::Alliance*)>& use) const;
     // The players of the newest login of each user id, in order of user id. Each may be changed: the next
     // save encodes them all. A route that only reads them takes ReadPlayers, which the save does not count.
     std::vector<std::shared_ptr<Model::User>> Players() const;

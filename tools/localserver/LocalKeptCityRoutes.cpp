@@ -17,6 +17,7 @@
 #include "data/Resource.h"
 #include "model/user/BookMarkData.h"
 #include "model/user/CityQueue.h"
+#include "model/user/ItemEffect.h"
 #include "model/user/User.h"
 #include "model/user/UserAttendanceComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -81,17 +82,6 @@ void StartFirstLevel(Model::User& user, int32_t slotID, int32_t familyID) {
     city.SetBuilding(buildingKey, familyID);
     city.AddQueue(std::make_shared<Model::CityQueue>(queueID, buildingKey, user.Time(), cost, 0));
     user.Statistics().StartConstruction(first->FamilyID(), first->Level());
-}
-
-void BuyItem(Model::User& user, int32_t itemID, int32_t count) {
-    const auto item = Model::Item::Get(itemID);
-    if (!item) Refuse(ExceptionCode::ItemInvalidID);
-    if (count < 1) Refuse(ExceptionCode::ItemInvalidCount);
-    auto& inventory = user.Inventory();
-    const int64_t price = int64_t{count} * item->Cash();
-    if (price > inventory.Gold()) Refuse(ExceptionCode::GeneralInsufficientCash);
-    inventory.PayGold(static_cast<int32_t>(price), false, true);
-    inventory.AddItem(itemID, count);
 }
 
 // The standing building at the key with no construction on it.
@@ -345,7 +335,7 @@ void InstallKeptCityRoutes(LocalGameServer& server) {
                  });
     KeepOnSender(server, std::string(Routes::Item::BuyItem.Name),
                  [](Model::User& user, const ReceivedRequest& request) {
-                     BuyItem(user, Required<int32_t>(request, 0), Required<int32_t>(request, 1));
+                     Model::BuyItem(user, Required<int32_t>(request, 0), Required<int32_t>(request, 1));
                  });
 }
 

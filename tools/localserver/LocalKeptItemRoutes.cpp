@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "core/DateTime.h"
 #include "core/ExceptionCode.h"
@@ -13,9 +14,11 @@
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
 #include "data/Resource.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/CityQueue.h"
-#include "model/user/ItemUseJob.h"
+#include "model/user/ItemEffect.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -46,115 +49,31 @@ using RouteValues::Required;
     throw SkarvoException(code);
 }
 
-// The code the client's check gives a speed-up whose job has no queue to shorten.
-ExceptionCode MissingQueue(Model::ItemUseJob job) {
-    switch (job) {
-    case Model::ItemUseJob::Construction:
-        return ExceptionCode::CityInvalidConstructionQueue;
-    case Model::ItemUseJob::Research:
-        return ExceptionCode::StudyQueueInvalid;
-    case Model::ItemUseJob::Train:
-        return ExceptionCode::TrainingQueueInvalid;
-    case Model::ItemUseJob::Hero:
-        return ExceptionCode::HeroQueueInvalid;
-    case Model::ItemUseJob::Heal:
-        return ExceptionCode::TreatmentInvalidQueue;
-    case Model::ItemUseJob::Forge:
-        return ExceptionCode::CraftingNotWorking;
-    default:
-        return ExceptionCode::ItemInvalidModifier;
-    }
+// The use being taken (set by OnUse on the server's thread): the server and the player whose alliance an
+// effect on the alliance reaches.
+struct UseStep {
+    const LocalGameServer* server = nullptr;
+    int32_t userID = 0;
+};
+thread_local UseStep currentUse;
+
+// An alliance building's construction sped up, on the player's alliance as the client speeds up its own.
+bool ShortenAllianceConstruction(int32_t family, int32_t seconds, bool apply) {
+    bool constructing = false;
+    if (currentUse.server)
+        currentUse.server->WithAllianceOf(currentUse.userID, [&](Model::Alliance* alliance) {
+            if (!alliance || !alliance->Territory().IsConstructing(family)) return;
+            constructing = true;
+            if (apply) alliance->Territory().ShortenConstruction(family, seconds);
+        });
+    return constructing;
 }
 
-// value × count, held within the 32-bit range.
-int32_t Value(const Model::Item& item, int32_t count) {
-    const int64_t value = int64_t{item.ModifierValue()} * count;
-    return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value));
-}
-
-// A city buff: a new one runs from now, a resetting one starts over, another runs longer.
-void UseBuff(Model::User& user, const Model::Item& item, int32_t count, bool apply) {
-    const ModifierTrait trait = item.ModifierTrait();
-    const auto buff = Model::CityBuff::Get(trait);
-    if (!buff) Refuse(ExceptionCode::CityBuffInvalidID);
-    if (buff->Reset() && count > 1) Refuse(ExceptionCode::CityBuffInvalidResetType);
-    if (!user.Army().ApplicableItemBuff(trait)) Refuse(ExceptionCode::CityBuffPrerequisiteUnsatified);
-    if (!apply) return;
-    const DateTime now = user.Now();
-    const auto* found = user.Buff().CityBuffs().TryGet(trait);
-    const auto running = found && *found && !(*found)->IsFinished(now) ? *found : nullptr;
-    const int64_t seconds = int64_t{count} * item.ModifierDuration();
-    auto until = [&](int64_t s) { return DateTime(now.Ticks() + s * TimeSpan::TicksPerSecond); };
-    if (!running)
-        user.Buff().AddCityBuff(trait, std::make_shared<Model::SimpleQueue>(item.ID(), now, until(seconds)));
-    else if (buff->Reset())
-        user.Buff().AddCityBuff(
-            trait, std::make_shared<Model::SimpleQueue>(item.ID(), now, until(item.ModifierDuration())));
-    else
-        running->IncreaseEndTime(seconds > INT32_MAX ? INT32_MAX : static_cast<int32_t>(seconds));
-    if (trait == ModifierTrait::ProtectCity) {
-        user.Buff().RemoveCityBuff(ModifierTrait::BeginnerProtectCity);
-        user.Jail().Clear();
-    }
-}
-
-// The item's effect: checked (`apply` false: refused by the client's code when it may not go) or taken. An
-// effect the other routes take (a march's speed-up, a teleport) is nothing here.
+// The item's effect by the model's rule, as the client takes it: checked (`apply` false: refused by the
+// rule's code when it may not go) or taken.
 void Effect(Model::User& user, const Model::Item& item, int32_t count, int64_t targetID, int32_t modifier,
             bool apply) {
-    if (Model::CityBuff::Get(item.ModifierTrait())) return UseBuff(user, item, count, apply);
-    const int32_t value = Value(item, count);
-    if (const auto job = Model::ShortenedJob(item.ModifierTrait(), modifier)) {
-        if (*job == Model::ItemUseJob::None) Refuse(ExceptionCode::ItemInvalidModifier);
-        if (*job == Model::ItemUseJob::Convert) return;
-        const auto queue = Model::ShortenedQueue(user, *job, targetID);
-        if (!queue) Refuse(MissingQueue(*job));
-        if (apply) queue->Shorten(value);
-        return;
-    }
-    const auto add = [&](Model::Resource amount) {
-        if (apply) user.Inventory().IncreaseResource(amount);
-    };
-    switch (item.ModifierTrait()) {
-    case ModifierTrait::None:
-    case ModifierTrait::RenamePlayer:
-        Refuse(ExceptionCode::ItemCanNotUseInventory);
-    case ModifierTrait::AddFoodValue:
-        return add(Model::Resource(value, 0, 0, 0));
-    case ModifierTrait::AddWoodValue:
-        return add(Model::Resource(0, value, 0, 0));
-    case ModifierTrait::AddIronValue:
-        return add(Model::Resource(0, 0, value, 0));
-    case ModifierTrait::AddManaValue:
-        return add(Model::Resource(0, 0, 0, value));
-    case ModifierTrait::AddGoldValue:
-        if (apply) user.Inventory().DepositGold(value, 0);
-        return;
-    case ModifierTrait::AddVIPPointValue:
-        if (apply) user.Vip().AddVipExp(value);
-        return;
-    case ModifierTrait::AddLordXPValue:
-        if (apply) user.General().AddExp(value);
-        return;
-    case ModifierTrait::AddLordStaminaValue:
-        if (apply) user.General().IncreaseStamina(value);
-        return;
-    case ModifierTrait::OpenChest:
-        if (!Model::Gacha::Get(item.ModifierValue())) Refuse(ExceptionCode::RandomRewardIDInvalid);
-        return;
-    case ModifierTrait::AddCurrencyValue:
-        if (apply) user.Inventory().AddSubCurrency(item.CurrencyTrait(), value);
-        return;
-    case ModifierTrait::ActivateCastleSkin: {
-        const int64_t seconds = int64_t{count} * item.ModifierDuration();
-        if (apply)
-            user.Skin().ActivateCastleSkin(item.ModifierValue(),
-                                           seconds > INT32_MAX ? INT32_MAX : static_cast<int32_t>(seconds));
-        return;
-    }
-    default:
-        return;
-    }
+    Model::TakeItemEffect(user, item, count, targetID, modifier, apply, ShortenAllianceConstruction);
 }
 
 struct Use {
@@ -183,13 +102,18 @@ template <class Take>
 ServerReply OnUse(LocalGameServer& server, const ReceivedRequest& request, const Take& take) {
     const auto player = server.Player(request.UserID);
     if (!player) return RouteValues::Refused(ExceptionCode::GeneralInvalidUserID);
+    const UseStep outer = std::exchange(currentUse, UseStep{&server, request.UserID});
+    struct Restore {
+        UseStep outer;
+        ~Restore() { currentUse = outer; }
+    } restore{outer};
     return AtStepMoment(*player, request, [&] { return take(*player, ReadUse(request)); });
 }
 
 } // namespace
 
 void UseCityBuff(Model::User& user, const Model::Item& item, int32_t count, bool apply) {
-    UseBuff(user, item, count, apply);
+    Model::TakeBuffItem(user, item, count, apply);
 }
 
 void InstallKeptItemRoutes(LocalGameServer& server) {

@@ -30,12 +30,14 @@
 #include "model/records/Mail.h"
 #include "model/records/MailContent.h"
 #include "model/records/ScoutReport.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/BattleResult.h"
@@ -806,6 +808,8 @@ private:
             scout->scoutType = Model::Mails::ScoutMailType::UserCity;
             report.content->scoutReport = scout;
         });
+        // Counted on the copy as the client counts it on the notice.
+        player.Statistics().Increase(Model::GameStatistics::Scouted, 1);
         server.PushNoticeTo(player.ID(), std::string(Notices::World::ScoutSucceed.Name), {});
     }
 

@@ -148,9 +148,8 @@ void InstallMiniGameRoutes(LocalGameServer& server, std::function<int32_t(int32_
         int32_t amount = 0;
         if (row) amount = row->IsMultiply() ? row->Factor() * miniGame.BetChips() : row->Factor();
         const int32_t itemID = miniGame.RewardItemID();
-        if (amount > 0 && Model::Item::Get(itemID)) player->Inventory().AddItem(itemID, amount);
-        miniGame.SetBetChips(0);
-        SetDrawn(miniGame, hand);
+        // Taken on the copy by the model's rule the client takes on the answer.
+        Model::UserComponents::TakeDeal(*player, hand, {itemID, amount});
         auto reply = std::make_shared<Model::UserComponents::MiniGameDealResponse>(
             std::make_shared<std::vector<Card>>(hand), std::pair{itemID, amount});
         return ServerReply::Value(Body(reply));

@@ -8,6 +8,7 @@
 #include "data/Resource.h"
 #include "data/ResourceType.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceDonation.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/user/User.h"
@@ -62,14 +63,9 @@ void InstallTerritoryRoutes(LocalGameServer& server, AllianceOfPlayer allianceOf
             const auto alliance = allianceOf(request.UserID);
             if (!alliance || !player) return Refused(ExceptionCode::AllianceNotMember);
             return Ruled([&] {
-                auto& member = player->Alliance();
-                if (member.PreparationPoint() < 1)
-                    return Refused(ExceptionCode::AllianceTerritoryInsufficientPoint);
-                if (amount <= 0 || !player->Inventory().Available(type, amount))
-                    return Refused(ExceptionCode::GeneralInsufficientResource);
-                alliance->Territory().Prepare(buildingID, type, amount);
-                member.SetPreparationPoint(member.PreparationPoint() - 1);
-                player->Inventory().IncreaseResource(type, -amount);
+                // By the model's rule the client's donation takes: the medals earned and the donation
+                // counted, as on the client's copy.
+                Model::DonateResource(*player, *alliance, buildingID, type, amount);
                 ToMembers(*alliance, request.UserID, [&](int32_t userID) {
                     host->PushNoticeTo(userID, Notices::Territory::PrepareResource,
                                        {Body(buildingID), Body(static_cast<int32_t>(type)), Body(amount)});
@@ -85,14 +81,7 @@ void InstallTerritoryRoutes(LocalGameServer& server, AllianceOfPlayer allianceOf
         const auto alliance = allianceOf(request.UserID);
         if (!alliance || !player) return Refused(ExceptionCode::AllianceNotMember);
         return Ruled([&] {
-            auto& member = player->Alliance();
-            if (member.PreparationPoint() < 1)
-                return Refused(ExceptionCode::AllianceTerritoryInsufficientPoint);
-            if (player->Inventory().GetItemCount(itemID) < 1)
-                return Refused(ExceptionCode::GeneralInsufficientItem);
-            alliance->Territory().Prepare(buildingID, itemID);
-            member.SetPreparationPoint(member.PreparationPoint() - 1);
-            player->Inventory().RemoveItem(itemID, 1);
+            Model::DonateItem(*player, *alliance, buildingID, itemID);
             ToMembers(*alliance, request.UserID, [&](int32_t userID) {
                 host->PushNoticeTo(userID, Notices::Territory::PrepareItem, {Body(buildingID), Body(itemID)});
             });

@@ -12,6 +12,7 @@
 #include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/Captive.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
@@ -20,6 +21,7 @@
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserJailComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/DungeonEncounterLog.h"
 #include "model/world/March.h"
@@ -148,8 +150,11 @@ void InstallWorldFeatureRoutes(LocalGameServer& server, bool alliedNeighbour) {
     // ---- the jailer ----
     server.SetRoute(Jail::Release, guarded([](Model::User& player, const ReceivedRequest& request) {
                         const int64_t id = Arg<int64_t>(request, 0).value_or(0);
-                        if (!player.Jail().Get(id)) Refuse(ExceptionCode::JailInvalidCaptiveID);
+                        const auto captive = player.Jail().Get(id);
+                        if (!captive || !captive->Hero()) Refuse(ExceptionCode::JailInvalidCaptiveID);
                         player.Jail().Remove(id);
+                        // Counted as the jailer's client counts it.
+                        player.Statistics().Release(captive->Hero()->Rank());
                         return ServerReply::None();
                     }));
     server.SetRoute(Jail::Execute, guarded([](Model::User& player, const ReceivedRequest& request) {
@@ -160,6 +165,7 @@ void InstallWorldFeatureRoutes(LocalGameServer& server, bool alliedNeighbour) {
                             captive->CapturedTime() + Model::Captive::ImpossibleExecuteDuration)
                             Refuse(ExceptionCode::JailInvalidExecutionTime);
                         player.Jail().Remove(id);
+                        if (captive->Hero()) player.Statistics().Excute(captive->Hero()->Rank());
                         return ServerReply::None();
                     }));
     // The attempt comes out intact when its chance (without the jailer's bonus) is at least even.
@@ -177,6 +183,9 @@ void InstallWorldFeatureRoutes(LocalGameServer& server, bool alliedNeighbour) {
                         if ((*gem)->State() != Model::GemState::Installed)
                             Refuse(ExceptionCode::JailExtractionGemInvalidState);
                         const bool intact = (*gem)->GetExtractionPercent() >= 0.5f;
+                        player.Statistics().Increase(Model::GameStatistics::TriedExtractCaptiveGem, 1);
+                        if (intact)
+                            player.Statistics().Increase(Model::GameStatistics::SucceedExtractCaptiveGem, 1);
                         if (intact) {
                             const int32_t item = (*gem)->ItemID();
                             hero->RemoveGem(slot);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <zlib.h>
@@ -15,6 +16,7 @@
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/AreaSubscription.h"
@@ -98,9 +100,13 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedN
     });
     server.SetRoute(Routes::World::LeaveArea, [](const ReceivedRequest&) { return ServerReply::None(); });
     // A teleport: the server moves the castle and confirms it with "World/MoveCity" (a tile off the map,
-    // or a player with a march in battle, is refused and the castle stays).
-    for (const auto* route : {&Routes::World::MoveCity, &Routes::World::MoveCityOnAllianceTerritory}) {
-        server.SetRoute(*route, [self](const ReceivedRequest& request) {
+    // a player with a march in battle, or one who cannot pay, is refused and the castle stays). It is paid
+    // on the server's copy as the client pays its own at the confirmation: the kind's item, else its gold.
+    using Inventory = Model::UserComponents::UserInventoryComponent;
+    for (const auto& kind :
+         {std::pair{&Routes::World::MoveCity, Inventory::CityTeleport},
+          std::pair{&Routes::World::MoveCityOnAllianceTerritory, Inventory::TerritoryTeleport}}) {
+        server.SetRoute(*kind.first, [self, price = kind.second](const ReceivedRequest& request) {
             const auto player = self->Player(request.UserID);
             const auto target = Arg<Model::World::Coordinate>(request, 0);
             if (!player || !target || target->X < 0 || target->Y < 0 || target->X >= 1199 ||
@@ -110,6 +116,9 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedN
                 if (march && march->Status() == Model::World::MarchStatus::Battle)
                     return ServerReply::Error(
                         static_cast<int32_t>(ExceptionCode::WorldFaildMoveCityOnBattle));
+            if (!player->Inventory().CanPayTeleport(price))
+                return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInsufficientCash));
+            player->Inventory().PayTeleport(price);
             player->World().SetCityLocation(*target);
             self->PushNoticeToSession(request.Session, std::string(Notices::World::MoveCity.Name),
                                       {Body(*target)});

@@ -22,7 +22,6 @@
 #include "data/ContextList.h"
 #include "data/Dungeon.h"
 #include "data/Item.h"
-#include "data/MagicValue.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -991,8 +990,7 @@ bool WorldScene::ConfirmTeleportCity(Client::Scenes::Model* target, Skarvo::Mode
         Toast(ToastTrait::NoTeleportByArea);
         ok = false;
     }
-    if (ok && user->Inventory().GetItemList(itemModifier).empty() &&
-        user->Inventory().Gold() <= Skarvo::Model::MagicValue::Get(costKey)) {
+    if (ok && !user->Inventory().CanPayTeleport({itemModifier, costKey})) {
         // A balance equal to the price is refused too.
         Toast(ToastTrait::NoTeleportByGold);
         return false;
@@ -1032,14 +1030,9 @@ void WorldScene::MoveCityComplete(Coordinate coordinate) {
     Skarvo::Model::User* user = CurrentUser();
     if (pending && user != nullptr && pending->location == coordinate &&
         TimeHelper::Now().Ticks() - pending->sentTicks <= TeleportConfirmSeconds * TimeSpan::TicksPerSecond) {
-        auto items = user->Inventory().GetItemList(pending->itemModifier);
+        // The world controller has paid it, by the rule the server pays its copy's by.
         PlaySound("Scene_TeleportArrival");
-        if (!items.empty()) {
-            user->Inventory().RemoveItem(items.front()->ID(), 1);
-        } else {
-            user->Inventory().PayGold(Skarvo::Model::MagicValue::Get(pending->costKey), false, true);
-            if (UIBaseHUD* hud = HUD()) hud->UpdateCash();
-        }
+        if (UIBaseHUD* hud = HUD()) hud->UpdateCash();
     }
     needUpdate = true;
     if (worldModel.Get() != nullptr) PlayMovedUserCastle(coordinate);

@@ -253,6 +253,24 @@ TEST_F(UserWorldRulesTest, SendingTakesTroopsAndHeroesOnlyWhenEverythingHolds) {
     EXPECT_EQ(World().Marches().Count(), 2);
 }
 
+// A march refused by its checks changes nothing, not even the counter of the player's ids, so that both
+// copies give the next march the same id.
+TEST_F(UserWorldRulesTest, ARefusedMarchTakesNoId) {
+    user->World().SetCityLocation(Coordinate(10, 10));
+    const int32_t ids = user->ClientObjectID();
+    for (const auto& refused : {Parameter(MarchTrait::AttackUser, {{InfantryT1, 101}}),
+                                Parameter(MarchTrait::AttackUser, {{InfantryT1, 10}}, {1409999})})
+        EXPECT_THROW(World().PrepareMarch(nullptr, Coordinate(30, 30), refused), std::exception);
+    EXPECT_THROW(World().PrepareRally(nullptr, Coordinate(30, 30),
+                                      Parameter(MarchTrait::AttackUser, {{InfantryT1, 101}}),
+                                      TimeSpan::FromMinutes(5)),
+                 std::exception);
+    EXPECT_EQ(user->ClientObjectID(), ids);
+    EXPECT_EQ(World().Marches().Count(), 0);
+    World().PrepareMarch(nullptr, Coordinate(30, 30), Parameter(MarchTrait::Gathering, {{InfantryT1, 1}}));
+    EXPECT_EQ(user->ClientObjectID(), ids + 1);
+}
+
 TEST_F(UserWorldRulesTest, LeavingTheAllianceWaitsForRalliesAndBattles) {
     EXPECT_TRUE(World().CheckAllianceMarchUsers());
     struct Case {
