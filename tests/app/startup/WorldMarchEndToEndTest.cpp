@@ -54,6 +54,7 @@
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/SimpleQueue.h"
 #include "model/records/MarchAlert.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
@@ -800,6 +801,58 @@ TEST_F(AllyOnTheMapEndToEnd, TheCardsAllianceButtonOpensTheLeafletOfThePlayersAl
     ASSERT_TRUE(leaflet->Leaflet());
     EXPECT_EQ(leaflet->Leaflet()->AllianceID, alliance);
     EXPECT_EQ(leaflet->Leaflet()->AllianceShortName.value_or(""), "RVN");
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// A player founds an alliance of his own beside the sample alliance's Manager, who is no member of it: her
+// castle beside his keeps her own alliance (none, without the sample alliance), on the map's caption and
+// on her card alike, and its menu offers no reinforcement.
+class NewAllianceBesideTheAllyEndToEnd : public WorldMarchEndToEnd {
+protected:
+    NewAllianceBesideTheAllyEndToEnd() {
+        prepare = [](Model::User&) {
+            Game()->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"), nullptr);
+        };
+    }
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        options.SampleAlliance = false;
+    }
+};
+
+TEST_F(NewAllianceBesideTheAllyEndToEnd, TheSampleCastleBesideHisKeepsItsOwnAllianceNotHisNewTag) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(RunUntil([] { return Game()->CurrentAlliance() != nullptr; }));
+    const int32_t mine = Game()->CurrentAlliance()->ID();
+    const Coordinate at = LocalWorldAreas::AllyLocation(Player().World().CityLocation());
+    world->MoveCameraTo(at);
+    Client::UserCastleModel* ally = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        ally = dynamic_cast<Client::UserCastleModel*>(world->GetWorldModel()->GetShowingTile(at));
+        return ally != nullptr;
+    })) << "no castle beside his";
+    EXPECT_EQ(ally->UserID(), LocalWorldAreas::AllyID);
+    EXPECT_NE(ally->AllianceID(), mine);
+    RunFor(0.5f);
+    EXPECT_EQ(ally->Name().find("RVN"), std::string::npos) << ally->Name();
+
+    std::shared_ptr<Model::PlayerInfo> card;
+    bool answered = false;
+    Game()->World().GetUserPlayerInfo(at, [&](std::shared_ptr<Model::PlayerInfo> info) {
+        card = std::move(info);
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_TRUE(card);
+    EXPECT_NE(card->AllianceID(), mine) << "her card names his alliance";
+
+    TapTile(*world, at, 2);
+    Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+    ASSERT_TRUE(menu != nullptr && menu->IsShow);
+    const auto row = Model::ContextList::Get(world->OpenedContextID());
+    ASSERT_TRUE(row);
+    for (FunctionType each : row->Functions())
+        EXPECT_NE(each, FunctionType::Reinforce) << "a stranger's castle offers reinforcement";
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
