@@ -307,6 +307,44 @@ TEST_F(WorldMarchEndToEnd, AttackOpensTheAttackComposerAndItsConfirmationMarches
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
+// The player's one march slot is taken by an attack that is still out (then on its way home), with troops
+// left at home: the composer of a second Attack on the castle sends nothing on its confirmation, and the
+// player reads why, the popup of the march limit, where the tap ended without a word.
+TEST_F(WorldMarchEndToEnd, AttackWithEveryMarchSlotTakenSaysWhyAndSendsNothing) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const Coordinate at = Neighbour(*world)->Location();
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Attack);
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr);
+    Confirm(*composer);
+    ASSERT_TRUE(RunUntil([&] { return Player().World().Marches().Count() > 0; }));
+    ASSERT_GT(Player().Army().AvailalbleMarchingTroopsCount(), 0) << "troops stay at home";
+    ASSERT_TRUE(Player().World().IsMarchFull(MarchTrait::AttackUser)) << "a second slot is free";
+    RunFor(0.5f);
+
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Attack);
+    composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr);
+    Confirm(*composer);
+    Client::CommonPopupBase* top = nullptr;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            top = Client::UIManager::Instance()->StackTop();
+            return top != nullptr && top->IsOpen && top->Factor() && top->Factor()->popupData &&
+                   top->Factor()->popupData->ID() == "WorldMarchLimitSoft";
+        },
+        std::chrono::seconds(3)))
+        << "the player reads nothing: " << ::testing::PrintToString(popups);
+    if (top != nullptr && top->MessageLabel() != nullptr)
+        EXPECT_NE(top->MessageLabel()->Text().value_or("").find("march"), std::string::npos)
+            << top->MessageLabel()->Text().value_or("");
+    EXPECT_EQ(To(Routes::World::BeginMarch.Name).size(), 1u) << "a second march was sent";
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
 // The neighbour lost a defence a while ago: his castle burns on the map, its flames one sprite sheet whose
 // frame steps with the game's frames (the world scene advances the material animations).
 TEST_F(WorldMarchEndToEnd, TheNeighboursBurningCastleShowsItsFireSheetStepping) {
