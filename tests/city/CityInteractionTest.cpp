@@ -630,9 +630,26 @@ TEST_F(CityInteractionTest, TheQueueButtonOnlyMovesTheCameraOutsideTheFreeTimeAn
     auto queue = *user->City().Constructions().TryGet(521);
     manager->StartConstruction(queue, (*city->Slots())[21]);
     front->Clear();
+    // The view stands at the ground's far corner: the busy builder's tap brings it over his building, which
+    // is what the player sees happen.
+    Client::TouchCamera* camera = city->Camera.Get();
+    ASSERT_NE(camera, nullptr);
+    camera->SetCameraPosition(Motor::Vector3(-100000.0f, 0.0f, -100000.0f));
+    Frame();
+    const Motor::Vector3 site = (*city->Slots())[21]->transform()->position();
+    ASSERT_NE(camera->Anchor(), nullptr);
+    const auto away = [&] {
+        Motor::Vector3 d = camera->Anchor()->position() - site;
+        d.y = 0;
+        return d.magnitude();
+    };
+    const float before = away();
     city->CityHud_ConstructionQueueClick(nullptr, queue);
     EXPECT_TRUE(Requests().Calls().empty()) << "the camera only";
     EXPECT_FALSE(Toasted(ToastTrait::BuildingBuild));
+    for (int i = 0; i < 100; ++i)
+        Frame();
+    EXPECT_LT(away(), before / 4) << "the view stays where it was: nothing happens for the player";
 
     Pass(601);
     front->Clear();

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "controllers/AllianceController.h"
+#include "controllers/MiniGameController.h"
 #include "controllers/Wire.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
 #include "data/Cost.h"
+#include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
 #include "data/ResourceType.h"
 #include "data/Translator.h"
@@ -501,6 +503,22 @@ TEST_F(DoodleLoopbackTest, TheCastleButtonClimbsToTheLastLevelAsTheServersRulesA
 
 // Without the farm its next level requires (a fresh city has none), the castle cannot climb by the rules:
 // its button sends nothing, the castle stays, and nothing is refused.
+// The currency page's chip row reads the chips the player holds, the ones the card game counts (a fresh
+// player of the local world starts with a few).
+TEST_F(DoodleLoopbackTest, TheChipRowReadsTheChipsTheCardGameCounts) {
+    const int32_t held = hub->MiniGame().Chips();
+    ASSERT_GT(held, 0) << "the local world's player starts without chips";
+    const auto chip = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Chip);
+    ASSERT_TRUE(chip);
+    std::vector<std::string> captions;
+    for (const auto& page : panel->Contents())
+        for (const auto& row : page->ContentItems)
+            captions.push_back(row->GetActionName());
+    const std::string expected = std::string(chip->Name()) + "( " + std::to_string(held) + "+ 100.0M )";
+    EXPECT_NE(std::find(captions.begin(), captions.end(), expected), captions.end())
+        << expected << " in " << ::testing::PrintToString(captions);
+}
+
 TEST_F(DoodleLoopbackTest, ACastleLevelWhoseRequirementCannotBeRaisedIsNotAskedFor) {
     auto& client = *hub->CurrentUser();
     const int32_t castleKey = CastleKey(client);

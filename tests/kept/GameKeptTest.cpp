@@ -545,6 +545,64 @@ TEST_F(GameKeptTest, AKilledClientGetsItsPlayerBackFromTheSameAndFromNewServers)
     EXPECT_EQ(status.st_mode & 0777, 0600) << "the game file is the user's alone";
 }
 
+// The join list reads each alliance's members over its room, on the servers that founded the alliances and on
+// new ones that read them from the game file: the room is the alliance's own (its research), never 0, and
+// an alliance read from the file with room left still takes a member.
+TEST_F(GameKeptTest, TheJoinListCountsEachAlliancesRoomOnNewServers) {
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<int32_t, std::shared_ptr<Model::AllianceLeaflet>> shown;
+    const auto list = [&] {
+        shown.clear();
+        bool answered = false;
+        hub->Alliance().GetRecommendedJoinList(0, [&](auto leaflets) {
+            if (leaflets)
+                for (const auto& leaflet : *leaflets)
+                    if (leaflet) shown[leaflet->AllianceID] = leaflet;
+            answered = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+    };
+    const auto join = [&](int32_t id) {
+        bool answered = false;
+        hub->Alliance().Apply(id, [&](auto) { answered = true; });
+        return RunUntil([&] { return answered && hub->Alliance().Joined(); });
+    };
+    list();
+    ASSERT_FALSE(shown.empty());
+    std::map<int32_t, int32_t> room;
+    int32_t open = 0;
+    for (const auto& [id, leaflet] : shown) {
+        EXPECT_GT(leaflet->MaxMemberCount, leaflet->MemberCount) << id;
+        room[id] = leaflet->MaxMemberCount;
+        if (!leaflet->RequireApproval) open = id;
+    }
+    ASSERT_NE(open, 0) << "no open alliance";
+    const int32_t members = shown[open]->MemberCount;
+    // The player's join is kept with the alliances.
+    ASSERT_TRUE(join(open)) << "not joined";
+
+    KillClient();
+    server.reset();
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "the alliance is gone";
+    list();
+    for (const auto& [id, max] : room) {
+        ASSERT_TRUE(shown.contains(id)) << id;
+        EXPECT_EQ(shown[id]->MaxMemberCount, max) << id << ": its room on new servers";
+    }
+    EXPECT_EQ(shown[open]->MemberCount, members + 1);
+    // Out and in again: the alliance read from the file is not full.
+    bool left = false;
+    hub->Alliance().Leave([&] { left = true; });
+    ASSERT_TRUE(RunUntil([&] { return left && !hub->Alliance().Joined(); })) << "not left";
+    EXPECT_TRUE(join(open)) << "the alliance read from the file refuses him";
+    EXPECT_EQ(errors, 0);
+}
+
 // An account stays bound to the token its first login carried when new servers read the game: a login of
 // it with another token is refused and gets nobody's player; its own token still gets its player back.
 TEST_F(GameKeptTest, NewServersStillAskAKeptAccountForItsFirstToken) {

@@ -642,7 +642,14 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
              std::map<int32_t, AlliancePtr> read;
              if (const auto list = records.find("list"); list != records.end())
                  for (auto& alliance : Wire::TopLevel<std::vector<AlliancePtr>>::Read(list->second))
-                     if (alliance) read[alliance->ID()] = alliance;
+                     if (alliance) {
+                         // The file holds no modifiers: the research, buildings and caps (the members'
+                         // room among them) are worked out again, as the client does with an alliance it
+                         // receives.
+                         alliance->Setup();
+                         alliance->UpdateLeaflet();
+                         read[alliance->ID()] = alliance;
+                     }
              const auto next = records.find("next");
              const int32_t nextID = next == records.end() ? 0 : Wire::TopLevel<int32_t>::Read(next->second);
              return [world, read = std::move(read), nextID] {

@@ -39,6 +39,7 @@
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/MapAlliance.h"
 #include "model/world/March.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Cipherer.h"
@@ -858,12 +859,20 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     SetRoute(Routes::Account::Login, login);
     SetRoute(Routes::Account::LoginDevelop, login);
+    // The map's areas and cards read the alliances, which the alliance routes installed below hold.
+    auto allianceOnMap = std::make_shared<AllianceOnMap>();
     // The player card of the city on a tile: the newest login whose castle stands there, the neighbour or the
     // ally beside one (none: no record).
-    SetRoute(Routes::World::GetUserPlayerInfo, [weak](const ReceivedRequest& request) {
+    SetRoute(Routes::World::GetUserPlayerInfo, [weak, allianceOnMap](const ReceivedRequest& request) {
         auto self = weak.lock();
         const auto at = Arg<Model::World::Coordinate>(request, 0);
         if (!self || !at) return ServerReply::Empty();
+        // The alliance that holds the ally, read before the players' lock (the alliances' lock comes first).
+        int32_t allyAlliance = 0;
+        if (*allianceOnMap)
+            (*allianceOnMap)(LocalWorldAreas::AllyID, [&](const Model::World::MapAlliance* held) {
+                allyAlliance = held != nullptr ? held->MapAllianceID() : 0;
+            });
         std::lock_guard lock(self->mutex);
         for (auto it = self->players.rbegin(); it != self->players.rend(); ++it)
             if (it->second->World().CityLocation() == *at)
@@ -876,12 +885,13 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
                 Model::UserAppearanceExtension::From(*it->second), self->options.AlliedNeighbour);
             return ServerReply::Value(Body(CardOf(*neighbour)));
         }
-        // So has the ally beside a player's castle, as a member of the player's alliance.
+        // So has the ally beside a player's castle, of the alliance that holds her.
         for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
             const Model::World::Coordinate castle = it->second->World().CityLocation();
-            const auto ally = self->options.AlliedNeighbour || LocalWorldAreas::AllyLocation(castle) != *at
-                                  ? nullptr
-                                  : LocalWorldAreas::Ally(Model::UserAppearanceExtension::From(*it->second));
+            const auto ally =
+                self->options.AlliedNeighbour || LocalWorldAreas::AllyLocation(castle) != *at
+                    ? nullptr
+                    : LocalWorldAreas::Ally(Model::UserAppearanceExtension::From(*it->second), allyAlliance);
             if (!ally) continue;
             return ServerReply::Value(Body(CardOf(*ally)));
         }
@@ -944,8 +954,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         asker->Preference().RemoveBlockUser(*id);
         return ServerReply::None();
     });
-    // The map's areas stand the alliances' buildings, which the alliance routes installed below hold.
-    auto allianceOnMap = std::make_shared<AllianceOnMap>();
+    // The map's areas stand the alliances' buildings.
     InstallWorldRoutes(
         *this, options.SampleThrone, options.AlliedNeighbour,
         [allianceOnMap](int32_t userID, const std::function<void(const Model::World::MapAlliance*)>& use) {

@@ -87,13 +87,16 @@ int32_t NoAlliance(Model::ModifierTrait) {
     return 0;
 }
 
-// The tile of the sample world at `at`, as the player's joined area shows it; null for an empty tile.
-std::shared_ptr<Model::World::Tile> SampleTileAt(const Model::User& player, Model::World::Coordinate at) {
+// The tile of the sample world at `at`, as the player's joined area shows it, the ally beside his castle of
+// the alliance `allyAlliance` that holds her; null for an empty tile.
+std::shared_ptr<Model::World::Tile> SampleTileAt(const Model::User& player, Model::World::Coordinate at,
+                                                 int32_t allyAlliance = 0) {
     using Model::World::WorldMap;
     if (at.X < 0 || at.Y < 0 || at.X >= WorldMap::Width || at.Y >= WorldMap::Height) return nullptr;
     const int32_t area = WorldMap::GetAreaIndex(at);
     const Model::UserAppearance owner = Model::UserAppearanceExtension::From(player);
-    const auto history = LocalWorldAreas::Area(area, 1, &owner, player.World().CityLocation());
+    const auto history = LocalWorldAreas::Area(area, 1, &owner, player.World().CityLocation(), false, false,
+                                               nullptr, allyAlliance);
     if (!history || !history->Whole()) return nullptr;
     for (const auto& tile : *history->Whole())
         if (tile && tile->Coordinate() == at) return tile;
@@ -135,6 +138,15 @@ public:
               AllianceOfMember alliances)
         : server(server), mail(std::move(mail)), battles(std::move(battles)),
           alliances(std::move(alliances)) {}
+
+    // The alliance that holds the ally beside a castle (0: none). Not under the alliances' lock.
+    int32_t AllyAlliance() const {
+        int32_t id = 0;
+        if (alliances)
+            alliances(LocalWorldAreas::AllyID,
+                      [&](Model::Alliance* alliance) { id = alliance != nullptr ? alliance->ID() : 0; });
+        return id;
+    }
 
     // The march's next turn, at its end time.
     void Follow(int32_t userID, int64_t marchID) {
@@ -207,6 +219,7 @@ public:
                         const Model::World::MarchParameter& parameter, TimeSpan recruitment) {
         if (!alliances) return Refused(ExceptionCode::AllianceInvalidID);
         ServerReply reply = Refused(ExceptionCode::AllianceInvalidID);
+        const int32_t allyAlliance = AllyAlliance();
         alliances(player.ID(), [&](Model::Alliance* alliance) {
             if (alliance == nullptr) return;
             if (!player.City().Unlocked(Model::BuildingTrait::HolyObelisk)) {
@@ -214,7 +227,7 @@ public:
                 return;
             }
             // A rally goes against another alliance's castle or a hell gate (for the gate's torches).
-            const auto tile = SampleTileAt(player, destination);
+            const auto tile = SampleTileAt(player, destination, allyAlliance);
             const bool gate = tile && tile->Trait() == Model::TileTrait::HellGate;
             if (!tile || (!gate && (tile->Trait() != Model::TileTrait::UserCity || !tile->UserCity() ||
                                     tile->UserCity()->UserAppearance()->AllianceID() == alliance->ID()))) {
@@ -299,6 +312,7 @@ public:
     ServerReply Join(Model::User& player, int64_t rallyID, const Model::World::MarchParameter& parameter) {
         if (!alliances) return Refused(ExceptionCode::AllianceInvalidID);
         ServerReply reply = Refused(ExceptionCode::AllianceInvalidID);
+        const int32_t allyAlliance = AllyAlliance();
         alliances(player.ID(), [&](Model::Alliance* alliance) {
             if (alliance == nullptr) return;
             if (!player.City().Unlocked(Model::BuildingTrait::HolyObelisk)) {
@@ -514,7 +528,7 @@ public:
     // arriving together.
     void Depart(Model::User& player, const MarchPtr& march) {
         const DateTime now = player.Now();
-        const auto target = SampleTileAt(player, march->Destination());
+        const auto target = SampleTileAt(player, march->Destination(), AllyAlliance());
         const DateTime arrival = now + Model::World::March::CalculateMarchTime(
                                            march->Origin(), march->Destination(), march->Speed());
         // A hell gate's rally sets off as the gate's attack, any other as a castle's.
@@ -873,7 +887,8 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail, AllianceOfMember
             // Kept here as the client keeps it once answered: an attack or a scout ends his own shield.
             player->World().DropShieldForMarch(march->Trait());
             // A march on a castle carries the look of the castle's lord: the client names him by it.
-            if (const auto tile = SampleTileAt(*player, *destination); tile && tile->UserCity())
+            if (const auto tile = SampleTileAt(*player, *destination, runs->AllyAlliance());
+                tile && tile->UserCity())
                 march->SetUserAppearance(tile->UserCity()->UserAppearance());
             runs->Follow(request.UserID, march->ID());
             return ServerReply::Value(Body(std::make_shared<Model::World::MarchResultParameter>(march, 0)));

@@ -94,12 +94,13 @@ Coordinate LocalWorldAreas::AllyLocation(Coordinate castle) {
     return Coordinate(castle.X - 6, castle.Y + 7);
 }
 
-std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Ally(const Model::UserAppearance& owner) {
+std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Ally(const Model::UserAppearance& owner,
+                                                             int32_t allyAlliance) {
     if (owner.allianceID == 0) return nullptr;
     for (const auto& resident : LocalResidents())
         if (resident && resident->userID == AllyID) {
             auto ally = std::make_shared<Model::UserAppearance>(*resident);
-            ally->allianceID = owner.allianceID;
+            ally->allianceID = allyAlliance;
             return ally;
         }
     return nullptr;
@@ -126,7 +127,8 @@ std::shared_ptr<Model::MarchAlert> LocalWorldAreas::NeighbourAttack(Coordinate c
 
 std::shared_ptr<Model::World::AreaHistory>
 LocalWorldAreas::Area(int32_t areaID, int32_t version, const Model::UserAppearance* owner, Coordinate castle,
-                      bool throne, bool alliedNeighbour, const Model::World::MapAlliance* alliance) {
+                      bool throne, bool alliedNeighbour, const Model::World::MapAlliance* alliance,
+                      int32_t allyAlliance) {
     if (areaID < 0 || areaID >= WorldMap::AreaMaxCount) return nullptr;
     const Coordinate origin((areaID % WorldMap::AreaMaxWidth) * WorldMap::AreaTileWidth,
                             (areaID / WorldMap::AreaMaxWidth) * WorldMap::AreaTileHeight);
@@ -161,7 +163,8 @@ LocalWorldAreas::Area(int32_t areaID, int32_t version, const Model::UserAppearan
         }
     if (owner != nullptr) {
         city(NeighbourLocation(castle), Neighbour(*owner, alliedNeighbour));
-        if (auto ally = Ally(*owner); ally && !alliedNeighbour) city(AllyLocation(castle), std::move(ally));
+        if (auto ally = Ally(*owner, allyAlliance); ally && !alliedNeighbour)
+            city(AllyLocation(castle), std::move(ally));
         if (owner->allianceID != 0) {
             const auto leaders = LocalAllianceLeaders();
             for (std::size_t i = 0; i < leaders.size(); ++i)

@@ -47,11 +47,12 @@ struct LocalWorldAreas {
     // With `throne`, the throne and its two posts stand on the castle's other side. With `alliedNeighbour`,
     // the neighbour is of the owner's alliance (see Neighbour). `alliance`'s sites whose place lies in the
     // area stand there as territory markers, after the owner's castle and before every sample site (a
-    // sample site they would overlap is left out). Null for an area id off the map.
+    // sample site they would overlap is left out). `allyAlliance` is the alliance that holds the ally (see
+    // Ally). Null for an area id off the map.
     static std::shared_ptr<Model::World::AreaHistory>
     Area(int32_t areaID, int32_t version, const Model::UserAppearance* owner, Model::World::Coordinate castle,
          bool throne = false, bool alliedNeighbour = false,
-         const Model::World::MapAlliance* alliance = nullptr);
+         const Model::World::MapAlliance* alliance = nullptr, int32_t allyAlliance = 0);
 
     // The neighbour beside a castle at `castle`: where his castle stands, and his look. He belongs to no
     // alliance and his castle has no embassy yet (level 3); `allied`, he is a member of the owner's alliance
@@ -63,13 +64,16 @@ struct LocalWorldAreas {
     static Model::World::Coordinate NeighbourLocation(Model::World::Coordinate castle);
     static std::shared_ptr<Model::UserAppearance> Neighbour(const Model::UserAppearance& owner, bool allied);
 
-    // The ally beside a castle whose owner belongs to an alliance: a member of that alliance (the sample
-    // alliance's manager), his castle on the castle's other side and past the level that opens its embassy,
-    // so his castle takes reinforcements. None beside an owner outside alliances, nor beside one whose
-    // neighbour is his ally already.
+    // The ally beside a castle whose owner belongs to an alliance: the sample alliance's Manager, her castle
+    // on the castle's other side and past the level that opens its embassy, so her castle takes
+    // reinforcements. She stands in the alliance that holds her, `allyAlliance` (0: none), whatever the
+    // owner's: she is his ally while his alliance is hers (the sample alliance's Master's), and a castle of
+    // another alliance or of none beside the founder of a new one. None beside an owner outside alliances,
+    // nor beside one whose neighbour is his ally already.
     static constexpr int32_t AllyID = 92001;
     static Model::World::Coordinate AllyLocation(Model::World::Coordinate castle);
-    static std::shared_ptr<Model::UserAppearance> Ally(const Model::UserAppearance& owner);
+    static std::shared_ptr<Model::UserAppearance> Ally(const Model::UserAppearance& owner,
+                                                       int32_t allyAlliance);
 
     // Where the castles of the first alliances' leaders (LocalAllianceLeaders) stand beside a castle whose
     // owner belongs to an alliance, the `nth` leader's: farther from it than the neighbour's.

@@ -21,6 +21,7 @@
 #include "model/world/AreaHistory.h"
 #include "model/world/AreaSubscription.h"
 #include "model/world/Coordinate.h"
+#include "model/world/MapAlliance.h"
 #include "model/world/March.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
@@ -79,6 +80,12 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedN
                    : nullptr;
         const Model::World::Coordinate castle =
             player ? player->World().CityLocation() : Model::World::Coordinate();
+        // The ally beside the castle stands in the alliance that holds her, which need not be the player's.
+        int32_t allyAlliance = 0;
+        if (allianceOf && player)
+            allianceOf(LocalWorldAreas::AllyID, [&](const Model::World::MapAlliance* held) {
+                allyAlliance = held != nullptr ? held->MapAllianceID() : 0;
+            });
         const auto push = [&](const Model::World::MapAlliance* alliance) {
             for (const auto& area : *areas) {
                 if (!area) continue;
@@ -86,7 +93,7 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedN
                 const int32_t held = area->TileVersion();
                 const int32_t next = held < std::numeric_limits<int32_t>::max() ? held + 1 : held;
                 auto history = LocalWorldAreas::Area(area->ID(), next, owner.get(), castle, sampleThrone,
-                                                     alliedNeighbour, alliance);
+                                                     alliedNeighbour, alliance, allyAlliance);
                 if (history)
                     self->PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
                                               {Body(history)});

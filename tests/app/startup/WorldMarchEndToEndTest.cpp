@@ -54,6 +54,7 @@
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/SimpleQueue.h"
 #include "model/records/MarchAlert.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
@@ -305,6 +306,44 @@ TEST_F(WorldMarchEndToEnd, AttackOpensTheAttackComposerAndItsConfirmationMarches
     EXPECT_FALSE(composer->IsAutoHunt());
     Confirm(*composer);
     EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::AttackUser, at));
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// The player's one march slot is taken by an attack that is still out (then on its way home), with troops
+// left at home: the composer of a second Attack on the castle sends nothing on its confirmation, and the
+// player reads why, the popup of the march limit, where the tap ended without a word.
+TEST_F(WorldMarchEndToEnd, AttackWithEveryMarchSlotTakenSaysWhyAndSendsNothing) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const Coordinate at = Neighbour(*world)->Location();
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Attack);
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr);
+    Confirm(*composer);
+    ASSERT_TRUE(RunUntil([&] { return Player().World().Marches().Count() > 0; }));
+    ASSERT_GT(Player().Army().AvailalbleMarchingTroopsCount(), 0) << "troops stay at home";
+    ASSERT_TRUE(Player().World().IsMarchFull(MarchTrait::AttackUser)) << "a second slot is free";
+    RunFor(0.5f);
+
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Attack);
+    composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr);
+    Confirm(*composer);
+    Client::CommonPopupBase* top = nullptr;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            top = Client::UIManager::Instance()->StackTop();
+            return top != nullptr && top->IsOpen && top->Factor() && top->Factor()->popupData &&
+                   top->Factor()->popupData->ID() == "WorldMarchLimitSoft";
+        },
+        std::chrono::seconds(3)))
+        << "the player reads nothing: " << ::testing::PrintToString(popups);
+    if (top != nullptr && top->MessageLabel() != nullptr)
+        EXPECT_NE(top->MessageLabel()->Text().value_or("").find("march"), std::string::npos)
+            << top->MessageLabel()->Text().value_or("");
+    EXPECT_EQ(To(Routes::World::BeginMarch.Name).size(), 1u) << "a second march was sent";
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
@@ -802,6 +841,58 @@ TEST_F(AllyOnTheMapEndToEnd, TheCardsAllianceButtonOpensTheLeafletOfThePlayersAl
     ASSERT_TRUE(leaflet->Leaflet());
     EXPECT_EQ(leaflet->Leaflet()->AllianceID, alliance);
     EXPECT_EQ(leaflet->Leaflet()->AllianceShortName.value_or(""), "RVN");
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// A player founds an alliance of his own beside the sample alliance's Manager, who is no member of it: her
+// castle beside his keeps her own alliance (none, without the sample alliance), on the map's caption and
+// on her card alike, and its menu offers no reinforcement.
+class NewAllianceBesideTheAllyEndToEnd : public WorldMarchEndToEnd {
+protected:
+    NewAllianceBesideTheAllyEndToEnd() {
+        prepare = [](Model::User&) {
+            Game()->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"), nullptr);
+        };
+    }
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        options.SampleAlliance = false;
+    }
+};
+
+TEST_F(NewAllianceBesideTheAllyEndToEnd, TheSampleCastleBesideHisKeepsItsOwnAllianceNotHisNewTag) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(RunUntil([] { return Game()->CurrentAlliance() != nullptr; }));
+    const int32_t mine = Game()->CurrentAlliance()->ID();
+    const Coordinate at = LocalWorldAreas::AllyLocation(Player().World().CityLocation());
+    world->MoveCameraTo(at);
+    Client::UserCastleModel* ally = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        ally = dynamic_cast<Client::UserCastleModel*>(world->GetWorldModel()->GetShowingTile(at));
+        return ally != nullptr;
+    })) << "no castle beside his";
+    EXPECT_EQ(ally->UserID(), LocalWorldAreas::AllyID);
+    EXPECT_NE(ally->AllianceID(), mine);
+    RunFor(0.5f);
+    EXPECT_EQ(ally->Name().find("RVN"), std::string::npos) << ally->Name();
+
+    std::shared_ptr<Model::PlayerInfo> card;
+    bool answered = false;
+    Game()->World().GetUserPlayerInfo(at, [&](std::shared_ptr<Model::PlayerInfo> info) {
+        card = std::move(info);
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_TRUE(card);
+    EXPECT_NE(card->AllianceID(), mine) << "her card names his alliance";
+
+    TapTile(*world, at, 2);
+    Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+    ASSERT_TRUE(menu != nullptr && menu->IsShow);
+    const auto row = Model::ContextList::Get(world->OpenedContextID());
+    ASSERT_TRUE(row);
+    for (FunctionType each : row->Functions())
+        EXPECT_NE(each, FunctionType::Reinforce) << "a stranger's castle offers reinforcement";
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
