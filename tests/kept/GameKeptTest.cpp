@@ -972,7 +972,8 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
 }
 
 // The same for a rally on the hell gate: it fights the gate's defenders, and the leader's box holds the hell
-// gate's report of that battle, the leader among its challengers with the gate's dead to his credit.
+// gate's report of that battle, the leader among its challengers with the gate's dead and its first kill to
+// his credit.
 TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
     StartServers(false, true);
     StartClient();
@@ -1024,6 +1025,10 @@ TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
     const auto leader = found->GetUser(userID);
     ASSERT_TRUE(leader) << "the leader is not among the challengers";
     EXPECT_GT(leader->KilledCount(), 0);
+    // His first clear of the gate: the report credits him, and both copies of him count it.
+    EXPECT_EQ(*found->FirstKillUserIDs(), std::vector<int32_t>{userID});
+    EXPECT_EQ(hub->CurrentUser()->World().GetHellGateClearCount(Tools::SampleHellGateID), 1);
+    EXPECT_EQ(server->Player(userID)->World().GetHellGateClearCount(Tools::SampleHellGateID), 1);
     EXPECT_EQ(errors, 0);
 }
 

@@ -794,13 +794,32 @@ private:
             beside.push_back(member.get());
         const auto report = FoughtHellGateReport(battleID, *log, gateID, family.ID(), march.Destination(),
                                                  player.ID(), &player, beside, now);
-        std::vector<int32_t> challengers{player.ID()};
-        for (const Model::User* member : beside)
-            challengers.push_back(member->ID());
-        for (const int32_t userID : challengers)
+        // Each challenger's result: a won gate he never cleared is his first kill, which counts the clear
+        // on both copies of him.
+        std::vector<Model::User*> challengers{&player};
+        for (const auto& member : members)
+            challengers.push_back(member.get());
+        report->firstKillUserIDs = std::make_shared<std::vector<int32_t>>();
+        for (Model::User* challenger : challengers) {
+            auto result = std::make_shared<Model::World::BattleResult>(
+                challenger->ID(), gateID, challenger == &player ? march.ID() : 0,
+                Model::World::BattleTargetTrait::HellGate, report->AttackerWon(), true, false, false);
+            result->SetFirstKill(report->AttackerWon() && challenger->World().IsHellGateFirstClear(gateID));
+            if (result->FirstKill()) report->firstKillUserIDs->push_back(challenger->ID());
+            try {
+                challenger->World().ApplyBattleResult(*result);
+            } catch (const std::exception&) {
+                // A result the server's copy cannot take is still the player's.
+            }
+            server.PushNoticeTo(challenger->ID(), std::string(Notices::World::ProcessAfterBattle.Name),
+                                {Body(result)});
+        }
+        for (const Model::User* challenger : challengers) {
+            const int32_t userID = challenger->ID();
             mail(userID, Model::Mails::MailCategory::Battle, [&](Model::Mails::Mail& sent) {
                 sent.content->hellGateReport = std::make_shared<Model::Mails::HellGateReport>(*report);
             });
+        }
     }
 
     // The heroes' stay in the dungeon is over: they met the dungeon's first monster and won (the sample's
