@@ -301,12 +301,18 @@ void GUI::RunPass() {
     s.mouse = Vector2(Input::mousePosition.x, height - Input::mousePosition.y);
     s.wheel = Input::mouseScrollDelta.y;
     s.click.reset();
-    if (Input::GetMouseButtonUp(0)) s.click = s.mouse;
-    for (const auto& touch : Input::touches)
-        if (touch.phase == TouchPhase::Ended) {
-            s.click = Vector2(touch.position.x, height - touch.position.y);
-            break;
-        }
+    // While there are touches the click is a touch's end: the window also gives the mouse's left button as
+    // a touch, whose end comes a frame after its button's release when both fell in one frame, and one
+    // press must not click twice. The mouse's release counts only without touches.
+    if (Input::touchCount() > 0) {
+        for (const auto& touch : Input::touches)
+            if (touch.phase == TouchPhase::Ended) {
+                s.click = Vector2(touch.position.x, height - touch.position.y);
+                break;
+            }
+    } else if (Input::GetMouseButtonUp(0)) {
+        s.click = s.mouse;
+    }
     // A drawer may add or remove drawers: the ids of this pass are taken first.
     std::vector<long> ids;
     for (const auto& [id, draw] : s.passes)

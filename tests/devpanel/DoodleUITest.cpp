@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,33 @@ TEST_F(DoodleUITest, AddsStopShortOfTheThirtyTwoBitLimit) {
     ASSERT_TRUE(Press("Reset"));
     EXPECT_EQ(1u, front->To(Routes::Qa::ResetResource).size());
     EXPECT_EQ(0, inventory.Resource().GetValue(Model::ResourceType::Food));
+}
+
+// A quick click of the window's mouse (down and up in one frame): the window gives the left button also as a
+// touch, whose end comes a frame later. The gold row adds once for it, where it added 200 M.
+TEST_F(DoodleUITest, OneQuickClickAddsTheGoldOnce) {
+    auto user = Login();
+    panel->Show();
+    const int32_t before = user->Inventory().Gold();
+    Pass();
+    std::optional<Motor::Vector2> at;
+    for (const auto& control : Motor::GUI::Controls())
+        if (control.kind == Motor::GUI::Control::Kind::Button && control.text.rfind("Gold(", 0) == 0 &&
+            control.visible && !at)
+            at = Motor::Vector2(control.rect.x + control.rect.width * 0.5f,
+                                1920.0f - control.rect.y - control.rect.height * 0.5f);
+    ASSERT_TRUE(at) << ::testing::PrintToString(Captions());
+    Motor::Input::mousePosition = Motor::Vector3(at->x, at->y, 0.0f);
+    Motor::Input::mouseUp[0] = true;
+    Motor::Input::touches.push_back(Motor::Touch{0, *at, Motor::Vector2(), Motor::TouchPhase::Began});
+    Pass();
+    Motor::Input::EndFrame();
+    Motor::Input::touches.back().phase = Motor::TouchPhase::Ended;
+    Pass();
+    Motor::Input::EndFrame();
+    Pass();
+    EXPECT_EQ(1u, front->To(Routes::Qa::AddCash).size());
+    EXPECT_EQ(before + 100'000'000, user->Inventory().Gold());
 }
 
 // The currencies are named as a player reads them: by their item's name, or in words where the sample has

@@ -52,6 +52,36 @@ TEST_F(GUITest, OneClickGoesToTheFirstControlUnderIt) {
     EXPECT_EQ((std::vector<std::string>{"first", "third"}), pressed);
 }
 
+// The window gives the left button also as a touch; a quick click (down and up in one frame) ends that touch
+// a frame after the button's release. Button and touch are one press: one click, in either frame order.
+TEST_F(GUITest, TheMouseAndTheTouchItIsGivenAsAreOneClick) {
+    int pressed = 0;
+    auto pass = GUI::AddPass([&] {
+        if (GUI::Button(Rect(10, 10, 100, 40), "add")) ++pressed;
+    });
+    const Vector2 at(60, 800.0f - 30);
+    // Quick: the release and the touch's start in one frame, the touch's end in the next.
+    ClickAt(60, 30);
+    Input::touches.push_back(Touch{0, at, Vector2(), TouchPhase::Began});
+    Runtime::Tick(0.02f);
+    Input::EndFrame();
+    Input::touches.back().phase = TouchPhase::Ended;
+    Runtime::Tick(0.02f);
+    Input::EndFrame();
+    EXPECT_EQ(pressed, 1) << "a quick click";
+    // Slow: the release and the touch's end in one frame.
+    Input::touches.push_back(Touch{0, at, Vector2(), TouchPhase::Began});
+    Runtime::Tick(0.02f);
+    Input::EndFrame();
+    ClickAt(60, 30);
+    Input::touches.back().phase = TouchPhase::Ended;
+    Runtime::Tick(0.02f);
+    Input::EndFrame();
+    EXPECT_EQ(pressed, 2) << "a slow click";
+    Runtime::Tick(0.02f);
+    EXPECT_EQ(pressed, 2);
+}
+
 TEST_F(GUITest, GroupsOffsetAndClipAndAScrollViewHidesWhatIsScrolledAway) {
     Vector2 scroll{};
     int hits = 0;

@@ -1130,6 +1130,67 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
     EXPECT_EQ(errors, 0);
 }
 
+// The same for a rally on the hell gate: it fights the gate's defenders, and the leader's box holds the hell
+// gate's report of that battle, the leader among its challengers with the gate's dead and its first kill to
+// his credit.
+TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
+    const int32_t userID = hub->CurrentUser()->ID();
+    const auto torch = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Torch);
+    ASSERT_TRUE(torch);
+    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
+        side->Army().AddTroops(Infantry, 100);
+        side->Inventory().AddItem(torch->ID(), 50);
+    }
+    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+    troops->Set(Infantry, 100);
+    const auto gate = Tools::LocalWorldAreas::HellGateLocation(hub->CurrentUser()->World().CityLocation());
+    hub->World().DeclareRally(gate,
+                              std::make_shared<Model::World::MarchParameter>(
+                                  Model::World::MarchTrait::AttackHellGate, troops, nullptr),
+                              0);
+    ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) << "no rally";
+    const int64_t id = hub->CurrentUser()->World().Marches().begin()->first;
+    server->Player(userID)->World().GetMarch(id)->SetEndTime(TimeHelper::UtcNow());
+    Flush();
+    KillClient();
+    server.reset();
+
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    std::shared_ptr<Model::Mails::HellGateReport> found;
+    const auto reported = [&] {
+        std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> listed;
+        hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle,
+                                        [&](auto list) { listed = list; });
+        if (!RunUntil([&] { return listed.has_value(); })) return;
+        for (const auto& mail : *listed)
+            if (mail && mail->Content() && mail->Content()->HellGateReport() &&
+                mail->Content()->HellGateReport()->BattleID() > Tools::SampleHuntBattleID)
+                found = mail->Content()->HellGateReport();
+    };
+    for (int waits = 0; waits < 24 && !found; ++waits) {
+        reported();
+        if (!found) RunUntil([] { return false; }); // the way to the gate
+    }
+    ASSERT_TRUE(found) << "the hell gate rally ended without a report";
+    EXPECT_EQ(found->HellGateCoordinate(), gate);
+    EXPECT_TRUE(found->AttackerWon());
+    EXPECT_GT(found->HellGateDeadCount(), 0);
+    const auto leader = found->GetUser(userID);
+    ASSERT_TRUE(leader) << "the leader is not among the challengers";
+    EXPECT_GT(leader->KilledCount(), 0);
+    // His first clear of the gate: the report credits him, and both copies of him count it.
+    EXPECT_EQ(*found->FirstKillUserIDs(), std::vector<int32_t>{userID});
+    EXPECT_EQ(hub->CurrentUser()->World().GetHellGateClearCount(Tools::SampleHellGateID), 1);
+    EXPECT_EQ(server->Player(userID)->World().GetHellGateClearCount(Tools::SampleHellGateID), 1);
+    EXPECT_EQ(errors, 0);
+}
+
 TEST_F(GameKeptTest, ANewGameStartsOverAFileTheServersCannotReadOrWhenAskedFor) {
     const struct {
         const char* name;

@@ -112,21 +112,10 @@ std::shared_ptr<Model::Mails::BattleReport> SampleBattleReport(int32_t me, const
 // A hell gate cleared: the gate's dead and the challenger's losses as its battle plays them.
 std::shared_ptr<Model::Mails::HellGateReport> SampleHellGateReport(int32_t me, const Model::User* lord) {
     const std::string myName = FighterName(lord, me);
-    const BattleTally tally = SampleTally(SampleHellGateBattleID, me, myName);
-    auto hell = std::make_shared<Model::Mails::HellGateReport>();
-    hell->battleID = SampleHellGateBattleID;
-    hell->attackerWon = tally.AttackersWon();
-    hell->tileFamilyID = 6600201;
-    hell->hellGateCoordinate = Model::World::Coordinate(210, 190);
-    auto challenger = Fighter(me, lord, myName, SampleLordLevel, tally, 0);
-    hell->challenger = std::make_shared<Model::Mails::BattleUserGroup>(challenger, true);
-    hell->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
-    if (const auto side = tally.sides.find(SampleHellGateID); side != tally.sides.end())
-        for (const auto& [troop, count] : side->second.fallen) {
-            hell->dead->Set(troop, count);
-            challenger->killed->Set(troop, count);
-        }
-    hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>(*challenger->dead);
+    const auto log = SampleLogFor(SampleHellGateBattleID, me, myName);
+    if (!log) return std::make_shared<Model::Mails::HellGateReport>();
+    auto hell = FoughtHellGateReport(SampleHellGateBattleID, *log, SampleHellGateID, 6600201,
+                                     Model::World::Coordinate(210, 190), me, lord, {}, DateTime());
     hell->firstKillUserIDs = std::make_shared<std::vector<int32_t>>(1, me);
     return hell;
 }
@@ -451,6 +440,34 @@ std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
     }
     return std::make_shared<Model::Mails::BattleReport>(battleID, fought, tally.AttackersWon(), attacker,
                                                         defender, 0, 0, 0);
+}
+
+std::shared_ptr<Model::Mails::HellGateReport>
+FoughtHellGateReport(int64_t battleID, const Model::World::BattleLog& log, int32_t hellGateID,
+                     int32_t tileFamilyID, Model::World::Coordinate at, int32_t leaderID,
+                     const Model::User* leader, const std::vector<const Model::User*>& members,
+                     DateTime fought) {
+    const BattleTally tally = TallyOf(log);
+    auto hell = std::make_shared<Model::Mails::HellGateReport>();
+    hell->battleID = battleID;
+    hell->battleTime = fought;
+    hell->attackerWon = tally.AttackersWon();
+    hell->tileFamilyID = tileFamilyID;
+    hell->hellGateCoordinate = at;
+    auto challenger = Fighter(leaderID, leader, FighterName(leader, leaderID), SampleLordLevel, tally, 0);
+    hell->challenger = std::make_shared<Model::Mails::BattleUserGroup>(challenger, true);
+    for (const Model::User* member : members)
+        if (member && member->ID() != leaderID && !hell->challenger->Users()->ContainsKey(member->ID()))
+            hell->challenger->Add(
+                Fighter(member->ID(), member, FighterName(member, member->ID()), SampleLordLevel, tally, 0));
+    hell->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
+    if (const auto side = tally.sides.find(hellGateID); side != tally.sides.end())
+        for (const auto& [troop, count] : side->second.fallen) {
+            hell->dead->Set(troop, count);
+            challenger->killed->Set(troop, count);
+        }
+    hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>(*challenger->dead);
+    return hell;
 }
 
 void SetUpMailPlayer(Model::User& user) {

@@ -11,15 +11,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "model/records/MailCategory.h"
+#include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
 }
 namespace Tarnwick::Skarvo::Model::Mails {
 class BattleReport;
+class HellGateReport;
 class Mail;
 } // namespace Tarnwick::Skarvo::Model::Mails
 namespace Tarnwick::Skarvo::Model::World {
@@ -48,6 +51,16 @@ std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
                                                                const Model::World::BattleLog& log,
                                                                int32_t leaderID, int32_t me,
                                                                const Model::User* lord, DateTime fought);
+
+// The hell gate report of a battle this server fought and recorded under `battleID` at the gate `hellGateID`
+// (tile family `tileFamilyID`, at `at`): the challengers led by `leaderID` (his look the leader's when the
+// server has him) with the members beside him, the gate's dead and the troops it killed as the battle's log
+// plays them. Its first kills are the caller's to name.
+std::shared_ptr<Model::Mails::HellGateReport>
+FoughtHellGateReport(int64_t battleID, const Model::World::BattleLog& log, int32_t hellGateID,
+                     int32_t tileFamilyID, Model::World::Coordinate at, int32_t leaderID,
+                     const Model::User* leader, const std::vector<const Model::User*>& members,
+                     DateTime fought);
 
 // The gathering reports a new local player has waiting.
 void SetUpMailPlayer(Model::User& user);

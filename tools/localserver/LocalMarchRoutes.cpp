@@ -686,6 +686,9 @@ private:
             return;
         } else if (march->Trait() == MarchTrait::AttackUser && march->IsRallyHost()) {
             FightRally(player, *march);
+        } else if (march->Trait() == MarchTrait::AttackHellGate && march->IsRallyHost() && family &&
+                   family->Trait() == Model::TileTrait::HellGate) {
+            FightHellGate(player, *march, *family);
         } else if (march->Trait() == MarchTrait::ScoutUser) {
             Scout(player, *march);
         } else if (march->Trait() == MarchTrait::JoinRally && WaitAtRally(player, march)) {
@@ -782,6 +785,57 @@ private:
             if (auto row = HistoryRowOf(*log, battleID, player.ID(), now))
                 alliance->World().AddBattleLog(std::move(row));
         });
+    }
+
+    // The rally reached the hell gate it set off for and fights its defenders by the gate's battle (the
+    // host's troops against the troops the gate's table lists): the battle is recorded for its replay, and
+    // the host and each member who is a player of this server get the hell gate's report with every one of
+    // them among its challengers.
+    void FightHellGate(Model::User& player, const Model::World::March& march,
+                       const Model::TileFamily& family) {
+        const int32_t gateID = family.HellGateID();
+        const std::string leader = FighterName(&player, player.ID());
+        const int64_t battleID =
+            battles->Record([&](int64_t id) { return HellGateBattleLog(id, player.ID(), leader, gateID); });
+        const auto log = battles->Find(battleID);
+        if (!log) return;
+        const DateTime now = player.Now();
+        std::vector<std::shared_ptr<Model::User>> members;
+        if (const auto& rally = march.Rally())
+            for (const auto& [userID, participant] : rally->Participants())
+                if (userID != player.ID())
+                    if (auto member = server.Player(userID)) members.push_back(std::move(member));
+        std::vector<const Model::User*> beside;
+        for (const auto& member : members)
+            beside.push_back(member.get());
+        const auto report = FoughtHellGateReport(battleID, *log, gateID, family.ID(), march.Destination(),
+                                                 player.ID(), &player, beside, now);
+        // Each challenger's result: a won gate he never cleared is his first kill, which counts the clear
+        // on both copies of him.
+        std::vector<Model::User*> challengers{&player};
+        for (const auto& member : members)
+            challengers.push_back(member.get());
+        report->firstKillUserIDs = std::make_shared<std::vector<int32_t>>();
+        for (Model::User* challenger : challengers) {
+            auto result = std::make_shared<Model::World::BattleResult>(
+                challenger->ID(), gateID, challenger == &player ? march.ID() : 0,
+                Model::World::BattleTargetTrait::HellGate, report->AttackerWon(), true, false, false);
+            result->SetFirstKill(report->AttackerWon() && challenger->World().IsHellGateFirstClear(gateID));
+            if (result->FirstKill()) report->firstKillUserIDs->push_back(challenger->ID());
+            try {
+                challenger->World().ApplyBattleResult(*result);
+            } catch (const std::exception&) {
+                // A result the server's copy cannot take is still the player's.
+            }
+            server.PushNoticeTo(challenger->ID(), std::string(Notices::World::ProcessAfterBattle.Name),
+                                {Body(result)});
+        }
+        for (const Model::User* challenger : challengers) {
+            const int32_t userID = challenger->ID();
+            mail(userID, Model::Mails::MailCategory::Battle, [&](Model::Mails::Mail& sent) {
+                sent.content->hellGateReport = std::make_shared<Model::Mails::HellGateReport>(*report);
+            });
+        }
     }
 
     // The heroes' stay in the dungeon is over: they met the dungeon's first monster and won (the sample's

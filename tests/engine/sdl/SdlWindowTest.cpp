@@ -12,7 +12,9 @@
 #include "engine/Camera.h"
 #include "engine/Display.h"
 #include "engine/FrameLoop.h"
+#include "engine/GUI.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Screen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/RenderBackend.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -180,6 +182,29 @@ TEST_F(SdlWindowTest, DrawsTheSampleScreenAndItsButtonTakesAClick) {
     window->Post({WindowEvent::Kind::MouseUp, away});
     Frame();
     EXPECT_EQ(clicks, 1);
+}
+
+// The immediate-mode GUI's button (the developer panel's) takes one click of the window's mouse once, quick
+// (down and up in one frame) or slow, though the window gives the left button also as a touch.
+TEST_F(SdlWindowTest, OneMouseClickIsOneClickOfTheImmediateGui) {
+    int pressed = 0;
+    auto pass = GUI::AddPass([&] {
+        if (GUI::Button(Rect(40, 40, 120, 60), "add")) ++pressed;
+    });
+    // The GUI's rectangles have their origin at the top left; the window's screen at the bottom left.
+    const Vector2 at = window->ScreenToWindow(Vector2(100, static_cast<float>(Screen::height()) - 70));
+    window->Post({WindowEvent::Kind::MouseMove, at});
+    window->Post({WindowEvent::Kind::MouseDown, at});
+    window->Post({WindowEvent::Kind::MouseUp, at});
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(pressed, 1) << "a quick click";
+    window->Post({WindowEvent::Kind::MouseDown, at});
+    Frame();
+    window->Post({WindowEvent::Kind::MouseUp, at});
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(pressed, 2) << "a slow click";
 }
 
 // The lit pixels (any channel above the background's by far) of a rectangle of the window, as a mask.
