@@ -4,6 +4,7 @@
 // titles and the countdown over the throne. Each refusal is a toast or the game's code, and nothing reaches
 // the server.
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -20,6 +21,8 @@
 #include "data/NationalFlag.h"
 #include "data/ThroneTitle.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/alliance/Alliance.h"
@@ -388,6 +391,28 @@ TEST_F(ThroneScreensTest, AUsedUpGiftShowsNoneLeftAndIsNotSent) {
     EXPECT_FALSE(target.empty()) << "the package's name";
     EXPECT_TRUE(Requests().Calls().empty());
     EXPECT_FALSE(privilege->RewardedGifts().ContainsKey(700));
+}
+
+// A package row lays its items side by side, each with its name under its cell: none stands over another,
+// where they all stood at the row's middle, their names printed over each other.
+TEST_F(ThroneScreensTest, APackageRowLaysItsItemsSideBySide) {
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::ThroneManagerArguments::GiftArgument());
+    Frame();
+    std::map<const Motor::Transform*, std::vector<Motor::Rect>> rows; // each row's items, by their container
+    for (Client::UIThroneGiftItem* item : Motor::Object::FindObjectsOfType<Client::UIThroneGiftItem>())
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(item->transform()))
+            rows[item->transform()->parent()].push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    ASSERT_FALSE(rows.empty());
+    bool several = false;
+    for (const auto& [row, items] : rows) {
+        several = several || items.size() > 1;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (std::size_t j = i + 1; j < items.size(); ++j)
+                EXPECT_FALSE(items[i].Overlaps(items[j])) << "items " << i << " and " << j << " of a row";
+    }
+    EXPECT_TRUE(several) << "a sample package holds more than one item";
 }
 
 // Recipients without a gift come first, then by the gift they got; within that by grade, castle level and
