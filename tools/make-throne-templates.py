@@ -257,7 +257,10 @@ def tip():
 
 
 def indicators():
-    return {"name": "World_Indicators", "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
+    # Under the map's name tags (their canvas sorts at -7): a crown floating over its castle never hides the
+    # name of a site beside it.
+    return {"name": "World_Indicators", "ui": True, "rect": FILL,
+            "components": [{"type": "Canvas", "fields": {"sortingOrder": -8}}], "children": [
         node("AppointIndicator", rect((110, 110)), None, [
             pic("Effect_AppointmentOfficer", None, rect((140, 140)), [0.9, 0.8, 0.3, 0.5], active=False),
             pic("Effect_AppointmentVillain", None, rect((140, 140)), [0.8, 0.2, 0.2, 0.5], active=False),
