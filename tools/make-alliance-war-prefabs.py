@@ -16,6 +16,8 @@ ARROW_ATTACK = "UI_Alliance/Battle_Attack"
 ARROW_DEFEND = "UI_Alliance/Battle_Defend"
 LOCK = "UI_Hero/Icon_Lock"
 GREY = [0.75, 0.75, 0.78, 1]
+# The alliance's goal research carries the star its leaders mark it with.
+GOAL_MARK = "UI_WorldMenu/Bookmark_01"
 
 
 def location(name, rect):
@@ -232,7 +234,7 @@ def skill_popup(name, contents, buttons):
             node("02_Description", band(110, 380), None, [
                 node("Icon_Skill", at(120, -20, 200, 200, 0, 1, [0.5, 1]), [img(BLUE, hit=False)]),
                 node("WonderFrame", at(120, -20, 220, 220, 0, 1, [0.5, 1]), [img([0.9, 0.8, 0.3, 0.4], hit=False)]),
-                node("Marker_Icon", at(200, -20, 50, 50, 0, 1, [0.5, 1]), [img(RED, hit=False)]),
+                node("Marker_Icon", at(200, -20, 50, 50, 0, 1, [0.5, 1]), [img(WHITE, GOAL_MARK, False)]),
                 node("Lv_bg", at(120, -240, 160, 50, 0, 1, [0.5, 1]), [img(PANEL)], [
                     label("Text", "Lv.0", {"fill": True}, 28)]),
                 label("Text_Title", "", at(260, -20, 640, 120, 0, 1, [0, 1]), 28, 0),
@@ -257,6 +259,7 @@ def skill_popup(name, contents, buttons):
 def contribution_popup():
     prefab = skill_popup("Popup_AllianceAcademy", [
         slider("Slider", band(20, 60), GOLD, [
+            label("Caption", "$$Progress", at(20, 0, 220, 60, 0, 0.5, [0, 0.5]), 26, 3),
             label("Text1", "0", at(-10, 0, 200, 60, 0.5, 0.5, [1, 0.5]), 28, 5),
             label("Text2", "/", at(0, 0, 20, 60), 28),
             label("Text3", "0", at(10, 0, 200, 60, 0.5, 0.5, [0, 0.5]), 28, 3)]),
@@ -329,7 +332,7 @@ def tree_icon():
                 node("WonderFrame", at(0, 30, 190, 190), [img([0.9, 0.8, 0.3, 0.5], hit=False)]),
                 node("Icon_Skill", at(0, 30, 170, 170), [img(BLUE), {"type": "Button"}]),
                 node("Effect", at(0, 30, 180, 180), [img([1, 0.9, 0.4, 0.3], hit=False)]),
-                node("Marker_Icon", at(60, 100, 40, 40), [img(RED, hit=False)]),
+                node("Marker_Icon", at(60, 100, 40, 40), [img(WHITE, GOAL_MARK, False)]),
                 label("Text", "Lv.0", at(0, -70, 190, 40), 28),
                 slider("Slider", at(0, -110, 180, 24), GREEN, [label("Text", "0%", {"fill": True}, 20)])]}
 

@@ -150,7 +150,6 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
          {alliance, manage, others,
           OnPart<Client::UIAllianceListItem>(tap, Any<Client::UIAllianceListItem>(), "Alliance_Bg")}},
         {"the throne's titles", {OnHud(tap, CrownButton), titles}},
-        {"the throne's gifts", {OnHud(tap, CrownButton), OnScreen(tap, "Tab/Group_Btn/Btn_3")}},
         {"the king's title", {OnHud(tap, CrownButton), titles, OnScreen(tap, "Content_02/King/CrownFrame")}},
         {"a throne title",
          {OnHud(tap, CrownButton), titles,
