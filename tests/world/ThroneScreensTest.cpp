@@ -22,6 +22,7 @@
 #include "data/ThroneTitle.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -560,6 +561,43 @@ TEST_F(ThroneScreensTest, AppointingWhileTheCoolTimeRunsIsToastedAndNotSent) {
     EXPECT_TRUE(Toasted(ToastTrait::NoAppointByCoolTime));
     EXPECT_EQ(UI().StackCount(), 0u) << "no confirmation";
     EXPECT_TRUE(Requests().Calls().empty());
+}
+
+// A held title's slot shows its holder's portrait with its applicants' count on the portrait's corner:
+// nothing of the slot is drawn over the count.
+TEST_F(ThroneScreensTest, AHeldTitlesApplicantCountStandsOverItsHoldersPortrait) {
+    auto& state = State(Builder);
+    state.userID = 801;
+    state.userAppearances->Set(801, Player(801, "Holder"));
+    state.userAppearances->Set(802, Player(802, "Hopeful"));
+    state.appliedUserIds->Set(802, state.PrepareApplicantKey());
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::ThroneManagerArguments::TitleArgument(true));
+    Frame();
+    Client::UIThroneTitleElement* slot = nullptr;
+    for (auto* each : Motor::Object::FindObjectsOfType<Client::UIThroneTitleElement>())
+        if (each->TitleID() == Builder) slot = each;
+    ASSERT_NE(slot, nullptr);
+    Motor::Transform* badge = slot->transform()->Find("Group/Num_Count");
+    ASSERT_TRUE(badge != nullptr && badge->gameObject()->activeInHierarchy());
+    auto* count = dynamic_cast<Motor::RectTransform*>(badge->Find("Text"));
+    ASSERT_NE(count, nullptr);
+    const Motor::Vector2 centre = Motor::RectTransformUtility::WorldRect(*count).center();
+    bool past = false, portrait = false;
+    for (Motor::Image* image : slot->GetComponentsInChildren<Motor::Image>()) {
+        if (image->transform() == badge) {
+            past = true;
+            continue;
+        }
+        const auto* rect = dynamic_cast<Motor::RectTransform*>(image->transform());
+        if (rect == nullptr || !image->isActiveAndEnabled() ||
+            !Motor::RectTransformUtility::WorldRect(*rect).Contains(centre))
+            continue;
+        portrait = portrait || image->gameObject()->name() == "Face_Img";
+        EXPECT_FALSE(past) << image->gameObject()->name() << " is drawn over the count";
+    }
+    EXPECT_TRUE(portrait) << "the count stands on the holder's portrait";
 }
 
 TEST_F(ThroneScreensTest, TheQueueShowsFourAndAnApplicantIntoAReplaceableTitleTakesItAtOnce) {
