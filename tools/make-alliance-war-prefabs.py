@@ -16,6 +16,8 @@ ARROW_ATTACK = "UI_Alliance/Battle_Attack"
 ARROW_DEFEND = "UI_Alliance/Battle_Defend"
 LOCK = "UI_Hero/Icon_Lock"
 GREY = [0.75, 0.75, 0.78, 1]
+# The alliance's goal research carries the star its leaders mark it with.
+GOAL_MARK = "UI_WorldMenu/Bookmark_01"
 
 
 def location(name, rect):
@@ -232,17 +234,23 @@ def skill_popup(name, contents, buttons):
             node("02_Description", band(110, 380), None, [
                 node("Icon_Skill", at(120, -20, 200, 200, 0, 1, [0.5, 1]), [img(BLUE, hit=False)]),
                 node("WonderFrame", at(120, -20, 220, 220, 0, 1, [0.5, 1]), [img([0.9, 0.8, 0.3, 0.4], hit=False)]),
-                node("Marker_Icon", at(200, -20, 50, 50, 0, 1, [0.5, 1]), [img(RED, hit=False)]),
+                node("Marker_Icon", at(200, -20, 50, 50, 0, 1, [0.5, 1]), [img(WHITE, GOAL_MARK, False)]),
                 node("Lv_bg", at(120, -240, 160, 50, 0, 1, [0.5, 1]), [img(PANEL)], [
                     label("Text", "Lv.0", {"fill": True}, 28)]),
                 label("Text_Title", "", at(260, -20, 640, 120, 0, 1, [0, 1]), 28, 0),
-                node("NowSkill", at(260, -160, 300, 60, 0, 1, [0, 1]), None, [
+                # Each effect under its caption: the level's effect now and the next level's.
+                node("NowSkill", at(260, -190, 300, 60, 0, 1, [0, 1]), None, [
+                    label("Caption", "$$Current", at(0, 0, 300, 36, 0, 1, [0, 0]), 24, 3, GREY),
                     label("Num", "0", {"fill": True}, 30, 3, GREEN)]),
-                node("NextSkill", at(580, -160, 300, 60, 0, 1, [0, 1]), None, [
-                    label("Num", "0", {"fill": True}, 30, 3, GOLD)]),
+                node("NextSkill", at(580, -190, 300, 60, 0, 1, [0, 1]), None, [
+                    label("Caption", "$$Next", at(0, 0, 300, 36, 0, 1, [0, 0]), 24, 3, GREY),
+                    label("Num", "0", {"fill": True}, 30, 3, GOLD)])]),
+            # The goal button, beside the description under a name of its own: the popups' common part
+            # finds the icon, the level and the effects under "02_Description".
+            node("02_Descrioption", band(110, 380), None, [
                 node("Btn", at(-20, -300, 200, 70, 1, 1, [1, 1]), [img(BLUE), {"type": "Button"}], [
-                    label("Text", "Goal", {"fill": True}, 28)]) if name == "Popup_AllianceAcademy" else
-                node("Spacer", at(0, 0, 1, 1))]),
+                    label("Text", "Goal", {"fill": True}, 28)])]) if name == "Popup_AllianceAcademy" else
+            node("Spacer", at(0, 0, 1, 1)),
             node("02_Contents", band(500, 600), None, contents),
             node("03_Btn", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200],
                             "position": [0, 0]}, None, buttons)])], order=ABOVE_HUD)
@@ -251,6 +259,7 @@ def skill_popup(name, contents, buttons):
 def contribution_popup():
     prefab = skill_popup("Popup_AllianceAcademy", [
         slider("Slider", band(20, 60), GOLD, [
+            label("Caption", "$$Progress", at(20, 0, 220, 60, 0, 0.5, [0, 0.5]), 26, 3),
             label("Text1", "0", at(-10, 0, 200, 60, 0.5, 0.5, [1, 0.5]), 28, 5),
             label("Text2", "/", at(0, 0, 20, 60), 28),
             label("Text3", "0", at(10, 0, 200, 60, 0.5, 0.5, [0, 0.5]), 28, 3)]),
@@ -263,11 +272,10 @@ def contribution_popup():
             label("TextB", "0", at(0, -60, 200, 40), 26, 4, GOLD)]),
         node("02_btn", at(230, 0, 400, 160), [img(BLUE), {"type": "Button"}], [
             label("Text", "0", band(10, 50), 30),
+            # The cash donation's price is paid in gold.
+            node("Icon_Gold", at(-150, 0, 60, 60), [img(WHITE, "UI_Icon/Icon_128_Gold", False)]),
             label("TextA", "0", at(0, -20, 200, 40), 26, 4, GOLD),
             label("TextB", "0", at(0, -60, 200, 40), 26, 4, GOLD)])])
-    # The goal button sits under the description, under the name the screen looks for.
-    desc = prefab["children"][1]["children"][2]
-    desc["name"] = "02_Descrioption"
     return prefab
 
 
@@ -324,7 +332,7 @@ def tree_icon():
                 node("WonderFrame", at(0, 30, 190, 190), [img([0.9, 0.8, 0.3, 0.5], hit=False)]),
                 node("Icon_Skill", at(0, 30, 170, 170), [img(BLUE), {"type": "Button"}]),
                 node("Effect", at(0, 30, 180, 180), [img([1, 0.9, 0.4, 0.3], hit=False)]),
-                node("Marker_Icon", at(60, 100, 40, 40), [img(RED, hit=False)]),
+                node("Marker_Icon", at(60, 100, 40, 40), [img(WHITE, GOAL_MARK, False)]),
                 label("Text", "Lv.0", at(0, -70, 190, 40), 28),
                 slider("Slider", at(0, -110, 180, 24), GREEN, [label("Text", "0%", {"fill": True}, 20)])]}
 

@@ -73,11 +73,13 @@ def card(name, r):
 
 
 def title_slot():
+    # The holder's portrait first: the title's icon and its applicants' count badge are drawn over it (the
+    # badge on its corner, its figure whole), where the portrait hid the count and left a red corner.
     return node("Velkaran_Setting_Position_Item", rect((300, 300)), [image(PANEL, ray=True), {"type": "Button"}], [
+        portrait(rect((200, 200), (0, 40))),
         node("Group", rect((200, 200), (0, 40)), None, [
             pic("Icon", "UI_Icon/Title_Builder", FILL),
             node("Num_Count", rect((60, 60), (85, 85)), [image(RED)], [label("Text", "0", FILL, 26)], active=False)]),
-        portrait(rect((200, 200), (0, 40))),
         node("Name_Gradient", rect((280, 50), (0, -85)), None, [label("name", "", FILL, 28, GOLD)]),
         label("Unnamed_Text", "", rect((280, 44), (0, -128)), 24)])
 
@@ -257,7 +259,10 @@ def tip():
 
 
 def indicators():
-    return {"name": "World_Indicators", "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
+    # Under the map's name tags (their canvas sorts at -7): a crown floating over its castle never hides the
+    # name of a site beside it.
+    return {"name": "World_Indicators", "ui": True, "rect": FILL,
+            "components": [{"type": "Canvas", "fields": {"sortingOrder": -8}}], "children": [
         node("AppointIndicator", rect((110, 110)), None, [
             pic("Effect_AppointmentOfficer", None, rect((140, 140)), [0.9, 0.8, 0.3, 0.5], active=False),
             pic("Effect_AppointmentVillain", None, rect((140, 140)), [0.8, 0.2, 0.2, 0.5], active=False),

@@ -112,6 +112,9 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
         {"the alliance's invitations", {alliance, invite}},
         {"the alliance's help", {alliance, OnEntry(tap, Trait::AllianceHelp)}},
         {"the alliance's research", {alliance, OnEntry(tap, Trait::AllianceResearch)}},
+        // The sample alliance's goal research takes donations from the research screen's goal panel.
+        {"the research goal's donations",
+         {alliance, OnEntry(tap, Trait::AllianceResearch), OnScreen(tap, "Group_Description/2/Btn")}},
         {"the alliance's gifts", {alliance, OnEntry(tap, Trait::AllianceGift)}},
         {"the alliance's territory", {alliance, OnEntry(tap, Trait::AllianceTerritory)}},
         // The sample alliance's capital stands at its first level and none of the next level's cost is

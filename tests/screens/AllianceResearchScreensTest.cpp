@@ -37,6 +37,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelButton.h"
+#include "ui/effects/UITextExtension.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/PopupFactor.h"
 
@@ -170,6 +171,29 @@ TEST_F(AllianceResearchScreensTest, TheGoalButtonIsAManagersAndGreyWhileABuildin
     EXPECT_EQ(Requests().To(Routes::AllianceResearch::SetGoal).size(), 1u);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(popup->IsOpen);
+}
+
+// The goal's donation popup, opened from the research screen's goal panel as a player opens it, describes
+// the research it takes donations for: its level and its effect now and at the next level (the picture and
+// the description stand beside them, found with them).
+TEST_F(AllianceResearchScreensTest, TheGoalsDonationPopupDescribesItsResearchsLevelAndEffects) {
+    Research().ApplyProgress(Model::AllianceResearchProgress(Plain + 1, 40));
+    Research().SetGoal(Plain);
+    auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
+    screen->OpenPopupMenu();
+    Frame();
+    screen->OnClickGoal();
+    AllianceSkillContributionPopup* popup = screen->ContributionPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen);
+    EXPECT_EQ(TextOf(popup->LevelLabel()), "Lv.1");
+    const AllianceResearchFactor factor(Plain);
+    ASSERT_TRUE(factor.NextResearchData());
+    EXPECT_EQ(TextOf(popup->CurrentEffect()),
+              UITextExtension::GetValueString(factor.RepresentativeModifier()));
+    EXPECT_EQ(TextOf(popup->NextEffect()),
+              UITextExtension::GetValueString(factor.NextResearchData()->RepresentativeModifier()));
+    EXPECT_NE(TextOf(popup->CurrentEffect()), TextOf(popup->NextEffect())) << "the next level gives more";
 }
 
 TEST_F(AllianceResearchScreensTest, TheResearchScreenShowsPointsRechargesAndLocksCategories) {

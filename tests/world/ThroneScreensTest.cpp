@@ -4,6 +4,7 @@
 // titles and the countdown over the throne. Each refusal is a toast or the game's code, and nothing reaches
 // the server.
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -20,6 +21,9 @@
 #include "data/NationalFlag.h"
 #include "data/ThroneTitle.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/alliance/Alliance.h"
@@ -390,6 +394,28 @@ TEST_F(ThroneScreensTest, AUsedUpGiftShowsNoneLeftAndIsNotSent) {
     EXPECT_FALSE(privilege->RewardedGifts().ContainsKey(700));
 }
 
+// A package row lays its items side by side, each with its name under its cell: none stands over another,
+// where they all stood at the row's middle, their names printed over each other.
+TEST_F(ThroneScreensTest, APackageRowLaysItsItemsSideBySide) {
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::ThroneManagerArguments::GiftArgument());
+    Frame();
+    std::map<const Motor::Transform*, std::vector<Motor::Rect>> rows; // each row's items, by their container
+    for (Client::UIThroneGiftItem* item : Motor::Object::FindObjectsOfType<Client::UIThroneGiftItem>())
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(item->transform()))
+            rows[item->transform()->parent()].push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    ASSERT_FALSE(rows.empty());
+    bool several = false;
+    for (const auto& [row, items] : rows) {
+        several = several || items.size() > 1;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (std::size_t j = i + 1; j < items.size(); ++j)
+                EXPECT_FALSE(items[i].Overlaps(items[j])) << "items " << i << " and " << j << " of a row";
+    }
+    EXPECT_TRUE(several) << "a sample package holds more than one item";
+}
+
 // Recipients without a gift come first, then by the gift they got; within that by grade, castle level and
 // power. A gift counts down the popup and the package row, greys its recipient's row with the gift's name,
 // and moves him back only at the next opening.
@@ -535,6 +561,43 @@ TEST_F(ThroneScreensTest, AppointingWhileTheCoolTimeRunsIsToastedAndNotSent) {
     EXPECT_TRUE(Toasted(ToastTrait::NoAppointByCoolTime));
     EXPECT_EQ(UI().StackCount(), 0u) << "no confirmation";
     EXPECT_TRUE(Requests().Calls().empty());
+}
+
+// A held title's slot shows its holder's portrait with its applicants' count on the portrait's corner:
+// nothing of the slot is drawn over the count.
+TEST_F(ThroneScreensTest, AHeldTitlesApplicantCountStandsOverItsHoldersPortrait) {
+    auto& state = State(Builder);
+    state.userID = 801;
+    state.userAppearances->Set(801, Player(801, "Holder"));
+    state.userAppearances->Set(802, Player(802, "Hopeful"));
+    state.appliedUserIds->Set(802, state.PrepareApplicantKey());
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::ThroneManagerArguments::TitleArgument(true));
+    Frame();
+    Client::UIThroneTitleElement* slot = nullptr;
+    for (auto* each : Motor::Object::FindObjectsOfType<Client::UIThroneTitleElement>())
+        if (each->TitleID() == Builder) slot = each;
+    ASSERT_NE(slot, nullptr);
+    Motor::Transform* badge = slot->transform()->Find("Group/Num_Count");
+    ASSERT_TRUE(badge != nullptr && badge->gameObject()->activeInHierarchy());
+    auto* count = dynamic_cast<Motor::RectTransform*>(badge->Find("Text"));
+    ASSERT_NE(count, nullptr);
+    const Motor::Vector2 centre = Motor::RectTransformUtility::WorldRect(*count).center();
+    bool past = false, portrait = false;
+    for (Motor::Image* image : slot->GetComponentsInChildren<Motor::Image>()) {
+        if (image->transform() == badge) {
+            past = true;
+            continue;
+        }
+        const auto* rect = dynamic_cast<Motor::RectTransform*>(image->transform());
+        if (rect == nullptr || !image->isActiveAndEnabled() ||
+            !Motor::RectTransformUtility::WorldRect(*rect).Contains(centre))
+            continue;
+        portrait = portrait || image->gameObject()->name() == "Face_Img";
+        EXPECT_FALSE(past) << image->gameObject()->name() << " is drawn over the count";
+    }
+    EXPECT_TRUE(portrait) << "the count stands on the holder's portrait";
 }
 
 TEST_F(ThroneScreensTest, TheQueueShowsFourAndAnApplicantIntoAReplaceableTitleTakesItAtOnce) {

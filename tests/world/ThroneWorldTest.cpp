@@ -17,6 +17,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/ui/Canvas.h"
 #include "model/records/GameStates.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
@@ -40,6 +41,7 @@
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/SiteModels.h"
+#include "world/objects/WorldModelTags.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -182,6 +184,13 @@ TEST_F(ThroneWorldTest, TheKingsIndicatorHidesWhileHisCastlesMenuIsOpenAndGoesWh
     ASSERT_EQ(following.size(), 1u) << "the king's castle";
     EXPECT_EQ(following[0]->Target(), home->transform());
     EXPECT_TRUE(following[0]->IsBuff);
+    // The crown floats over the castle's neighbours: it is drawn under the map's name tags, whose names it
+    // would hide.
+    const auto* crownCanvas = following[0]->GetComponentInParent<Motor::Canvas>();
+    ASSERT_NE(world->TagManager(), nullptr);
+    const auto* tagCanvas = world->TagManager()->GetComponentInParent<Motor::Canvas>();
+    ASSERT_TRUE(crownCanvas != nullptr && tagCanvas != nullptr);
+    EXPECT_LT(crownCanvas->sortingOrder(), tagCanvas->sortingOrder());
 
     TapTile(castle, 2);
     ASSERT_NE(world->WorldModelContextMenu(), nullptr);

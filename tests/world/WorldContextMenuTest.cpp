@@ -283,6 +283,13 @@ TEST_F(WorldContextMenuTest, ATapOnEmptyGroundFramesTheTileAndOffersToMoveTheCas
     EXPECT_EQ(Captions(*menu), std::vector<std::string>{::TextKey::Get("TeleportCity")});
     EXPECT_EQ(menu->LocationLabel()->Text(), ground.ToString());
     EXPECT_EQ(menu->BookmarkName(), "Vacant Tile");
+    // A vacant tile has no name: its place heads the information, where no blank first line stands.
+    auto* nameRow =
+        dynamic_cast<Motor::RectTransform*>(menu->InformationGroup()->transform()->Find("01_Name"));
+    auto* placeRow = dynamic_cast<Motor::RectTransform*>(menu->LocationLabel()->transform()->parent());
+    ASSERT_TRUE(nameRow != nullptr && placeRow != nullptr);
+    EXPECT_FALSE(nameRow->gameObject()->activeSelf());
+    EXPECT_EQ(placeRow->anchoredPosition().y, nameRow->anchoredPosition().y);
     Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
     EXPECT_TRUE(frame->gameObject()->activeSelf());
     EXPECT_EQ(frame->Location, ground);

@@ -154,6 +154,17 @@ void UIWorldModelContextMenu::Awake() {
         bookMarkButton = FindButton("btn_Bookmark", group);
         shareButton = FindButton("btn_Share", group);
     }
+    // The text rows' places, top to bottom as the layout gives them: the rows shown fill them from the top.
+    for (Motor::Transform* row :
+         {static_cast<Motor::Transform*>(nameRoot.Get() ? nameRoot->transform() : nullptr),
+          static_cast<Motor::Transform*>(resourceRoot.Get() ? resourceRoot->transform() : nullptr),
+          timePanel.Get(), additionalPanel.Get(),
+          static_cast<Motor::Transform*>(locationRoot.Get() ? locationRoot->transform() : nullptr)})
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(row)) {
+            textRows.emplace_back(rect);
+            rowPlaces.push_back(rect->anchoredPosition().y);
+        }
+    std::sort(rowPlaces.begin(), rowPlaces.end(), std::greater<>());
     SetActive(nameRoot.Get(), false);
     SetActive(resourceRoot.Get(), false);
     SetActive(locationRoot.Get(), false);
@@ -367,6 +378,18 @@ void UIWorldModelContextMenu::BindInformation(Client::Scenes::Model* targetModel
         shown = true;
     }
     SetActive(informationGroup.Get(), shown);
+    StackRows();
+}
+
+void UIWorldModelContextMenu::StackRows() {
+    std::size_t place = 0;
+    for (const auto& row : textRows) {
+        Motor::RectTransform* rect = row.Get();
+        if (rect == nullptr || !rect->gameObject()->activeSelf() || place >= rowPlaces.size()) continue;
+        const Motor::Vector2 at = rect->anchoredPosition();
+        if (at.y != rowPlaces[place]) rect->SetAnchoredPosition(Motor::Vector2(at.x, rowPlaces[place]));
+        ++place;
+    }
 }
 
 void UIWorldModelContextMenu::SetResourceInformation(TileModel& site) {
@@ -529,6 +552,7 @@ void UIWorldModelContextMenu::UpdateTargetModel() {
             return;
         }
     }
+    StackRows();
     UIContextMenu::UpdateTargetModel();
     KeepInside();
 }

@@ -144,6 +144,9 @@ private:
     void SetNameRow(const std::string& text);
     // Moves the menu's root so that its drawn parts lie inside FreeArea (centred on an axis they do not fit).
     void KeepInside();
+    // Lays the shown text rows into the rows' places from the top, so that the menu's first line is never
+    // a blank one (a vacant tile has no name, a city no resource).
+    void StackRows();
     static void SetActive(Motor::Component* widget, bool active);
     static void SetActive(Motor::Transform* node, bool active);
     static std::string Span(int64_t seconds);
@@ -168,6 +171,9 @@ private:
     Motor::Ref<Label> additionalTitleLabel;
     Motor::Ref<Label> additionalValueLabel;
     Motor::Ref<Motor::Transform> informationGroup;
+    std::vector<Motor::Ref<Motor::RectTransform>>
+        textRows;                 // the name, resource, time, extra and location rows
+    std::vector<float> rowPlaces; // their places in the layout, top first
     Motor::Ref<Button> scoutButton;
     Motor::Ref<Button> bookMarkButton;
     Motor::Ref<Button> shareButton;

@@ -15,7 +15,9 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/NodeLookup.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "hud/SceneScreens.h"
 #include "hud/UIUserProfile.h"
 #include "hud/widgets/CommonIcon.h"
@@ -90,7 +92,11 @@ void ThroneGiftPackageListItem::OnEnter(const ThroneGiftPackageRow& row) {
         bundles.emplace_back(made);
     }
     while (bundles.size() > entries.size()) {
-        if (UIThroneGiftItem* first = bundles.front().Get()) Motor::Object::Destroy(first->gameObject());
+        // Hidden at once: its place in the row's layout goes before the object does, at the frame's end.
+        if (UIThroneGiftItem* first = bundles.front().Get()) {
+            first->gameObject()->SetActive(false);
+            Motor::Object::Destroy(first->gameObject());
+        }
         bundles.erase(bundles.begin());
     }
     SetText(titleLabel.Get(), gacha->Name());
@@ -101,6 +107,9 @@ void ThroneGiftPackageListItem::OnEnter(const ThroneGiftPackageRow& row) {
     for (std::size_t i = 0; i < bundles.size() && i < entries.size(); ++i)
         if (UIThroneGiftItem* widget = bundles[i].Get(); widget != nullptr && entries[i])
             widget->Bind(entries[i]->ItemID(), entries[i]->ItemCountMax());
+    // The items stand side by side as the row's layout lays them, each time their number changes.
+    if (auto* laid = dynamic_cast<Motor::RectTransform*>(contents.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(laid);
 }
 
 // ---- player rows ----
