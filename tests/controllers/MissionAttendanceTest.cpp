@@ -94,13 +94,15 @@ TEST_F(MissionTest, AMissionStartsAndEndsOnTheClock) {
 // A reset mission counts from its install: what the returning player had started before is not its
 // progress, a construction started afterwards is.
 TEST_F(MissionTest, AResetMissionCountsFromItsInstall) {
-    const int32_t firstClass = Model::ToKey(Model::GameStatistics::StartConstruction) + 1;
-    user->Statistics().SetMax(firstClass, 4);
+    // The sample mission counts the constructions started.
+    constexpr int32_t Farm = 1100100;
+    for (int32_t level = 1; level <= 4; ++level)
+        user->Statistics().StartConstruction(Farm, level);
     auto running = Status(1, -Minute, 60 * Minute);
     ASSERT_TRUE(running->Mission() && running->Mission()->Reset()) << "the sample mission resets";
     Controller().Setup({running});
     EXPECT_EQ(user->Mission().GetProgress(*running), 0);
-    user->Statistics().SetMax(firstClass, 5);
+    user->Statistics().StartConstruction(Farm, 5);
     EXPECT_EQ(user->Mission().GetProgress(*running), 1);
 }
 

@@ -43,7 +43,7 @@ struct Refused {
 const Refused RefusedTable[] = {
     {"error 202", [] { ReadField1(202, SkarvoSerializer::ReadExceptionCode); },
      "No Tarnwick.Skarvo.ExceptionCode enum is mapped to the wire-value 202"},
-    {"error 1025", [] { ReadField1(1025, SkarvoSerializer::ReadExceptionCode); }, nullptr},
+    {"error 1026", [] { ReadField1(1026, SkarvoSerializer::ReadExceptionCode); }, nullptr},
     {"error 2509", [] { ReadField1(2509, SkarvoSerializer::ReadExceptionCode); }, nullptr},
     {"error 2552", [] { ReadField1(2552, SkarvoSerializer::ReadExceptionCode); }, nullptr},
     {"error 7012", [] { ReadField1(7012, SkarvoSerializer::ReadExceptionCode); }, nullptr},
