@@ -48,11 +48,12 @@ TEST_F(MinimapWindowTest, TheGroundTheCityMarkerAndTheTopBar) {
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(minimap->OwnCityMarker(), nullptr);
 
-    // The city's marker (the sample sprite's green) where the city is, the ground's green beside it.
+    // The city's marker (the sample sprite's white keep in its middle) where the city is, the ground's
+    // green beside it.
     const Motor::Vector3 marker =
         camera->WorldToScreenPoint(minimap->OwnCityMarker()->transform()->position());
     const Rgb city = PixelAt(Motor::Vector2(marker.x, marker.y));
-    EXPECT_TRUE(city.Near({60, 200, 90}, 30)) << "the city's marker: " << city;
+    EXPECT_TRUE(city.Near({250, 250, 245}, 30)) << "the city's marker: " << city;
     const Motor::Vector3 beside = camera->WorldToScreenPoint(Motor::Vector3(-50.0f, 0.0f, -30.0f));
     const Rgb ground = PixelAt(Motor::Vector2(beside.x, beside.y));
     EXPECT_TRUE(ground.Near({46, 82, 51}, 12)) << "the ground: " << ground;
