@@ -187,6 +187,27 @@ TEST_F(AllianceLoopbackTest, AFoundedAllianceIsListedAndItsNameTaken) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A founded alliance comes with the day's budget of relation changes started on the server's copy, so the
+// diplomacy screen's reading of it changes neither copy.
+TEST_F(AllianceLoopbackTest, AFoundedAllianceHasStartedTheDayOfRelationChangesOnBothCopies) {
+    std::optional<bool> founded;
+    game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                            [&](bool ok) { founded = ok; });
+    ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
+    ASSERT_TRUE(*founded);
+    auto& mine = game->Alliance().Alliance()->Diplomacy();
+    int32_t remain = -1;
+    mine.CheckRemainDailyAction(remain);
+    EXPECT_EQ(remain, mine.ChangeMaxCount());
+    std::optional<int64_t> kept;
+    server->WithAllianceOf(serverUserID, [&](Model::Alliance* held) {
+        if (held) kept = held->Diplomacy().LastRelationshipTime().Ticks();
+    });
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, mine.LastRelationshipTime().Ticks());
+    EXPECT_TRUE(errors.empty());
+}
+
 // Founding costs its price, and the join bonus that comes back with the first alliance is said as a reward
 // when it is paid, on the server's copy as on the client's.
 TEST_F(AllianceLoopbackTest, FoundingSaysTheJoinBonusItPays) {

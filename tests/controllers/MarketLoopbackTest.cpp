@@ -1,6 +1,7 @@
 // The markets and the finder against the local server over loopback: a bid is taken or refused by the
 // model's rules with both sides agreeing on the gold, a trade at the port refills its slot on both sides,
-// and repeated finder searches step through the sample world's sites until they are all shown.
+// opening the port starts the day's redraws on both sides, and repeated finder searches step through the
+// sample world's sites until they are all shown.
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,22 @@ TEST_F(MarketLoopbackTest, ATradeRefillsItsSlotOnBothSides) {
     ASSERT_TRUE(RunUntil([&] { return mine.BarterItemIds()[0] != 0; }));
     EXPECT_EQ(mine.BarterItemIds()[0], serverPlayer->Barter().BarterItemIds()[0]);
     EXPECT_EQ(hub->CurrentUser()->Inventory().Resource().Food(), serverPlayer->Inventory().Resource().Food());
+}
+
+// Opening the port asks for the day's pick and counts the free redraws, which starts the day's counters on
+// the client's copy (its refresh time the next day boundary): the server's copy starts them at that step.
+TEST_F(MarketLoopbackTest, OpeningThePortStartsTheDaysRedrawsOnBothCopies) {
+    auto& mine = hub->CurrentUser()->Barter();
+    ASSERT_EQ(mine.FreeTicketRefreshTime().Ticks(), serverPlayer->Barter().FreeTicketRefreshTime().Ticks());
+    const int64_t before = mine.FreeTicketRefreshTime().Ticks();
+    hub->Barter().ReplaceDailyPickBarterItem();
+    const int32_t free = mine.FreeTicketCount(); // the port's redraw buttons
+    ASSERT_NE(mine.FreeTicketRefreshTime().Ticks(), before) << "the login's copy had not started the day";
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Barter().FreeTicketRefreshTime().Ticks() != before; }))
+        << "the server's copy started the day too";
+    EXPECT_EQ(serverPlayer->Barter().FreeTicketRefreshTime().Ticks(), mine.FreeTicketRefreshTime().Ticks());
+    EXPECT_EQ(serverPlayer->Barter().FreeTicketCount(), free);
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(MarketLoopbackTest, RepeatedSearchesStepThroughTheSitesUntilAllWereShown) {

@@ -1,18 +1,23 @@
 // The sample returning player's lord and chapter over loopback: the lord stands past its first levels with
 // every level rewarded and a lord experience potion to use, whose level-up the reward request then rewards
-// on both sides; the second chapter's quests are done and its claim is taken; his bag holds march speed-ups.
+// on both sides; the second chapter's quests are done and its claim is taken; his bag holds march speed-ups;
+// his alliance's day of relation changes, once read, stands alike on both copies.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "controllers/AllianceController.h"
 #include "controllers/ItemController.h"
 #include "controllers/LordController.h"
 #include "controllers/QuestController.h"
 #include "data/ChapterQuest.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -84,6 +89,25 @@ TEST_F(ReturningPlayerLoopbackTest, HisSecondChapterIsDoneAndItsClaimIsTaken) {
     hub->Quest().CompleteChapterQuest(2);
     ASSERT_TRUE(RunUntil([&] { return serverPlayer->Quest().ChapterQuestIndex() == 3 || errors > 0; }));
     EXPECT_EQ(errors, 0) << "the server takes the claim";
+}
+
+// The diplomacy screen reads the day's budget of relation changes, which starts the day on the reader's copy
+// when its last change was not today: the alliance the login hands over has started it on the server's copy,
+// so the reading leaves both copies alike.
+TEST_F(ReturningPlayerLoopbackTest, HisAlliancesDayOfRelationChangesStandsAlikeOnBothCopiesOnceRead) {
+    if (HasFatalFailure()) return;
+    const auto& alliance = hub->Alliance().Alliance();
+    ASSERT_TRUE(alliance) << "he comes into the sample alliance";
+    int32_t remain = -1;
+    alliance->Diplomacy().CheckRemainDailyAction(remain);
+    EXPECT_EQ(remain, alliance->Diplomacy().ChangeMaxCount());
+    std::optional<int64_t> kept;
+    server->WithAllianceOf(serverPlayer->ID(), [&](Model::Alliance* held) {
+        if (held) kept = held->Diplomacy().LastRelationshipTime().Ticks();
+    });
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, alliance->Diplomacy().LastRelationshipTime().Ticks());
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(ReturningPlayerLoopbackTest, HisBagHoldsMarchSpeedUpsOfEveryKind) {

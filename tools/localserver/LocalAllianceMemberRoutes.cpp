@@ -21,6 +21,7 @@
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceConfigParameter.h"
 #include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceHelper.h"
 #include "model/alliance/AllianceMember.h"
@@ -174,6 +175,7 @@ void InstallInvitationRoutes(LocalGameServer& server, const AllianceDirectory& d
         alliance->Member().RemoveApplicant(request.UserID);
         player->Alliance().SetAllianceID(alliance->ID());
         player->Alliance().SupplyInitialReward();
+        alliance->Diplomacy().CheckRemainDailyAction(); // the day started, as at a login
         host->PushNoticeTo(request.UserID, Notices::Alliance::Joined, {Body(alliance), Body(false)});
         ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
             host->PushNoticeTo(userID, Notices::Alliance::NewMember, {Body(joined)});

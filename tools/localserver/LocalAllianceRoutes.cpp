@@ -674,6 +674,10 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
                 result.User->Alliance().Leave();
         }
         result.Alliance = world->Of(result.User->ID());
+        // The client's screens start the day's budget of relation changes on reading it, which the
+        // server's copy never sees: the alliance handed over has started the day by the same rule, so that
+        // the reading changes neither copy.
+        if (result.Alliance) result.Alliance->Diplomacy().CheckRemainDailyAction();
     });
     LocalGameServer* host = &server;
 
@@ -741,6 +745,7 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
             founder->Alliance().SetAllianceID(alliance->ID());
             founder->Alliance().SupplyInitialReward(); // the first alliance's bonus, as the client's
         }
+        alliance->Diplomacy().CheckRemainDailyAction(); // the day started, as at a login
         return ServerReply::Value(Body(alliance));
     });
     server.SetRoute(Routes::Alliance::Update, [world](const ReceivedRequest& request) {
@@ -776,6 +781,7 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
         player->Alliance().AddApply(alliance->ID());
         player->Alliance().SetAllianceID(alliance->ID());
         player->Alliance().SupplyInitialReward();
+        alliance->Diplomacy().CheckRemainDailyAction(); // the day started, as at a login
         host->PushNoticeTo(request.UserID, Notices::Alliance::Joined, {Body(alliance), Body(false)});
         ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
             host->PushNoticeTo(userID, Notices::Alliance::NewMember, {Body(joined)});
@@ -884,6 +890,7 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
             alliance->Member().RemoveApplicant(target);
         if (const auto joiner = host->Player(target)) {
             joiner->Alliance().SupplyInitialReward();
+            own->Diplomacy().CheckRemainDailyAction(); // the day started, as at a login
             host->PushNoticeTo(target, Notices::Alliance::Joined, {Body(own), Body(false)});
         }
         // The members, the approver among them, hear of the new one.

@@ -168,8 +168,12 @@ void InstallMarketRoutes(LocalGameServer& server) {
     });
 
     // ---- the trading port ----
+    // Opening the port asks for the day's pick, and the client's port counts its free redraws there, which
+    // starts a new day's counters when the refresh time has passed: the server's copy counts them by the same
+    // rule at the same step.
     server.SetRoute(Routes::Barter::GetDailyPickItem, [host, random](const ReceivedRequest& request) {
         const auto player = host->Player(request.UserID);
+        if (player) player->Barter().FreeTicketCount();
         const int32_t level = player ? PortLevel(*player) : 1;
         return ServerReply::Value(Body(Model::BarterItem::GetDailyPickedItemID(level, *random)));
     });
