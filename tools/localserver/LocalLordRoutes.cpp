@@ -21,6 +21,8 @@
 #include "data/Player.h"
 #include "data/Prerequisite.h"
 #include "data/Talent.h"
+#include "model/user/CityQueue.h"
+#include "model/user/DivinePowerUse.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -47,23 +49,6 @@ constexpr int32_t EquipTableCount = 3;
 
 ServerReply Answer(bool accepted) {
     return ServerReply::Value(Body(accepted));
-}
-
-// The charges and cool-down of a use, as the client computes them.
-void Factors(const Model::User& player, const Model::DivinePowerSkill& skill, int32_t& chance,
-             int32_t& cooltime) {
-    int64_t charges = skill.ActiveChance();
-    int64_t seconds = skill.ActiveCooltime();
-    for (const auto& sub : Model::DivinePower::GetSubSkillList(skill.ID())) {
-        const int32_t* level = sub ? player.DivinePower().SubSkills().TryGet(sub->ID()) : nullptr;
-        if (!level) continue;
-        if (sub->ModifierTrait() == Model::ModifierTrait::IncreaseDivinePowerChanceValue)
-            charges += int64_t{sub->ModifierInterval()} * *level;
-        else if (sub->ModifierTrait() == Model::ModifierTrait::ShortenDivinePowerCooltimeValue)
-            seconds -= int64_t{sub->ModifierInterval()} * *level;
-    }
-    chance = static_cast<int32_t>(std::clamp<int64_t>(charges, 0, INT32_MAX));
-    cooltime = static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, std::max(0, skill.ActiveCooltime())));
 }
 
 bool Running(const ReadOnlySortedDictionary<int32_t, std::shared_ptr<Model::SimpleQueue>>& queues,
@@ -176,9 +161,11 @@ void InstallLordRoutes(LocalGameServer& server) {
             double remain = 0;
             if (!skill || powers.GetUseSkillStatus(id, remain) != DivinePowerUseSkillState::Usable)
                 return Answer(false);
-            int32_t chance = 0, cooltime = 0;
-            Factors(player, *skill, chance, cooltime);
-            powers.UseSkill(id, chance, cooltime);
+            // The player's own rule; this copy shortens its running jobs itself.
+            Model::UseDivinePower(player, id,
+                                  [](const std::shared_ptr<Model::CityQueue>& queue, int32_t seconds) {
+                                      queue->Shorten(seconds);
+                                  });
             return Answer(true);
         }));
 
