@@ -17,6 +17,7 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
+#include "model/user/UserTalentComponent.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -25,6 +26,8 @@ namespace {
 // The sample Development tree: skill 4000101 (time control) with sub-skill 4010111 (5 points).
 constexpr int32_t FirstSkill = 4000101;
 constexpr int32_t SubA = 4010111;
+// The sample tree's one active talent (a wood production rate: no effect timer, no cool-down).
+constexpr int32_t ActiveTalent = 200201;
 
 class DivinePowerLoopbackTest : public LoopbackLoginFixture {
 protected:
@@ -110,6 +113,24 @@ TEST_F(DivinePowerLoopbackTest, AUseSpendsTheSameChargeAndCountsTheSameStatistic
     };
     EXPECT_EQ(chance(*hub->CurrentUser()), charges - 1);
     EXPECT_EQ(chance(*serverPlayer), charges - 1);
+    EXPECT_EQ(0, errors);
+}
+
+// The lord's active talent used: both copies count one more active skill used and start the same timers.
+TEST_F(DivinePowerLoopbackTest, AnActiveTalentUsedCountsTheSameStatisticAndTimersOnBothSides) {
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()})
+        side->Talent().AddTalent(ActiveTalent, 1);
+    hub->Lord().Exhibit(ActiveTalent);
+    // The talent's request has no answer: a refused use of no power behind it marks when the server is done.
+    std::optional<bool> barrier;
+    hub->DivinePower().RequestUseSkill(1, [&](bool accepted, auto) { barrier = accepted; });
+    ASSERT_TRUE(RunUntil([&] { return barrier.has_value(); }));
+
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+        EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::UsedActiveSkill), 1);
+        EXPECT_EQ(side->Talent().CooltimeQueues().Count(), 0);
+        EXPECT_EQ(side->Talent().BuffQueues().Count(), 0);
+    }
     EXPECT_EQ(0, errors);
 }
 

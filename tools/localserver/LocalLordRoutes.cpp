@@ -23,6 +23,7 @@
 #include "data/Talent.h"
 #include "model/user/CityQueue.h"
 #include "model/user/DivinePowerUse.h"
+#include "model/user/TalentExhibit.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -49,12 +50,6 @@ constexpr int32_t EquipTableCount = 3;
 
 ServerReply Answer(bool accepted) {
     return ServerReply::Value(Body(accepted));
-}
-
-bool Running(const ReadOnlySortedDictionary<int32_t, std::shared_ptr<Model::SimpleQueue>>& queues,
-             int32_t talentID, DateTime now) {
-    const auto* queue = queues.TryGet(talentID);
-    return queue && *queue && !(*queue)->IsFinished(now);
 }
 
 void PayGold(Model::User& player, int32_t price) {
@@ -214,24 +209,8 @@ void InstallLordRoutes(LocalGameServer& server) {
                         return ServerReply::None();
                     }));
     server.SetRoute(Routes::Lord::Exhibit, guarded([](Model::User& player, const ReceivedRequest& request) {
-                        auto& talents = player.Talent();
-                        const int32_t id = Arg<int32_t>(request, 0).value_or(0);
-                        const auto talent = Model::Talent::Get(id);
-                        if (!talent) return Refused(ExceptionCode::TalentInvalidID);
-                        if (!talents.Talents().ContainsKey(id))
-                            return Refused(ExceptionCode::TalentDoNotLearningYet);
-                        if (!talent->Active()) return Refused(ExceptionCode::TalentInvalidActiveType);
-                        if (Running(talents.CooltimeQueues(), id, player.Now()))
-                            return Refused(ExceptionCode::TalentCooltimeQueueInvalid);
-                        const auto trait = talent->ModifierTrait();
-                        if (trait == Model::ModifierTrait::TalentActiveSlaughter) {
-                            talents.SetSlaughterActivate(true);
-                            return ServerReply::None();
-                        }
-                        if (trait == Model::ModifierTrait::GatherAllRate ||
-                            trait == Model::ModifierTrait::CapacityMarchRate)
-                            talents.StartBuff(*talent);
-                        talents.StartCooltime(*talent);
+                        // The player's own rule; its refusals become their codes.
+                        Model::ExhibitTalent(player, Arg<int32_t>(request, 0).value_or(0));
                         return ServerReply::None();
                     }));
     server.SetRoute(Routes::Lord::FinishBuff,
