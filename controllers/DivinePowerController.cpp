@@ -23,6 +23,7 @@
 #include "data/TroopCategory.h"
 #include "data/TroopTrait.h"
 #include "model/records/ServerRecords.h"
+#include "model/user/DivinePowerUse.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -52,10 +53,6 @@ std::string SimpleTime(int64_t seconds) {
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
                   static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
     return text;
-}
-
-int32_t Clamp32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 } // namespace
 
@@ -168,35 +165,13 @@ void DivinePowerController::RequestUseSkill(int32_t skillID, UseCallback callbac
     Wire::OnComplete<bool>(
         request, [this, skillID, callback = Wire::Caller(request, std::move(callback))](bool accepted) {
             std::shared_ptr<const Model::Reward> reward;
-            if (accepted) {
-                reward = ProcessCommonUseSkill(skillID);
-                game.LoggedInUser().Statistics().Increase(Model::GameStatistics::UsedActiveSkill, 1);
-            }
+            if (accepted) reward = ProcessCommonUseSkill(skillID);
             if (callback) callback(accepted, reward);
         });
 }
 
 bool DivinePowerController::GetSkillFactors(int32_t skillID, int32_t& activeChance, int32_t& cooltime) const {
-    activeChance = 0;
-    cooltime = 0;
-    const auto skill = Model::DivinePower::GetSkill(skillID);
-    if (!skill) return false;
-    int64_t chance = skill->ActiveChance();
-    int64_t seconds = skill->ActiveCooltime();
-    const auto& powers = game.LoggedInUser().DivinePower();
-    for (const auto& subSkill : Model::DivinePower::GetSubSkillList(skillID)) {
-        if (!subSkill) continue;
-        const int32_t* level = powers.SubSkills().TryGet(subSkill->ID());
-        if (!level) continue;
-        const int64_t amount = int64_t{subSkill->ModifierInterval()} * *level;
-        if (subSkill->ModifierTrait() == ModifierTrait::IncreaseDivinePowerChanceValue)
-            chance += amount;
-        else if (subSkill->ModifierTrait() == ModifierTrait::ShortenDivinePowerCooltimeValue)
-            seconds -= amount;
-    }
-    activeChance = Clamp32(chance);
-    cooltime = Clamp32(std::clamp<int64_t>(seconds, 0, std::max(0, skill->ActiveCooltime())));
-    return true;
+    return Model::GetDivinePowerFactors(game.LoggedInUser(), skillID, activeChance, cooltime);
 }
 
 std::shared_ptr<const Model::Reward> DivinePowerController::ProcessCommonUseSkill(int32_t skillID) {
@@ -205,32 +180,24 @@ std::shared_ptr<const Model::Reward> DivinePowerController::ProcessCommonUseSkil
         Logger::Warning("A use of the unknown divine-power skill {0} was accepted", {FormatArg(skillID)});
         return nullptr;
     }
-    auto& user = game.LoggedInUser();
-    auto& powers = user.DivinePower();
-    int32_t chance = 0;
-    int32_t cooltime = 0;
-    GetSkillFactors(skillID, chance, cooltime);
-    powers.UseSkill(skillID, chance, cooltime);
+    auto& powers = game.LoggedInUser().DivinePower();
+    // The rule the server's copy follows too; this side adds the sound, the views and the followed skill.
+    auto reward = Model::UseDivinePower(game.LoggedInUser(), skillID, ShortenQueue);
     if (!skill->UseSound().empty()) SoundManager::Instance()->Play2DEffectPop(skill->UseSound(), 1.0f);
 
-    std::shared_ptr<const Model::Reward> reward;
     switch (skill->Trait()) {
-    case DivinePowerSkillTrait::TimeControl:
-        UseTimeControl(skillID);
-        skillHandler.Regist(skillID, true);
-        break;
     case DivinePowerSkillTrait::WildGrowth:
-        reward = user.Inventory().WildGrowth(powers.GetSkillAbilities(skillID));
-        skillHandler.Regist(skillID, true);
+        skillHandler.Regist(skillID, false);
         SceneHelper::Content::UpdateResource();
         break;
     case DivinePowerSkillTrait::SummonTroops:
-        UseSummonTroops(skillID);
-        skillHandler.Regist(skillID, true);
+        skillHandler.Regist(skillID, false);
+        SceneHelper::Content::UpdateProfile();
         break;
+    case DivinePowerSkillTrait::TimeControl:
     case DivinePowerSkillTrait::MassTeleport:
     case DivinePowerSkillTrait::Purge:
-        skillHandler.Regist(skillID, true);
+        skillHandler.Regist(skillID, false);
         break;
     default:
         break;
@@ -238,86 +205,6 @@ std::shared_ptr<const Model::Reward> DivinePowerController::ProcessCommonUseSkil
     const auto* info = powers.UsedInfos().TryGet(skillID);
     if (info && *info && (*info)->ActiveChance() > 1) skillHandler.Regist(skillID, false);
     return reward;
-}
-
-void DivinePowerController::UseTimeControl(int32_t skillID) {
-    auto& user = game.LoggedInUser();
-    auto shorten = [this](const std::shared_ptr<Model::CityQueue>& queue, int32_t seconds) {
-        if (queue && ShortenQueue) ShortenQueue(queue, seconds);
-    };
-    for (const auto& [trait, seconds] : user.DivinePower().GetSkillAbilities(skillID)) {
-        switch (trait) {
-        case ModifierTrait::ShortenConstructionValue:
-            for (const auto& [key, queue] : user.City().Constructions())
-                shorten(queue, seconds);
-            break;
-        case ModifierTrait::ShortenResearchValue:
-            shorten(user.Research().Study(), seconds);
-            break;
-        case ModifierTrait::ShortenTrainValue:
-            for (const auto& [key, queue] : user.Army().Trainings())
-                shorten(queue, seconds);
-            break;
-        case ModifierTrait::ShortenHeroValue:
-            shorten(user.Hero().Queue(), seconds);
-            break;
-        case ModifierTrait::ShortenHealValue:
-            shorten(user.Treatment().Queue(), seconds);
-            break;
-        case ModifierTrait::ShortenForgeValue:
-            shorten(user.Equipment().CraftQueue(), seconds);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void DivinePowerController::UseSummonTroops(int32_t skillID) {
-    auto& user = game.LoggedInUser();
-    // A city without a building that unlocks soldiers summons the first tier.
-    int32_t unlocked = 1;
-    for (const auto& [slot, buildingID] : user.City().Buildings()) {
-        const auto building = Model::Building::Get(buildingID);
-        if (!building) continue;
-        for (const auto& effect : building->Effects())
-            if (effect.Modifier() && effect.Modifier()->Trait() == ModifierTrait::UnlockSoldierValue)
-                unlocked = std::max(unlocked, effect.Value());
-    }
-    auto chosen = [unlocked](Model::TroopCategory category) {
-        std::shared_ptr<const Model::Troop> best;
-        for (const auto& troop : Model::Troop::All()) {
-            if (!troop || troop->Trait() != Model::TroopTrait::Soldier || troop->Category() != category)
-                continue;
-            if (troop->Tier() > unlocked) continue;
-            if (!best || troop->Tier() >= best->Tier()) best = troop;
-        }
-        return best;
-    };
-    for (const auto& [trait, count] : user.DivinePower().GetSkillAbilities(skillID)) {
-        Model::TroopCategory category;
-        switch (trait) {
-        case ModifierTrait::SummonInfantryValue:
-            category = Model::TroopCategory::Infantry;
-            break;
-        case ModifierTrait::SummonCavalryValue:
-            category = Model::TroopCategory::Cavalry;
-            break;
-        case ModifierTrait::SummonGunnerValue:
-            category = Model::TroopCategory::Gunner;
-            break;
-        case ModifierTrait::SummonMageValue:
-            category = Model::TroopCategory::Mages;
-            break;
-        case ModifierTrait::SummonDragonValue:
-            category = Model::TroopCategory::Dragon;
-            break;
-        default:
-            continue;
-        }
-        if (const auto troop = chosen(category)) user.Army().AddTroops(troop->ID(), count);
-    }
-    SceneHelper::Content::UpdateProfile();
 }
 
 void DivinePowerController::OnPurgeResult(const std::shared_ptr<Model::DivinePowerPurgeResult>& result) {

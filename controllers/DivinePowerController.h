@@ -74,8 +74,6 @@ public:
     bool GetSkillFactors(int32_t skillID, int32_t& activeChance, int32_t& cooltime) const;
     // The use after an accepted answer; the reward of a wild growth, else null.
     std::shared_ptr<const Model::Reward> ProcessCommonUseSkill(int32_t skillID);
-    void UseTimeControl(int32_t skillID);
-    void UseSummonTroops(int32_t skillID);
     void OnPurgeResult(const std::shared_ptr<Model::DivinePowerPurgeResult>& result);
 
     SkillHandler& Handler() { return skillHandler; }

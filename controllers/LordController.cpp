@@ -26,6 +26,7 @@
 #include "data/ToastTrait.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/GameStatistics.h"
+#include "model/user/TalentExhibit.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -41,8 +42,6 @@ namespace Tarnwick::Skarvo::Client::Controller {
 using Model::ModifierTrait;
 
 namespace {
-constexpr int32_t GolemTroopID = 2205001;
-constexpr std::string_view HardMaxStaminaKey = "magic.InitValue.HardMaxStamina";
 constexpr std::string_view RecoverHPCostKey = "magic.InitValue.CostOfRecoveryLordHP";
 constexpr std::string_view RecoverHPValueKey = "magic.InitValue.RecoveryLordHPValue";
 constexpr std::string_view StitchCostKey = "magic.InitValue.CostOfPreventBleeding";
@@ -58,21 +57,6 @@ std::shared_ptr<const Model::Item> RequireFirstItem(ModifierTrait trait) {
     const auto items = Model::Item::Get(trait);
     if (!items || items->empty() || !items->front()) Fail(ExceptionCode::ItemInvalidData);
     return items->front();
-}
-
-// An effect timer and a cool-down (buff talents), or only a cool-down.
-bool IsBuffTalent(ModifierTrait trait) {
-    return trait == ModifierTrait::GatherAllRate || trait == ModifierTrait::CapacityMarchRate;
-}
-bool IsCooltimeOnlyTalent(ModifierTrait trait) {
-    return trait == ModifierTrait::InstantAllMarchReturn || trait == ModifierTrait::AddLordStaminaValue ||
-           trait == ModifierTrait::TalentActiveGolem || trait == ModifierTrait::TalentActiveResource;
-}
-
-bool Running(const ReadOnlySortedDictionary<int32_t, std::shared_ptr<Model::SimpleQueue>>& queues,
-             int32_t talentID, DateTime now) {
-    const auto* queue = queues.TryGet(talentID);
-    return queue && *queue && !(*queue)->IsFinished(now);
 }
 
 // A named gold price, paid with the shortfall check on.
@@ -153,93 +137,29 @@ void LordController::Learn(int32_t talentID, int32_t incresedLevel) {
 }
 
 void LordController::Exhibit(int32_t talentID) {
-    auto& user = User();
-    auto& talents = user.Talent();
-    const auto talent = RequireTalent(talentID);
-    if (!talents.Talents().ContainsKey(talentID)) Fail(ExceptionCode::TalentDoNotLearningYet);
-    if (!talent->Active()) Fail(ExceptionCode::TalentInvalidActiveType);
-    const ModifierTrait trait = talent->ModifierTrait();
-    const DateTime now = user.Now();
-    if (Running(talents.CooltimeQueues(), talentID, now)) Fail(ExceptionCode::TalentCooltimeQueueInvalid);
-    if (IsBuffTalent(trait) && Running(talents.BuffQueues(), talentID, now))
-        Fail(ExceptionCode::TalentBuffQueueInvalid);
-
-    if (!Activate(*talent)) return;
-    if (IsBuffTalent(trait)) {
-        talents.StartBuff(*talent);
-        talents.StartCooltime(*talent);
-        if (talentQueue.StartBuff) talentQueue.StartBuff(talentID);
-    } else if (IsCooltimeOnlyTalent(trait)) {
-        talents.StartCooltime(*talent);
-        if (talentQueue.StartCooltime) talentQueue.StartCooltime(talentID);
-    }
-    user.Statistics().Increase(Model::GameStatistics::UsedActiveSkill, 1);
-    Wire::Send(game.Net(), Routes::Lord::Exhibit, talentID);
-    SceneHelper::Content::UpdateProfile();
-    SceneHelper::Content::UpdateResource();
-}
-
-bool LordController::Activate(const Model::Talent& talent) {
-    auto& user = User();
+    // The rule the server's copy follows too; this side adds the toasts, the popup, the timers' views and the
+    // request.
+    const auto result = Model::ExhibitTalent(User(), talentID);
     auto toast = [this](Model::ToastTrait kind) {
         if (game.Presenter().ShowToast) game.Presenter().ShowToast(kind, std::string(), std::string(), 0);
     };
-    switch (talent.ModifierTrait()) {
-    case ModifierTrait::AddLordStaminaValue:
-        if (user.General().CurrentStamina() >= Model::MagicValue::Get(HardMaxStaminaKey)) {
-            toast(Model::ToastTrait::ActiveTalentStaminaFull);
-            return false;
-        }
-        user.General().IncreaseStamina(talent.ModifierInterval());
-        return true;
-    case ModifierTrait::TalentActiveGolem: {
-        const int32_t capacity = user.Status().GetFinalValue(ModifierTrait::CapacityGolemValue);
-        const int32_t* home = user.Army().Troops().TryGet(GolemTroopID);
-        if ((home ? *home : 0) >= capacity) {
-            toast(Model::ToastTrait::ActiveTalentGolemFull);
-            return false;
-        }
-        user.Army().AddTroops(GolemTroopID, talent.ModifierInterval());
-        return true;
+    switch (result.outcome) {
+    case Model::TalentExhibitOutcome::StaminaFull:
+        toast(Model::ToastTrait::ActiveTalentStaminaFull);
+        return;
+    case Model::TalentExhibitOutcome::GolemFull:
+        toast(Model::ToastTrait::ActiveTalentGolemFull);
+        return;
+    case Model::TalentExhibitOutcome::Used:
+        break;
     }
-    case ModifierTrait::TalentActiveResource: {
-        int64_t amounts[4] = {0, 0, 0, 0};
-        for (const auto& [key, building] : user.City().ProductionBuildings()) {
-            if (!building) continue;
-            const int64_t amount = int64_t{building->BaseProductionRate()} * talent.ModifierInterval() / 1000;
-            switch (building->ResourceType()) {
-            case Model::ResourceType::Food:
-                amounts[0] += amount;
-                break;
-            case Model::ResourceType::Wood:
-                amounts[1] += amount;
-                break;
-            case Model::ResourceType::Iron:
-                amounts[2] += amount;
-                break;
-            case Model::ResourceType::Mana:
-                amounts[3] += amount;
-                break;
-            default:
-                break;
-            }
-        }
-        auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX)); };
-        auto resource = std::make_shared<Model::Resource>(clamp(amounts[0]), clamp(amounts[1]),
-                                                          clamp(amounts[2]), clamp(amounts[3]));
-        user.Inventory().IncreaseResource(*resource);
-        auto reward = std::make_shared<Model::Reward>();
-        reward->SetResource(resource);
-        if (game.Presenter().CreateRewardPopup)
-            game.Presenter().CreateRewardPopup("Reward", reward, std::string(), 0);
-        return true;
-    }
-    case ModifierTrait::TalentActiveSlaughter:
-        user.Talent().SetSlaughterActivate(true);
-        return true;
-    default:
-        return true;
-    }
+    if (result.reward && game.Presenter().CreateRewardPopup)
+        game.Presenter().CreateRewardPopup("Reward", result.reward, std::string(), 0);
+    if (result.buffStarted && talentQueue.StartBuff) talentQueue.StartBuff(talentID);
+    if (result.cooltimeStarted && talentQueue.StartCooltime) talentQueue.StartCooltime(talentID);
+    Wire::Send(game.Net(), Routes::Lord::Exhibit, talentID);
+    SceneHelper::Content::UpdateProfile();
+    SceneHelper::Content::UpdateResource();
 }
 
 void LordController::ActivateSlaughter() {

@@ -66,7 +66,6 @@ public:
 private:
     Model::User& User() const;
     // The talent's immediate effect; false when it refuses (shown as a toast).
-    bool Activate(const Model::Talent& talent);
     void ActivateSlaughter();
 
     GameController& game;

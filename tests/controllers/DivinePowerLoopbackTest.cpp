@@ -1,6 +1,7 @@
 // The divine powers and the lord against the local server over loopback: learning along the chain, the
-// sub-skill levels, equipping and a use answered by the server's rules on its own copy, a second use
-// refused while the first cools down, the reset for gold, and a rename.
+// sub-skill levels, equipping and a use answered by the server's rules on its own copy (the same charge
+// spent and the same statistic counted), a second use refused while the first cools down, the reset for
+// gold, and a rename.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,13 @@
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
 #include "controllers/LordController.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatisticsComponent.h"
+#include "model/user/UserTalentComponent.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -22,6 +26,8 @@ namespace {
 // The sample Development tree: skill 4000101 (time control) with sub-skill 4010111 (5 points).
 constexpr int32_t FirstSkill = 4000101;
 constexpr int32_t SubA = 4010111;
+// The sample tree's one active talent (a wood production rate: no effect timer, no cool-down).
+constexpr int32_t ActiveTalent = 200201;
 
 class DivinePowerLoopbackTest : public LoopbackLoginFixture {
 protected:
@@ -79,6 +85,52 @@ TEST_F(DivinePowerLoopbackTest, LearnEquipUseAndResetAgreeWithTheServer) {
     EXPECT_EQ(client.Skills().Count(), 0);
     EXPECT_EQ(serverPlayer->Inventory().Gold(),
               gold - Model::UserComponents::UserDivinePowerComponent::ResetCashPrice());
+    EXPECT_EQ(0, errors);
+}
+
+// A time control acts when used: both copies spend one of its charges at once and count one more active
+// skill used.
+TEST_F(DivinePowerLoopbackTest, AUseSpendsTheSameChargeAndCountsTheSameStatisticOnBothSides) {
+    auto& divine = hub->DivinePower();
+    ASSERT_EQ(Ask([&](auto cb) { divine.RequestLearnSkill(FirstSkill, cb); }), true);
+    int32_t charges = 0, cooltime = 0;
+    ASSERT_TRUE(divine.GetSkillFactors(FirstSkill, charges, cooltime));
+    ASSERT_GT(charges, 1);
+
+    std::optional<bool> used;
+    divine.RequestUseSkill(FirstSkill, [&](bool accepted, auto) { used = accepted; });
+    ASSERT_TRUE(RunUntil([&] { return used.has_value(); }));
+    ASSERT_TRUE(*used);
+
+    const auto usedCount = [](Model::User& side) {
+        return side.Statistics().Get(Model::GameStatistics::UsedActiveSkill);
+    };
+    EXPECT_EQ(usedCount(*hub->CurrentUser()), 1);
+    EXPECT_EQ(usedCount(*serverPlayer), 1);
+    const auto chance = [](Model::User& side) {
+        const auto* info = side.DivinePower().UsedInfos().TryGet(FirstSkill);
+        return info && *info ? (*info)->ActiveChance() : -1;
+    };
+    EXPECT_EQ(chance(*hub->CurrentUser()), charges - 1);
+    EXPECT_EQ(chance(*serverPlayer), charges - 1);
+    EXPECT_EQ(0, errors);
+}
+
+// The lord's active talent used: both copies count one more active skill used and start the same timers.
+TEST_F(DivinePowerLoopbackTest, AnActiveTalentUsedCountsTheSameStatisticAndTimersOnBothSides) {
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()})
+        side->Talent().AddTalent(ActiveTalent, 1);
+    hub->Lord().Exhibit(ActiveTalent);
+    // The talent's request has no answer: a refused use of no power behind it marks when the server is done.
+    std::optional<bool> barrier;
+    hub->DivinePower().RequestUseSkill(1, [&](bool accepted, auto) { barrier = accepted; });
+    ASSERT_TRUE(RunUntil([&] { return barrier.has_value(); }));
+
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+        EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::UsedActiveSkill), 1);
+        EXPECT_EQ(side->Talent().CooltimeQueues().Count(), 0);
+        EXPECT_EQ(side->Talent().BuffQueues().Count(), 0);
+    }
     EXPECT_EQ(0, errors);
 }
 

@@ -21,6 +21,9 @@
 #include "data/Player.h"
 #include "data/Prerequisite.h"
 #include "data/Talent.h"
+#include "model/user/CityQueue.h"
+#include "model/user/DivinePowerUse.h"
+#include "model/user/TalentExhibit.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -47,29 +50,6 @@ constexpr int32_t EquipTableCount = 3;
 
 ServerReply Answer(bool accepted) {
     return ServerReply::Value(Body(accepted));
-}
-
-// The charges and cool-down of a use, as the client computes them.
-void Factors(const Model::User& player, const Model::DivinePowerSkill& skill, int32_t& chance,
-             int32_t& cooltime) {
-    int64_t charges = skill.ActiveChance();
-    int64_t seconds = skill.ActiveCooltime();
-    for (const auto& sub : Model::DivinePower::GetSubSkillList(skill.ID())) {
-        const int32_t* level = sub ? player.DivinePower().SubSkills().TryGet(sub->ID()) : nullptr;
-        if (!level) continue;
-        if (sub->ModifierTrait() == Model::ModifierTrait::IncreaseDivinePowerChanceValue)
-            charges += int64_t{sub->ModifierInterval()} * *level;
-        else if (sub->ModifierTrait() == Model::ModifierTrait::ShortenDivinePowerCooltimeValue)
-            seconds -= int64_t{sub->ModifierInterval()} * *level;
-    }
-    chance = static_cast<int32_t>(std::clamp<int64_t>(charges, 0, INT32_MAX));
-    cooltime = static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, std::max(0, skill.ActiveCooltime())));
-}
-
-bool Running(const ReadOnlySortedDictionary<int32_t, std::shared_ptr<Model::SimpleQueue>>& queues,
-             int32_t talentID, DateTime now) {
-    const auto* queue = queues.TryGet(talentID);
-    return queue && *queue && !(*queue)->IsFinished(now);
 }
 
 void PayGold(Model::User& player, int32_t price) {
@@ -176,9 +156,11 @@ void InstallLordRoutes(LocalGameServer& server) {
             double remain = 0;
             if (!skill || powers.GetUseSkillStatus(id, remain) != DivinePowerUseSkillState::Usable)
                 return Answer(false);
-            int32_t chance = 0, cooltime = 0;
-            Factors(player, *skill, chance, cooltime);
-            powers.UseSkill(id, chance, cooltime);
+            // The player's own rule; this copy shortens its running jobs itself.
+            Model::UseDivinePower(player, id,
+                                  [](const std::shared_ptr<Model::CityQueue>& queue, int32_t seconds) {
+                                      queue->Shorten(seconds);
+                                  });
             return Answer(true);
         }));
 
@@ -227,24 +209,8 @@ void InstallLordRoutes(LocalGameServer& server) {
                         return ServerReply::None();
                     }));
     server.SetRoute(Routes::Lord::Exhibit, guarded([](Model::User& player, const ReceivedRequest& request) {
-                        auto& talents = player.Talent();
-                        const int32_t id = Arg<int32_t>(request, 0).value_or(0);
-                        const auto talent = Model::Talent::Get(id);
-                        if (!talent) return Refused(ExceptionCode::TalentInvalidID);
-                        if (!talents.Talents().ContainsKey(id))
-                            return Refused(ExceptionCode::TalentDoNotLearningYet);
-                        if (!talent->Active()) return Refused(ExceptionCode::TalentInvalidActiveType);
-                        if (Running(talents.CooltimeQueues(), id, player.Now()))
-                            return Refused(ExceptionCode::TalentCooltimeQueueInvalid);
-                        const auto trait = talent->ModifierTrait();
-                        if (trait == Model::ModifierTrait::TalentActiveSlaughter) {
-                            talents.SetSlaughterActivate(true);
-                            return ServerReply::None();
-                        }
-                        if (trait == Model::ModifierTrait::GatherAllRate ||
-                            trait == Model::ModifierTrait::CapacityMarchRate)
-                            talents.StartBuff(*talent);
-                        talents.StartCooltime(*talent);
+                        // The player's own rule; its refusals become their codes.
+                        Model::ExhibitTalent(player, Arg<int32_t>(request, 0).value_or(0));
                         return ServerReply::None();
                     }));
     server.SetRoute(Routes::Lord::FinishBuff,
