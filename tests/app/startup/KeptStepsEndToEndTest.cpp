@@ -418,7 +418,7 @@ TEST_F(KeptStepsEndToEnd, AStepAppliedAheadAndRefusedLeavesTheCopiesAlike) {
          [&] { topPopup()->InvokeOkCallback(); }, true},
         // The code's own popup, which the popup table lacks: the notice stands in for it.
         {"a send refused with a code whose popup the tables lack", R::Item::BuyItem.Name,
-         Code::WorldMarchSoftLimit, [&] { Game()->Item().BuyItem(item, 1); },
+         Code::AllianceBuildingAlreadyConstructing, [&] { Game()->Item().BuyItem(item, 1); },
          popupSays(TextKey::Get("CatchingUpWithServer")), [&] { topPopup()->InvokeOkCallback(); }, true},
         {"a refusal's popup swept by a scene change", R::Item::BuyItem.Name, Code::WorldHeroMarchSoftLimit,
          [&] { Game()->Item().BuyItem(item, 1); }, [&] { return topPopup() != nullptr; },
