@@ -267,7 +267,7 @@ TEST_F(DoodleUITest, CurrenciesAndButtonsReadByTheirNames) {
         for (const auto& row : page->ContentItems)
             captions.push_back(row->GetActionName());
     for (const std::string& caption :
-         {"Zuvirurir( 0+ 100.0M )", "Medal( 0+ 100.0M )", "Bahamut ring( 0+ 100.0M )",
+         {"Forge Dust( 0+ 100.0M )", "Medal( 0+ 100.0M )", "Bahamut ring( 0+ 100.0M )",
           "Relic of knowledge( 0+ 100.0M )", "Reset the daily quests"})
         EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end())
             << caption << " in " << ::testing::PrintToString(captions);

@@ -312,7 +312,6 @@ public:
     ServerReply Join(Model::User& player, int64_t rallyID, const Model::World::MarchParameter& parameter) {
         if (!alliances) return Refused(ExceptionCode::AllianceInvalidID);
         ServerReply reply = Refused(ExceptionCode::AllianceInvalidID);
-        const int32_t allyAlliance = AllyAlliance();
         alliances(player.ID(), [&](Model::Alliance* alliance) {
             if (alliance == nullptr) return;
             if (!player.City().Unlocked(Model::BuildingTrait::HolyObelisk)) {
