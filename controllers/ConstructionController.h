@@ -3,8 +3,9 @@
 // The construction controller: the player's building actions in the city. Placing a new building on a
 // slot, upgrading, demolishing, cancelling, finishing with gold, completing, building and upgrading at once
 // for gold, collecting production, opening production slots and confirming the castle level used for
-// effects. Every action checks its rule on the player's city first, changes the model at once and then
-// sends; the timed end of a construction belongs to the city's queue manager, which calls Complete and
+// effects. Every action takes the city's own rule (model/user/CityConstruction.h, the rule the server's
+// copy of the player takes too), which checks first and changes the model at once, and then sends and
+// shows it; the timed end of a construction belongs to the city's queue manager, which calls Complete and
 // Destroy.
 
 #include <cstdint>
@@ -53,10 +54,9 @@ public:
     // Exchanges the buildings of two slots in the model only.
     void Swap(int32_t slotID1, int32_t slotID2);
 
-    // The rule a construction of that cost and prerequisite must pass, a start or an instant one: the first
-    // refusal, in the order the player is told of it: a full queue (a start only), a prerequisite building
-    // below its level, then for an instant one an item of the cost not held, for a start the whole cost.
-    // None when it may go. The upgrades here and the construction screens both ask it.
+    // The rule a construction of that cost and prerequisite must pass, a start or an instant one
+    // (Model::CityConstruction::Refusal): the first refusal, in the order the player is told of it. None
+    // when it may go. The construction screens ask it.
     static std::optional<ExceptionCode> ConstructionRefusal(const Model::User& user, const Model::Cost* cost,
                                                             const Model::Prerequisite* prerequisite,
                                                             bool instant);
@@ -73,9 +73,7 @@ public:
 
 private:
     Model::User& User() const;
-    // The running construction at the key (1110 when there is none).
-    std::shared_ptr<Model::CityQueue> RequireQueue(int32_t buildingKey) const;
-    // The shared last step of a level reached.
+    // The shared last step of a level reached: its sound and its reminder.
     void OnBuildingLevelUp(int32_t buildingKey);
     void LocalPush(int32_t buildingKey, std::string_view rowKey, int32_t seconds);
 

@@ -964,10 +964,11 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
                 use(nullptr);
         });
     InstallCityRoutes(*this);
-    InstallKeptCityRoutes(*this);
     InstallMiniGameRoutes(*this);
     impl->events = InstallEventRoutes(*this);
     impl->throne = InstallThroneRoutes(*this, options.SampleThrone);
+    // The kept city steps read the throne's tax.
+    InstallKeptCityRoutes(*this, impl->throne);
     InstallEquipmentRoutes(*this);
     InstallLordRoutes(*this);
     InstallHeroRoutes(*this);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/DateTime.h"
@@ -23,10 +24,11 @@ class User;
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
+class LocalThrone;
 struct ReceivedRequest;
 struct ServerReply;
 
-void InstallKeptCityRoutes(LocalGameServer& server);
+void InstallKeptCityRoutes(LocalGameServer& server, std::shared_ptr<const LocalThrone> throne);
 
 // The route applies the step to the sender's copy of the player, its clock set to the step's moment
 // (StepMoment), once its arguments are read (`apply` reads them, a missing one refused with

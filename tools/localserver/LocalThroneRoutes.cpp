@@ -96,6 +96,8 @@ public:
     }
 
     std::string WorldName() const override { return serverName; }
+    int32_t ConqueredAllianceID() const override { return throne->ConqueredAllianceID(); }
+    int32_t TaxRate() const override { return taxRate; }
 
     bool Reigns(int32_t userID) const override {
         return userID != 0 && throne->conqueredAllianceID != 0 &&

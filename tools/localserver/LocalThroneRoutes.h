@@ -27,6 +27,10 @@ public:
     virtual bool Reigns(int32_t userID) const = 0;
     // The world's name, as the king last set it: the throne, the map and the server list name it so.
     virtual std::string WorldName() const = 0;
+    // The alliance that conquered the throne (0 for none) and the king's tax on collections in percent, as
+    // the logins hand them out.
+    virtual int32_t ConqueredAllianceID() const = 0;
+    virtual int32_t TaxRate() const = 0;
 };
 
 std::shared_ptr<LocalThrone> InstallThroneRoutes(LocalGameServer& server, bool sampleReign);
