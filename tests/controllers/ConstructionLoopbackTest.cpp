@@ -39,20 +39,22 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-// The sample farm: its first level costs 300 wood and takes 120 s, within the free seconds.
-constexpr int32_t SampleFarm = 1120100;
-
 class ConstructionLoopbackTest : public LoopbackLoginFixture {
 protected:
+    // The sample farm: its first level costs 300 wood and takes 120 s, within the free seconds.
+    static constexpr int32_t SampleFarm = 1120100;
+
+    // The two copies of the player, the client's and the server's.
+    std::array<Model::User*, 2> Sides() { return {hub->CurrentUser().get(), serverPlayer.get()}; }
+
+    // The player reigns: the throne is the sample alliance's, so an alliance of his own pays its tax.
     void SetUp() override {
         EngineTest::SetUp();
-        // The player reigns: the throne is the sample alliance's, so an alliance of his own pays its tax.
         LogIn("serial-construction-loopback", false, true);
         if (HasFatalFailure()) return;
         for (Model::User* side : Sides())
             side->Inventory().DepositGold(100'000, 0);
     }
-    std::array<Model::User*, 2> Sides() { return {hub->CurrentUser().get(), serverPlayer.get()}; }
 
     // Takes a step through the client at the client's clock and waits until the server has taken it.
     void Step(const std::function<void()>& action) {
