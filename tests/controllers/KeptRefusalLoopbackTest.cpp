@@ -150,6 +150,13 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
         {R::Training::Retire.Name,
          [](NetController& n) { n.Send(R::Training::Retire.Name, int32_t{4010101}, int32_t{0}); },
          TroopInvalidCount},
+        // Dismissing more troops than held, or a troop none of is held, as the army's own check refuses it.
+        {R::Training::Retire.Name,
+         [](NetController& n) { n.Send(R::Training::Retire.Name, int32_t{4010101}, int32_t{1'000'000}); },
+         TroopInvalidCount, [](Model::User& user) { user.Army().AddTroops(4010101, 5); }},
+        {R::Training::Retire.Name,
+         [](NetController& n) { n.Send(R::Training::Retire.Name, int32_t{9999999}, int32_t{1}); },
+         TroopEmpty},
         // Healing more troops than lie wounded; a troop not known is told first, whatever its place.
         {R::Treatment::Start.Name, heal(R::Treatment::Start, {{Soldier, Many}}), TreatmentInvalidCount},
         {R::Treatment::Instant.Name, heal(R::Treatment::Instant, {{Soldier, Many}}), TreatmentInvalidCount},
