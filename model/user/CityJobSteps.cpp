@@ -10,6 +10,7 @@
 #include "data/Troop.h"
 #include "model/user/CityQueue.h"
 #include "model/user/GameStatistics.h"
+#include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -18,6 +19,7 @@
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserTreatmentComponent.h"
+#include "model/user/UserTroopFormationComponent.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -287,6 +289,18 @@ std::shared_ptr<CityQueue> CompleteWakeup(User& user, int32_t endAllowance) {
     user.Army().AddTroops(queue->TargetID(), queue->Count());
     user.City().CompleteWakeup();
     return queue;
+}
+
+// The army's choices.
+
+void KeepFormation(User& user, int32_t slot, std::shared_ptr<TroopFormation> formation) {
+    if (slot < 1 || slot > TroopFormation::MaxFormationCount) Refuse(ExceptionCode::IncorrectFormationIdx);
+    user.Formation().SetFormation(slot, std::move(formation));
+}
+
+void SendBackReinforcement(User& user, int64_t marchID) {
+    if (!user.Army().Reinforcements().ContainsKey(marchID)) Refuse(ExceptionCode::MarchInvalidID);
+    user.Army().RemoveReinforcement(marchID);
 }
 
 } // namespace Tarnwick::Skarvo::Model

@@ -3,7 +3,8 @@
 // The city's timed jobs other than construction, the one rule the client's controllers and the server's
 // copy of the player both take: a training (its start, instant form, gold finish, end and cancel) and a
 // troop's retirement, a healing (start, instant form, gold finish, end), a research (start, instant form,
-// gold finish, end, cancel) and the wake-up of the first troops. Each step checks before it changes
+// gold finish, end, cancel), the wake-up of the first troops, and two choices of the army's (a march
+// formation kept in a slot, a reinforcement sent home). Each step checks before it changes
 // anything: a step refused throws the game's exception with the code of the first check that fails and
 // leaves the player as it was; a step taken has changed the player. What the client shows of it (the
 // send, the screens, the notifications, the toasts) is the controller's.
@@ -22,6 +23,7 @@ class CityQueue;
 class Cost;
 class Research;
 class Troop;
+class TroopFormation;
 class User;
 
 // Troop id -> count, of the wounded chosen for a healing or of the troops a healing brought home.
@@ -102,5 +104,12 @@ void StartWakeup(User& user);
 // The wake-up ended (TrainingQueueInvalid without one, TrainingFinishTimeInvalid more than
 // WakeupEarlySeconds before its end): its troops join the army; the wake-up it was.
 std::shared_ptr<CityQueue> CompleteWakeup(User& user, int32_t endAllowance = 0);
+
+// The army's choices.
+
+// A march formation kept in its slot, 1 to `TroopFormation::MaxFormationCount` (IncorrectFormationIdx).
+void KeepFormation(User& user, int32_t slot, std::shared_ptr<TroopFormation> formation);
+// A reinforcement the player holds (MarchInvalidID) sent home.
+void SendBackReinforcement(User& user, int64_t marchID);
 
 } // namespace Tarnwick::Skarvo::Model

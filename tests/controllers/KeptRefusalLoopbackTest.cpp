@@ -26,6 +26,7 @@
 #include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
+#include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -181,6 +182,13 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
         {R::Treatment::Start.Name, bare(R::Treatment::Start), NetInvalidPacket},
         // A claim the server does not count done.
         {R::Quest::CompleteDaily.Name, key(R::Quest::CompleteDaily), QuestInvalidID},
+        // A formation kept past the player's slots.
+        {R::TroopFormation::SetFormation.Name,
+         [](NetController& n) {
+             n.Send(R::TroopFormation::SetFormation, int32_t{Model::TroopFormation::MaxFormationCount + 1},
+                    std::make_shared<Model::TroopFormation>());
+         },
+         IncorrectFormationIdx},
         // A reinforcement the player does not hold sent back.
         {R::World::SendBack.Name, [](NetController& n) { n.Send(R::World::SendBack.Name, int64_t{NoKey}); },
          MarchInvalidID},

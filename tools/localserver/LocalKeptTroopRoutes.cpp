@@ -10,8 +10,6 @@
 #include "model/user/CityJobSteps.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
-#include "model/user/UserArmyComponent.h"
-#include "model/user/UserTroopFormationComponent.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalKeptCityRoutes.h"
@@ -137,20 +135,13 @@ void InstallKeptTroopRoutes(LocalGameServer& server) {
     // A march formation kept in one of the player's slots.
     KeepOnSender(server, Name(Routes::TroopFormation::SetFormation),
                  [](Model::User& user, const ReceivedRequest& request) {
-                     const auto slot = Required<int32_t>(request, 0);
-                     const auto formation = Required<std::shared_ptr<Model::TroopFormation>>(request, 1);
-                     if (slot < 1 || slot > Model::TroopFormation::MaxFormationCount)
-                         Refuse(ExceptionCode::TroopFormation);
-                     user.Formation().SetFormation(slot, formation);
+                     Model::KeepFormation(user, Required<int32_t>(request, 0),
+                                          Required<std::shared_ptr<Model::TroopFormation>>(request, 1));
                  });
-    // The embassy's send-back: a reinforcement the player holds goes home, as the client's own check finds
-    // it.
+    // The embassy's send-back of a reinforcement the player holds.
     KeepOnSender(server, Name(Routes::World::SendBack),
                  [](Model::User& user, const ReceivedRequest& request) {
-                     const auto marchID = Required<int64_t>(request, 0);
-                     if (!user.Army().Reinforcements().ContainsKey(marchID))
-                         Refuse(ExceptionCode::MarchInvalidID);
-                     user.Army().RemoveReinforcement(marchID);
+                     Model::SendBackReinforcement(user, Required<int64_t>(request, 0));
                  });
 }
 
