@@ -26,62 +26,12 @@ using RouteValues::Required;
     throw SkarvoException(code);
 }
 
-// The steps take the model's rules, the ones the client's controllers take; a job's end is judged with the
-// second the server's copy of the job may stand later (JobEndAllowance).
-
-void StartTraining(Model::User& user, int32_t buildingKey, int32_t troopID, int32_t count) {
-    Model::StartTraining(user, buildingKey, troopID, count);
-}
-
-void InstantTraining(Model::User& user, int32_t, int32_t troopID, int32_t count) {
-    Model::InstantTraining(user, troopID, count);
-}
-
-void CompleteTraining(Model::User& user, int32_t buildingKey) {
-    Model::CompleteTraining(user, buildingKey, JobEndAllowance);
-}
-
+// The chosen troops of a healing, in ascending troop id.
 Model::HealedTroops Chosen(const Model::TreatmentParameter& parameter) {
     Model::HealedTroops troops;
     for (const auto& [troopID, count] : parameter.Troops())
         troops.Set(troopID, count);
     return troops;
-}
-
-void StartHealing(Model::User& user, const Model::TreatmentParameter& parameter) {
-    Model::StartHealing(user, Chosen(parameter));
-}
-
-void InstantHealing(Model::User& user, const Model::TreatmentParameter& parameter) {
-    Model::InstantHealing(user, Chosen(parameter));
-}
-
-void CompleteHealing(Model::User& user) {
-    Model::CompleteHealing(user, JobEndAllowance);
-}
-
-void StartResearch(Model::User& user, int32_t researchID) {
-    Model::StartResearch(user, researchID);
-}
-
-void InstantResearch(Model::User& user, int32_t researchID) {
-    Model::InstantResearch(user, researchID);
-}
-
-void ShortenResearch(Model::User& user) {
-    Model::ShortenResearch(user);
-}
-
-void CompleteResearch(Model::User& user) {
-    Model::CompleteResearch(user, JobEndAllowance);
-}
-
-void CancelResearch(Model::User& user) {
-    Model::CancelResearch(user);
-}
-
-void CompleteWakeup(Model::User& user) {
-    Model::CompleteWakeup(user, JobEndAllowance);
 }
 
 template <class Signature> std::string Name(const Model::Net::Route<Signature>& route) {
@@ -90,59 +40,68 @@ template <class Signature> std::string Name(const Model::Net::Route<Signature>& 
 
 } // namespace
 
+// The steps take the model's rules, the ones the client's controllers take; a job's end is judged with the
+// second the server's copy of the job may stand later (JobEndAllowance).
 void InstallKeptTroopRoutes(LocalGameServer& server) {
-    const auto order = [](void (*step)(Model::User&, int32_t, int32_t, int32_t)) {
+    const auto order = [](auto step) {
         return [step](Model::User& user, const ReceivedRequest& request) {
             step(user, Required<int32_t>(request, 0), Required<int32_t>(request, 1),
                  Required<int32_t>(request, 2));
         };
     };
-    const auto one = [](void (*step)(Model::User&, int32_t)) {
+    const auto one = [](auto step) {
         return [step](Model::User& user, const ReceivedRequest& request) {
             step(user, Required<int32_t>(request, 0));
         };
     };
-    const auto bare = [](void (*step)(Model::User&)) {
+    const auto bare = [](auto step) {
         return [step](Model::User& user, const ReceivedRequest&) { step(user); };
     };
-    const auto troops = [](void (*step)(Model::User&, const Model::TreatmentParameter&)) {
+    const auto troops = [](auto step) {
         return [step](Model::User& user, const ReceivedRequest& request) {
             const auto parameter = Required<std::shared_ptr<Model::TreatmentParameter>>(request, 0);
             if (!parameter) Refuse(ExceptionCode::NetInvalidPacket);
-            step(user, *parameter);
+            step(user, Chosen(*parameter));
         };
     };
-    KeepOnSender(server, Name(Routes::Training::StartTraining), order(StartTraining));
-    KeepOnSender(server, Name(Routes::Training::InstantTraining), order(InstantTraining));
+    using Model::User;
+    KeepOnSender(server, Name(Routes::Training::StartTraining), order(Model::StartTraining));
+    KeepOnSender(server, Name(Routes::Training::InstantTraining),
+                 order([](User& user, int32_t, int32_t troopID, int32_t count) {
+                     Model::InstantTraining(user, troopID, count);
+                 }));
     KeepOnSender(server, Name(Routes::Training::ShortenTraining), one(Model::ShortenTraining));
-    KeepOnSender(server, Name(Routes::Training::CompleteTraining), one(CompleteTraining));
+    KeepOnSender(server, Name(Routes::Training::CompleteTraining), one([](User& user, int32_t buildingKey) {
+                     Model::CompleteTraining(user, buildingKey, JobEndAllowance);
+                 }));
     KeepOnSender(server, Name(Routes::Training::CancelTraining), one(Model::CancelTraining));
-    KeepOnSender(server, Name(Routes::Training::Retire),
-                 [](Model::User& user, const ReceivedRequest& request) {
-                     Model::RetireTroops(user, Required<int32_t>(request, 0), Required<int32_t>(request, 1));
-                 });
-    KeepOnSender(server, Name(Routes::Treatment::Start), troops(StartHealing));
-    KeepOnSender(server, Name(Routes::Treatment::Instant), troops(InstantHealing));
+    KeepOnSender(server, Name(Routes::Training::Retire), [](User& user, const ReceivedRequest& request) {
+        Model::RetireTroops(user, Required<int32_t>(request, 0), Required<int32_t>(request, 1));
+    });
+    KeepOnSender(server, Name(Routes::Treatment::Start), troops(Model::StartHealing));
+    KeepOnSender(server, Name(Routes::Treatment::Instant), troops(Model::InstantHealing));
     KeepOnSender(server, Name(Routes::Treatment::Shorten), bare(Model::ShortenHealing));
-    KeepOnSender(server, Name(Routes::Treatment::Complete), bare(CompleteHealing));
-    KeepOnSender(server, Name(Routes::Study::Start), one(StartResearch));
-    KeepOnSender(server, Name(Routes::Study::Instant), one(InstantResearch));
-    KeepOnSender(server, Name(Routes::Study::Shorten), bare(ShortenResearch));
-    KeepOnSender(server, Name(Routes::Study::Complete), bare(CompleteResearch));
-    KeepOnSender(server, Name(Routes::Study::StudyCancel), bare(CancelResearch));
+    KeepOnSender(server, Name(Routes::Treatment::Complete),
+                 bare([](User& user) { Model::CompleteHealing(user, JobEndAllowance); }));
+    KeepOnSender(server, Name(Routes::Study::Start), one(Model::StartResearch));
+    KeepOnSender(server, Name(Routes::Study::Instant), one(Model::InstantResearch));
+    KeepOnSender(server, Name(Routes::Study::Shorten), bare(Model::ShortenResearch));
+    KeepOnSender(server, Name(Routes::Study::Complete),
+                 bare([](User& user) { Model::CompleteResearch(user, JobEndAllowance); }));
+    KeepOnSender(server, Name(Routes::Study::StudyCancel), bare(Model::CancelResearch));
     KeepOnSender(server, Name(Routes::Wakeup::Start), bare(Model::StartWakeup));
-    KeepOnSender(server, Name(Routes::Wakeup::Complete), bare(CompleteWakeup));
+    KeepOnSender(server, Name(Routes::Wakeup::Complete),
+                 bare([](User& user) { Model::CompleteWakeup(user, JobEndAllowance); }));
     // A march formation kept in one of the player's slots.
     KeepOnSender(server, Name(Routes::TroopFormation::SetFormation),
-                 [](Model::User& user, const ReceivedRequest& request) {
+                 [](User& user, const ReceivedRequest& request) {
                      Model::KeepFormation(user, Required<int32_t>(request, 0),
                                           Required<std::shared_ptr<Model::TroopFormation>>(request, 1));
                  });
     // The embassy's send-back of a reinforcement the player holds.
-    KeepOnSender(server, Name(Routes::World::SendBack),
-                 [](Model::User& user, const ReceivedRequest& request) {
-                     Model::SendBackReinforcement(user, Required<int64_t>(request, 0));
-                 });
+    KeepOnSender(server, Name(Routes::World::SendBack), [](User& user, const ReceivedRequest& request) {
+        Model::SendBackReinforcement(user, Required<int64_t>(request, 0));
+    });
 }
 
 } // namespace Tarnwick::Skarvo::Tools
