@@ -2,8 +2,9 @@
 
 // The study controller: the academy's one research at a time as a timed job, or learned at once for gold,
 // the job's shortening, collection and cancel. The research queue processor calls the timed steps; the
-// academy screen calls the instant form. Every action checks its rule, changes the player's model at once and
-// sends without waiting for a reply.
+// academy screen calls the instant form. Every action checks its rule and changes the player's model at once
+// by the model's step (model/user/CityJobSteps.h, the one the server's copy takes too), then sends without
+// waiting for a reply.
 
 #include <cstdint>
 

@@ -13,6 +13,7 @@
 #include "data/Cost.h"
 #include "data/PushNotification.h"
 #include "data/Troop.h"
+#include "model/user/CityJobSteps.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -23,16 +24,7 @@
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
-using Model::ModifierTrait;
-using Model::TroopCategory;
-
 namespace {
-std::shared_ptr<Model::CityQueue> RequireTraining(const Model::User& user, int32_t buildingKey) {
-    const auto* found = user.Army().Trainings().TryGet(buildingKey);
-    if (!found || !*found) Fail(ExceptionCode::TrainingQueueInvalid);
-    return *found;
-}
-
 void RemovePush(int32_t id) {
     LocalPushNotificationManager::Instance()->RemoveLocalPush(id);
 }
@@ -45,15 +37,7 @@ Model::User& TrainingController::User() const {
 std::shared_ptr<Model::Cost>
 TrainingController::CalculateTrainingCost(const Model::User& user, const Model::Troop& troop, int32_t amount,
                                           std::shared_ptr<Model::Cost>& cost, int32_t& speedBoost) {
-    if (!troop.Cost()) Fail(ExceptionCode::TroopInvalidID);
-    cost = *troop.Cost() * amount;
-    ModifierTrait rate = ModifierTrait::SpeedupTrainSoldierRate;
-    if (troop.Category() == TroopCategory::Dragon)
-        rate = ModifierTrait::SpeedupTrainDragonRate;
-    else if (troop.Category() == TroopCategory::Golem)
-        rate = ModifierTrait::SpeedupTrainGolemRate;
-    speedBoost = user.Status().Item(rate);
-    return cost->AsReduced(speedBoost);
+    return Model::TrainingCost(user, troop, amount, cost, speedBoost);
 }
 
 std::shared_ptr<Model::Cost> TrainingController::CalculateTrainingCost(const Model::User& user,
@@ -98,50 +82,16 @@ void TrainingController::SendLocalPush(int32_t buildingKey, int32_t troopID, int
         row->Key(), row->SettingGroup());
 }
 
-std::shared_ptr<const Model::Troop> TrainingController::CheckOrder(int32_t troopID, int32_t count) const {
-    const auto& user = User();
-    auto troop = Model::Troop::Get(troopID);
-    if (!troop) Fail(ExceptionCode::TroopInvalidID);
-    // A count below 1 would turn the cost into a refund.
-    if (count < 1) Fail(ExceptionCode::TroopInvalidCount);
-    if (troop->Category() == TroopCategory::Golem &&
-        int64_t{user.Army().TotalGolemCount()} + count >
-            user.Status().Item(ModifierTrait::CapacityGolemValue))
-        Fail(ExceptionCode::TroopGolemCapacityExceed);
-    return troop;
-}
-
 void TrainingController::StartTraining(int32_t buildingKey, int32_t troopID, int32_t count) {
-    auto& user = User();
-    const auto troop = CheckOrder(troopID, count);
-    if (user.Army().Trainings().ContainsKey(buildingKey)) Fail(ExceptionCode::TrainingQueueAlreadyExist);
-    std::shared_ptr<Model::Cost> cost;
-    int32_t speedBoost = 0;
-    const auto reduced = CalculateTrainingCost(user, *troop, count, cost, speedBoost);
-    if (!user.Inventory().Available(*reduced)) Fail(ExceptionCode::GeneralUnsatisfiedCost);
-    user.Inventory().Consume(*reduced);
-    user.Army().AddTraining(buildingKey,
-                            std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), troopID, count,
-                                                               user.Time(), cost, speedBoost, false));
+    const auto queue = Model::StartTraining(User(), buildingKey, troopID, count);
     Wire::Send(game.Net(), Routes::Training::StartTraining, buildingKey, troopID, count);
     SceneHelper::Content::UpdateResource();
     // The notification keeps the time at normal speed.
-    SendLocalPush(buildingKey, troopID, cost->Time());
+    SendLocalPush(buildingKey, troopID, queue->Cost()->Time());
 }
 
 void TrainingController::InstantTraining(int32_t buildingKey, int32_t troopID, int32_t count) {
-    auto& user = User();
-    auto& inventory = user.Inventory();
-    const auto troop = CheckOrder(troopID, count);
-    std::shared_ptr<Model::Cost> cost;
-    const auto reduced = CalculateTrainingCost(user, *troop, count, cost);
-    std::shared_ptr<Model::Resource> consumed;
-    const int32_t price = reduced->GetInstantCash(inventory.Resource(), consumed, 0);
-    if (inventory.Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
-    inventory.PayGold(price, false, true);
-    if (consumed) inventory.DecreaseResource(*consumed);
-    user.Army().AddTroops(troopID, count);
-    user.Statistics().Train(*troop, count);
+    const auto troop = Model::InstantTraining(User(), troopID, count);
     Wire::Send(game.Net(), Routes::Training::InstantTraining, buildingKey, troopID, count);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
@@ -152,13 +102,7 @@ void TrainingController::InstantTraining(int32_t buildingKey, int32_t troopID, i
 }
 
 void TrainingController::ShortenTraining(int32_t buildingKey) {
-    auto& user = User();
-    const auto queue = RequireTraining(user, buildingKey);
-    const int32_t remaining = queue->GetRemainTime(user.Time());
-    const int32_t price = user.GetShortenCash(remaining, 0);
-    if (user.Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
-    user.Inventory().PayGold(price, false, true);
-    queue->Shorten(remaining);
+    Model::ShortenTraining(User(), buildingKey);
     Wire::Send(game.Net(), Routes::Training::ShortenTraining, buildingKey);
     SceneHelper::Content::UpdateResource();
     RemovePush(buildingKey);
@@ -169,34 +113,22 @@ void TrainingController::FinishTraining(int32_t buildingKey) {
 }
 
 void TrainingController::CompleteTraining(int32_t buildingKey) {
-    auto& user = User();
-    const auto queue = RequireTraining(user, buildingKey);
-    if (user.Time() < queue->EndTime()) Fail(ExceptionCode::TrainingFinishTimeInvalid);
-    const auto troop = Model::Troop::Get(queue->TargetID());
-    if (!troop) Fail(ExceptionCode::TroopInvalidID);
-    const int32_t troopID = queue->TargetID();
-    const int32_t count = queue->Count();
-    user.Army().AddTroops(troopID, count);
-    user.Statistics().Train(*troop, count);
-    user.Army().RemoveTraining(buildingKey);
+    const auto queue = Model::CompleteTraining(User(), buildingKey);
     Wire::Send(game.Net(), Routes::Training::CompleteTraining, buildingKey);
     SceneHelper::Content::UpdateProfile();
-    SceneHelper::Training::InsertTroopReviewDirection(buildingKey, troopID, count);
+    SceneHelper::Training::InsertTroopReviewDirection(buildingKey, queue->TargetID(), queue->Count());
     RemovePush(buildingKey);
 }
 
 void TrainingController::CancelTraining(int32_t buildingKey) {
-    auto& user = User();
-    const auto queue = RequireTraining(user, buildingKey);
-    user.Inventory().Refund(queue->Cost(), 0.5f);
-    user.Army().RemoveTraining(buildingKey);
+    Model::CancelTraining(User(), buildingKey);
     Wire::Send(game.Net(), Routes::Training::CancelTraining, buildingKey);
     SceneHelper::Content::UpdateResource();
     RemovePush(buildingKey);
 }
 
 void TrainingController::Retire(int32_t troopID, int32_t count) {
-    User().Army().RemoveTroops(troopID, count);
+    Model::RetireTroops(User(), troopID, count);
     Wire::Send(game.Net(), Routes::Training::Retire, troopID, count);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Training::UpdateTroopReviewDirection();

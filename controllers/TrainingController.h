@@ -3,7 +3,8 @@
 // The training controller: troops ordered in a training building (a timed job per building), trained at once
 // for gold, the job's shortening, finish, collection and cancel, and troops dismissed. The queue processors
 // of the city call the timed steps; the training screen calls the instant and dismiss actions. Every action
-// checks its rule, changes the player's model at once and sends without waiting for a reply.
+// checks its rule and changes the player's model at once by the model's step (model/user/CityJobSteps.h,
+// the one the server's copy takes too), then sends without waiting for a reply.
 
 #include <cstdint>
 #include <memory>
@@ -57,8 +58,6 @@ public:
 
 private:
     Model::User& User() const;
-    // The troop row and the golem capacity, for both the timed and the instant order.
-    std::shared_ptr<const Model::Troop> CheckOrder(int32_t troopID, int32_t count) const;
 
     GameController& game;
 };

@@ -2,8 +2,9 @@
 
 // The treatment controller: wounded troops healed in the clinic as one timed job, or at once for gold, the
 // job's shortening, finish and collection. The healing queue processor calls the timed steps; the clinic
-// screen calls the instant form. Every action checks its rule, changes the player's model at once and sends
-// without waiting for a reply.
+// screen calls the instant form. Every action checks its rule and changes the player's model at once by the
+// model's step (model/user/CityJobSteps.h, the one the server's copy takes too), then sends without waiting
+// for a reply; the healing's end is refused before its time.
 
 #include <cstdint>
 #include <memory>
@@ -43,11 +44,6 @@ public:
     void Complete();
 
 private:
-    // Every count lies between 1 and the wounded troops held.
-    void CheckWounded(const TroopMap& troops) const;
-    // Troops back home: the power they bring and the healed-troop statistic.
-    void Heal(int32_t troopID, int32_t count);
-
     GameController& game;
 };
 

@@ -4,6 +4,7 @@
 #include "controllers/Wire.h"
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
+#include "model/user/CityJobSteps.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserTroopFormationComponent.h"
@@ -15,9 +16,7 @@ Model::User& TroopFormationController::User() const {
 }
 
 void TroopFormationController::SetFormation(int32_t slot, std::shared_ptr<Model::TroopFormation> formation) {
-    if (slot < 1 || slot > Model::TroopFormation::MaxFormationCount)
-        throw SkarvoException(ExceptionCode::IncorrectFormationIdx);
-    User().Formation().SetFormation(slot, formation);
+    Model::KeepFormation(User(), slot, formation);
     Wire::Send(game.Net(), Routes::TroopFormation::SetFormation, slot, formation);
 }
 

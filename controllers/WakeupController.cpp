@@ -4,6 +4,7 @@
 #include "controllers/Wire.h"
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
+#include "model/user/CityJobSteps.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -16,20 +17,13 @@ Model::User& WakeupController::User() const {
 }
 
 void WakeupController::Start() {
-    auto& user = User();
     Wire::Send(game.Net(), Routes::Wakeup::Start);
-    user.City().StartWakeup();
+    Model::StartWakeup(User());
 }
 
 void WakeupController::Complete() {
-    auto& user = User();
-    const auto queue = user.City().WakeupQueue();
-    if (!queue) throw SkarvoException(ExceptionCode::TrainingQueueInvalid);
-    if (!queue->Finished(user.Time() + EarlyCompleteSeconds))
-        throw SkarvoException(ExceptionCode::TrainingFinishTimeInvalid);
+    Model::CompleteWakeup(User());
     Wire::Send(game.Net(), Routes::Wakeup::Complete);
-    user.Army().AddTroops(queue->TargetID(), queue->Count());
-    user.City().CompleteWakeup();
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

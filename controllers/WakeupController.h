@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The wake-up controller: the dragon's wake-up, a timed job of the city without a payment. The wake-up queue
-// processor calls both steps.
+// processor calls both steps; their rules are the model's (model/user/CityJobSteps.h), the ones the
+// server's copy takes too.
 
 namespace Tarnwick::Skarvo::Model {
 class User;
@@ -15,9 +16,6 @@ class GameController;
 
 class WakeupController {
 public:
-    // How long before its end the wake-up may be collected, in seconds.
-    static constexpr int32_t EarlyCompleteSeconds = 10;
-
     explicit WakeupController(GameController& game) : game(game) {}
     WakeupController(const WakeupController&) = delete;
     WakeupController& operator=(const WakeupController&) = delete;

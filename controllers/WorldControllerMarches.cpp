@@ -13,6 +13,7 @@
 #include "data/MagicValue.h"
 #include "model/alliance/Alliance.h"
 #include "model/common/SimpleQueue.h"
+#include "model/user/CityJobSteps.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -203,9 +204,7 @@ void WorldController::Leave(int64_t marchID, std::function<void()> action) {
 }
 
 void WorldController::SendBack(int64_t marchID) {
-    auto& army = User().Army();
-    if (!army.Reinforcements().ContainsKey(marchID)) throw SkarvoException(ExceptionCode::MarchInvalidID);
-    army.RemoveReinforcement(marchID);
+    Model::SendBackReinforcement(User(), marchID);
     Wire::Send(game.Net(), Routes::World::SendBack, marchID);
 }
 

@@ -251,6 +251,11 @@ TEST_F(CityJobControllerTest, RefusedActionsChangeNothingAndSendNothing) {
          "instant heal gold short"},
         {ExceptionCode::TreatmentInvalidQueue, {}, [&] { Treatment().Shorten(); }, "shorten no healing"},
         {ExceptionCode::TreatmentInvalidQueue, {}, [&] { Treatment().Complete(); }, "complete no healing"},
+        {ExceptionCode::TreatmentInvalidFinishTime,
+         [&] {
+             Treatment().Start(TroopMap{{Cavalry, 10}});
+         },
+         [&] { Treatment().Complete(); }, "complete a healing before its end"},
 
         {ExceptionCode::ResearchInvalidID, {}, [&] { study.Start(EconomyOne); }, "not the level held"},
         {ExceptionCode::ResearchInvalidID, {}, [&] { study.Instant(EconomyOne); }, "instant not held"},
@@ -535,8 +540,12 @@ TEST_F(CityJobControllerTest, WakeupSendsFirstAndMayBeCollectedTenSecondsEarly) 
     EXPECT_EQ(4010401, queue->TargetID());
     EXPECT_EQ(1, queue->Count());
     EXPECT_EQ(user->Time() + 3600, queue->EndTime());
+    // Started again while it runs, the wake-up goes on as it was.
+    Later(100);
+    wakeup.Start();
+    EXPECT_EQ(queue, user->City().WakeupQueue());
 
-    Later(3600 - 9);
+    Later(3600 - 100 - 9);
     const int32_t held = user->Army().GetTroopCount(4010401);
     front->Clear();
     wakeup.Complete();

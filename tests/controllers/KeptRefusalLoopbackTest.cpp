@@ -26,6 +26,7 @@
 #include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
+#include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -150,6 +151,13 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
         {R::Training::Retire.Name,
          [](NetController& n) { n.Send(R::Training::Retire.Name, int32_t{4010101}, int32_t{0}); },
          TroopInvalidCount},
+        // Dismissing more troops than held, or a troop none of is held, as the army's own check refuses it.
+        {R::Training::Retire.Name,
+         [](NetController& n) { n.Send(R::Training::Retire.Name, int32_t{4010101}, int32_t{1'000'000}); },
+         TroopInvalidCount, [](Model::User& user) { user.Army().AddTroops(4010101, 5); }},
+        {R::Training::Retire.Name,
+         [](NetController& n) { n.Send(R::Training::Retire.Name, int32_t{9999999}, int32_t{1}); },
+         TroopEmpty},
         // Healing more troops than lie wounded; a troop not known is told first, whatever its place.
         {R::Treatment::Start.Name, heal(R::Treatment::Start, {{Soldier, Many}}), TreatmentInvalidCount},
         {R::Treatment::Instant.Name, heal(R::Treatment::Instant, {{Soldier, Many}}), TreatmentInvalidCount},
@@ -174,6 +182,13 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
         {R::Treatment::Start.Name, bare(R::Treatment::Start), NetInvalidPacket},
         // A claim the server does not count done.
         {R::Quest::CompleteDaily.Name, key(R::Quest::CompleteDaily), QuestInvalidID},
+        // A formation kept past the player's slots.
+        {R::TroopFormation::SetFormation.Name,
+         [](NetController& n) {
+             n.Send(R::TroopFormation::SetFormation, int32_t{Model::TroopFormation::MaxFormationCount + 1},
+                    std::make_shared<Model::TroopFormation>());
+         },
+         IncorrectFormationIdx},
         // A reinforcement the player does not hold sent back.
         {R::World::SendBack.Name, [](NetController& n) { n.Send(R::World::SendBack.Name, int64_t{NoKey}); },
          MarchInvalidID},

@@ -4,7 +4,8 @@
 // server's copy of the player by the same rules: a training's start, instant form, gold finish, end and
 // cancel and a troop's retirement; a healing's start, instant form, gold finish and end; a research's start,
 // instant form, gold finish, end and cancel; the wake-up of the first troops and its end; a march formation
-// kept. A step the rules refuse changes nothing.
+// kept. Each step takes the model's rule, the one the client takes (model/user/CityJobSteps.h); a step the
+// rules refuse changes nothing.
 
 namespace Tarnwick::Skarvo::Tools {
 
