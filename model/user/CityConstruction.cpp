@@ -9,6 +9,7 @@
 #include "data/ModifierTrait.h"
 #include "data/Prerequisite.h"
 #include "data/Resource.h"
+#include "model/user/CityJobSteps.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
@@ -90,14 +91,8 @@ NextLevel CheckUpgrade(const User& user, int32_t buildingKey, bool instant) {
 // The instant price of a cost: its gold (1005 when short, before anything changes), then the resources the
 // player holds of it and its items.
 void PayInstant(User& user, const Cost& cost) {
-    auto& inventory = user.Inventory();
-    std::shared_ptr<Resource> consumed;
-    const int32_t price =
-        cost.GetInstantCash(inventory.Resource(), consumed, user.City().GetFreeConstructionSecond());
-    if (inventory.Gold() < price) Refuse(ExceptionCode::GeneralInsufficientCash);
-    inventory.PayGold(price, false, true);
-    if (consumed) inventory.DecreaseResource(*consumed);
-    if (cost.Items().Count() > 0) inventory.Consume(cost.Items());
+    PayInstantPrice(user, cost, user.City().GetFreeConstructionSecond());
+    if (cost.Items().Count() > 0) user.Inventory().Consume(cost.Items());
 }
 
 // A level reached by the building at the key, returned: the castle's level named by the constant ends the

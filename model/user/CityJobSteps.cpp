@@ -79,10 +79,10 @@ void BringHome(User& user, int32_t troopID, int32_t count) {
 
 } // namespace
 
-void PayInstantPrice(User& user, const Cost& cost) {
+void PayInstantPrice(User& user, const Cost& cost, int32_t freeSeconds) {
     auto& inventory = user.Inventory();
     std::shared_ptr<Resource> consumed;
-    const int32_t price = cost.GetInstantCash(inventory.Resource(), consumed, 0);
+    const int32_t price = cost.GetInstantCash(inventory.Resource(), consumed, freeSeconds);
     if (inventory.Gold() < price) Refuse(ExceptionCode::GeneralInsufficientCash);
     inventory.PayGold(price, false, true);
     if (consumed) inventory.DecreaseResource(*consumed);

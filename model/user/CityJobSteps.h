@@ -34,9 +34,9 @@ constexpr int32_t WakeupEarlySeconds = 10;
 
 // Payments.
 
-// Pays a cost's instant price (`Cost::GetInstantCash` with no free time): its gold, refused with
-// GeneralInsufficientCash when short (nothing changed), and the part of its resources held.
-void PayInstantPrice(User& user, const Cost& cost);
+// Pays a cost's instant price (`Cost::GetInstantCash`, less `freeSeconds` of its time): its gold, refused
+// with GeneralInsufficientCash when short (nothing changed), and the part of its resources held.
+void PayInstantPrice(User& user, const Cost& cost, int32_t freeSeconds = 0);
 // Finishes a job at once for `price` gold, refused with GeneralInsufficientCash when short.
 void PayShortenPrice(User& user, CityQueue& queue, int32_t price);
 
