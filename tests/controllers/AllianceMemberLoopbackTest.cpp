@@ -273,7 +273,7 @@ TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhi
 
 // The Master joins the second member's rally, which its host alone fills (or whose troops leave no room for
 // his): the server refuses with the rally's own code and the Master's client shows the rally's own popup,
-// not the alliance join's, nor the error that restarts it; no march is kept on either side.
+// not the alliance join's, nor the error that restarts it; no march is kept, nor an id taken, on either side.
 TEST_F(AllianceMemberLoopbackTest, AJoinOfAFullRallyShowsTheRallysOwnRefusal) {
     ASSERT_NO_FATAL_FAILURE(SecondJoins());
     static constexpr int32_t Infantry = 4010101;
@@ -323,6 +323,8 @@ TEST_F(AllianceMemberLoopbackTest, AJoinOfAFullRallyShowsTheRallysOwnRefusal) {
         EXPECT_EQ(popups, std::vector<std::string>{"ExceptionError"});
         EXPECT_EQ(hub->CurrentUser()->World().Marches().Count(), 0);
         EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
+        EXPECT_EQ(serverPlayer->ClientObjectID(), hub->CurrentUser()->ClientObjectID())
+            << "the refused join took an id";
 
         // The host calls it off for the next case.
         Client::Controller::Wire::Send(*other->net, Routes::World::DisbandRally, rallyID);

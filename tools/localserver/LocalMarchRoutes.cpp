@@ -244,7 +244,7 @@ public:
             }
             // A rally's march is set up, checked and paid for by the player's own rules, with his
             // alliance's rates and limits, as his client sets it up.
-            const int32_t torches = gate ? Model::World::WarRally::TorchCost(tile->FamilyID()) : 0;
+            const int32_t torches = Model::World::WarRally::TorchCost(tile->FamilyID());
             try {
                 Tick(player);
                 player.World().CheckMarch(parameter);
