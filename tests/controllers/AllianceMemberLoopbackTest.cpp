@@ -1,8 +1,9 @@
 // The alliance's members and gifts against the local server over loopback: the logged-in player founds an
 // alliance that a second player (a bare connection front) joins; grades, grade names, the hand-over, the
 // expulsion and the settings change on the server and reach the other member, and a gift opens into both
-// sides' inventories. A player without an alliance joins one by its invitation mail, and is refused an open
-// one's join while a march of his is out.
+// sides' inventories. The members' marches and rallies are set up with the alliance's speed-up and rally
+// room, and paid for, alike on both copies. A player without an alliance joins one by its invitation mail,
+// and is refused an open one's join while a march of his is out.
 
 #include <gtest/gtest.h>
 
