@@ -197,9 +197,6 @@ private:
     void Toast(Model::ToastTrait kind, const std::string& target = std::string());
     std::shared_ptr<Model::Alliance> RequireAlliance() const;
     void RequireObelisk() const;
-    // The torches a rally on this target costs; 0 when the target is no hell gate with a row.
-    static int32_t TorchCost(int32_t tileFamilyID);
-    void RemoveRunningShield();
 
     GameController& game;
     std::unique_ptr<Model::World::WorldMap> map;

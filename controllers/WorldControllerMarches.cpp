@@ -12,6 +12,7 @@
 #include "data/DungeonMonster.h"
 #include "data/MagicValue.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMarchRates.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/CityJobSteps.h"
 #include "model/user/User.h"
@@ -46,11 +47,6 @@ std::string TileFamilyName(int32_t id) {
 std::string OtherPartyName(const March& march) {
     return march.UserAppearance() ? march.UserAppearance()->Name().value_or(std::string()) : std::string();
 }
-// The alliance's share of a march modifier: the total of that trait in its status.
-Model::World::March::AllianceStatus AllianceRates(const std::shared_ptr<Model::Alliance>& alliance) {
-    if (!alliance) return {};
-    return [alliance](Model::ModifierTrait trait) { return alliance->Status()[trait]; };
-}
 } // namespace
 
 // ---- Marches ----
@@ -65,8 +61,8 @@ void WorldController::BeginMarch(Coordinate destination,
         request, [this, destination, parameter, callback = Wire::Caller(request, callback)](
                      std::shared_ptr<Model::World::MarchResultParameter> result) {
             auto& user = User();
-            const auto prepared =
-                user.World().PrepareMarch(AllianceRates(game.CurrentAlliance()), destination, *parameter);
+            const auto prepared = user.World().PrepareMarch(
+                Model::AllianceRates(game.CurrentAlliance().get()), destination, *parameter);
             if (!result || !result->March) return;
             const auto march = result->March;
             // The server's march stands for the one prepared here; numbered otherwise, the prepared record
@@ -307,18 +303,6 @@ void WorldController::RequireObelisk() const {
         throw SkarvoException(ExceptionCode::AllianceRallyNoObelisk);
 }
 
-int32_t WorldController::TorchCost(int32_t tileFamilyID) {
-    const auto family = Model::TileFamily::Get(tileFamilyID);
-    if (!family || family->Trait() != Model::TileTrait::HellGate) return 0;
-    const auto gate = Model::HellGate::Get(family->HellGateID());
-    return gate ? gate->TicketCount() : 0;
-}
-
-void WorldController::RemoveRunningShield() {
-    auto& user = User();
-    if (user.Now() < user.Buff().GetShieldTime()) user.Buff().RemoveShield();
-}
-
 void WorldController::DeclareRally(Coordinate destination,
                                    std::shared_ptr<Model::World::MarchParameter> parameter,
                                    int32_t timeLimitIndex) {
@@ -335,27 +319,19 @@ void WorldController::DeclareRally(Coordinate destination,
     // The torches of a hell gate are checked before the server is asked, so an accepted rally is never
     // refused here afterwards; they are taken once the server has accepted.
     const auto* target = map->operator[](destination).get();
-    const int32_t cost = target ? TorchCost(target->FamilyID()) : 0;
-    if (cost > 0 && user.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Torch) < cost)
-        throw SkarvoException(ExceptionCode::AllianceRallyInsufficientTorch);
+    user.World().CheckRallyTorches(target ? Model::World::WarRally::TorchCost(target->FamilyID()) : 0);
     auto request =
         Wire::Request(game.Net(), Routes::World::DeclareRally, destination, parameter, timeLimitIndex);
-    Wire::OnComplete<MarchPtr>(
-        request, [this, alliance, destination, parameter, recruitment](MarchPtr answer) {
-            auto& user = User();
-            user.World().PrepareRally(AllianceRates(alliance), destination, *parameter, recruitment);
-            if (!answer) return;
-            user.World().UpdateMarch(answer);
-            const int32_t torches = answer->Rally() ? TorchCost(answer->Rally()->TargetTileID()) : 0;
-            if (torches > 0) {
-                if (user.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Torch) < torches)
-                    throw SkarvoException(ExceptionCode::AllianceRallyInsufficientTorch);
-                user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, -torches);
-            } else {
-                RemoveRunningShield();
-            }
-            SceneHelper::March::UpdateMarch(answer->ID());
-        });
+    Wire::OnComplete<MarchPtr>(request, [this, alliance, destination, parameter,
+                                         recruitment](MarchPtr answer) {
+        auto& user = User();
+        user.World().PrepareRally(Model::AllianceRates(alliance.get()), destination, *parameter, recruitment);
+        if (!answer) return;
+        user.World().UpdateMarch(answer);
+        user.World().SpendOnRally(
+            answer->Rally() ? Model::World::WarRally::TorchCost(answer->Rally()->TargetTileID()) : 0);
+        SceneHelper::March::UpdateMarch(answer->ID());
+    });
 }
 
 void WorldController::JoinRally(int64_t rallyMarchID,
@@ -371,39 +347,28 @@ void WorldController::JoinRally(int64_t rallyMarchID,
         throw SkarvoException(ExceptionCode::AllianceRallyInvalidID);
     if (rally->Participants().ContainsKey(user.ID()))
         throw SkarvoException(ExceptionCode::AllianceRallyAlreadyJoin);
-    const int32_t torches = TorchCost(rally->TargetTileID());
-    if (torches > 0 && user.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Torch) < torches)
-        throw SkarvoException(ExceptionCode::AllianceRallyInsufficientTorch);
+    const int32_t torches = Model::World::WarRally::TorchCost(rally->TargetTileID());
+    user.World().CheckRallyTorches(torches);
     // The march check runs before anything is spent, so a refused march costs no torch and no shield.
     user.World().CheckMarch(*parameter);
     // Spent ahead of the answer; a join the server refuses gives the torches or the shield back, so the
-    // player's copy stays the server's, which spends them only on a join it keeps.
-    std::vector<std::pair<Model::ModifierTrait, std::shared_ptr<Model::SimpleQueue>>> shields;
-    if (torches > 0) {
-        user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, -torches);
-    } else if (user.Now() < user.Buff().GetShieldTime()) {
-        for (const auto trait :
-             {Model::ModifierTrait::BeginnerProtectCity, Model::ModifierTrait::ProtectCity})
-            if (auto queue = user.Buff().Item(trait)) shields.emplace_back(trait, std::move(queue));
-        user.Buff().RemoveShield();
-    }
+    // player's copy stays the server's, which spends them by the same rule only on a join it keeps.
+    const auto spent = user.World().SpendOnRally(torches);
     const Coordinate hostCity = rally->Origin();
     auto request = Wire::Request(game.Net(), Routes::World::JoinRally, rallyMarchID, parameter);
-    request->AddExceptionOccur([this, torches, shields, spender = std::weak_ptr(game.CurrentUser())](
+    request->AddExceptionOccur([this, spent, spender = std::weak_ptr(game.CurrentUser())](
                                    Model::Net::NetRequest&, const SkarvoException& error) {
         // Given back to the player who spent them, unless another login has replaced him since.
         const auto player = spender.lock();
         if (player && player == game.CurrentUser()) {
-            if (torches > 0) player->Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, torches);
-            for (const auto& [trait, queue] : shields)
-                player->Buff().AddCityBuff(trait, queue);
+            player->World().GiveBack(spent);
             SceneHelper::Content::UpdateResource();
         }
         game.ProcessServerException(error.Code());
     });
     Wire::OnComplete<MarchPtr>(request, [this, alliance, hostCity, parameter](MarchPtr answer) {
         auto& user = User();
-        user.World().PrepareMarch(AllianceRates(alliance), hostCity, *parameter);
+        user.World().PrepareMarch(Model::AllianceRates(alliance.get()), hostCity, *parameter);
         if (!answer) return;
         user.World().UpdateMarch(answer);
         SceneHelper::March::UpdateMarch(answer->ID());

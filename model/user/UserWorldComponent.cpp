@@ -12,6 +12,7 @@
 #include "data/DivinePowerSkillTrait.h"
 #include "data/InvalidDataException.h"
 #include "data/Item.h"
+#include "data/ItemCurrencyTrait.h"
 #include "data/ItemTrait.h"
 #include "data/MagicValue.h"
 #include "data/Monster.h"
@@ -19,6 +20,7 @@
 #include "data/SkillCategory.h"
 #include "data/TileFamily.h"
 #include "data/Troop.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
@@ -298,6 +300,33 @@ std::shared_ptr<World::March> UserWorldComponent::PrepareMarch(const March::Alli
 
 void UserWorldComponent::DropShieldForMarch(MarchTrait trait) {
     if (trait == MarchTrait::AttackUser || trait == MarchTrait::ScoutUser) GetUser().Buff().RemoveShield();
+}
+
+void UserWorldComponent::CheckRallyTorches(int32_t torches) const {
+    if (torches > 0 && GetUser().Inventory().GetSubCurrency(ItemCurrencyTrait::Torch) < torches)
+        Fail(ExceptionCode::AllianceRallyInsufficientTorch);
+}
+
+UserWorldComponent::RallySpending UserWorldComponent::SpendOnRally(int32_t torches) {
+    auto& user = GetUser();
+    RallySpending spent;
+    if (torches > 0) {
+        CheckRallyTorches(torches);
+        user.Inventory().AddSubCurrency(ItemCurrencyTrait::Torch, -torches);
+        spent.torches = torches;
+    } else if (user.Buff().HasCityProtection()) {
+        for (const auto trait : {ModifierTrait::BeginnerProtectCity, ModifierTrait::ProtectCity})
+            if (auto queue = user.Buff().Item(trait)) spent.shields.emplace_back(trait, std::move(queue));
+        user.Buff().RemoveShield();
+    }
+    return spent;
+}
+
+void UserWorldComponent::GiveBack(const RallySpending& spent) {
+    auto& user = GetUser();
+    if (spent.torches > 0) user.Inventory().AddSubCurrency(ItemCurrencyTrait::Torch, spent.torches);
+    for (const auto& [trait, queue] : spent.shields)
+        user.Buff().AddCityBuff(trait, queue);
 }
 
 std::shared_ptr<World::March> UserWorldComponent::PrepareRally(const March::AllianceStatus& alliance,

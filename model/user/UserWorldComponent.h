@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/ReadOnlyList.h"
 #include "core/ReadOnlySortedDictionary.h"
 #include "core/SortedDictionary.h"
 #include "core/TimeSpan.h"
+#include "data/ModifierTrait.h"
 #include "model/user/GatheringReport.h"
 #include "model/user/UserComponent.h"
 #include "model/world/Coordinate.h"
@@ -15,6 +18,9 @@
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchTrait.h"
 
+namespace Tarnwick::Skarvo::Model {
+class SimpleQueue;
+}
 namespace Tarnwick::Skarvo::Model::World {
 class BattleResult;
 }
@@ -95,6 +101,20 @@ public:
     // After the server accepted a march on a player (AttackUser or ScoutUser): the player's own shield ends.
     // Other kinds leave it.
     void DropShieldForMarch(World::MarchTrait trait);
+    // What a rally's march took from the player: the torches, or the queues of the shield it ended.
+    struct RallySpending {
+        int32_t torches = 0;
+        std::vector<std::pair<ModifierTrait, std::shared_ptr<SimpleQueue>>> shields;
+    };
+    // A rally's march (the host's or a member's) on a target costing `torches` (World::WarRally::TorchCost):
+    // refused with AllianceRallyInsufficientTorch (4105) when the player holds fewer. Changes nothing.
+    void CheckRallyTorches(int32_t torches) const;
+    // The cost of a rally's march, once it goes: the torches when the target asks for some (checked first,
+    // nothing spent on a refusal), else the player's shield when it still runs (one already ended is left
+    // alone). Returns what it took.
+    RallySpending SpendOnRally(int32_t torches);
+    // Gives back what SpendOnRally took: a march the server did not keep.
+    void GiveBack(const RallySpending& spent);
     // A rally host's march (AttackUser or AttackHellGate only, else 3003); a rally costs no stamina.
     std::shared_ptr<World::March> PrepareRally(const World::March::AllianceStatus& alliance,
                                                World::Coordinate destination,

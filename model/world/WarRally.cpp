@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "core/StandardExceptions.h"
+#include "data/HellGate.h"
 #include "data/MagicValue.h"
+#include "data/TileFamily.h"
 #include "model/world/March.h"
 #include "model/world/Tile.h"
 
@@ -42,6 +44,13 @@ WarRally::WarRally(const MarchOwner& user, const std::shared_ptr<March>& hostMar
     targetUserName = settler && settler->Name() ? *settler->Name() : std::string();
     marches = std::make_shared<MarchMap>();
     marches->Set(HostUserID(), hostMarch);
+}
+
+int32_t WarRally::TorchCost(int32_t tileFamilyID) {
+    const auto family = TileFamily::Get(tileFamilyID);
+    if (!family || family->Trait() != TileTrait::HellGate) return 0;
+    const auto gate = HellGate::Get(family->HellGateID());
+    return gate ? gate->TicketCount() : 0;
 }
 
 int32_t WarRally::HostUserID() const {

@@ -39,6 +39,9 @@ public:
     // The four recruitment times a declaration chooses from by index 0 .. 3, read once from
     // "magic.InitValue.RallyPreparation1" .. "4" (whole seconds).
     static const std::array<TimeSpan, 4>& RecruitmentDuration();
+    // The torches each march of a rally on that tile family costs its player: a hell gate's ticket count
+    // (the gate's row), else none.
+    static int32_t TorchCost(int32_t tileFamilyID);
 
     // For the codec: no participants, no march map.
     WarRally() : participants(std::make_shared<ParticipantMap>()) {}

@@ -1,8 +1,9 @@
 // The alliance's members and gifts against the local server over loopback: the logged-in player founds an
 // alliance that a second player (a bare connection front) joins; grades, grade names, the hand-over, the
 // expulsion and the settings change on the server and reach the other member, and a gift opens into both
-// sides' inventories. A player without an alliance joins one by its invitation mail, and is refused an open
-// one's join while a march of his is out.
+// sides' inventories. The members' marches and rallies are set up with the alliance's speed-up and rally
+// room, and paid for, alike on both copies. A player without an alliance joins one by its invitation mail,
+// and is refused an open one's join while a march of his is out.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceMarchRates.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceMemberGradeParameter.h"
@@ -34,6 +36,7 @@
 #include "model/alliance/AllianceMembersParameter.h"
 #include "model/alliance/AlliancePreferenceData.h"
 #include "model/alliance/AlliancePreferencesParameter.h"
+#include "model/alliance/AllianceStatusComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/SimpleQueue.h"
 #include "model/records/LoginParameter.h"
@@ -271,7 +274,7 @@ TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhi
 
 // The Master joins the second member's rally, which its host alone fills (or whose troops leave no room for
 // his): the server refuses with the rally's own code and the Master's client shows the rally's own popup,
-// not the alliance join's, nor the error that restarts it; no march is kept on either side.
+// not the alliance join's, nor the error that restarts it; no march is kept, nor an id taken, on either side.
 TEST_F(AllianceMemberLoopbackTest, AJoinOfAFullRallyShowsTheRallysOwnRefusal) {
     ASSERT_NO_FATAL_FAILURE(SecondJoins());
     static constexpr int32_t Infantry = 4010101;
@@ -321,6 +324,8 @@ TEST_F(AllianceMemberLoopbackTest, AJoinOfAFullRallyShowsTheRallysOwnRefusal) {
         EXPECT_EQ(popups, std::vector<std::string>{"ExceptionError"});
         EXPECT_EQ(hub->CurrentUser()->World().Marches().Count(), 0);
         EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
+        EXPECT_EQ(serverPlayer->ClientObjectID(), hub->CurrentUser()->ClientObjectID())
+            << "the refused join took an id";
 
         // The host calls it off for the next case.
         Client::Controller::Wire::Send(*other->net, Routes::World::DisbandRally, rallyID);
@@ -328,6 +333,101 @@ TEST_F(AllianceMemberLoopbackTest, AJoinOfAFullRallyShowsTheRallysOwnRefusal) {
         ASSERT_TRUE(RunBoth([&] { return second->World().Marches().Count() == 0; }))
             << "the host's march is still out";
     }
+}
+
+// The alliance's march speed-up (as a throne post gives it) and its rally room count in the set-up of its
+// members' marches on the server as on the client: the player's march, his rally's host march and a
+// member's join go at the speed the player's own rates and his alliance's give, and end when the client's
+// model says; the rally's troop room is the alliance's, so that a member joins with the troops the
+// composer lets him take.
+TEST_F(AllianceMemberLoopbackTest, TheAlliancesMarchSpeedAndRallyRoomSetUpEveryMarchAlikeOnBothCopies) {
+    ASSERT_NO_FATAL_FAILURE(SecondJoins());
+    using Model::ModifierTrait;
+    using Model::World::March;
+    using Model::World::MarchParameter;
+    using Model::World::MarchTrait;
+    static constexpr int32_t Infantry = 4010101;
+    constexpr int32_t PostSource = 6600699, SpeedUp = 500, AllianceRoom = 1000, OwnRoom = 100;
+    Model::User& client = *hub->CurrentUser();
+    const auto second = server->Player(other->userID);
+    ASSERT_TRUE(second);
+    for (Model::User* side : {&client, serverPlayer.get(), second.get()}) {
+        side->Army().AddTroops(Infantry, 500);
+        side->Status().UpdateValue(ModifierTrait::MaxRallyLordsValue, 1, 5);
+        side->Status().UpdateValue(ModifierTrait::MaxRallyTroopValue, 1, OwnRoom);
+    }
+    auto buff = [&](Model::Alliance& alliance) {
+        alliance.Status().UpdateValue(ModifierTrait::SpeedupMarchRate, PostSource, SpeedUp);
+        alliance.Status().UpdateValue(ModifierTrait::MaxRallyTroopValue, PostSource, AllianceRoom);
+    };
+    buff(Mine());
+    server->WithAllianceOf(client.ID(), [&](Model::Alliance* alliance) {
+        ASSERT_NE(alliance, nullptr);
+        buff(*alliance);
+    });
+    auto parameter = [](MarchTrait trait, int32_t count) {
+        auto troops = std::make_shared<MarchParameter::TroopMap>();
+        troops->Set(Infantry, count);
+        return std::make_shared<MarchParameter>(trait, troops, nullptr);
+    };
+    // The march as the owner's model sets it up with the alliance: its speed and its time on the way.
+    auto expectSetUp = [&](const Model::User& owner, const March& made, const MarchParameter& asked) {
+        const float speed = March::CalculateMarchSpeed(owner, Model::AllianceRates(&Mine()), asked.Trait(),
+                                                       &*asked.troops, &asked);
+        ASSERT_GT(speed, March::CalculateMarchSpeed(owner, {}, asked.Trait(), &*asked.troops, &asked))
+            << "the alliance's speed-up takes no part";
+        EXPECT_FLOAT_EQ(made.Speed(), speed);
+        if (made.Status() == Model::World::MarchStatus::Marching)
+            EXPECT_EQ(made.EndTime() - made.UpdateTime(),
+                      March::CalculateMarchTime(made.Origin(), made.Destination(), speed));
+    };
+    auto same = [](const March& mine, const March& kept) {
+        EXPECT_FLOAT_EQ(mine.Speed(), kept.Speed());
+        EXPECT_EQ(mine.EndTime(), kept.EndTime());
+        EXPECT_EQ(mine.OriginalEndTime(), kept.OriginalEndTime());
+    };
+    const auto target = Tools::LocalWorldAreas::NeighbourLocation(client.World().CityLocation());
+
+    // His own march.
+    const auto attack = parameter(MarchTrait::AttackUser, 50);
+    int64_t marchID = 0;
+    hub->World().BeginMarch(target, attack, [&](std::shared_ptr<March> march) { marchID = march->ID(); });
+    ASSERT_TRUE(RunBoth([&] { return marchID != 0; })) << ::testing::PrintToString(popups);
+    const auto kept = serverPlayer->World().GetMarch(marchID);
+    ASSERT_TRUE(kept);
+    expectSetUp(client, *kept, *attack);
+    same(*client.World().GetMarch(marchID), *kept);
+    // Home at once on both copies: he has room for one march.
+    client.World().ReturnMarch(marchID);
+    serverPlayer->World().ReturnMarch(marchID);
+
+    // His rally: the host's march, and the rally's room on both copies of the alliance.
+    const auto host = parameter(MarchTrait::AttackUser, 50);
+    hub->World().DeclareRally(target, host, 3);
+    ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; }))
+        << ::testing::PrintToString(popups);
+    const int64_t rallyID = Mine().World().CurrentRallies().begin()->first;
+    const auto hosting = serverPlayer->World().GetMarch(rallyID);
+    ASSERT_TRUE(hosting && client.World().GetMarch(rallyID));
+    expectSetUp(client, *hosting, *host);
+    same(*client.World().GetMarch(rallyID), *hosting);
+    const int32_t room = Mine().Status().GetFinalValue(ModifierTrait::MaxRallyTroopValue, OwnRoom);
+    ASSERT_GT(room, OwnRoom);
+    EXPECT_EQ(Mine().World().CurrentRallies()[rallyID]->MaxTroopCount(), room);
+    server->WithAllianceOf(client.ID(), [&](Model::Alliance* alliance) {
+        ASSERT_TRUE(alliance && alliance->World().CurrentRallies().ContainsKey(rallyID));
+        EXPECT_EQ(alliance->World().CurrentRallies()[rallyID]->MaxTroopCount(), room);
+    });
+
+    // A member joins with more troops than the host's own room leaves, within the alliance's.
+    const auto joining = parameter(MarchTrait::JoinRally, OwnRoom);
+    std::optional<bool> joined;
+    OnComplete<std::shared_ptr<March>>(Request(*other->net, Routes::World::JoinRally, rallyID, joining),
+                                       [&](std::shared_ptr<March> march) { joined = march != nullptr; });
+    ASSERT_TRUE(RunBoth([&] { return joined.has_value() || !other->errors.empty(); }));
+    ASSERT_TRUE(joined.value_or(false)) << ::testing::PrintToString(other->errors);
+    ASSERT_EQ(second->World().Marches().Count(), 1);
+    expectSetUp(*second, *second->World().Marches().begin()->second, *joining);
 }
 
 // A rally's march costs the player a hell gate's torches, or on a castle his running shield: the client

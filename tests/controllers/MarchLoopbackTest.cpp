@@ -5,12 +5,14 @@
 // the castle it goes to.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #include "controllers/ItemController.h"
 #include "controllers/MailController.h"
 #include "controllers/WorldController.h"
+#include "core/TimeHelper.h"
 #include "data/TileFamily.h"
 #include "model/common/SimpleQueue.h"
 #include "model/records/BattleReport.h"
@@ -76,15 +78,47 @@ TEST_F(MarchLoopbackTest, AMarchIsSentOnBothSidesAndSpedUp) {
     }));
 }
 
-TEST_F(MarchLoopbackTest, AMarchTheRulesRefuseIsAnsweredWithItsCode) {
-    // More troops than the server's player has at home: refused there, nothing sent back.
-    serverPlayer->Army().RemoveTroops(Infantry, 100);
-    bool answered = false;
+// A march the server's copy refuses, by the march check (troops it lacks) or by the set-up (a hunt without
+// the stamina), is answered with its code, is kept on neither copy and takes no id on either: the next
+// march has the same id on both.
+TEST_F(MarchLoopbackTest, AMarchTheRulesRefuseIsAnsweredWithItsCodeAndTakesNoId) {
+    auto& client = *hub->CurrentUser();
+    struct Case {
+        const char* what;
+        std::function<void()> refuse, restore;
+    };
+    const Case cases[] = {
+        {"troops the server's copy lacks", [&] { serverPlayer->Army().RemoveTroops(Infantry, 100); },
+         [&] { serverPlayer->Army().AddTroops(Infantry, 100); }},
+        {"a hunt without the stamina",
+         [&] {
+             serverPlayer->General().SetLastUpdatedStamina(0);
+             serverPlayer->General().SetStaminaUpdateTime(TimeHelper::UtcNow());
+         },
+         [&] { serverPlayer->General().SetLastUpdatedStamina(client.General().CurrentStamina()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.refuse();
+        errors = 0;
+        bool answered = false;
+        hub->World().BeginMarch(Model::World::Coordinate(110, 100), Attack(40),
+                                [&](std::shared_ptr<Model::World::March>) { answered = true; });
+        EXPECT_TRUE(RunUntil([&] { return errors > 0; }));
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
+        EXPECT_EQ(client.World().Marches().Count(), 0);
+        EXPECT_EQ(serverPlayer->ClientObjectID(), client.ClientObjectID()) << "a refused march took an id";
+        c.restore();
+    }
+    std::shared_ptr<Model::World::March> sent;
     hub->World().BeginMarch(Model::World::Coordinate(110, 100), Attack(40),
-                            [&](std::shared_ptr<Model::World::March>) { answered = true; });
-    EXPECT_TRUE(RunUntil([&] { return errors > 0; }));
-    EXPECT_FALSE(answered);
-    EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
+                            [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+    EXPECT_EQ(client.World().Marches().Count(), 1)
+        << "the client's prepared march stands beside the server's";
+    EXPECT_NE(serverPlayer->World().GetMarch(sent->ID()), nullptr);
+    EXPECT_EQ(serverPlayer->ClientObjectID(), client.ClientObjectID());
 }
 
 // The sample farm of the castle's area: the march arrives (sped up), stays gathering, is called back with

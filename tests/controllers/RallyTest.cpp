@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <functional>
 #include <vector>
 
 #include "controllers/WorldController.h"
@@ -11,6 +13,8 @@
 #include "data/VipLevelData.h"
 #include "data/VipModifier.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMarchRates.h"
+#include "model/alliance/AllianceStatusComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/UserArmyComponent.h"
@@ -112,6 +116,51 @@ protected:
     std::shared_ptr<Model::User> user;
     std::shared_ptr<Model::Alliance> alliance;
 };
+
+// The client prepares a march, a rally's host march and a join with his alliance's speed-up, as the server
+// does: an answer that carries no march of its own leaves the prepared one at the alliance's speed.
+TEST_F(RallyTest, TheClientPreparesEveryMarchWithItsAlliancesSpeedUp) {
+    alliance->Status().UpdateValue(Model::ModifierTrait::SpeedupMarchRate, 1, 500);
+    const Coordinate castle(30, 30);
+    auto troops = [](MarchTrait trait) {
+        auto map = std::make_shared<MarchParameter::TroopMap>();
+        map->Set(InfantryT1, 20);
+        return std::make_shared<MarchParameter>(trait, map, std::make_shared<MarchParameter::HeroIdList>());
+    };
+    Rally(0, 60);
+    struct Case {
+        const char* what;
+        MarchTrait trait;
+        std::function<void(const std::shared_ptr<MarchParameter>&)> send;
+        std::any answer;
+    };
+    const Case cases[] = {
+        {"a march", MarchTrait::AttackUser,
+         [&](const auto& parameter) { World().BeginMarch(castle, parameter, nullptr); },
+         std::make_shared<Model::World::MarchResultParameter>(nullptr, 0)},
+        {"a rally's host march", MarchTrait::AttackUser,
+         [&](const auto& parameter) { World().DeclareRally(castle, parameter, 1); },
+         std::shared_ptr<Model::World::March>()},
+        {"a join", MarchTrait::JoinRally,
+         [&](const auto& parameter) { World().JoinRally(RallyID, parameter); },
+         std::shared_ptr<Model::World::March>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto parameter = troops(c.trait);
+        c.send(parameter);
+        front->Reply(front->Last(), c.answer);
+        Frame();
+        ASSERT_EQ(user->World().Marches().Count(), 1);
+        const auto prepared = user->World().Marches().begin()->second;
+        const float speed = Model::World::March::CalculateMarchSpeed(
+            *user, Model::AllianceRates(alliance.get()), c.trait, &*parameter->troops, &*parameter);
+        EXPECT_GT(speed, Model::World::March::CalculateMarchSpeed(*user, {}, c.trait, &*parameter->troops,
+                                                                  &*parameter));
+        EXPECT_FLOAT_EQ(prepared->Speed(), speed);
+        user->World().ReturnMarch(prepared->ID());
+    }
+}
 
 TEST_F(RallyTest, JoiningIsRefusedFromTheDepartureOn) {
     Rally(0, 0);

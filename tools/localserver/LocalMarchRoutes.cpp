@@ -13,15 +13,14 @@
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "data/BuildingTrait.h"
-#include "data/HellGate.h"
 #include "data/Item.h"
-#include "data/ItemCurrencyTrait.h"
 #include "data/ModifierTrait.h"
 #include "data/PlantationTraitExtension.h"
 #include "data/TileFamily.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceBattleLog.h"
 #include "model/alliance/AllianceMarchInfo.h"
+#include "model/alliance/AllianceMarchRates.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
@@ -33,7 +32,6 @@
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
-#include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -82,11 +80,6 @@ void Tick(Model::User& player) {
     if (player.Now() < now) player.SetNow(now);
 }
 
-// Alliance rates are the client's: the local player stands alone.
-int32_t NoAlliance(Model::ModifierTrait) {
-    return 0;
-}
-
 // The tile of the sample world at `at`, as the player's joined area shows it, the ally beside his castle of
 // the alliance `allyAlliance` that holds her; null for an empty tile.
 std::shared_ptr<Model::World::Tile> SampleTileAt(const Model::User& player, Model::World::Coordinate at,
@@ -101,26 +94,6 @@ std::shared_ptr<Model::World::Tile> SampleTileAt(const Model::User& player, Mode
     for (const auto& tile : *history->Whole())
         if (tile && tile->Coordinate() == at) return tile;
     return nullptr;
-}
-
-// The torches a rally on the tile family costs each of its marches: a hell gate's ticket count, else none.
-int32_t TorchCost(int32_t tileFamilyID) {
-    const auto family = Model::TileFamily::Get(tileFamilyID);
-    if (!family || family->Trait() != Model::TileTrait::HellGate) return 0;
-    const auto gate = Model::HellGate::Get(family->HellGateID());
-    return gate ? gate->TicketCount() : 0;
-}
-
-// What a rally's march costs the player once it is taken, as his client spends it: a hell gate's torches,
-// or on a city his running shield. Refused (nothing spent) when he lacks the torches.
-bool HasTorches(const Model::User& player, int32_t torches) {
-    return player.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Torch) >= torches;
-}
-void SpendOnRally(Model::User& player, int32_t torches) {
-    if (torches > 0)
-        player.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, -torches);
-    else if (player.Now() < player.Buff().GetShieldTime())
-        player.Buff().RemoveShield();
 }
 
 // The sample world's sites yield at this many times their families' hourly speed (an hour's yield in ten
@@ -211,6 +184,36 @@ public:
                             session, std::string(Notices::World::UpdateWorldMarch.Name), {Body(appearance)});
     }
 
+    // A march the model's rules allow, set up with the player's alliance's rates as his client sets it up:
+    // made on the server's copy of the player, answered with it. A refused march changes nothing.
+    ServerReply Begin(Model::User& player, Model::World::Coordinate destination,
+                      const Model::World::MarchParameter& parameter) {
+        const int32_t allyAlliance = AllyAlliance();
+        ServerReply reply = Refused(ExceptionCode::MarchInvalidID);
+        MarchPtr march;
+        const auto begin = [&](const Model::Alliance* alliance) {
+            try {
+                Tick(player);
+                player.World().CheckMarch(parameter);
+                march = player.World().PrepareMarch(Model::AllianceRates(alliance), destination, parameter);
+            } catch (const SkarvoException& refused) {
+                reply = ServerReply::Error(static_cast<int32_t>(refused.Code()));
+            }
+        };
+        if (alliances)
+            alliances(player.ID(), begin);
+        else
+            begin(nullptr);
+        if (!march) return reply;
+        // Kept here as the client keeps it once answered: an attack or a scout ends his own shield.
+        player.World().DropShieldForMarch(march->Trait());
+        // A march on a castle carries the look of the castle's lord: the client names him by it.
+        if (const auto tile = SampleTileAt(player, destination, allyAlliance); tile && tile->UserCity())
+            march->SetUserAppearance(tile->UserCity()->UserAppearance());
+        Follow(player.ID(), march->ID());
+        return ServerReply::Value(Body(std::make_shared<Model::World::MarchResultParameter>(march, 0)));
+    }
+
     // ---- Rallies ----
 
     // Declares the player's rally on the tile at `destination`: the host's march waits at home for the
@@ -239,27 +242,26 @@ public:
                 reply = Refused(ExceptionCode::MarchInvalidTrait);
                 return;
             }
-            const int32_t torches = gate ? TorchCost(tile->FamilyID()) : 0;
+            // A rally's march is set up, checked and paid for by the player's own rules, with his
+            // alliance's rates and limits, as his client sets it up.
+            const int32_t torches = Model::World::WarRally::TorchCost(tile->FamilyID());
             try {
                 Tick(player);
                 player.World().CheckMarch(parameter);
-                if (!HasTorches(player, torches)) {
-                    reply = Refused(ExceptionCode::AllianceRallyInsufficientTorch);
-                    return;
-                }
-                MarchPtr march = player.World().PrepareRally(NoAlliance, destination, parameter, recruitment);
+                player.World().CheckRallyTorches(torches);
+                MarchPtr march = player.World().PrepareRally(Model::AllianceRates(alliance), destination,
+                                                             parameter, recruitment);
                 std::shared_ptr<Model::World::WarRally> rally;
                 std::shared_ptr<Model::AllianceMarchInfo> info;
                 AsOwner(player, *march, [&] {
-                    rally = std::make_shared<Model::World::WarRally>(
-                        player, march, *tile, march->EndTime(),
-                        [](Model::ModifierTrait, int32_t raw) { return raw; });
+                    rally = std::make_shared<Model::World::WarRally>(player, march, *tile, march->EndTime(),
+                                                                     Model::AllianceRallyLimits(*alliance));
                     march->SetRally(rally);
                     info = std::make_shared<Model::AllianceMarchInfo>(*march, *tile, 0);
                 });
                 // The march names the castle's lord, as an attack's does.
                 if (!gate) march->SetUserAppearance(tile->UserCity()->UserAppearance());
-                SpendOnRally(player, torches);
+                player.World().SpendOnRally(torches);
                 alliance->World().DeclareRally(rally);
                 alliance->World().UpdateMemberMarch(info);
                 Tell(*alliance, std::string(Notices::Alliance::DeclareRally.Name), {Body(rally)});
@@ -340,14 +342,12 @@ public:
                 reply = Refused(ExceptionCode::AllianceRallyInvalidID);
                 return;
             }
-            const int32_t torches = TorchCost(rally->TargetTileID());
+            const int32_t torches = Model::World::WarRally::TorchCost(rally->TargetTileID());
             try {
                 player.World().CheckMarch(parameter);
-                if (!HasTorches(player, torches)) {
-                    reply = Refused(ExceptionCode::AllianceRallyInsufficientTorch);
-                    return;
-                }
-                MarchPtr march = player.World().PrepareMarch(NoAlliance, rally->Origin(), parameter);
+                player.World().CheckRallyTorches(torches);
+                MarchPtr march =
+                    player.World().PrepareMarch(Model::AllianceRates(alliance), rally->Origin(), parameter);
                 march->SetRallyHostMarchID(rallyID);
                 march->SetRally(rally);
                 const auto city = Model::World::Tile::CreateUserCity(
@@ -361,7 +361,7 @@ public:
                 });
                 ForEachCopy(*alliance, *host, rallyID,
                             [&](Model::World::WarRally& copy) { copy.Join(participant); });
-                SpendOnRally(player, torches);
+                player.World().SpendOnRally(torches);
                 alliance->World().UpdateMemberMarch(info);
                 Tell(*alliance, std::string(Notices::Alliance::JoinRally.Name),
                      {Body(rallyID), Body(participant)});
@@ -926,28 +926,13 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail, AllianceOfMember
         return log ? ServerReply::Value(Body(log)) : ServerReply::Empty();
     });
 
-    // A march the model's rules allow: made on the server's copy of the player, answered with it.
     server.SetRoute(Routes::World::BeginMarch, [host, runs](const ReceivedRequest& request) {
         const auto destination = Arg<Model::World::Coordinate>(request, 0);
         const auto parameter = Arg<std::shared_ptr<Model::World::MarchParameter>>(request, 1);
         const auto player = host->Player(request.UserID);
         if (!player || !destination || !parameter || !*parameter)
             return Refused(ExceptionCode::MarchInvalidID);
-        try {
-            Tick(*player);
-            player->World().CheckMarch(**parameter);
-            MarchPtr march = player->World().PrepareMarch(NoAlliance, *destination, **parameter);
-            // Kept here as the client keeps it once answered: an attack or a scout ends his own shield.
-            player->World().DropShieldForMarch(march->Trait());
-            // A march on a castle carries the look of the castle's lord: the client names him by it.
-            if (const auto tile = SampleTileAt(*player, *destination, runs->AllyAlliance());
-                tile && tile->UserCity())
-                march->SetUserAppearance(tile->UserCity()->UserAppearance());
-            runs->Follow(request.UserID, march->ID());
-            return ServerReply::Value(Body(std::make_shared<Model::World::MarchResultParameter>(march, 0)));
-        } catch (const SkarvoException& refused) {
-            return ServerReply::Error(static_cast<int32_t>(refused.Code()));
-        }
+        return runs->Begin(*player, *destination, **parameter);
     });
 
     // A rally the player leads: its waiting time by the index of the four choices.
