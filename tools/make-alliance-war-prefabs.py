@@ -73,8 +73,9 @@ def briefing():
     return popup_root("Alliance_Battles", [
         top_bar("Battles"),
         label("Situation_Text", "", band(170, 50), 28),
+        # The list starts below the situation line, which says when no battle is under way.
         scroll("Scroll View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                               "size": [-40, -400], "position": [0, 0]}),
+                               "size": [-40, -440], "position": [0, -20]}),
         node("Group_Bottom", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 160],
                               "position": [0, 0]}, [img(PANEL)], [
             button("Btn", "Battle Log", at(0, 0, 400, 110), BLUE)])])
@@ -113,6 +114,17 @@ def member_list():
             button("Disband_Withdraw_Btn", "Disband", at(0, 30, 400, 100, 0.5, 0, [0.5, 0]), RED)])], order=ABOVE_HUD)
 
 
+MILITARY = "UI_Icon/Ability_Military"
+
+
+def figure_with_icon(sprite, size, caption, text_size, align, gap=8):
+    """A figure behind the icon of what it counts: the icon at the box's left, the text in the rest."""
+    return [node("Icon", at(0, 0, size, size, 0, 0.5, [0, 0.5]), [img(sprite=sprite, hit=False)]),
+            label("Text", caption, {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                    "size": [-(size + gap), 0], "position": [(size + gap) / 2, 0]}, text_size,
+                  align)]
+
+
 def member_row(name, color):
     return row_root(name, 150, color, [
         button("Rally_01", None, {"fill": True}, color),
@@ -121,8 +133,9 @@ def member_row(name, color):
         # The tag, the name and the time side by side on the top line, none over another.
         label("Text_Guild", "", at(140, 30, 85, 44, 0, 0.5, [0, 0.5]), 26, 3, GOLD),
         label("Text_Name", "Name", at(228, 30, 110, 44, 0, 0.5, [0, 0.5]), 26, 3),
-        node("Battle_Point", at(140, -30, 200, 44, 0, 0.5, [0, 0.5]), None, [
-            label("Text", "0", {"fill": True}, 26, 3)]),
+        # The member's troops, behind the troops' icon.
+        node("Battle_Point", at(140, -30, 200, 44, 0, 0.5, [0, 0.5]), None,
+             figure_with_icon(MILITARY, 35, "0", 26, 3)),
         node("timer", at(-20, 30, 120, 44, 1, 0.5, [1, 0.5]), None, [
             label("Time_Text", "", {"fill": True}, 26, 5, GOLD)]),
         button("Btn1", "-", at(-20, -30, 70, 50, 1, 0.5, [1, 0.5]), RED, 30),
@@ -166,11 +179,19 @@ write("Alliance/Alliance_Battle_Log_Item", battle_log_row())
 
 # ---- research ----
 
-def label_slider(name, rect, fill=GOLD, caption="0/0"):
-    return node(name, rect, [{"type": "Slider", "fields": {"fillRectPath": "Fill Area/Fill"}}], [
-        node("Background", {"fill": True}, [img([0.2, 0.2, 0.2, 1])]),
-        node("Fill Area", {"fill": True}, None, [node("Fill", {"fill": True}, [img(fill)])]),
-        label("Text", caption, {"fill": True}, 28)])
+CAPTION_GREY = [0.8, 0.78, 0.72, 1]
+
+
+def label_slider(name, rect, fill=GOLD, caption="0/0", title=None):
+    """A gauge with its figure on it; `title` (its text, width and gap) names what it counts, at its left."""
+    kids = [node("Background", {"fill": True}, [img([0.2, 0.2, 0.2, 1])]),
+            node("Fill Area", {"fill": True}, None, [node("Fill", {"fill": True}, [img(fill)])]),
+            label("Text", caption, {"fill": True}, 28)]
+    if title:
+        words, width, gap = title
+        kids.append(label("Caption", words, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [1, 0.5],
+                                             "size": [width, 0], "position": [-gap, 0]}, 26, 5, CAPTION_GREY))
+    return node(name, rect, [{"type": "Slider", "fields": {"fillRectPath": "Fill Area/Fill"}}], kids)
 
 
 def slider(name, rect, fill=GOLD, children=None):
@@ -184,9 +205,10 @@ def research_list():
         top_bar("Research"),
         node("Group_Middle", band(170, 160), [img(PANEL)], [
             node("Text_Group", {"fill": True}, None, [
-                label_slider("Slider", at(-100, 30, 600, 50)),
+                # The donations the player may still make, captioned on their left.
+                label_slider("Slider", at(-60, 30, 520, 50), title=("$$Donations", 200, 8)),
                 # The time to the next donation point, behind a timer's picture.
-                node("TimeText_Bg", at(-100, -35, 300, 46), [img(DARK)], [
+                node("TimeText_Bg", at(-60, -35, 300, 46), [img(DARK)], [
                     node("Icon", at(8, 0, 36, 36, 0, 0.5, [0, 0.5]), [img(WHITE, "UI_Event/Timer", False)]),
                     label("Time", "00:00", {"fill": True}, 28, 4, GOLD)]),
                 button("Btn", "+", at(-30, 0, 140, 110, 1, 0.5, [1, 0.5]), GREEN, 50)])]),
@@ -198,7 +220,7 @@ def research_list():
             node("2", {"fill": True}, None, [
                 label("skill_name", "", band(20, 60), 36, 4, GOLD),
                 label("description", "", band(90, 100), 28),
-                label_slider("Slider", at(0, 120, 700, 50, 0.5, 0, [0.5, 0])),
+                label_slider("Slider", at(0, 120, 700, 50, 0.5, 0, [0.5, 0]), title=("$$Progress", 170, 10)),
                 button("Btn", "Donate", at(0, 20, 300, 90, 0.5, 0, [0.5, 0]), GREEN)])])])
 
 

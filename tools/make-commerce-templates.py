@@ -212,7 +212,9 @@ def templates():
         node("InputField", rect((110, 80), (380, 0)), [image(DARK, True), {"type": "InputField", "fields": {
             "characterLimit": 3, "textComponentPath": "Text", "placeholderPath": "Placeholder"}}], [
             label("Text", "1", FILL, 36), label("Placeholder", "", FILL, 36)]),
-        label("Max", "", rect((100, 40), (380, -55)), 24),
+        # The highest level just right of the typed one; the box is captioned above.
+        label("Max", "", rect((44, 40), (462, 0)), 24, 3),
+        label("Caption", "$$Level", rect((160, 36), (380, 60)), 26, 4, [0.8, 0.78, 0.72, 1]),
     ])
     vip_group = lambda name, active, caption: node(name, rect((560, 140), (-180, -20)), None, [  # noqa: E731
         button("Btn", rect((140, 120), (-200, 0)), GOLD if active else DARK, None, [

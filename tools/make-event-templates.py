@@ -342,8 +342,11 @@ def templates():
         node("Title_Point", rect((300, 80), (160, -190), (0, 1)), None, [
             label("Caption", "$$Points", rect((150, 70), (-70, 0)), 30),
             label("Text_Point", "0", rect((150, 70), (80, 0)), 40, 4, GOLD)]),
+        # The time to the daily reset, captioned at its left.
         node("Time_Bg", rect((360, 70), (-200, -190), (1, 1)), [image([0, 0, 0, 0.5])], [
-            label("Time_Num", "", FILL, 32)]),
+            label("Time_Num", "", rect((0, 0), (0, 0), (0.42, 0), (1, 1)), 32, 3, children=[
+                label("Caption", "$$Resets in", rect((140, 0), (-6, 0), (0, 0), (0, 1), (1, 0.5)), 26, 5,
+                      [0.8, 0.78, 0.72, 1])])]),
         node("Box_Slide", rect((1000, 160), (40, -320), (0, 1), None, (0, 0.5)), None, [
             slider("Slider", rect((950, 26), (0, 0), (0, 0.5), None, (0, 0.5)), GOLD),
         ]),

@@ -14,6 +14,25 @@ BUTTON = [0.25, 0.45, 0.3, 1]
 GOLD = [0.75, 0.6, 0.2, 1]
 
 
+CAPTION_GREY = [0.8, 0.78, 0.72, 1]
+
+
+def caption(words, width, size, gap=10):
+    """What a figure counts, ending just left of the figure."""
+    return node("Caption", rect((width, 0), (-gap, 0), (0, 0), (0, 1), (1, 0.5)), [text(words, size, CAPTION_GREY, 5)])
+
+
+def side_icon(sprite, size=36, gap=6):
+    """The icon of what a figure counts, ending just left of the figure."""
+    return node("Icon", rect((size, size), (-gap, 0), (0, 0.5), None, (1, 0.5)),
+                [{"type": "Image", "fields": {"sprite": sprite, "raycastTarget": False}}])
+
+
+def figure(name, value, r, size, mark):
+    """A figure read from its left edge, with its caption or icon before it."""
+    return node(name, r, [text(value, size, WHITE, 3)], [mark])
+
+
 def stars(r):
     return node("Group_Star", r, None, [pic("img_%d" % i, "UI_Hero/Icon_Star", rect((28, 28), (-60 + 30 * (i - 1), 0)))
                                         for i in range(1, 6)])
@@ -109,14 +128,17 @@ def templates():
         node("Group_Lock", rect((560, 70), (-30, -30)), None, [pic("Icon", "UI_Hero/Icon_Lock", rect((50, 50), (-250, 0))),
                                                                label("Text", "", rect((480, 60), (30, 0)), 22)], active=False),
         node("Group_Summon", rect((500, 60), (-30, -30)), None, [label("Text", "", FILL, 26, GOLD)], active=False),
-        node("Group_Time", rect((500, 60), (-30, -30)), None, [label("Text_Condition", "", rect((240, 40), (-120, 0)), 24),
-                                                               label("Text_Time", "", rect((200, 40), (120, 0)), 24)], active=False),
-        label("Text_Shard", "0", rect((120, 40), (420, 40)), 26),
-        node("Group_Power", rect((220, 40), (380, -40)), None, [label("Text", "0", FILL, 24)]),
+        # The wait's condition over its time, at the row's right end clear of the name and the stars.
+        node("Group_Time", rect((220, 80), (380, -40)), None, [label("Text_Condition", "", rect((220, 40), (0, 21)), 24),
+                                                               label("Text_Time", "", rect((220, 40), (0, -21)), 24)], active=False),
+        # The shards and the power behind their icons.
+        figure("Text_Shard", "0", rect((120, 40), (420, 40)), 26, side_icon("UI_Hero/iCON_128_SoulShard")),
+        node("Group_Power", rect((140, 40), (430, -40)), None, [
+            figure("Text", "0", FILL, 24, side_icon("UI_Icon/Ability_Military"))]),
     ])
     t["Hero/Hero_List"] = full("Hero_List", [
         scroll("Scroll View", rect((1040, 1500), (0, 30))),
-        label("Text_HeroCount", "0/0", rect((300, 50), (-360, -740)), 30),
+        figure("Text_HeroCount", "0/0", rect((300, 50), (-230, -740)), 30, caption("$$Heroes", 130, 30)),
         button("btn_Gem", "Gem", rect((180, 70), (400, -740))),
         node("Group_Bottom", rect((1040, 160), (0, -880)), [image(PANEL)], [
             label("Text_Title", "", rect((600, 40), (-180, 40)), 28),
@@ -135,7 +157,7 @@ def templates():
         label("Text_HeroName", "", rect((500, 60), (250, 560)), 40),
         stars(rect((160, 30), (250, 500))),
         button("Btn_Write", "", rect((60, 60), (480, 560)), active=False),
-        node("List_Contract", rect((200, 40), (400, 620)), None, [label("Text", "", FILL, 24)]),
+        node("List_Contract", rect((120, 40), (460, 620)), None, [figure("Text", "", FILL, 24, caption("$$Heroes", 110, 24))]),
         node("Group_Troop", rect((400, 40), (250, 440)), None, [label("Text", "", FILL, 28)]),
         node("Group_Power", rect((400, 40), (250, 390)), None, [label("Num", "0", FILL, 28)]),
         node("Exp_Gauge", rect((500, 100), (250, 300)), None, [

@@ -49,6 +49,10 @@ def item_cell(name, r):
     cell["name"] = name
     cell["rect"] = r
     cell.pop("components", None)
+    # A gift's item is named under its cell and carries no item tooltip of its own.
+    for child in cell.get("children", []):
+        if child.get("name") == "Btn":
+            child["components"] = [c for c in child.get("components", []) if c.get("type") != "TooltipPresenter"]
     return cell
 
 
@@ -186,7 +190,8 @@ def card_popup():
                 node("List", FILL, None, [card("Group_Content", rect((960, 420), (0, 40)))]),
                 node("03_Btn", rect((960, 140), (0, -230)), None, [node("Group_Btn", FILL, None, [
                     button("01_Cancel", "", rect((240, 100), (-280, 0))), button("02_Confirm", "", rect((240, 100))),
-                    button("03_Amount", "", rect((240, 100), (280, 0)))])])])])], size=(1000, 640))
+                    button("03_Amount", "", rect((240, 100), (280, 0)))])])])])], size=(1000, 640),
+                backdrop=(0.03, 0.04, 0.06, 1))
 
 
 def applied_row():
@@ -196,10 +201,14 @@ def applied_row():
             node("Player_Icon", rect((140, 140), (-410, 0)), None, [portrait(FILL)]),
             node("Group_Text", rect((460, 150), (-90, 0)), None, [
                 node("Name_Position", rect((460, 60), (0, 30)), None, [label("Text_Name", "", FILL, 30, WHITE, 3)]),
-                node("Battle_Point", rect((460, 50), (0, -30)), None, [label("Text", "", FILL, 26, GOLD, 3)])]),
+                # The applicant's power behind the troops' icon.
+                node("Battle_Point", rect((460, 50), (0, -30)), None, [
+                    node("Icon", rect((40, 40), (0, 0), (0, 0.5), None, (0, 0.5)),
+                         [{"type": "Image", "fields": {"sprite": "UI_Icon/Ability_Military", "raycastTarget": False}}]),
+                    label("Text", "", rect((-48, 0), (24.0, 0), (0, 0), (1, 1)), 26, GOLD, 3)])]),
             node("Group_Btn", rect((340, 120), (310, 0)), None, [
                 button("Btn1", "$$Refuse", rect((160, 100), (-85, 0)), RED),
-                button("Btn2", "$$Queue", rect((160, 100), (85, 0)), GOLD)])])])
+                button("Btn2", "$$Accept", rect((160, 100), (85, 0)), GOLD)])])])
 
 
 def queue_slot():

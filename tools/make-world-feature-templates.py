@@ -40,9 +40,10 @@ def popup_canvas():
     return {"type": "Canvas", "fields": {"sortingOrder": 100}}
 
 
-def semi(name, children, size=(900, 1400)):
+def semi(name, children, size=(900, 1400), backdrop=(0, 0, 0, 0.6)):
+    # The backdrop dims what lies beneath; a popup over a full screen of texts hides it instead.
     return {"name": name, "ui": True, "rect": FILL, "components": [popup_canvas()], "children": [
-        node("Bg", FILL, [image([0, 0, 0, 0.6], ray=True), {"type": "Button"}]),
+        node("Bg", FILL, [image(list(backdrop), ray=True), {"type": "Button"}]),
         node("Panel", rect(size), [image(PANEL, ray=True)])] + children + [
         button("btn_Close", "X", rect((80, 80), (size[0] / 2 - 50, size[1] / 2 - 50)), RED)]}
 
@@ -234,19 +235,32 @@ def alert_title(index, caption):
         label("TroopScale", "", rect((300, 50), (330, 0)), 28, WHITE, 5)], active=index == 2)
 
 
-def alert_row(name, height=240):
+def alert_row(name, height=240, roomy=False, rally=False):
+    """An incoming march: its kind, its lord, where it comes from and goes, its time and the two buttons. A
+    row of the list (`roomy`) gives its taps and texts more height; the detail's header (`rally`) keeps a
+    second portrait frame and a count badge for a rally's members, hidden until a rally comes."""
+    tall, tap = (68, -34), (70, 26)
+    if not roomy:
+        tall, tap = (50, -30), (60, 25)
+    photo = [pic("Photo", "UI_Icon/Portrait_02", rect((110, 110), (-430, -10)))]
+    if rally:
+        badge = {"type": "Text", "fields": {"text": "", "fontSize": 24, "alignment": 4, "color": WHITE,
+                                             "raycastTarget": False}}
+        photo = [pic("Photo_Frame2", "UI_Icon/Portrait_02", rect((110, 110), (-410, -30)), active=False)] + photo + [
+            node("Num_Count", rect((44, 44), (-385, -55)), [image([0.7, 0.15, 0.12, 1])], [node("Text", FILL, [badge])],
+                 active=False)]
     return node(name, rect((1000, height), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
                 [{"type": "LayoutElement", "fields": {"preferredHeight": height}}, image(PANEL)], [
-        alert_title(1, "$$War"), alert_title(2, "$$Attack"), alert_title(3, "$$Scout"), alert_title(4, "$$Support"),
-        pic("Photo", "UI_Icon/Portrait_02", rect((110, 110), (-430, -10))),
+        alert_title(1, "$$War"), alert_title(2, "$$Attack"), alert_title(3, "$$Scout"), alert_title(4, "$$Support")] + photo + [
         node("Lord", rect((420, 50), (-150, 25)), None, [label("Name", "", FILL, 28, WHITE, 3)]),
-        node("Origin", rect((300, 50), (-210, -30)), [image(BAND, ray=True), {"type": "Button"}], [label("Text", "", FILL, 26)]),
-        node("Destination", rect((380, 50), (170, -30)), [image(BAND, ray=True), {"type": "Button"}], [
+        node("Origin", rect((300, tall[0]), (-210, tall[1])), [image(BAND, ray=True), {"type": "Button"}],
+             [label("Text", "", FILL, 26)]),
+        node("Destination", rect((380, tall[0]), (170, tall[1])), [image(BAND, ray=True), {"type": "Button"}], [
             label("Name", "", rect((200, 50), (-90, 0)), 26, GOLD, 3), label("Text", "", rect((180, 50), (100, 0)), 26)]),
         node("Time", rect((700, 44), (-80, -90)), None, [slider("Slider", rect((700, 20), (0, -14))),
                                                          label("Text", "???", rect((700, 30), (0, 10)), 24)]),
-        button("Btn_Detail", "$$Detail", rect((140, 60), (420, 25)), BUTTON),
-        button("Btn_Ignore", "$$Ignore", rect((140, 60), (420, -60)), RED)])
+        button("Btn_Detail", "$$Detail", rect((140, tap[0]), (420, tap[1])), BUTTON),
+        button("Btn_Ignore", "$$Ignore", rect((140, tap[0]), (420, -60)), RED)])
 
 
 def watchtower_info():
@@ -254,7 +268,7 @@ def watchtower_info():
 
 
 def watchtower_detail():
-    header = alert_row("Header")
+    header = alert_row("Header", rally=True)
     header["rect"] = rect((1000, 240), (0, 720))
     return full("Watchtower_Detail", [
         header,
@@ -265,7 +279,9 @@ def watchtower_detail():
             node("Lock", rect((1000, 620), (0, -30)), [image([0, 0, 0, 0.7])], [label("Text", "", FILL, 30)], active=False)]),
         node("Heroes", rect((1000, 400), (0, -520)), [image(BAND)], [
             label("Title", "$$Heroes", rect((1000, 50), (0, 170)), 30, GOLD),
-            label("List", "", rect((960, 320), (0, -20)), 28, WHITE, 0),
+            # The heroes' lines, one under another.
+            node("List", rect((960, 320), (0, -20)), [{"type": "VerticalLayoutGroup", "fields": {"spacing": 8,
+                                                                                               "paddingLeft": 80}}]),
             node("Lock", rect((1000, 330), (0, -25)), [image([0, 0, 0, 0.7])], [label("Text", "", FILL, 30)], active=False)]),
     ])
 
@@ -293,7 +309,9 @@ def jail_list():
     return full("Jail_List", [
         node("Group_Caption", rect((1040, 120), (0, 760)), [image(BAND)], [
             label("Text1", "", rect((1000, 50), (0, 25)), 24, WHITE, 3), label("Text2", "", rect((1000, 50), (0, -25)), 24, WHITE, 3)]),
-        label("Num", "", rect((300, 60), (380, 670)), 32, GOLD, 5),
+        # The captives' count, captioned at its left.
+        node("Num", rect((150, 60), (445, 670)), [text("", 32, GOLD, 3)], [
+            node("Caption", rect((150, 0), (-10, 0), (0, 0), (0, 1), (1, 0.5)), [text("$$Captives", 28, GOLD, 5)])]),
         node("Group_Buff", rect((1040, 150), (0, 560)), [image(BAND)], [
             pic("Image", "UI_Item/Item_Execution", rect((110, 110), (-450, 0))),
             label("Text1", "", rect((600, 50), (-50, 35)), 28, WHITE, 3),
@@ -310,6 +328,8 @@ def jail_detail():
         label("Text_Blank", "-", rect((160, 40), (0, 0)), 24),
         label("Text", "", rect((170, 40), (0, -50)), 22, WHITE, 4, active=False),
         label("Num", "", rect((170, 40), (0, -80)), 22, GOLD, 4, active=False)]) for k in range(1, 6)]
+    execute_in = text("$$Execute in", 26, WHITE, 5)
+    execute_in["fields"]["resizeTextMinSize"] = 18
     return full("Jail_Detail", [
         node("Img_Champion", rect((500, 600), (-260, 430)), [image(BAND), {"type": "UISkeletonScale", "fields": {
             "scale": 1.5, "pos": [0, -290, 0]}}],
@@ -327,6 +347,10 @@ def jail_detail():
         node("Group_GemSlot", rect((1040, 260), (0, 20)), [image(BAND, ray=True), {"type": "Button"}], [
             node("Group_Gem", rect((1000, 190), (0, 20)), None, gems),
             node("Caption", rect((1000, 50), (0, -105)), None, [label("Text", "", FILL, 24)])]),
+        # The time until the hero may be executed: what it counts to on the left, the countdown on the right.
+        node("Button_box", rect((400, 60), (230, -430)), None, [node("timer", FILL, None, [
+            node("Text_Caption", rect((0, 0), (0, 0), (0, 0), (0.5, 1)), [execute_in]),
+            label("Label_Timer", "", rect((0, 0), (0, 0), (0.5, 0), (1, 1)), 26, RED, 3)])]),
         node("Group_Buff", rect((1040, 150), (0, -210)), [image(BAND)], [
             pic("Image", "UI_Item/Item_Execution", rect((110, 110), (-450, 0))),
             node("Text1", rect((600, 50), (-50, 35)), [text("", 28, WHITE, 3)], [
@@ -334,7 +358,6 @@ def jail_detail():
             label("Text2", "", rect((600, 50), (-50, -25)), 22, WHITE, 3),
             label("Text", "$$No buff", rect((250, 60), (380, -25)), 24)]),
         node("Time_Gauge", rect((900, 50), (0, -340)), None, [slider("Slider", FILL), label("Text_Time", "", FILL, 26)]),
-        node("Button_box", rect((400, 60), (230, -430)), None, [node("timer", FILL, None, [label("Label_Timer", "", FILL, 26, RED)])]),
         node("Group_Btn", rect((1000, 110), (0, -560)), None, [
             button("01_btn", "$$Release", rect((400, 100), (-230, 0))),
             button("02_btn", "$$Execute", rect((400, 100), (230, 0)), RED)])])
@@ -367,7 +390,11 @@ def bail_row():
         label("UserName", "", rect((240, 40), (-120, -20)), 24, WHITE, 3),
         label("UserLv", "", rect((100, 40), (60, -20)), 24, GOLD),
         label("GuildName", "", rect((120, 40), (170, -20)), 24, GOLD),
-        node("Group_Location", rect((200, 44), (300, 70)), [image(BAND, ray=True), {"type": "Button"}], [label("Text_Location", "", FILL, 24)]),
+        # The captive's place behind a location mark.
+        node("Group_Location", rect((200, 70), (300, 70)), [image(BAND, ray=True), {"type": "Button"}], [
+            node("Icon", rect((44, 44), (6, 0), (0, 0.5), None, (0, 0.5)),
+                 [{"type": "Image", "fields": {"sprite": "UI_Pictures/Icon_Location", "raycastTarget": False}}]),
+            label("Text_Location", "", rect((-54, 0), (25, 0), (0, 0), (1, 1)), 24)]),
         node("Cash", rect((200, 50), (300, 10)), None, [pic("Icon", "UI_Icon/Icon_128_Gold", rect((40, 40), (-80, 0))), label("Text", "", rect((140, 44), (20, 0)), 26, GOLD)]),
         slider("Slider", rect((520, 24), (-120, -70))),
         label("Text_Time", "", rect((520, 36), (-120, -70)), 22),
@@ -418,7 +445,7 @@ def templates():
         "World/Popup_EliteResourcesInfo": elite_info(),
         "World/EliteResourcesInfo_Item": elite_item(),
         "Building/WatchTower_Info": watchtower_info(),
-        "Building/WatchTower_Info_Item": alert_row("WatchTower_Info_Item"),
+        "Building/WatchTower_Info_Item": alert_row("WatchTower_Info_Item", roomy=True),
         "Building/Watchtower_Detail": watchtower_detail(),
         "Jail/Jail_List": jail_list(),
         "Jail/Jail_Hero_ListItem": jail_row(),
