@@ -16,6 +16,7 @@
 #include "data/ToastTrait.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "hud/ContentIcons.h"
 #include "hud/widgets/AllianceFlagPreset.h"
@@ -446,6 +447,7 @@ void AbstractReportDetailPopupMenu::LoadComponent() {
     Motor::Transform* group = FindChild("Group_Contents", transform());
     if (group == nullptr) return;
     if (Motor::Transform* content = FindChild("Scroll View/Viewport/Contents", group)) {
+        sectionsTransform = content;
         // Each section's object gets its section.
         auto attach = [this, content]<class S>(UICache<S>& field, const char* name) {
             if (Motor::Transform* node = FindChild(name, content))
@@ -475,6 +477,11 @@ void AbstractReportDetailPopupMenu::UpdateUI(const MailPtr&) {
     if (ReportPopupPlayerInfo* player = playerInfo.Get()) player->SetGame(Game());
     if (ReportPopupTileInfo* tile = tileInfo.Get()) tile->SetGame(Game());
     SetupVisible();
+}
+
+void AbstractReportDetailPopupMenu::LayOutSections() {
+    if (auto* sections = dynamic_cast<Motor::RectTransform*>(sectionsTransform.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(sections);
 }
 
 void AbstractReportDetailPopupMenu::ShowNode(Motor::Transform* node, bool shown) {
@@ -612,6 +619,7 @@ void ScoutPopupMenu::UpdateUI(const MailPtr& shown) {
             UpdateUserInfo();
     }
     ShowNode(allianceShareTransform.Get(), !Shared());
+    LayOutSections();
 }
 
 void ScoutPopupMenu::UpdateTileInformation() {
@@ -691,6 +699,7 @@ void ScoutPopupMenu::UpdateUserInfo() {
     UpdateTroops();
     UpdateHeroes();
     UpdateBuffInfo();
+    LayOutSections();
 }
 
 void ScoutPopupMenu::UpdateProfile() {
@@ -878,6 +887,7 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
         buffs->ClearBuffList();
     }
     AddBuffRows(user.DefaultModifierValues().get(), user.AdditionalModifierValues().get());
+    LayOutSections();
 }
 
 void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport& report) {
@@ -901,6 +911,7 @@ void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport
         buffs->ClearBuffList();
         buffs->SetVisible(false);
     }
+    LayOutSections();
 }
 
 void UIPVPDetailBattleReportPopupMenu::SetTotalTroopCountResult(int32_t total, int32_t wounded, int32_t dead,

@@ -758,6 +758,54 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
     EXPECT_FALSE(ShownAt(detail, "Group_Contents/Group_ShareBottom"));
 }
 
+// The detailed battle report and the scout report stack their shown sections one under another, where
+// every section stood at the top and the last one drawn, the buffs, hid the player, troops and heroes.
+TEST_F(MailScreensTest, TheReportDetailsStackTheirShownSectionsOneUnderAnother) {
+    const auto overlaps = [](Client::AbstractReportDetailPopupMenu* popup) {
+        Motor::Transform* sections = popup->transform()->Find("Group_Contents/Scroll View/Viewport/Contents");
+        std::vector<std::pair<std::string, Motor::Rect>> shown;
+        for (int i = 0; sections != nullptr && i < sections->childCount(); ++i)
+            if (auto* section = dynamic_cast<Motor::RectTransform*>(sections->GetChild(i));
+                section != nullptr && section->gameObject()->activeInHierarchy())
+                shown.emplace_back(section->gameObject()->name(),
+                                   Motor::RectTransformUtility::WorldRect(*section));
+        std::string found;
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                if (shown[a].second.Overlaps(shown[b].second))
+                    found += " " + shown[a].first + "/" + shown[b].first;
+        return std::make_pair(shown.size(), found);
+    };
+
+    auto battle = Stored(1, MailCategory::Battle);
+    auto user = std::make_shared<Model::Mails::BattleUser>();
+    user->userID = Me();
+    user->totalTroops->Set(4010101, 100);
+    auto* detail = bind->PVPDetailPopup();
+    detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
+    detail->Show(battle);
+    Frame();
+    const auto [battleShown, battleOver] = overlaps(detail);
+    EXPECT_GE(battleShown, 4u);
+    EXPECT_EQ(battleOver, "") << "the battle details' sections over each other";
+
+    auto scouted = Stored(2, MailCategory::Scout);
+    auto city = std::make_shared<Model::Mails::ScoutedCity>();
+    city->name = std::string("Rook");
+    city->level = 7;
+    auto report = std::make_shared<Model::Mails::ScoutReport>();
+    report->scoutedCity = city;
+    report->scoutType = Model::Mails::ScoutMailType::UserCity;
+    report->watchableLevel = 10;
+    scouted->content->scoutReport = report;
+    auto* scout = bind->ScoutPopup();
+    scout->Show(scouted);
+    Frame();
+    const auto [scoutShown, scoutOver] = overlaps(scout);
+    EXPECT_GE(scoutShown, 2u);
+    EXPECT_EQ(scoutOver, "") << "the scout report's sections over each other";
+}
+
 // The scouted tile: a resource site shows its resource and level, an alliance building its durability
 // against the full one and the alliance's flag instead of a picture.
 TEST_F(MailScreensTest, TheScoutedTileShowsItsPictureOrTheBuildingsFlagAndDurability) {
