@@ -947,8 +947,15 @@ void UIPVPDetailBattleReportPopupMenu::AddTroopInfo(int32_t troopID, int32_t tot
     number("Text3", dead);
     number("Text4", total - wounded - dead);
     number("Text5", wounded);
-    if (const auto troop = Model::Troop::Get(troopID))
+    if (const auto troop = Model::Troop::Get(troopID)) {
         if (Label* name = FindLabel("Name", row)) name->SetLabel(troop->Name());
+        // The troop's picture and its tier's mark beside the name, where a blank white square stood.
+        if (Motor::Transform* icon = row->Find("Icon")) {
+            if (Image* picture = FindImage(icon)) picture->SetImage(AssetAssist::LoadTroopIcon(*troop));
+            if (Image* tier = FindImage("Image", icon))
+                tier->SetImage(AssetAssist::LoadTierIcon(troop->Tier()));
+        }
+    }
 }
 
 // ---- the scout report's equipment row ----

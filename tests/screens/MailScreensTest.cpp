@@ -26,6 +26,7 @@
 #include "data/TextKey.h"
 #include "data/TileFamily.h"
 #include "data/Translator.h"
+#include "data/Troop.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -755,6 +756,17 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
         survived.push_back(TextOf(list->GetChild(i), "Text4/Num"));
     EXPECT_NE(std::find(survived.begin(), survived.end(), "50"), survived.end());
     EXPECT_NE(std::find(survived.begin(), survived.end(), "40"), survived.end());
+    // Each row shows its troop's picture.
+    for (int i = 0; i < 2; ++i) {
+        Motor::Transform* icon = list->GetChild(i)->Find("Icon");
+        ASSERT_NE(icon, nullptr);
+        const std::string name = TextOf(list->GetChild(i), "Name");
+        const auto troop = Model::Troop::Get(name == Model::Troop::Get(4010101)->Name() ? 4010101 : 4010102);
+        ASSERT_TRUE(troop);
+        EXPECT_EQ(icon->gameObject()->GetComponent<Motor::Image>()->sprite(),
+                  Client::AssetAssist::LoadTroopIcon(*troop))
+            << name;
+    }
     EXPECT_FALSE(ShownAt(detail, "Group_Contents/Group_ShareBottom"));
 }
 
