@@ -858,7 +858,9 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
     SetText(lostPowerLabel.Get(), UITextExtension::AsCommaString(user.LostPower()));
     SetTotalTroopCountResult(user.TotalTroopCount(), user.WoundedCount(), user.DeadCount(),
                              user.KilledCount());
+    // A battle's sides are known whole: the hero section shows its rows, never the scout's "not identified".
     if (ReportPopupHeroList* heroes = heroList.Get()) {
+        heroes->ShowContents();
         heroes->Clear();
         heroes->SetHeroCount(user.Heroes() ? user.Heroes()->Count() : 0, 0);
     }
@@ -896,6 +898,7 @@ void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport
     SetTotalTroopCountResult(report.HellGateTotalTroopCount(), 0, report.HellGateDeadCount(),
                              report.HellGateKilledCount());
     if (ReportPopupHeroList* heroes = heroList.Get()) {
+        heroes->ShowContents();
         heroes->Clear();
         heroes->SetHeroCount(0, 0);
     }

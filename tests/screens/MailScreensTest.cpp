@@ -768,6 +768,8 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
             << name;
     }
     EXPECT_FALSE(ShownAt(detail, "Group_Contents/Group_ShareBottom"));
+    EXPECT_FALSE(ShownAt(detail, "Group_Contents/Scroll View/Viewport/Contents/0_Hero_List/Text_non"))
+        << "a battle's heroes read as not identified";
 }
 
 // The detailed battle report and the scout report stack their shown sections one under another, where
