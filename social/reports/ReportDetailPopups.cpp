@@ -216,6 +216,8 @@ void ReportPopupPlayerInfo::Set(const Model::Mails::BattleUser& user) {
     SetCoordinate(user.Coordinate());
     SetIcon(user.IconIndex());
     SetNodeActive(FindChild("Time", transform()), false);
+    // A battle's side is no scouted city: no lord's health, whose caption stood over the lost power.
+    SetNodeActive(FindChild("Lord_Life", transform()), false);
 }
 
 void ReportPopupPlayerInfo::Set(const Model::Mails::HellGateReport& report) {
@@ -223,6 +225,7 @@ void ReportPopupPlayerInfo::Set(const Model::Mails::HellGateReport& report) {
     ShowName(gate ? "Lv." + std::to_string(gate->Level()) + " " + gate->Name() : std::string("???"));
     SetCoordinate(report.HellGateCoordinate());
     SetIcon(PVPBattleInformationFactor::HellGatePortrait);
+    SetNodeActive(FindChild("Lord_Life", transform()), false);
 }
 
 void ReportPopupPlayerInfo::SetCoordinate(Model::World::Coordinate coordinate) {

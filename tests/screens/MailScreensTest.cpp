@@ -770,6 +770,12 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
     EXPECT_FALSE(ShownAt(detail, "Group_Contents/Group_ShareBottom"));
     EXPECT_FALSE(ShownAt(detail, "Group_Contents/Scroll View/Viewport/Contents/0_Hero_List/Text_non"))
         << "a battle's heroes read as not identified";
+    // The lost power reads under its own caption, with no lord's health beside it.
+    const std::string player =
+        "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/Text_Bg/Text_Group/";
+    EXPECT_FALSE(ShownAt(detail, player + "Lord_Life")) << "a battle's side shows a lord's health";
+    EXPECT_TRUE(ShownAt(detail, player + "Group_Loss/Caption"));
+    EXPECT_EQ(TextOf(detail, player + "Group_Loss/Caption"), "Power lost");
 }
 
 // The detailed battle report and the scout report stack their shown sections one under another, where
