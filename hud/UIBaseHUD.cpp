@@ -114,8 +114,8 @@ void UIBaseHUD::BindBottomGroup() {
             // reached the chat line under them.
             if (Button* join = FindButton("Btn", notice))
                 join->SetAction([this](void* sender, EventArgs<>& args) { ClickAlliance(sender, args); });
-            if (Button* whole = FindButton(notice))
-                whole->SetAction([this](void* sender, EventArgs<>& args) { ClickAlliance(sender, args); });
+            if (Button* words = FindButton("Text", notice))
+                words->SetAction([this](void* sender, EventArgs<>& args) { ClickAlliance(sender, args); });
         }
         auto badgeUnder = [this](Motor::Transform* button, std::string_view path) -> Label* {
             Motor::Transform* node = FindChild(path, button);
