@@ -110,8 +110,12 @@ void UIBaseHUD::BindBottomGroup() {
         if (Motor::Transform* notice = FindChild("NoticeInfo", menu)) {
             notifyJoinAlliancePanel = notice->gameObject();
             notice->gameObject()->SetActive(false);
+            // The notice stands over the chat line: its words join as its button does, where a tap on them
+            // reached the chat line under them.
             if (Button* join = FindButton("Btn", notice))
                 join->SetAction([this](void* sender, EventArgs<>& args) { ClickAlliance(sender, args); });
+            if (Button* words = FindButton("Text", notice))
+                words->SetAction([this](void* sender, EventArgs<>& args) { ClickAlliance(sender, args); });
         }
         auto badgeUnder = [this](Motor::Transform* button, std::string_view path) -> Label* {
             Motor::Transform* node = FindChild(path, button);

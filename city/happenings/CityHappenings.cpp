@@ -506,6 +506,17 @@ void UIHappeningCanvas::ShowFlyingText(Client::Scenes::Model* model, const Skarv
     if (SoundManager::Verify()) SoundManager::Instance()->Play2DEffectPop("UI_Reward", 1.0f);
 }
 
+std::vector<Motor::Rect> UIHappeningCanvas::ShownAreas() const {
+    std::vector<Motor::Rect> areas;
+    for (const auto& [model, slots] : icons)
+        for (const auto& icon : slots)
+            if (UIHappeningIcon* live = icon.Get();
+                live != nullptr && !live->IsHide && live->gameObject()->activeInHierarchy())
+                if (Motor::RectTransform* rect = live->RectTransform())
+                    areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    return areas;
+}
+
 void UIHappeningCanvas::SetAlpha(float value) {
     canvasGroupAlpha = std::clamp(value, 0.0f, 1.0f);
 }

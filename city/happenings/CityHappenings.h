@@ -203,6 +203,8 @@ public:
     float TargetAlpha() const { return canvasGroupAlpha; }
     UIHappeningIcon* IconOf(Client::Scenes::Model* model, Skarvo::Model::ControlTrait trait) const;
     std::vector<UIHappeningIcon*> ExistIcons(Client::Scenes::Model* model) const;
+    // Where the icons in sight stand on the screen (a citizen's line stands clear of them).
+    std::vector<Motor::Rect> ShownAreas() const;
     // The world-to-canvas mapping (the city installs the camera's).
     std::function<Motor::Vector3(Motor::Vector3 world)> WorldToCanvas;
     // The places on the screen the icons stand clear of (the city's HUD buttons and quest tip), read each

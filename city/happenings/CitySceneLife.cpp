@@ -493,11 +493,18 @@ UIRandomDialogue* CityScene::DialogueBubble() {
     dialogue->OnHideComplete = [self] {
         if (CityScene* scene = self.Get()) scene->StartRandomDialogue();
     };
-    // Drawn under the HUD and the bubbles: the line stands clear of the HUD's buttons and tip and of the
-    // bubbles shown.
+    // Drawn under the HUD, the bubbles and the happenings' icons: the line stands clear of the HUD's buttons
+    // and tip, of the bubbles shown and of the icons in sight, which would print over its words.
     dialogue->ClearOf = [self] {
         CityScene* scene = self.Get();
-        return scene != nullptr ? scene->HudAndBubbleAreas() : std::vector<Motor::Rect>{};
+        if (scene == nullptr) return std::vector<Motor::Rect>{};
+        std::vector<Motor::Rect> areas = scene->HudAndBubbleAreas();
+        if (UIHappeningCanvas* icons =
+                scene->Happenings() != nullptr ? scene->Happenings()->GetHappeningCanvas() : nullptr) {
+            const std::vector<Motor::Rect> shown = icons->ShownAreas();
+            areas.insert(areas.end(), shown.begin(), shown.end());
+        }
+        return areas;
     };
     dialogue->WorldToCanvas = [self](Motor::Vector3 world) {
         CityScene* scene = self.Get();

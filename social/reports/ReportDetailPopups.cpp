@@ -16,6 +16,7 @@
 #include "data/ToastTrait.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "hud/ContentIcons.h"
 #include "hud/widgets/AllianceFlagPreset.h"
@@ -215,6 +216,8 @@ void ReportPopupPlayerInfo::Set(const Model::Mails::BattleUser& user) {
     SetCoordinate(user.Coordinate());
     SetIcon(user.IconIndex());
     SetNodeActive(FindChild("Time", transform()), false);
+    // A battle's side is no scouted city: no lord's health, whose caption stood over the lost power.
+    SetNodeActive(FindChild("Lord_Life", transform()), false);
 }
 
 void ReportPopupPlayerInfo::Set(const Model::Mails::HellGateReport& report) {
@@ -222,6 +225,7 @@ void ReportPopupPlayerInfo::Set(const Model::Mails::HellGateReport& report) {
     ShowName(gate ? "Lv." + std::to_string(gate->Level()) + " " + gate->Name() : std::string("???"));
     SetCoordinate(report.HellGateCoordinate());
     SetIcon(PVPBattleInformationFactor::HellGatePortrait);
+    SetNodeActive(FindChild("Lord_Life", transform()), false);
 }
 
 void ReportPopupPlayerInfo::SetCoordinate(Model::World::Coordinate coordinate) {
@@ -446,6 +450,7 @@ void AbstractReportDetailPopupMenu::LoadComponent() {
     Motor::Transform* group = FindChild("Group_Contents", transform());
     if (group == nullptr) return;
     if (Motor::Transform* content = FindChild("Scroll View/Viewport/Contents", group)) {
+        sectionsTransform = content;
         // Each section's object gets its section.
         auto attach = [this, content]<class S>(UICache<S>& field, const char* name) {
             if (Motor::Transform* node = FindChild(name, content))
@@ -475,6 +480,11 @@ void AbstractReportDetailPopupMenu::UpdateUI(const MailPtr&) {
     if (ReportPopupPlayerInfo* player = playerInfo.Get()) player->SetGame(Game());
     if (ReportPopupTileInfo* tile = tileInfo.Get()) tile->SetGame(Game());
     SetupVisible();
+}
+
+void AbstractReportDetailPopupMenu::LayOutSections() {
+    if (auto* sections = dynamic_cast<Motor::RectTransform*>(sectionsTransform.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(sections);
 }
 
 void AbstractReportDetailPopupMenu::ShowNode(Motor::Transform* node, bool shown) {
@@ -612,6 +622,7 @@ void ScoutPopupMenu::UpdateUI(const MailPtr& shown) {
             UpdateUserInfo();
     }
     ShowNode(allianceShareTransform.Get(), !Shared());
+    LayOutSections();
 }
 
 void ScoutPopupMenu::UpdateTileInformation() {
@@ -691,6 +702,7 @@ void ScoutPopupMenu::UpdateUserInfo() {
     UpdateTroops();
     UpdateHeroes();
     UpdateBuffInfo();
+    LayOutSections();
 }
 
 void ScoutPopupMenu::UpdateProfile() {
@@ -849,7 +861,9 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
     SetText(lostPowerLabel.Get(), UITextExtension::AsCommaString(user.LostPower()));
     SetTotalTroopCountResult(user.TotalTroopCount(), user.WoundedCount(), user.DeadCount(),
                              user.KilledCount());
+    // A battle's sides are known whole: the hero section shows its rows, never the scout's "not identified".
     if (ReportPopupHeroList* heroes = heroList.Get()) {
+        heroes->ShowContents();
         heroes->Clear();
         heroes->SetHeroCount(user.Heroes() ? user.Heroes()->Count() : 0, 0);
     }
@@ -878,6 +892,7 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
         buffs->ClearBuffList();
     }
     AddBuffRows(user.DefaultModifierValues().get(), user.AdditionalModifierValues().get());
+    LayOutSections();
 }
 
 void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport& report) {
@@ -886,6 +901,7 @@ void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport
     SetTotalTroopCountResult(report.HellGateTotalTroopCount(), 0, report.HellGateDeadCount(),
                              report.HellGateKilledCount());
     if (ReportPopupHeroList* heroes = heroList.Get()) {
+        heroes->ShowContents();
         heroes->Clear();
         heroes->SetHeroCount(0, 0);
     }
@@ -901,6 +917,7 @@ void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport
         buffs->ClearBuffList();
         buffs->SetVisible(false);
     }
+    LayOutSections();
 }
 
 void UIPVPDetailBattleReportPopupMenu::SetTotalTroopCountResult(int32_t total, int32_t wounded, int32_t dead,
@@ -936,8 +953,15 @@ void UIPVPDetailBattleReportPopupMenu::AddTroopInfo(int32_t troopID, int32_t tot
     number("Text3", dead);
     number("Text4", total - wounded - dead);
     number("Text5", wounded);
-    if (const auto troop = Model::Troop::Get(troopID))
+    if (const auto troop = Model::Troop::Get(troopID)) {
         if (Label* name = FindLabel("Name", row)) name->SetLabel(troop->Name());
+        // The troop's picture and its tier's mark beside the name, where a blank white square stood.
+        if (Motor::Transform* icon = row->Find("Icon")) {
+            if (Image* picture = FindImage(icon)) picture->SetImage(AssetAssist::LoadTroopIcon(*troop));
+            if (Image* tier = FindImage("Image", icon))
+                tier->SetImage(AssetAssist::LoadTierIcon(troop->Tier()));
+        }
+    }
 }
 
 // ---- the scout report's equipment row ----

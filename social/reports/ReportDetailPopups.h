@@ -295,6 +295,9 @@ public:
     Motor::Transform* ShareBar() const { return allianceShareTransform.Get(); }
 
 protected:
+    // Stacks the shown sections one under another in the scroll's contents (the layout runs only when asked:
+    // unasked, every section stood at the contents' top and the last one drawn hid the others).
+    void LayOutSections();
     // One buff row per military ability line, with the participant's base and bonus value of its stats
     // (0 where a map has none).
     void AddBuffRows(const BuffMap* defaults, const BuffMap* additionals);
@@ -313,6 +316,7 @@ protected:
     UICache<ReportPopupResourceInfo> resourceInfo;
     UICache<ReportPopupHeroList> heroList;
     UICache<Motor::Transform> allianceShareTransform;
+    UICache<Motor::Transform> sectionsTransform;
     std::shared_ptr<std::vector<DetailReportUserDataPtr>> userRows =
         std::make_shared<std::vector<DetailReportUserDataPtr>>();
 };

@@ -19,6 +19,7 @@
 #include "city/buildings/CityQueueAccess.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CityHappenings.h"
 #include "city/happenings/CitySpecialEffects.h"
 #include "city/queues/CityCollectors.h"
 #include "city/scene/CityScene.h"
@@ -476,6 +477,60 @@ TEST_F(CitySceneTest, ACitizensLineStandsInsideTheScreenAndClearOfTheHud) {
     EXPECT_FALSE(beside.Overlaps(column));
     EXPECT_GE(beside.xMin(), screen.xMin() - 1.0f);
     EXPECT_LE(beside.xMax(), screen.xMax() + 1.0f);
+}
+
+// A citizen's line whose speaker stands under a happening's icon steps beside the icon, where the icon
+// printed over its words.
+TEST_F(CitySceneTest, ACitizensLineStandsClearOfAHappeningsIcon) {
+    Motor::RegisterAnimatorType();
+    AddSampleTemplate(Client::UIRandomDialogue::AssetPath);
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
+    Client::CityBuildingScreens::Register(Client::HudScreenFactories::Current());
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    EventArgs<> none;
+    city->OnMainLayerMinimized(nullptr, none);
+    for (int frames = (Client::UIRandomDialogue::IntervalTime() + 1) * 30; frames > 0; --frames)
+        Frame();
+    city->OnMainLayerRestored(nullptr, none);
+    for (int frames = 3; frames > 0; --frames)
+        Frame();
+    Client::UIRandomDialogue* dialogue = city->RandomDialogue();
+    ASSERT_TRUE(dialogue != nullptr && dialogue->Showing());
+    auto* box = dynamic_cast<Motor::RectTransform*>(dialogue->Box());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(city->Happenings(), nullptr);
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    happenings->Attach(ModelOn(1), Model::ControlTrait::repeat, [] {});
+    Client::UIHappeningIcon* icon = happenings->IconOf(ModelOn(1), Model::ControlTrait::repeat);
+    ASSERT_NE(icon, nullptr);
+    Frame();
+    ASSERT_TRUE(icon->gameObject()->activeInHierarchy());
+    const Motor::Rect iconArea = Motor::RectTransformUtility::WorldRect(*icon->RectTransform());
+
+    // The speaker's place put where the line's middle falls on the icon's, the city's own places to stand
+    // clear of kept.
+    const auto cityClearOf = dialogue->ClearOf;
+    dialogue->ClearOf = nullptr;
+    Motor::GameObject* speaker = Motor::GameObject::Create("Citizen");
+    Motor::Vector3 at;
+    dialogue->WorldToCanvas = [&at](Motor::Vector3) { return at; };
+    dialogue->Show(speaker->transform(), "Did you see the dragon fly over the walls?");
+    Frame();
+    const Motor::Rect origin = Motor::RectTransformUtility::WorldRect(*box);
+    ASSERT_GT(origin.width, 0.0f);
+    const float unitsX = box->sizeDelta().x * box->localScale().x / origin.width;
+    const float unitsY = box->sizeDelta().y * box->localScale().y / origin.height;
+    at = Motor::Vector3((iconArea.center().x - origin.center().x) * unitsX,
+                        (iconArea.center().y - origin.center().y) * unitsY, 0.0f);
+    Frame();
+    ASSERT_TRUE(Motor::RectTransformUtility::WorldRect(*box).Overlaps(iconArea)) << "the line over the icon";
+    dialogue->ClearOf = cityClearOf;
+    Frame();
+    ASSERT_FALSE(dialogue->Covered());
+    EXPECT_FALSE(Motor::RectTransformUtility::WorldRect(*box).Overlaps(iconArea))
+        << "the line beside the icon, not under it";
 }
 
 TEST_F(CitySceneTest, TheStartWaitsForTheScenesFixedDecoration) {

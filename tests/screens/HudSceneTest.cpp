@@ -482,6 +482,30 @@ TEST_F(HudSceneWithHudTest, TheHudsButtonsOpenTheScenesScreensAndTheJoinNoticeFo
     EXPECT_FALSE(notice->activeSelf());
 }
 
+// The join notice stands over the chat line at the menu's right: a tap on it or its button joins, where the
+// chat line drawn over it took the tap and opened the chat.
+TEST_F(HudSceneWithHudTest, TheJoinNoticesButtonOpensTheAllianceOverTheChatLine) {
+    ASSERT_NE(hud->HUD(), nullptr);
+    Motor::GameObject* notice = hud->HUD()->NotifyJoinAlliancePanel();
+    ASSERT_NE(notice, nullptr);
+    user->Alliance().SetReceivedInitialReward(false);
+    hud->AllianceJoinedOrCreated(12);
+    ASSERT_TRUE(notice->activeInHierarchy());
+    int alliance = 0, chat = 0;
+    hud->HUD()->SetInvokeAlliance([&alliance](void*, EventArgs<>&) { ++alliance; });
+    hud->HUD()->SetInvokeChatting([&chat](void*, EventArgs<>&) { ++chat; });
+    Frame();
+    TapHud("Group_Bottom/Group_Common/Group_Menu/NoticeInfo/Btn");
+    EXPECT_EQ(alliance, 1) << "the notice's button joins";
+    EXPECT_EQ(chat, 0) << "the chat line took the notice's tap";
+    TapHud("Group_Bottom/Group_Common/Group_Menu/NoticeInfo/Text");
+    EXPECT_EQ(alliance, 2) << "the notice's words join as its button does";
+    EXPECT_EQ(chat, 0) << "the chat line took the tap on the notice's words";
+    // Still the chat line's own tap where the notice leaves it.
+    TapHud("Group_Bottom/Group_Common/Group_Chatting/Text");
+    EXPECT_EQ(chat, 1);
+}
+
 // The alliance screens and the throne manager as the scene reaches them.
 class TestAllianceBind : public ::MonoObject, public Client::HudScreens::IAllianceUIBind {
 public:

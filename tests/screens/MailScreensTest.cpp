@@ -26,6 +26,7 @@
 #include "data/TextKey.h"
 #include "data/TileFamily.h"
 #include "data/Translator.h"
+#include "data/Troop.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -755,7 +756,74 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
         survived.push_back(TextOf(list->GetChild(i), "Text4/Num"));
     EXPECT_NE(std::find(survived.begin(), survived.end(), "50"), survived.end());
     EXPECT_NE(std::find(survived.begin(), survived.end(), "40"), survived.end());
+    // Each row shows its troop's picture.
+    for (int i = 0; i < 2; ++i) {
+        Motor::Transform* icon = list->GetChild(i)->Find("Icon");
+        ASSERT_NE(icon, nullptr);
+        const std::string name = TextOf(list->GetChild(i), "Name");
+        const auto troop = Model::Troop::Get(name == Model::Troop::Get(4010101)->Name() ? 4010101 : 4010102);
+        ASSERT_TRUE(troop);
+        EXPECT_EQ(icon->gameObject()->GetComponent<Motor::Image>()->sprite(),
+                  Client::AssetAssist::LoadTroopIcon(*troop))
+            << name;
+    }
     EXPECT_FALSE(ShownAt(detail, "Group_Contents/Group_ShareBottom"));
+    EXPECT_FALSE(ShownAt(detail, "Group_Contents/Scroll View/Viewport/Contents/0_Hero_List/Text_non"))
+        << "a battle's heroes read as not identified";
+    // The lost power reads under its own caption, with no lord's health beside it.
+    const std::string player =
+        "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/Text_Bg/Text_Group/";
+    EXPECT_FALSE(ShownAt(detail, player + "Lord_Life")) << "a battle's side shows a lord's health";
+    EXPECT_TRUE(ShownAt(detail, player + "Group_Loss/Caption"));
+    EXPECT_EQ(TextOf(detail, player + "Group_Loss/Caption"), "Power lost");
+}
+
+// The detailed battle report and the scout report stack their shown sections one under another, where
+// every section stood at the top and the last one drawn, the buffs, hid the player, troops and heroes.
+TEST_F(MailScreensTest, TheReportDetailsStackTheirShownSectionsOneUnderAnother) {
+    const auto overlaps = [](Client::AbstractReportDetailPopupMenu* popup) {
+        Motor::Transform* sections = popup->transform()->Find("Group_Contents/Scroll View/Viewport/Contents");
+        std::vector<std::pair<std::string, Motor::Rect>> shown;
+        for (int i = 0; sections != nullptr && i < sections->childCount(); ++i)
+            if (auto* section = dynamic_cast<Motor::RectTransform*>(sections->GetChild(i));
+                section != nullptr && section->gameObject()->activeInHierarchy())
+                shown.emplace_back(section->gameObject()->name(),
+                                   Motor::RectTransformUtility::WorldRect(*section));
+        std::string found;
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                if (shown[a].second.Overlaps(shown[b].second))
+                    found += " " + shown[a].first + "/" + shown[b].first;
+        return std::make_pair(shown.size(), found);
+    };
+
+    auto battle = Stored(1, MailCategory::Battle);
+    auto user = std::make_shared<Model::Mails::BattleUser>();
+    user->userID = Me();
+    user->totalTroops->Set(4010101, 100);
+    auto* detail = bind->PVPDetailPopup();
+    detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
+    detail->Show(battle);
+    Frame();
+    const auto [battleShown, battleOver] = overlaps(detail);
+    EXPECT_GE(battleShown, 4u);
+    EXPECT_EQ(battleOver, "") << "the battle details' sections over each other";
+
+    auto scouted = Stored(2, MailCategory::Scout);
+    auto city = std::make_shared<Model::Mails::ScoutedCity>();
+    city->name = std::string("Rook");
+    city->level = 7;
+    auto report = std::make_shared<Model::Mails::ScoutReport>();
+    report->scoutedCity = city;
+    report->scoutType = Model::Mails::ScoutMailType::UserCity;
+    report->watchableLevel = 10;
+    scouted->content->scoutReport = report;
+    auto* scout = bind->ScoutPopup();
+    scout->Show(scouted);
+    Frame();
+    const auto [scoutShown, scoutOver] = overlaps(scout);
+    EXPECT_GE(scoutShown, 2u);
+    EXPECT_EQ(scoutOver, "") << "the scout report's sections over each other";
 }
 
 // The scouted tile: a resource site shows its resource and level, an alliance building its durability
