@@ -434,9 +434,11 @@ std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
     auto defender = std::make_shared<Model::Mails::BattleUserGroup>(defenderID, false);
     for (const auto& [id, side] : tally.sides) {
         const bool mine = id == me;
-        (side.attacker ? attacker : defender)
-            ->Add(Fighter(id, mine ? lord : nullptr, side.name.value_or(std::string()),
-                          mine ? SampleLordLevel : 7, tally, 0));
+        auto fighter = Fighter(id, mine ? lord : nullptr, side.name.value_or(std::string()),
+                               mine ? SampleLordLevel : 7, tally, 0);
+        for (const auto& [troop, count] : side.felled)
+            fighter->killed->Set(troop, count);
+        (side.attacker ? attacker : defender)->Add(fighter);
     }
     return std::make_shared<Model::Mails::BattleReport>(battleID, fought, tally.AttackersWon(), attacker,
                                                         defender, 0, 0, 0);
@@ -454,19 +456,37 @@ FoughtHellGateReport(int64_t battleID, const Model::World::BattleLog& log, int32
     hell->attackerWon = tally.AttackersWon();
     hell->tileFamilyID = tileFamilyID;
     hell->hellGateCoordinate = at;
-    auto challenger = Fighter(leaderID, leader, FighterName(leader, leaderID), SampleLordLevel, tally, 0);
-    hell->challenger = std::make_shared<Model::Mails::BattleUserGroup>(challenger, true);
+    // Each challenger with the gate's troops his formations felled.
+    const auto credited = [&](std::shared_ptr<Model::Mails::BattleUser> fighter) {
+        if (const auto side = tally.sides.find(fighter->userID); side != tally.sides.end())
+            for (const auto& [troop, count] : side->second.felled)
+                fighter->killed->Set(troop, count);
+        return fighter;
+    };
+    hell->challenger = std::make_shared<Model::Mails::BattleUserGroup>(
+        credited(Fighter(leaderID, leader, FighterName(leader, leaderID), SampleLordLevel, tally, 0)), true);
     for (const Model::User* member : members)
         if (member && member->ID() != leaderID && !hell->challenger->Users()->ContainsKey(member->ID()))
+            hell->challenger->Add(credited(
+                Fighter(member->ID(), member, FighterName(member, member->ID()), SampleLordLevel, tally, 0)));
+    // A challenger the server has no player of (a member standing by at the leader's city) fought as well.
+    for (const auto& [id, side] : tally.sides)
+        if (side.attacker && !hell->challenger->Users()->ContainsKey(id))
             hell->challenger->Add(
-                Fighter(member->ID(), member, FighterName(member, member->ID()), SampleLordLevel, tally, 0));
+                credited(Fighter(id, nullptr, side.name.value_or(std::string()), SampleLordLevel, tally, 0)));
     hell->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
     if (const auto side = tally.sides.find(hellGateID); side != tally.sides.end())
-        for (const auto& [troop, count] : side->second.fallen) {
+        for (const auto& [troop, count] : side->second.fallen)
             hell->dead->Set(troop, count);
-            challenger->killed->Set(troop, count);
-        }
-    hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>(*challenger->dead);
+    // The troops the gate killed: every challenger's dead.
+    std::map<int32_t, int32_t> killed;
+    for (const auto& [id, user] : *hell->challenger->Users())
+        if (user && user->dead)
+            for (const auto& [troop, count] : *user->dead)
+                killed[troop] += count;
+    hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
+    for (const auto& [troop, count] : killed)
+        hell->killed->Set(troop, count);
     return hell;
 }
 
