@@ -1126,6 +1126,7 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
     ASSERT_FALSE(HasFatalFailure());
     // The rally's battle report, as the leader's box lists his battle mails (the sample's carry the sample
     // battles' ids).
+    std::shared_ptr<Model::Mails::BattleReport> report;
     const auto reported = [&] {
         std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> listed;
         hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle,
@@ -1134,8 +1135,8 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
         for (const auto& mail : *listed)
             if (mail && mail->Content() && mail->Content()->BattleReport() &&
                 mail->Content()->BattleReport()->BattleID() > Tools::SampleHuntBattleID)
-                return true;
-        return false;
+                report = mail->Content()->BattleReport();
+        return report != nullptr;
     };
     bool found = false;
     for (int waits = 0; waits < 24 && !found; ++waits) {
@@ -1154,6 +1155,15 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
     const std::string lord = *Tools::LocalWorldAreas::Neighbour(Model::UserAppearance(), false)->name;
     EXPECT_EQ(row->OpponentUserName().value_or(""), lord);
     EXPECT_TRUE(row->Won());
+    // The report gives the castle as the map shows it, and the spirit the leader's dragon gained.
+    const auto neighbourLook = Tools::LocalWorldAreas::Neighbour(Model::UserAppearance(), false);
+    const auto defender = report->GetUser(neighbourLook->userID);
+    ASSERT_TRUE(defender) << "the castle's lord is not in the report";
+    EXPECT_EQ(defender->CastleLevel(), neighbourLook->castleLevel);
+    EXPECT_EQ(defender->Coordinate(), neighbour);
+    const auto leader = report->GetUser(userID);
+    ASSERT_TRUE(leader);
+    EXPECT_NE(leader->Spirit(), 1200) << "the sample's spirit, not the battle's";
     ExpectRallyLossesBooked(userID, id, 100, wounded);
     EXPECT_EQ(hub->CurrentUser()->Statistics().Get(Model::GameStatistics::PVPAttackWin), 1);
     EXPECT_EQ(server->Player(userID)->Statistics().Get(Model::GameStatistics::PVPAttackWin), 1);

@@ -315,6 +315,8 @@ std::shared_ptr<BattleLog> SampleRulesBattleLog(int64_t battleID, const std::vec
             joining.push_back(std::make_shared<BattleLog::Participant>(force.id, force.name, true, nullptr,
                                                                        ListOf(std::move(placed))));
     }
+    // The replay names the attackers' camp after the last of them it places: the leader comes last.
+    if (joining.size() > 1) std::rotate(joining.begin(), joining.begin() + 1, joining.end());
     // The defender holds rows before the far end.
     std::vector<std::shared_ptr<BattleLog::TroopPlacement>> held;
     int64_t defendingTroops = 0;

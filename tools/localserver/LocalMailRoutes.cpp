@@ -10,6 +10,7 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "data/Reward.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/BattleReport.h"
 #include "model/records/BattleUser.h"
 #include "model/records/BattleUserGroup.h"
@@ -422,10 +423,10 @@ void BoundMailBox(std::map<int64_t, std::shared_ptr<Model::Mails::Mail>>& mails)
     }
 }
 
-std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
-                                                               const Model::World::BattleLog& log,
-                                                               int32_t leaderID, int32_t me,
-                                                               const Model::User* lord, DateTime fought) {
+std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(
+    int64_t battleID, const Model::World::BattleLog& log, int32_t leaderID, int32_t me,
+    const Model::User* lord, DateTime fought, const std::function<const Model::User*(int32_t)>& lordOf,
+    const Model::UserAppearance* defenderLook, std::optional<Model::World::Coordinate> defenderAt) {
     const BattleTally tally = TallyOf(log);
     int32_t defenderID = 0;
     for (const auto& [id, side] : tally.sides)
@@ -434,10 +435,16 @@ std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
     auto defender = std::make_shared<Model::Mails::BattleUserGroup>(defenderID, false);
     for (const auto& [id, side] : tally.sides) {
         const bool mine = id == me;
-        auto fighter = Fighter(id, mine ? lord : nullptr, side.name.value_or(std::string()),
-                               mine ? SampleLordLevel : 7, tally, 0);
+        const Model::User* fighterLord = mine ? lord : lordOf ? lordOf(id) : nullptr;
+        auto fighter =
+            Fighter(id, fighterLord, side.name.value_or(std::string()), mine ? SampleLordLevel : 7, tally, 0);
         for (const auto& [troop, count] : side.felled)
             fighter->killed->Set(troop, count);
+        if (!side.attacker && defenderLook && defenderLook->userID == id) {
+            fighter->castleLevel = defenderLook->GetCastleLevel(fought);
+            fighter->iconIndex = defenderLook->LordIconIndex();
+            if (defenderAt) fighter->coordinate = *defenderAt;
+        }
         (side.attacker ? attacker : defender)->Add(fighter);
     }
     return std::make_shared<Model::Mails::BattleReport>(battleID, fought, tally.AttackersWon(), attacker,

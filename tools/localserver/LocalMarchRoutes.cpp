@@ -862,17 +862,27 @@ private:
         if (!log) return;
         const BattleTally tally = TallyOf(*log);
         const DateTime now = player.Now();
+        const auto lordOf = [&challengers](int32_t id) -> const Model::User* {
+            for (const auto& challenger : challengers)
+                if (challenger.force.id == id) return challenger.player;
+            return nullptr;
+        };
         for (const auto& challenger : challengers) {
             if (challenger.player == nullptr) continue;
             const int32_t userID = challenger.player->ID();
-            BookBattle(challenger, tally,
-                       std::make_shared<Model::World::BattleResult>(
-                           userID, defenderID, challenger.march->ID(), Model::World::BattleTargetTrait::User,
-                           tally.AttackersWon(), true, false, true),
-                       march->ID());
+            const auto result = std::make_shared<Model::World::BattleResult>(
+                userID, defenderID, challenger.march->ID(), Model::World::BattleTargetTrait::User,
+                tally.AttackersWon(), true, false, true);
+            BookBattle(challenger, tally, result, march->ID());
             mail(userID, Model::Mails::MailCategory::Battle, [&](Model::Mails::Mail& report) {
-                report.content->battleReport =
-                    FoughtBattleReport(battleID, *log, player.ID(), userID, challenger.player, now);
+                auto battle = FoughtBattleReport(battleID, *log, player.ID(), userID, challenger.player, now,
+                                                 lordOf, lord.get(), march->Destination());
+                // His dragon's spirit as his result gained it.
+                if (const auto me = battle->GetUser(userID)) {
+                    me->SetSpirit(result->Spirit());
+                    me->SetSpiritMaximum(result->SpiritMaximum());
+                }
+                report.content->battleReport = battle;
             });
         }
         if (!alliances) return;
@@ -945,6 +955,11 @@ private:
                 addItems(*result, gate->BaseReward());
             }
             BookBattle(challenger, tally, result, march->ID());
+            // His dragon's spirit as his result gained it.
+            if (const auto me = report->GetUser(fighter.ID())) {
+                me->SetSpirit(result->Spirit());
+                me->SetSpiritMaximum(result->SpiritMaximum());
+            }
         }
         for (const auto& challenger : challengers) {
             if (challenger.player == nullptr) continue;
