@@ -127,7 +127,7 @@ void AllianceMemberInformationPopup::SetFactor(const AllianceMemberInformationFa
                                                                                    : std::string();
     };
     if (Label* l = userLevel.Get())
-        l->SetLabel(Localization::Translator::Get("$$Lv.{0}", {member ? member->CastleLevel() : 0}));
+        l->SetLabel(Localization::Translator::Get("$$Castle Lv.{0}", {member ? member->CastleLevel() : 0}));
     if (Label* l = userName.Get())
         l->SetLabel(member ? member->UserName().value_or(std::string()) : std::string());
     if (Label* l = userGradeName.Get()) l->SetLabel(gradeName(Rank(factor->MemberGrade()) - 1));

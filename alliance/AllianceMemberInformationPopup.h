@@ -85,6 +85,7 @@ public:
     std::function<void()> RefreshMemberList;
     const std::vector<AllianceMemberInformationRadioButton*>& Toggles() const { return toggles; }
     Button* KickButton() const { return kick.Get(); }
+    Label* UserLevel() const { return userLevel.Get(); }
     Button* ConfirmButton() const { return confirm.Get(); }
 
 private:

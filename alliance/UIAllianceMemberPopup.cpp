@@ -199,7 +199,9 @@ void UIAllianceMember::Setup(const std::shared_ptr<AllianceMemberInfoFactor>& da
     const auto& member = *data->member;
     userID = member.UserID();
     ShowPlayerPortrait(userImage.Get(), member.IconIndex());
-    if (Label* l = levelLabel.Get()) l->SetLabel("Lv." + std::to_string(member.CastleLevel()));
+    // The castle's level, named so: the help list gives the lord's.
+    if (Label* l = levelLabel.Get())
+        l->SetLabel(Localization::Translator::Get("$$Castle Lv.{0}", {FormatArg(member.CastleLevel())}));
     if (Label* l = nameLabel.Get()) l->SetLabel(member.UserName().value_or(std::string()));
     if (Label* l = battlePowerLabel.Get())
         l->SetLabel(CultureNumber::Format(static_cast<int64_t>(member.BattlePower()), "N0"));

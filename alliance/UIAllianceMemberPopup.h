@@ -116,6 +116,7 @@ public:
     // that member; a member of another alliance's list also closes the list.
     void OnClick();
     Label* LastLoggedTime() const { return lastLoggedTimeLabel.Get(); }
+    Label* Level() const { return levelLabel.Get(); }
     Button* ManageButton() const { return manageButton.Get(); }
     int32_t UserID() const { return userID; }
 

@@ -8,6 +8,7 @@
 #include "core/StringFormat.h"
 #include "data/Building.h"
 #include "data/Research.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/alliance/Alliance.h"
@@ -35,7 +36,9 @@ AllianceSupportScrollListData::Get(const Model::AllianceSupport& request) {
         return nullptr;
     }
     auto row = std::make_shared<AllianceSupportScrollListData>();
-    row->UserLordLevel = UITextExtension::AsLevelText(member->LordLevel());
+    // The lord's level, named so: the member list beside it gives the castle's.
+    row->UserLordLevel = Localization::Translator::Get(
+        "$$Lord Lv.{0}", {FormatArg(UITextExtension::AsCommaString(member->LordLevel()))});
     row->UserName = member->UserName().value_or(std::string());
     row->UserIconIndex = member->IconIndex();
     row->QueName = GetQueueName(request);

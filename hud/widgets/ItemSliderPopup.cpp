@@ -82,7 +82,8 @@ void UISliderListItem::Choose() {
 
 // ---- gauges ----
 
-void ItemSliderDesc::SetGauge(int64_t from, int64_t to, int64_t total, std::string_view labelName) {
+void ItemSliderDesc::SetGauge(int64_t from, int64_t to, int64_t total, std::string_view labelName,
+                              std::optional<int32_t> towards) {
     if (gaugeLabel.Get() == nullptr)
         if (Motor::Transform* t = transform()->Find(labelName)) gaugeLabel = FindLabel(t);
     if (Motor::Transform* slider = transform()->Find("Slider"))
@@ -94,7 +95,11 @@ void ItemSliderDesc::SetGauge(int64_t from, int64_t to, int64_t total, std::stri
     if (Label* label = gaugeLabel.Get()) {
         const std::vector<FormatArg> args{FormatArg(UITextExtension::AsCommaString(total)),
                                           FormatArg(UITextExtension::AsCommaString(to))};
-        label->SetLabel(Localization::Translator::FormatOrDefault(GaugeFormat, args));
+        std::string text = Localization::Translator::FormatOrDefault(GaugeFormat, args);
+        if (towards && to > 0)
+            text += " " + Localization::Translator::Get(
+                              "$$to Lv.{0}", {FormatArg(UITextExtension::AsCommaString(*towards))});
+        label->SetLabel(text);
     }
 }
 
@@ -110,7 +115,8 @@ void LordExpDesc::Bind(const Model::Item& item, int32_t count) {
     const auto next = Model::Player::Get(level + 1);
     const int64_t span = next ? lordXP(level + 1) - base : 0;
     const int64_t gained = int64_t{item.ModifierValue()} * count;
-    SetGauge(user->General().Exp() - base, span, user->General().Exp() - base + gained, "Text_Exp");
+    SetGauge(user->General().Exp() - base, span, user->General().Exp() - base + gained, "Text_Exp",
+             level + 1);
     if (Motor::Transform* t = transform()->Find("TextBg/Load_Lv"))
         if (Label* lv = FindLabel(t)) {
             const int64_t total = std::min<int64_t>(user->General().Exp() + gained, INT32_MAX);
@@ -129,7 +135,7 @@ void HeroExpDesc::Bind(const Model::Item& item, int32_t count) {
     const int64_t accumulated = hero.GetAccumulationExp();
     const int64_t gained = int64_t{item.ModifierValue()} * count;
     SetGauge(hero.Exp() - accumulated, int64_t{hero.NextLevelExp()} - accumulated,
-             hero.Exp() + gained - accumulated, "Text_Exp");
+             hero.Exp() + gained - accumulated, "Text_Exp", hero.Level() + 1);
     if (Motor::Transform* t = transform()->Find("TextBg/Load_Lv"))
         if (Label* lv = FindLabel(t)) {
             const int64_t total = std::min<int64_t>(hero.Exp() + gained, INT32_MAX);

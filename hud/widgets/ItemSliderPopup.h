@@ -86,7 +86,10 @@ public:
     Label* GaugeLabel() const { return gaugeLabel.Get(); }
 
 protected:
-    void SetGauge(int64_t from, int64_t to, int64_t total, std::string_view labelName);
+    // `towards`: the level the gauge's span leads to, which an experience gauge names after its figures
+    // (its new total may run past the span when the items reach further levels).
+    void SetGauge(int64_t from, int64_t to, int64_t total, std::string_view labelName,
+                  std::optional<int32_t> towards = std::nullopt);
     UICache<Label> gaugeLabel;
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,9 @@
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
 #include "data/HellGate.h"
+#include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
+#include "data/ModifierTrait.h"
 #include "data/TileFamily.h"
 #include "data/ToastTrait.h"
 #include "model/alliance/Alliance.h"
@@ -44,13 +47,16 @@
 #include "model/records/Mail.h"
 #include "model/records/MailCategory.h"
 #include "model/user/AllianceGift.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/BattleResult.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/WarRally.h"
@@ -60,6 +66,7 @@
 #include "net/codec/AllianceParameterCodecs.h"
 #include "net/codec/LoginContracts.h"
 #include "net/codec/MailCodecs.h"
+#include "net/codec/ReportCodecs.h"
 #include "net/codec/WorldMarchCodecs.h"
 #include "net/connection/AccountController.h"
 #include "net/connection/GameHooks.h"
@@ -92,6 +99,7 @@ struct OtherPlayer {
     std::vector<int32_t> masters;
     std::vector<std::shared_ptr<Model::AllianceMember>> updated;
     std::vector<std::shared_ptr<Model::AllianceConfigParameter>> configs;
+    std::vector<std::shared_ptr<Model::World::BattleResult>> results;
     int left = 0;
 
     OtherPlayer() {
@@ -117,6 +125,9 @@ struct OtherPlayer {
                      configs.push_back(config);
                  });
         Register(*net, Notices::Alliance::Left, [this] { ++left; });
+        Register(
+            *net, Notices::World::ProcessAfterBattle,
+            [this](const std::shared_ptr<Model::World::BattleResult>& result) { results.push_back(result); });
         Register(*net, Notices::Alliance::Joined, [](const std::shared_ptr<Model::Alliance>&, bool) {});
     }
     ~OtherPlayer() {
@@ -270,6 +281,83 @@ TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhi
         return rallies.ContainsKey(rallyID) && !rallies[rallyID]->Participants().ContainsKey(other->userID);
     })) << "the Master's client did not hear of the leave";
     EXPECT_EQ(second->World().Marches().begin()->second->Status(), Model::World::MarchStatus::Withdrawing);
+}
+
+// The second member's march waits at the Master's city when the rally sets off: both marches fight the
+// castle's garrison, and each of the two books his own losses from the battle's log: a tenth of his troops
+// fell (half of them wounded), his march goes home without them, his result comes to his client, and his
+// copy counts the rally he joined and the attack he won.
+TEST_F(AllianceMemberLoopbackTest, EachFighterOfARallyBooksHisOwnLossesFromItsBattle) {
+    ASSERT_NO_FATAL_FAILURE(SecondJoins());
+    static constexpr int32_t Infantry = 4010101, Sent = 50;
+    const auto second = server->Player(other->userID);
+    ASSERT_TRUE(second);
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get(), second.get()}) {
+        side->Army().AddTroops(Infantry, 100);
+        side->Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, 5);
+        side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
+    }
+    const int32_t wounded = second->Army().GetWoundedTroopCount(Infantry);
+    auto troops = [] {
+        auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
+        map->Set(Infantry, Sent);
+        return map;
+    };
+    const auto target = Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
+    hub->World().DeclareRally(target,
+                              std::make_shared<Model::World::MarchParameter>(
+                                  Model::World::MarchTrait::AttackUser, troops(), nullptr),
+                              3);
+    ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; })) << "no rally";
+    const int64_t rallyID = Mine().World().CurrentRallies().begin()->first;
+    std::optional<bool> answered;
+    OnComplete<std::shared_ptr<Model::World::March>>(
+        Request(*other->net, Routes::World::JoinRally, rallyID,
+                std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::JoinRally, troops(),
+                                                               nullptr)),
+        [&](std::shared_ptr<Model::World::March> march) { answered = march != nullptr; });
+    ASSERT_TRUE(RunBoth([&] { return answered.has_value(); }));
+    ASSERT_TRUE(*answered) << ::testing::PrintToString(other->errors);
+    ASSERT_EQ(second->World().Marches().Count(), 1);
+    const int64_t joinedID = second->World().Marches().begin()->first;
+    // The way to the Master's city and his waiting time cut short: a march speed-up (held by neither) makes
+    // the server take each march's next turn at once.
+    const auto speedUps = Model::Item::Get(Model::ModifierTrait::ShortenMarchRate);
+    ASSERT_TRUE(speedUps && !speedUps->empty());
+    const int32_t speedUp = speedUps->front()->ID();
+    second->World().GetMarch(joinedID)->SetEndTime(TimeHelper::UtcNow());
+    Client::Controller::Wire::Send(*other->net, Routes::Item::BuyAndUse, speedUp, 1, joinedID, 0);
+    ASSERT_TRUE(RunBoth([&] {
+        return second->World().GetMarch(joinedID)->Status() == Model::World::MarchStatus::Preparing;
+    })) << "the member's march does not wait at the rally";
+    serverPlayer->World().GetMarch(rallyID)->SetEndTime(TimeHelper::UtcNow());
+    Client::Controller::Wire::Send(hub->Net(), Routes::Item::BuyAndUse, speedUp, 1, rallyID, 0);
+
+    // The way to the castle.
+    const int32_t fallen = Sent / 10;
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 40s;
+    while (other->results.empty() && std::chrono::steady_clock::now() < deadline)
+        RunBoth([&] { return !other->results.empty(); });
+    ASSERT_EQ(other->results.size(), 1u) << "the member's client heard of no battle";
+    const auto& result = *other->results.front();
+    EXPECT_TRUE(result.Won());
+    EXPECT_EQ(result.MarchID(), joinedID);
+    EXPECT_EQ(result.TotalTroopCount(), Sent);
+    EXPECT_EQ(result.WoundedCount() + result.DeadCount(), fallen);
+    EXPECT_GT(result.KilledCount(), 0);
+    const auto joined = second->World().GetMarch(joinedID);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->GetTroopCount(Infantry), Sent - fallen) << "the member's march carries its fallen";
+    EXPECT_EQ(second->Army().GetWoundedTroopCount(Infantry), wounded + fallen / 2);
+    EXPECT_EQ(second->Statistics().Get(Model::GameStatistics::JoinRally), 1);
+    EXPECT_EQ(second->Statistics().Get(Model::GameStatistics::PVPAttackWin), 1);
+    // The host booked his own share, not the member's.
+    ASSERT_TRUE(RunBoth([&] {
+        const auto host = hub->CurrentUser()->World().GetMarch(rallyID);
+        return host && host->GetTroopCount(Infantry) == Sent - fallen;
+    })) << "the host's march carries its fallen";
+    EXPECT_EQ(serverPlayer->World().GetMarch(rallyID)->GetTroopCount(Infantry), Sent - fallen);
 }
 
 // The Master joins the second member's rally, which its host alone fills (or whose troops leave no room for

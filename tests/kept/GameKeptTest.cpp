@@ -51,10 +51,12 @@
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
+#include "data/HellGate.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
 #include "data/Research.h"
 #include "data/Resource.h"
+#include "data/Reward.h"
 #include "engine/GameObject.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceBattleLog.h"
@@ -70,6 +72,7 @@
 #include "model/records/MailContent.h"
 #include "model/user/BookMarkData.h"
 #include "model/user/CityQueue.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -83,6 +86,7 @@
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserProductionBuilding.h"
 #include "model/user/UserResearchComponent.h"
+#include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserTreatmentComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -277,6 +281,24 @@ protected:
         EXPECT_EQ(Copies::Differences(held, Copies::WireForm(*hub->CurrentUser())),
                   std::vector<std::string>{})
             << "the next login took something back (held before -> handed back)";
+    }
+
+    // The rally's battle felled a tenth of the leader's `sent` infantry, half of them wounded: his march
+    // `marchID` comes home without them, the wounded wait in his hospital, and both copies of him agree.
+    void ExpectRallyLossesBooked(int32_t userID, int64_t marchID, int32_t sent, int32_t woundedBefore) {
+        const int32_t fallen = sent / 10;
+        ASSERT_TRUE(RunUntil([&] {
+            const auto march = hub->CurrentUser()->World().GetMarch(marchID);
+            return march && march->GetTroopCount(Infantry) == sent - fallen;
+        })) << "the leader's march still carries its fallen troops";
+        for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
+            SCOPED_TRACE(side == hub->CurrentUser().get() ? "client's copy" : "server's copy");
+            const auto march = side->World().GetMarch(marchID);
+            ASSERT_TRUE(march);
+            EXPECT_EQ(march->GetTroopCount(Infantry), sent - fallen);
+            EXPECT_EQ(side->Army().GetWoundedTroopCount(Infantry), woundedBefore + fallen / 2);
+        }
+        HeldCopy();
     }
 
     // A step of the player's, named.
@@ -1082,6 +1104,7 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
     const int32_t userID = hub->CurrentUser()->ID();
     for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()})
         side->Army().AddTroops(Infantry, 100);
+    const int32_t wounded = hub->CurrentUser()->Army().GetWoundedTroopCount(Infantry);
     auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
     troops->Set(Infantry, 100);
     const auto neighbour =
@@ -1103,6 +1126,7 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
     ASSERT_FALSE(HasFatalFailure());
     // The rally's battle report, as the leader's box lists his battle mails (the sample's carry the sample
     // battles' ids).
+    std::shared_ptr<Model::Mails::BattleReport> report;
     const auto reported = [&] {
         std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> listed;
         hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle,
@@ -1111,8 +1135,8 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
         for (const auto& mail : *listed)
             if (mail && mail->Content() && mail->Content()->BattleReport() &&
                 mail->Content()->BattleReport()->BattleID() > Tools::SampleHuntBattleID)
-                return true;
-        return false;
+                report = mail->Content()->BattleReport();
+        return report != nullptr;
     };
     bool found = false;
     for (int waits = 0; waits < 24 && !found; ++waits) {
@@ -1123,10 +1147,26 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
     bool answered = false;
     hub->Alliance().UpdateBattleLog([&] { answered = true; });
     ASSERT_TRUE(RunUntil([&] { return answered; }));
-    bool logged = false;
+    std::shared_ptr<Model::AllianceBattleLog> row;
     for (const auto& [key, log] : hub->Alliance().Alliance()->World().BattleLogs())
-        if (log && log->BattleID() > Tools::SampleHuntBattleID && log->IsAttacker()) logged = true;
-    EXPECT_TRUE(logged) << "the alliance's war history has no row of the rally's battle";
+        if (log && log->BattleID() > Tools::SampleHuntBattleID && log->IsAttacker()) row = log;
+    ASSERT_TRUE(row) << "the alliance's war history has no row of the rally's battle";
+    // The castle's own lord defended it, and the report and the row say so.
+    const std::string lord = *Tools::LocalWorldAreas::Neighbour(Model::UserAppearance(), false)->name;
+    EXPECT_EQ(row->OpponentUserName().value_or(""), lord);
+    EXPECT_TRUE(row->Won());
+    // The report gives the castle as the map shows it, and the spirit the leader's dragon gained.
+    const auto neighbourLook = Tools::LocalWorldAreas::Neighbour(Model::UserAppearance(), false);
+    const auto defender = report->GetUser(neighbourLook->userID);
+    ASSERT_TRUE(defender) << "the castle's lord is not in the report";
+    EXPECT_EQ(defender->CastleLevel(), neighbourLook->castleLevel);
+    EXPECT_EQ(defender->Coordinate(), neighbour);
+    const auto leader = report->GetUser(userID);
+    ASSERT_TRUE(leader);
+    EXPECT_NE(leader->Spirit(), 1200) << "the sample's spirit, not the battle's";
+    ExpectRallyLossesBooked(userID, id, 100, wounded);
+    EXPECT_EQ(hub->CurrentUser()->Statistics().Get(Model::GameStatistics::PVPAttackWin), 1);
+    EXPECT_EQ(server->Player(userID)->Statistics().Get(Model::GameStatistics::PVPAttackWin), 1);
     EXPECT_EQ(errors, 0);
 }
 
@@ -1145,6 +1185,15 @@ TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
         side->Army().AddTroops(Infantry, 100);
         side->Inventory().AddItem(torch->ID(), 50);
     }
+    const int32_t wounded = hub->CurrentUser()->Army().GetWoundedTroopCount(Infantry);
+    const auto gateRow = Model::HellGate::Get(Tools::SampleHellGateID);
+    ASSERT_TRUE(gateRow);
+    // The items the gate's rewards give, and how many of each the player holds before.
+    std::map<int32_t, std::pair<int32_t, int32_t>> rewarded;
+    for (const auto& reward : {gateRow->FirstKillReward(), gateRow->BaseReward()})
+        for (const auto& [item, count] : reward->Items())
+            rewarded[item] = {rewarded[item].first + count,
+                              hub->CurrentUser()->Inventory().GetItemCount(item)};
     auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
     troops->Set(Infantry, 100);
     const auto gate = Tools::LocalWorldAreas::HellGateLocation(hub->CurrentUser()->World().CityLocation());
@@ -1184,10 +1233,36 @@ TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
     const auto leader = found->GetUser(userID);
     ASSERT_TRUE(leader) << "the leader is not among the challengers";
     EXPECT_GT(leader->KilledCount(), 0);
+    // The member standing by at his city fought beside him: the gate's dead are what both felled.
+    EXPECT_EQ(found->Challenger()->Users()->Count(), 2u);
+    EXPECT_EQ(found->HellGateDeadCount(), found->HellGateTotalTroopCount());
+    EXPECT_LT(leader->KilledCount(), found->HellGateDeadCount());
     // His first clear of the gate: the report credits him, and both copies of him count it.
     EXPECT_EQ(*found->FirstKillUserIDs(), std::vector<int32_t>{userID});
-    EXPECT_EQ(hub->CurrentUser()->World().GetHellGateClearCount(Tools::SampleHellGateID), 1);
-    EXPECT_EQ(server->Player(userID)->World().GetHellGateClearCount(Tools::SampleHellGateID), 1);
+    // His score is his share of the gate's base score, by the defenders he felled; the gate's rewards are
+    // his, the first kill's too.
+    const int64_t score = gateRow->BaseScore() * leader->KilledCount() / found->HellGateTotalTroopCount();
+    EXPECT_GT(score, 0);
+    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
+        SCOPED_TRACE(side == hub->CurrentUser().get() ? "client's copy" : "server's copy");
+        EXPECT_EQ(side->World().GetHellGateClearCount(Tools::SampleHellGateID), 1);
+        EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::HellGatePoint), score);
+        EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::HellGate, gateRow->Level()), 1);
+        EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::HuntHellgate), 1);
+        for (const auto& [item, given] : rewarded)
+            EXPECT_EQ(side->Inventory().GetItemCount(item), given.second + given.first) << item;
+    }
+    bool answered = false;
+    hub->Alliance().UpdateBattleLog([&] { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    std::shared_ptr<Model::AllianceBattleLog> row;
+    for (const auto& [key, log] : hub->Alliance().Alliance()->World().BattleLogs())
+        if (log && log->BattleID() == found->BattleID()) row = log;
+    ASSERT_TRUE(row) << "the alliance's war history has no row of the gate's battle";
+    EXPECT_TRUE(row->IsAttacker());
+    EXPECT_TRUE(row->Won());
+    EXPECT_NE(row->OpponentUserName().value_or("").find(std::string(gateRow->Name())), std::string::npos);
+    ExpectRallyLossesBooked(userID, id, 100, wounded);
     EXPECT_EQ(errors, 0);
 }
 

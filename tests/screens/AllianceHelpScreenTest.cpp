@@ -135,7 +135,8 @@ TEST_F(AllianceHelpScreenTest, TheHubRefreshesThenListsOwnRequestsFirstAndHelpAl
     const auto rows = Rows(*popup);
     ASSERT_EQ(rows.size(), 2u);
     AllianceHelpScrollElement* ada = rows[0]->Name()->Text().value_or("") == "Ada" ? rows[0] : rows[1];
-    EXPECT_EQ(ada->Level()->Text().value_or(""), "Lv.1,234");
+    // The lord's level, named so (the member list gives the castle's).
+    EXPECT_EQ(ada->Level()->Text().value_or(""), "Lord Lv.1,234");
     EXPECT_EQ(ada->QueName()->Text().value_or(""), "Forge");
     EXPECT_EQ(ada->HelpCnt()->Text().value_or(""), "Help 3/5");
     EXPECT_FLOAT_EQ(ada->HelpCntSlider()->Value(), ada->HelpCntSlider()->MaxValue() * 3.0f / 5.0f);

@@ -100,6 +100,8 @@ TEST_F(AllianceMemberScreensTest, WhichGradesAManagerAndTheMasterMayChoose) {
     ASSERT_EQ(popup->Toggles().size(), 5u);
     EXPECT_EQ(Choosable(*popup), (std::vector<Grade>{Grade::Normal, Grade::Elder}));
     EXPECT_TRUE(popup->Toggles()[0]->IsOn()) << "the member's own grade";
+    ASSERT_NE(popup->UserLevel(), nullptr);
+    EXPECT_EQ(popup->UserLevel()->Text().value_or(""), "Castle Lv.7") << "the castle's level, named so";
     EXPECT_TRUE(popup->KickButton()->gameObject()->activeSelf());
     EXPECT_FALSE(popup->ConfirmButton()->IsEnabled());
 
@@ -221,6 +223,10 @@ TEST_F(AllianceMemberScreensTest, TappingTheOwnRowToastsAndAnotherMembersRowKeep
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(theirs, nullptr);
     ASSERT_NE(mine->LastLoggedTime(), nullptr) << "the widget found its nodes";
+    // A row gives the member's castle level (7; his lord's is 5) and says whose level it is: the help list
+    // gives the lord's.
+    ASSERT_NE(theirs->Level(), nullptr);
+    EXPECT_EQ(theirs->Level()->Text().value_or(""), "Castle Lv.7");
     mine->OnClick();
     ASSERT_FALSE(Presented().toasts.empty());
     EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::SnapOutofIt);

@@ -50,7 +50,8 @@ TEST_F(HeroExpPreviewTest, TheGaugeRunsWithinTheHerosLevel) {
     level = root->transform()->Find("TextBg/Load_Lv")->gameObject()->GetComponent<Client::Label>();
     ASSERT_NE(gauge, nullptr);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(gauge->Text().value_or(""), "<color=#4daa15>250</color>/200") << "150 + 200 - 100 of 300 - 100";
+    EXPECT_EQ(gauge->Text().value_or(""), "<color=#4daa15>250</color>/200 to Lv.3")
+        << "150 + 200 - 100 of the 300 - 100 that level 3 needs";
     EXPECT_EQ(level->Text().value_or(""), "Lv.3") << "350 in all reaches level 3";
 }
 

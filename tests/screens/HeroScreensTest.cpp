@@ -351,6 +351,44 @@ TEST_F(HeroScreensTest, FeedingOffersEveryHeldPotionWithTheHeroGaugeAndFeedsTheC
     EXPECT_EQ(Presented().toastNumbers.back(), 50 * amount) << "the experience of every potion fed";
 }
 
+// The feeding's preview of a level-1 hero given five potions of 100: the experience it gains within its
+// level runs past what the next level needs (500 of 100) while it reaches level 3, and the figures say
+// which level their span leads to.
+TEST_F(HeroScreensTest, TheFeedingPreviewSaysWhichLevelItsFiguresLeadTo) {
+    constexpr int32_t Potion = 1790903;
+    auto potion = std::make_shared<Model::Item>();
+    potion->id = Potion;
+    potion->trait = Model::ItemTrait::Etc;
+    potion->icon = "Item_Box_Food";
+    potion->modifierTrait = Model::ModifierTrait::AddHeroXPValue;
+    potion->modifierValue = 100;
+    potion->usable = 2;
+    tables.Extend<Model::Item>("Item", {potion});
+    for (const char* path : {"UI_Prefabs/Common/Popup_ItemMultiSlide", "UI_Prefabs/Common/AmountSlider",
+                             "UI_Prefabs/Common/Slot_Item_160"})
+        AddSampleTemplate(path);
+    User().Inventory().AddItem(Potion, 5);
+    Own(Aldric, HeroStatus::Normal, 1);
+    auto* detail = OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
+    ASSERT_NE(detail, nullptr);
+    detail->OpenPopup(Aldric);
+
+    detail->OnClickLevelUp();
+    Frame();
+    auto* slider = dynamic_cast<Client::UIItemSliderPopup*>(UI().StackTop());
+    ASSERT_NE(slider, nullptr);
+    ASSERT_EQ(slider->Amount(), 5) << "the five held, all of them";
+    auto* gauge = slider->Desc(Client::ItemSliderTrait::HeroExp);
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_NE(gauge->GaugeLabel(), nullptr);
+    EXPECT_EQ(gauge->GaugeLabel()->Text().value_or(""), "<color=#4daa15>500</color>/100 to Lv.2");
+    Motor::Transform* reached = gauge->transform()->Find("TextBg/Load_Lv");
+    ASSERT_NE(reached, nullptr);
+    auto* level = reached->gameObject()->GetComponent<Client::Label>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Text().value_or(""), "Lv.3");
+}
+
 TEST_F(HeroScreensTest, ALockedSkillOpensThePopupWithTheRankThatOpensIt) {
     auto* detail = OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
     ASSERT_NE(detail, nullptr);

@@ -280,6 +280,110 @@ std::shared_ptr<BattleLog> HellGateBattleLog(int64_t battleID, int32_t userID, c
     return std::make_shared<BattleLog>(battleID, TimeHelper::UtcNow(), ListOf(std::move(turns)));
 }
 
+std::shared_ptr<BattleLog> SampleRulesBattleLog(int64_t battleID, const std::vector<BattleForce>& attackers,
+                                                const BattleForce& defender) {
+    constexpr int32_t Rounds = 5, PerRow = 8;
+    // A formation on the field: its side's id, troop, front, troops left, the enemies it is to fell (an
+    // attacker's share of the defender) and the troops it is to lose.
+    struct Unit {
+        int32_t side;
+        int32_t troop;
+        Coordinate at;
+        int32_t count;
+        int32_t share;
+        int32_t loss;
+    };
+    std::vector<Unit> attacking, defending;
+    std::vector<std::shared_ptr<BattleLog::Participant>> joining;
+    std::vector<std::shared_ptr<BattleLog::Movement>> advance;
+    // The attackers in rows from the near end, side after side; they advance three tiles.
+    int32_t slot = 0;
+    int64_t attackingTroops = 0;
+    for (const BattleForce& force : attackers) {
+        std::vector<std::shared_ptr<BattleLog::TroopPlacement>> placed;
+        for (const auto& [troop, count] : force.troops) {
+            if (count < 1) continue;
+            const Coordinate at(2 + slot % PerRow, 8 + slot / PerRow);
+            ++slot;
+            placed.push_back(Place(troop, count, at));
+            const Coordinate front(at.X, at.Y - 3);
+            advance.push_back(std::make_shared<BattleLog::Movement>(at, front));
+            attacking.push_back({force.id, troop, front, count, 0, count / SampleBattleLossShare});
+            attackingTroops += count;
+        }
+        if (!placed.empty())
+            joining.push_back(std::make_shared<BattleLog::Participant>(force.id, force.name, true, nullptr,
+                                                                       ListOf(std::move(placed))));
+    }
+    // The replay names the attackers' camp after the last of them it places: the leader comes last.
+    if (joining.size() > 1) std::rotate(joining.begin(), joining.begin() + 1, joining.end());
+    // The defender holds rows before the far end.
+    std::vector<std::shared_ptr<BattleLog::TroopPlacement>> held;
+    int64_t defendingTroops = 0;
+    for (const auto& [troop, count] : defender.troops) {
+        if (count < 1) continue;
+        const auto index = static_cast<int32_t>(defending.size());
+        const Coordinate at(2 + index % PerRow, 3 - index / PerRow);
+        held.push_back(Place(troop, count, at));
+        defending.push_back({defender.id, troop, at, count, 0, 0});
+        defendingTroops += count;
+    }
+    joining.push_back(std::make_shared<BattleLog::Participant>(defender.id, defender.name, false, nullptr,
+                                                               ListOf(std::move(held))));
+    // Each attacking formation's share of the defender by its count; the last takes what rounding leaves.
+    int64_t dealt = 0;
+    for (std::size_t i = 0; i < attacking.size(); ++i) {
+        const int64_t share = i + 1 == attacking.size() ? defendingTroops - dealt
+                                                        : defendingTroops * attacking[i].count /
+                                                              std::max<int64_t>(1, attackingTroops);
+        attacking[i].share = static_cast<int32_t>(share);
+        dealt += share;
+    }
+    std::vector<std::shared_ptr<BattleLog::Turn>> turns;
+    turns.push_back(std::make_shared<BattleLog::Turn>(1, None<BattleLog::Retreat>(),
+                                                      ListOf(std::move(joining)), None<BattleLog::Movement>(),
+                                                      None<BattleLog::Attack>()));
+    turns.push_back(std::make_shared<BattleLog::Turn>(61, None<BattleLog::Retreat>(),
+                                                      None<BattleLog::Participant>(),
+                                                      ListOf(std::move(advance)), None<BattleLog::Attack>()));
+    const auto standing = [&defending]() -> Unit* {
+        for (Unit& unit : defending)
+            if (unit.count >= 1) return &unit;
+        return nullptr;
+    };
+    for (int32_t round = 0; round < Rounds && !attacking.empty(); ++round) {
+        std::vector<std::shared_ptr<BattleLog::Attack>> hits;
+        // Each attacking formation strikes its part of its share, on the defender's formations in turn.
+        for (const Unit& unit : attacking) {
+            int32_t blow = static_cast<int32_t>(static_cast<int64_t>(unit.share) * (round + 1) / Rounds -
+                                                static_cast<int64_t>(unit.share) * round / Rounds);
+            while (blow > 0) {
+                Unit* target = standing();
+                if (target == nullptr) break;
+                const int32_t felled = std::min(blow, target->count);
+                target->count -= felled;
+                blow -= felled;
+                hits.push_back(Hit(unit.at, target->at, felled, target->side, target->troop));
+            }
+        }
+        // The defender strikes back while he stands: by the last round he has fallen.
+        for (Unit& unit : attacking) {
+            Unit* striker = standing();
+            if (striker == nullptr || unit.loss < 1 || round + 1 == Rounds) continue;
+            const int32_t share = Rounds - 1;
+            const int32_t blow =
+                std::min(unit.count, unit.loss * (round + 1) / share - unit.loss * round / share);
+            if (blow < 1) continue;
+            unit.count -= blow;
+            hits.push_back(Hit(striker->at, unit.at, blow, unit.side, unit.troop));
+        }
+        turns.push_back(std::make_shared<BattleLog::Turn>(
+            60 * (round + 2) + 1, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),
+            None<BattleLog::Movement>(), ListOf(std::move(hits))));
+    }
+    return std::make_shared<BattleLog>(battleID, TimeHelper::UtcNow(), ListOf(std::move(turns)));
+}
+
 std::string FighterName(const Model::User* player, int32_t userID) {
     const std::string byID = "Player" + std::to_string(userID);
     return player ? player->General().Name().value_or(byID) : byID;
@@ -307,11 +411,15 @@ int32_t SumOf(const BattleTally::Counts& counts) {
     return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
-void Fell(BattleTally& tally, const BattleLog::FallenCount* fallen) {
+// The troops a blow or a skill felled, on the sides that lost them and to the credit of the side that struck
+// (when known) for each enemy it felled.
+void Fell(BattleTally& tally, const BattleLog::FallenCount* fallen, std::optional<int32_t> striker) {
     if (fallen == nullptr) return;
     for (const auto& [userID, troops] : *fallen)
-        for (const auto& [troop, count] : troops)
+        for (const auto& [troop, count] : troops) {
             tally.sides[userID].fallen[troop] += count;
+            if (striker && *striker != userID) tally.sides[*striker].felled[troop] += count;
+        }
 }
 } // namespace
 
@@ -347,6 +455,9 @@ int32_t BattleTally::Left(bool attackers) const {
 BattleTally TallyOf(const BattleLog& log) {
     BattleTally tally;
     if (!log.turns) return tally;
+    // Whose formation stands where, as the replay places and moves them: a blow is its striker's.
+    std::map<std::pair<int32_t, int32_t>, int32_t> standing;
+    const auto key = [](Coordinate at) { return std::make_pair(at.X, at.Y); };
     for (const auto& turn : *log.turns) {
         if (!turn) continue;
         if (turn->participants)
@@ -357,17 +468,33 @@ BattleTally TallyOf(const BattleLog& log) {
                 side.name = joining->UserName();
                 if (joining->newTroops)
                     for (const auto& placed : *joining->newTroops)
-                        if (placed) side.placed[placed->TroopID()] += placed->Count();
+                        if (placed) {
+                            side.placed[placed->TroopID()] += placed->Count();
+                            standing[key(placed->Location())] = joining->UserID();
+                        }
                 if (joining->newHeroes)
                     for (const auto& arrival : *joining->newHeroes) {
                         if (!arrival) continue;
                         if (arrival->Hero()) side.heroes.push_back(arrival->Hero());
-                        Fell(tally, arrival->DetailFallenCount().get());
+                        Fell(tally, arrival->DetailFallenCount().get(), joining->UserID());
                     }
             }
+        if (turn->movements)
+            for (const auto& move : *turn->movements) {
+                if (!move) continue;
+                const auto from = standing.find(key(move->From()));
+                if (from == standing.end()) continue;
+                const int32_t owner = from->second;
+                standing.erase(from);
+                standing[key(move->To())] = owner;
+            }
         if (turn->attacks)
-            for (const auto& attack : *turn->attacks)
-                if (attack) Fell(tally, attack->DetailFallenCount().get());
+            for (const auto& attack : *turn->attacks) {
+                if (!attack) continue;
+                const auto striker = standing.find(key(attack->From()));
+                Fell(tally, attack->DetailFallenCount().get(),
+                     striker != standing.end() ? std::optional(striker->second) : std::nullopt);
+            }
     }
     return tally;
 }

@@ -62,6 +62,23 @@ HuntBattleLog(int64_t battleID, int32_t userID, const std::string& userName,
 std::shared_ptr<Model::World::BattleLog> HellGateBattleLog(int64_t battleID, int32_t userID,
                                                            const std::string& userName, int32_t hellGateID);
 
+// One side of a battle this server fights: its id in the log (a user's, or a gate's or monster's), its name
+// (none for a gate's or a monster's side) and its troops (troop id, count).
+struct BattleForce {
+    int32_t id = 0;
+    std::optional<std::string> name;
+    std::vector<std::pair<int32_t, int32_t>> troops;
+};
+
+// A battle by the sample rules, as a rally fights it: the attackers stand side by side, close in and bring
+// every troop of the defender down within a few exchanges, each formation felling its share of them (by its
+// count); the defender strikes back while he stands and fells a tenth (rounded down) of each attacking
+// formation. Each blow comes from the formation that strikes it, so the log tells who felled what.
+inline constexpr int32_t SampleBattleLossShare = 10;
+std::shared_ptr<Model::World::BattleLog> SampleRulesBattleLog(int64_t battleID,
+                                                              const std::vector<BattleForce>& attackers,
+                                                              const BattleForce& defender);
+
 // The name a player fights under in a recorded battle: his lord's name, or "Player<id>" before he has one.
 std::string FighterName(const Model::User* player, int32_t userID);
 
@@ -71,14 +88,14 @@ std::shared_ptr<Model::World::BattleLog> SampleLogFor(int64_t battleID, int32_t 
                                                       const std::string& userName);
 
 // What a battle did to each side, read off its log as the replay plays it: each side's troops as they were
-// placed (on joining), those felled by blows and heroes' skills, and the heroes it brought, by user id (a
-// monster's or a gate's side under its id).
+// placed (on joining), those felled by blows and heroes' skills, the enemy troops its formations and heroes
+// felled, and the heroes it brought, by user id (a monster's or a gate's side under its id).
 struct BattleTally {
     using Counts = std::map<int32_t, int32_t>;
     struct Side {
         bool attacker = false;
         std::optional<std::string> name;
-        Counts placed, fallen;
+        Counts placed, fallen, felled;
         std::vector<std::shared_ptr<Model::Hero>> heroes;
         int32_t Placed() const;
         int32_t Fallen() const;

@@ -10,6 +10,7 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "data/Reward.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/BattleReport.h"
 #include "model/records/BattleUser.h"
 #include "model/records/BattleUserGroup.h"
@@ -422,10 +423,10 @@ void BoundMailBox(std::map<int64_t, std::shared_ptr<Model::Mails::Mail>>& mails)
     }
 }
 
-std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
-                                                               const Model::World::BattleLog& log,
-                                                               int32_t leaderID, int32_t me,
-                                                               const Model::User* lord, DateTime fought) {
+std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(
+    int64_t battleID, const Model::World::BattleLog& log, int32_t leaderID, int32_t me,
+    const Model::User* lord, DateTime fought, const std::function<const Model::User*(int32_t)>& lordOf,
+    const Model::UserAppearance* defenderLook, std::optional<Model::World::Coordinate> defenderAt) {
     const BattleTally tally = TallyOf(log);
     int32_t defenderID = 0;
     for (const auto& [id, side] : tally.sides)
@@ -434,9 +435,17 @@ std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
     auto defender = std::make_shared<Model::Mails::BattleUserGroup>(defenderID, false);
     for (const auto& [id, side] : tally.sides) {
         const bool mine = id == me;
-        (side.attacker ? attacker : defender)
-            ->Add(Fighter(id, mine ? lord : nullptr, side.name.value_or(std::string()),
-                          mine ? SampleLordLevel : 7, tally, 0));
+        const Model::User* fighterLord = mine ? lord : lordOf ? lordOf(id) : nullptr;
+        auto fighter =
+            Fighter(id, fighterLord, side.name.value_or(std::string()), mine ? SampleLordLevel : 7, tally, 0);
+        for (const auto& [troop, count] : side.felled)
+            fighter->killed->Set(troop, count);
+        if (!side.attacker && defenderLook && defenderLook->userID == id) {
+            fighter->castleLevel = defenderLook->GetCastleLevel(fought);
+            fighter->iconIndex = defenderLook->LordIconIndex();
+            if (defenderAt) fighter->coordinate = *defenderAt;
+        }
+        (side.attacker ? attacker : defender)->Add(fighter);
     }
     return std::make_shared<Model::Mails::BattleReport>(battleID, fought, tally.AttackersWon(), attacker,
                                                         defender, 0, 0, 0);
@@ -454,19 +463,37 @@ FoughtHellGateReport(int64_t battleID, const Model::World::BattleLog& log, int32
     hell->attackerWon = tally.AttackersWon();
     hell->tileFamilyID = tileFamilyID;
     hell->hellGateCoordinate = at;
-    auto challenger = Fighter(leaderID, leader, FighterName(leader, leaderID), SampleLordLevel, tally, 0);
-    hell->challenger = std::make_shared<Model::Mails::BattleUserGroup>(challenger, true);
+    // Each challenger with the gate's troops his formations felled.
+    const auto credited = [&](std::shared_ptr<Model::Mails::BattleUser> fighter) {
+        if (const auto side = tally.sides.find(fighter->userID); side != tally.sides.end())
+            for (const auto& [troop, count] : side->second.felled)
+                fighter->killed->Set(troop, count);
+        return fighter;
+    };
+    hell->challenger = std::make_shared<Model::Mails::BattleUserGroup>(
+        credited(Fighter(leaderID, leader, FighterName(leader, leaderID), SampleLordLevel, tally, 0)), true);
     for (const Model::User* member : members)
         if (member && member->ID() != leaderID && !hell->challenger->Users()->ContainsKey(member->ID()))
+            hell->challenger->Add(credited(
+                Fighter(member->ID(), member, FighterName(member, member->ID()), SampleLordLevel, tally, 0)));
+    // A challenger the server has no player of (a member standing by at the leader's city) fought as well.
+    for (const auto& [id, side] : tally.sides)
+        if (side.attacker && !hell->challenger->Users()->ContainsKey(id))
             hell->challenger->Add(
-                Fighter(member->ID(), member, FighterName(member, member->ID()), SampleLordLevel, tally, 0));
+                credited(Fighter(id, nullptr, side.name.value_or(std::string()), SampleLordLevel, tally, 0)));
     hell->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
     if (const auto side = tally.sides.find(hellGateID); side != tally.sides.end())
-        for (const auto& [troop, count] : side->second.fallen) {
+        for (const auto& [troop, count] : side->second.fallen)
             hell->dead->Set(troop, count);
-            challenger->killed->Set(troop, count);
-        }
-    hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>(*challenger->dead);
+    // The troops the gate killed: every challenger's dead.
+    std::map<int32_t, int32_t> killed;
+    for (const auto& [id, user] : *hell->challenger->Users())
+        if (user && user->dead)
+            for (const auto& [troop, count] : *user->dead)
+                killed[troop] += count;
+    hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
+    for (const auto& [troop, count] : killed)
+        hell->killed->Set(troop, count);
     return hell;
 }
 

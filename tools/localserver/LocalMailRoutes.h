@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/DateTime.h"
@@ -19,7 +20,8 @@
 
 namespace Tarnwick::Skarvo::Model {
 class User;
-}
+class UserAppearance;
+} // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Model::Mails {
 class BattleReport;
 class HellGateReport;
@@ -46,11 +48,15 @@ void BoundMailBox(std::map<int64_t, std::shared_ptr<Model::Mails::Mail>>& mails)
 
 // The battle report of a battle this server fought and recorded under `battleID`, for the player `me` (his
 // look the lord's when the server has him): the attackers led by `leaderID` against the defender, each side's
-// troops, losses and heroes as the battle's log plays them.
-std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(int64_t battleID,
-                                                               const Model::World::BattleLog& log,
-                                                               int32_t leaderID, int32_t me,
-                                                               const Model::User* lord, DateTime fought);
+// troops, losses, the troops it felled and heroes as the battle's log plays them. `lordOf` gives the lord of
+// another side the server has; `defenderLook`, when given, is the defending lord's look (his castle's level
+// and portrait), his castle at `defenderAt`.
+std::shared_ptr<Model::Mails::BattleReport>
+FoughtBattleReport(int64_t battleID, const Model::World::BattleLog& log, int32_t leaderID, int32_t me,
+                   const Model::User* lord, DateTime fought,
+                   const std::function<const Model::User*(int32_t)>& lordOf = {},
+                   const Model::UserAppearance* defenderLook = nullptr,
+                   std::optional<Model::World::Coordinate> defenderAt = std::nullopt);
 
 // The hell gate report of a battle this server fought and recorded under `battleID` at the gate `hellGateID`
 // (tile family `tileFamilyID`, at `at`): the challengers led by `leaderID` (his look the leader's when the

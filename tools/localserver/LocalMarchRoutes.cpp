@@ -16,6 +16,7 @@
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
 #include "data/PlantationTraitExtension.h"
+#include "data/Reward.h"
 #include "data/TileFamily.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceBattleLog.h"
@@ -535,6 +536,8 @@ public:
                                ? Model::World::MarchTrait::AttackHellGate
                                : Model::World::MarchTrait::AttackUser;
         march->Start(trait, march->Origin(), march->Destination(), arrival);
+        // Counted on the copies as the clients count a rally's march setting off.
+        player.Statistics().Increase(Model::GameStatistics::DeclareRally, 1);
         Push(player.ID(), march);
         if (!alliances) return;
         alliances(player.ID(), [&](Model::Alliance* alliance) {
@@ -548,6 +551,7 @@ public:
                 const MarchPtr joined = member ? member->World().GetMarch(participant->MarchID()) : nullptr;
                 if (!joined || joined->Status() != Model::World::MarchStatus::Preparing) continue;
                 joined->Start(trait, rally->Origin(), rally->Destination(), arrival);
+                member->Statistics().Increase(Model::GameStatistics::JoinRally, 1);
                 Push(userID, joined);
                 Follow(userID, joined->ID());
             }
@@ -684,10 +688,10 @@ private:
             Push(player.ID(), march);
             return;
         } else if (march->Trait() == MarchTrait::AttackUser && march->IsRallyHost()) {
-            FightRally(player, *march);
+            FightRally(player, march);
         } else if (march->Trait() == MarchTrait::AttackHellGate && march->IsRallyHost() && family &&
                    family->Trait() == Model::TileTrait::HellGate) {
-            FightHellGate(player, *march, *family);
+            FightHellGate(player, march, *family);
         } else if (march->Trait() == MarchTrait::ScoutUser) {
             Scout(player, *march);
         } else if (march->Trait() == MarchTrait::JoinRally && WaitAtRally(player, march)) {
@@ -754,28 +758,131 @@ private:
         });
     }
 
-    // The rally reached the castle it set off for and fights there by the sample battle's rules (the host's
-    // troops led against the castle's defender, as the sample battle plays it): the battle is recorded for
-    // its replay, the host and each member who is a player of this server get its report, and the alliance's
-    // war history gets its row.
-    void FightRally(Model::User& player, const Model::World::March& march) {
-        const std::string leader = FighterName(&player, player.ID());
-        const int64_t battleID = battles->Record([&](int64_t) {
-            return SampleBattleLog(player.ID(), leader, SampleBattleDefenderID, SampleBattleDefenderName);
-        });
+    // A castle's garrison as the sample world has it: what a scout finds there and what a rally fights.
+    static constexpr int32_t GarrisonTroop = 4010101, GarrisonTroops = 300;
+
+    // One of a rally's fighters: the player of this server and his march that went (none for a member who
+    // only stands by at the host's city), and his side in the battle.
+    struct Challenger {
+        std::shared_ptr<Model::User> kept;
+        Model::User* player = nullptr;
+        MarchPtr march;
+        BattleForce force;
+    };
+
+    // The rally's fighters: the host with his march's troops, then each member whose march set off with
+    // the rally (a march that did not is on its way home and fights nothing); a member the server has no
+    // player of fights with the troops the rally lists for him.
+    std::vector<Challenger> ChallengersOf(Model::User& host, const MarchPtr& hostMarch) {
+        const auto forceOf = [](int32_t id, const std::optional<std::string>& name, auto troops) {
+            BattleForce force{id, name, {}};
+            for (const auto& [troopID, count] : troops)
+                force.troops.emplace_back(troopID, count);
+            return force;
+        };
+        std::vector<Challenger> challengers;
+        challengers.push_back({nullptr, &host, hostMarch,
+                               forceOf(host.ID(), FighterName(&host, host.ID()), hostMarch->Troops())});
+        const auto& rally = hostMarch->Rally();
+        if (!rally) return challengers;
+        for (const auto& [userID, participant] : rally->Participants()) {
+            if (userID == host.ID() || !participant) continue;
+            auto member = server.Player(userID);
+            if (!member) {
+                challengers.push_back(
+                    {nullptr, nullptr, nullptr,
+                     forceOf(userID, participant->Name().value_or(FighterName(nullptr, userID)),
+                             participant->Troops())});
+                continue;
+            }
+            const MarchPtr joined = member->World().GetMarch(participant->MarchID());
+            if (!joined || joined->Trait() != hostMarch->Trait()) continue;
+            Model::User* lord = member.get();
+            challengers.push_back({std::move(member), lord, joined,
+                                   forceOf(userID, FighterName(lord, userID), joined->Troops())});
+        }
+        return challengers;
+    }
+
+    static std::vector<BattleForce> ForcesOf(const std::vector<Challenger>& challengers) {
+        std::vector<BattleForce> forces;
+        for (const auto& challenger : challengers)
+            forces.push_back(challenger.force);
+        return forces;
+    }
+
+    // What the battle did to a challenger who is a player here, on the server's copy of him and then on his
+    // client's: his march loses its fallen troops, and his result books his troops, wounded, dead and what he
+    // felled by the model's rules. A member's march is told again (the host's goes home after the battle).
+    void BookBattle(const Challenger& challenger, const BattleTally& tally,
+                    const std::shared_ptr<Model::World::BattleResult>& result, int64_t hostMarchID) {
+        if (challenger.player == nullptr || !challenger.march) return;
+        Model::User& player = *challenger.player;
+        result->SetEventTime(player.Now());
+        if (const auto side = tally.sides.find(player.ID()); side != tally.sides.end()) {
+            for (const auto& [troopID, count] : side->second.placed)
+                result->totalTroops->Set(troopID, count);
+            for (const auto& [troopID, count] : side->second.Wounded())
+                result->wounded->Set(troopID, count);
+            for (const auto& [troopID, count] : side->second.Dead())
+                result->dead->Set(troopID, count);
+            for (const auto& [troopID, count] : side->second.felled)
+                result->killed->Set(troopID, count);
+            for (const auto& [troopID, count] : side->second.fallen)
+                challenger.march->RemoveTroop(troopID, count);
+        }
+        try {
+            player.World().ApplyBattleResult(*result);
+        } catch (const std::exception&) {
+            // A result the server's copy cannot take (a drop it has no row of) is still the player's.
+        }
+        // (One still on its way is told as it turns home: told now, it would count as setting off again.)
+        if (challenger.march->ID() != hostMarchID &&
+            challenger.march->Status() != Model::World::MarchStatus::Marching)
+            Push(player.ID(), challenger.march);
+        server.PushNoticeTo(player.ID(), std::string(Notices::World::ProcessAfterBattle.Name),
+                            {Body(result)});
+    }
+
+    // The rally reached the castle it set off for and fights its garrison by the sample battle's rules (every
+    // fighter's own troops in it): the battle is recorded for its replay, each fighter who is a player of
+    // this server books his losses and gets its report, and the alliance's war history gets its row.
+    void FightRally(Model::User& player, const MarchPtr& march) {
+        const auto tile = SampleTileAt(player, march->Destination(), AllyAlliance());
+        const auto lord =
+            tile && tile->UserCity() ? tile->UserCity()->UserAppearance() : march->UserAppearance();
+        const int32_t defenderID = lord ? lord->userID : SampleBattleDefenderID;
+        const BattleForce garrison{defenderID,
+                                   lord && lord->name ? *lord->name : FighterName(nullptr, defenderID),
+                                   {{GarrisonTroop, GarrisonTroops}}};
+        const auto challengers = ChallengersOf(player, march);
+        const int64_t battleID = battles->Record(
+            [&](int64_t id) { return SampleRulesBattleLog(id, ForcesOf(challengers), garrison); });
         const auto log = battles->Find(battleID);
         if (!log) return;
+        const BattleTally tally = TallyOf(*log);
         const DateTime now = player.Now();
-        std::vector<int32_t> fighters{player.ID()};
-        if (const auto& rally = march.Rally())
-            for (const auto& [userID, participant] : rally->Participants())
-                if (userID != player.ID() && server.Player(userID)) fighters.push_back(userID);
-        for (const int32_t userID : fighters) {
-            const auto fighter = userID == player.ID() ? nullptr : server.Player(userID);
-            const Model::User* lord = fighter ? fighter.get() : &player;
+        const auto lordOf = [&challengers](int32_t id) -> const Model::User* {
+            for (const auto& challenger : challengers)
+                if (challenger.force.id == id) return challenger.player;
+            return nullptr;
+        };
+        for (const auto& challenger : challengers) {
+            if (challenger.player == nullptr) continue;
+            const int32_t userID = challenger.player->ID();
+            const auto result = std::make_shared<Model::World::BattleResult>(
+                userID, defenderID, challenger.march->ID(), Model::World::BattleTargetTrait::User,
+                tally.AttackersWon(), true, false, true);
+            BookBattle(challenger, tally, result, march->ID());
             mail(userID, Model::Mails::MailCategory::Battle, [&](Model::Mails::Mail& report) {
-                report.content->battleReport =
-                    FoughtBattleReport(battleID, *log, player.ID(), userID, lord, now);
+                auto battle = FoughtBattleReport(battleID, *log, player.ID(), userID, challenger.player, now,
+                                                 lordOf, lord.get(), march->Destination());
+                // His dragon's spirit as his result gained it.
+                if (const auto me = battle->GetUser(userID)) {
+                    me->SetSpirit(result->Spirit());
+                    me->SetSpiritMaximum(result->SpiritMaximum());
+                }
+                report.content->battleReport = battle;
             });
         }
         if (!alliances) return;
@@ -786,55 +893,87 @@ private:
         });
     }
 
-    // The rally reached the hell gate it set off for and fights its defenders by the gate's battle (the
-    // host's troops against the troops the gate's table lists): the battle is recorded for its replay, and
-    // the host and each member who is a player of this server get the hell gate's report with every one of
-    // them among its challengers.
-    void FightHellGate(Model::User& player, const Model::World::March& march,
-                       const Model::TileFamily& family) {
+    // The rally reached the hell gate it set off for and fights the defenders the gate's table lists by the
+    // sample battle's rules (every fighter's own troops in it): the battle is recorded for its replay; each
+    // fighter who is a player of this server books his losses and the gate's score (his share of the gate's
+    // base score, by the defenders he felled), and on a victory the gate's reward (its first-kill reward too
+    // when he never cleared it before, which counts his clear); each gets the hell gate's report with every
+    // fighter among its challengers, and the alliance's war history gets its row.
+    void FightHellGate(Model::User& player, const MarchPtr& march, const Model::TileFamily& family) {
         const int32_t gateID = family.HellGateID();
-        const std::string leader = FighterName(&player, player.ID());
-        const int64_t battleID =
-            battles->Record([&](int64_t id) { return HellGateBattleLog(id, player.ID(), leader, gateID); });
+        const auto gate = Model::HellGate::Get(gateID);
+        if (!gate) return;
+        BattleForce defenders{gateID, std::nullopt, {}};
+        int64_t gateTroops = 0;
+        for (const auto& troop : gate->Troops())
+            if (troop && troop->TroopCount() > 0) {
+                defenders.troops.emplace_back(troop->TroopID(), troop->TroopCount());
+                gateTroops += troop->TroopCount();
+            }
+        const auto challengers = ChallengersOf(player, march);
+        const int64_t battleID = battles->Record(
+            [&](int64_t id) { return SampleRulesBattleLog(id, ForcesOf(challengers), defenders); });
         const auto log = battles->Find(battleID);
         if (!log) return;
+        const BattleTally tally = TallyOf(*log);
         const DateTime now = player.Now();
-        std::vector<std::shared_ptr<Model::User>> members;
-        if (const auto& rally = march.Rally())
-            for (const auto& [userID, participant] : rally->Participants())
-                if (userID != player.ID())
-                    if (auto member = server.Player(userID)) members.push_back(std::move(member));
         std::vector<const Model::User*> beside;
-        for (const auto& member : members)
-            beside.push_back(member.get());
-        const auto report = FoughtHellGateReport(battleID, *log, gateID, family.ID(), march.Destination(),
+        for (const auto& challenger : challengers)
+            if (challenger.player != nullptr && challenger.player != &player)
+                beside.push_back(challenger.player);
+        const auto report = FoughtHellGateReport(battleID, *log, gateID, family.ID(), march->Destination(),
                                                  player.ID(), &player, beside, now);
-        // Each challenger's result: a won gate he never cleared is his first kill, which counts the clear
-        // on both copies of him.
-        std::vector<Model::User*> challengers{&player};
-        for (const auto& member : members)
-            challengers.push_back(member.get());
+        const bool won = report->AttackerWon();
         report->firstKillUserIDs = std::make_shared<std::vector<int32_t>>();
-        for (Model::User* challenger : challengers) {
-            auto result = std::make_shared<Model::World::BattleResult>(
-                challenger->ID(), gateID, challenger == &player ? march.ID() : 0,
-                Model::World::BattleTargetTrait::HellGate, report->AttackerWon(), true, false, false);
-            result->SetFirstKill(report->AttackerWon() && challenger->World().IsHellGateFirstClear(gateID));
-            if (result->FirstKill()) report->firstKillUserIDs->push_back(challenger->ID());
-            try {
-                challenger->World().ApplyBattleResult(*result);
-            } catch (const std::exception&) {
-                // A result the server's copy cannot take is still the player's.
+        const auto addItems = [](Model::World::BattleResult& result,
+                                 const std::shared_ptr<const Model::Reward>& reward) {
+            if (!reward) return;
+            for (const auto& [itemID, count] : reward->Items()) {
+                const int32_t* held = result.items->TryGet(itemID);
+                result.items->Set(itemID, (held ? *held : 0) + count);
             }
-            server.PushNoticeTo(challenger->ID(), std::string(Notices::World::ProcessAfterBattle.Name),
-                                {Body(result)});
+        };
+        for (const auto& challenger : challengers) {
+            if (challenger.player == nullptr) continue;
+            Model::User& fighter = *challenger.player;
+            auto result = std::make_shared<Model::World::BattleResult>(
+                fighter.ID(), gateID, challenger.march->ID(), Model::World::BattleTargetTrait::HellGate, won,
+                true, false, false);
+            result->SetFirstKill(won && fighter.World().IsHellGateFirstClear(gateID));
+            if (result->FirstKill()) report->firstKillUserIDs->push_back(fighter.ID());
+            int64_t felled = 0;
+            if (const auto side = tally.sides.find(fighter.ID()); side != tally.sides.end())
+                for (const auto& [troopID, count] : side->second.felled)
+                    felled += count;
+            result->HellgateLevel = gate->Level();
+            result->HellgateScore =
+                gateTroops > 0
+                    ? static_cast<int32_t>(gate->BaseScore() * std::min(felled, gateTroops) / gateTroops)
+                    : 0;
+            if (won) {
+                if (result->FirstKill()) addItems(*result, gate->FirstKillReward());
+                addItems(*result, gate->BaseReward());
+            }
+            BookBattle(challenger, tally, result, march->ID());
+            // His dragon's spirit as his result gained it.
+            if (const auto me = report->GetUser(fighter.ID())) {
+                me->SetSpirit(result->Spirit());
+                me->SetSpiritMaximum(result->SpiritMaximum());
+            }
         }
-        for (const Model::User* challenger : challengers) {
-            const int32_t userID = challenger->ID();
-            mail(userID, Model::Mails::MailCategory::Battle, [&](Model::Mails::Mail& sent) {
+        for (const auto& challenger : challengers) {
+            if (challenger.player == nullptr) continue;
+            mail(challenger.player->ID(), Model::Mails::MailCategory::Battle, [&](Model::Mails::Mail& sent) {
                 sent.content->hellGateReport = std::make_shared<Model::Mails::HellGateReport>(*report);
             });
         }
+        if (!alliances) return;
+        const std::string gateName = "Lv." + std::to_string(gate->Level()) + " " + std::string(gate->Name());
+        alliances(player.ID(), [&](Model::Alliance* alliance) {
+            if (alliance == nullptr) return;
+            alliance->World().AddBattleLog(std::make_shared<Model::AllianceBattleLog>(
+                battleID, now, true, won, FighterName(&player, player.ID()), std::nullopt, gateName));
+        });
     }
 
     // The heroes' stay in the dungeon is over: they met the dungeon's first monster and won (the sample's
@@ -867,7 +1006,7 @@ private:
             city->iconIndex = 1;
             city->hp = 600;
             city->resource = std::make_shared<Model::Resource>(8000, 6000, 1000, 0);
-            city->troops->Set(4010101, 300);
+            city->troops->Set(GarrisonTroop, GarrisonTroops);
             auto scout = std::make_shared<Model::Mails::ScoutReport>();
             scout->watchableLevel = 1;
             scout->coordinate = at;
