@@ -1,13 +1,14 @@
 // Random taps on the client in its own window (as client/ composes it) against the in-process local
 // servers, with a returning player: after each tap the client's copies of the player and of his alliance
-// and the server's are compared (tests/client/CopiesWatch.h). Before the random taps the player walks a road
-// of the city's steps a random tap seldom reaches (a construction and its cancel, a gold speed-up, an item
-// bought and used, a training, a healing, a research, the barter's trade and refresh), each from its ring
+// and the server's are compared (tests/client/CopiesWatch.h), and the HUD's gold is held to the player's.
+// Before the random taps the player walks a road of the city's steps a random tap seldom reaches (a
+// construction and its cancel, a gold speed-up, an item bought and used, a training, a healing, a research,
+// the event notices' gold taken from the mail box, the barter's trade and refresh), each from its ring
 // function and its screens' and popups' own buttons; every route the road names must reach the server. One
 // random step in five in the city runs a function of a building's ring, so that the taps reach the
 // buildings' own steps. The random taps are drawn from a seeded generator (SKARVO_COPIES_SEED names the
-// seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run prints its seed and its steps. After the
-// taps the client logs out and in again and reads as before (tests/client/ReloginCheck.h).
+// seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run prints its seed and its steps. After
+// the taps the client logs out and in again and reads as before (tests/client/ReloginCheck.h).
 
 #include "tests/client/FirstHourWindow.h"
 
@@ -31,7 +32,10 @@
 #include "engine/ui/Canvas.h"
 #include "shop/BarterScreen.h"
 #include "shop/UIInventoryPopup.h"
+#include "social/mail/MailBoxPopupMenu.h"
+#include "social/mail/MailRows.h"
 #include "tests/client/CityOpeningSteps.h"
+#include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 namespace {
@@ -106,6 +110,21 @@ Open::Step LeaveOutWhileUnpaid(const ScreenTaps& tap) {
     };
 }
 
+// In the mail box, a tap on the category of that kind in its column.
+Open::Step TapMailCategory(const ScreenTaps& tap, Model::Mails::MailCategory category) {
+    return [&tap, category](Client::PopupMenuBase* shown) {
+        auto* box = dynamic_cast<Client::MailBoxPopupMenu*>(shown);
+        if (box == nullptr) return false;
+        for (const auto& item : box->CategoryItems())
+            if (auto* row = dynamic_cast<Client::UIMailCategoryListItem*>(item.Get());
+                row != nullptr && row->Categroy() == category && row->gameObject()->activeInHierarchy()) {
+                Motor::Transform* face = Open::FindActive(row->transform(), "DetailBtn");
+                return tap.onVisible(face != nullptr ? face : row->transform());
+            }
+        return false;
+    };
+}
+
 // The road: the city's steps of a returning player, one after the other, each leaving the city as it
 // found it for the next (a builder free, the gold to pay).
 std::vector<Leg> CityRoad(const ScreenTaps& tap) {
@@ -145,6 +164,10 @@ std::vector<Leg> CityRoad(const ScreenTaps& tap) {
          {Open::Ring(FunctionType::Research), Open::TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
           Open::TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), Open::TapNamed(tap, "02_btn")},
          {Routes::Study::Start.Name}},
+        {"the mail box's event notices read, their gold taken",
+         {Open::OnHudNamed(tap, {"Group_Menu"}, "03_btn"),
+          TapMailCategory(tap, Model::Mails::MailCategory::Event), Open::TapPath(tap, "Bottom", "Btn_1")},
+         {Routes::Mail::ReadList.Name}},
         {"the barter's trade the player can pay, then the offers' refresh",
          {Open::Ring(FunctionType::Trading),
           Open::TapRow<Client::UIBarterListItem>(tap, "Group_Btn", payable), Agree(tap), Open::Wait(),
@@ -262,7 +285,7 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
     const auto roadBound = std::chrono::seconds(150);
     std::chrono::steady_clock::time_point tapsStarted, awaySince;
     int frames = 0;
-    bool inCity = false, checking = false, relogging = false;
+    bool inCity = false, checking = false, relogging = false, goldTold = false;
     ReloginCheck relogin(*gameServer, KnownWindowDifferences());
     const ScreenTaps screenTaps{[this](Motor::Vector2 at) { TapAt(at); },
                                 [this](Motor::Transform* node) { return TapOnVisible(node); },
@@ -374,6 +397,19 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
         if (checking) {
             if (copies.Waiting(steps.back())) return true;
             checking = false;
+            // The HUD's gold reads the player's, step by step: a reward the HUD misses would only show at
+            // the next login.
+            if (const auto user = Game() != nullptr ? Game()->CurrentUser() : nullptr;
+                user != nullptr && Current<Client::HudScene>() != nullptr && !goldTold) {
+                const auto figures = ReloginCheck::HudFigures();
+                const auto shown = figures.find("btn_SoulStone/Text");
+                const std::string held = Client::UITextExtension::AsCommaString(user->Inventory().Gold());
+                if (shown != figures.end() && shown->second != held) {
+                    ADD_FAILURE() << "after the step \"" << steps.back() << "\" the HUD's gold reads "
+                                  << shown->second << ", the player holds " << held;
+                    goldTold = true;
+                }
+            }
             if (steps.back() == "re-login") return false;
             if (!walking && (static_cast<int>(steps.size() - roadSteps) > taps ||
                              std::chrono::steady_clock::now() - tapsStarted > bound)) {

@@ -163,6 +163,17 @@ protected:
         Motor::Transform* node = screen != nullptr ? screen->transform()->Find(path) : nullptr;
         return node != nullptr ? node->GetComponent<Client::Button>() : nullptr;
     }
+    // The first node of that name under the node, depth first, and the text of a label.
+    static Motor::Transform* Named(Motor::Transform* node, std::string_view name) {
+        if (node == nullptr || node->gameObject()->name() == name) return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = Named(node->GetChild(i), name)) return found;
+        return nullptr;
+    }
+    static std::string TextOf(Motor::Transform* node) {
+        auto* label = node != nullptr ? node->GetComponent<Client::Label>() : nullptr;
+        return label != nullptr ? label->Text().value_or("") : std::string("<none>");
+    }
     std::vector<Tools::ReceivedRequest> Sent(std::string_view route) const {
         std::vector<Tools::ReceivedRequest> found;
         for (const auto& request : gameServer->Requests())
@@ -524,20 +535,9 @@ TEST_F(CityWiringEndToEnd, TheMailBoxsReadAllShowsTheMailsGoldOnTheHudAtOnce) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     Client::UIBaseHUD* hud = City()->HUD();
     ASSERT_NE(hud, nullptr);
-    const std::function<Motor::Transform*(Motor::Transform*, std::string_view)> named =
-        [&](Motor::Transform* node, std::string_view name) -> Motor::Transform* {
-        if (node == nullptr || node->gameObject()->name() == name) return node;
-        for (int i = 0; i < node->childCount(); ++i)
-            if (Motor::Transform* found = named(node->GetChild(i), name)) return found;
-        return nullptr;
-    };
-    Motor::Transform* cash = named(hud->transform(), "btn_SoulStone");
+    Motor::Transform* cash = Named(hud->transform(), "btn_SoulStone");
     ASSERT_NE(cash, nullptr);
-    const auto shownGold = [&] {
-        Motor::Transform* text = cash->Find("Text");
-        auto* label = text != nullptr ? text->GetComponent<Client::Label>() : nullptr;
-        return label != nullptr ? label->Text().value_or("") : std::string("<none>");
-    };
+    const auto shownGold = [&] { return TextOf(cash->Find("Text")); };
     const int32_t before = Player().Inventory().Gold();
     ASSERT_EQ(shownGold(), Client::UITextExtension::AsCommaString(before));
 
@@ -561,7 +561,7 @@ TEST_F(CityWiringEndToEnd, TheMailBoxsReadAllShowsTheMailsGoldOnTheHudAtOnce) {
         return box->CurrentCategory == Model::Mails::MailCategory::Event && box->MailDataList() &&
                !box->MailDataList()->empty();
     })) << "the event notices are listed";
-    Motor::Transform* bottom = named(box->transform(), "Bottom");
+    Motor::Transform* bottom = Named(box->transform(), "Bottom");
     Motor::Transform* all = bottom != nullptr ? bottom->Find("Btn_1") : nullptr;
     ASSERT_NE(all, nullptr);
     all->GetComponent<Client::Button>()->OnClick();
