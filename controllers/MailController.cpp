@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
@@ -172,6 +173,9 @@ void MailController::GrantRewards(const std::vector<MailPtr>& rewarded) {
     if (game.Presenter().CreateRewardPopup)
         game.Presenter().CreateRewardPopup("Reward", total, std::string(), 0);
     if (const auto& user = User()) user->Inventory().Reward(*total);
+    // The HUD's figures show what the mails brought now, not at the next login.
+    SceneHelper::Content::UpdateResource();
+    SceneHelper::Content::UpdateProfile();
 }
 
 void MailController::Delete(int64_t id) {

@@ -1,10 +1,14 @@
 // Random taps on the client in its own window (as client/ composes it) against the in-process local
 // servers, with a returning player: after each tap the client's copies of the player and of his alliance
-// and the server's are compared (tests/client/CopiesWatch.h). One step in five in the city runs a function
-// of a building's ring, so that the taps reach the buildings' own steps. The taps are drawn from a seeded
-// generator (SKARVO_COPIES_SEED names the seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run
-// prints its seed and its taps. After the taps the client logs out and in again and reads as before
-// (tests/client/ReloginCheck.h).
+// and the server's are compared (tests/client/CopiesWatch.h), and the HUD's gold is held to the player's.
+// Before the random taps the player walks a road of the city's steps a random tap seldom reaches (a
+// construction and its cancel, a gold speed-up, an item bought and used, a training, a healing, a research,
+// the event notices' gold taken from the mail box, the barter's trade and refresh), each from its ring
+// function and its screens' and popups' own buttons; every route the road names must reach the server. One
+// random step in five in the city runs a function of a building's ring, so that the taps reach the
+// buildings' own steps. The random taps are drawn from a seeded generator (SKARVO_COPIES_SEED names the
+// seed or "random", SKARVO_COPIES_TAPS sets how many); a failing run prints its seed and its steps. After
+// the taps the client logs out and in again and reads as before (tests/client/ReloginCheck.h).
 
 #include "tests/client/FirstHourWindow.h"
 
@@ -17,15 +21,184 @@
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademyTreeRows.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopOrganizationItem.h"
+#include "data/Building.h"
+#include "data/BuildingTrait.h"
 #include "data/FunctionType.h"
 #include "engine/Object.h"
+#include "engine/ui/Canvas.h"
+#include "shop/BarterScreen.h"
+#include "shop/UIInventoryPopup.h"
+#include "social/mail/MailBoxPopupMenu.h"
+#include "social/mail/MailRows.h"
+#include "tests/client/CityOpeningSteps.h"
+#include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 namespace {
 
+namespace Open = CityOpeningSteps;
+
+// A leg of the road: its taps, as a player makes them (each gets the newest screen the leg has opened), and
+// the routes the server must have taken by the road's end.
+struct Leg {
+    std::string name;
+    std::vector<Open::Step> taps;
+    std::vector<std::string_view> routes;
+};
+
+// A tap on the newest screen's first shown node of one of those names.
+Open::Step TapAnyNamed(const ScreenTaps& tap, std::vector<std::string> names) {
+    return [&tap, names](Client::PopupMenuBase* shown) {
+        for (const std::string& name : names)
+            if (Motor::Transform* node =
+                    shown != nullptr ? Open::FindActive(shown->transform(), name) : nullptr)
+                return tap.onVisible(node);
+        return false;
+    };
+}
+
+// The OK of the popup on top, a plain one or one with a price.
+Open::Step Agree(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase*) {
+        Client::CommonPopupBase* top =
+            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+        if (top == nullptr || !top->IsOpen) return false;
+        // A popup with a price shows its price's button over the plain one.
+        for (const char* name : {"03_Amount", "02_Confirm"})
+            if (Motor::Transform* node = Open::FindActive(top->transform(), name);
+                node && tap.onVisible(node))
+                return true;
+        return false;
+    };
+}
+
+// A tap on the price of the inventory shop's first item.
+Open::Step TapShopPrice(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::ShopListItem* row : shown->transform()->GetComponentsInChildren<Client::ShopListItem>())
+            if (Motor::Transform* price =
+                    row->gameObject()->activeInHierarchy() ? row->transform()->Find("Btn") : nullptr;
+                price != nullptr && price->gameObject()->activeInHierarchy())
+                return tap.onVisible(price);
+        return false;
+    };
+}
+
+// In the clinic, a row of wounded left out while the healing of those chosen costs more than the player
+// holds (the first chosen row); nothing when it is paid.
+Open::Step LeaveOutWhileUnpaid(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        auto* clinic = dynamic_cast<Client::UITroopClinic*>(shown);
+        auto* game = Client::Controller::GameController::Verify()
+                         ? Client::Controller::GameController::Instance()
+                         : nullptr;
+        const auto user = game != nullptr ? game->CurrentUser() : nullptr;
+        if (clinic == nullptr || user == nullptr) return false;
+        const auto& cost = clinic->FinalCost();
+        if (cost == nullptr || user->Inventory().Available(*cost)) return true;
+        const auto chosen = clinic->GetCureTarget();
+        for (Client::UITroopOrganizationItem* row : clinic->Rows())
+            if (row->Entry() && chosen.count(row->Entry()->ID()) != 0)
+                if (Motor::Transform* toggle = Open::FindActive(row->transform(), "Toggle_Exclude"))
+                    return tap.onVisible(toggle);
+        return false;
+    };
+}
+
+// In the mail box, a tap on the category of that kind in its column.
+Open::Step TapMailCategory(const ScreenTaps& tap, Model::Mails::MailCategory category) {
+    return [&tap, category](Client::PopupMenuBase* shown) {
+        auto* box = dynamic_cast<Client::MailBoxPopupMenu*>(shown);
+        if (box == nullptr) return false;
+        for (const auto& item : box->CategoryItems())
+            if (auto* row = dynamic_cast<Client::UIMailCategoryListItem*>(item.Get());
+                row != nullptr && row->Categroy() == category && row->gameObject()->activeInHierarchy()) {
+                Motor::Transform* face = Open::FindActive(row->transform(), "DetailBtn");
+                return tap.onVisible(face != nullptr ? face : row->transform());
+            }
+        return false;
+    };
+}
+
+// The road: the city's steps of a returning player, one after the other, each leaving the city as it
+// found it for the next (a builder free, the gold to pay).
+std::vector<Leg> CityRoad(const ScreenTaps& tap) {
+    using Model::FunctionType;
+    constexpr std::int32_t LordExpPotion = 1600010;
+    const Open::Picks sawmill = [](Client::BuildingModel& model) {
+        return model.Building() && model.Building()->Trait() == Model::BuildingTrait::Sawmill;
+    };
+    const Open::Picks building = [](Client::BuildingModel& model) { return model.IsUpgrading(); };
+    const auto payable = [](Client::UIBarterListItem& row) { return row.Payable() && !row.Bought(); };
+    const Open::Step inventory = Open::OnHudNamed(tap, {"Group_Menu"}, "02_btn");
+    return {
+        {"a building's construction on an empty slot, then its cancel in its details",
+         {Open::TapEmptySlot(tap), Open::TapPath(tap, "Button_box", "02_btn"), Open::Wait(),
+          Open::Ring(FunctionType::Details, building), Open::TapPath(tap, "Button_box", "02_btn"),
+          Agree(tap)},
+         {Routes::Construction::Start.Name, Routes::Construction::Cancel.Name}},
+        {"the sawmill's upgrade, then its speed-up with gold",
+         {Open::Ring(FunctionType::Upgrade, sawmill), Open::TapPath(tap, "Button_box", "02_btn"),
+          Open::Wait(), Open::Ring(FunctionType::SpeedupCash, sawmill), Agree(tap)},
+         {Routes::Construction::Upgrade.Name, Routes::Construction::Shorten.Name}},
+        {"the inventory shop's first item bought",
+         {inventory, Open::TapPath(tap, "Group_Menu", "Shop"), TapShopPrice(tap), Agree(tap)},
+         {Routes::Item::BuyItem.Name}},
+        {"a lord experience potion used in the inventory",
+         {inventory, Open::TapPath(tap, "Group_Tab", "Group_Btn/Btn_4"),
+          Open::TapInventoryItem(tap, LordExpPotion), Open::TapInventoryUse(tap), Agree(tap)},
+         {Routes::Item::UseItem.Name}},
+        {"the barracks' training",
+         {Open::Ring(FunctionType::TrainTroop), Open::TapPath(tap, "Group_Btn_2ea_timer", "02_btn")},
+         {Routes::Training::StartTraining.Name}},
+        {"the clinic's healing of the wounded",
+         {Open::Ring(FunctionType::Heal), LeaveOutWhileUnpaid(tap), LeaveOutWhileUnpaid(tap),
+          LeaveOutWhileUnpaid(tap), Open::TapPath(tap, "Group_Bottom", "02_btn")},
+         {Routes::Treatment::Start.Name}},
+        {"a research started from its detail",
+         {Open::Ring(FunctionType::Research), Open::TapRow<Client::UIAcademyCategoryListItem>(tap, "Btn"),
+          Open::TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill"), Open::TapNamed(tap, "02_btn")},
+         {Routes::Study::Start.Name}},
+        {"the mail box's event notices read, their gold taken",
+         {Open::OnHudNamed(tap, {"Group_Menu"}, "03_btn"),
+          TapMailCategory(tap, Model::Mails::MailCategory::Event), Open::TapPath(tap, "Bottom", "Btn_1")},
+         {Routes::Mail::ReadList.Name}},
+        {"the barter's trade the player can pay, then the offers' refresh",
+         {Open::Ring(FunctionType::Trading),
+          Open::TapRow<Client::UIBarterListItem>(tap, "Group_Btn", payable), Agree(tap), Open::Wait(),
+          TapAnyNamed(tap, {"FreeRefresh_Btn", "Refresh_Btn"})},
+         {Routes::Barter::Buy.Name, Routes::Barter::Refresh.Name}},
+    };
+}
+
 class CopiesAgreeWindow : public FirstHourWindow {
 protected:
     CopiesAgreeWindow() { returningPlayers = true; }
+
+    // The screens shown now, anywhere.
+    static std::vector<Client::PopupMenuBase*> OpenScreens() {
+        std::vector<Client::PopupMenuBase*> open;
+        for (auto* screen : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
+            if (screen->IsOpen && screen->gameObject()->activeInHierarchy()) open.push_back(screen);
+        return open;
+    }
+    // Of the screens shown now and not in `before`, the one drawn on top.
+    static Client::PopupMenuBase* NewestScreen(const std::vector<Client::PopupMenuBase*>& before) {
+        Client::PopupMenuBase* top = nullptr;
+        int topOrder = 0;
+        for (Client::PopupMenuBase* screen : OpenScreens()) {
+            if (std::find(before.begin(), before.end(), screen) != before.end()) continue;
+            const auto* canvas = screen->gameObject()->GetComponent<Motor::Canvas>();
+            const int order = canvas != nullptr ? canvas->sortingOrder() : 0;
+            if (top == nullptr || order >= topOrder) top = screen, topOrder = order;
+        }
+        return top;
+    }
 
     // The path of a node from its root, for the list of taps.
     static std::string PathOf(Motor::Transform* node) {
@@ -108,10 +281,65 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
     // The wall-clock bound of the taps, whatever their count: the run stays within its share of the
     // test command on a loaded machine.
     const auto bound = std::chrono::seconds(150);
+    // The road's: its legs take some seconds each.
+    const auto roadBound = std::chrono::seconds(150);
     std::chrono::steady_clock::time_point tapsStarted, awaySince;
     int frames = 0;
-    bool inCity = false, checking = false, relogging = false;
+    bool inCity = false, checking = false, relogging = false, goldTold = false;
     ReloginCheck relogin(*gameServer, KnownWindowDifferences());
+    const ScreenTaps screenTaps{[this](Motor::Vector2 at) { TapAt(at); },
+                                [this](Motor::Transform* node) { return TapOnVisible(node); },
+                                [this] { PressBack(); }};
+    const std::vector<Leg> road = CityRoad(screenTaps);
+    // The road's walk: the leg and its next tap, the screens shown before the leg, and whether the leg is
+    // being closed (the back key, screen after screen).
+    std::size_t leg = 0, legTap = 0, roadSteps = 0;
+    int backs = 0;
+    bool walking = false, closing = false;
+    std::vector<Client::PopupMenuBase*> beforeLeg;
+    std::chrono::steady_clock::time_point lastStep, roadStarted;
+    std::vector<std::string> unwalked;
+    const auto walk = [&] {
+        using namespace std::chrono;
+        // A player looks at what a tap opened before the next one.
+        if (steady_clock::now() - lastStep < milliseconds(400)) return true;
+        if (leg == road.size()) {
+            walking = false;
+            roadSteps = steps.size();
+            tapsStarted = steady_clock::now();
+            std::cout << "copies_agree: the road took "
+                      << duration_cast<seconds>(tapsStarted - roadStarted).count() << " s\n";
+            return true;
+        }
+        const Leg& at = road[leg];
+        if (closing) {
+            Client::CommonPopupBase* top =
+                Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+            const bool open = AnyOpenScreen() != nullptr || (top != nullptr && top->IsOpen);
+            if (!open || backs > 8) {
+                closing = false, legTap = 0, backs = 0, ++leg;
+                beforeLeg = OpenScreens();
+                return true;
+            }
+            PressBack();
+            ++backs, lastStep = steady_clock::now();
+            return true;
+        }
+        if (!at.taps[legTap](NewestScreen(beforeLeg))) {
+            // What the tap looks for may still be on its way (a screen opening, an answer coming back).
+            if (steady_clock::now() - lastStep < seconds(6)) return true;
+            unwalked.push_back("the road's \"" + at.name + "\" found nothing to tap at its tap " +
+                               std::to_string(legTap + 1) + "; " + State());
+            closing = true;
+            return true;
+        }
+        lastStep = steady_clock::now();
+        steps.push_back(std::to_string(steps.size()) + ". road: " + at.name + ", tap " +
+                        std::to_string(legTap + 1));
+        checking = true;
+        if (++legTap == at.taps.size()) closing = true;
+        return true;
+    };
     auto probe = [&] {
         ++frames;
         if (!inCity) {
@@ -125,13 +353,19 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
                 Game()->CurrentUser() == nullptr)
                 return frames < 60 * 180;
             if (frames < 90) return true;
-            inCity = true, checking = true, tapsStarted = std::chrono::steady_clock::now();
+            inCity = true, checking = true, walking = true;
+            tapsStarted = roadStarted = lastStep = std::chrono::steady_clock::now();
+            beforeLeg = OpenScreens();
             steps.push_back("login");
             return true;
         }
         // A run that cannot go on (a screen that holds the client, a start-up that does not come back)
         // ends with what it stands in.
-        if (std::chrono::steady_clock::now() - tapsStarted > bound + std::chrono::seconds(60)) {
+        if (walking && std::chrono::steady_clock::now() - roadStarted > roadBound) {
+            ADD_FAILURE() << "the road stood still after the step \"" << steps.back() << "\": " << State();
+            return false;
+        }
+        if (!walking && std::chrono::steady_clock::now() - tapsStarted > bound + std::chrono::seconds(60)) {
             ADD_FAILURE() << "the run stood still after the step \"" << steps.back() << "\": " << State();
             return false;
         }
@@ -163,13 +397,27 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
         if (checking) {
             if (copies.Waiting(steps.back())) return true;
             checking = false;
+            // The HUD's gold reads the player's, step by step: a reward the HUD misses would only show at
+            // the next login.
+            if (const auto user = Game() != nullptr ? Game()->CurrentUser() : nullptr;
+                user != nullptr && Current<Client::HudScene>() != nullptr && !goldTold) {
+                const auto figures = ReloginCheck::HudFigures();
+                const auto shown = figures.find("btn_SoulStone/Text");
+                const std::string held = Client::UITextExtension::AsCommaString(user->Inventory().Gold());
+                if (shown != figures.end() && shown->second != held) {
+                    ADD_FAILURE() << "after the step \"" << steps.back() << "\" the HUD's gold reads "
+                                  << shown->second << ", the player holds " << held;
+                    goldTold = true;
+                }
+            }
             if (steps.back() == "re-login") return false;
-            if (static_cast<int>(steps.size()) > taps ||
-                std::chrono::steady_clock::now() - tapsStarted > bound) {
+            if (!walking && (static_cast<int>(steps.size() - roadSteps) > taps ||
+                             std::chrono::steady_clock::now() - tapsStarted > bound)) {
                 relogging = true;
                 return true;
             }
         }
+        if (walking) return walk();
         // Outside the city and the world (a scene switch, a restart, the world's overview map): a question of
         // the start-up is answered yes, as on the way in; a scene that stays is tapped on like the others,
         // its back key more often (it leads back).
@@ -244,6 +492,12 @@ TEST_F(CopiesAgreeWindow, RandomTapsLeaveBothCopiesOfThePlayerAlike) {
     for (const std::string& route : reached)
         routes += " " + route;
     std::cout << "copies_agree: the routes reached:" << routes << "\n";
+    for (const std::string& line : unwalked)
+        ADD_FAILURE() << line;
+    for (const Leg& at : road)
+        for (const std::string_view route : at.routes)
+            EXPECT_TRUE(reached.count(std::string(route)))
+                << "the road's \"" << at.name << "\" never reached the server's " << route;
     if (HasFailure()) {
         std::string played;
         for (const std::string& step : steps)

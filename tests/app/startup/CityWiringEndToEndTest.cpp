@@ -42,6 +42,7 @@
 #include "events/QuestScreens.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/SceneScreens.h"
+#include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
 #include "model/common/UserAppearance.h"
@@ -59,6 +60,8 @@
 #include "net/connection/Routes.h"
 #include "shop/CashShop.h"
 #include "shop/RewardItems.h"
+#include "social/mail/MailBoxPopupMenu.h"
+#include "social/mail/MailRows.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tutorial/ContentsTutorial.h"
 #include "tutorial/GuidanceProcessor.h"
@@ -159,6 +162,17 @@ protected:
     static Client::Button* ButtonAt(Motor::Component* screen, const char* path) {
         Motor::Transform* node = screen != nullptr ? screen->transform()->Find(path) : nullptr;
         return node != nullptr ? node->GetComponent<Client::Button>() : nullptr;
+    }
+    // The first node of that name under the node, depth first, and the text of a label.
+    static Motor::Transform* Named(Motor::Transform* node, std::string_view name) {
+        if (node == nullptr || node->gameObject()->name() == name) return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = Named(node->GetChild(i), name)) return found;
+        return nullptr;
+    }
+    static std::string TextOf(Motor::Transform* node) {
+        auto* label = node != nullptr ? node->GetComponent<Client::Label>() : nullptr;
+        return label != nullptr ? label->Text().value_or("") : std::string("<none>");
     }
     std::vector<Tools::ReceivedRequest> Sent(std::string_view route) const {
         std::vector<Tools::ReceivedRequest> found;
@@ -512,6 +526,50 @@ TEST_F(CityWiringEndToEnd, OnTheWorldMapTheCashShopFollowsAPurchaseAndTutorialsU
     EXPECT_NE(shop->GoldLabel()->Text().value_or(""), gold);
     Client::SceneHelper::Payment::UpdatePopup();
     EXPECT_EQ(shop->GoldLabel()->Text().value_or(""), gold) << "the purchase's refresh re-lays the shop out";
+}
+
+// The mail box's read-all takes the rewards of the mails it reads: the returning player's event notice holds
+// gold alone, and the HUD's gold shows it as soon as the server has read the mail, not only after the next
+// login.
+TEST_F(CityWiringEndToEnd, TheMailBoxsReadAllShowsTheMailsGoldOnTheHudAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    Client::UIBaseHUD* hud = City()->HUD();
+    ASSERT_NE(hud, nullptr);
+    Motor::Transform* cash = Named(hud->transform(), "btn_SoulStone");
+    ASSERT_NE(cash, nullptr);
+    const auto shownGold = [&] { return TextOf(cash->Find("Text")); };
+    const int32_t before = Player().Inventory().Gold();
+    ASSERT_EQ(shownGold(), Client::UITextExtension::AsCommaString(before));
+
+    Client::Button* mail = ButtonAt(hud, "Group_Bottom/Group_Common/Group_Menu/03_btn");
+    ASSERT_NE(mail, nullptr);
+    mail->OnClick();
+    Client::MailBoxPopupMenu* box = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* shown : Motor::Object::FindObjectsOfType<Client::MailBoxPopupMenu>(false))
+            if (shown->IsOpen) box = shown;
+        return box != nullptr;
+    }));
+    Client::UIMailCategoryListItem* events = nullptr;
+    for (const auto& item : box->CategoryItems())
+        if (auto* row = dynamic_cast<Client::UIMailCategoryListItem*>(item.Get());
+            row != nullptr && row->Categroy() == Model::Mails::MailCategory::Event)
+            events = row;
+    ASSERT_NE(events, nullptr);
+    events->OnClick();
+    ASSERT_TRUE(RunUntil([&] {
+        return box->CurrentCategory == Model::Mails::MailCategory::Event && box->MailDataList() &&
+               !box->MailDataList()->empty();
+    })) << "the event notices are listed";
+    Motor::Transform* bottom = Named(box->transform(), "Bottom");
+    Motor::Transform* all = bottom != nullptr ? bottom->Find("Btn_1") : nullptr;
+    ASSERT_NE(all, nullptr);
+    all->GetComponent<Client::Button>()->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return Player().Inventory().Gold() > before; }, std::chrono::seconds(5)))
+        << "the read mail's gold is taken";
+    RunFor(0.2f);
+    EXPECT_EQ(shownGold(), Client::UITextExtension::AsCommaString(Player().Inventory().Gold()))
+        << "the HUD still shows the gold from before the mail's reward";
 }
 
 // The day's attendance reward on entering lists its items in the shop's reward rows: each row bound to its
