@@ -212,7 +212,9 @@ def applied_row():
 
 
 def queue_slot():
-    return node("ApplyInfo_Slot_Item", rect((230, 240)), [image(BAND)], [
+    # No backing of its own: an empty place in the queue draws nothing, a filled one its player's portrait,
+    # name and minus button.
+    return node("ApplyInfo_Slot_Item", rect((230, 240)), None, [
         node("User", rect((160, 160), (0, 25)), None, [portrait(FILL)]),
         label("UserName", "", rect((220, 44), (0, -90)), 24),
         button("Minus_Frame", "-", rect((60, 60), (85, 95)), RED)])
@@ -225,7 +227,7 @@ def applications():
             node("Group_Slot", rect((1000, 250), (0, 460)), [{"type": "HorizontalLayoutGroup", "fields": {
                 "spacing": 16, "childControlWidth": False, "childControlHeight": False}}]),
             scroll("ReuseScroll", rect((1020, 880), (0, -120)), spacing=10)]),
-        node("Group_Bottom", rect((1040, 140), (0, -880)), [image(DARK)])])
+        node("Group_Bottom", rect((1040, 140), (0, -880)), [image(DARK)])], "$$신청정보")
 
 
 def flag_picker():

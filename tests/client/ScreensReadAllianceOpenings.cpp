@@ -1,7 +1,7 @@
 // The alliance's screens as the sample alliance's Master opens them: from the HUD's alliance button, the
 // main screen's entries and buttons, the battles' log, the territory's capital, the member list's rows, the
 // manage screen's flag, diplomacy and other alliances, a row's card; and the throne's titles from the HUD's
-// crown.
+// crown, and a title's applications.
 
 #include <functional>
 #include <string>
@@ -95,6 +95,8 @@ constexpr const char* CrownButton = "Group_Right/Group_Common/Group_UserCrown";
 constexpr int ElderGroup = 2;
 // The diplomacy's second group (the friends), opened to show its alliances.
 constexpr int FriendsGroup = 1;
+// The builder's title, which the sample throne's players applied for.
+constexpr int32_t BuilderTitle = 2;
 
 } // namespace
 
@@ -154,6 +156,12 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
         {"a throne title",
          {OnHud(tap, CrownButton), titles,
           OnPart<Client::UIThroneTitleElement>(tap, Any<Client::UIThroneTitleElement>(), "")}},
+        // The king's list of who applied for the builder's title, its queue empty.
+        {"a throne title's applications",
+         {OnHud(tap, CrownButton), titles,
+          OnPart<Client::UIThroneTitleElement>(
+              tap, [](Client::UIThroneTitleElement& title) { return title.TitleID() == BuilderTitle; }, ""),
+          OnScreen(tap, "Group_Bottom/Frame/Group_Btn/Btn3")}},
     };
 }
 

@@ -758,6 +758,52 @@ protected:
         }
     }
 
+    // Whether an image is drawn in one flat colour: no sprite, or a sprite whose cell holds a single colour
+    // (a mark of bars or a frame's border draws something of its own).
+    bool Flat(const Motor::Image& image) const {
+        const Motor::Sprite* sprite = image.sprite().get();
+        if (sprite == nullptr) return true;
+        if (sprite->texture() == nullptr) return false;
+        if (const auto known = flat.find(sprite); known != flat.end()) return known->second;
+        std::set<std::uint32_t> colours;
+        const Motor::Rect r = sprite->rect();
+        const auto& texture = *sprite->texture();
+        for (int y = std::max(0, static_cast<int>(r.y));
+             y < std::min(texture.height(), static_cast<int>(r.y + r.height)) && colours.size() < 2; ++y)
+            for (int x = std::max(0, static_cast<int>(r.x));
+                 x < std::min(texture.width(), static_cast<int>(r.x + r.width)) && colours.size() < 2; ++x)
+                colours.insert(texture.GetPixel(x, y));
+        return flat[sprite] = colours.size() < 2;
+    }
+
+    // A plain box never stands alone where a picture or a word belongs (a slot, a card, a portrait's
+    // place left empty): an opaque image of one flat colour, about square and of a slot's size, that no
+    // other graphic of the screen is drawn on. A control's face is the control rule's, a long band or a
+    // wide panel is a layout's.
+    void ReadBlankBoxes(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                        const Box& whole, float design) const {
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || d.command->vertices.empty() || !Flat(*image) ||
+                image->gameObject()->GetComponent<Motor::Selectable>() != nullptr)
+                continue;
+            const Box box = d.command->clipped ? d.box.Intersect(ToWindow(d.command->clip)) : d.box;
+            const float w = box.width() * design, h = box.height() * design;
+            if (w < 60.0f || h < 60.0f || w > 2.0f * h || h > 2.0f * w || box.area() > 0.08f * whole.area() ||
+                AlphaAt(*d.command, (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2) < 0.9f)
+                continue;
+            ++read.checked["sprite"];
+            const bool bearing = std::any_of(own.begin(), own.end(), [&](const Drawn& e) {
+                if (e.order <= d.order || e.box.Intersect(box).area() < 0.02f * box.area()) return false;
+                if (const auto* text = dynamic_cast<const Motor::Text*>(e.graphic))
+                    return e.command->color.a >= 0.05f && !Inked(text->VisibleCharacters()).empty();
+                return !e.command->vertices.empty();
+            });
+            if (!bearing)
+                Fail(read, "sprite", root, image->transform(), "is a blank box with nothing on it", box);
+        }
+    }
+
     // Reads the screen drawn under `root` in the current frame.
     ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
                     bool hud) const {
@@ -1127,6 +1173,7 @@ protected:
                 Fail(read, "sprite", root, image->transform(),
                      "has no sprite \"" + image->spriteName() + "\"", d.box);
         }
+        ReadBlankBoxes(read, root, own, whole, design);
         // A list that scrolls up and down lays its rows from its content's top edge: content anchored at the
         // view's top hangs from that edge (its pivot at its top), or its rows start above the view, half a
         // list off.
@@ -1397,6 +1444,7 @@ protected:
     std::vector<Exception> exceptions;
     std::optional<Templates> templates;
     mutable std::map<const Motor::Sprite*, bool> pictured; // by sprite: whether it shows a picture
+    mutable std::map<const Motor::Sprite*, bool> flat;     // by sprite: whether it is one flat colour
     std::vector<ScreenRead> reads;
     std::set<std::string> opened;        // the classes of the screens opened and read
     std::vector<std::string> logged;     // the round's warnings, errors and leftover debug lines

@@ -614,6 +614,15 @@ TEST_F(ThroneScreensTest, TheQueueShowsFourAndAnApplicantIntoAReplaceableTitleTa
         bound += slot.Get() && slot->Bound() ? 1 : 0;
     EXPECT_EQ(bound, 4) << "five queued, the first four shown";
     EXPECT_EQ(applies->Slots()[0]->Bound()->UserID(), 801);
+    // The four places stand side by side in their row, not all on one spot.
+    for (std::size_t i = 0; i + 1 < applies->Slots().size(); ++i) {
+        const auto* left = dynamic_cast<Motor::RectTransform*>(applies->Slots()[i]->transform());
+        const auto* right = dynamic_cast<Motor::RectTransform*>(applies->Slots()[i + 1]->transform());
+        ASSERT_TRUE(left != nullptr && right != nullptr);
+        EXPECT_LE(Motor::RectTransformUtility::WorldRect(*left).xMax(),
+                  Motor::RectTransformUtility::WorldRect(*right).xMin() + 0.5f)
+            << "place " << i + 1 << " lies over place " << i + 2;
+    }
 
     // A fifth in the queue is refused before anything is sent or changed.
     state.appliedUserIds->Set(806, state.PrepareApplicantKey());

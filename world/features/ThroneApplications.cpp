@@ -12,7 +12,9 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/NodeLookup.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "hud/SceneScreens.h"
 #include "hud/UIUserProfile.h"
 #include "model/common/UserAppearance.h"
@@ -105,6 +107,10 @@ void UIAppliesThroneTitlePopup::Awake() {
             };
             queuedApplies.emplace_back(slot);
         }
+    // The four places stand side by side as their group lays them (the engine lays a group only when asked),
+    // not all on one spot where only the last is seen.
+    if (auto* group = dynamic_cast<Motor::RectTransform*>(FindChild("List/Group_Slot", transform())))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(group);
     Show(FindChild("Group_Bottom", transform()), false);
     if (Motor::Transform* node = FindChild("List/ReuseScroll", transform())) {
         auto* view = node->gameObject()->GetOrAddComponent<LoopScrollRect<ThroneAppliedRow>>();
