@@ -546,6 +546,9 @@ void CityScene::OnLoadCollector() {
         std::vector<Motor::Rect> areas = scene->HudAreas();
         const std::vector<Motor::Rect> ring = RingAreas(scene->BuildingContextMenu.Get());
         areas.insert(areas.end(), ring.begin(), ring.end());
+        // And of the building a tutorial's finger points at, which the player must tap.
+        const std::vector<Motor::Rect> pointed = scene->PointedAreas();
+        areas.insert(areas.end(), pointed.begin(), pointed.end());
         return areas;
     };
     indicator->SetClearOf(hudAreas);
