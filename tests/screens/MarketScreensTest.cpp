@@ -680,8 +680,8 @@ TEST_F(FinderScreenTest, AMaterialSearchWithoutAMaterialSendsNothingClosesAndIsR
     EXPECT_EQ(finder->SelectedMaterialItem(), 0);
 }
 
-// The caption beside a running VIP timer says what is still needed, and nothing once the active level opens
-// the tab's search (it read "Needs VIP 1 active." beside VIP 1's timer).
+// The caption beside a running VIP timer says what is still needed, and is out of sight once the active
+// level opens the tab's search (it read "Needs VIP 1 active." beside VIP 1's timer).
 TEST_F(FinderScreenTest, TheCaptionBesideARunningVipNamesOnlyALevelStillNeeded) {
     struct Case {
         int32_t vipLevel;
@@ -696,8 +696,10 @@ TEST_F(FinderScreenTest, TheCaptionBesideARunningVipNamesOnlyALevelStillNeeded) 
                            c.tab == UIVipFinderPopup::MapTab ? 1 : 0);
         Frame();
         ASSERT_EQ(finder->SelectedTab(), c.tab);
-        EXPECT_EQ(ShownText(finder, "01_Vip_active/Text_caption"), c.caption)
+        EXPECT_EQ(Deep(finder->transform(), "01_Vip_active/Text_caption")->gameObject()->activeSelf(),
+                  !c.caption.empty())
             << "VIP " << c.vipLevel << ", tab " << c.tab;
+        if (!c.caption.empty()) EXPECT_EQ(ShownText(finder, "01_Vip_active/Text_caption"), c.caption);
         finder->OnCloseClick();
         Frame();
     }
