@@ -16,6 +16,7 @@
 
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/Scene.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "app/scenes/handlers/IAllianceGiftHandler.h"
 #include "app/scenes/handlers/IAllianceHandler.h"
 #include "app/scenes/handlers/IDialogueHost.h"
@@ -24,11 +25,11 @@
 #include "controllers/AllianceTerritoryController.h"
 #include "core/EventArgs.h"
 #include "data/ResourceType.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
-#include "app/scenes/ScreenDeclaration.h"
 #include "hud/UIHUDPackageFactor.h"
 #include "model/world/Coordinate.h"
 #include "model/world/ThroneStateTrait.h"
@@ -123,6 +124,13 @@ public:
     Motor::Component* Guidance();
     Motor::Component* BubbleIndicator() const { return bubbleIndicator.Get(); }
     void SetBubbleIndicator(Motor::Component* indicator) { bubbleIndicator = indicator; }
+    // Where a tutorial's finger points into the scene now (the place the player must tap, screen
+    // rectangles in the canvases' world space); none while it points at nothing of the scene. The scene's
+    // bubbles and gauges stand clear of it. Its setter owns it: it answers nothing once the setter is gone.
+    void SetPointedAreas(std::function<std::vector<Motor::Rect>()> areas) { pointedAreas = std::move(areas); }
+    std::vector<Motor::Rect> PointedAreas() const {
+        return pointedAreas ? pointedAreas() : std::vector<Motor::Rect>{};
+    }
 
     // ---- the scene's hooks ----
     void Awake() override;
@@ -281,6 +289,7 @@ private:
     Motor::Ref<Motor::Component> guidance;
     Motor::Ref<Motor::GameObject> guidanceObject;
     Motor::Ref<Motor::Component> bubbleIndicator;
+    std::function<std::vector<Motor::Rect>()> pointedAreas;
     std::vector<std::weak_ptr<HudSceneFxComponent>> playingFx;
     // The requests sent while this scene is current; the connection front holds it weakly.
     std::shared_ptr<Model::Net::RequestScope> requests = std::make_shared<Model::Net::RequestScope>();

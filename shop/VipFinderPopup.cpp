@@ -467,8 +467,14 @@ void UIVipFinderPopup::BindVIPDescription() {
     const bool active = user->Vip().IsActive();
     Show(vipActivateGroup.Get(), active);
     Show(vipDeactiveGroup.Get(), !active);
-    Set(vipDescription.Get(), Text("$$VIP {0}를 활성화해야 사용하실 수 있습니다.",
-                                   {FormatArg(Model::VipLevelData::GetRequiredLevel(VIPSearchTrait()))}));
+    // The caption sits beside the running VIP timer: it names the level still needed, and steps out of
+    // sight once the active VIP already opens this tab's search.
+    const ModifierTrait benefit = VIPSearchTrait();
+    const bool opened = user->Vip().IsEnabledBuff(benefit);
+    if (Label* caption = vipDescription.Get()) Show(caption->transform(), !opened);
+    if (!opened)
+        Set(vipDescription.Get(), Text("$$VIP {0}를 활성화해야 사용하실 수 있습니다.",
+                                       {FormatArg(Model::VipLevelData::GetRequiredLevel(benefit))}));
     const std::string level = std::to_string(user->Vip().Level());
     Set(active ? vipActiveLevel.Get() : vipDeactiveLevel.Get(), level);
 }

@@ -1,5 +1,6 @@
 #include "tutorial/TutorialEmcee.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/camera/TouchAssist.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/HudScene.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "platform/FunnelManager.h"
@@ -214,12 +216,14 @@ Motor::Routine TutorialEmcee::GoToNextStep() {
 
 void TutorialEmcee::PlayUIButtonTouchStep(Motor::Transform* target) {
     pointedControl = dynamic_cast<Motor::RectTransform*>(target);
+    pointingIntoScene = false;
     StartCoroutine(Tracking(Motor::Ref<Motor::Transform>(target), phase, step, true));
     FingerClickEvent = [this] { CompleteUIButtonTouchStep(); };
 }
 
 void TutorialEmcee::Play3DTouchStep(Motor::Transform* target) {
     pointedControl = nullptr;
+    pointingIntoScene = true;
     StartCoroutine(Tracking(Motor::Ref<Motor::Transform>(target), phase, step, false));
     FingerClickEvent = [this] { Complete3DTouchStep(); };
 }
@@ -324,6 +328,30 @@ bool TutorialEmcee::FullScreenTouchShown() const {
     return t != nullptr && t->gameObject()->activeSelf();
 }
 
+void TutorialEmcee::PointIntoScene() {
+    // The scene keeps its bubbles and gauges off the place the finger points at while it points there (a
+    // bubble over the building to tap hid it); told to the scene current now, also one come meanwhile.
+    auto* scene =
+        SceneManager::Verify() ? dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene()) : nullptr;
+    if (scene == nullptr || scene == pointedScene.Get()) return;
+    pointedScene = scene;
+    Motor::Ref<TutorialEmcee> self(this);
+    scene->SetPointedAreas([self] {
+        TutorialEmcee* emcee = self.Get();
+        return emcee != nullptr ? emcee->PointedIntoScene() : std::vector<Motor::Rect>{};
+    });
+}
+
+std::vector<Motor::Rect> TutorialEmcee::PointedIntoScene() const {
+    Motor::RectTransform* f = finger.Get();
+    if (!pointingIntoScene || f == nullptr || !f->gameObject()->activeInHierarchy()) return {};
+    // The finger's picture, and as much again round its tip, where the building it points at stands.
+    const Motor::Rect picture = Motor::RectTransformUtility::WorldRect(*f);
+    const Motor::Vector2 tip = FingerPoint();
+    const float reach = std::max(picture.width, picture.height) / 2.0f;
+    return {picture, Motor::Rect(tip.x - reach, tip.y - reach, 2.0f * reach, 2.0f * reach)};
+}
+
 Motor::Vector2 TutorialEmcee::FingerPoint() const {
     Motor::RectTransform* f = finger.Get();
     return f != nullptr ? PivotPoint(*f) : Motor::Vector2{};
@@ -388,6 +416,7 @@ void TutorialEmcee::CompleteUIButtonTouchStep() {
 
 void TutorialEmcee::Complete3DTouchStep() {
     const Motor::Vector2 point = FingerPoint();
+    pointingIntoScene = false;
     if (TouchCamera* camera = Camera.Get())
         camera->TouchProcessTouchUpEvent(Motor::Vector3(point.x, point.y, 0));
     FingerClickEvent = nullptr;
@@ -417,6 +446,7 @@ Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std:
             if (!Moved(phase_, step_)) GiveWay(false);
             co_return;
         }
+        if (!ui) PointIntoScene();
         if (t != nullptr) {
             if (auto* rect = dynamic_cast<Motor::RectTransform*>(t); ui && rect != nullptr)
                 SetFingerAt(PivotPoint(*rect));

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
@@ -37,6 +38,7 @@ class Dialogue;
 
 namespace Tarnwick::Skarvo::Client {
 
+class HudScene;
 class TouchCamera;
 class TutorialStepModel;
 
@@ -108,6 +110,9 @@ public:
     TouchCamera* TouchCam() const;
     // The screen point of the finger (where a tap on it is passed on).
     Motor::Vector2 FingerPoint() const;
+    // While a step points the finger at a model of the scene: the finger's picture and the place round
+    // its tip; none otherwise.
+    std::vector<Motor::Rect> PointedIntoScene() const;
 
 protected:
     // Every routine of the emcee checks this: a stale one ends without advancing.
@@ -134,6 +139,8 @@ private:
     bool Covered(Motor::Transform* target, Motor::Vector2 point) const;
     // While the finger's target is covered the blocker lets every tap through; false holds them again.
     void GiveWay(bool yield);
+    // Tells the current scene where the finger points (once per scene).
+    void PointIntoScene();
 
     std::int32_t phase = 0;
     std::int32_t step = 0;
@@ -142,6 +149,9 @@ private:
     Motor::Ref<Motor::RectTransform> finger;
     // The control the finger points at in a UI finger step (none in a 3D one).
     Motor::Ref<Motor::RectTransform> pointedControl;
+    // A 3D touch step points the finger into the scene (until its tap); the scene told of it.
+    bool pointingIntoScene = false;
+    Motor::Ref<HudScene> pointedScene;
     Motor::Ref<Motor::Transform> fullScreenTouchButton;
     Motor::Ref<Motor::Transform> phaseParent;
     std::vector<Motor::Ref<TutorialStepModel>> steps;

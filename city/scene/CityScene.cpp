@@ -546,6 +546,9 @@ void CityScene::OnLoadCollector() {
         std::vector<Motor::Rect> areas = scene->HudAreas();
         const std::vector<Motor::Rect> ring = RingAreas(scene->BuildingContextMenu.Get());
         areas.insert(areas.end(), ring.begin(), ring.end());
+        // And of the building a tutorial's finger points at, which the player must tap.
+        const std::vector<Motor::Rect> pointed = scene->PointedAreas();
+        areas.insert(areas.end(), pointed.begin(), pointed.end());
         return areas;
     };
     indicator->SetClearOf(hudAreas);
@@ -569,6 +572,16 @@ void CityScene::LateUpdate() {
     Model::User* user = game != nullptr ? game->CurrentUser().get() : nullptr;
     if (user == nullptr) return;
     if (sceneFx) sceneFx->Update();
+    // An open ring over the quest tip: the tip steps aside until the ring goes.
+    if (UICityHUD* hud = CityHUD()) {
+        const std::vector<Motor::Rect> ring = RingAreas(BuildingContextMenu.Get());
+        bool over = false;
+        if (!ring.empty())
+            for (const Motor::Rect& place : hud->TipPlaces())
+                over = over || std::any_of(ring.begin(), ring.end(),
+                                           [&](const Motor::Rect& button) { return button.Overlaps(place); });
+        hud->YieldTip(over);
+    }
     // Every production building (also one rebuilt on its slot) shows its gather bubble while its stock can
     // be collected.
     if (SlotModels* slots = slotModels.Get())

@@ -144,8 +144,8 @@ void UICityHUD::CollectResource(int32_t resourceType, int32_t amount, int32_t ma
 
 void UICityHUD::ShowTip(std::shared_ptr<QuestTipFactor> factor) {
     questFactor = std::move(factor);
-    if (Motor::GameObject* tip = groupTip.Get()) tip->SetActive(true);
-    ShowGuide(true);
+    if (Motor::GameObject* tip = groupTip.Get()) tip->SetActive(!tipYielded);
+    ShowGuide(!tipYielded);
     if (Label* label = tipLabel.Get()) label->SetLabel(questFactor ? questFactor->Desc : std::string());
     lastQuestCompleted = false;
     if (AnimationAssist* animation = animator.Get()) {
@@ -169,6 +169,24 @@ std::vector<Motor::Rect> UICityHUD::TipAreas() const {
             rect != nullptr && rect->gameObject()->activeInHierarchy())
             areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
     return areas;
+}
+
+std::vector<Motor::Rect> UICityHUD::TipPlaces() const {
+    std::vector<Motor::Rect> areas;
+    Motor::GameObject* tip = groupTip.Get();
+    if (tip == nullptr) return areas;
+    for (const char* part : {"Character_Img", "Text_Node"})
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(tip->transform()->Find(part)))
+            areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    return areas;
+}
+
+void UICityHUD::YieldTip(bool yielded) {
+    if (yielded == tipYielded) return;
+    tipYielded = yielded;
+    if (!questFactor) return;
+    if (Motor::GameObject* tip = groupTip.Get()) tip->SetActive(!yielded);
+    ShowGuide(!yielded);
 }
 
 void UICityHUD::HideTip() {

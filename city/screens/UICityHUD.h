@@ -75,6 +75,12 @@ public:
     // the builders' buttons over it; none while it is hidden. The city's bubbles and gauges stand clear of
     // them.
     std::vector<Motor::Rect> TipAreas() const;
+    // While a building's ring stands over the tip, the tip steps aside (hidden, its quest kept) so that
+    // neither takes the other's taps; it comes back when the ring goes. TipPlaces: where its face and
+    // line stand, shown or stepped aside.
+    void YieldTip(bool yielded);
+    bool TipYielded() const { return tipYielded; }
+    std::vector<Motor::Rect> TipPlaces() const;
     Motor::GameObject* GroupEvent() const { return groupEvent.Get(); }
     UIDirectionResourceBar* DirectionResourceBar() const { return directionBar.Get(); }
     // The last burst made (for readers), none before the first.
@@ -97,6 +103,7 @@ private:
     UICache<Button> build02;
     std::shared_ptr<QuestTipFactor> questFactor;
     bool lastQuestCompleted = false;
+    bool tipYielded = false;
     UICache<Motor::GameObject> groupTip;
     UICache<Motor::GameObject> guide;
     UICache<Button> tipButton;

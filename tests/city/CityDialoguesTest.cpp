@@ -16,6 +16,7 @@
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
 #include "data/BuildingFamily.h"
 #include "data/DataLoader.h"
@@ -354,6 +355,44 @@ TEST_F(CityDialoguesTest, AResearchQuestsGoLeadsToTheAcademysResearch) {
 // A "Go" frames its target where the HUD leaves it free: the castle from the quest screen's upgrade quest,
 // and the empty slot the quest tip's building quest leads to, each end their glide with a wide square
 // around them clear of the HUD's bands, buttons, builders' buttons and quest tip.
+// A ring opened by a tap on a building never stands over the quest tip: its buttons and the tip's face and
+// line take taps of their own (the castle's "Lord's health" covered the tip's line).
+TEST_F(CityDialoguesTest, ARingOpenedOverTheQuestTipLeavesNothingUnderTheOther) {
+    user->Quest().AddMainQuests();
+    DropUnplacedBuildings();
+    StartCity();
+    Client::UICityHUD* hud = city->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(hud->TipAreas().empty()) << "the first quest's tip shows";
+    ASSERT_TRUE(city->Camera->OnClick3DModel);
+    int rings = 0;
+    for (Client::SlotModel* slot : city->Slots()->All()) {
+        Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+        if (model == nullptr || city->FunctionTableOf(model->ContextID()).size() < 2) continue;
+        city->Camera->OnClick3DModel(model->gameObject());
+        Advance(3.0); // the glide's end
+        Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get();
+        if (ring == nullptr || !ring->IsShow) continue;
+        ++rings;
+        const std::vector<Motor::Rect> tip = hud->TipAreas();
+        for (Motor::Button* button : ring->GetComponentsInChildren<Motor::Button>()) {
+            auto* rect = dynamic_cast<Motor::RectTransform*>(button->transform());
+            if (!button->isActiveAndEnabled() || rect == nullptr) continue;
+            const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+            for (const Motor::Rect& under : tip)
+                EXPECT_FALSE(area.Overlaps(under))
+                    << "the ring of building " << slot->BuildingKey() << ": " << button->name() << " at "
+                    << area.x << "," << area.y << " over the quest tip's " << under.x << "," << under.y << " "
+                    << under.width << "x" << under.height;
+        }
+        city->HideContextMenu();
+        Frame();
+        EXPECT_FALSE(hud->TipAreas().empty())
+            << "the tip is back once the ring of building " << slot->BuildingKey() << " closed";
+    }
+    EXPECT_GT(rings, 0);
+}
+
 TEST_F(CityDialoguesTest, AGoFramesItsTargetClearOfTheHud) {
     Model::Guidance::LoadData(Model::DataLoader::Load<Model::Guidance>("Guidance"));
     user->Quest().AddMainQuests();

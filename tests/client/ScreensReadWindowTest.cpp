@@ -227,7 +227,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     // Over the city, besides: a citizen's line shown (not put out of sight) and the buttons of a building's
     // open ring, added to the floating things with the pairs of kinds that must not cover each other: a
     // line covers no bubble, gauge, happening's icon, quest tip or HUD button or band; no bubble, gauge,
-    // line or icon covers a ring's button; no gauge covers another.
+    // line, icon or quest tip and a ring's button stand over each other; no gauge covers another.
     auto linesAndRing = [](Client::CityScene& city, const auto& add) {
         if (Client::UIRandomDialogue* line = city.RandomDialogue();
             line != nullptr && line->Showing() && !line->Covered() && line->Box() != nullptr)
@@ -236,17 +236,13 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             ring != nullptr && ring->IsShow && ring->gameObject()->activeInHierarchy())
             for (Motor::Button* button : ring->GetComponentsInChildren<Motor::Button>())
                 if (button->isActiveAndEnabled()) add(button, "ring button");
-        return std::vector<std::pair<std::string, std::string>>{{"citizen line", "bubble"},
-                                                                {"citizen line", "gauge"},
-                                                                {"citizen line", "happening icon"},
-                                                                {"citizen line", "quest tip"},
-                                                                {"citizen line", "HUD button"},
-                                                                {"citizen line", "HUD band"},
-                                                                {"ring button", "bubble"},
-                                                                {"ring button", "gauge"},
-                                                                {"ring button", "citizen line"},
-                                                                {"ring button", "happening icon"},
-                                                                {"gauge", "gauge"}};
+        return std::vector<std::pair<std::string, std::string>>{
+            {"citizen line", "bubble"},         {"citizen line", "gauge"},
+            {"citizen line", "happening icon"}, {"citizen line", "quest tip"},
+            {"citizen line", "HUD button"},     {"citizen line", "HUD band"},
+            {"ring button", "bubble"},          {"ring button", "gauge"},
+            {"ring button", "citizen line"},    {"ring button", "quest tip"},
+            {"ring button", "happening icon"},  {"gauge", "gauge"}};
     };
     // Over the city: no bubble covers another, the quest tip, a building's gauge or a button of the HUD (the
     // bubbles are drawn under the HUD), no bubble, building gauge or happening's icon lies under one of

@@ -145,6 +145,9 @@ TEST_F(AllianceLoopbackTest, AFoundedAllianceIsListedAndItsNameTaken) {
     const auto before = JoinList();
     ASSERT_TRUE(before);
     EXPECT_EQ(before->size(), 2u) << "the two standing alliances";
+    for (const auto& leaflet : *before)
+        EXPECT_EQ(leaflet->LanguageCode, Localization::LanguageCode::English)
+            << "the join list names their language";
 
     std::optional<bool> founded;
     game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),

@@ -279,6 +279,27 @@ TEST_F(AllianceScreensTest, NearlyFullAlliancesComeLastAndPagesFollowTheRowCount
     EXPECT_EQ(list->Page(), 1) << "20 rows";
 }
 
+// A row's language stands under its caption, above the join button ("None" read alone as the button's).
+TEST_F(AllianceScreensTest, AListedAlliancesLanguageReadsUnderItsCaption) {
+    auto* list = Open<AllianceListPopup>(AllianceListPopup::Path, Hub());
+    auto english = Leaflet(1, 5, 50);
+    english->LanguageCode = Localization::LanguageCode::English;
+    list->OpenRecommandAllianceList(Leaflets({english}));
+    Frame();
+    auto* row = list->Scroll()->GetComponentInChildren<Client::UIAllianceListItem>(true);
+    ASSERT_NE(row, nullptr);
+    row->Bind(list->Factors()->front());
+    Motor::Transform* language = row->transform()->Find("Alliance_Bg/Group_Btn/Language_Text");
+    ASSERT_NE(language, nullptr);
+    const auto shown = [&](std::string_view path) {
+        Motor::Transform* node = language->Find(path);
+        auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return text != nullptr && node->gameObject()->activeSelf() ? text->text() : std::string("<none>");
+    };
+    EXPECT_EQ(shown("Caption"), "Language");
+    EXPECT_EQ(shown("Text"), "English");
+}
+
 TEST_F(AllianceScreensTest, TheOwnAllianceIsNeverListed) {
     Join();
     auto* list = Open<AllianceListPopup>(AllianceListPopup::Path, Hub());

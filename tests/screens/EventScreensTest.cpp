@@ -14,6 +14,7 @@
 #include "controllers/RankController.h"
 #include "core/TimeHelper.h"
 #include "data/Competition.h"
+#include "data/Mission.h"
 #include "data/Reward.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -179,6 +180,30 @@ TEST_F(EventScreensTest, FinishedCompetitionsAndEndedMissionsAreNotListed) {
     ASSERT_NE(screen->Mission(), nullptr);
     EXPECT_TRUE(screen->Mission()->IsOpen);
     EXPECT_EQ(screen->Mission()->Rows().size(), 3u);
+}
+
+// A mission's second text is the caption of its count: it stands before the player's points and above
+// each step's goal, so it reads as a name ("Every construction counts. : 2" did not).
+TEST_F(EventScreensTest, AMissionsCountAndItsStepsAreNamedByACaption) {
+    Hub().Mission().Statuses = {Mission(1, Clock() + TimeSpan::FromSeconds(3600))};
+    EventPopup* screen = OpenEvents();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->MissionItems().size(), 1u);
+    auto* button = dynamic_cast<Motor::RectTransform*>(screen->MissionItems()[0]->transform()->Find("Btn"));
+    ASSERT_NE(button, nullptr);
+    TapAt(Motor::RectTransformUtility::WorldRect(*button).center());
+    Frame();
+    ASSERT_NE(screen->Mission(), nullptr);
+    EXPECT_EQ(TextAt(screen->Mission()->transform(), "Reward_Des/Group_Des/Group_GoldText/Gradient/Text"),
+              "Constructions started :");
+    ASSERT_FALSE(screen->Mission()->Rows().empty());
+    EXPECT_EQ(TextAt(screen->Mission()->Rows()[0]->transform(), "Bg/List_Title/Text"),
+              "Constructions started\n3");
+    // Every sample mission's caption is a name, not a sentence.
+    for (const auto& mission : Model::Mission::All()) {
+        const std::string caption(mission->SubDesc());
+        EXPECT_FALSE(caption.empty() || caption.back() == '.') << mission->ID() << ": " << caption;
+    }
 }
 
 TEST_F(EventScreensTest, PointBoxesSitAlongTheBarByTheirPoints) {

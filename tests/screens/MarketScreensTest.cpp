@@ -680,6 +680,31 @@ TEST_F(FinderScreenTest, AMaterialSearchWithoutAMaterialSendsNothingClosesAndIsR
     EXPECT_EQ(finder->SelectedMaterialItem(), 0);
 }
 
+// The caption beside a running VIP timer says what is still needed, and is out of sight once the active
+// level opens the tab's search (it read "Needs VIP 1 active." beside VIP 1's timer).
+TEST_F(FinderScreenTest, TheCaptionBesideARunningVipNamesOnlyALevelStillNeeded) {
+    struct Case {
+        int32_t vipLevel;
+        int32_t tab;
+        std::string caption;
+    };
+    for (const Case& c : {Case{1, UIVipFinderPopup::MapTab, ""},
+                          Case{1, UIVipFinderPopup::MaterialTab, "Needs VIP 2 active."},
+                          Case{2, UIVipFinderPopup::MaterialTab, ""}}) {
+        SetVip(c.vipLevel, true);
+        finder->OpenFinder(c.tab, c.tab == UIVipFinderPopup::MapTab ? 1 : 0,
+                           c.tab == UIVipFinderPopup::MapTab ? 1 : 0);
+        Frame();
+        ASSERT_EQ(finder->SelectedTab(), c.tab);
+        EXPECT_EQ(Deep(finder->transform(), "01_Vip_active/Text_caption")->gameObject()->activeSelf(),
+                  !c.caption.empty())
+            << "VIP " << c.vipLevel << ", tab " << c.tab;
+        if (!c.caption.empty()) EXPECT_EQ(ShownText(finder, "01_Vip_active/Text_caption"), c.caption);
+        finder->OnCloseClick();
+        Frame();
+    }
+}
+
 // A kind with no rows (here the sample's sites without its gold mine) leaves the level slider no level: it
 // used to set its field and be set by it until the stack ran out. Now it settles at 0, and the search is
 // off.

@@ -625,7 +625,9 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
         auto closed = world->Found(Model::AllianceCreateParameter("EmberCourt", "EMB", "Apply and wait."),
                                    leader(Leaders[1], 22, 2));
         closed->General().SetRequireApproval(true);
-        (void)open;
+        // The sample alliances speak English, as their notices do.
+        for (const auto& sample : {open, closed})
+            sample->General().SetLanguageCode(Localization::LanguageCode::English);
     }
     // The alliances go into the game file whole (members, gifts, help, research, relations), with the
     // next alliance id.

@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/HudScene.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -223,6 +226,7 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
           }}},
     };
     CopiesWatch copies(*gameServer);
+    std::map<std::pair<int, int>, int> fingerFrames;
     std::size_t checkedReports = 0;
     std::optional<std::string> checking;
     std::chrono::steady_clock::time_point checkUntil;
@@ -276,6 +280,8 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                 }
             }
             if (emcee->FingerShown()) {
+                // A player sees the finger a moment before he taps: what moves off it has done so.
+                if (++fingerFrames[{phase, step}] < 3) return false;
                 const auto [target, path] = Pointed(*emcee);
                 if (target == nullptr) {
                     failures.push_back("no target at " + std::to_string(phase) + "/" + std::to_string(step));
@@ -300,6 +306,22 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                                         inner.height - 2 * Edge);
                     if (!inner.Contains(tip)) failures.push_back("the finger stands on the edge of " + where);
                 }
+                // Nothing of the city stands over a building the finger points at: no bubble covers its
+                // tip or the finger (a collecting step points at its bubble).
+                if (auto* city = Current<Client::CityScene>();
+                    city != nullptr && dynamic_cast<Motor::RectTransform*>(target) == nullptr &&
+                    dynamic_cast<Client::TutorialCollectButton*>(emcee->CurrentStep()) == nullptr)
+                    if (Client::BubbleIndicator* bubbles = city->Bubbles()) {
+                        const Motor::Rect finger = Motor::RectTransformUtility::WorldRect(*emcee->Finger());
+                        for (const auto& [key, bubble] : bubbles->Bubbles())
+                            if (Client::UIBubble* shown = bubble.Get();
+                                shown != nullptr && !shown->IsHide() &&
+                                shown->gameObject()->activeInHierarchy())
+                                if (const Motor::Rect area =
+                                        Motor::RectTransformUtility::WorldRect(*shown->RectTransform());
+                                    area.Contains(tip) || area.Overlaps(finger))
+                                    failures.push_back("a bubble covers the finger on " + where);
+                    }
                 TapAt(tip);
                 taps.push_back({phase, step, path});
                 // A control is pressed by the tap; a model on the map opens its menu; in the city, a
