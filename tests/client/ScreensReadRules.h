@@ -270,9 +270,9 @@ bool PlaceLabel(const Motor::Transform* node) {
 }
 
 // A tile written as two bare numbers, "128,508", "103.143" or "4, 5", which reads as one number or a list
-// instead of a place of the map.
+// instead of a place of the map (a pair in brackets, "(30, 40)", reads as a place).
 bool NumberLikePlace(const std::string& shown) {
-    static const std::regex bare(R"(^\(?[0-9]{1,4} ?[.,] ?[0-9]{1,4}\)?$)");
+    static const std::regex bare(R"(^[0-9]{1,4} ?[.,] ?[0-9]{1,4}$)");
     return std::regex_match(shown, bare);
 }
 
