@@ -210,8 +210,8 @@ void AllianceBattleBriefingItem::SetAttack(bool attacking) {
 void AllianceBattleBriefingItem::SetLocation(Motor::Transform* location,
                                              Model::World::Coordinate coordinate) {
     if (location == nullptr) return;
-    // "X,Y" as every coordinate of the game reads: "128.508" reads as a decimal number.
-    SetText(FindLabel("Text", location), std::to_string(coordinate.X) + "," + std::to_string(coordinate.Y));
+    // As every screen names a tile: "128.508" or "128,508" would read as a number.
+    SetText(FindLabel("Text", location), UITextExtension::AsCoordinateText(coordinate.X, coordinate.Y));
     if (Button* button = FindButton("Btn", location))
         button->SetAction([this, coordinate](void*, EventArgs<>&) {
             const AllianceBattleBriefingDataPtr data = Data;

@@ -303,8 +303,7 @@ void UIGatherReportListItem::OnEnter(const GatherReportDataPtr& data) {
     Data = data;
     if (!data) return;
     SetText(nameLabel.Get(), data->Title);
-    SetText(locationLabel.Get(),
-            "(" + std::to_string(data->Coordinate.X) + ", " + std::to_string(data->Coordinate.Y) + ")");
+    SetText(locationLabel.Get(), UITextExtension::AsCoordinateText(data->Coordinate.X, data->Coordinate.Y));
     const bool gold = data->Type == Model::ResourceType::Invalid;
     SetText(amountLabel.Get(),
             Localization::Translator::Get(

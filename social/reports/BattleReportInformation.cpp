@@ -114,8 +114,8 @@ void UIPVPBattleReportInformation::SetInformation(const std::shared_ptr<PVPBattl
     SetText(aliveTroopCount.Get(), CountText(factor->AliveTroopCount));
     SetText(lostBattlePower.Get(),
             factor->LostPower > 0 ? std::string("???") : UITextExtension::AsCommaString(factor->LostPower));
-    SetText(coord.Get(), std::to_string(factor->BuildingCoordinate.X) + "," +
-                             std::to_string(factor->BuildingCoordinate.Y));
+    SetText(coord.Get(),
+            UITextExtension::AsCoordinateText(factor->BuildingCoordinate.X, factor->BuildingCoordinate.Y));
     const bool hasPortrait = factor->IconIndex != 0 || !factor->ThroneDefenderIconName.empty() ||
                              !factor->PortraitIconName.empty();
     if (Motor::Transform* node = portrait.Get()) node->gameObject()->SetActive(hasPortrait);

@@ -135,9 +135,9 @@ std::string AgeSince(Controller::GameController* game, DateTime sent) {
     return UITextExtension::AsTimeText((user != nullptr ? user->Now() : sent) - sent);
 }
 
-// The place as "x.y" on `label`, and `button` moving the world map there.
+// The place on `label` as every screen names a tile, and `button` moving the world map there.
 void ShowCoordinate(Label* label, Button* button, Model::World::Coordinate coordinate) {
-    SetText(label, std::to_string(coordinate.X) + "." + std::to_string(coordinate.Y));
+    SetText(label, UITextExtension::AsCoordinateText(coordinate.X, coordinate.Y));
     if (button != nullptr)
         button->SetAction([coordinate](void*, EventArgs<>&) {
             SceneHelper::Content::MoveToWorldWithCoordinate(coordinate);

@@ -51,8 +51,8 @@ void SetText(Label* label, std::string_view text) {
 void ShowPart(const UICache<Motor::Transform>& node, bool shown) {
     if (Motor::Transform* t = node.Get()) t->gameObject()->SetActive(shown);
 }
-std::string Location(Model::World::Coordinate c, const char* mark) {
-    return std::to_string(c.X) + mark + std::to_string(c.Y);
+std::string Location(Model::World::Coordinate c) {
+    return UITextExtension::AsCoordinateText(c.X, c.Y);
 }
 
 template <class T> T* ListOn(UIMonoObject& owner, Motor::Transform* holder, const char* rowPath) {
@@ -214,7 +214,7 @@ void UIPVEBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
                                  result.WoundedCount(), result.LostPower(), result.TerritoryName(),
                                  hunt->RewardExp());
     coordinate = hunt->Coordinate();
-    SetText(coordinateLabel.Get(), Location(coordinate, ","));
+    SetText(coordinateLabel.Get(), Location(coordinate));
     if (!factor.Monster) {
         LogAssist::Error("Not Found Monster By MonsterId(" + std::to_string(result.OpponentID()) + ")");
         return;
@@ -491,7 +491,7 @@ void DungeonReportMenu::UpdateUI(const MailPtr& shown) {
     }
     coordinate = report->Coordinate();
     SetText(dungeonName.Get(), "Lv." + std::to_string(dungeon->Level()) + " " + dungeon->Name());
-    SetText(dungeonCoordinate.Get(), Location(coordinate, ", "));
+    SetText(dungeonCoordinate.Get(), Location(coordinate));
     SetText(playerBattleCount.Get(), std::to_string(report->PlayerBattleCount()));
     players = std::make_shared<std::vector<DungeonBattlePlayerPtr>>();
     rewards = std::make_shared<std::vector<ReportRewardRowPtr>>();
@@ -576,7 +576,7 @@ void ScoutedPopupListItem::OnEnter(const ScoutedPopupListDataPtr& data) {
         SetText(FindLabel("Time", group), AsDateTimeText(mail->SendTime()));
         if (Button* location = FindButton("Group_Location", group)) {
             SetText(FindLabel("Text_Location", location->transform()),
-                    Location(report.ScoutUserCoordinate(), "."));
+                    Location(report.ScoutUserCoordinate()));
             const auto at = report.ScoutUserCoordinate();
             location->SetAction(
                 [at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });
@@ -586,7 +586,7 @@ void ScoutedPopupListItem::OnEnter(const ScoutedPopupListDataPtr& data) {
         SetText(FindLabel("Name", scouted), report.ScoutedUserName().value_or(std::string()));
         if (Button* location = FindButton("Group_Location", scouted)) {
             SetText(FindLabel("Text_Location", location->transform()),
-                    Location(report.ScoutedUserCoordinate(), "."));
+                    Location(report.ScoutedUserCoordinate()));
             const auto at = report.ScoutedUserCoordinate();
             location->SetAction(
                 [at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });

@@ -115,7 +115,7 @@ struct Box {
 };
 
 constexpr const char* Rules[] = {"keys", "fit",    "overlap", "under", "over",  "named", "control",
-                                 "size", "sprite", "title",   "full",  "icons", "tabs"};
+                                 "size", "sprite", "title",   "full",  "icons", "tabs",  "places"};
 
 struct Finding {
     std::string rule;
@@ -257,6 +257,23 @@ std::string KeyFault(const Motor::Text& text) {
 bool TemplateSample(const std::string& text) {
     static const std::regex sample(R"(^(\[[A-Z]+\]|Name|Title|Message|Text|New Text|Label|Description)$)");
     return std::regex_match(text, sample);
+}
+
+// A place's label (its node or the node above it named for a location or a coordinate).
+bool PlaceLabel(const Motor::Transform* node) {
+    for (int up = 0; node != nullptr && up < 2; ++up, node = node->parent()) {
+        const std::string name = node->gameObject()->name();
+        if (name.find("Location") != std::string::npos || name.find("Coord") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// A tile written as two bare numbers, "128,508", "103.143" or "4, 5", which reads as one number or a list
+// instead of a place of the map (a pair in brackets, "(30, 40)", reads as a place).
+bool NumberLikePlace(const std::string& shown) {
+    static const std::regex bare(R"(^[0-9]{1,4} ?[.,] ?[0-9]{1,4}$)");
+    return std::regex_match(shown, bare);
 }
 
 // The name of the sprite an image shows (a sprite set by code has no name on the image).
@@ -867,6 +884,12 @@ protected:
             ++read.checked["keys"];
             if (const std::string fault = KeyFault(*text); !fault.empty())
                 Fail(read, "keys", root, node, "\"" + text->text() + "\" " + fault, d.box);
+            if (PlaceLabel(node)) {
+                ++read.checked["places"];
+                if (const std::string shown = Trim(Utf8(visible)); NumberLikePlace(shown))
+                    Fail(read, "places", root, node,
+                         "\"" + shown + "\" names a tile as a number reads, not as the map names it", d.box);
+            }
             if (const auto sample = templates->TextOf(root, node);
                 sample && *sample == text->text() && TemplateSample(*sample))
                 Fail(read, "keys", root, node, "still reads its template's sample \"" + *sample + "\"",

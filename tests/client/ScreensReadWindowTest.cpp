@@ -28,7 +28,9 @@
 //   full     a full screen (one that hides the main layer, or lays a backdrop over the whole window)
 //            hides what is under it;
 //   icons    no two of the HUD's buttons show the same icon;
-//   tabs     a bar of tabs lights one at a time: its toggles belong to its group, and no two are on.
+//   tabs     a bar of tabs lights one at a time: its toggles belong to its group, and no two are on;
+//   places   a place's label (a location or a coordinate) names its tile as the map does, never as two
+//            bare numbers ("128,508", "103.143") that read as one number or a list.
 // A toast, a used skill's flying name or a banner that shows for a moment says no "Missing text" either
 // (read every few frames all through the round).
 // Every screen the client declares must be opened, or named in the exceptions with the reason. The

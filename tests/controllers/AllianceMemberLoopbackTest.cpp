@@ -965,11 +965,14 @@ TEST_F(AllianceMemberLoopbackTest, AGiftOpensIntoBothInventoriesOnceAndIsCleared
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-// A player without an alliance answers invitation mails.
+// A player without an alliance answers invitation mails: the returning player outside the sample alliance,
+// whose sample box holds an invitation.
 class InvitationLoopbackTest : public LoopbackLoginFixture {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        returningPlayers = true;
+        configure = [](Tools::LocalGameServer::Options& options) { options.SampleAlliance = false; };
         LogIn("serial-alliance-invitation");
         if (HasFatalFailure()) return;
         hub->Presenter().ShowToast = [this](Model::ToastTrait kind, const std::string&, const std::string&,

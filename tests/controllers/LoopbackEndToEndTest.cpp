@@ -73,6 +73,8 @@ protected:
         EngineTest::SetUp();
         LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        // The sample mail box, with its reports of the sample battles.
+        options.ReturningPlayers = true;
         server = std::make_unique<LocalGameServer>(options);
         GameController::Configure(
             {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
@@ -178,7 +180,7 @@ TEST_F(LoopbackEndToEndTest, TheUnreadMailCountsTheHudAsksForAreAnswered) {
     bool answered = false;
     game->Mail().UpdateCategroyUnreadCount([&] { answered = true; });
     ASSERT_TRUE(RunUntil([&] { return answered; }));
-    EXPECT_GT(game->Mail().GetUnreadCounts(), 0) << "a new player has the sample box";
+    EXPECT_GT(game->Mail().GetUnreadCounts(), 0) << "the sample box";
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(toasts.empty());
 }

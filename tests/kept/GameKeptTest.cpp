@@ -445,9 +445,10 @@ protected:
         }
         EXPECT_NE(played.farmSlot, 0) << "no slot for a farm";
         hub->Item().BuyItem(SpeedUp, 2);
-        // One mail read: the box that comes back holds the rest unread, under the same ids.
+        // One mail read (a new player's box holds his welcome): the box that comes back holds the rest
+        // unread, under the same ids, and that one read.
         const auto unread = UnreadMails();
-        EXPECT_GE(unread.size(), 2u) << "the sample box";
+        EXPECT_GE(unread.size(), 1u) << "the welcome";
         if (!unread.empty()) ReadMail(unread.front());
         played.unread = UnreadMails();
         EXPECT_EQ(played.unread.size() + 1, unread.size());
@@ -1327,7 +1328,7 @@ TEST_F(GameKeptTest, AKeptGamesSampleReportsComeUpToDateAndThePlayersOwnStayAsKe
     using MailList = std::vector<std::shared_ptr<Mail>>;
     constexpr const char* Mails = "part/mail/mails";
     constexpr const char* NextMail = "part/mail/next";
-    StartServers();
+    StartServers(false, true);
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
     Flush();
@@ -1392,7 +1393,7 @@ TEST_F(GameKeptTest, AKeptGamesSampleReportsComeUpToDateAndThePlayersOwnStayAsKe
         store.Apply({{Mails, Tools::RouteValues::Body(kept)}, {NextMail, Tools::RouteValues::Body(next)}});
     }
 
-    StartServers();
+    StartServers(false, true);
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
     std::map<int64_t, std::vector<uint8_t>> listed;

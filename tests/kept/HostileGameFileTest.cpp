@@ -457,7 +457,7 @@ TEST_F(HostileGameFileTest, ASaveEncodesOnlyThePartsARequestChanged) {
         EXPECT_EQ(server->Requests().size(), ++requests) << step << ": " << server->Requests().back().Route;
         return server->LastSave().PartsEncoded;
     };
-    // The player's first look at his box fills it with its sample mail: a change of the boxes.
+    // The player's first look at his box fills it with its welcome: a change of the boxes.
     std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> mails;
     const auto list = [&] {
         mails.reset();

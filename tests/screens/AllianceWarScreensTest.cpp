@@ -254,8 +254,8 @@ TEST_F(AllianceWarScreensTest, RowSidesCountTheCityOwnerAndHideJoinOnlyOverTheOw
         EXPECT_EQ(Shown(row->JoinButton()), want.join) << want.at.X;
         EXPECT_EQ(TextOf(row->Title()), "Attack");
         EXPECT_FALSE(Shown(row->DisbandButton()));
-        // The fought-over place reads as a coordinate, "X,Y", on one of the two sides.
-        const std::string place = std::to_string(want.at.X) + "," + std::to_string(want.at.Y);
+        // The fought-over place reads as a coordinate, "X:x Y:y", on one of the two sides.
+        const std::string place = "X:" + std::to_string(want.at.X) + " Y:" + std::to_string(want.at.Y);
         std::vector<std::string> places;
         for (const char* side :
              {"Ally_Content/Text3/Text_Location/Text", "Enemy_Content/Text3/Text_Location/Text"})

@@ -3,6 +3,8 @@
 // each kind of mail, the notice's reward, the battle report's sides, replay and shares, the hell gate,
 // detail and scout reports, the gathering reports, and the player's own scout records.
 
+#include <gmock/gmock.h>
+
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -157,6 +159,13 @@ protected:
         bind->RequestUI();
         Frame();
         return bind->MailBox();
+    }
+    // What every place label ("Text_Location") under `root` reads, hidden ones too.
+    static std::vector<std::string> Places(Motor::Component* root) {
+        std::vector<std::string> read;
+        for (auto* text : root->transform()->GetComponentsInChildren<Motor::Text>(true))
+            if (text->gameObject()->name() == "Text_Location") read.push_back(text->text());
+        return read;
     }
     std::vector<std::vector<int64_t>> Entries(MailBoxPopupMenu& box) {
         std::vector<std::vector<int64_t>> ids;
@@ -614,7 +623,7 @@ TEST_F(MailScreensTest, TheSidePanelAndResourceRowsWriteTheirNumbers) {
     }
     EXPECT_EQ(TextOf(panel, "Group_3/Num"), "1,234");
     EXPECT_EQ(TextOf(panel, "Group_4/Num"), "???");
-    EXPECT_EQ(TextOf(panel, "Group_Search/Text_Location"), "512,87");
+    EXPECT_EQ(TextOf(panel, "Group_Search/Text_Location"), "X:512 Y:87") << "a place, not a number";
     auto* row = popup->FindChild<Client::UIPVPTakeResorce>(popup->transform());
     ASSERT_NE(row, nullptr);
     struct Amount {
@@ -704,6 +713,7 @@ TEST_F(MailScreensTest, ADungeonReportLostToAPlayerShowsTheWinnersPortraitAndNam
     auto* popup = bind->DungeonReportPopup();
     ASSERT_TRUE(popup != nullptr && popup->IsOpen);
     EXPECT_EQ(TextOf(popup, "Group_Content/Group_Defeated/Text_Bg/Name"), "[North]Ivo");
+    EXPECT_THAT(Places(popup), ::testing::Contains("X:4 Y:5")) << "the dungeon's place";
     Client::UserProfileImage* portrait = popup->DefeatedPortrait();
     ASSERT_NE(portrait, nullptr) << "the link's portrait";
     ASSERT_NE(portrait->ProfileImage(), nullptr);
@@ -1096,6 +1106,7 @@ TEST_F(MailScreensTest, TheScoutedLordCarriesHisAllianceTagAndTheTilesButtonGoes
     for (auto* button : scout->TileInfo()->transform()->GetComponentsInChildren<Client::Button>(true))
         if (button->gameObject()->name() == "Group_Search") search = button;
     ASSERT_NE(search, nullptr);
+    EXPECT_THAT(Places(scout->TileInfo()), ::testing::Contains("X:512 Y:87")) << "a place, not \"512.87\"";
     search->OnClick();
     EXPECT_EQ(mover->moves, std::vector<Model::World::Coordinate>{Model::World::Coordinate(512, 87)});
 }
@@ -1346,6 +1357,8 @@ TEST_F(MailScreensTest, GatheringReportsOpenOnceAndClearWhileNoneOpensNothing) {
     EXPECT_EQ(world.GatherReports().Count(), 0);
     ASSERT_EQ(popup->Rows()->size(), 1u);
     EXPECT_EQ(popup->Rows()->front()->CompleteTime, 9);
+    Frame();
+    EXPECT_THAT(Places(popup), ::testing::Contains("X:3 Y:4")) << "the gathered tile";
     struct Time {
         int32_t seconds;
         std::string text;

@@ -403,22 +403,27 @@ std::shared_ptr<Model::AllianceSupportComponentParameter> SupportTable(const Mod
 // The alliance's war history: a new alliance's history starts with the sample battle (its replay is the one
 // the local server keeps); a member who holds N logs gets the ones after the first N. The sample battle's
 // replay plays the asking member against its defender, so its row is read off that same log for him: the
-// row names the sides and the result the replay shows. The local server keeps no other players' rallies, so
-// leaving or kicking from one is refused like joining it.
-void InstallWarRoutes(LocalGameServer& server, const std::shared_ptr<AllianceWorld>& world) {
+// row names the sides and the result the replay shows, and the moment his report of that battle tells. The
+// local server keeps no other players' rallies, so leaving or kicking from one is refused like joining it.
+void InstallWarRoutes(LocalGameServer& server, const std::shared_ptr<AllianceWorld>& world,
+                      SampleBattleTimes sampleBattles) {
     using LogList = std::vector<std::shared_ptr<Model::AllianceBattleLog>>;
     LocalGameServer* host = &server;
-    server.SetRoute(Routes::Alliance::UpdateBattleLog, [world, host](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Alliance::UpdateBattleLog, [world, host,
+                                                        sampleBattles](const ReceivedRequest& request) {
         const auto id = Arg<int32_t>(request, 0);
         const auto held = Arg<std::vector<int32_t>>(request, 1);
         const std::string name = FighterName(host->Player(request.UserID).get(), request.UserID);
+        // Asked before the alliances' lock: the mail box has a lock of its own.
+        const std::optional<DateTime> fought = sampleBattles ? sampleBattles(request.UserID) : std::nullopt;
         std::lock_guard lock(world->mutex);
         const auto alliance = world->Of(request.UserID);
         if (!alliance || !id || *id != alliance->ID()) return Refused(ExceptionCode::AllianceNotMember);
         auto& war = alliance->World();
         if (war.BattleLogs().Count() == 0)
-            if (auto sample = SampleHistoryRowFor(SampleBattleID, request.UserID, name,
-                                                  TimeHelper::Now() - TimeSpan::FromHours(1)))
+            if (auto sample =
+                    SampleHistoryRowFor(SampleBattleID, request.UserID, name,
+                                        fought.value_or(TimeHelper::Now() - TimeSpan::FromHours(1))))
                 war.AddBattleLog(std::move(sample));
         auto reply = std::make_shared<LogList>();
         const std::size_t skip = held ? held->size() : 0;
@@ -426,7 +431,8 @@ void InstallWarRoutes(LocalGameServer& server, const std::shared_ptr<AllianceWor
         for (const auto& [key, log] : war.BattleLogs()) {
             if (index++ < skip || !log) continue;
             auto mine = log->BattleID() == SampleBattleID
-                            ? SampleHistoryRowFor(SampleBattleID, request.UserID, name, log->BattleTime())
+                            ? SampleHistoryRowFor(SampleBattleID, request.UserID, name,
+                                                  fought.value_or(log->BattleTime()))
                             : nullptr;
             reply->push_back(mine ? mine : log);
         }
@@ -613,7 +619,8 @@ std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {
 }
 
 AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance, AllianceOfMember* members,
-                                    std::function<bool(int32_t userID)> reigns) {
+                                    std::function<bool(int32_t userID)> reigns,
+                                    SampleBattleTimes sampleBattles) {
     auto world = std::make_shared<AllianceWorld>();
     {
         const auto leader = [](const Wanderer& who, int32_t lordLevel, int32_t icon) {
@@ -1066,7 +1073,7 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
                         return cards ? cards(request) : ServerReply::Empty();
                     });
     InstallResearchAndHelpRoutes(server, world);
-    InstallWarRoutes(server, world);
+    InstallWarRoutes(server, world, std::move(sampleBattles));
     InstallTerritoryRoutes(
         server, [world](int32_t userID) { return world->Of(userID); }, world->mutex);
     AllianceDirectory directory;

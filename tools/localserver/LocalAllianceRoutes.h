@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/localserver/LocalMailRoutes.h"
 #include "tools/localserver/LocalWorldRoutes.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -34,9 +35,12 @@ using AllianceOfMember =
 // Answers how the map reads a player's alliance, for the world routes' areas to stand its buildings in.
 // `members`, when given, gets the way to a member's alliance (the rallies it keeps). `reigns`, when given,
 // tells whether a player holds the throne, whose holder may neither disband his alliance nor hand it over.
+// `sampleBattles`, when given, dates the war history's row of the sample battle for the member who asks (the
+// moment his box's report of it tells).
 AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance = true,
                                     AllianceOfMember* members = nullptr,
-                                    std::function<bool(int32_t userID)> reigns = nullptr);
+                                    std::function<bool(int32_t userID)> reigns = nullptr,
+                                    SampleBattleTimes sampleBattles = nullptr);
 
 // A returning player at his making: his record names the sample alliance (which his login takes him into)
 // and holds the gifts its members' help has earned him.

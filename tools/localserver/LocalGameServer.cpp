@@ -993,11 +993,12 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             SetRoute(route, [](const ReceivedRequest&) { return ServerReply::None(); });
     InstallPaymentRoutes(*this);
     // The mail's invitation answers first: the alliances' own add the joining to them.
-    const MailPost mail = InstallMailRoutes(*this);
+    SampleBattleTimes sampleBattles;
+    const MailPost mail = InstallMailRoutes(*this, options.ReturningPlayers, &sampleBattles);
     AllianceOfMember members;
     *allianceOnMap = InstallAllianceRoutes(
         *this, options.SampleAlliance, &members,
-        [throne = impl->throne](int32_t userID) { return throne && throne->Reigns(userID); });
+        [throne = impl->throne](int32_t userID) { return throne && throne->Reigns(userID); }, sampleBattles);
     InstallMarchRoutes(*this, mail, members);
     impl->members = members;
     InstallKeptItemRoutes(*this);

@@ -95,7 +95,8 @@ public:
         // player has one), with a castle that takes reinforcements (tools/localserver/LocalWorldAreas.h).
         bool AlliedNeighbour = false;
         // Logins get a returning player (an account that is not new and has finished the tutorial, so the
-        // client goes straight into the city) instead of a new one.
+        // client goes straight into the city) instead of a new one. The mail boxes the server makes are then
+        // the sample's, with the mail of the returning player's past; else a box holds only the welcome.
         bool ReturningPlayers = false;
         // With ReturningPlayers: the returning player is a veteran, whose next castle upgrade ends his
         // beginner's shield (SetUpVeteranCastlePlayer, tools/localserver/LocalCityRoutes.h).

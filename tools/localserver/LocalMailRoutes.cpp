@@ -90,6 +90,9 @@ BattleTally SampleTally(int64_t battleID, int32_t userID, const std::string& nam
 // shows. Only these reports carry the sample battles' ids (real battles are numbered after them), which
 // marks them as the sample's in a kept game.
 constexpr int32_t SampleLordLevel = 8;
+// The sample battle was fought this long before its box was made; its defender bled for this long after.
+const TimeSpan SampleBattleAge = TimeSpan::FromMinutes(30);
+const TimeSpan SampleDefenderBleeding = TimeSpan::FromMinutes(50);
 
 // A battle the player won as attacker, Corvin beside him, against Rook.
 std::shared_ptr<Model::Mails::BattleReport> SampleBattleReport(int32_t me, const Model::User* lord,
@@ -110,24 +113,27 @@ std::shared_ptr<Model::Mails::BattleReport> SampleBattleReport(int32_t me, const
     return report;
 }
 
-// A hell gate cleared: the gate's dead and the challenger's losses as its battle plays them.
-std::shared_ptr<Model::Mails::HellGateReport> SampleHellGateReport(int32_t me, const Model::User* lord) {
+// A hell gate cleared at `fought`: the gate's dead and the challenger's losses as its battle plays them.
+std::shared_ptr<Model::Mails::HellGateReport> SampleHellGateReport(int32_t me, const Model::User* lord,
+                                                                   DateTime fought) {
     const std::string myName = FighterName(lord, me);
     const auto log = SampleLogFor(SampleHellGateBattleID, me, myName);
     if (!log) return std::make_shared<Model::Mails::HellGateReport>();
     auto hell = FoughtHellGateReport(SampleHellGateBattleID, *log, SampleHellGateID, 6600201,
-                                     Model::World::Coordinate(210, 190), me, lord, {}, DateTime());
+                                     Model::World::Coordinate(210, 190), me, lord, {}, fought);
     hell->firstKillUserIDs = std::make_shared<std::vector<int32_t>>(1, me);
     return hell;
 }
 
-// A hunt won, first kill: the hunter's troops and losses as the hunt plays them.
-std::shared_ptr<Model::Mails::HuntingReport> SampleHuntingReport(int32_t me, const Model::User* lord) {
+// A hunt won at `fought`, first kill: the hunter's troops and losses as the hunt plays them.
+std::shared_ptr<Model::Mails::HuntingReport> SampleHuntingReport(int32_t me, const Model::User* lord,
+                                                                 DateTime fought) {
     const BattleTally tally = SampleTally(SampleHuntBattleID, me, FighterName(lord, me));
     auto result = std::make_shared<Model::World::BattleResult>(
         me, SampleHuntMonsterID, 0, Model::World::BattleTargetTrait{}, tally.AttackersWon(), true, false,
         false, std::string("Greenwood"));
     result->SetFirstKill(true);
+    result->SetEventTime(fought);
     if (const auto side = tally.sides.find(me); side != tally.sides.end()) {
         for (const auto& [troop, count] : side->second.placed)
             result->totalTroops->Set(troop, count);
@@ -170,7 +176,7 @@ bool IsReport(const Mail& mail) {
 
 class MailStore {
 public:
-    explicit MailStore(LocalGameServer& server) : server(server) {}
+    MailStore(LocalGameServer& server, bool sampleBoxes) : server(server), sampleBoxes(sampleBoxes) {}
 
     // The player's box, for a route that may change it (the next save encodes the boxes again), and for
     // one that only reads it.
@@ -189,13 +195,23 @@ public:
         std::lock_guard lock(mutex);
         return changes;
     }
+    // When the player's sample battle was fought, as his box's report of it tells.
+    std::optional<DateTime> SampleBattleTime(int32_t userID) {
+        return Look(userID, [](const Box& box) -> std::optional<DateTime> {
+            for (const auto& [id, mail] : box.mails)
+                if (mail && mail->content && mail->content->battleReport &&
+                    mail->content->battleReport->BattleID() == SampleBattleID)
+                    return mail->content->battleReport->BattleTime();
+            return std::nullopt;
+        });
+    }
     // A new mail in the player's box, sent now.
     void Deliver(int32_t userID, MailCategory category, const std::function<void(Mail&)>& fill) {
         const auto lord = LordOfNewBox(userID);
         std::lock_guard lock(mutex);
         ++changes;
         Box& box = BoxOf(userID, lord.get());
-        MailPtr mail = Make(box, category, userID, TimeSpan::Zero);
+        MailPtr mail = Make(box, category, userID, TimeHelper::UtcNow());
         if (fill) fill(*mail);
         BoundMailBox(box.mails);
     }
@@ -220,9 +236,9 @@ private:
         return box;
     }
 
-    MailPtr Make(Box& box, MailCategory category, int32_t receiver, TimeSpan age,
+    MailPtr Make(Box& box, MailCategory category, int32_t receiver, DateTime sent,
                  std::shared_ptr<const Model::Reward> reward = nullptr) {
-        auto mail = std::make_shared<Mail>(category, receiver, TimeHelper::UtcNow() - age, std::move(reward));
+        auto mail = std::make_shared<Mail>(category, receiver, sent, std::move(reward));
         mail->id = nextID++;
         mail->senderName = std::string("Skarvo");
         box.mails[mail->id] = mail;
@@ -230,29 +246,38 @@ private:
         return mail;
     }
 
+    // A new box: the welcome notice with its supplies, sent as the box is made, and, in a box of the sample
+    // (the returning player's, who played before), the mails of his past: an event notice, the sample
+    // battles' reports, each sent at the moment its battle was fought and telling that moment, a dungeon
+    // march, scouts, alliance news and an invitation, and an old notice.
     void Fill(Box& box, int32_t me, const Model::User* lord) {
-        // A system notice with a reward, an event notice.
+        const DateTime now = TimeHelper::UtcNow();
+        const auto ago = [now](TimeSpan age) { return now - age; };
         auto reward = std::make_shared<Model::Reward>(
             50, 100, std::make_shared<Model::Resource>(5000, 5000, 0, 0), 1400001, 2);
-        auto welcome = Make(box, MailCategory::System, me, TimeSpan::FromMinutes(5), reward);
+        auto welcome =
+            Make(box, MailCategory::System, me, sampleBoxes ? ago(TimeSpan::FromMinutes(5)) : now, reward);
         welcome->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
             std::string("Mail_Welcome_Title"), std::string("Mail_Welcome_Body"), std::nullopt,
             std::vector<std::string>{"lord"});
+        if (!sampleBoxes) return;
         auto festival =
-            Make(box, MailCategory::Event, me, TimeSpan::FromHours(3),
+            Make(box, MailCategory::Event, me, ago(TimeSpan::FromHours(3)),
                  std::make_shared<Model::Reward>(0, 20, std::make_shared<Model::Resource>(), 0, 0));
         festival->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
             std::string("Mail_Event_Title"), std::string("Mail_Event_Body"), std::nullopt, std::nullopt);
         // The sample battles' reports.
-        const DateTime now = TimeHelper::UtcNow();
-        auto battle = Make(box, MailCategory::Battle, me, TimeSpan::FromMinutes(30));
-        battle->content->battleReport = SampleBattleReport(me, lord, now, now + TimeSpan::FromMinutes(20));
-        auto gate = Make(box, MailCategory::Battle, me, TimeSpan::FromHours(2));
-        gate->content->hellGateReport = SampleHellGateReport(me, lord);
-        auto hunt = Make(box, MailCategory::Hunt, me, TimeSpan::FromMinutes(12));
-        hunt->content->huntingReport = SampleHuntingReport(me, lord);
+        const DateTime fought = ago(SampleBattleAge);
+        auto battle = Make(box, MailCategory::Battle, me, fought);
+        battle->content->battleReport = SampleBattleReport(me, lord, fought, fought + SampleDefenderBleeding);
+        const DateTime cleared = ago(TimeSpan::FromHours(2));
+        auto gate = Make(box, MailCategory::Battle, me, cleared);
+        gate->content->hellGateReport = SampleHellGateReport(me, lord, cleared);
+        const DateTime hunted = ago(TimeSpan::FromMinutes(12));
+        auto hunt = Make(box, MailCategory::Hunt, me, hunted);
+        hunt->content->huntingReport = SampleHuntingReport(me, lord, hunted);
         // A dungeon march: two fights, two monsters, a boss drop last.
-        auto dungeon = Make(box, MailCategory::Dungeon, me, TimeSpan::FromHours(5));
+        auto dungeon = Make(box, MailCategory::Dungeon, me, ago(TimeSpan::FromHours(5)));
         auto logs = std::make_shared<Model::Mails::DungeonReport::LogList>();
         logs->push_back(std::make_shared<Model::World::DungeonEncounterLog>(std::string("ABC"),
                                                                             std::string("Rook"), true));
@@ -263,7 +288,7 @@ private:
         dungeon->content->dungeonReport =
             std::make_shared<Model::Mails::DungeonReport>(6500001, Model::World::Coordinate(300, 310), logs);
         // A scout of a city at reveal level 8 with a reinforcement, and two scouted-by notices of one lord.
-        auto scout = Make(box, MailCategory::Scout, me, TimeSpan::FromMinutes(40));
+        auto scout = Make(box, MailCategory::Scout, me, ago(TimeSpan::FromMinutes(40)));
         auto city = std::make_shared<Model::Mails::ScoutedCity>();
         city->name = std::string("Rook");
         city->level = 7;
@@ -285,7 +310,7 @@ private:
         report->scoutType = Model::Mails::ScoutMailType::UserCity;
         scout->content->scoutReport = report;
         for (int i = 0; i < 2; ++i) {
-            auto scouted = Make(box, MailCategory::Scout, me, TimeSpan::FromMinutes(7 + 50 * i));
+            auto scouted = Make(box, MailCategory::Scout, me, ago(TimeSpan::FromMinutes(7 + 50 * i)));
             auto by = std::make_shared<Model::Mails::ScoutedReport>();
             by->scoutUserName = std::string("Marten");
             by->scoutUserLevel = 9;
@@ -296,11 +321,11 @@ private:
             scouted->content->scoutedReport = by;
         }
         // An alliance's news and an alliance's invitation.
-        auto news = Make(box, MailCategory::Alliance, me, TimeSpan::FromDays(1));
+        auto news = Make(box, MailCategory::Alliance, me, ago(TimeSpan::FromDays(1)));
         news->content->allianceStatusMessage = std::make_shared<Model::Mails::SystemNotice>(
             std::string("Mail_AllianceStatus_Title"), std::string("Mail_AllianceStatus_Body"), std::nullopt,
             std::vector<std::string>{"Wren"});
-        auto invite = Make(box, MailCategory::Alliance, me, TimeSpan::FromHours(9));
+        auto invite = Make(box, MailCategory::Alliance, me, ago(TimeSpan::FromHours(9)));
         auto notice = std::make_shared<Model::Mails::AllianceInvitationNotice>();
         notice->allianceID = 77;
         notice->allianceName = std::string("Iron Wolves");
@@ -312,7 +337,7 @@ private:
         notice->masterLevel = 9;
         invite->content->allianceInvitationNotice = notice;
         // An old notice, past the clean-up's one-week mark.
-        auto old = Make(box, MailCategory::System, me, TimeSpan::FromDays(9));
+        auto old = Make(box, MailCategory::System, me, ago(TimeSpan::FromDays(9)));
         old->receiverStatus = MailStatus::Read;
         old->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
             std::string("Mail_Event_Title"), std::string("Mail_Event_Body"), std::nullopt, std::nullopt);
@@ -338,13 +363,15 @@ public:
             for (const auto& [id, mail] : box->second.mails) {
                 if (!mail || !mail->content) continue;
                 Model::Mails::MailContent& content = *mail->content;
+                // A sample battle was fought when its mail was sent.
+                const DateTime fought = mail->SendTime();
                 if (const auto& old = content.battleReport; old && old->BattleID() == SampleBattleID)
                     content.battleReport =
-                        SampleBattleReport(me, lord.get(), old->BattleTime(), old->DefenderBleedingEndTime());
+                        SampleBattleReport(me, lord.get(), fought, old->DefenderBleedingEndTime());
                 if (content.hellGateReport && content.hellGateReport->BattleID() == SampleHellGateBattleID)
-                    content.hellGateReport = SampleHellGateReport(me, lord.get());
+                    content.hellGateReport = SampleHellGateReport(me, lord.get(), fought);
                 if (content.huntingReport && content.huntingReport->BattleID() == SampleHuntBattleID)
-                    content.huntingReport = SampleHuntingReport(me, lord.get());
+                    content.huntingReport = SampleHuntingReport(me, lord.get(), fought);
             }
         }
     }
@@ -388,6 +415,7 @@ public:
 
 private:
     LocalGameServer& server;
+    const bool sampleBoxes;
     std::mutex mutex;
     std::map<int32_t, Box> boxes;
     int64_t nextID = 1001;
@@ -523,8 +551,13 @@ void SetUpMailPlayer(Model::User& user) {
     user.World().reportCounter = number;
 }
 
-MailPost InstallMailRoutes(LocalGameServer& server) {
-    auto store = std::make_shared<MailStore>(server);
+MailPost InstallMailRoutes(LocalGameServer& server, bool sampleBoxes, SampleBattleTimes* sampleBattles) {
+    auto store = std::make_shared<MailStore>(server, sampleBoxes);
+    if (sampleBattles)
+        *sampleBattles = [weak = std::weak_ptr<MailStore>(store)](int32_t userID) -> std::optional<DateTime> {
+            const auto kept = weak.lock();
+            return kept ? kept->SampleBattleTime(userID) : std::nullopt;
+        };
     server.KeepPart("mail", {[store] { return store->Save(); },
                              [store](const KeptRecords& records) { return store->Read(records); },
                              [store] { return store->Changes(); }});

@@ -1,10 +1,11 @@
 #pragma once
 
-// The local game server's mail box, by the model's rules on each logged-in player: every player starts with
-// sample mail of every kind (a system notice with a reward, an event notice, battle, hunt, hell-gate,
-// dungeon and scout reports, a scouted-by notice, an alliance status message and an invitation) and a few
-// gathering reports. Reads mark mail read; rewards are granted once, on the answer; mail holding a reward
-// still to be taken is never deleted (one by one, in a list or by age).
+// The local game server's mail box, by the model's rules on each logged-in player: every player's box starts
+// with the welcome notice and its reward; a box of the sample (the returning player's) also holds the mail of
+// his past, of every kind (an event notice, battle, hunt, hell-gate, dungeon and scout reports, a scouted-by
+// notice, an alliance status message and an invitation), each battle's mail sent at the moment its report
+// tells. Every new player has a few gathering reports. Reads mark mail read; rewards are granted once, on the
+// answer; mail holding a reward still to be taken is never deleted (one by one, in a list or by age).
 
 #include <cstddef>
 #include <cstdint>
@@ -70,7 +71,14 @@ FoughtHellGateReport(int64_t battleID, const Model::World::BattleLog& log, int32
 
 // The gathering reports a new local player has waiting.
 void SetUpMailPlayer(Model::User& user);
-// The mail routes; what they answer is what the returned post delivers.
-MailPost InstallMailRoutes(LocalGameServer& server);
+// When the player's sample battle (SampleBattleID) was fought, as his box's report of it tells (his box made
+// first if it is still to be): none when his box holds no report of it. The alliance's war history dates its
+// row of that battle by it.
+using SampleBattleTimes = std::function<std::optional<DateTime>(int32_t userID)>;
+
+// The mail routes; what they answer is what the returned post delivers. `sampleBoxes`: new boxes are the
+// sample's (the returning player's). `sampleBattles`, when given, gets the boxes' sample battle times.
+MailPost InstallMailRoutes(LocalGameServer& server, bool sampleBoxes,
+                           SampleBattleTimes* sampleBattles = nullptr);
 
 } // namespace Tarnwick::Skarvo::Tools

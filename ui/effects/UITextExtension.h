@@ -43,6 +43,9 @@ struct UITextExtension {
     static std::string AsCommaString(int32_t value);
     static std::string AsCommaString(int64_t value);
     static std::string AsCommaDecimalString(float value);
+    // A tile of the world map as every screen names it: "X:{x} Y:{y}" ("X:? Y:?" for no place, both
+    // negative), never a bare "x,y" or "x.y" that reads as a number.
+    static std::string AsCoordinateText(int32_t x, int32_t y);
     // Below 10,000 the whole number; then thousands with one decimal and "K"; from 1,000,000 millions and
     // "M" (digits past the first decimal are dropped).
     static std::string AsOmittedString(int64_t value);

@@ -27,7 +27,7 @@ void FeatureUI::SetText(Label* label, const std::string& text) {
 }
 
 std::string FeatureUI::Coordinates(int32_t x, int32_t y) {
-    return std::to_string(x) + "," + std::to_string(y);
+    return UITextExtension::AsCoordinateText(x, y);
 }
 
 void UIFeatureTroopListItem::Initialize() {

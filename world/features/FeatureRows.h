@@ -64,7 +64,7 @@ namespace FeatureUI {
 void Show(Motor::Component* widget, bool on);
 void Show(Motor::Transform* node, bool on);
 void SetText(Label* label, const std::string& text);
-// "{x},{y}".
+// The tile as every screen names it (UITextExtension::AsCoordinateText).
 std::string Coordinates(int32_t x, int32_t y);
 } // namespace FeatureUI
 

@@ -776,7 +776,7 @@ void RequestBailListItem::OnEnter(const BailRowPtr& row) {
     SetText(userLevel.Get(), "Lv." + std::to_string(info.CastleLevel));
     SetText(userName.Get(), info.Name.value_or(""));
     UI::UIHelper::ApplyAllianceShortNameToLabel(info.AllianceID, guildName.Get(), "", "");
-    SetText(location.Get(), std::to_string(info.CityLocation.X) + "." + std::to_string(info.CityLocation.Y));
+    SetText(location.Get(), UITextExtension::AsCoordinateText(info.CityLocation.X, info.CityLocation.Y));
     SetText(heroName.Get(), hero ? hero->Name() : std::string());
     SetText(heroLevel.Get(), "Lv." + std::to_string(hero ? hero->Level() : 0));
     // One star per rank, and the hero's thumbnail as the hero screens draw it.

@@ -95,8 +95,7 @@ void UIWorldHUD::SetActiveLocation(bool isActive) {
 }
 
 std::string UIWorldHUD::LocationText(int32_t x, int32_t y) {
-    if (x < 0 && y < 0) return "X:? Y:?";
-    return "X:" + std::to_string(x) + " Y:" + std::to_string(y);
+    return UITextExtension::AsCoordinateText(x, y);
 }
 
 void UIWorldHUD::SetLocation(int32_t x, int32_t y) {

@@ -45,6 +45,8 @@ TEST(UITextExtensionTest, FormatsTheGamesNumbersTimesAndLevels) {
         {TX::AsAllianceShortName(std::nullopt), ""},
         {TX::AsCommaString(1234567), "1,234,567"},
         {TX::AsCommaDecimalString(1234.5f), "1,234.50"},
+        {TX::AsCoordinateText(1199, 0), "X:1199 Y:0"},
+        {TX::AsCoordinateText(-1, -1), "X:? Y:?"},
         {TX::AsOmittedString(9999), "9,999"},
         {TX::AsOmittedString(10000), "10.0K"},
         {TX::AsOmittedString(12345), "12.3K"},
