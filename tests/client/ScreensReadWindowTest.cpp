@@ -274,8 +274,18 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             if (Motor::GameObject* tip = cityHud->GroupTip(); tip != nullptr && tip->activeInHierarchy())
                 for (const char* part : {"Character_Img", "Text_Node"})
                     if (Motor::Transform* node = tip->transform()->Find(part)) add(node, "quest tip");
-        for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>())
-            if (button->isActiveAndEnabled()) add(button, "HUD button");
+        // A button with what it draws beyond its face: the caption hung under it (the events' "Events"),
+        // its badge.
+        for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>()) {
+            if (!button->isActiveAndEnabled()) continue;
+            add(button, "HUD button");
+            for (Motor::Graphic* part : button->GetComponentsInChildren<Motor::Graphic>())
+                if (part->transform() != button->transform() && part->isActiveAndEnabled() &&
+                    part->color.a >= 0.05f)
+                    if (auto* text = dynamic_cast<Motor::Text*>(part);
+                        text == nullptr || !text->text().empty())
+                        add(part, "HUD button");
+        }
         for (const char* band : {"Group_Top", "Group_Bottom/Group_Common/Group_Menu",
                                  "Group_Bottom/Group_Common/Group_Chatting"})
             if (Motor::Transform* node = hud->transform()->Find(band)) add(node, "HUD band");
@@ -298,9 +308,12 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     };
     // The city dragged to the corners of its ground, where its buildings come under the HUD's sides; each
     // pan is read as above once the bubbles have followed, then the camera goes back where it stood.
-    static constexpr float Far = 1000.0f;
-    const std::vector<Motor::Vector3> pans = {{-Far, 0, 0},     {2 * Far, 0, 0},  {0, 0, Far},
-                                              {-2 * Far, 0, 0}, {0, 0, -2 * Far}, {2 * Far, 0, 0}};
+    // First a round of a third of the ground each way, where the buildings come under the HUD's columns
+    // halfway to the corners.
+    static constexpr float Far = 1000.0f, Half = 60.0f;
+    const std::vector<Motor::Vector3> pans = {
+        {-Half, 0, 0},   {0, 0, Half}, {2 * Half, 0, 0}, {0, 0, -2 * Half}, {-2 * Half, 0, 0}, {-Far, 0, 0},
+        {2 * Far, 0, 0}, {0, 0, Far},  {-2 * Far, 0, 0}, {0, 0, -2 * Far},  {2 * Far, 0, 0}};
     // The world map dragged a few tiles each way around the castle, where the objects around come under the
     // HUD's columns and bands; each pan's labels are read once they have followed.
     const std::vector<Motor::Vector3> worldPans = {{-4, 0, 0},  {8, 0, 0}, {0, 0, 5}, {-8, 0, 0},
