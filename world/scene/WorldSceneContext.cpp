@@ -216,20 +216,24 @@ std::optional<WorldScene::Coordinate> WorldScene::GroundTileAt(Motor::Vector3 po
 
 Motor::GameObject* WorldScene::DrawnAt(Motor::Vector3 point) const {
     TouchCamera* camera = Camera.Get();
+    WorldModel* model = worldModel.Get();
     if (camera == nullptr) return nullptr;
-    // A march's figures stand over the ground they cross, drawn over the pictures there.
+    const std::optional<Coordinate> ground = GroundTileAt(point);
+    TileModel* under = ground && model != nullptr ? model->ShownOver(*ground) : nullptr;
+    // Of what the ray meets, only what is drawn there counts: the object standing on that ground tile and a
+    // march's figures (they stand over the ground they cross); the nearer one takes the tap.
     if (const auto hits = camera->PickAll3DModel(point)) {
         const Motor::RaycastHit* nearest = nullptr;
-        for (const Motor::RaycastHit& hit : *hits)
-            if (hit.gameObject() != nullptr && hit.gameObject()->GetComponentInParent<MarchMarkersModel>() &&
-                (nearest == nullptr || hit.distance < nearest->distance))
-                nearest = &hit;
+        for (const Motor::RaycastHit& hit : *hits) {
+            Motor::GameObject* touched = hit.gameObject();
+            if (touched == nullptr) continue;
+            const bool drawn = touched->GetComponentInParent<MarchMarkersModel>() != nullptr ||
+                               (under != nullptr && touched->GetComponentInParent<TileModel>() == under);
+            if (drawn && (nearest == nullptr || hit.distance < nearest->distance)) nearest = &hit;
+        }
         if (nearest != nullptr) return nearest->gameObject();
     }
-    const std::optional<Coordinate> ground = GroundTileAt(point);
-    WorldModel* model = worldModel.Get();
-    TileModel* shown = ground && model != nullptr ? model->ShownOver(*ground) : nullptr;
-    return shown != nullptr ? shown->gameObject() : nullptr;
+    return under != nullptr ? under->gameObject() : nullptr;
 }
 
 void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
