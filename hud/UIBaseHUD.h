@@ -94,8 +94,8 @@ public:
     void ClickVIP(void* sender, EventArgs<>& args);
     void ClickRanking(void* sender, EventArgs<>& args);
 
-    // Where the HUD's buttons shown now stand on the screen (world rectangles), the scene's bubbles stand
-    // clear of them.
+    // Where the HUD's buttons shown now stand on the screen (world rectangles), each with the caption and
+    // badge it draws beyond its face; the scene's bubbles stand clear of them.
     std::vector<Motor::Rect> ButtonAreas() const;
     // Where the HUD's bands shown now stand (the top bar, the bottom menu and the chat line under it, world
     // rectangles): what the scene draws under them would be cut.

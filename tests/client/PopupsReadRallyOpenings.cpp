@@ -78,14 +78,14 @@ Step OnTheNeighboursCastle(const ScreenTaps& tap) {
         if (camera == nullptr) return false;
         Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
             castle->Location().X, castle->Location().Y, castle->Size());
-        at.y = 1.0f;
+        at.y = 0.02f;
         const Motor::Vector3 centre = camera->WorldToScreenPoint(at);
         for (const float dy : {0.f, 8.f, -8.f, 16.f, -16.f})
             for (const float dx : {0.f, -8.f, 8.f, -16.f, 16.f}) {
                 const Motor::Vector2 point(centre.x + dx, centre.y + dy);
-                const auto hit = world->Camera->Pick3DModel(Motor::Vector3(point.x, point.y, 0.f));
+                const Motor::GameObject* reached = world->DrawnAt(Motor::Vector3(point.x, point.y, 0.f));
                 const auto* picked =
-                    hit ? hit->gameObject()->GetComponentInParent<Client::TileModel>() : nullptr;
+                    reached != nullptr ? reached->GetComponentInParent<Client::TileModel>() : nullptr;
                 if (picked == nullptr || picked->Location() != castle->Location()) continue;
                 if (!Motor::EventSystem::RaycastAll(point).empty()) continue;
                 tap.at(point);

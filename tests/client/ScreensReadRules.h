@@ -74,6 +74,7 @@
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
+#include "world/objects/WorldModelTags.h"
 #include "world/scene/WorldScene.h"
 #include "world/search/UICoordinateSearchPopup.h"
 #include <algorithm>
@@ -818,6 +819,59 @@ protected:
             });
             if (!bearing)
                 Fail(read, "sprite", root, image->transform(), "is a blank box with nothing on it", box);
+        }
+    }
+
+    // Over the world map: no object's label (its name, level badge or plate) lies under what the HUD under
+    // `root` draws over the map (its side columns' icons, its bands), where the HUD is opaque over more than
+    // a sliver of the label; a label the map hides there is no fault. Told on the HUD's read.
+    void ReadWorldLabels(ScreenRead& read, const Motor::Transform* root, const std::string& where) const {
+        Motor::RenderFrame frame;
+        frame.screenWidth = Motor::Screen::width();
+        frame.screenHeight = Motor::Screen::height();
+        Motor::RenderBackend::BuildCameras(frame);
+        const Box whole{0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+        std::vector<Drawn> labels, hud;
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const Motor::DrawCommand& cmd = frame.commands[i];
+            const auto* graphic = dynamic_cast<const Motor::Graphic*>(cmd.source);
+            if (graphic == nullptr || cmd.color.a < 0.05f) continue;
+            Drawn d{i, &cmd, graphic, CommandBox(cmd)};
+            if (d.box.Intersect(whole).area() <= 0.5f) continue;
+            if (Under(root, graphic->transform())) {
+                // A backdrop over the whole screen is no part of the HUD drawn over the map.
+                if (!cmd.vertices.empty() && d.box.Intersect(whole).area() < 0.5f * whole.area())
+                    hud.push_back(d);
+                continue;
+            }
+            const Client::UIWorldModelTag* tag = nullptr;
+            for (const Motor::Transform* t = graphic->transform(); t != nullptr && tag == nullptr;
+                 t = t->parent())
+                tag = t->gameObject()->GetComponent<Client::UIWorldModelTag>();
+            if (tag != nullptr && tag->TargetModel() != nullptr && !tag->Hidden()) labels.push_back(d);
+        }
+        for (const Drawn& label : labels) {
+            ++read.checked["under"];
+            const auto points = InkPoints(label.box);
+            for (const Drawn& part : hud) {
+                if (part.order <= label.order) continue;
+                const Box both = label.box.Intersect(part.box);
+                if (both.width() <= 1.0f || both.height() <= 1.0f) continue;
+                const auto covered = std::count_if(points.begin(), points.end(), [&](const auto& pt) {
+                    return part.box.Contains(pt.first, pt.second) &&
+                           AlphaAt(*part.command, pt.first, pt.second) >= 0.5f;
+                });
+                if (covered < 2) continue;
+                const Motor::Transform* object = label.graphic->transform();
+                for (const Motor::Transform* t = object; t != nullptr; t = t->parent())
+                    if (const auto* tag = t->gameObject()->GetComponent<Client::UIWorldModelTag>())
+                        object = tag->TargetModel()->transform();
+                Fail(read, "under", root, part.graphic->transform(),
+                     "is drawn over the label " + label.graphic->gameObject()->name() + " of " +
+                         object->gameObject()->name() + where,
+                     both);
+                break;
+            }
         }
     }
 

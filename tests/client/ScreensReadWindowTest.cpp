@@ -273,8 +273,18 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             if (Motor::GameObject* tip = cityHud->GroupTip(); tip != nullptr && tip->activeInHierarchy())
                 for (const char* part : {"Character_Img", "Text_Node"})
                     if (Motor::Transform* node = tip->transform()->Find(part)) add(node, "quest tip");
-        for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>())
-            if (button->isActiveAndEnabled()) add(button, "HUD button");
+        // A button with what it draws beyond its face: the caption hung under it (the events' "Events"),
+        // its badge.
+        for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>()) {
+            if (!button->isActiveAndEnabled()) continue;
+            add(button, "HUD button");
+            for (Motor::Graphic* part : button->GetComponentsInChildren<Motor::Graphic>())
+                if (part->transform() != button->transform() && part->isActiveAndEnabled() &&
+                    part->color.a >= 0.05f)
+                    if (auto* text = dynamic_cast<Motor::Text*>(part);
+                        text == nullptr || !text->text().empty())
+                        add(part, "HUD button");
+        }
         for (const char* band : {"Group_Top", "Group_Bottom/Group_Common/Group_Menu",
                                  "Group_Bottom/Group_Common/Group_Chatting"})
             if (Motor::Transform* node = hud->transform()->Find(band)) add(node, "HUD band");
@@ -297,9 +307,16 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     };
     // The city dragged to the corners of its ground, where its buildings come under the HUD's sides; each
     // pan is read as above once the bubbles have followed, then the camera goes back where it stood.
-    static constexpr float Far = 1000.0f;
-    const std::vector<Motor::Vector3> pans = {{-Far, 0, 0},     {2 * Far, 0, 0},  {0, 0, Far},
-                                              {-2 * Far, 0, 0}, {0, 0, -2 * Far}, {2 * Far, 0, 0}};
+    // First a round of a third of the ground each way, where the buildings come under the HUD's columns
+    // halfway to the corners.
+    static constexpr float Far = 1000.0f, Half = 60.0f;
+    const std::vector<Motor::Vector3> pans = {
+        {-Half, 0, 0},   {0, 0, Half}, {2 * Half, 0, 0}, {0, 0, -2 * Half}, {-2 * Half, 0, 0}, {-Far, 0, 0},
+        {2 * Far, 0, 0}, {0, 0, Far},  {-2 * Far, 0, 0}, {0, 0, -2 * Far},  {2 * Far, 0, 0}};
+    // The world map dragged a few tiles each way around the castle, where the objects around come under the
+    // HUD's columns and bands; each pan's labels are read once they have followed.
+    const std::vector<Motor::Vector3> worldPans = {{-4, 0, 0},  {8, 0, 0}, {0, 0, 5}, {-8, 0, 0},
+                                                   {0, 0, -10}, {8, 0, 0}, {-4, 0, 5}};
     std::size_t pan = 0;
     Motor::Vector3 panned;
     std::size_t cityRead = 0;
@@ -327,6 +344,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         if (hud == nullptr) return;
         reads.push_back(Read(inWorld ? "WorldHUD" : "CityHUD", "the scene's HUD", hud->transform(), true));
         if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) readFloating(*city, reads.back());
+        if (inWorld) ReadWorldLabels(reads.back(), hud->transform(), "");
         for (const std::string& path : HudControls(*hud)) {
             // The scene switch leaves the scene; it is the last step of the city's round.
             if (path.find("btn_World") != std::string::npos) continue;
@@ -410,28 +428,35 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             for (ScreenOpening& opening : leaving)
                 queue.push_back(std::move(opening));
             leaving.clear();
-            stage = inWorld ? Stage::Next : Stage::Panning, frames = 0;
+            stage = Stage::Panning, frames = 0;
             cityRead = reads.size() - 1, pan = 0, panned = Motor::Vector3();
             return true;
         case Stage::Panning: {
             auto* city = dynamic_cast<Client::CityScene*>(scene);
-            Client::TouchCamera* camera = city != nullptr ? city->Camera.Get() : nullptr;
+            auto* world = dynamic_cast<Client::WorldScene*>(scene);
+            Client::TouchCamera* camera = city != nullptr    ? city->Camera.Get()
+                                          : world != nullptr ? world->Camera.Get()
+                                                             : nullptr;
             if (camera == nullptr || reads.size() <= cityRead) {
                 stage = Stage::Next, frames = 0;
                 return true;
             }
             if (frames < 20) return true;
-            if (pan > 0) readFloating(*city, reads[cityRead]);
+            if (pan > 0 && city != nullptr) readFloating(*city, reads[cityRead]);
+            if (pan > 0 && world != nullptr)
+                ReadWorldLabels(reads[cityRead], scene->HUD()->transform(),
+                                " with the map panned " + std::to_string(pan) + " times");
             if (ringOpen) {
                 if (Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get())
                     ring->Hide(false);
                 ringOpen = false;
-            } else if (pan > 0 && openRingNearMiddle(*city)) {
+            } else if (pan > 0 && city != nullptr && openRingNearMiddle(*city)) {
                 ringOpen = true, frames = 0;
                 return true;
             }
-            if (pan < pans.size()) {
-                panned = panned + camera->SetCameraPosition(pans[pan++]);
+            const auto& way = city != nullptr ? pans : worldPans;
+            if (pan < way.size()) {
+                panned = panned + camera->SetCameraPosition(way[pan++]);
             } else {
                 camera->SetCameraPosition(Motor::Vector3() - panned);
                 stage = Stage::Next;

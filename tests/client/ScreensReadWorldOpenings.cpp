@@ -44,16 +44,16 @@ using Model::World::Coordinate;
 using WorldOpeningSteps::Player;
 using WorldOpeningSteps::World;
 
-// A screen point where a tap reaches the tile object: its footprint's middle (a little above the ground)
-// projected through the world camera, or a point near it, where the camera's pick finds that object and no
-// control of a canvas lies.
+// A screen point where a tap reaches the tile object: the middle of its picture on the ground projected
+// through the world camera, or a point near it, where the scene's tap reaches that object and no control of
+// a canvas lies.
 std::optional<Motor::Vector2> PointOnTile(Client::WorldScene& world, const Client::TileModel& model) {
     const Client::TouchCamera* touch = world.Camera.Get();
     const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
     if (camera == nullptr) return std::nullopt;
     Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
         model.Location().X, model.Location().Y, model.Size());
-    at.y = 1.0f;
+    at.y = 0.02f;
     const Motor::Vector3 centre = camera->WorldToScreenPoint(at);
     const float reach = model.Size() > 1 ? 2.0f : 1.0f;
     for (const float dy : {0.f, 6.f, -6.f, 12.f, -12.f, 18.f, -18.f})
@@ -63,8 +63,9 @@ std::optional<Motor::Vector2> PointOnTile(Client::WorldScene& world, const Clien
             if (point.x < 8 || point.x > camera->pixelWidth() - 8 || point.y < camera->pixelHeight() * 0.2f ||
                 point.y > camera->pixelHeight() * 0.8f)
                 continue;
-            const auto hit = world.Camera->Pick3DModel(point);
-            const auto* picked = hit ? hit->gameObject()->GetComponentInParent<Client::TileModel>() : nullptr;
+            const Motor::GameObject* reached = world.DrawnAt(point);
+            const auto* picked =
+                reached != nullptr ? reached->GetComponentInParent<Client::TileModel>() : nullptr;
             if (picked == nullptr || picked->Location() != model.Location()) continue;
             if (!Motor::EventSystem::RaycastAll(Motor::Vector2(point.x, point.y)).empty()) continue;
             return Motor::Vector2(point.x, point.y);

@@ -22,6 +22,7 @@
 #include "ui/controls/Label.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/ThroneWar.h"
+#include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/UIWorldHUD.h"
@@ -726,6 +727,112 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  << middle.g << "," << middle.b << " at " << at.x << "," << at.y;
          }});
     road.push_back(MenuClosed("goods-menu-closed"));
+
+    // A tap on the middle of the goblin's picture opens the goblin's own popup, and a tap on the middle of
+    // the dungeon's picture two tiles south of it opens the dungeon's menu: each object's own tiles take its
+    // taps, though the dungeon's tap box stands high enough to reach over the goblin's tile on the screen.
+    struct Picked {
+        int stage = 0, frames = 0;
+        Client::TileModel* dungeon = nullptr;
+    };
+    auto picked = std::make_shared<Picked>();
+    const auto MonsterPopup = [] {
+        for (auto* popup : Motor::Object::FindObjectsOfType<Client::UIMonsterSelectedPopupMenu>())
+            if (popup->IsOpen && popup->gameObject()->activeInHierarchy()) return popup;
+        return static_cast<Client::UIMonsterSelectedPopupMenu*>(nullptr);
+    };
+    road.push_back(
+        {"goblin-and-dungeon-taps", std::chrono::seconds(30),
+         [this, goblin, picked, MonsterPopup](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->Camera.Get() == nullptr || goblin->model == nullptr)
+                 return Verdict::Going;
+             const Motor::Camera* camera = world->Camera->CachedCamera();
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             const bool menuOpen = menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy();
+             // The middle of an object's picture, drawn on the ground.
+             auto middle = [camera](const Client::TileModel& model) {
+                 const Model::World::Coordinate at = model.Location();
+                 Motor::Vector3 ground =
+                     Client::TileModel::ConvertTileIndexToWorldCenterPosition(at.X, at.Y, model.Size());
+                 ground.y = 0.02f;
+                 const Motor::Vector3 s = camera->WorldToScreenPoint(ground);
+                 return Motor::Vector2(s.x, s.y);
+             };
+             auto tap = [&](const Client::TileModel& model, const char* what) {
+                 const Motor::Vector2 at = middle(model);
+                 if (!Motor::EventSystem::RaycastAll(at).empty()) {
+                     why = std::string("a control lies over the ") + what + "'s picture";
+                     return false;
+                 }
+                 TapAt(at);
+                 return true;
+             };
+             ++picked->frames;
+             switch (picked->stage) {
+             case 0: { // the dungeon whose tap box reaches over the goblin's tile
+                 const Model::World::Coordinate g = goblin->model->Location();
+                 world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+                     const Model::World::Coordinate d = model.Location();
+                     if (model.Trait() == Model::TileTrait::Dungeon && g.X >= d.X &&
+                         g.X < d.X + model.Size() && g.Y >= d.Y + model.Size() &&
+                         g.Y <= d.Y + model.Size() + 1)
+                         picked->dungeon = &model;
+                 });
+                 if (picked->dungeon == nullptr) {
+                     why = "no dungeon stands just south of the goblin";
+                     return Verdict::Failed;
+                 }
+                 if (!tap(*goblin->model, "goblin")) return Verdict::Failed;
+                 picked->stage = 1, picked->frames = 0;
+                 return Verdict::Going;
+             }
+             case 1: { // the goblin's popup, no menu of another object
+                 Client::UIMonsterSelectedPopupMenu* popup = MonsterPopup();
+                 if (popup == nullptr || picked->frames < 20) {
+                     if (picked->frames > 60) {
+                         why = menuOpen ? "the tap on the goblin opened the menu of context " +
+                                              std::to_string(world->OpenedContextID())
+                                        : "the tap on the goblin opened nothing";
+                         return Verdict::Failed;
+                     }
+                     return Verdict::Going;
+                 }
+                 if (popup->SelectedMonsterModel() != goblin->model || menuOpen) {
+                     why = "the tap on the goblin opened another object's popup or a menu beside it";
+                     return Verdict::Failed;
+                 }
+                 picked->stage = 2, picked->frames = 0;
+                 return Verdict::Going;
+             }
+             case 2: // the popup closed, the camera at rest again
+                 if (MonsterPopup() != nullptr || menuOpen) {
+                     if (!Resting() && picked->frames % 10 == 0) PressBack();
+                     return Verdict::Going;
+                 }
+                 if (picked->frames < 40) return Verdict::Going;
+                 if (!tap(*picked->dungeon, "dungeon")) return Verdict::Failed;
+                 picked->stage = 3, picked->frames = 0;
+                 return Verdict::Going;
+             default:
+                 if (menuOpen && picked->frames > 10) return Verdict::Done;
+                 if (picked->frames > 60) {
+                     why = "the tap on the dungeon opened no menu";
+                     return Verdict::Failed;
+                 }
+                 return Verdict::Going;
+             }
+         },
+         [picked, MonsterPopup](const Picture&) {
+             auto* world = Current<Client::WorldScene>();
+             ASSERT_NE(world, nullptr);
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             ASSERT_NE(menu, nullptr);
+             EXPECT_TRUE(menu->EqualsModel(picked->dungeon))
+                 << "the tap on the dungeon opened the menu of context " << world->OpenedContextID();
+             EXPECT_EQ(MonsterPopup(), nullptr) << "the goblin's popup stays open over the dungeon's menu";
+         }});
+    road.push_back(MenuClosed("dungeon-menu-closed"));
 
     // The minimap from the HUD's button: the player's castle has its mark, drawn over the marks of the
     // alliance's capital and members beside it, where the window shows its green disc and its white keep;

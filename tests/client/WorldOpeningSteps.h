@@ -18,8 +18,10 @@
 #include "tests/client/ScreensReadOpenings.h"
 #include "tests/client/WorldTapPoints.h"
 #include "ui/controls/Button.h"
+#include "world/features/ThroneWar.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/UIWorldHUD.h"
+#include "world/objects/WorldModelTags.h"
 #include "world/scene/WorldScene.h"
 #include "world/serverlist/UIServerListPopup.h"
 
@@ -92,7 +94,12 @@ inline ScreenOpening::Step TapObject(const ScreenTaps& tap, Find find) {
         if (model == nullptr) return false;
         auto point = FirstHour::PointOnTile(world, model);
         if (!point) {
+            // The view over the object, its labels and the throne's marks brought along at once: the tap is
+            // read before the next frame draws them.
             world->MoveCameraTo(model->Location());
+            if (Client::WorldModelTagManager* tags = world->TagManager()) tags->RefreshAll();
+            for (auto* mark : Motor::Object::FindObjectsOfType<Client::UIThroneIndicator>())
+                if (mark->Target() != nullptr) mark->UpdatePosition();
             point = FirstHour::PointOnTile(world, model);
         }
         if (!point) return false;

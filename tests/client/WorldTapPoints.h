@@ -24,16 +24,16 @@ namespace Tarnwick::Skarvo::Testing::FirstHour {
 
 using Model::World::Coordinate;
 
-// A screen point where a tap reaches the tile object: its footprint's middle (a little above the ground)
-// projected through the world camera, or a point near it, where the camera's pick finds that object and no
-// control of a canvas or throne mark is drawn.
+// A screen point where a tap reaches the tile object: the middle of its picture on the ground projected
+// through the world camera, or a point near it, where the scene's tap reaches that object and no control of
+// a canvas or throne mark is drawn.
 inline std::optional<Motor::Vector2> PointOnTile(Client::WorldScene* world, Client::TileModel* model) {
     if (world == nullptr || model == nullptr || world->Camera.Get() == nullptr) return std::nullopt;
     const Motor::Camera* camera = world->Camera->CachedCamera();
     if (camera == nullptr) return std::nullopt;
     Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
         model->Location().X, model->Location().Y, model->Size());
-    at.y = 1.0f;
+    at.y = 0.02f;
     const Motor::Vector3 centre = camera->WorldToScreenPoint(at);
     // A castle's footprint is wider than a site's, and its name plates cover its middle.
     const float reach = model->Size() > 1 ? 2.0f : 1.0f;
@@ -44,8 +44,9 @@ inline std::optional<Motor::Vector2> PointOnTile(Client::WorldScene* world, Clie
             if (point.x < 2 || point.y < 2 || point.x > camera->pixelWidth() - 2 ||
                 point.y > camera->pixelHeight() - 2)
                 continue;
-            const auto hit = world->Camera->Pick3DModel(point);
-            const auto* picked = hit ? hit->gameObject()->GetComponentInParent<Client::TileModel>() : nullptr;
+            const Motor::GameObject* reached = world->DrawnAt(point);
+            const auto* picked =
+                reached != nullptr ? reached->GetComponentInParent<Client::TileModel>() : nullptr;
             if (picked == nullptr || picked->Location() != model->Location()) continue;
             if (!Motor::EventSystem::RaycastAll(Motor::Vector2(point.x, point.y)).empty()) continue;
             // A throne mark floating over the point takes its tap for the object the mark follows.
@@ -64,7 +65,7 @@ inline std::optional<Motor::Vector2> ProjectedTile(Client::WorldScene* world, Cl
     if (camera == nullptr) return std::nullopt;
     Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
         model->Location().X, model->Location().Y, model->Size());
-    at.y = 1.0f;
+    at.y = 0.02f;
     const Motor::Vector3 s = camera->WorldToScreenPoint(at);
     return Motor::Vector2(s.x, s.y);
 }

@@ -108,7 +108,7 @@ protected:
     Client::ThroneModel* Palace() { return dynamic_cast<Client::ThroneModel*>(Shown(palace)); }
     void TapTile(Coordinate tile, int32_t size) {
         Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(tile.X, tile.Y, size);
-        at.y = 1.0f;
+        at.y = 0.02f;
         const Motor::Vector3 screen = world->Camera->CachedCamera()->WorldToScreenPoint(at);
         TapAt(Motor::Vector2(screen.x, screen.y));
     }

@@ -154,10 +154,10 @@ protected:
         const Motor::Vector3 screen = camera->WorldToScreenPoint(point);
         TapAt(Motor::Vector2(screen.x, screen.y));
     }
-    // The object on `tile` (above the ground, inside its box).
+    // The object on `tile`, on the middle of its picture.
     void TapTile(Coordinate tile, int32_t size = 1) {
         Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(tile.X, tile.Y, size);
-        at.y = 1.0f;
+        at.y = 0.02f;
         TapWorld(at);
     }
     void TapGround(Coordinate tile) {
@@ -360,6 +360,33 @@ TEST_F(WorldContextMenuTest, SitesOpenTheRowOfWhoeverGathersThere) {
         EXPECT_EQ(Open()->GetTileModel()->Location(), c.at);
         CloseMenu();
     }
+}
+
+// The map's pictures lie on the ground while their tap boxes stand above it: on the screen a dungeon's box
+// reaches over the two rows behind it. A tap reaches what is drawn under the finger: the goblin behind the
+// dungeon, the vacant tile between them, the dungeon on its own picture.
+TEST_F(WorldContextMenuTest, ATapReachesWhatIsDrawnUnderTheFingerNotTheTapBoxInFrontOfIt) {
+    constexpr int32_t Dungeon = 6600301, Goblin = 6600101;
+    const Coordinate dungeon(castle.X + 3, castle.Y + 4), between(castle.X + 3, castle.Y + 6),
+        goblin(castle.X + 3, castle.Y + 7);
+    Send({SampleWorld::Spawned(dungeon, Dungeon, Clock()), SampleWorld::Spawned(goblin, Goblin, Clock())});
+    Client::TileModel* hunted = nullptr;
+    world->OpenMonsterPopup = [&](Client::TileModel* target) { hunted = target; };
+    world->MoveCameraTo(between);
+    Frame();
+    TapTile(goblin);
+    ASSERT_NE(hunted, nullptr) << "the goblin's popup did not open; context " << world->OpenedContextID();
+    EXPECT_EQ(hunted->Location(), goblin);
+    EXPECT_EQ(Open(), nullptr) << "a menu beside the goblin's popup";
+    TapGround(between);
+    EXPECT_EQ(world->OpenedContextID(), 1320103);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Client::SelectedTileModel::Instance()->Location, between);
+    CloseMenu();
+    TapTile(dungeon, 2);
+    EXPECT_EQ(world->OpenedContextID(), 1320004);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Open()->GetTileModel()->Location(), dungeon);
 }
 
 TEST_F(WorldContextMenuTest, MarchesOpenTheirRowAndAMenuClosesWhenItsMarchChangesStatus) {

@@ -299,6 +299,19 @@ TileModel* WorldModel::GetShowingTile(Coordinate target) const {
     return found != tileModels.end() ? found->second.Get() : nullptr;
 }
 
+TileModel* WorldModel::ShownOver(Coordinate tile) const {
+    if (TileModel* at = GetShowingTile(tile); at != nullptr && at->gameObject()->activeInHierarchy())
+        return at;
+    for (const auto& [key, ref] : tileModels) {
+        TileModel* model = ref.Get();
+        if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
+        const Coordinate at = model->Location();
+        const int32_t size = model->Size();
+        if (tile.X >= at.X && tile.X < at.X + size && tile.Y >= at.Y && tile.Y < at.Y + size) return model;
+    }
+    return nullptr;
+}
+
 void WorldModel::ForeachModels(const std::function<void(TileModel&)>& loopEvent) const {
     if (!loopEvent) return;
     for (const auto& [key, ref] : tileModels)

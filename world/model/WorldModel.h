@@ -102,6 +102,9 @@ public:
     template <class T> T* GetTileModel(const std::string& path, Motor::Transform* parent, bool& newlyCreated);
     bool IsEmptyArea(const PutDownModel* model, Motor::Rect exceptRect) const;
     TileModel* GetShowingTile(Coordinate target) const;
+    // The shown object whose footprint holds the tile (a dungeon's two by two tiles, not only its corner),
+    // else null.
+    TileModel* ShownOver(Coordinate tile) const;
     void ForeachModels(const std::function<void(TileModel&)>& loopEvent) const;
     std::size_t ShowingCount() const { return tileModels.size(); }
     bool ContainsLocation(int32_t x, int32_t y) const {

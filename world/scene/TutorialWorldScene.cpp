@@ -138,7 +138,7 @@ void TutorialWorldScene::KeepOverlaysClear() {
         };
         tags->HudAreas = [self] {
             TutorialWorldScene* scene = self.Get();
-            return scene != nullptr ? HudButtonAreas(scene->HUD()) : std::vector<Motor::Rect>();
+            return scene != nullptr ? HudDrawnAreas(scene->HUD()) : std::vector<Motor::Rect>();
         };
     }
     if (UIWorldModelContextMenu* menu = contextMenu.Get()) {

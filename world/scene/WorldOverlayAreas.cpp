@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "hud/UIBaseHUD.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -61,6 +62,26 @@ std::vector<Motor::Rect> HudButtonAreas(UIBaseHUD* hud) {
         if (!drawn || (area.width >= width * 0.5f && area.height >= height * 0.5f)) continue;
         areas.push_back(Motor::Rect::MinMaxRect(area.xMin() + area.width / 8, area.yMin() + area.height / 8,
                                                 area.xMax() - area.width / 8, area.yMax() - area.height / 8));
+    }
+    return areas;
+}
+
+std::vector<Motor::Rect> HudDrawnAreas(UIBaseHUD* hud) {
+    std::vector<Motor::Rect> areas;
+    if (hud == nullptr || !hud->gameObject()->activeInHierarchy()) return areas;
+    const float width = static_cast<float>(Motor::Screen::width());
+    const float height = static_cast<float>(Motor::Screen::height());
+    for (Motor::Graphic* graphic : hud->GetComponentsInChildren<Motor::Graphic>()) {
+        if (!graphic->isActiveAndEnabled() || graphic->color.a < 0.05f || graphic->rectTransform() == nullptr)
+            continue;
+        if (auto* text = dynamic_cast<Motor::Text*>(graphic); text != nullptr && text->text().empty())
+            continue;
+        const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+        if (r.width <= 0 || r.height <= 0 || r.xMax() <= 0 || r.xMin() >= width || r.yMax() <= 0 ||
+            r.yMin() >= height)
+            continue;
+        if (r.width >= width * 0.5f && r.height >= height * 0.5f) continue;
+        areas.push_back(r);
     }
     return areas;
 }

@@ -18,5 +18,9 @@ Motor::Rect HudFreeArea(UIBaseHUD* hud);
 // What each of the HUD's shown buttons covers of the map, in screen pixels: the box of its face and what it
 // shows, less the margin its art keeps inside it (none without a HUD).
 std::vector<Motor::Rect> HudButtonAreas(UIBaseHUD* hud);
+// What the HUD draws over the map, in screen pixels: the box of each of its shown pictures and texts (its
+// side columns' icons, their counters and captions, its bands), but a backdrop over the whole screen (none
+// without a HUD). The map's labels give way to all of it.
+std::vector<Motor::Rect> HudDrawnAreas(UIBaseHUD* hud);
 
 } // namespace Tarnwick::Skarvo::Client

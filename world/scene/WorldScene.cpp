@@ -66,6 +66,7 @@
 #include "world/objects/UserCastleModel.h"
 #include "world/objects/WorldModelTags.h"
 #include "world/objects/WorldWarMarks.h"
+#include "world/scene/WorldOverlayAreas.h"
 #include "world/search/UICoordinateSearchPopup.h"
 #include "world/territory/AllianceTerritory.h"
 
@@ -612,10 +613,10 @@ void WorldScene::LoadOverlays() {
             }
             return areas;
         };
-        // The HUD's buttons cut the tags under them: those tags are hidden.
+        // The HUD is drawn over the tags: a tag under any of its icons, captions or bands is hidden.
         tags->HudAreas = [self] {
             WorldScene* scene = self.Get();
-            return scene != nullptr ? scene->HudButtonAreas() : std::vector<Motor::Rect>();
+            return scene != nullptr ? HudDrawnAreas(scene->HUD()) : std::vector<Motor::Rect>();
         };
     }
     warMarker = UIManager::Instance()->LoadUI<UIWorldWarMarker>(UIWorldWarMarker::AssetPath, main);

@@ -202,12 +202,17 @@ public:
     void OnClickMarchQueue(UIMarchQueue* row);
     void OnClickMarchShortcut(UIMarchQueue* row);
     // ---- selection, context menus and their handlers (WorldSceneContext.cpp) ----
-    // A tap the world camera's ray cast hit: a tile object or a march opens its menu, else the empty tile
-    // under the ray opens the empty-tile menu (unless the tap closed a menu). A tap on a throne mark is a
-    // tap on the object the mark follows.
+    // A tap the world camera's ray cast hit: what is drawn under the finger opens its menu (the tile object
+    // standing on the ground tile under it or a march over it), else that empty tile opens the empty-tile
+    // menu (unless the tap closed a menu). A tap on a throne mark is a tap on the object the mark follows.
     void OnClickSceneObject(Motor::GameObject* touched);
     // The object whose throne mark is drawn at the screen point, else null.
     Motor::Transform* ThroneMarkAt(Motor::Vector3 point) const;
+    // The map's tile under a screen point (where the camera's ray meets the ground), none without a ray.
+    std::optional<Coordinate> GroundTileAt(Motor::Vector3 point) const;
+    // What a tap at the screen point reaches: the nearer of the shown tile object whose footprint holds the
+    // ground tile under it and the figures of a march its ray passes through; null over bare ground.
+    Motor::GameObject* DrawnAt(Motor::Vector3 point) const;
     void OnClickTileModel(TileModel* model);
     // A march's figure group with the march it shows.
     void OnClickMarchAppearanceModel(Client::Scenes::Model* figureGroup,

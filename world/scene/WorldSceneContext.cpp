@@ -4,6 +4,7 @@
 #include "world/scene/WorldSceneContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/assets/AssetAssist.h"
 #include "app/camera/TouchAssist.h"
@@ -203,6 +204,38 @@ Motor::Transform* WorldScene::ThroneMarkAt(Motor::Vector3 point) const {
     return nullptr;
 }
 
+std::optional<WorldScene::Coordinate> WorldScene::GroundTileAt(Motor::Vector3 point) const {
+    TouchCamera* camera = Camera.Get();
+    const std::optional<Motor::Ray> ray = camera != nullptr ? camera->ScreenPointToRay(point) : std::nullopt;
+    if (!ray || !(std::abs(ray->direction.y) > 1e-6f)) return std::nullopt;
+    const float along = -ray->origin.y / ray->direction.y;
+    if (!(along >= 0.0f)) return std::nullopt;
+    const Motor::Vector3 at = ray->origin + ray->direction * along;
+    return Coordinate(TileModel::ConvertTileIndexX(at.x - 0.5f), TileModel::ConvertTileIndexY(at.z - 0.5f));
+}
+
+Motor::GameObject* WorldScene::DrawnAt(Motor::Vector3 point) const {
+    TouchCamera* camera = Camera.Get();
+    WorldModel* model = worldModel.Get();
+    if (camera == nullptr) return nullptr;
+    const std::optional<Coordinate> ground = GroundTileAt(point);
+    TileModel* under = ground && model != nullptr ? model->ShownOver(*ground) : nullptr;
+    // Of what the ray meets, only what is drawn there counts: the object standing on that ground tile and a
+    // march's figures (they stand over the ground they cross); the nearer one takes the tap.
+    if (const auto hits = camera->PickAll3DModel(point)) {
+        const Motor::RaycastHit* nearest = nullptr;
+        for (const Motor::RaycastHit& hit : *hits) {
+            Motor::GameObject* touched = hit.gameObject();
+            if (touched == nullptr) continue;
+            const bool drawn = touched->GetComponentInParent<MarchMarkersModel>() != nullptr ||
+                               (under != nullptr && touched->GetComponentInParent<TileModel>() == under);
+            if (drawn && (nearest == nullptr || hit.distance < nearest->distance)) nearest = &hit;
+        }
+        if (nearest != nullptr) return nearest->gameObject();
+    }
+    return under != nullptr ? under->gameObject() : nullptr;
+}
+
 void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
     // The lift of a finger that pressed a menu button reaches the map too when the button's action has
     // already hidden the menu (nothing of the UI is under the finger any more): it is no tap on the map.
@@ -220,24 +253,30 @@ void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
         menu->Hide(false);
         closedMenu = true;
     }
+    const Motor::Vector3 point = TouchAssist::GetPoint(0);
+    const std::optional<Coordinate> ground = GroundTileAt(point);
     // A throne mark (the king's crown, a title's badge, the flag) floats above the object it stands for,
-    // over ground that is not the object's: a tap on it is a tap on that object.
-    if (Motor::Transform* marked = ThroneMarkAt(TouchAssist::GetPoint(0))) touched = marked->gameObject();
-    if (touched != nullptr) {
-        if (auto* tile = touched->GetComponentInParent<TileModel>()) {
+    // over ground that is not the object's: a tap on it is a tap on that object. Else the tap reaches what
+    // is drawn under the finger, not the first tap box its ray meets: the map's pictures lie on the ground
+    // while their boxes stand above it, so the box of an object nearer the camera (the dungeon's) reaches
+    // over the pictures of the tiles behind it (the goblin's).
+    Motor::GameObject* reached = touched;
+    if (Motor::Transform* marked = ThroneMarkAt(point))
+        reached = marked->gameObject();
+    else if (touched != nullptr && ground)
+        reached = DrawnAt(point);
+    if (reached != nullptr) {
+        if (auto* tile = reached->GetComponentInParent<TileModel>()) {
             OnClickTileModel(tile);
             return;
         }
-        if (auto* figures = touched->GetComponentInParent<MarchMarkersModel>()) {
+        if (auto* figures = reached->GetComponentInParent<MarchMarkersModel>()) {
             if (figures->MarchAppearance) OnClickMarchAppearanceModel(figures, figures->MarchAppearance);
             return;
         }
     }
-    if (closedMenu || touched == nullptr || camera == nullptr) return;
-    auto hit = camera->Pick3DModel(TouchAssist::GetPoint(0));
-    if (!hit) return;
-    const int32_t x = TileModel::ConvertTileIndexX(hit->point.x - 0.5f);
-    const int32_t y = TileModel::ConvertTileIndexY(hit->point.z - 0.5f);
+    if (closedMenu || touched == nullptr || camera == nullptr || !ground) return;
+    const int32_t x = ground->X, y = ground->Y;
     WorldModel* model = worldModel.Get();
     if (model == nullptr || !model->ContainsLocation(x, y)) return;
     SelectedTileModel* frame = SelectedTileModel::Instance();

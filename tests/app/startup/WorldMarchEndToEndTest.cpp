@@ -188,12 +188,12 @@ protected:
         return drawn ? world : nullptr;
     }
 
-    // The map object on a tile after the view was brought over it, tapped through the camera's ray cast.
+    // The map object on a tile after the view was brought over it, tapped on the middle of its picture.
     void TapTile(Client::WorldScene& world, Coordinate tile, int32_t size) {
         world.MoveCameraTo(tile);
         RunFor(0.2f);
         Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(tile.X, tile.Y, size);
-        at.y = 1.0f;
+        at.y = 0.02f;
         Motor::Camera* camera = world.Camera->CachedCamera();
         const Motor::Vector3 screen = camera->WorldToScreenPoint(at);
         TapAt(Motor::Vector2(screen.x, screen.y));

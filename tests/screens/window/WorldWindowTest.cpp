@@ -119,9 +119,9 @@ TEST_F(WorldWindowTest, ATapOnTheCastleDrawsItsMenuOverIt) {
     Hub().Update();
     for (int i = 0; i < 4; ++i)
         Frame();
-    // Through the camera's ray cast, a little above the ground inside the castle's box.
+    // Through the camera's ray cast, on the middle of the castle's picture.
     Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X, castle.Y, 2);
-    at.y = 1.0f;
+    at.y = 0.02f;
     const Motor::Vector3 screen = Motor::Camera::main()->WorldToScreenPoint(at);
     TapAt(Motor::Vector2(screen.x, screen.y));
     for (int i = 0; i < 3; ++i)
