@@ -1511,6 +1511,15 @@ TEST_F(WorldContextMenuTest, AMarchTheServerReportsJoinsTheMarchListOnTheMap) {
     const auto& rows = hud->MarchQueueList()->Factors();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->MarchID, march->ID());
+    // The flag's badge counts the player's marches, and stands only while there is one.
+    Motor::Transform* badge = hud->MarchQueueList()->transform()->Find("Btn/Num_Count");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->gameObject()->activeInHierarchy());
+    EXPECT_EQ(hud->MarchQueueList()->CountLabel()->Text(), "1");
+    hud->InstantReturnMarch(march->ID());
+    Frame();
+    EXPECT_TRUE(hud->MarchQueueList()->Factors().empty());
+    EXPECT_FALSE(badge->gameObject()->activeSelf()) << "a badge of 0 beside the flag";
 }
 
 } // namespace
