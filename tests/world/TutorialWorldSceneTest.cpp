@@ -226,6 +226,12 @@ TEST_F(TutorialWorldSceneTest, TheScriptedMarchArrivesAfter10SecondsAndThenGathe
     ASSERT_NE(scene->LineIndicator(), nullptr);
     ASSERT_TRUE(scene->QueueFactor());
     EXPECT_EQ(scene->QueueFactor()->Status(), MarchStatus::Marching);
+    // The staged row is not one of the player's marches: the flag beside it carries no badge of 0.
+    ASSERT_NE(scene->WorldHUD(), nullptr);
+    ASSERT_NE(scene->WorldHUD()->MarchQueueList(), nullptr);
+    Motor::Transform* badge = scene->WorldHUD()->MarchQueueList()->transform()->Find("Btn/Num_Count");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->gameObject()->activeInHierarchy()) << "a badge of 0 beside the staged march's row";
     EXPECT_EQ(scene->QueueFactor()->EndTime, Clock() + TimeSpan::FromSeconds(10));
     EXPECT_FALSE(scene->WorldModelContextMenu()->IsShow);
 

@@ -685,6 +685,56 @@ TEST_F(WorldContextMenuTest, WithoutAnItemATeleportNeedsMoreGoldThanItsCost) {
     EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::NoTeleportByGold});
 }
 
+// The information group closes up under the rows it shows: a castle's name and place, a vacant tile's
+// place or a farm's three rows stand in a group with no empty block under them, and the bookmark and share
+// buttons stand under its lower edge.
+TEST_F(WorldContextMenuTest, TheInformationGroupClosesUpUnderTheRowsItShows) {
+    const Coordinate town(castle.X + 4, castle.Y + 1), farm(castle.X + 3, castle.Y - 2),
+        ground(castle.X - 2, castle.Y - 3);
+    Send({Castle(town, 4242), SampleWorld::Spawned(farm, Farm, Clock())});
+    const struct {
+        Coordinate at;
+        bool vacant;
+        std::size_t rows;
+    } cases[] = {{town, false, 2}, {ground, true, 1}, {farm, false, 3}};
+    for (const auto& c : cases) {
+        world->MoveCameraTo(castle);
+        Frame();
+        if (c.vacant)
+            TapGround(c.at);
+        else
+            TapTile(c.at, c.at == town ? 2 : 1);
+        UIWorldModelContextMenu* menu = Open();
+        ASSERT_NE(menu, nullptr) << c.at.ToString();
+        Frame();
+        auto* group = dynamic_cast<Motor::RectTransform*>(menu->InformationGroup()->transform());
+        ASSERT_NE(group, nullptr);
+        const Motor::Rect box = Motor::RectTransformUtility::WorldRect(*group);
+        std::size_t shown = 0;
+        float lowest = box.yMax(), rowHeight = 0;
+        for (const char* name : {"01_Name", "02_Resource", "02_2_Time", "02_3_Text", "03_Location"}) {
+            auto* row = dynamic_cast<Motor::RectTransform*>(group->Find(name));
+            if (row == nullptr || !row->gameObject()->activeSelf()) continue;
+            ++shown;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*row);
+            EXPECT_TRUE(box.Contains(r.center())) << name << " outside its group at " << c.at.ToString();
+            lowest = std::min(lowest, r.yMin());
+            rowHeight = r.height;
+        }
+        EXPECT_EQ(shown, c.rows) << c.at.ToString();
+        EXPECT_LT(std::abs(lowest - box.yMin()), rowHeight * 0.5f)
+            << "an empty block of " << std::abs(lowest - box.yMin()) << " under the rows at "
+            << c.at.ToString();
+        for (Client::Button* button : {menu->BookmarkButton(), menu->ShareButton()}) {
+            ASSERT_NE(button, nullptr);
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(
+                *static_cast<Motor::RectTransform*>(button->transform()));
+            EXPECT_LT(std::abs(r.center().y - box.yMin()), r.height) << "a button off the group's edge";
+        }
+        CloseMenu();
+    }
+}
+
 TEST_F(WorldContextMenuTest, ARecentScoutShowsTheReportShortcutInPlaceOfShare) {
     const Coordinate target(castle.X + 4, castle.Y + 1);
     Send({Castle(target, 4242)});
@@ -702,6 +752,12 @@ TEST_F(WorldContextMenuTest, ARecentScoutShowsTheReportShortcutInPlaceOfShare) {
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->Shows(menu->ScoutButton()), minutes == 59) << minutes;
         EXPECT_EQ(menu->Shows(menu->ShareButton()), minutes == 61) << minutes;
+        const auto place = [](Client::Button* button) {
+            return Motor::RectTransformUtility::WorldRect(
+                       *static_cast<Motor::RectTransform*>(button->transform()))
+                .center();
+        };
+        EXPECT_LT(Motor::Vector2::Distance(place(menu->ScoutButton()), place(menu->ShareButton())), 1.0f);
         if (minutes == 59) menu->OnClickScout();
         CloseMenu();
     }
@@ -1538,6 +1594,15 @@ TEST_F(WorldContextMenuTest, AMarchTheServerReportsJoinsTheMarchListOnTheMap) {
     const auto& rows = hud->MarchQueueList()->Factors();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->MarchID, march->ID());
+    // The flag's badge counts the player's marches, and stands only while there is one.
+    Motor::Transform* badge = hud->MarchQueueList()->transform()->Find("Btn/Num_Count");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->gameObject()->activeInHierarchy());
+    EXPECT_EQ(hud->MarchQueueList()->CountLabel()->Text(), "1");
+    hud->InstantReturnMarch(march->ID());
+    Frame();
+    EXPECT_TRUE(hud->MarchQueueList()->Factors().empty());
+    EXPECT_FALSE(badge->gameObject()->activeSelf()) << "a badge of 0 beside the flag";
 }
 
 } // namespace

@@ -163,8 +163,22 @@ void UIWorldModelContextMenu::Awake() {
         if (auto* rect = dynamic_cast<Motor::RectTransform*>(row)) {
             textRows.emplace_back(rect);
             rowPlaces.push_back(rect->anchoredPosition().y);
+            rowOrigins.push_back(rect->anchoredPosition().y);
         }
     std::sort(rowPlaces.begin(), rowPlaces.end(), std::greater<>());
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(group)) {
+        groupSize = rect->sizeDelta();
+        groupPlace = rect->anchoredPosition();
+        float lowest = groupSize.y * 0.5f;
+        for (const auto& row : textRows)
+            if (Motor::RectTransform* r = row.Get())
+                lowest = std::min(lowest, r->anchoredPosition().y - r->sizeDelta().y * 0.5f);
+        groupPadding = std::max(0.0f, lowest + groupSize.y * 0.5f);
+        for (Button* button : {bookMarkButton.Get(), shareButton.Get()})
+            if (auto* r =
+                    button != nullptr ? dynamic_cast<Motor::RectTransform*>(button->transform()) : nullptr)
+                footButtons.emplace_back(r, r->anchoredPosition().y);
+    }
     SetActive(nameRoot.Get(), false);
     SetActive(resourceRoot.Get(), false);
     SetActive(locationRoot.Get(), false);
@@ -382,14 +396,42 @@ void UIWorldModelContextMenu::BindInformation(Client::Scenes::Model* targetModel
 }
 
 void UIWorldModelContextMenu::StackRows() {
+    // The shown rows fill the layout's places from the top; the group's lower edge closes up under the
+    // last of them (its top stays), so no empty block stands under a castle's name and place.
+    std::vector<float> places(textRows.size(), 0.0f);
     std::size_t place = 0;
-    for (const auto& row : textRows) {
-        Motor::RectTransform* rect = row.Get();
+    float bottom = groupSize.y * 0.5f;
+    for (std::size_t i = 0; i < textRows.size(); ++i) {
+        Motor::RectTransform* rect = textRows[i].Get();
+        places[i] = rowOrigins[i];
         if (rect == nullptr || !rect->gameObject()->activeSelf() || place >= rowPlaces.size()) continue;
-        const Motor::Vector2 at = rect->anchoredPosition();
-        if (at.y != rowPlaces[place]) rect->SetAnchoredPosition(Motor::Vector2(at.x, rowPlaces[place]));
-        ++place;
+        places[i] = rowPlaces[place++];
+        bottom = std::min(bottom, places[i] - rect->sizeDelta().y * 0.5f);
     }
+    auto* group = dynamic_cast<Motor::RectTransform*>(informationGroup.Get());
+    const float height = place == 0 || group == nullptr
+                             ? groupSize.y
+                             : std::min(groupSize.y, groupSize.y * 0.5f - bottom + groupPadding);
+    const float lift = (groupSize.y - height) * 0.5f; // the group's centre rises as it closes up
+    auto moveTo = [](Motor::RectTransform* rect, float y) {
+        const Motor::Vector2 at = rect->anchoredPosition();
+        if (at.y != y) rect->SetAnchoredPosition(Motor::Vector2(at.x, y));
+    };
+    for (std::size_t i = 0; i < textRows.size(); ++i)
+        if (Motor::RectTransform* rect = textRows[i].Get()) moveTo(rect, places[i] - lift);
+    if (group == nullptr) return;
+    group->SetSizeDelta(Motor::Vector2(groupSize.x, height));
+    moveTo(group, groupPlace.y + lift);
+    for (const auto& [button, y] : footButtons)
+        if (Motor::RectTransform* rect = button.Get()) moveTo(rect, y + lift);
+    // The scout report's shortcut takes the share button's place, which it stands in for.
+    if (auto* scout = scoutButton.Get() != nullptr
+                          ? dynamic_cast<Motor::RectTransform*>(scoutButton->transform())
+                          : nullptr;
+        scout != nullptr && footButtons.size() == 2)
+        if (Motor::RectTransform* share = footButtons[1].first.Get())
+            if (scout->parent() == group->parent())
+                moveTo(scout, group->anchoredPosition().y + share->anchoredPosition().y);
 }
 
 void UIWorldModelContextMenu::SetResourceInformation(TileModel& site) {

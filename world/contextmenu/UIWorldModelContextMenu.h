@@ -172,8 +172,15 @@ private:
     Motor::Ref<Label> additionalValueLabel;
     Motor::Ref<Motor::Transform> informationGroup;
     std::vector<Motor::Ref<Motor::RectTransform>>
-        textRows;                 // the name, resource, time, extra and location rows
-    std::vector<float> rowPlaces; // their places in the layout, top first
+        textRows;                  // the name, resource, time, extra and location rows
+    std::vector<float> rowPlaces;  // their places in the layout, top first
+    std::vector<float> rowOrigins; // each row's own place in the layout, in the order of textRows
+    // The information group as the layout draws it with every row, and what stands under it: the group
+    // closes up under the rows it shows, and its buttons follow its lower edge.
+    Motor::Vector2 groupSize;
+    Motor::Vector2 groupPlace;
+    float groupPadding = 0.0f; // between the lowest row and the group's lower edge
+    std::vector<std::pair<Motor::Ref<Motor::RectTransform>, float>> footButtons; // bookmark, share
     Motor::Ref<Button> scoutButton;
     Motor::Ref<Button> bookMarkButton;
     Motor::Ref<Button> shareButton;

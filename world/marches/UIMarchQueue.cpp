@@ -356,7 +356,13 @@ Label* UIMarchQueueList::CountLabel() const {
 
 void UIMarchQueueList::RefreshCount() {
     const std::string count = std::to_string(marchQeueuFactors.size());
-    if (Label* l = CountLabel()) l->SetLabel(count);
+    Label* l = CountLabel();
+    if (l == nullptr) return;
+    l->SetLabel(count);
+    // Like the HUD's other badges, the count stands only while there is something to count (the
+    // tutorial's hand-made row is not counted).
+    if (Motor::Transform* badge = l->transform()->parent())
+        badge->gameObject()->SetActive(!marchQeueuFactors.empty());
 }
 
 void UIMarchQueueList::Remove(UIMarchQueueFactor* factor) {

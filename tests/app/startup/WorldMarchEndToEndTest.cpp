@@ -90,6 +90,7 @@
 #include "world/marches/MarchFigures.h"
 #include "world/marches/MarchLineIndicator.h"
 #include "world/marches/MarchPopups.h"
+#include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/model/PutDownModel.h"
@@ -418,8 +419,19 @@ TEST_F(WorldMarchEndToEnd, GatherOpensTheComposerFilledByTheSitesLoadAndMarches)
     EXPECT_EQ(composer->TroopsAttendant().TargetResourceAmount, farm->RemainingAmount());
     EXPECT_EQ(composer->TroopsAttendant().TargetResourceWeight, farm->ResourceLoad());
     EXPECT_GT(composer->TroopsAttendant().TargetResourceWeight, 0);
+    Client::UIWorldHUD* hud = world->WorldHUD();
+    ASSERT_TRUE(hud != nullptr && hud->MarchQueueList() != nullptr);
+    Motor::Transform* badge = hud->MarchQueueList()->transform()->Find("Btn/Num_Count");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->gameObject()->activeInHierarchy()) << "the march flag counts 0 before any march";
     Confirm(*composer);
     EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::Gathering, at));
+    // The flag beside the march list counts the march the server keeps.
+    EXPECT_TRUE(RunUntil([&] {
+        return badge->gameObject()->activeInHierarchy() &&
+               hud->MarchQueueList()->CountLabel()->Text().value_or("") == "1";
+    })) << "the march flag's badge reads "
+        << hud->MarchQueueList()->CountLabel()->Text().value_or("");
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
