@@ -439,6 +439,7 @@ def common_detail():
                 label("Caption", "$$Health", at(0, 0, 180, 50, 0, 0.5, [0, 0.5]), 28, 3),
                 label("PlusNum", "", at(190, 0, 200, 50, 0, 0.5, [0, 0.5]), 28, 3)]),
             node("Group_Loss", at(-20, -150, 300, 50, 1, 1, [1, 1]), None, [
+                label("Caption", "$$Power lost", at(0, 0, 160, 50, 0, 0.5, [0, 0.5]), 28, 3),
                 label("Text_Location", "", {"fill": True}, 28, 5, [1, 0.5, 0.5, 1])])])]),
         button("Group_Search", None, at(-20, -20, 260, 60, 1, 1, [1, 1]), BLUE, 26, [
             label("Text_Location", "", {"fill": True}, 26)]),

@@ -720,8 +720,8 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                  const auto family = Model::TileFamily::Get(report.TileFamilyID());
                  ASSERT_TRUE(family);
                  EXPECT_EQ(text("Name"), std::string(family->Name()));
-                 EXPECT_EQ(text("Text_Location"), "(" + std::to_string(report.Coordinate().X) + ", " +
-                                                      std::to_string(report.Coordinate().Y) + ")");
+                 EXPECT_EQ(text("Text_Location"), "X:" + std::to_string(report.Coordinate().X) +
+                                                      " Y:" + std::to_string(report.Coordinate().Y));
                  // A report that found gold shows the gold.
                  const int32_t haul =
                      report.ResourceType() == Model::ResourceType::Invalid ? report.Gold() : report.Amount();

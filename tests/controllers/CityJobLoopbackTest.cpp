@@ -102,14 +102,7 @@ protected:
     }
 
     // The step taken on the client at the client's clock, then by the server.
-    void Step(const std::function<void()>& action) {
-        hub->CurrentUser()->SetNow(TimeHelper::Now());
-        const std::size_t sent = server->Requests().size();
-        action();
-        ASSERT_TRUE(server->WaitForRequests(sent + 1, std::chrono::seconds(5)));
-        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-        RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
-    }
+    void Step(const std::function<void()>& action) { StepTaken(action); }
 
     int32_t family = 0;
 };

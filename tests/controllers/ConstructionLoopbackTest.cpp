@@ -58,12 +58,8 @@ protected:
 
     // Takes a step through the client at the client's clock and waits until the server has taken it.
     void Step(const std::function<void()>& action) {
-        hub->CurrentUser()->SetNow(TimeHelper::Now());
-        const std::size_t sent = server->Requests().size();
-        action();
-        ASSERT_TRUE(server->WaitForRequests(sent + 1, std::chrono::seconds(5)));
-        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-        RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
+        StepTaken(action);
+        if (HasFatalFailure()) return;
         const auto& refusal = hub->Net().LastRefusal();
         ASSERT_EQ(hub->Net().Refusals(), 0u)
             << "refused: " << (refusal ? Client::Controller::NetController::Describe(*refusal) : "");

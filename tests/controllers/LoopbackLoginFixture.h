@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "controllers/GameController.h"
+#include "core/TimeHelper.h"
 #include "core/scene/Scheduler.h"
 #include "engine/GameObject.h"
 #include "model/records/LoginResult.h"
@@ -85,6 +86,17 @@ protected:
         EngineTest::TearDown();
         server.reset();
         Client::Controller::GameController::Configure({});
+    }
+
+    // Takes a step through the client at the client's clock and waits until the server has taken it and its
+    // answer has come back.
+    void StepTaken(const std::function<void()>& action) {
+        hub->CurrentUser()->SetNow(TimeHelper::Now());
+        const std::size_t sent = server->Requests().size();
+        action();
+        ASSERT_TRUE(server->WaitForRequests(sent + 1, std::chrono::seconds(5)));
+        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
     }
 
     // Runs the controller's frames until done (true) or fifteen seconds passed (false): a loaded machine

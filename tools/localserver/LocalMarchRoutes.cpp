@@ -75,6 +75,16 @@ using RouteValues::Body;
 using RouteValues::Refused;
 using MarchPtr = std::shared_ptr<Model::World::March>;
 
+// A fighter's troops as his battle's tally counts them, set on his result: placed, wounded and dead.
+void BookTroops(Model::World::BattleResult& result, const BattleTally::Side& side) {
+    for (const auto& [troopID, count] : side.placed)
+        result.totalTroops->Set(troopID, count);
+    for (const auto& [troopID, count] : side.Wounded())
+        result.wounded->Set(troopID, count);
+    for (const auto& [troopID, count] : side.Dead())
+        result.dead->Set(troopID, count);
+}
+
 // The server's copy of the player keeps the clock of its login: routes that time a march bring it to now.
 void Tick(Model::User& player) {
     const DateTime now = TimeHelper::UtcNow();
@@ -730,14 +740,7 @@ private:
         auto result = std::make_shared<Model::World::BattleResult>(player.ID(), monsterID, march.ID(),
                                                                    Model::World::BattleTargetTrait::Monster,
                                                                    true, true, false, false);
-        if (side != tally.sides.end()) {
-            for (const auto& [troopID, count] : side->second.placed)
-                result->totalTroops->Set(troopID, count);
-            for (const auto& [troopID, count] : side->second.Wounded())
-                result->wounded->Set(troopID, count);
-            for (const auto& [troopID, count] : side->second.Dead())
-                result->dead->Set(troopID, count);
-        }
+        if (side != tally.sides.end()) BookTroops(*result, side->second);
         result->items = std::make_shared<Model::World::BattleResult::CountMap>();
         for (const auto& [itemID, count] : tile.Monster()->FixedItems())
             result->items->Set(itemID, count);
@@ -820,12 +823,7 @@ private:
         Model::User& player = *challenger.player;
         result->SetEventTime(player.Now());
         if (const auto side = tally.sides.find(player.ID()); side != tally.sides.end()) {
-            for (const auto& [troopID, count] : side->second.placed)
-                result->totalTroops->Set(troopID, count);
-            for (const auto& [troopID, count] : side->second.Wounded())
-                result->wounded->Set(troopID, count);
-            for (const auto& [troopID, count] : side->second.Dead())
-                result->dead->Set(troopID, count);
+            BookTroops(*result, side->second);
             for (const auto& [troopID, count] : side->second.felled)
                 result->killed->Set(troopID, count);
             for (const auto& [troopID, count] : side->second.fallen)
