@@ -400,7 +400,7 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              why = "every corner of the castle lies under a control";
              return Verdict::Failed;
          },
-         [this, castleTap](const Picture&) {
+         [castleTap](const Picture&) {
              auto* world = Current<Client::WorldScene>();
              ASSERT_NE(world, nullptr);
              Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
@@ -456,7 +456,7 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  }
              return Verdict::Going;
          },
-         [this, crownTap](const Picture&) {
+         [crownTap](const Picture&) {
              auto* world = Current<Client::WorldScene>();
              ASSERT_NE(world, nullptr);
              Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();

@@ -465,9 +465,10 @@ TEST_F(AllianceMemberLoopbackTest, TheAlliancesMarchSpeedAndRallyRoomSetUpEveryM
         ASSERT_GT(speed, March::CalculateMarchSpeed(owner, {}, asked.Trait(), &*asked.troops, &asked))
             << "the alliance's speed-up takes no part";
         EXPECT_FLOAT_EQ(made.Speed(), speed);
-        if (made.Status() == Model::World::MarchStatus::Marching)
+        if (made.Status() == Model::World::MarchStatus::Marching) {
             EXPECT_EQ(made.EndTime() - made.UpdateTime(),
                       March::CalculateMarchTime(made.Origin(), made.Destination(), speed));
+        }
     };
     auto same = [](const March& mine, const March& kept) {
         EXPECT_FLOAT_EQ(mine.Speed(), kept.Speed());

@@ -695,7 +695,9 @@ TEST_F(MailScreensTest, EachSideOfAHellGateReportShowsItsPicture) {
         auto* image = face != nullptr ? face->gameObject()->GetComponent<Motor::Image>() : nullptr;
         ASSERT_NE(image, nullptr) << side;
         EXPECT_NE(image->sprite(), nullptr) << side << "'s picture is a blank frame";
-        if (std::string(side) == "Opposite") EXPECT_EQ(image->sprite(), gateIcon) << "the gate's own icon";
+        if (std::string(side) == "Opposite") {
+            EXPECT_EQ(image->sprite(), gateIcon) << "the gate's own icon";
+        }
     }
 }
 
@@ -1270,7 +1272,9 @@ TEST_F(MailScreensTest, TheReportMilitarySectionListsTroopsAndHidesTotalsBelowTh
         Motor::Transform* mine = military->transform()->Find("Bar/Text2");
         ASSERT_NE(mine, nullptr);
         EXPECT_EQ(mine->gameObject()->activeSelf(), !c.mine.empty());
-        if (!c.mine.empty()) EXPECT_EQ(TextOf(military, "Bar/Text2"), c.mine);
+        if (!c.mine.empty()) {
+            EXPECT_EQ(TextOf(military, "Bar/Text2"), c.mine);
+        }
     }
     // Not revealed: no rows and no totals; no participant: no section.
     military->Set(report, &user, false, false);

@@ -699,7 +699,9 @@ TEST_F(FinderScreenTest, TheCaptionBesideARunningVipNamesOnlyALevelStillNeeded) 
         EXPECT_EQ(Deep(finder->transform(), "01_Vip_active/Text_caption")->gameObject()->activeSelf(),
                   !c.caption.empty())
             << "VIP " << c.vipLevel << ", tab " << c.tab;
-        if (!c.caption.empty()) EXPECT_EQ(ShownText(finder, "01_Vip_active/Text_caption"), c.caption);
+        if (!c.caption.empty()) {
+            EXPECT_EQ(ShownText(finder, "01_Vip_active/Text_caption"), c.caption);
+        }
         finder->OnCloseClick();
         Frame();
     }

@@ -241,9 +241,10 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                 if (found != phaseDone.end() && !found->second.second() &&
                     std::chrono::steady_clock::now() < checkUntil)
                     return false;
-                if (found != phaseDone.end())
+                if (found != phaseDone.end()) {
                     EXPECT_TRUE(found->second.second())
                         << "after " << *checking << ": not " << found->second.first;
+                }
                 checking.reset();
             }
             if (const std::size_t reported = Reports().size(); reported > checkedReports) {

@@ -341,9 +341,10 @@ TEST_F(WorldMarchEndToEnd, AttackWithEveryMarchSlotTakenSaysWhyAndSendsNothing) 
         },
         std::chrono::seconds(3)))
         << "the player reads nothing: " << ::testing::PrintToString(popups);
-    if (top != nullptr && top->MessageLabel() != nullptr)
+    if (top != nullptr && top->MessageLabel() != nullptr) {
         EXPECT_NE(top->MessageLabel()->Text().value_or("").find("march"), std::string::npos)
             << top->MessageLabel()->Text().value_or("");
+    }
     EXPECT_EQ(To(Routes::World::BeginMarch.Name).size(), 1u) << "a second march was sent";
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
