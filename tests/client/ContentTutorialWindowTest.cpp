@@ -421,7 +421,9 @@ void ContentTutorialWindow::Play(bool lordLevelsUp) {
     EXPECT_NE(tutorialName.find("ContentsTutorial_Growth"), std::string::npos) << tutorialName;
     EXPECT_EQ(shownCastleLevel, 2) << "the server's record of the shown level came back after the show";
 
-    if (lordLevelsUp) EXPECT_TRUE(levelUpShown);
+    if (lordLevelsUp) {
+        EXPECT_TRUE(levelUpShown);
+    }
 
     Client::KvAccount::Release();
     Client::FunnelManager::Release();

@@ -105,7 +105,9 @@ TEST_F(SpriteRendererTest, AStandingImageFacesTheCameraAndALyingOneFollowsItsObj
     float u0 = 1, u1 = 0;
     for (const DrawVertex& v : world[0].vertices) {
         u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
-        if (v.position.y > up.center().y) EXPECT_FLOAT_EQ(v.uv.y, 0.0f);
+        if (v.position.y > up.center().y) {
+            EXPECT_FLOAT_EQ(v.uv.y, 0.0f);
+        }
     }
     EXPECT_FLOAT_EQ(u0, 0.25f);
     EXPECT_FLOAT_EQ(u1, 0.5f);

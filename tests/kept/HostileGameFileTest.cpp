@@ -374,9 +374,10 @@ TEST_F(HostileGameFileTest, CompanionsAreTheUsersAndUnknownRecordsStay) {
     server = std::make_unique<LocalGameServer>(Options());
     for (const char* companion : {"-wal", "-shm"}) {
         const fs::path path = file.string() + companion;
-        if (fs::exists(path))
+        if (fs::exists(path)) {
             EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write)
                 << companion;
+        }
     }
     ASSERT_TRUE(Login("serial-second")); // a save
     StopClient();

@@ -85,7 +85,9 @@ TEST_F(EnterListenerTest, GuestSignInPreparesTheLoginAndTheSecondLaunchIsTheSame
         ASSERT_EQ(host.accounts.size(), 3u + launch);
         EXPECT_EQ(host.accounts.back().Key, "123456789012");
         EXPECT_EQ(host.accounts.back().Token.size(), 32u);
-        if (launch == 1) EXPECT_EQ(host.accounts.back().Token, given);
+        if (launch == 1) {
+            EXPECT_EQ(host.accounts.back().Token, given);
+        }
         given = host.accounts.back().Token;
         ASSERT_EQ(::stat(StandIn::KvAccountStandIn::AccountFile().c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u) << "launch " << launch;

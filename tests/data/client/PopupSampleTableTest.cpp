@@ -46,7 +46,9 @@ void ExpectOwnTexts(const Popup& table, const std::string& language) {
             EXPECT_EQ(text.find(missing), std::string::npos) << text;
             EXPECT_EQ(text.find("$$"), std::string::npos) << text;
         }
-        if (sub) EXPECT_NE(row->SubMsgText(), row->MsgText()) << "says its message twice";
+        if (sub) {
+            EXPECT_NE(row->SubMsgText(), row->MsgText()) << "says its message twice";
+        }
         const auto [at, fresh] = titles.emplace(title, id);
         EXPECT_TRUE(fresh) << "shares its title \"" << title << "\" with " << at->second;
         EXPECT_EQ(PopupKinds.count(std::string(row->PrefabType())), 1u) << row->PrefabType();

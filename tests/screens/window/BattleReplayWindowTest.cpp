@@ -306,7 +306,9 @@ TEST_F(SampleBattleWindowTest, BothArmiesStandOnTheFieldThinAsTroopsFallAndTheWi
         Client::UIUserItem* row = side->userItems.count(player) ? side->userItems.at(player).Get() : nullptr;
         ASSERT_NE(row, nullptr) << title;
         EXPECT_EQ(TextOf(row->UserName.Get()), attack ? "Aldric" : "Brenna");
-        if (!left.empty()) EXPECT_EQ(TextOf(row->TroopCount.Get()), left) << "Brenna has no troops left";
+        if (!left.empty()) {
+            EXPECT_EQ(TextOf(row->TroopCount.Get()), left) << "Brenna has no troops left";
+        }
     }
     // The sides stand one under the other, each its title over its players' rows, each row its troop kinds
     // side by side within it: nothing of the board covers another.

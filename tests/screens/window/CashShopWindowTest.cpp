@@ -93,9 +93,10 @@ TEST_F(CashShopWindowTest, ThePackageTabShowsTheFirstCardWithItsBuyButton) {
         EXPECT_GE(area.yMin(), timer.yMax() - 0.5f) << "row " << i + 1 << " above the timer";
         above = area.yMin();
         for (const Motor::Graphic* graphic : row->GetComponentsInChildren<Motor::Graphic>())
-            if (graphic->isActiveAndEnabled() && graphic->rectTransform() != nullptr)
+            if (graphic->isActiveAndEnabled() && graphic->rectTransform() != nullptr) {
                 EXPECT_TRUE(inside(rectOf(graphic->transform()), area))
                     << "row " << i + 1 << ": " << graphic->gameObject()->name() << " leaves the row";
+            }
     }
 }
 
