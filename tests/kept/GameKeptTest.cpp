@@ -261,6 +261,36 @@ protected:
     // Everything before this answer has been taken by the server.
     void Flush() { UnreadMails(); }
 
+    // The player declares a rally of 100 infantry with the trait on `target`; its waiting time is made over
+    // on the server's copy, and the client and the servers stop and come back (the next request keeps the
+    // rally setting off). Its march's id; none when no rally was made or the client did not come back.
+    std::optional<int64_t> DeclareRallyThatSetsOff(int32_t userID, Model::World::Coordinate target,
+                                                   Model::World::MarchTrait trait) {
+        auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+        troops->Set(Infantry, 100);
+        hub->World().DeclareRally(target,
+                                  std::make_shared<Model::World::MarchParameter>(trait, troops, nullptr), 0);
+        if (!RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) return std::nullopt;
+        const int64_t id = hub->CurrentUser()->World().Marches().begin()->first;
+        server->Player(userID)->World().GetMarch(id)->SetEndTime(TimeHelper::UtcNow());
+        Flush();
+        KillClient();
+        server.reset();
+        StartServers(false, true);
+        StartClient();
+        if (HasFatalFailure()) return std::nullopt;
+        return id;
+    }
+
+    // The battle mails the player's box lists now; none when the box does not answer.
+    std::vector<std::shared_ptr<Model::Mails::Mail>> BattleMails() {
+        std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> listed;
+        hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle,
+                                        [&](auto list) { listed = list; });
+        if (!RunUntil([&] { return listed.has_value(); }) || !listed) return {};
+        return *listed;
+    }
+
     // The client's copy of the player in its wire form, once it agrees with the server's (component by
     // component, tests/copies/CopiesCheck.h): what the next login must hand back.
     std::vector<uint8_t> HeldCopy() {
@@ -1106,34 +1136,17 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
     for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()})
         side->Army().AddTroops(Infantry, 100);
     const int32_t wounded = hub->CurrentUser()->Army().GetWoundedTroopCount(Infantry);
-    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
-    troops->Set(Infantry, 100);
     const auto neighbour =
         Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
-    hub->World().DeclareRally(
-        neighbour,
-        std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::AttackUser, troops, nullptr),
-        0);
-    ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) << "no rally";
-    const int64_t id = hub->CurrentUser()->World().Marches().begin()->first;
-    // Its waiting time is over by the time the servers come back (the next request keeps that).
-    server->Player(userID)->World().GetMarch(id)->SetEndTime(TimeHelper::UtcNow());
-    Flush();
-    KillClient();
-    server.reset();
-
-    StartServers(false, true);
-    StartClient();
-    ASSERT_FALSE(HasFatalFailure());
+    // Its waiting time is over by the time the servers come back.
+    const auto rally = DeclareRallyThatSetsOff(userID, neighbour, Model::World::MarchTrait::AttackUser);
+    ASSERT_TRUE(rally) << "no rally";
+    const int64_t id = *rally;
     // The rally's battle report, as the leader's box lists his battle mails (the sample's carry the sample
     // battles' ids).
     std::shared_ptr<Model::Mails::BattleReport> report;
     const auto reported = [&] {
-        std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> listed;
-        hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle,
-                                        [&](auto list) { listed = list; });
-        if (!RunUntil([&] { return listed.has_value(); })) return false;
-        for (const auto& mail : *listed)
+        for (const auto& mail : BattleMails())
             if (mail && mail->Content() && mail->Content()->BattleReport() &&
                 mail->Content()->BattleReport()->BattleID() > Tools::SampleHuntBattleID)
                 report = mail->Content()->BattleReport();
@@ -1195,30 +1208,13 @@ TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
         for (const auto& [item, count] : reward->Items())
             rewarded[item] = {rewarded[item].first + count,
                               hub->CurrentUser()->Inventory().GetItemCount(item)};
-    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
-    troops->Set(Infantry, 100);
     const auto gate = Tools::LocalWorldAreas::HellGateLocation(hub->CurrentUser()->World().CityLocation());
-    hub->World().DeclareRally(gate,
-                              std::make_shared<Model::World::MarchParameter>(
-                                  Model::World::MarchTrait::AttackHellGate, troops, nullptr),
-                              0);
-    ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) << "no rally";
-    const int64_t id = hub->CurrentUser()->World().Marches().begin()->first;
-    server->Player(userID)->World().GetMarch(id)->SetEndTime(TimeHelper::UtcNow());
-    Flush();
-    KillClient();
-    server.reset();
-
-    StartServers(false, true);
-    StartClient();
-    ASSERT_FALSE(HasFatalFailure());
+    const auto rally = DeclareRallyThatSetsOff(userID, gate, Model::World::MarchTrait::AttackHellGate);
+    ASSERT_TRUE(rally) << "no rally";
+    const int64_t id = *rally;
     std::shared_ptr<Model::Mails::HellGateReport> found;
     const auto reported = [&] {
-        std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> listed;
-        hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle,
-                                        [&](auto list) { listed = list; });
-        if (!RunUntil([&] { return listed.has_value(); })) return;
-        for (const auto& mail : *listed)
+        for (const auto& mail : BattleMails())
             if (mail && mail->Content() && mail->Content()->HellGateReport() &&
                 mail->Content()->HellGateReport()->BattleID() > Tools::SampleHuntBattleID)
                 found = mail->Content()->HellGateReport();
