@@ -100,6 +100,18 @@ protected:
         city = SampleCity::Start([this] { Frame(); });
         return city;
     }
+    // The city's citizen's line once shown: it waits for its interval while the HUD is away, and shows as
+    // soon as the HUD is back.
+    Client::UIRandomDialogue* ShownCitizensLine() {
+        EventArgs<> none;
+        city->OnMainLayerMinimized(nullptr, none);
+        for (int frames = (Client::UIRandomDialogue::IntervalTime() + 1) * 30; frames > 0; --frames)
+            Frame();
+        city->OnMainLayerRestored(nullptr, none);
+        for (int frames = 3; frames > 0; --frames)
+            Frame();
+        return city->RandomDialogue();
+    }
     BuildingModel* ModelOn(std::int32_t slotID) const {
         Client::SlotModel* slot = (*city->Slots())[slotID];
         return slot != nullptr ? slot->GetBuildingModel() : nullptr;
@@ -448,15 +460,7 @@ TEST_F(CitySceneTest, ACitizensLineStandsInsideTheScreenAndClearOfTheHud) {
     Client::CityBuildingScreens::Register(Client::HudScreenFactories::Current());
     StartCity();
     ASSERT_FALSE(HasFailure());
-    // Shown as soon as the HUD is back after the pause.
-    EventArgs<> none;
-    city->OnMainLayerMinimized(nullptr, none);
-    for (int frames = (Client::UIRandomDialogue::IntervalTime() + 1) * 30; frames > 0; --frames)
-        Frame();
-    city->OnMainLayerRestored(nullptr, none);
-    for (int frames = 3; frames > 0; --frames)
-        Frame();
-    Client::UIRandomDialogue* dialogue = city->RandomDialogue();
+    Client::UIRandomDialogue* dialogue = ShownCitizensLine();
     ASSERT_TRUE(dialogue != nullptr && dialogue->Showing());
     auto* box = dynamic_cast<Motor::RectTransform*>(dialogue->Box());
     ASSERT_NE(box, nullptr);
@@ -488,14 +492,7 @@ TEST_F(CitySceneTest, ACitizensLineStandsClearOfAHappeningsIcon) {
     Client::CityBuildingScreens::Register(Client::HudScreenFactories::Current());
     StartCity();
     ASSERT_FALSE(HasFailure());
-    EventArgs<> none;
-    city->OnMainLayerMinimized(nullptr, none);
-    for (int frames = (Client::UIRandomDialogue::IntervalTime() + 1) * 30; frames > 0; --frames)
-        Frame();
-    city->OnMainLayerRestored(nullptr, none);
-    for (int frames = 3; frames > 0; --frames)
-        Frame();
-    Client::UIRandomDialogue* dialogue = city->RandomDialogue();
+    Client::UIRandomDialogue* dialogue = ShownCitizensLine();
     ASSERT_TRUE(dialogue != nullptr && dialogue->Showing());
     auto* box = dynamic_cast<Motor::RectTransform*>(dialogue->Box());
     ASSERT_NE(box, nullptr);

@@ -1,7 +1,7 @@
 // Steps the read checks' city openings share: the city scene, a search for a shown node, and the taps on a
 // path, a named node, a HUD control, a list row, the popup on top, the back key, an empty slot, a building's
-// bubble, an inventory item and its use, with a pause for a request and the pick of a free hero, and a
-// function of a building's ring.
+// bubble, an inventory item and its use, the inventory shop's price, with a pause for a request and the pick
+// of a free hero, and a function of a building's ring.
 
 #pragma once
 
@@ -203,6 +203,19 @@ inline Step Ring(
                     return true;
                 }
         }
+        return false;
+    };
+}
+
+// A tap on the price button of the inventory shop's first item.
+inline Step TapShopPrice(const ScreenTaps& tap) {
+    return [&tap](Client::PopupMenuBase* shown) {
+        if (shown == nullptr) return false;
+        for (Client::ShopListItem* row : shown->transform()->GetComponentsInChildren<Client::ShopListItem>())
+            if (Motor::Transform* price =
+                    row->gameObject()->activeInHierarchy() ? row->transform()->Find("Btn") : nullptr;
+                price != nullptr && price->gameObject()->activeInHierarchy())
+                return tap.onVisible(price);
         return false;
     };
 }

@@ -76,19 +76,6 @@ Open::Step Agree(const ScreenTaps& tap) {
     };
 }
 
-// A tap on the price of the inventory shop's first item.
-Open::Step TapShopPrice(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (Client::ShopListItem* row : shown->transform()->GetComponentsInChildren<Client::ShopListItem>())
-            if (Motor::Transform* price =
-                    row->gameObject()->activeInHierarchy() ? row->transform()->Find("Btn") : nullptr;
-                price != nullptr && price->gameObject()->activeInHierarchy())
-                return tap.onVisible(price);
-        return false;
-    };
-}
-
 // In the clinic, a row of wounded left out while the healing of those chosen costs more than the player
 // holds (the first chosen row); nothing when it is paid.
 Open::Step LeaveOutWhileUnpaid(const ScreenTaps& tap) {
@@ -147,7 +134,7 @@ std::vector<Leg> CityRoad(const ScreenTaps& tap) {
           Open::Wait(), Open::Ring(FunctionType::SpeedupCash, sawmill), Agree(tap)},
          {Routes::Construction::Upgrade.Name, Routes::Construction::Shorten.Name}},
         {"the inventory shop's first item bought",
-         {inventory, Open::TapPath(tap, "Group_Menu", "Shop"), TapShopPrice(tap), Agree(tap)},
+         {inventory, Open::TapPath(tap, "Group_Menu", "Shop"), Open::TapShopPrice(tap), Agree(tap)},
          {Routes::Item::BuyItem.Name}},
         {"a lord experience potion used in the inventory",
          {inventory, Open::TapPath(tap, "Group_Tab", "Group_Btn/Btn_4"),

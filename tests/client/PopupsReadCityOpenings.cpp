@@ -81,19 +81,6 @@ Step TapSecondResearch(const ScreenTaps& tap) {
     };
 }
 
-// A tap on the price button of the inventory shop's first item.
-Step TapShopPrice(const ScreenTaps& tap) {
-    return [&tap](Client::PopupMenuBase* shown) {
-        if (shown == nullptr) return false;
-        for (Client::ShopListItem* row : shown->transform()->GetComponentsInChildren<Client::ShopListItem>())
-            if (Motor::Transform* price =
-                    row->gameObject()->activeInHierarchy() ? row->transform()->Find("Btn") : nullptr;
-                price != nullptr && price->gameObject()->activeInHierarchy())
-                return tap.onVisible(price);
-        return false;
-    };
-}
-
 bool FallenHero(Client::HallOfHeroListItem& row) {
     const auto hero = row.Hero();
     return hero && hero->Status() == Model::HeroStatus::Dead;
