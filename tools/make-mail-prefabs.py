@@ -504,11 +504,13 @@ def common_detail():
                                    node("Selected_Img", {"fill": True}, [img(GOLD, hit=False)]),
                                    portrait(at(0, 20, 140, 140)),
                                    label("Text", "", at(0, -80, 170, 40), 26)]})
+    # A troop's row: its figures stand in the order of the totals above it (troops, killed, dead, wounded,
+    # survived), so "Text5" (wounded) comes before "Text4" (survived).
     write("Mail/Battle_Report_Military_Item", row_root("Battle_Report_Military_Item", 90, PANEL, [
         node("Icon", at(20, 0, 80, 80, 0, 0.5, [0, 0.5]), [img(hit=False)], [node("Image", at(0, 0, 30, 30, 1, 0), [img(hit=False)])]),
         label("Name", "", at(110, 0, 260, 60, 0, 0.5, [0, 0.5]), 26, 3)] + [
-        node("Text%d" % (i + 1), at(390 + i * 130, 0, 120, 60, 0, 0.5, [0, 0.5]), None, [label("Num", "", {"fill": True}, 26)])
-        for i in range(5)]))
+        node("Text%d" % n, at(390 + i * 130, 0, 120, 60, 0, 0.5, [0, 0.5]), None, [label("Num", "", {"fill": True}, 26)])
+        for i, n in enumerate([1, 2, 3, 5, 4])]))
     write("Mail/Recon_Report_Troop_Item", row_root("Recon_Report_Troop_Item", 80, PANEL, [
         label("Name", "", at(30, 0, 500, 60, 0, 0.5, [0, 0.5]), 28, 3),
         label("Num", "", at(-30, 0, 300, 60, 1, 0.5, [1, 0.5]), 28, 5)]))

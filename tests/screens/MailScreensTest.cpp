@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -788,6 +789,43 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
     EXPECT_FALSE(ShownAt(detail, player + "Lord_Life")) << "a battle's side shows a lord's health";
     EXPECT_TRUE(ShownAt(detail, player + "Group_Loss/Caption"));
     EXPECT_EQ(TextOf(detail, player + "Group_Loss/Caption"), "Power lost");
+}
+
+// A troop's row reads left to right in the order of the totals above it: with one troop the row's figures
+// are the totals', where its survivors stood under "Wounded" and its wounded under "Survived".
+TEST_F(MailScreensTest, ATroopRowsFiguresStandInTheOrderOfTheTotalsAboveIt) {
+    auto mail = Stored(1, MailCategory::Battle);
+    auto user = std::make_shared<Model::Mails::BattleUser>();
+    user->userID = Me();
+    user->totalTroops->Set(4010101, 100);
+    user->wounded->Set(4010101, 20);
+    user->dead->Set(4010101, 30);
+    auto* detail = bind->PVPDetailPopup();
+    detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
+    detail->Show(mail);
+    Frame();
+    // The shown figures under a node, left to right.
+    auto figures = [](Motor::Transform* under) {
+        std::vector<std::pair<float, std::string>> shown;
+        for (Motor::Text* text : under->GetComponentsInChildren<Motor::Text>())
+            if (text->isActiveAndEnabled() && text->gameObject()->name() == "Num")
+                if (auto* rect = dynamic_cast<Motor::RectTransform*>(text->transform()))
+                    shown.emplace_back(Motor::RectTransformUtility::WorldRect(*rect).center().x,
+                                       text->text());
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> read;
+        for (const auto& [x, figure] : shown)
+            read.push_back(figure);
+        return read;
+    };
+    ASSERT_NE(detail->TotalTroopInfo(), nullptr);
+    auto* list = detail->EachTroopInfo()->Find("Contents");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 1);
+    const std::vector<std::string> totals = figures(detail->TotalTroopInfo());
+    EXPECT_EQ(totals, (std::vector<std::string>{"100", "0", "30", "20", "50"}))
+        << "the totals: troops, killed, dead, wounded, survived";
+    EXPECT_EQ(figures(list->GetChild(0)), totals);
 }
 
 // The detailed battle report and the scout report stack their shown sections one under another, where
