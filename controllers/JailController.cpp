@@ -161,6 +161,8 @@ void JailController::RequestBail(int32_t heroFamilyID) {
         Model::UserComponents::UserJailComponent::GetCalculatedBailCost(hero->Rank(), hero->Level());
     if (user.Inventory().Gold() < bail) Fail(ExceptionCode::GeneralInsufficientCash);
     user.Inventory().PayGold(bail, false, true);
+    // The HUD's gold shows what the bail left, where it kept the figure from before it.
+    SceneHelper::Content::UpdateResource();
     hero->SetStatus(Model::HeroStatus::Normal);
     user.Hero().RemovePillageUserID(heroFamilyID);
     TriggerManager::DispatchTrigger(TriggerType::HeroReturned, {std::any(hero)});

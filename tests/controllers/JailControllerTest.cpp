@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/Scene.h"
+#include "app/scenes/SceneManager.h"
+#include "app/scenes/handlers/IContentControlHandler.h"
 #include "controllers/ItemController.h"
 #include "controllers/JailController.h"
 #include "core/TriggerManager.h"
@@ -293,6 +296,52 @@ TEST_F(JailControllerTest, BailBuysTheHeroBackAndTheListsAreAskedFor) {
     ASSERT_EQ(1u, triggers.size());
     EXPECT_EQ(TriggerType::HeroReturned, triggers[0].first);
     EXPECT_EQ(hero, std::any_cast<std::shared_ptr<Hero>>(triggers[0].second));
+}
+
+// A scene that counts the resource refreshes the controller asks for (the HUD's gold and resources).
+int resourceRefreshes = 0;
+class RefreshCountingScene : public Client::Scene, public Client::Controller::IContentControlHandler {
+public:
+    Motor::Routine StartSequence() override {
+        ReadyToHandler = true;
+        co_return;
+    }
+    void UpdateResource() override { ++resourceRefreshes; }
+    void UpdateProfile() override {}
+    void UpdatedVIP() override {}
+    void UpdateAllianceMember() override {}
+    void LeaveAlliance(std::int32_t) override {}
+    void CheckJailCollector() override {}
+    void AttachItemCraft() override {}
+    void OnCompleteItemCraft(void*, EventArgs<>&) override {}
+    void EndExpeditionDungeon() override {}
+    void MoveToWorldWithCoordinate(Model::World::Coordinate) override {}
+    void UpdateAllianceResearch(std::int32_t) override {}
+    void UpdateDiplomacies(std::int32_t) override {}
+    void UpdateUnion() override {}
+    void UpdatePackage() override {}
+    void UpdateCityBuff() override {}
+    void ChangedChatChannel(Model::Chatting::ChatChannelTrait) override {}
+};
+
+// The bail is paid at once, and the HUD is told: its gold read the figure from before the bail until
+// something else refreshed it.
+TEST_F(JailControllerTest, PayingBailRefreshesTheShownGold) {
+    Client::SceneManager::Instance()->ChangeScene<RefreshCountingScene>();
+    for (int i = 0; i < 20 && Client::SceneManager::Instance()->IsChanging(); ++i)
+        Frames(1);
+    Frames(1);
+    ASSERT_NE(Client::SceneManager::Instance()->SceneCast<RefreshCountingScene>(), nullptr);
+    auto hero = std::make_shared<Hero>(Aldric, 1, 3, 0, user.get());
+    hero->SetStatus(HeroStatus::Captured);
+    hero->SetAvailableTime(DateTime(now.Ticks() + TimeSpan::TicksPerDay));
+    user->Hero().Add(hero);
+    user->Hero().SetPillageUserID(Aldric, Owner);
+    resourceRefreshes = 0;
+    const int32_t gold = Inv().Gold();
+    Jail().RequestBail(Aldric);
+    EXPECT_LT(Inv().Gold(), gold);
+    EXPECT_EQ(resourceRefreshes, 1) << "the bail left the shown gold as it was";
 }
 
 TEST_F(JailControllerTest, CaptureAndBailNotices) {
