@@ -191,7 +191,7 @@ TEST_F(BuildingContextMenuTest, TheCashPriceIsLiveAndReadsFreeAtZero) {
     auto* coin = icon != nullptr ? icon->GetComponent<Motor::Image>() : nullptr;
     ASSERT_NE(coin, nullptr) << "the price has no gold icon";
     EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
-    EXPECT_EQ(coin->spriteName(), "UI_Icon/Zuvirurir_Icon");
+    EXPECT_EQ(coin->spriteName(), "UI_Icon/Icon_128_Gold") << "the gold coin, not the forge dust's gem";
     const auto* figure = dynamic_cast<Motor::RectTransform*>(Node(ring, Button(2) + "/Text_Count/Time_Text"));
     ASSERT_NE(figure, nullptr);
     EXPECT_LE(Motor::RectTransformUtility::WorldRect(*coin->rectTransform()).xMax(),

@@ -61,7 +61,8 @@ TEST_F(CityWindowTest, TheSampleCityStartsWithItsBuildingsUnderTheCityHud) {
         return image != nullptr ? image->spriteName() : std::string();
     };
     EXPECT_EQ(sprite("Group_Top/Bar/resources/01_btn/Icon"), "UI_Icon/Icon_128_Food");
-    EXPECT_EQ(sprite("Group_Top/btn_SoulStone/Icon"), "UI_Icon/Zuvirurir_Icon");
+    // The gold counter shows the gold coin the shop and the prices show, not the forge dust's gem.
+    EXPECT_EQ(sprite("Group_Top/btn_SoulStone/Icon"), "UI_Icon/Icon_128_Gold");
     EXPECT_EQ(sprite("Group_Bottom/Group_Common/Group_Menu/02_btn/Icon_Node"), "UI_HUD/Hud_Inventory");
 
     // A tap in the window reaches the city's HUD.

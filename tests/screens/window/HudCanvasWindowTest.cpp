@@ -33,7 +33,8 @@ TEST_F(HudCanvasWindowTest, TheCityHudIsDrawnWithItsBarsButtonsAndPackage) {
     EXPECT_TRUE(plate.Near({115, 31, 31})) << "the battle-power plate: " << plate;
     // The icons are pictures of their things (tools/make-hud-icons.py): each names its own.
     EXPECT_EQ(SpriteAt("Group_Top/Bar/resources/01_btn/Icon"), "UI_Icon/Icon_128_Food");
-    EXPECT_EQ(SpriteAt("Group_Top/btn_SoulStone/Icon"), "UI_Icon/Zuvirurir_Icon");
+    // The gold counter shows the gold coin the shop and the prices show, not the forge dust's gem.
+    EXPECT_EQ(SpriteAt("Group_Top/btn_SoulStone/Icon"), "UI_Icon/Icon_128_Gold");
     // The bottom menu's inventory button and the chat channel selector above it.
     EXPECT_EQ(SpriteAt("Group_Bottom/Group_Common/Group_Menu/02_btn/Icon_Node"), "UI_HUD/Hud_Inventory");
     EXPECT_EQ(SpriteAt("Group_Bottom/Group_Common/Group_Chatting/Chat_Icon"), "UI_HUD/Hud_Chat");
