@@ -101,8 +101,10 @@ def templates():
         label("Text", "", rect((120, 40), (0, -60)), 26),
     ])
     # ---- competition overview and phases ----
+    # The overview's contents start below the top bar (140 high), where their band covered the back
+    # button's lower half and the title's foot.
     t["Event/Event_Total"] = full_popup("Event_Total", "$$Competition", [
-        node("Reward_List", rect((0, -160), (0, -10), (0, 0), (1, 1)), None, [
+        node("Reward_List", rect((0, -220), (0, -40), (0, 0), (1, 1)), None, [
             node("Content_01", top(110), [image(ROW)], [
                 node("Bar", FILL, None, [label("Title", "", rect((700, 90)), 40, 4, GOLD)]),
                 button("Btn", rect((240, 80), (-140, 0), (1, 0.5)), BLUE, "$$지난 순위"),

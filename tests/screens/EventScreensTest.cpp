@@ -277,6 +277,14 @@ TEST_F(EventScreensTest, TheOverviewListsTheCurrentPhaseFirstAndThePhaseScreenNa
     for (const auto& item : overview->PhaseItems())
         orders.push_back(item->Data.Phase->Order());
     EXPECT_EQ(orders, (std::vector<int32_t>{3, 4, 1, 2}));
+    // The competition's band stands below the top bar, clear of its back button and title.
+    auto* bar = dynamic_cast<Motor::RectTransform*>(overview->transform()->Find("Group_Top"));
+    auto* band = dynamic_cast<Motor::RectTransform*>(overview->transform()->Find("Reward_List/Content_01"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(
+        Motor::RectTransformUtility::WorldRect(*bar).Overlaps(Motor::RectTransformUtility::WorldRect(*band)))
+        << "the competition's band covers the top bar";
     // Only ended phases offer their previous rankers.
     EXPECT_FALSE(Shown(overview->PhaseItems()[0]->transform(), "Unselected_BG/Btn"));
     EXPECT_TRUE(Shown(overview->PhaseItems()[2]->transform(), "Unselected_BG/Btn"));
