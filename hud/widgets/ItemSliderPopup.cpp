@@ -86,8 +86,10 @@ void ItemSliderDesc::SetGauge(int64_t from, int64_t to, int64_t total, std::stri
                               std::optional<int32_t> towards) {
     if (gaugeLabel.Get() == nullptr)
         if (Motor::Transform* t = transform()->Find(labelName)) gaugeLabel = FindLabel(t);
+    // The template carries the engine's slider alone: its wrapper is added on first use, where the gauge
+    // was never set and stood as the template left it.
     if (Motor::Transform* slider = transform()->Find("Slider"))
-        if (auto* s = slider->gameObject()->GetComponent<Slider>()) {
+        if (auto* s = slider->gameObject()->GetOrAddComponent<Slider>()) {
             const int64_t span = std::max<int64_t>(to, 1);
             s->SetValue(static_cast<float>(std::clamp<int64_t>(total, 0, span)) / static_cast<float>(span));
         }
