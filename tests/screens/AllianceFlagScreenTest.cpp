@@ -260,7 +260,8 @@ TEST_F(AllianceFlagScreenTest, SavingTakesGoldEqualToThePriceAndOneLessShowsNoRe
             EXPECT_TRUE(sent.empty());
             ASSERT_EQ(shown.toasts.size(), 1u);
             EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::NoResource);
-            EXPECT_EQ(shown.toasts[0].second, "Cash");
+            EXPECT_EQ(shown.toasts[0].second, "Gold")
+                << "the toast names the gold the shop and the prices show";
             EXPECT_EQ(alliance->Flag().ShapeID(), 102);
             EXPECT_FALSE(editor->SaveButton()->IsGrayScaled());
         }
