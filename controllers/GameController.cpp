@@ -272,9 +272,6 @@ using enum ExceptionCode;
 // One row per handled code; every other code opens the error popup.
 const Presentation Table[] = {
     {GeneralInsufficientCash, Shown::Special, ToastTrait::NoResource},
-    // A talent reset the player's gold does not cover says so, where the error popup had the client
-    // connect again.
-    {TalentUnlearnCashInvalid, Shown::Special, ToastTrait::NoResource},
     {GeneralUserNameDuplicated, Shown::Warning, ToastTrait::Invalid, "$$중복된 이름입니다!"},
     {GeneralInvalidKVToken, Shown::Nothing},
     {GeneralUpdateKVToken, Shown::Special},
@@ -385,7 +382,6 @@ bool GameController::ProcessException(ExceptionCode code, std::function<void()> 
     case Shown::Special:
         switch (code) {
         case GeneralInsufficientCash:
-        case TalentUnlearnCashInvalid:
             toast(ToastTrait::NoResource, Localization::Translator::Get("$$Cash"));
             break;
         case GeneralUpdateKVToken:

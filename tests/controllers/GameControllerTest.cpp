@@ -286,7 +286,6 @@ TEST_F(GameControllerTest, EachHandledCodeHasItsOnePresentation) {
         {WorldFaildMoveCityOnBattle, ToastTrait::NoTeleportInBattle, nullptr, false},
         {BattleReplayExpired, ToastTrait::ReplyExpired, nullptr, false},
         {GeneralInsufficientCash, ToastTrait::NoResource, nullptr, false},
-        {TalentUnlearnCashInvalid, ToastTrait::NoResource, nullptr, false},
         {AllianceRallyInsufficientTorch, ToastTrait::NoResource, nullptr, false},
         {AllianceMemberCanNotChangeGradeHasKing, ToastTrait::Invalid, "AllianceLeaderKing", false},
         {AllianceCanNotJoinOnBattle, ToastTrait::Invalid, "CantJoinAllianceMarch", false},
@@ -308,12 +307,11 @@ TEST_F(GameControllerTest, EachHandledCodeHasItsOnePresentation) {
         {AllianceGradeFull, ToastTrait::Invalid, nullptr, false},
         {GeneralInvalidApplication, ToastTrait::Invalid, nullptr, false},
     };
-    // The resource toasts name what is missing; every other toast names nothing.
+    // The two resource toasts name what is missing; every other toast names nothing.
     const auto torch = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Torch);
     ASSERT_TRUE(torch);
     const std::map<ExceptionCode, std::string> targets = {
         {GeneralInsufficientCash, Localization::Translator::Get("$$Cash")},
-        {TalentUnlearnCashInvalid, Localization::Translator::Get("$$Cash")},
         {AllianceRallyInsufficientTorch, torch->Name()},
     };
     for (const auto& c : cases) {
