@@ -413,6 +413,12 @@ void CityScene::LoadCamera() {
     camera->OnClickEmptyFloor = [self] {
         if (CityScene* scene = self.Get()) scene->OnClickEmptyFloor();
     };
+    // A tap reaches the building drawn under the finger, wherever its boxes stand.
+    camera->PickDrawn = [self](Motor::Vector3 point) -> Motor::GameObject* {
+        CityScene* scene = self.Get();
+        BuildingModel* drawn = scene != nullptr ? scene->DrawnAt(point) : nullptr;
+        return drawn != nullptr ? drawn->gameObject() : nullptr;
+    };
     // The application's audio listener follows the city's camera.
     if (auto& attach = SceneServices::Current().AttachAudioListener) attach(camera->transform());
     // A shake of the device collects every production building.
