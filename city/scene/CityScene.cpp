@@ -558,6 +558,13 @@ void CityScene::OnLoadCollector() {
         return areas;
     };
     indicator->SetClearOf(hudAreas);
+    // A bubble keeps to its own building: it covers no other building's label while the labels show.
+    indicator->SetClearOfOthers([self] {
+        CityScene* scene = self.Get();
+        NameTagSystem* labels = scene != nullptr ? scene->NameTags() : nullptr;
+        return labels != nullptr ? labels->ShownAreas()
+                                 : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
+    });
     if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
         gauges->SetUnder(indicator);
         gauges->SetClearOf(hudAreas);
