@@ -263,7 +263,9 @@ TEST_F(BubbleTest, ABubbleStandsClearOfOtherObjectsPlacesNotOfItsOwn) {
         Frame();
         const Motor::Rect now = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
         EXPECT_EQ(stays, now == alone);
-        if (!stays) EXPECT_FALSE(now.Overlaps(label)) << "the neighbour's label stays covered";
+        if (!stays) {
+            EXPECT_FALSE(now.Overlaps(label)) << "the neighbour's label stays covered";
+        }
     }
 }
 
