@@ -224,6 +224,8 @@ void TutorialEmcee::PlayUIButtonTouchStep(Motor::Transform* target) {
 void TutorialEmcee::Play3DTouchStep(Motor::Transform* target) {
     pointedControl = nullptr;
     pointingIntoScene = true;
+    pointedModel = target;
+    sceneTap.reset();
     StartCoroutine(Tracking(Motor::Ref<Motor::Transform>(target), phase, step, false));
     FingerClickEvent = [this] { Complete3DTouchStep(); };
 }
@@ -371,7 +373,27 @@ void TutorialEmcee::BlockerTap(Motor::Vector2 point) {
     Motor::RectTransform* control = pointedControl.Get();
     const bool onControl = control != nullptr && control->gameObject()->activeInHierarchy() &&
                            Motor::RectTransformUtility::WorldRect(*control).Contains(point);
-    if (onTip || onControl) Click();
+    if (onTip || onControl) {
+        Click();
+        return;
+    }
+    // The finger's tip stands on one point of the model it points at; the player taps its picture.
+    if (ReachesPointedModel(point)) {
+        sceneTap = point;
+        Click();
+    }
+}
+
+bool TutorialEmcee::ReachesPointedModel(Motor::Vector2 point) const {
+    const Motor::Transform* model = pointedModel.Get();
+    const TouchCamera* camera = Camera.Get();
+    if (!pointingIntoScene || model == nullptr || camera == nullptr ||
+        !model->gameObject()->activeInHierarchy())
+        return false;
+    const Motor::GameObject* reached = camera->TapReaches(Motor::Vector3(point.x, point.y, 0));
+    // The step names the model's slot (the model stands under it) or a node of the model itself.
+    return reached != nullptr &&
+           (IsUnder(reached->transform(), model) || IsUnder(model, reached->transform()));
 }
 
 void TutorialEmcee::FullScreenTouch() {
@@ -415,8 +437,10 @@ void TutorialEmcee::CompleteUIButtonTouchStep() {
 }
 
 void TutorialEmcee::Complete3DTouchStep() {
-    const Motor::Vector2 point = FingerPoint();
+    const Motor::Vector2 point = sceneTap.value_or(FingerPoint());
+    sceneTap.reset();
     pointingIntoScene = false;
+    pointedModel = nullptr;
     if (TouchCamera* camera = Camera.Get())
         camera->TouchProcessTouchUpEvent(Motor::Vector3(point.x, point.y, 0));
     FingerClickEvent = nullptr;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,9 @@ public:
     // The finger's button and the catcher's button.
     void Click();
     // A tap on the overlay's blocker: where the finger points (on the control it points at, or on its
-    // tip, which sits at the very edge of its picture) it is a tap on the finger; elsewhere it is held.
+    // tip, which sits at the very edge of its picture, or, in a step that points into the scene, anywhere
+    // the scene's camera takes a tap to the model pointed at: on all of its picture) it is a tap on the
+    // finger, passed on to the scene where it was made; elsewhere it is held.
     void BlockerTap(Motor::Vector2 point);
     void FullScreenTouch();
     void StopTutorial() { StopAllCoroutines(); }
@@ -113,6 +116,9 @@ public:
     // While a step points the finger at a model of the scene: the finger's picture and the place round
     // its tip; none otherwise.
     std::vector<Motor::Rect> PointedIntoScene() const;
+    // The scene's node the finger points at while a step points into the scene (a slot of the city, an
+    // object of the map); null otherwise.
+    Motor::Transform* PointedModel() const { return pointingIntoScene ? pointedModel.Get() : nullptr; }
 
 protected:
     // Every routine of the emcee checks this: a stale one ends without advancing.
@@ -149,8 +155,13 @@ private:
     Motor::Ref<Motor::RectTransform> finger;
     // The control the finger points at in a UI finger step (none in a 3D one).
     Motor::Ref<Motor::RectTransform> pointedControl;
-    // A 3D touch step points the finger into the scene (until its tap); the scene told of it.
+    // A 3D touch step points the finger into the scene (until its tap) at a model; the scene told of it.
     bool pointingIntoScene = false;
+    Motor::Ref<Motor::Transform> pointedModel;
+    // Where the player's tap on the pointed model landed, passed on to the scene in place of the tip.
+    std::optional<Motor::Vector2> sceneTap;
+    // Whether the scene's camera takes a tap at the point to the model pointed at.
+    bool ReachesPointedModel(Motor::Vector2 point) const;
     Motor::Ref<HudScene> pointedScene;
     Motor::Ref<Motor::Transform> fullScreenTouchButton;
     Motor::Ref<Motor::Transform> phaseParent;

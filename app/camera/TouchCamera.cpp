@@ -248,10 +248,18 @@ void TouchCamera::ReleaseMoveTouch() {
     if (moveProcess != nullptr) moveProcess->TouchUp();
 }
 
+Motor::GameObject* TouchCamera::TapReaches(Vector3 screenPosition) const {
+    if (!ScreenPointToRay(screenPosition)) return nullptr;
+    if (PickDrawn)
+        if (Motor::GameObject* drawn = PickDrawn(screenPosition)) return drawn;
+    const auto hit = Pick3DModel(screenPosition);
+    return hit ? hit->gameObject() : nullptr;
+}
+
 void TouchCamera::TouchProcessTouchUpEvent(Vector3 inputScreenPos) {
     if (OnClick3DModel) {
-        if (auto hit = Pick3DModel(inputScreenPos)) {
-            Last3DGameObject = hit->gameObject();
+        if (Motor::GameObject* reached = TapReaches(inputScreenPos)) {
+            Last3DGameObject = reached;
             OnClick3DModel(Last3DGameObject);
             return;
         }

@@ -86,6 +86,10 @@ public:
     std::function<void(Motor::GameObject*)> OnTouchUp;
     std::function<void(Motor::GameObject*)> OnClick3DModel;
     std::function<void()> OnClickEmptyFloor;
+    // The object the scene draws on top at a screen point, of those a tap reaches where they are drawn
+    // (the city's buildings by their pictures), null where it draws none; installed by the scene. Unset:
+    // taps reach the models by their boxes alone.
+    std::function<Motor::GameObject*(Motor::Vector3)> PickDrawn;
     Motor::GameObject* Last3DGameObject = nullptr;
     std::unique_ptr<RequestCounter> InputBlockRequest;
     EventHandler<EventArgs<bool, Motor::Vector3>> ChangePressed;
@@ -102,6 +106,9 @@ public:
     std::optional<Motor::RaycastHit> Pick3DModel(Motor::Vector3 screenPosition) const;
     // Null when the point gives no ray.
     std::optional<std::vector<Motor::RaycastHit>> PickAll3DModel(Motor::Vector3 screenPosition) const;
+    // What a tap at the screen point reaches: what the scene draws on top there (PickDrawn), else the first
+    // model whose box the camera's ray meets; null for neither.
+    Motor::GameObject* TapReaches(Motor::Vector3 screenPosition) const;
 
     Motor::Vector3 SetCameraPosition(Motor::Vector3 delta);
     Motor::Vector3 SetCameraPositionLerp(Motor::Vector3 delta, float lerpSensitivity);

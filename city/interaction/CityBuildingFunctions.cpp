@@ -3,6 +3,7 @@
 // screens opened from the city and their closing together; the shortcut that leads to a building.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/camera/TouchCamera.h"
@@ -50,7 +51,10 @@
 #include "data/TextKey.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "hud/ForgeSite.h"
 #include "hud/HudScreens.h"
@@ -256,6 +260,43 @@ void CityScene::OnClick3DObject(Motor::GameObject* touched) {
     // A forest patch over locked production slots takes its own tap.
     if (OnClickForest(touched)) return;
     OnClickBuildingModel(touched != nullptr ? BuildingModel::GetBuildingModel(touched) : nullptr);
+}
+
+BuildingModel* CityScene::DrawnAt(Motor::Vector3 point) {
+    TouchCamera* touch = Camera.Get();
+    const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
+    SlotModels* slots = Slots();
+    const std::optional<Motor::Ray> ray = touch != nullptr ? touch->ScreenPointToRay(point) : std::nullopt;
+    if (camera == nullptr || slots == nullptr || !ray) return nullptr;
+    // The order the camera draws its images in: by sorting layer, sorting order, lying under standing,
+    // then far to near; the last drawn is on top.
+    struct Drawn {
+        int layer = 0, order = 0;
+        bool standing = false;
+        float depth = 0.0f;
+        bool Over(const Drawn& other) const {
+            if (layer != other.layer) return layer > other.layer;
+            if (order != other.order) return order > other.order;
+            if (standing != other.standing) return standing;
+            return depth < other.depth;
+        }
+    };
+    const Motor::Vector3 eye = camera->transform()->position();
+    const Motor::Vector3 forward = camera->transform()->forward();
+    BuildingModel* top = nullptr;
+    Drawn topDrawn;
+    for (SlotModel* slot : slots->All()) {
+        BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+        if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
+        for (Motor::SpriteRenderer* picture : model->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+            if (!picture->DrawnAlong(*ray, *camera)) continue;
+            const Drawn drawn{picture->sortingLayer, picture->sortingOrder,
+                              picture->facing == Motor::SpriteRenderer::Facing::Standing,
+                              Motor::Vector3::Dot(picture->transform()->position() - eye, forward)};
+            if (top == nullptr || drawn.Over(topDrawn)) top = model, topDrawn = drawn;
+        }
+    }
+    return top;
 }
 
 void CityScene::OnClickEmptyFloor() {

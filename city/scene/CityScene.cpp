@@ -413,6 +413,12 @@ void CityScene::LoadCamera() {
     camera->OnClickEmptyFloor = [self] {
         if (CityScene* scene = self.Get()) scene->OnClickEmptyFloor();
     };
+    // A tap reaches the building drawn under the finger, wherever its boxes stand.
+    camera->PickDrawn = [self](Motor::Vector3 point) -> Motor::GameObject* {
+        CityScene* scene = self.Get();
+        BuildingModel* drawn = scene != nullptr ? scene->DrawnAt(point) : nullptr;
+        return drawn != nullptr ? drawn->gameObject() : nullptr;
+    };
     // The application's audio listener follows the city's camera.
     if (auto& attach = SceneServices::Current().AttachAudioListener) attach(camera->transform());
     // A shake of the device collects every production building.
@@ -552,6 +558,13 @@ void CityScene::OnLoadCollector() {
         return areas;
     };
     indicator->SetClearOf(hudAreas);
+    // A bubble keeps to its own building: it covers no other building's label while the labels show.
+    indicator->SetClearOfOthers([self] {
+        CityScene* scene = self.Get();
+        NameTagSystem* labels = scene != nullptr ? scene->NameTags() : nullptr;
+        return labels != nullptr ? labels->ShownAreas()
+                                 : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
+    });
     if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
         gauges->SetUnder(indicator);
         gauges->SetClearOf(hudAreas);

@@ -371,8 +371,14 @@ public:
     void OnClinic(Client::Scenes::Model* model);
     // The handler of a function type the city handles; empty for any other type.
     FunctionAction FunctionHandler(Skarvo::Model::FunctionType type);
-    // The touch camera's tap on a 3D object: the building on it (or on its parent), found or not.
+    // The touch camera's tap on a 3D object: the building on it (or on its parent), found or not. The
+    // camera hands over what the city draws under the finger (DrawnAt) before what its boxes meet.
     void OnClick3DObject(Motor::GameObject* touched);
+    // The building or empty slot drawn on top at the screen point: of the pictures under the slots'
+    // models (a look, a scaffold, a lock) drawn opaque there, the one the camera draws last. The camera
+    // looks down at the city, so a building's upright picture reaches above its box, and its box over the
+    // pictures behind it where its own picture is see-through. Null where none is drawn.
+    BuildingModel* DrawnAt(Motor::Vector3 point);
     // The handled functions of a context row in its slot order (the others are left out).
     std::vector<std::pair<Skarvo::Model::FunctionType, FunctionAction>> FunctionTableOf(int32_t contextID);
     // One function runs at once; two to six open the ring with that many buttons; none (or more than a

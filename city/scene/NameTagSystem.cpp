@@ -17,6 +17,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Waits.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "ui/popups/UIManager.h"
@@ -168,6 +169,20 @@ void NameTagSystem::ShowAll() {
         item->gameObject()->SetActive(true);
         item->SetNameText(model->Name());
     }
+}
+
+std::vector<std::pair<const Motor::Transform*, Motor::Rect>> NameTagSystem::ShownAreas() const {
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> areas;
+    UICityNameTag* tags = canvas.Get();
+    Motor::Canvas* drawn = tags != nullptr ? tags->UICanvas() : nullptr;
+    if (drawn == nullptr || !drawn->enabled() || !tags->gameObject()->activeInHierarchy()) return areas;
+    for (const auto& [slot, held] : list) {
+        CityNameTagItem* item = held.Get();
+        if (item == nullptr || !item->gameObject()->activeInHierarchy() || item->Slot() == nullptr) continue;
+        if (Motor::RectTransform* rect = item->RectTransform())
+            areas.emplace_back(item->Slot()->transform(), Motor::RectTransformUtility::WorldRect(*rect));
+    }
+    return areas;
 }
 
 void NameTagSystem::HideAll() {

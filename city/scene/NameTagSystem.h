@@ -11,10 +11,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ScaleSimpleEquation.h"
 #include "core/Subscription.h"
 #include "engine/Coroutine.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/UICanvasObject.h"
@@ -84,6 +87,9 @@ public:
     void SetPressed(bool value);
     bool Pressed() const { return pressed; }
     UICityNameTag* Canvas() const { return canvas.Get(); }
+    // The labels shown now, each with its slot's node: where a building's name is drawn (world
+    // rectangles of the canvases' space). None while the labels are hidden.
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> ShownAreas() const;
     const std::map<SlotModel*, Motor::Ref<CityNameTagItem>>& Items() const { return list; }
 
 private:

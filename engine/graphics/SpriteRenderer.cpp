@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/RuntimeState.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "engine/graphics/LevelLooks.h"
@@ -260,6 +261,41 @@ std::array<Vector3, 4> SpriteRenderer::WorldCorners(const Camera& camera) const 
         corners[static_cast<std::size_t>(i)] =
             origin + right * (at[i].x - pivot.x) + up * (at[i].y - pivot.y);
     return corners;
+}
+
+std::optional<float> SpriteRenderer::DrawnAlong(const Ray& ray, const Camera& camera) const {
+    if (!DrawnBy(camera)) return std::nullopt;
+    const Material* material = sharedMaterial().get();
+    const Color tint = material != nullptr ? Times(color, material->color) : color;
+    if (tint.a < 0.5f) return std::nullopt;
+    // Where the ray crosses the image's parallelogram (bottom left, with its sides to the bottom right and
+    // the top left), as a place across the image: 0, 0 its bottom left.
+    const std::array<Vector3, 4> c = WorldCorners(camera);
+    const Vector3 across = c[3] - c[0], up = c[1] - c[0];
+    const Vector3 p = Vector3::Cross(ray.direction, up);
+    const float det = Vector3::Dot(across, p);
+    if (std::fabs(det) < 1e-9f) return std::nullopt;
+    const Vector3 from = ray.origin - c[0];
+    const float u = Vector3::Dot(from, p) / det;
+    if (u < 0.0f || u > 1.0f) return std::nullopt;
+    const Vector3 q = Vector3::Cross(from, across);
+    const float v = Vector3::Dot(ray.direction, q) / det;
+    if (v < 0.0f || v > 1.0f) return std::nullopt;
+    const float along = Vector3::Dot(up, q) / det;
+    if (!(along >= 0.0f)) return std::nullopt;
+    const Sprite* picture = sprite_ != nullptr && sprite_->texture() != nullptr ? sprite_.get() : nullptr;
+    if (picture == nullptr) return along;
+    // The sprite's rectangle counts from its texture's top left; the image's v from its bottom.
+    const Texture2D& texture = *picture->texture();
+    const Rect cell = picture->rect();
+    const float s = flipX ? 1.0f - u : u;
+    const int x = std::clamp(static_cast<int>(cell.x + s * cell.width), 0, std::max(texture.width() - 1, 0));
+    const int y =
+        std::clamp(static_cast<int>(cell.y + (1.0f - v) * cell.height), 0, std::max(texture.height() - 1, 0));
+    if (texture.width() <= 0 || texture.height() <= 0) return along;
+    const float alpha = static_cast<float>(texture.GetPixel(x, y) & 0xFFu) / 255.0f;
+    if (alpha * tint.a < 0.5f) return std::nullopt;
+    return along;
 }
 
 std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {

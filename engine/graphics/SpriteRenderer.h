@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Ray.h"
 #include "engine/Sprite.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -59,6 +61,10 @@ public:
     std::array<Vector3, 4> WorldCorners(const Camera& camera) const;
     // Whether the camera draws it: enabled, on an active object, of a layer the camera draws.
     bool DrawnBy(const Camera& camera) const;
+    // How far along the ray it meets the image as the camera draws it, where the image is drawn at least
+    // half opaque (its tint, and its sprite's pixel there); none where the ray misses the image or meets it
+    // where its picture lets what lies behind show, and none when the camera does not draw it.
+    std::optional<float> DrawnAlong(const Ray& ray, const Camera& camera) const;
 
     // One layer of images per camera, as above, appended to `out` (its commands reused where it already
     // holds some): one command per run of images of one texture. Returns the number of commands.

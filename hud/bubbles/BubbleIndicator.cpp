@@ -182,6 +182,12 @@ Motor::Rect Turned(const Motor::Rect& r) {
     return {r.y, r.x, r.height, r.width};
 }
 
+bool Under(const Motor::Transform* node, const Motor::Transform* root) {
+    for (const Motor::Transform* t = node; t != nullptr; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
+
 } // namespace
 
 void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
@@ -210,14 +216,24 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
     constexpr float Gap = 2.0f;
     // How far a bubble steps off a place it stands clear of, in its own sizes.
     constexpr float Reach = 2.0f;
-    const std::vector<Motor::Rect> clear = clearOf ? clearOf() : std::vector<Motor::Rect>{};
+    const std::vector<Motor::Rect> clearOfAll = clearOf ? clearOf() : std::vector<Motor::Rect>{};
     Motor::RectTransform* own = RectTransform();
     const Motor::Rect screen = own != nullptr ? Motor::RectTransformUtility::WorldRect(*own) : Motor::Rect{};
-    std::vector<Motor::Rect> kept = clear;
+    std::vector<Motor::Rect> kept = clearOfAll;
     if (stackedOver)
         for (const Motor::Rect& under : stackedOver())
             kept.push_back(under);
+    const auto owned =
+        clearOfOthers ? clearOfOthers() : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
     for (Placed& placed : shown) {
+        // The other objects' places join those every bubble stands clear of (and is stacked over).
+        std::vector<Motor::Rect> clear = clearOfAll;
+        std::vector<Motor::Rect> others;
+        const Client::Scenes::Model* target = placed.bubble->TargetModel();
+        const Motor::Transform* at = target != nullptr ? target->transform() : nullptr;
+        for (const auto& [owner, place] : owned)
+            if (at == nullptr || !(Under(at, owner) || Under(owner, at))) others.push_back(place);
+        clear.insert(clear.end(), others.begin(), others.end());
         Motor::Rect area = placed.area;
         Motor::Vector2 step = own != nullptr ? StepOnScreen(area, screen) : Motor::Vector2{};
         area.x += step.x;
@@ -233,7 +249,9 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
             }
         }
         if (!covered) {
-            const float lift = LiftClear(area, kept, Gap);
+            std::vector<Motor::Rect> over = kept;
+            over.insert(over.end(), others.begin(), others.end());
+            const float lift = LiftClear(area, over, Gap);
             area.y += lift;
             step.y += lift;
             // Stacked up past the screen's top: out of sight rather than cut.

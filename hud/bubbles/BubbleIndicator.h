@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Rect.h"
@@ -95,6 +96,12 @@ public:
     // The places the bubbles are stacked over as over each other (the city's building gauges): a bubble
     // that would cover one stands above it, out of sight only when that runs it off the screen's top.
     void SetStackedOver(Areas areas) { stackedOver = std::move(areas); }
+    // Places that belong to an object of the scene (the city's buildings' shown labels, each with its
+    // slot's node): a bubble stands clear of those of other objects as of the places above, so that it
+    // covers no neighbour's label; its own object's (the node its object stands under, or one under it)
+    // are its own to stand over.
+    using OwnedAreas = std::function<std::vector<std::pair<const Motor::Transform*, Motor::Rect>>()>;
+    void SetClearOfOthers(OwnedAreas areas) { clearOfOthers = std::move(areas); }
 
 private:
     // After the placing: no shown bubble covers another nor an area it stands clear of; those that would
@@ -106,6 +113,7 @@ private:
     Motor::Ref<Motor::GameObject> bubbleTemplate;
     Areas clearOf;
     Areas stackedOver;
+    OwnedAreas clearOfOthers;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -243,6 +243,32 @@ TEST_F(BubbleTest, ABubbleOverAGaugeStandsAboveIt) {
     EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*help->RectTransform()));
 }
 
+// A place owned by another object (a neighbour's label) is stood clear of; one owned by the bubble's own
+// object, or by the node its object stands under (its slot), the bubble may stand over.
+TEST_F(BubbleTest, ABubbleStandsClearOfOtherObjectsPlacesNotOfItsOwn) {
+    auto* slot = Motor::GameObject::Create("Slot")->transform();
+    building->transform()->SetParent(slot, false);
+    UIBubble* help = indicator->AttachHelp(nullptr, building, {});
+    Frame();
+    const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    const Motor::Rect label(alone.x - 5.0f, alone.y + 0.4f * alone.height, alone.width + 10.0f, alone.height);
+    for (const auto& [by, stays] : {std::pair<const Motor::Transform*, bool>{slot, true},
+                                    {building->transform(), true},
+                                    {other->transform(), false}}) {
+        const Motor::Transform* owner = by;
+        SCOPED_TRACE(owner->gameObject()->name());
+        indicator->SetClearOfOthers([owner, label] {
+            return std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{{owner, label}};
+        });
+        Frame();
+        const Motor::Rect now = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+        EXPECT_EQ(stays, now == alone);
+        if (!stays) {
+            EXPECT_FALSE(now.Overlaps(label)) << "the neighbour's label stays covered";
+        }
+    }
+}
+
 // A stack that would run past the screen's top puts the bubble out of sight rather than cut it there.
 TEST_F(BubbleTest, ABubbleStackedPastTheScreensTopIsCovered) {
     UIBubble* help = indicator->AttachHelp(nullptr, building, [] {});

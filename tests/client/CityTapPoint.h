@@ -16,7 +16,8 @@
 namespace Tarnwick::Skarvo::Testing {
 
 // A screen point where a tap reaches the city model: its projection through the city's camera, or a point
-// near it, where the camera's pick finds that model first and no control of a canvas is drawn.
+// near it, where the camera's tap reaches that model (drawn there on top, or its box met first) and no
+// control of a canvas is drawn.
 inline std::optional<Motor::Vector2> CityTapPoint(Client::CityScene* city, Client::Scenes::Model* model) {
     if (city == nullptr || model == nullptr || city->Camera.Get() == nullptr) return std::nullopt;
     const Motor::Camera* camera = city->Camera->CachedCamera();
@@ -27,8 +28,8 @@ inline std::optional<Motor::Vector2> CityTapPoint(Client::CityScene* city, Clien
             const Motor::Vector3 at(centre.x + dx, centre.y + dy, 0.f);
             if (at.x < 2 || at.y < 2 || at.x > camera->pixelWidth() - 2 || at.y > camera->pixelHeight() - 2)
                 continue;
-            const auto hit = city->Camera->Pick3DModel(at);
-            if (!hit || Client::BuildingModel::GetBuildingModel(hit->gameObject()) != model) continue;
+            Motor::GameObject* reached = city->Camera->TapReaches(at);
+            if (reached == nullptr || Client::BuildingModel::GetBuildingModel(reached) != model) continue;
             if (!Motor::EventSystem::RaycastAll(Motor::Vector2(at.x, at.y)).empty()) continue;
             return Motor::Vector2(at.x, at.y);
         }

@@ -197,6 +197,32 @@ protected:
             TapAt(point);
         return true;
     }
+    // The top of a city model's drawn picture (its look, or an empty slot's plot, far side up on the
+    // screen): the highest point of its middle column where the picture is opaque; none off the screen.
+    static std::optional<Motor::Vector2> TopOfPicture(Client::BuildingModel* model) {
+        auto* city = Current<Client::CityScene>();
+        const Motor::Camera* camera =
+            city != nullptr && city->Camera.Get() != nullptr ? city->Camera->CachedCamera() : nullptr;
+        auto* look = model != nullptr ? model->GetComponentInChildren<Motor::SpriteRenderer>() : nullptr;
+        if (camera == nullptr || look == nullptr || look->sprite() == nullptr ||
+            look->sprite()->texture() == nullptr)
+            return std::nullopt;
+        const auto corners = look->WorldCorners(*camera);
+        const Motor::Rect cell = look->sprite()->rect();
+        for (float v = 0.97f; v > 0.3f; v -= 0.02f) {
+            const Motor::Vector3 world =
+                corners[0] + (corners[3] - corners[0]) * 0.5f + (corners[1] - corners[0]) * v;
+            const std::uint32_t texel =
+                look->sprite()->texture()->GetPixel(static_cast<int>(cell.x + 0.5f * cell.width),
+                                                    static_cast<int>(cell.y + (1 - v) * cell.height));
+            if ((texel & 0xFF) < 200) continue;
+            const Motor::Vector3 at = camera->WorldToScreenPoint(world);
+            if (at.x < 2 || at.y < 2 || at.x > camera->pixelWidth() - 2 || at.y > camera->pixelHeight() - 2)
+                return std::nullopt;
+            return Motor::Vector2(at.x, at.y - 3.0f);
+        }
+        return std::nullopt;
+    }
     // What a player gives the screen after a tap before the next one: time to answer it.
     bool Resting() const {
         return std::chrono::steady_clock::now() - lastTap < std::chrono::milliseconds(600);

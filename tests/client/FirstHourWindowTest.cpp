@@ -8,6 +8,7 @@
 #include "tests/client/FirstHourWindow.h"
 
 #include <map>
+#include <set>
 
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/screens/troops/UITroopClinic.h"
@@ -20,11 +21,19 @@ namespace Tarnwick::Skarvo::Testing::FirstHour {
 void FirstHourWindow::CitySteps(std::vector<Step>& road) {
 
     // 1. Launch, the prologue and the whole first-time tutorial: the download's question and the day's
-    // log-in reward are confirmed, the finger's target tapped where the finger points, a line tapped
-    // where it shows; the step ends when the server keeps the tutorial as finished and the city stands.
+    // log-in reward are confirmed, the finger's target tapped where the finger points (a city's slot or
+    // building at the top of its picture, above the finger's tip, where a player taps what he sees), a line
+    // tapped where it shows; the step ends when the server keeps the tutorial as finished and the city
+    // stands.
+    struct Pointed {
+        std::set<std::int32_t> tappedAtTop; // the slots whose picture's top took the tutorial's tap
+        Motor::Ref<Motor::Transform> slot;
+        int taps = 0;
+    };
+    auto pointed = std::make_shared<Pointed>();
     road.push_back(
         {"tutorial", std::chrono::seconds(150),
-         [this](std::string& why) {
+         [this, pointed](std::string& why) {
              if (Motor::Transform* confirm = OpenPopupConfirm()) {
                  TapOn(confirm);
                  return Verdict::Going;
@@ -37,7 +46,21 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                  return kept != nullptr && kept->General().FinishedTutorial() ? Verdict::Done
                                                                               : Verdict::Going;
              }
-             if (emcee->FingerShown()) {
+             Motor::Transform* target = emcee->FingerShown() ? emcee->PointedModel() : nullptr;
+             auto* slot =
+                 target != nullptr ? target->gameObject()->GetComponent<Client::SlotModel>() : nullptr;
+             if (slot != nullptr && Current<Client::CityScene>() != nullptr) {
+                 if (pointed->slot.Get() != target) pointed->slot = target, pointed->taps = 0;
+                 const std::optional<Motor::Vector2> top = TopOfPicture(slot->GetBuildingModel());
+                 if (!top || !CameraStill() || Resting()) return Verdict::Going;
+                 if (++pointed->taps > 3) {
+                     why = "three taps at the top of slot " + std::to_string(slot->BuildingSlot()->ID()) +
+                           "'s picture, where the tutorial's finger points, did not reach it";
+                     return Verdict::Failed;
+                 }
+                 pointed->tappedAtTop.insert(slot->BuildingSlot()->ID());
+                 TapAt(*top);
+             } else if (emcee->FingerShown()) {
                  TapTheFinger(*emcee);
              } else if (emcee->FullScreenTouchShown()) {
                  Motor::Transform* line = ShownLine();
@@ -47,8 +70,11 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
              (void)why;
              return Verdict::Going;
          },
-         [this](const Picture& picture) {
+         [this, pointed](const Picture& picture) {
              EXPECT_EQ(ReportedPhases(*gameServer), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+             // The open field of the farm and the barracks were each tapped at the top of their pictures.
+             EXPECT_TRUE(pointed->tappedAtTop.count(3) == 1 && pointed->tappedAtTop.count(22) == 1)
+                 << pointed->tappedAtTop.size() << " slots tapped at their pictures' tops";
              EXPECT_TRUE(Game()->CurrentUser()->General().FinishedTutorial());
              // The city is drawn: its castle's picture stands where the castle's slot projects, and the
              // window shows more than a few colours (ground, buildings, the HUD).

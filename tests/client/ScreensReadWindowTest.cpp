@@ -72,6 +72,7 @@
 #include "city/happenings/CitySpecialEffects.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
+#include "city/scene/NameTagSystem.h"
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingSkin.h"
@@ -117,6 +118,7 @@
 #include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/CopiesWatch.h"
@@ -304,6 +306,35 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                    {"happening icon", "HUD button"},
                    {"happening icon", "HUD band"}});
         ReadOnScreen(read, hud->transform(), floating, {"bubble", "gauge", "happening icon", "citizen line"});
+        // While the buildings' labels show (a finger held on the city), no bubble covers the label of a
+        // building other than its own: each keeps to its building.
+        if (Client::NameTagSystem* labels = city.NameTags();
+            labels != nullptr && !labels->ShownAreas().empty())
+            for (const auto& [slot, item] : labels->Items()) {
+                const Motor::RectTransform* label = item.Get() != nullptr ? item->RectTransform() : nullptr;
+                if (label == nullptr || !label->gameObject()->activeInHierarchy()) continue;
+                ++read.checked["overlap"];
+                const auto under = [](const Motor::Transform* node, const Motor::Transform* root) {
+                    for (; node != nullptr; node = node->parent())
+                        if (node == root) return true;
+                    return false;
+                };
+                for (const Floating& bubble : floating) {
+                    if (bubble.kind != "bubble") continue;
+                    const auto* shown = bubble.rect->gameObject()->GetComponent<Client::UIBubble>();
+                    const Client::Scenes::Model* target = shown != nullptr ? shown->TargetModel() : nullptr;
+                    if (target != nullptr && (under(target->transform(), slot->transform()) ||
+                                              under(slot->transform(), target->transform())))
+                        continue;
+                    const Box both = RowBox(*bubble.rect).Intersect(RowBox(*label));
+                    if (both.width() > 3.0f && both.height() > 3.0f)
+                        Fail(read, "overlap", hud->transform(), bubble.rect,
+                             "bubble over " +
+                                 (target != nullptr ? target->gameObject()->name() : std::string("nothing")) +
+                                 " covers the label of slot " + slot->gameObject()->name(),
+                             both);
+                }
+            }
     };
     // The city dragged to the corners of its ground, where its buildings come under the HUD's sides; each
     // pan is read as above once the bubbles have followed, then the camera goes back where it stood.
@@ -321,8 +352,10 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     Motor::Vector3 panned;
     std::size_t cityRead = 0;
     // At each pan the ring of the building nearest the screen's middle is opened, as a tap on it offers
-    // its functions, and the city read again with the ring's buttons; then the ring is put away.
+    // its functions, and the city read again with the ring's buttons; then the ring is put away, and the
+    // buildings' labels shown as a held finger shows them, and the city read again with them.
     bool ringOpen = false;
+    bool labelsShown = false;
     auto openRingNearMiddle = [](Client::CityScene& city) {
         Client::TouchCamera* camera = city.Camera.Get();
         Client::SlotModels* slots = city.Slots();
@@ -446,13 +479,23 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             if (pan > 0 && world != nullptr)
                 ReadWorldLabels(reads[cityRead], scene->HUD()->transform(),
                                 " with the map panned " + std::to_string(pan) + " times");
-            if (ringOpen) {
-                if (Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get())
-                    ring->Hide(false);
-                ringOpen = false;
-            } else if (pan > 0 && city != nullptr && openRingNearMiddle(*city)) {
-                ringOpen = true, frames = 0;
-                return true;
+            if (labelsShown) {
+                if (Client::NameTagSystem* labels = city->NameTags()) labels->HideAll();
+                labelsShown = false;
+            } else {
+                if (ringOpen) {
+                    if (Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get())
+                        ring->Hide(false);
+                    ringOpen = false;
+                } else if (pan > 0 && city != nullptr && openRingNearMiddle(*city)) {
+                    ringOpen = true, frames = 0;
+                    return true;
+                }
+                if (Client::NameTagSystem* labels = city != nullptr && pan > 0 ? city->NameTags() : nullptr) {
+                    labels->ShowAll();
+                    labelsShown = true, frames = 0;
+                    return true;
+                }
             }
             const auto& way = city != nullptr ? pans : worldPans;
             if (pan < way.size()) {
