@@ -329,7 +329,7 @@ void AllianceListPopup::OpenRecommandAllianceList(const LeafletList& leaflets) {
     Initialize(leaflets);
     if (!IsOpen) OpenPopupMenu();
     LayOut(scroll.Get());
-    if (Button* create = createAlliance.Get()) create->gameObject()->SetActive(true);
+    ShowCreateAlliance(true);
     UseBackManageEvent = false;
 }
 
@@ -339,8 +339,17 @@ void AllianceListPopup::OpenOtherAllianceList(const LeafletList& leaflets) {
     Initialize(leaflets);
     if (!IsOpen) OpenPopupMenu();
     LayOut(scroll.Get());
-    if (Button* create = createAlliance.Get()) create->gameObject()->SetActive(false);
+    ShowCreateAlliance(false);
     UseBackManageEvent = true;
+}
+
+void AllianceListPopup::ShowCreateAlliance(bool shown) {
+    Button* create = createAlliance.Get();
+    if (create == nullptr) return;
+    create->gameObject()->SetActive(shown);
+    // The bottom bar holds only the create button: it goes with it rather than standing bare.
+    if (Motor::Transform* bar = create->transform()->parent(); bar != nullptr && bar != transform())
+        bar->gameObject()->SetActive(shown);
 }
 
 void AllianceListPopup::Open(const LeafletList& leaflets) {

@@ -137,6 +137,8 @@ private:
     Controller::GameController& Game() const;
     AllianceListItemFactorPtr MakeFactor(const LeafletPtr& leaflet);
     bool IsOwnAlliance(const LeafletPtr& leaflet) const;
+    // Shows or hides the create button with the bottom bar that holds it.
+    void ShowCreateAlliance(bool shown);
 
     UICache<::InputField> search;
     UICache<Button> createAlliance;

@@ -66,6 +66,7 @@ void UIEmbassyPopupmenu::FindArea(const char* nodeName, Area& area) {
         area.troopsCount = FindLabel("Text_Laout2/Num1", info);
     }
     area.content = FindChild("Scroll View/Viewport/Content", root);
+    area.empty = FindLabel("Scroll View/Text_Empty", root);
 }
 
 void UIEmbassyPopupmenu::Awake() {
@@ -97,6 +98,8 @@ void UIEmbassyPopupmenu::Setup() {
     SetText(lower.title.Get(), Translator::Get("$$지원 병력"));
     SetText(lower.unitText.Get(), Translator::Get("$$부대수"));
     SetText(lower.troopsText.Get(), Translator::Get("$$병력수"));
+    SetText(upper.empty.Get(), Translator::Get("$$No ally has troops stationed in your city."));
+    SetText(lower.empty.Get(), Translator::Get("$$None of your troops are stationed with an ally."));
 }
 
 void UIEmbassyPopupmenu::ClosePopupMenu() {
@@ -109,6 +112,8 @@ void UIEmbassyPopupmenu::Fill(Area& area, const char* asset, std::vector<UIEmbas
                               const std::vector<Row>& data, void (UIEmbassyPopupmenu::*click)(int64_t)) {
     Motor::Transform* content = area.content.Get();
     rows.clear();
+    // An empty list says so rather than standing as a bare panel.
+    if (Label* empty = area.empty.Get()) empty->gameObject()->SetActive(data.empty());
     if (content == nullptr || !UIManager::Verify()) return;
     ClearListContent(content, "");
     for (const Row& row : data) {

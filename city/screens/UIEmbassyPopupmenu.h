@@ -65,10 +65,13 @@ public:
     Label* UpperTroops() const { return supportedTroopsCurrentNum.Get(); }
     Label* UpperCapacity() const { return supportedTroopsMaxNum.Get(); }
     Label* LowerCount() const { return supportingArmyUnitCnt.Get(); }
+    // The word an area's list shows while it holds no row ("Text_Empty" in its view).
+    Label* UpperEmpty() const { return upper.empty.Get(); }
+    Label* LowerEmpty() const { return lower.empty.Get(); }
 
 private:
     struct Area {
-        UICache<Label> title, unitText, unitCount, troopsText, troopsCount;
+        UICache<Label> title, unitText, unitCount, troopsText, troopsCount, empty;
         Motor::Ref<Motor::Transform> content;
     };
     void FindArea(const char* node, Area& area);

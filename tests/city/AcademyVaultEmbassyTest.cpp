@@ -168,12 +168,22 @@ TEST_F(AcademyVaultEmbassyTest, TheEmbassyScreenSendsBackAtOnceAndCountsOnlyArri
     ASSERT_EQ(screen->UpperRows().size(), 2u);
     EXPECT_EQ(Text(screen->UpperCount()), "2");
     EXPECT_EQ(Text(screen->LowerCount()), "0");
+    // A list with no row says so in its view; one with rows hides the word.
+    ASSERT_NE(screen->UpperEmpty(), nullptr);
+    ASSERT_NE(screen->LowerEmpty(), nullptr);
+    EXPECT_FALSE(screen->UpperEmpty()->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(screen->LowerEmpty()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Text(screen->LowerEmpty()), "None of your troops are stationed with an ally.");
 
     TapOn(screen->UpperRows()[0]->transform()->Find("Btn"));
     const auto sent = Requests().To(Routes::World::SendBack);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(screen->UpperRows().size(), 1u) << "refreshed before any answer";
     EXPECT_EQ(Text(screen->UpperCount()), "1");
+    EXPECT_FALSE(screen->UpperEmpty()->gameObject()->activeInHierarchy());
+    TapOn(screen->UpperRows()[0]->transform()->Find("Btn"));
+    EXPECT_TRUE(screen->UpperRows().empty());
+    EXPECT_TRUE(screen->UpperEmpty()->gameObject()->activeInHierarchy()) << "the last ally sent back";
     screen->ClosePopupMenu();
 }
 

@@ -307,6 +307,11 @@ TEST_F(AllianceScreensTest, TheOwnAllianceIsNeverListed) {
     ASSERT_EQ(list->Factors()->size(), 1u);
     EXPECT_EQ(list->Factors()->front()->AllianceID(), 8);
     EXPECT_FALSE(list->CreateAllianceButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(list->CreateAllianceButton()->transform()->parent()->gameObject()->activeSelf())
+        << "the bottom bar stands bare without its button";
+    list->OpenRecommandAllianceList(Leaflets({Leaflet(8, 5, 50)}));
+    EXPECT_TRUE(list->CreateAllianceButton()->gameObject()->activeSelf());
+    EXPECT_TRUE(list->CreateAllianceButton()->transform()->parent()->gameObject()->activeSelf());
 }
 
 TEST_F(AllianceScreensTest, JoiningAnOpenAllianceWaitsForTheMarchesAndApplyingDoesNot) {
