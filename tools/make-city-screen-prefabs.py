@@ -63,8 +63,9 @@ def building_skin():
         # The modifier rows' list, as wide as a row.
         node("Content", box(0.5, 1, [0.5, 1], 1000, 380, 0, -130),
              [{"type": "VerticalLayoutGroup", "fields": {"spacing": 8}}]),
-        label("TextNo", "No castle skin is in use.", box(0.5, 1, [0.5, 1], 900, 80, 0, -140), 34),
-        label("TextNoBonus", "The classic castle gives no bonus.", box(0.5, 1, [0.5, 1], 900, 80, 0, -230), 30),
+        # The classic castle's two lines stand in the middle of the panel, where the hidden rows leave it bare.
+        label("TextNo", "No castle skin is in use.", box(0.5, 0.5, [0.5, 0], 900, 80, 0, 10), 34),
+        label("TextNoBonus", "The classic castle gives no bonus.", box(0.5, 0.5, [0.5, 1], 900, 80, 0, -10), 30),
         buttons,
     ])
     return {"name": "Building_Skin", "ui": True, "rect": dict(FILL), "components": [{"type": "Canvas"}],
