@@ -1140,11 +1140,25 @@ def standing(node_path, sprite, size, pivot=(0.5, 0.0), order=0):
     return change
 
 
+# Where a world object's name tag hangs: the world camera looks down at 45 degrees, so a point `d` below
+# the ground stands d * cos 45 under the object's middle on the screen, and the lower edge of a look
+# `footprint` wide lying on the ground stands footprint / 2 * sin 45 under it. The tag is centred on its
+# anchor and half as high as a third of a tile at the farthest zoom (less nearer, where the map grows faster
+# than the tag): an anchor half the footprint plus 0.55 below the ground keeps the tag's top edge clear of
+# the look's lower edge at every zoom, whatever the object's size.
+def name_anchor_depth(footprint):
+    return round(footprint / 2 + 0.55, 3)
+
+
 def world_tile(sprite, footprint, order=0, tiles=1):
     """A world object's look lying on its tiles. An object wider than one tile gets a touch box over all
     of them (without one the world model gives it a box one tile wide, and a tap on the rest of its
-    picture would land on the ground, as on a vacant tile)."""
+    picture would land on the ground, as on a vacant tile). Its name tag's anchor ("anchor/name") hangs
+    below the look (name_anchor_depth)."""
     def change(data):
+        name = find(data, "anchor/name")
+        if name is not None:
+            name["position"] = [0, -name_anchor_depth(footprint), 0]
         if tiles > 1:
             others = [c for c in data.get("components", []) if c.get("type") != "BoxCollider"]
             data["components"] = others + [{"type": "BoxCollider", "fields": {

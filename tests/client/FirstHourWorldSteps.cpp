@@ -677,7 +677,7 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
          },
          [this, reports, gather](const Picture& picture) {
              auto user = Game()->CurrentUser();
-             // The local server's sample reports, the tutorial's and the road's gathering at the farm.
+             // The tutorial's gathering and the road's at the farm: a new player has no report he did not make.
              const auto farm =
                  std::find_if(reports->waiting.begin(), reports->waiting.end(),
                               [&](const auto& report) { return report.Coordinate() == gather->site; });

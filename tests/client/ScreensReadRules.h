@@ -4,6 +4,7 @@
 // draw list read as a player reads it (tests/client/ScreensReadWindowTest.cpp names the rules), the
 // exceptions they allow and the fixture that runs the client in its window against the local servers.
 
+#include "app/camera/TouchCamera.h"
 #include "app/scenes/BaseScreens.h"
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/SceneManager.h"
@@ -37,6 +38,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/graphics/RenderBackend.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/KeyCode.h"
 #include "engine/sdl/ClientRun.h"
 #include "engine/sdl/SdlWindow.h"
@@ -75,10 +77,12 @@
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
+#include "world/model/TileModel.h"
 #include "world/objects/WorldModelTags.h"
 #include "world/scene/WorldScene.h"
 #include "world/search/UICoordinateSearchPopup.h"
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -970,9 +974,78 @@ protected:
         }
     }
 
+    // A world object's picture as the world camera draws it: its corners in the screen's pixels (bottom
+    // left, top left, top right, bottom right), its box in the window and the object it shows.
+    struct WorldPicture {
+        const Motor::SpriteRenderer* renderer = nullptr;
+        const Client::TileModel* object = nullptr;
+        std::array<Motor::Vector2, 4> corners{};
+        Box box;
+    };
+
+    // The pictures of the world map's objects the world camera draws now: each object's look (its "Art").
+    std::vector<WorldPicture> WorldPictures() const {
+        std::vector<WorldPicture> pictures;
+        Client::TouchCamera* touch =
+            Client::UIManager::Verify() ? Client::UIManager::Instance()->WorldCamera() : nullptr;
+        const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
+        if (camera == nullptr) return pictures;
+        for (const Client::TileModel* object : Motor::Object::FindObjectsOfType<Client::TileModel>()) {
+            if (!object->gameObject()->activeInHierarchy()) continue;
+            for (const Motor::SpriteRenderer* renderer :
+                 object->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+                if (renderer->gameObject()->name() != "Art" || !renderer->DrawnBy(*camera) ||
+                    renderer->sprite() == nullptr || renderer->sprite()->texture() == nullptr)
+                    continue;
+                WorldPicture picture{renderer, object, {}, {}};
+                const auto world = renderer->WorldCorners(*camera);
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (std::size_t i = 0; i < world.size(); ++i) {
+                    const Motor::Vector3 at = camera->WorldToScreenPoint(world[i]);
+                    picture.corners[i] = Motor::Vector2(at.x, at.y);
+                    x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y),
+                    y1 = std::max(y1, at.y);
+                }
+                picture.box = ToWindow(Motor::Rect::MinMaxRect(x0, y0, x1, y1));
+                pictures.push_back(picture);
+            }
+        }
+        return pictures;
+    }
+
+    // How opaque a world picture is at a point of the window: its colour's alpha times its sprite's texel
+    // there (the picture lies upright on the screen under the world camera's tilt); 0 off the picture.
+    float PictureAlphaAt(const WorldPicture& picture, float wx, float wy) const {
+        const Motor::Vector2 p = window->WindowToScreen(Motor::Vector2(wx, wy));
+        const Motor::Vector2 bottomLeft = picture.corners[0], topLeft = picture.corners[1],
+                             bottomRight = picture.corners[3];
+        const float across = bottomRight.x - bottomLeft.x, down = topLeft.y - bottomLeft.y;
+        if (std::abs(across) < 1e-3f || std::abs(down) < 1e-3f) return 0.0f;
+        float u = (p.x - bottomLeft.x) / across;
+        const float t = (topLeft.y - p.y) / down;
+        if (u < 0.0f || u >= 1.0f || t < 0.0f || t >= 1.0f) return 0.0f;
+        if (picture.renderer->flipX) u = 1.0f - u;
+        const Motor::Sprite& sprite = *picture.renderer->sprite();
+        const auto& texture = *sprite.texture();
+        const Motor::Rect r = sprite.rect();
+        const int x = std::clamp(static_cast<int>(r.x + u * r.width), 0, texture.width() - 1);
+        const int y = std::clamp(static_cast<int>(r.y + t * r.height), 0, texture.height() - 1);
+        return picture.renderer->color.a * static_cast<float>(texture.GetPixel(x, y) & 0xFFu) / 255.0f;
+    }
+
+    // The object a label stands for.
+    static const Motor::Transform* LabelledObject(const Motor::Transform* label) {
+        for (const Motor::Transform* t = label; t != nullptr; t = t->parent())
+            if (const auto* tag = t->gameObject()->GetComponent<Client::UIWorldModelTag>())
+                if (tag->TargetModel() != nullptr) return tag->TargetModel()->transform();
+        return label;
+    }
+
     // Over the world map: no object's label (its name, level badge or plate) lies under what the HUD under
     // `root` draws over the map (its side columns' icons, its bands), where the HUD is opaque over more than
-    // a sliver of the label; a label the map hides there is no fault. Told on the HUD's read.
+    // a sliver of the label; a label the map hides there is no fault. Nor does a label cover more than a
+    // sliver of the picture of its own object or of another object (a name plate laid over the bottom of
+    // its castle). Told on the HUD's read.
     void ReadWorldLabels(ScreenRead& read, const Motor::Transform* root, const std::string& where) const {
         Motor::RenderFrame frame;
         frame.screenWidth = Motor::Screen::width();
@@ -1018,6 +1091,33 @@ protected:
                      "is drawn over the label " + label.graphic->gameObject()->name() + " of " +
                          object->gameObject()->name() + where,
                      both);
+                break;
+            }
+        }
+        // The labels' ink and opaque parts against the objects' pictures drawn under them.
+        const std::vector<WorldPicture> pictures = WorldPictures();
+        for (const Drawn& label : labels) {
+            const bool text = label.command->kind == Motor::DrawCommand::Kind::Text;
+            if (text && Inked(label.command->text).empty()) continue;
+            const Box ink = text ? InkBox(label) : label.box;
+            std::vector<std::pair<float, float>> points;
+            for (const auto& pt : InkPoints(ink))
+                if (text || AlphaAt(*label.command, pt.first, pt.second) >= 0.5f) points.push_back(pt);
+            ++read.checked["over"];
+            for (const WorldPicture& picture : pictures) {
+                const Box both = ink.Intersect(picture.box);
+                if (both.width() <= 1.0f || both.height() <= 1.0f) continue;
+                const auto covered = std::count_if(points.begin(), points.end(), [&](const auto& pt) {
+                    return PictureAlphaAt(picture, pt.first, pt.second) >= 0.5f;
+                });
+                if (covered < 2) continue;
+                const Motor::Transform* own = LabelledObject(label.graphic->transform());
+                const std::string whose = own == picture.object->transform()
+                                              ? "its own object " + own->gameObject()->name()
+                                              : picture.object->gameObject()->name() +
+                                                    ", not its own object " + own->gameObject()->name();
+                Fail(read, "over", root, label.graphic->transform(),
+                     "is drawn over the picture of " + whose + where, both);
                 break;
             }
         }

@@ -15,7 +15,7 @@
 //            picture (a figure standing over a screen's tabs), and no picture is cut behind an opaque panel;
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
-//            coin);
+//            coin); on the world map no object's label covers the picture of its object or of another;
 //   named    a figure (a number, a count, a time) has a word or an icon beside it;
 //   control  every visible tappable control shows a label or an icon, and a label that is a figure
 //            alone comes with an icon;

@@ -1,7 +1,7 @@
-// The mail box against the local server over loopback: a new player's box holds only what the game sent
-// him; the returning player's sample box lists every kind, each sample battle's mail sent at the moment its
-// report and the alliance's war history tell, and a reward is granted once, on the answer, on both sides
-// before its mail deletes.
+// The mail box against the local server over loopback: a new player's box and world hold only what the game
+// sent him and what his own play made; the returning player's sample box lists every kind, each sample
+// battle's mail sent at the moment its report and the alliance's war history tell, and a reward is granted
+// once, on the answer, on both sides before its mail deletes.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,9 @@
 #include "model/records/Mail.h"
 #include "model/records/MailContent.h"
 #include "model/user/User.h"
+#include "model/user/GatheringReport.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "model/world/BattleResult.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalBattleLogs.h"
@@ -72,6 +74,29 @@ TEST_F(NewPlayerMailLoopbackTest, HisBoxHoldsOnlyTheWelcomeSentOnceHeWasThere) {
     EXPECT_TRUE(system.front()->Reward()) << "the welcome's supplies";
     EXPECT_GE(system.front()->SendTime(), made);
     EXPECT_EQ(errors, 0);
+}
+
+// Nor does his world hold a gathering of his past: no gathering report waits on either copy until his own
+// marches bring one home; the returning player finds the reports of the gatherings he made before.
+TEST_F(NewPlayerMailLoopbackTest, HisWorldHoldsNoGatheringReportHeDidNotMake) {
+    if (HasFatalFailure()) return;
+    for (const auto* player : {hub->CurrentUser().get(), serverPlayer.get()}) {
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->World().GatherReports().Count(), 0)
+            << (player == serverPlayer.get() ? "server" : "client");
+        EXPECT_EQ(player->World().ReportCounter(), 0);
+    }
+}
+
+TEST_F(MailLoopbackTest, TheReturningPlayerFindsHisPastGatheringReportsOnBothCopies) {
+    if (HasFatalFailure()) return;
+    ASSERT_GT(serverPlayer->World().GatherReports().Count(), 0);
+    EXPECT_EQ(hub->CurrentUser()->World().GatherReports().Count(),
+              serverPlayer->World().GatherReports().Count());
+    for (const auto& [number, report] : serverPlayer->World().GatherReports()) {
+        ASSERT_TRUE(report);
+        EXPECT_LE(report->SendTime(), serverPlayer->DetailTime()) << "a report of a gathering yet to come";
+    }
 }
 
 // Each sample battle is one moment: its mail is sent when its report says it was fought, and the alliance's

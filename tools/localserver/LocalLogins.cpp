@@ -92,7 +92,6 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
     user->General().SetName(LocalPlayerName(id));
     user->World().SetCityLocation(CastleLocation(id));
     SetUpMiniGamePlayer(*user);
-    SetUpMailPlayer(*user);
     SetUpForgePlayer(*user);
     SetUpHeroHallPlayer(*user);
     SetUpClinicPlayer(*user);
@@ -101,6 +100,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
     if (returning) {
         user->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
         SetUpWoundedLord(*user);
+        SetUpMailPlayer(*user);
         SetUpDragonPlayer(*user);
         SetUpMasterworkPlayer(*user);
         SetUpFinishedCraftPlayer(*user);
