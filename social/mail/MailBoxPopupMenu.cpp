@@ -106,6 +106,10 @@ void MailBoxPopupMenu::Release() {
 
 void MailBoxPopupMenu::ShowMailList(MailCategory category) {
     CurrentCategory = category;
+    // The unread button first, then one per category in the category's order.
+    for (std::size_t i = 0; i < mailCategoryItems.size(); ++i)
+        if (UIMailCategroyListBaseItem* button = mailCategoryItems[i].Get())
+            button->ShowChosen(static_cast<int>(i) == static_cast<int>(category));
     Motor::Ref<MailBoxPopupMenu> self(this);
     auto answer = [self](MailList list) {
         if (self) self->UpdateMailList(std::move(list));

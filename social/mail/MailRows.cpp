@@ -406,8 +406,19 @@ void UIMailCategroyListBaseItem::Bind() {
         badge = group;
         unreadCountLabel = FindLabel("Num", group);
     }
-    if (Button* button = FindButton("DetailBtn", transform()))
+    if (Button* button = FindButton("DetailBtn", transform())) {
         button->SetAction([this](void*, EventArgs<>&) { OnClick(); });
+        if (auto* image = button->gameObject()->GetComponent<Motor::Image>()) {
+            plate = image;
+            restColour = image->color;
+        }
+    }
+}
+
+void UIMailCategroyListBaseItem::ShowChosen(bool value) {
+    Bind();
+    chosen = value;
+    if (Motor::Image* image = plate.Get()) image->color = value ? ChosenColour : restColour;
 }
 
 std::string UIMailCategroyListBaseItem::BadgeText(int32_t count) {

@@ -14,7 +14,9 @@
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
 #include "core/TimeSpan.h"
+#include "engine/Color.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Image.h"
 #include "model/records/MailCategory.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -126,6 +128,10 @@ public:
     static std::string BadgeText(int32_t count);
     Label* UnreadCountLabel() const { return unreadCountLabel.Get(); }
     void SetGame(Controller::GameController* value) { game = value; }
+    // The button of the list shown is lit; the others keep their template's colour.
+    void ShowChosen(bool value);
+    bool Chosen() const { return chosen; }
+    static constexpr Motor::Color ChosenColour{0.27f, 0.37f, 0.62f, 1.0f};
 
 protected:
     Controller::GameController& Game() const;
@@ -135,6 +141,9 @@ private:
     bool bound = false;
     UICache<Motor::Transform> badge;
     UICache<Label> unreadCountLabel;
+    UICache<Motor::Image> plate;
+    Motor::Color restColour = Motor::Color::white;
+    bool chosen = false;
     Controller::GameController* game = nullptr;
 };
 

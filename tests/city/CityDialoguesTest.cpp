@@ -4,6 +4,7 @@
 // and the finger on the HUD's guide element after the player has left the screen alone.
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,10 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/graphics/RenderBackend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/HudScreenFactories.h"
@@ -349,6 +353,69 @@ TEST_F(CityDialoguesTest, AResearchQuestsGoLeadsToTheAcademysResearch) {
     Advance(0.5);
     ASSERT_NE(finger->Tracker(), nullptr) << "the finger left after the academy's tap";
     EXPECT_EQ(finger->Tracker()->TargetName, "ContextResearch");
+    Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
+}
+
+// A "Go" towards a building or a slot of the city shows its finger there: the finger pointing into the scene
+// is drawn (it stood under no canvas, so the castle upgrade's and the farm's "Go" only moved the camera).
+// From the quest tip's tap (the first quest's empty resource slot) and from the quest screen's "Go" (the
+// castle's upgrade, the academy's research).
+TEST_F(CityDialoguesTest, AGoIntoTheCityDrawsItsFingerOnTheTarget) {
+    Model::Guidance::LoadData(Model::DataLoader::Load<Model::Guidance>("Guidance"));
+    user->Quest().AddMainQuests();
+    DropUnplacedBuildings();
+    StartCity();
+    auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city->GuidanceProcessor());
+    ASSERT_NE(processor, nullptr);
+    Client::GuidanceFinger* finger = processor->Finger();
+    ASSERT_NE(finger, nullptr);
+    auto* picture = finger->FingerTransform() != nullptr
+                        ? finger->FingerTransform()->gameObject()->GetComponent<Motor::Image>()
+                        : nullptr;
+    ASSERT_NE(picture, nullptr);
+    auto drawn = [picture] {
+        Motor::RenderFrame frame;
+        frame.screenWidth = Motor::Screen::width();
+        frame.screenHeight = Motor::Screen::height();
+        Motor::RenderBackend::BuildCameras(frame);
+        for (const Motor::DrawCommand& command : frame.commands)
+            if (command.source == picture) return true;
+        return false;
+    };
+    Client::UICityHUD* hud = city->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    Motor::GameObject* tip = hud->GroupTip();
+    Motor::Transform* line = tip != nullptr ? tip->transform()->Find("Text_Node") : nullptr;
+    Motor::Button* press = line != nullptr ? line->GetComponentInChildren<Motor::Button>() : nullptr;
+    ASSERT_NE(press, nullptr);
+    const std::string slot =
+        "Slot" + std::to_string(user->City().GetEmptySlotID(Model::BuildingSlotCategory::Resource));
+    const struct {
+        const char* how;
+        std::function<void()> go;
+        std::string target;
+    } ways[] = {
+        {"the quest tip's tap", [press] { press->onClick.Invoke(); }, slot},
+        {"the castle upgrade's Go",
+         [this] {
+             city->OnStartGuidance(nullptr, static_cast<std::int32_t>(Model::GoalTrait::UpgradeBuilding),
+                                   Castle);
+         },
+         "Building501"},
+        {"the research's Go",
+         [this] {
+             city->OnStartGuidance(nullptr, static_cast<std::int32_t>(Model::GoalTrait::StartResearch), 0);
+         },
+         "Building502"},
+    };
+    for (const auto& way : ways) {
+        way.go();
+        Advance(0.5);
+        ASSERT_NE(finger->Tracker(), nullptr) << way.how << ": the finger points at nothing";
+        EXPECT_EQ(finger->Tracker()->TargetName, way.target) << way.how;
+        EXPECT_TRUE(finger->Showing()) << way.how;
+        EXPECT_TRUE(drawn()) << way.how << ": the finger pointing at " << way.target << " is not drawn";
+    }
     Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
 }
 

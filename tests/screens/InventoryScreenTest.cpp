@@ -12,6 +12,8 @@
 #include "core/TimeSpan.h"
 #include "data/ToastTrait.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/widgets/CommonIcon.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/Captive.h"
@@ -128,6 +130,17 @@ TEST_F(InventoryScreenTest, TappingASlotOpensItsDetailAndTheUseButtonConfirmsAnd
     ASSERT_NE(row->Detail(), nullptr);
     EXPECT_TRUE(row->Detail()->gameObject()->activeSelf());
     EXPECT_EQ(row->Detail()->Cached()->ID(), GoldBox);
+    // The item's name heads its detail: the description starts below the name's line, not across it.
+    auto* name =
+        dynamic_cast<Motor::RectTransform*>(row->transform()->Find("Link_DropDown_Detail/Content/Name"));
+    auto* said = dynamic_cast<Motor::RectTransform*>(
+        row->transform()->Find("Link_DropDown_Detail/Content/Description"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(said, nullptr);
+    const Motor::Rect nameArea = Motor::RectTransformUtility::WorldRect(*name);
+    const Motor::Rect saidArea = Motor::RectTransformUtility::WorldRect(*said);
+    EXPECT_LE(saidArea.y + saidArea.height, nameArea.y) << "the description's top runs into the name's line";
+    EXPECT_GT(saidArea.height, 2.0f * nameArea.height) << "the description keeps room for its lines";
 
     TapIn(row, "ItemGroup/Item1");
     EXPECT_FALSE(row->Data->Foldout()) << "tapping the selected slot folds the row";

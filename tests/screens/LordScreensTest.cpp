@@ -20,6 +20,7 @@
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/LordScreens.h"
@@ -678,6 +679,21 @@ TEST_F(SkillTreeTest, TheTreeShowsThePowersSkillsTiersAndTheirLevels) {
     EXPECT_TRUE(sub->IconImage()->IsGrayScaled()) << "the skill is not learned";
     EXPECT_NE(tree->RemainPointText().find('3'), std::string::npos);
     EXPECT_EQ(tree->ResetPriceText(), "200");
+    // The reset's price is gold's: the coin stands on its left, on its line and clear of it.
+    ASSERT_NE(tree->ResetButton(), nullptr);
+    auto* price = dynamic_cast<Motor::RectTransform*>(tree->ResetButton()->transform()->Find("Price"));
+    auto* coin = dynamic_cast<Motor::RectTransform*>(tree->ResetButton()->transform()->Find("Icon"));
+    ASSERT_NE(price, nullptr);
+    ASSERT_NE(coin, nullptr) << "the reset's price has no coin beside it";
+    const auto* picture = coin->gameObject()->GetComponent<Motor::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(coin->gameObject()->activeInHierarchy());
+    EXPECT_EQ(picture->spriteName(), "UI_Icon/Icon_128_Gold");
+    const Motor::Rect coinArea = Motor::RectTransformUtility::WorldRect(*coin);
+    const Motor::Rect priceArea = Motor::RectTransformUtility::WorldRect(*price);
+    EXPECT_LE(coinArea.x + coinArea.width, priceArea.x) << "the coin stands over the price";
+    EXPECT_TRUE(coinArea.y < priceArea.y + priceArea.height && priceArea.y < coinArea.y + coinArea.height)
+        << "the coin stands off the price's line";
 
     // Learning the skill through its popup refreshes the whole screen.
     SkillIcon(0)->OnClick();

@@ -292,6 +292,35 @@ TEST_F(MailScreensTest, ABadgeStandsOnlyWhileItsCategoryHoldsUnreadMail) {
     EXPECT_FALSE(badgeShown(MailCategory::System)) << "the badge stays once its last mail is read";
 }
 
+// The category button of the list shown is lit, and only that one: the unread list on opening, then the
+// category tapped (the column showed every button alike, so no list said which it was).
+TEST_F(MailScreensTest, TheCategoryShownIsTheOneLit) {
+    auto* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->CategoryItems().size(), 9u);
+    const auto lit = [&] {
+        std::vector<int> chosen;
+        for (std::size_t i = 0; i < box->CategoryItems().size(); ++i) {
+            Client::UIMailCategroyListBaseItem* button = box->CategoryItems()[i].Get();
+            auto* plate = button != nullptr ? button->transform()->Find("DetailBtn") : nullptr;
+            const auto* image =
+                plate != nullptr ? plate->gameObject()->GetComponent<Motor::Image>() : nullptr;
+            if (image != nullptr && image->color.b == Client::UIMailCategroyListBaseItem::ChosenColour.b &&
+                image->color.r == Client::UIMailCategroyListBaseItem::ChosenColour.r)
+                chosen.push_back(static_cast<int>(i));
+        }
+        return chosen;
+    };
+    box->ShowMailList(MailCategory::Unread);
+    EXPECT_EQ(lit(), std::vector<int>{0}) << "the unread list";
+    Client::UIMailCategroyListBaseItem* hunt =
+        box->CategoryItems()[static_cast<int>(MailCategory::Hunt)].Get();
+    ASSERT_NE(hunt, nullptr);
+    TapOn(hunt, "DetailBtn");
+    EXPECT_EQ(box->CurrentCategory, MailCategory::Hunt);
+    EXPECT_EQ(lit(), std::vector<int>{static_cast<int>(MailCategory::Hunt)}) << "the hunt list";
+}
+
 TEST_F(MailScreensTest, BadgesAndRowTimesFollowTheirBounds) {
     struct Badge {
         int32_t count;
