@@ -50,6 +50,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -115,8 +116,8 @@ struct Box {
     bool Contains(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-constexpr const char* Rules[] = {"keys", "fit",    "overlap", "under", "over",  "named", "control",
-                                 "size", "sprite", "title",   "full",  "icons", "tabs",  "places"};
+constexpr const char* Rules[] = {"keys",   "fit",   "overlap", "under", "over", "named",  "control", "size",
+                                 "sprite", "title", "full",    "icons", "tabs", "places", "empty"};
 
 struct Finding {
     std::string rule;
@@ -822,6 +823,147 @@ protected:
         }
     }
 
+    // A panel is never drawn empty once the screen has settled: a background, a box or a list's view of
+    // a real size, opaque over most of its face, holds what a player reads (a text, a picture or a control
+    // of the screen drawn on it). Told three ways: a panel with nothing on it; a list that shows no row
+    // and no word in its view (an empty list says so, or is not shown), told on its view or on the panel
+    // behind it; and a box whose parts are hidden, a band of more than 250 design units and three fifths
+    // of its height left bare (a list's view, whose rows come and go, and a screen's ground over most of
+    // the window are no such box). An empty list's word may stand on the line just above its view. A frame's
+    // see-through middle, a shade laid over what is drawn before it, a backdrop that lets the screen under it
+    // through, a gauge's groove, a control's face and a picture are no panel.
+    void ReadEmptyPanels(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                         const std::vector<std::pair<const Drawn*, Box>>& inks, const Box& whole,
+                         float design) const {
+        const auto seen = [&](const Drawn& d) {
+            return d.command->clipped ? d.box.Intersect(ToWindow(d.command->clip)) : d.box;
+        };
+        // What a player reads on a panel, by its place: a text's ink, a picture, a control, a drawing of
+        // more than one colour (a row's backdrop, a band).
+        std::vector<std::pair<const Drawn*, Box>> held;
+        for (const auto& [d, ink] : inks)
+            held.emplace_back(d, d->command->clipped ? ink.Intersect(ToWindow(d->command->clip)) : ink);
+        for (const Drawn& e : own) {
+            const auto* other = dynamic_cast<const Motor::Image*>(e.graphic);
+            if (other == nullptr || e.command->vertices.empty() || e.command->color.a < 0.05f) continue;
+            bool shows = Pictured(*other) || !Flat(*other);
+            for (const Motor::Transform* t = other->transform(); !shows && t != nullptr && t != root;
+                 t = t->parent())
+                if (const auto* control = t->gameObject()->GetComponent<Motor::Selectable>();
+                    control != nullptr && control->isActiveAndEnabled())
+                    shows = true;
+            if (shows) held.emplace_back(&e, seen(e));
+        }
+        const auto centred = [](const Box& in, const Box& b) {
+            return b.area() > 0.5f && in.Contains((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
+        };
+        // The panels: opaque plain images of a real size that are no shade, backdrop or gauge.
+        std::vector<std::pair<const Drawn*, Box>> panels;
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || d.command->vertices.empty() || Pictured(*image) ||
+                image->gameObject()->GetComponent<Motor::Selectable>() != nullptr)
+                continue;
+            const Box box = seen(d);
+            if (box.width() * design < 120.0f || box.height() * design < 60.0f) continue;
+            int opaque = 0, solid = 0;
+            for (int i = 0; i < 5; ++i)
+                for (int j = 0; j < 5; ++j) {
+                    const float a = AlphaAt(*d.command, box.x0 + box.width() * (i + 0.5f) / 5.0f,
+                                            box.y0 + box.height() * (j + 0.5f) / 5.0f);
+                    opaque += a >= 0.3f, solid += a >= 0.9f;
+                }
+            if (opaque < 13 || (box.area() > 0.6f * whole.area() && solid < 13)) continue;
+            const Motor::GameObject* node = image->gameObject();
+            const auto fills = node->GetComponentsInChildren<Motor::Image>();
+            if (node->GetComponentInChildren<Motor::Slider>() != nullptr ||
+                std::any_of(fills.begin(), fills.end(), [](const Motor::Image* fill) {
+                    return fill->type == Motor::Image::Type::Filled;
+                }))
+                continue;
+            if (std::any_of(held.begin(), held.end(), [&](const auto& h) {
+                    return h.first->order < d.order && centred(box, h.second);
+                }))
+                continue; // a shade over what is drawn before it
+            panels.emplace_back(&d, box);
+        }
+        const auto size = [&](const Box& box) {
+            std::ostringstream text;
+            text << std::lround(box.width() * design) << " x " << std::lround(box.height() * design)
+                 << " design units";
+            return text.str();
+        };
+        std::set<const Drawn*> told;
+        // The lists that show no row.
+        for (const auto* list : root->GetComponentsInChildren<Motor::ScrollRect>()) {
+            const Motor::RectTransform* content = list->content();
+            if (!list->isActiveAndEnabled() || content == nullptr) continue;
+            const Motor::RectTransform* port =
+                list->viewport() != nullptr ? list->viewport()
+                                            : dynamic_cast<const Motor::RectTransform*>(list->transform());
+            if (port == nullptr) continue;
+            Box view = RowBox(*port).Intersect(whole);
+            if (view.width() * design < 120.0f || view.height() * design < 60.0f) continue;
+            ++read.checked["empty"];
+            const bool rows = std::any_of(held.begin(), held.end(), [&](const auto& h) {
+                return Under(content, h.first->graphic->transform()) &&
+                       h.second.Intersect(view).area() > 0.5f;
+            });
+            // Its word: in its view, or on the line just above it (a count "Troops 0", a caption "no
+            // battle under way").
+            const float line = 60.0f / design;
+            const bool said = std::any_of(inks.begin(), inks.end(), [&](const auto& ink) {
+                const Box& b = ink.second;
+                return Worded(
+                           Inked(static_cast<const Motor::Text*>(ink.first->graphic)->VisibleCharacters())) &&
+                       b.y1 <= view.y0 + 2.0f && b.y1 >= view.y0 - line && b.x1 > view.x0 && b.x0 < view.x1;
+            });
+            if (rows || said ||
+                std::any_of(held.begin(), held.end(), [&](const auto& h) { return centred(view, h.second); }))
+                continue;
+            // The panel the empty view is drawn on: its own, or the last one drawn behind its middle.
+            const Drawn* behind = nullptr;
+            for (const auto& [d, box] : panels)
+                if (box.Contains((view.x0 + view.x1) / 2, (view.y0 + view.y1) / 2) &&
+                    (behind == nullptr || d->order > behind->order))
+                    behind = d;
+            if (behind == nullptr || told.count(behind)) continue;
+            told.insert(behind);
+            Fail(read, "empty", root, behind->graphic->transform(),
+                 "shows an empty list of " + size(view) + " with no word for it", view);
+        }
+        // The panels with nothing on them, and the boxes whose parts are hidden.
+        for (const auto& [d, box] : panels) {
+            if (told.count(d)) continue;
+            ++read.checked["empty"];
+            std::vector<std::pair<float, float>> bands;
+            for (const auto& [e, b] : held)
+                if (e->order > d->order && centred(box, b))
+                    bands.emplace_back(std::max(b.y0, box.y0), std::min(b.y1, box.y1));
+            if (bands.empty()) {
+                Fail(read, "empty", root, d->graphic->transform(),
+                     "is a panel of " + size(box) + " drawn with nothing on it", box);
+                continue;
+            }
+            const Motor::GameObject* node = d->graphic->gameObject();
+            if (box.area() > 0.6f * whole.area() || node->GetComponent<Motor::ScrollRect>() != nullptr ||
+                node->GetComponent<Motor::Mask>() != nullptr)
+                continue;
+            std::sort(bands.begin(), bands.end());
+            float top = box.y0, widest = 0, from = box.y0;
+            for (const auto& [y0, y1] : bands) {
+                if (y0 - top > widest) widest = y0 - top, from = top;
+                top = std::max(top, y1);
+            }
+            if (box.y1 - top > widest) widest = box.y1 - top, from = top;
+            if (widest * design > 250.0f && widest > 0.6f * box.height())
+                Fail(read, "empty", root, d->graphic->transform(),
+                     "is a panel of " + size(box) + " with " + std::to_string(std::lround(widest * design)) +
+                         " of its height bare",
+                     {box.x0, from, box.x1, from + widest});
+        }
+    }
+
     // Over the world map: no object's label (its name, level badge or plate) lies under what the HUD under
     // `root` draws over the map (its side columns' icons, its bands), where the HUD is opaque over more than
     // a sliver of the label; a label the map hides there is no fault. Told on the HUD's read.
@@ -1251,6 +1393,7 @@ protected:
                      "has no sprite \"" + image->spriteName() + "\"", d.box);
         }
         ReadBlankBoxes(read, root, own, whole, design);
+        ReadEmptyPanels(read, root, own, inks, whole, design);
         // A list that scrolls up and down lays its rows from its content's top edge: content anchored at the
         // view's top hangs from that edge (its pivot at its top), or its rows start above the view, half a
         // list off.

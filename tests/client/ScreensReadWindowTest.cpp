@@ -30,7 +30,10 @@
 //   icons    no two of the HUD's buttons show the same icon;
 //   tabs     a bar of tabs lights one at a time: its toggles belong to its group, and no two are on;
 //   places   a place's label (a location or a coordinate) names its tile as the map does, never as two
-//            bare numbers ("128,508", "103.143") that read as one number or a list.
+//            bare numbers ("128,508", "103.143") that read as one number or a list;
+//   empty    no panel is drawn empty: a box, a background or a list's view of a real size holds a text, a
+//            picture or a control, a list that shows no row says so in its view, and a box whose parts are
+//            hidden leaves no large band of itself bare.
 // A toast, a used skill's flying name or a banner that shows for a moment says no "Missing text" either
 // (read every few frames all through the round).
 // Every screen the client declares must be opened, or named in the exceptions with the reason. The
