@@ -111,7 +111,8 @@ TEST_F(WidgetPlayerInfoTest, TheCardShowsTheRecordTheServerGives) {
 }
 
 // The records band holds what it shows, the power, the title and the kills, without a blank row for the
-// figures the card never fills (the power rank, the losses) nor a bare stretch below its rows.
+// figures the card never fills (the power rank, the losses) nor a bare stretch below its rows, and the card
+// ends with the band.
 TEST_F(WidgetPlayerInfoTest, TheRecordsBandIsAsTallAsTheRowsItShows) {
     OpenAnswered(42, Info("Rowan", 77, 1234567));
     ASSERT_TRUE(popup->IsOpen);
@@ -133,6 +134,10 @@ TEST_F(WidgetPlayerInfoTest, TheRecordsBandIsAsTallAsTheRowsItShows) {
     const float gap = 0.15f * box.height;
     EXPECT_LT(box.yMax() - top, gap) << "a blank stretch above the first row";
     EXPECT_LT(bottom - box.yMin(), gap) << "a bare stretch below the last row";
+    // The card ends below the band: the screen's ground, not a bare stretch of the card, lies under it.
+    const Motor::Rect card = Motor::RectTransformUtility::WorldRect(
+        *dynamic_cast<Motor::RectTransform*>(popup->transform()->Find(Panel)));
+    EXPECT_LT(box.yMin() - card.yMin(), 0.25f * box.height) << "a bare stretch of the card below the band";
 }
 
 TEST_F(WidgetPlayerInfoTest, AReplyForAnEarlierOpeningIsDropped) {
