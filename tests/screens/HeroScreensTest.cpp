@@ -1,5 +1,5 @@
 // The hero screens on the screen fixture with their sample templates: the hall order and the hall list
-// with its job bar, the detail screen's action area and locked skills, the summon popup's costs and a
+// with its job bar, the detail screen's figure, action area and locked skills, the summon popup's costs and a
 // queued start while the last hero waits to be collected, the council picker, the march and dungeon
 // pickers, the gem slots, the strengthen popup and the jewel box, the thumbnail's overlays, and the
 // battle replay's hooks.
