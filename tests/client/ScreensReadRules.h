@@ -918,17 +918,18 @@ protected:
                            Inked(static_cast<const Motor::Text*>(ink.first->graphic)->VisibleCharacters())) &&
                        b.y1 <= view.y0 + 2.0f && b.y1 >= view.y0 - line && b.x1 > view.x0 && b.x0 < view.x1;
             });
-            if (rows || said ||
-                std::any_of(held.begin(), held.end(), [&](const auto& h) { return centred(view, h.second); }))
-                continue;
-            // The panel the empty view is drawn on: its own, or the last one drawn behind its middle.
+            if (rows) continue;
+            // The panel the empty view is drawn on: its own, or the last one drawn behind its middle. An
+            // empty list that says so leaves it bare by design.
             const Drawn* behind = nullptr;
             for (const auto& [d, box] : panels)
                 if (box.Contains((view.x0 + view.x1) / 2, (view.y0 + view.y1) / 2) &&
                     (behind == nullptr || d->order > behind->order))
                     behind = d;
-            if (behind == nullptr || told.count(behind)) continue;
-            told.insert(behind);
+            if (behind == nullptr || !told.insert(behind).second) continue;
+            if (said ||
+                std::any_of(held.begin(), held.end(), [&](const auto& h) { return centred(view, h.second); }))
+                continue;
             Fail(read, "empty", root, behind->graphic->transform(),
                  "shows an empty list of " + size(view) + " with no word for it", view);
         }
