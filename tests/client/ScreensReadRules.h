@@ -910,10 +910,15 @@ protected:
                        h.second.Intersect(view).area() > 0.5f;
             });
             // Its word: in its view, or on the line just above it (a count "Troops 0", a caption "no
-            // battle under way").
+            // battle under way"; a tab's or a button's label names no content).
             const float line = 60.0f / design;
             const bool said = std::any_of(inks.begin(), inks.end(), [&](const auto& ink) {
-                const Box& b = ink.second;
+                const Box& b = ink.first->command->clipped
+                                   ? ink.second.Intersect(ToWindow(ink.first->command->clip))
+                                   : ink.second;
+                for (const Motor::Transform* t = ink.first->graphic->transform(); t != nullptr && t != root;
+                     t = t->parent())
+                    if (t->gameObject()->GetComponent<Motor::Selectable>() != nullptr) return false;
                 return Worded(
                            Inked(static_cast<const Motor::Text*>(ink.first->graphic)->VisibleCharacters())) &&
                        b.y1 <= view.y0 + 2.0f && b.y1 >= view.y0 - line && b.x1 > view.x0 && b.x0 < view.x1;
