@@ -153,7 +153,10 @@ def templates():
         pic("Img_Selected", None, rect((150, 8), (0, -80)), GOLD, active=False)])
     t["Hero/Hero_Info"] = full("Hero_Info", [
         scroll("Scroll View", rect((1040, 190), (0, 730)), vertical=False),
-        node("Img_Champion", rect((500, 600), (-250, 300)), [image([0.2, 0.18, 0.25, 1])]),
+        # The hero's figure stands on the holder's floor, clear of the skill row below, and fills its width
+        # (placed by the holder's UISkeletonScale from its middle).
+        node("Img_Champion", rect((500, 550), (-250, 325)), [image([0.2, 0.18, 0.25, 1]), {
+            "type": "UISkeletonScale", "fields": {"scale": 1.5, "pos": [0, -265, 0]}}]),
         label("Text_HeroName", "", rect((500, 60), (250, 560)), 40),
         stars(rect((160, 30), (250, 500))),
         button("Btn_Write", "", rect((60, 60), (480, 560)), active=False),

@@ -32,6 +32,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
+#include "ui/effects/UISkeletonScale.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 
@@ -360,8 +361,14 @@ void HeroDetailMenu::UpdateUI() {
     if (Motor::Transform* holder = skeletonGroup.Get()) {
         for (int i = holder->childCount() - 1; i >= 0; --i)
             Motor::Object::Destroy(holder->GetChild(i)->gameObject());
-        if (!family->Skeleton().empty() && UIManager::Verify())
-            UIManager::Instance()->GetSkeleton(family->Skeleton(), holder);
+        Motor::GameObject* figure = !family->Skeleton().empty() && UIManager::Verify()
+                                        ? UIManager::Instance()->GetSkeleton(family->Skeleton(), holder)
+                                        : nullptr;
+        // The holder's scale and place stand the figure on its floor; as made, it would stand from the
+        // holder's middle, half the holder bare below it.
+        if (figure != nullptr)
+            if (auto* fit = holder->gameObject()->GetComponent<UISkeletonScale>())
+                fit->AdjustSkeleton(figure->transform());
     }
     if (Label* count = heroCountLabel.Get()) count->SetLabel(HeroPopupMenu::HeroCountText());
     UpdateSkillUI();

@@ -125,8 +125,8 @@ TEST_F(ReturningWorldFeatureLoopbackTest, TheNeighboursAttackComesAtTheCastleAnd
 }
 
 // His own jail holds one of the neighbour's heroes, with room for more, as the jail's list reads it; the
-// ally beside his castle has a card whose castle takes reinforcements, the neighbour's card reads what his
-// castle shows, and a tile beside neither has none.
+// ally beside his castle has a card whose castle takes reinforcements, the first alliances' leaders have
+// theirs, the neighbour's card reads what his castle shows, and a tile beside none of them has none.
 TEST_F(ReturningWorldFeatureLoopbackTest, HisJailHoldsTheNeighboursHeroAndHisAllyTakesReinforcements) {
     using Tools::LocalWorldAreas;
     const Model::User& user = *hub->CurrentUser();
@@ -159,6 +159,22 @@ TEST_F(ReturningWorldFeatureLoopbackTest, HisJailHoldsTheNeighboursHeroAndHisAll
     EXPECT_GT(ally->CastleLevel(), 3) << "past the level that opens his embassy";
     EXPECT_GT(ally->LordLevel(), 0);
     EXPECT_GT(ally->BattlePower(), 0);
+    EXPECT_FALSE(ally->AllianceShortName().value_or("").empty()) << "her card writes her alliance's tag";
+    // The first alliances' leaders beside his castle have cards in their alliances' names, as the map shows
+    // their castles.
+    const struct {
+        const char* name;
+        const char* tag;
+    } leaders[] = {{"Halvard", "NWD"}, {"Seline", "EMB"}};
+    for (int32_t nth = 0; nth < 2; ++nth) {
+        const auto leader = card(LocalWorldAreas::LeaderLocation(castle, nth));
+        ASSERT_TRUE(leader) << leaders[nth].name;
+        EXPECT_EQ(leader->Name(), std::optional<std::string>(leaders[nth].name));
+        EXPECT_NE(leader->AllianceID(), 0);
+        EXPECT_EQ(leader->AllianceShortName(), std::optional<std::string>(leaders[nth].tag));
+        EXPECT_GT(leader->LordLevel(), 0);
+        EXPECT_GT(leader->BattlePower(), 0);
+    }
     // The neighbour's card reads the levels and power his castle is drawn and scouted with.
     const auto neighbour = card(LocalWorldAreas::NeighbourLocation(castle));
     ASSERT_TRUE(neighbour);

@@ -1,5 +1,5 @@
 // The hero screens on the screen fixture with their sample templates: the hall order and the hall list
-// with its job bar, the detail screen's action area and locked skills, the summon popup's costs and a
+// with its job bar, the detail screen's figure, action area and locked skills, the summon popup's costs and a
 // queued start while the last hero waits to be collected, the council picker, the march and dungeon
 // pickers, the gem slots, the strengthen popup and the jewel box, the thumbnail's overlays, and the
 // battle replay's hooks.
@@ -298,6 +298,41 @@ TEST_F(HeroScreensTest, TheDetailOffersOnlyWhatTheHeroCanDoNow) {
     EXPECT_TRUE(detail->Shows("Summoning/TextBox/Btn1"));
     EXPECT_TRUE(detail->Shows("Summoning/TextBox/Btn3"));
     EXPECT_FALSE(detail->Shows("Summoning/TextBox/Btn2"));
+}
+
+// A hall row opens the detail with its hero's figure standing on the figure holder's floor and filling its
+// width, not from the holder's middle with half the holder bare below it.
+TEST_F(HeroScreensTest, AHallRowOpensTheDetailWithItsHerosFigureFillingTheHolder) {
+    AddSampleTemplate("Skeleton_Prefab/" + Model::HeroFamily::Get(Aldric)->Skeleton());
+    // The detail is the scene's, made on first use as the city makes it.
+    CurrentScene().DefineLazyPopup<Client::HeroDetailMenu>(
+        [this] { return OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath); });
+    auto* hallList = OpenPopup<Client::HeroPopupMenu>(Client::HeroPopupMenu::AssetPath);
+    ASSERT_NE(hallList, nullptr);
+    hallList->InitializeLayout();
+    hallList->OpenPopup();
+    Frame();
+    ASSERT_FALSE(hallList->Rows().empty());
+    ASSERT_EQ(hallList->Rows()[0]->Data()->HeroID, Aldric);
+    auto* rowButton = dynamic_cast<Motor::RectTransform*>(hallList->Rows()[0]->transform()->Find("Btn"));
+    ASSERT_NE(rowButton, nullptr);
+    TapAt(Motor::RectTransformUtility::WorldRect(*rowButton).center());
+    auto* detail = UI().GetScenePopup<Client::HeroDetailMenu>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->IsOpen);
+    ASSERT_EQ(detail->CurrentData()->HeroID, Aldric);
+    auto* holder = dynamic_cast<Motor::RectTransform*>(detail->transform()->Find("Img_Champion"));
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->childCount(), 1);
+    auto* figure = dynamic_cast<Motor::RectTransform*>(holder->GetChild(0));
+    ASSERT_NE(figure, nullptr);
+    const Motor::Rect box = Motor::RectTransformUtility::WorldRect(*holder);
+    const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*figure);
+    EXPECT_LT(drawn.yMin() - box.yMin(), box.height * 0.1f) << "the figure stands on the holder's floor";
+    EXPECT_GT(drawn.height, box.height * 0.75f) << "the figure fills the holder's height";
+    EXPECT_GE(drawn.xMin(), box.xMin() - 1.0f) << "the figure stays inside the holder";
+    EXPECT_LE(drawn.xMax(), box.xMax() + 1.0f) << "the figure stays inside the holder";
+    EXPECT_LE(drawn.yMax(), box.yMax() + 1.0f) << "the figure stays inside the holder";
 }
 
 // Feeding offers every experience potion held on the item slider with the hero's gauge, and feeds the one

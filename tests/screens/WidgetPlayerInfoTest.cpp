@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -107,6 +108,36 @@ TEST_F(WidgetPlayerInfoTest, TheCardShowsTheRecordTheServerGives) {
     Frame();
     EXPECT_EQ(popup->UserId(), 43);
     EXPECT_EQ(PanelText("Text_GuildName/Text_Name"), "Ash");
+}
+
+// The records band holds what it shows, the power, the title and the kills, without a blank row for the
+// figures the card never fills (the power rank, the losses) nor a bare stretch below its rows, and the card
+// ends with the band.
+TEST_F(WidgetPlayerInfoTest, TheRecordsBandIsAsTallAsTheRowsItShows) {
+    OpenAnswered(42, Info("Rowan", 77, 1234567));
+    ASSERT_TRUE(popup->IsOpen);
+    Motor::Transform* band = popup->transform()->Find(std::string(Panel) + "/Power_Rank_Bg");
+    ASSERT_NE(band, nullptr);
+    const Motor::Rect box =
+        Motor::RectTransformUtility::WorldRect(*dynamic_cast<Motor::RectTransform*>(band));
+    float top = box.yMin(), bottom = box.yMax();
+    int rows = 0;
+    for (Motor::Text* text : band->GetComponentsInChildren<Motor::Text>()) {
+        if (text->text().empty()) continue;
+        const Motor::Rect row =
+            Motor::RectTransformUtility::WorldRect(*dynamic_cast<Motor::RectTransform*>(text->transform()));
+        top = std::max(top, row.yMax());
+        bottom = std::min(bottom, row.yMin());
+        ++rows;
+    }
+    ASSERT_EQ(rows, 5) << "the power, the title's and the kills' captions and the power and kills";
+    const float gap = 0.15f * box.height;
+    EXPECT_LT(box.yMax() - top, gap) << "a blank stretch above the first row";
+    EXPECT_LT(bottom - box.yMin(), gap) << "a bare stretch below the last row";
+    // The card ends below the band: the screen's ground, not a bare stretch of the card, lies under it.
+    const Motor::Rect card = Motor::RectTransformUtility::WorldRect(
+        *dynamic_cast<Motor::RectTransform*>(popup->transform()->Find(Panel)));
+    EXPECT_LT(box.yMin() - card.yMin(), 0.25f * box.height) << "a bare stretch of the card below the band";
 }
 
 TEST_F(WidgetPlayerInfoTest, AReplyForAnEarlierOpeningIsDropped) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -122,8 +123,9 @@ constexpr Wanderer Wanderers[] = {{91001, "Aldric", 9, 42000},
                                   {91003, "Corvin", 6, 15000},
                                   {91004, "Dagny", 15, 131000},
                                   {91005, "Eamon", 8, 30500}};
-// The leaders of the two first alliances.
+// The leaders of the two first alliances, with their lord levels and portraits.
 constexpr Wanderer Leaders[] = {{90001, "Halvard", 12, 250000}, {90002, "Seline", 14, 410000}};
+constexpr std::pair<int32_t, int32_t> LeaderLooks[] = {{20, 1}, {22, 2}};
 
 // The sample alliance: the id a returning player's record names from his making (below the ids founding
 // hands out), and the residents who stand in it beside him, each with his grade and lord level.
@@ -598,9 +600,11 @@ void SetUpAlliancePlayer(Model::User& user) {
 std::vector<std::shared_ptr<Model::UserAppearance>> LocalAllianceLeaders() {
     std::vector<std::shared_ptr<Model::UserAppearance>> leaders;
     int32_t allianceID = FirstFoundedID;
-    for (const Wanderer& leader : Leaders) {
-        leaders.push_back(Appearance(leader));
+    for (std::size_t i = 0; i < std::size(Leaders); ++i) {
+        leaders.push_back(Appearance(Leaders[i]));
         leaders.back()->allianceID = allianceID++;
+        leaders.back()->lordLevel = LeaderLooks[i].first;
+        leaders.back()->lordIconIndex = LeaderLooks[i].second;
     }
     return leaders;
 }
@@ -628,9 +632,9 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
                                          AllianceMemberGrade::Master, icon);
         };
         auto open = world->Found(Model::AllianceCreateParameter("Northwind", "NWD", "Everyone is welcome."),
-                                 leader(Leaders[0], 20, 1));
+                                 leader(Leaders[0], LeaderLooks[0].first, LeaderLooks[0].second));
         auto closed = world->Found(Model::AllianceCreateParameter("EmberCourt", "EMB", "Apply and wait."),
-                                   leader(Leaders[1], 22, 2));
+                                   leader(Leaders[1], LeaderLooks[1].first, LeaderLooks[1].second));
         closed->General().SetRequireApproval(true);
         // The sample alliances speak English, as their notices do.
         for (const auto& sample : {open, closed})

@@ -34,6 +34,7 @@
 #include "model/records/LoginParameter.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserPreferenceComponent.h"
@@ -861,41 +862,69 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     SetRoute(Routes::Account::LoginDevelop, login);
     // The map's areas and cards read the alliances, which the alliance routes installed below hold.
     auto allianceOnMap = std::make_shared<AllianceOnMap>();
-    // The player card of the city on a tile: the newest login whose castle stands there, the neighbour or the
-    // ally beside one (none: no record).
+    // The player card of the city on a tile: the newest login whose castle stands there, the neighbour, the
+    // ally or a first alliance's leader beside one (none: no record). A lord in an alliance has its tag on
+    // his card, as the map writes it over his castle.
     SetRoute(Routes::World::GetUserPlayerInfo, [weak, allianceOnMap](const ReceivedRequest& request) {
         auto self = weak.lock();
         const auto at = Arg<Model::World::Coordinate>(request, 0);
         if (!self || !at) return ServerReply::Empty();
-        // The alliance that holds the ally, read before the players' lock (the alliances' lock comes first).
-        int32_t allyAlliance = 0;
-        if (*allianceOnMap)
-            (*allianceOnMap)(LocalWorldAreas::AllyID, [&](const Model::World::MapAlliance* held) {
-                allyAlliance = held != nullptr ? held->MapAllianceID() : 0;
-            });
-        std::lock_guard lock(self->mutex);
-        for (auto it = self->players.rbegin(); it != self->players.rend(); ++it)
-            if (it->second->World().CityLocation() == *at)
-                return ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*it->second)));
-        // The neighbour beside a player's castle has his card from the look his castle is drawn with.
-        for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
-            const Model::World::Coordinate castle = it->second->World().CityLocation();
-            if (LocalWorldAreas::NeighbourLocation(castle) != *at) continue;
-            const auto neighbour = LocalWorldAreas::Neighbour(
-                Model::UserAppearanceExtension::From(*it->second), self->options.AlliedNeighbour);
-            return ServerReply::Value(Body(CardOf(*neighbour)));
+        struct Held {
+            int32_t id = 0;
+            std::optional<std::string> shortName;
+        };
+        // The alliance that holds a lord, read outside the players' lock (the alliances' lock comes first).
+        const auto allianceOf = [&allianceOnMap](int32_t userID) {
+            Held held;
+            if (*allianceOnMap)
+                (*allianceOnMap)(userID, [&](const Model::World::MapAlliance* alliance) {
+                    if (alliance == nullptr) return;
+                    held.id = alliance->MapAllianceID();
+                    held.shortName = alliance->MapAllianceShortName();
+                });
+            return held;
+        };
+        const auto tagged = [](std::shared_ptr<Model::PlayerInfo> card, const Held& held) {
+            if (card->AllianceID() != 0 && card->AllianceID() == held.id)
+                card->SetAllianceShortName(held.shortName);
+            return ServerReply::Value(Body(card));
+        };
+        const Held ally = allianceOf(LocalWorldAreas::AllyID);
+        std::shared_ptr<Model::UserAppearance> leader;
+        {
+            std::lock_guard lock(self->mutex);
+            for (auto it = self->players.rbegin(); it != self->players.rend(); ++it)
+                if (it->second->World().CityLocation() == *at)
+                    return ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*it->second)));
+            // The neighbour beside a player's castle has his card from the look his castle is drawn with.
+            for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
+                const Model::World::Coordinate castle = it->second->World().CityLocation();
+                if (LocalWorldAreas::NeighbourLocation(castle) != *at) continue;
+                const auto neighbour = LocalWorldAreas::Neighbour(
+                    Model::UserAppearanceExtension::From(*it->second), self->options.AlliedNeighbour);
+                return ServerReply::Value(Body(CardOf(*neighbour)));
+            }
+            // So has the ally beside a player's castle, of the alliance that holds her.
+            for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
+                const Model::World::Coordinate castle = it->second->World().CityLocation();
+                const auto look =
+                    self->options.AlliedNeighbour || LocalWorldAreas::AllyLocation(castle) != *at
+                        ? nullptr
+                        : LocalWorldAreas::Ally(Model::UserAppearanceExtension::From(*it->second), ally.id);
+                if (look) return tagged(CardOf(*look), ally);
+            }
+            // And the first alliances' leaders, whose castles stand beside a player's in an alliance.
+            for (auto it = self->players.rbegin(); it != self->players.rend() && !leader; ++it) {
+                if (it->second->Alliance().AllianceID() == 0) continue;
+                const Model::World::Coordinate castle = it->second->World().CityLocation();
+                const auto leaders = LocalAllianceLeaders();
+                for (std::size_t i = 0; i < leaders.size() && !leader; ++i)
+                    if (LocalWorldAreas::LeaderLocation(castle, static_cast<int32_t>(i)) == *at)
+                        leader = leaders[i];
+            }
         }
-        // So has the ally beside a player's castle, of the alliance that holds her.
-        for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
-            const Model::World::Coordinate castle = it->second->World().CityLocation();
-            const auto ally =
-                self->options.AlliedNeighbour || LocalWorldAreas::AllyLocation(castle) != *at
-                    ? nullptr
-                    : LocalWorldAreas::Ally(Model::UserAppearanceExtension::From(*it->second), allyAlliance);
-            if (!ally) continue;
-            return ServerReply::Value(Body(CardOf(*ally)));
-        }
-        return ServerReply::Empty();
+        if (!leader) return ServerReply::Empty();
+        return tagged(CardOf(*leader), allianceOf(leader->userID));
     });
     // The lord who holds a resource site or a throne post (what a scout of it shows): the logged-in player
     // whose march stays there, or whose castle stands there (none: no record, and the client opens nothing).
