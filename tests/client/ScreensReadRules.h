@@ -95,6 +95,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -138,6 +139,7 @@ struct ScreenRead {
     std::vector<Finding> failures;
     std::vector<Finding> excused;
     std::map<std::string, int> checked; // rule -> places read
+    std::string shot;                   // its picture's name on the contact sheet, when not its class's
 };
 
 // One exception: a screen ("*": any), a rule and a fragment of the node's path, with its reason.
@@ -878,7 +880,7 @@ protected:
     // Reads the screen drawn under `root` in the current frame.
     ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
                     bool hud) const {
-        ScreenRead read{name, opener, Take(), {}, {}, {}};
+        ScreenRead read{name, opener, Take(), {}, {}, {}, {}};
         for (const char* rule : Rules)
             read.checked[rule] = 0;
         // A text shown empty where its template has a label (a button's word, a caption) lost it: each is
@@ -1444,6 +1446,36 @@ protected:
         }
     }
 
+    static void SavePicture(const Picture& picture, const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        const auto png = Motor::Texture2D("shot", picture.width, picture.height, picture.rgba).EncodePng();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+    // The folder of a round's contact sheet: the one the variable names, else one of that name in the
+    // temporary folder, or its sub-folder of that round (the rounds of one run side by side); emptied for
+    // the round.
+    static fs::path SheetFolder(const char* variable, const std::string& fallback,
+                                const std::string& round = {}) {
+        const char* named = std::getenv(variable);
+        fs::path folder =
+            named != nullptr && *named != '\0' ? fs::path(named) : fs::temp_directory_path() / fallback;
+        if (!round.empty()) folder /= round;
+        fs::remove_all(folder);
+        return folder;
+    }
+
+    // The round's end: its sheet is written, and a passing round's removed unless the keep variable is "1".
+    void FinishSheet(const fs::path& folder, const char* keepVariable) const {
+        WriteSheet(folder);
+        const char* keep = std::getenv(keepVariable);
+        if (!::testing::Test::HasFailure() && (keep == nullptr || std::string_view(keep) != "1"))
+            fs::remove_all(folder);
+        else
+            std::cout << "contact sheet: " << (folder / "contact-sheet.png") << "\n";
+    }
+
     void WriteSheet(const fs::path& folder) const {
         fs::create_directories(folder);
         constexpr int Columns = 8, Shrink = 2;
@@ -1457,10 +1489,9 @@ protected:
             for (const Finding& f : reads[i].failures)
                 if (f.where.area() > 0) Frame(marked, f.where, 2);
             std::ostringstream name;
-            name << (i < 9 ? "0" : "") << i + 1 << "-" << reads[i].name << ".png";
-            const auto png = Motor::Texture2D("shot", marked.width, marked.height, marked.rgba).EncodePng();
-            std::ofstream(folder / name.str(), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            name << (i < 9 ? "0" : "") << i + 1 << "-"
+                 << (reads[i].shot.empty() ? reads[i].name : reads[i].shot) << ".png";
+            SavePicture(marked, folder / name.str());
             const int ox = static_cast<int>(i % Columns) * w, oy = static_cast<int>(i / Columns) * h;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
@@ -1475,9 +1506,7 @@ protected:
             for (int y = 0; y < h; ++y)
                 std::fill_n(&sheet.rgba[(static_cast<std::size_t>(oy + y) * sheet.width + ox) * 4], 4, 0);
         }
-        const auto png = Motor::Texture2D("sheet", sheet.width, sheet.height, sheet.rgba).EncodePng();
-        std::ofstream(folder / "contact-sheet.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        SavePicture(sheet, folder / "contact-sheet.png");
     }
 
     // ---- opening ----

@@ -181,11 +181,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
     templates.emplace(SKARVO_SAMPLE_CONTENT_DIR);
     ASSERT_FALSE(exceptions.empty()) << "no exceptions read from " << SKARVO_SCREENS_READ_EXCEPTIONS;
-    const char* folder = std::getenv("SKARVO_SCREENS_READ_SHEET");
-    const fs::path sheet = folder != nullptr && *folder != '\0'
-                               ? fs::path(folder)
-                               : fs::temp_directory_path() / "skarvo-screens-read";
-    fs::remove_all(sheet);
+    const fs::path sheet = SheetFolder("SKARVO_SCREENS_READ_SHEET", "skarvo-screens-read");
     const fs::path catalogue = root / "product-catalogue.json";
     std::ofstream(catalogue) << Tools::LocalStoreCatalogue();
     ::setenv("SKARVO_STANDIN_CATALOGUE", catalogue.c_str(), 1);
@@ -625,12 +621,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         << "toasts and flying texts that show a missing text";
     EXPECT_EQ(unopened, std::vector<std::string>{}) << "declared screens the check did not open";
 
-    WriteSheet(sheet);
-    const char* keep = std::getenv("SKARVO_SCREENS_READ_KEEP");
-    if (!HasFailure() && (keep == nullptr || std::string_view(keep) != "1"))
-        fs::remove_all(sheet);
-    else
-        std::cout << "contact sheet: " << (sheet / "contact-sheet.png") << "\n";
+    FinishSheet(sheet, "SKARVO_SCREENS_READ_KEEP");
 
     Client::KvAccount::Release();
     Client::FunnelManager::Release();
