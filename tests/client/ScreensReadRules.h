@@ -87,6 +87,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -1663,7 +1664,9 @@ protected:
             for (const Finding& f : reads[i].failures)
                 if (f.where.area() > 0) Frame(marked, f.where, 2);
             std::ostringstream name;
-            name << (i < 9 ? "0" : "") << i + 1 << "-"
+            // Numbered to the width of the last, so the pictures sort in the order read.
+            const int digits = static_cast<int>(std::to_string(reads.size()).size());
+            name << std::setfill('0') << std::setw(std::max(2, digits)) << i + 1 << "-"
                  << (reads[i].shot.empty() ? reads[i].name : reads[i].shot) << ".png";
             SavePicture(marked, folder / name.str());
             const int ox = static_cast<int>(i % Columns) * w, oy = static_cast<int>(i / Columns) * h;
