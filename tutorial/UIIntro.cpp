@@ -80,6 +80,8 @@ void UIIntro::ClickSkip() {
             if (UIIntro* intro = self.Get()) intro->BlockUI();
         });
     pop = popup;
+    // The question stands over the narration, whose canvas lies above the popups' layer.
+    if (popup != nullptr) popup->SetUpper(this);
     // Without its confirmation the screen goes back to where it was, so that it never stays on hold.
     if (popup == nullptr) BlockUI();
 }

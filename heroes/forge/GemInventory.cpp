@@ -106,13 +106,17 @@ void UIGemInventoryDetail::Awake() {
     if (strengthButton)
         if (Label* label = FindLabel("Text", strengthButton->transform()))
             label->SetLabel(Translator::Get("$$강화하기"));
-    if (Motor::Transform* group = FindChild("Tail_Group", transform()))
+    // Each list of caches is made at its full size before it is filled (a cache's copy starts empty, so a
+    // list that grew would lose the nodes found before).
+    if (Motor::Transform* group = FindChild("Tail_Group", transform())) {
+        tails.reserve(static_cast<std::size_t>(group->childCount()));
         for (int i = 1;; ++i) {
             Motor::Transform* tail = group->Find("Tail" + std::to_string(i));
             if (tail == nullptr) break;
             tails.emplace_back();
             tails.back() = tail;
         }
+    }
     Motor::Ref<UIGemInventoryDetail> self(this);
     HeroUI::OnClick(strengthButton.Get(), [self] {
         if (UIGemInventoryDetail* detail = self.Get()) detail->PressStrength();
@@ -151,7 +155,9 @@ bool UIGemInventoryDetail::StrengthEnabled() const {
 
 void GemInventoryListItem::Awake() {
     UIMonoObject::Awake();
-    if (Motor::Transform* group = FindChild("ItemGroup", transform()))
+    if (Motor::Transform* group = FindChild("ItemGroup", transform())) {
+        itemUI.reserve(static_cast<std::size_t>(group->childCount()));
+        selectMarks.reserve(static_cast<std::size_t>(group->childCount()));
         for (int i = 1;; ++i) {
             Motor::Transform* cell = group->Find("Item" + std::to_string(i));
             if (cell == nullptr) break;
@@ -166,6 +172,7 @@ void GemInventoryListItem::Awake() {
                     if (GemInventoryListItem* row = self.Get()) row->TapCell(index);
                 });
         }
+    }
     detailInstatiator = FindChild("Link_DropDown_Detail", transform());
 }
 

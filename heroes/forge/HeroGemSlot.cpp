@@ -9,7 +9,9 @@
 #include "data/ModifierTrait.h"
 #include "data/TextKey.h"
 #include "data/Translator.h"
+#include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/ui/LayoutGroup.h"
 #include "heroes/forge/GemInventory.h"
 #include "hud/widgets/CommonIcon.h"
 #include "model/common/Gem.h"
@@ -265,6 +267,9 @@ void HeroEquipGemPopup::Awake() {
         });
         confirm->SetInteractable(false);
     }
+    // A cache's copy starts empty, so the list of tabs is made at its full size before it is filled: a
+    // list that grew would have copied, and lost, the tabs bound before.
+    tabs.reserve(4);
     if (Motor::Transform* group = FindChild("02_Tab", transform()))
         for (int i = 1; i <= 4; ++i) {
             std::string name = std::string("Tab_0") + std::to_string(i);
@@ -273,12 +278,9 @@ void HeroEquipGemPopup::Awake() {
             auto* toggle = AttachComponent<GemTabToggle>(tab);
             toggle->SetMGUIComponent(tab->GetComponent<Motor::Toggle>());
             const auto category = static_cast<Model::SkillCategory>(i);
-            toggle->Changed = [self, category, index = i - 1](bool on) {
+            toggle->Changed = [self, category](bool on) {
                 HeroEquipGemPopup* popup = self.Get();
-                if (popup == nullptr || !on) return;
-                for (std::size_t t = 0; t < popup->tabs.size(); ++t)
-                    if (Toggle* other = popup->tabs[t].Get())
-                        other->SetInteractable(static_cast<int>(t) != index);
+                if (popup == nullptr || !on || popup->currentCategory == category) return;
                 popup->SelectCategory(category);
             };
             tabs.emplace_back();
@@ -293,6 +295,13 @@ void HeroEquipGemPopup::Init(std::function<void(std::int32_t)> action) {
 
 void HeroEquipGemPopup::SelectCategory(Model::SkillCategory category) {
     currentCategory = category;
+    // The category's tab alone is lit, and it takes no tap while it is open.
+    const int open = static_cast<int>(category) - 1;
+    for (std::size_t t = 0; t < tabs.size(); ++t)
+        if (Toggle* tab = tabs[t].Get()) {
+            tab->SetIsOn(static_cast<int>(t) == open);
+            tab->SetInteractable(static_cast<int>(t) != open);
+        }
     ShowGem();
     confirmEnabled = selectedGemData != nullptr;
     if (Button* confirm = confirmButton.Get()) confirm->SetInteractable(confirmEnabled);
@@ -334,6 +343,9 @@ void HeroEquipGemPopup::ShowGem() {
                     if (auto data = weak.lock(); popup != nullptr && data) popup->SelectItem(data);
                 });
             }
+    // The cells laid side by side from the list's left edge.
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     if (!gems.empty()) SelectItem(gems.front());
     RedrawCells();
 }

@@ -400,17 +400,11 @@ void PopupsReadWindow::PlayRound() {
     std::map<std::string, std::string> openedIds; // popup id -> the caller that opened it
     std::vector<std::string> wrong;               // a caller's popup of another row or another kind
     std::vector<std::string> ids;                 // the rows of the popup table the client loaded
-    // What the window showed where a caller's popup did not open or failed a rule (for the one reading the
-    // failure); SKARVO_POPUPS_READ_SHOTS=1 keeps every popup's.
-    const fs::path shots = fs::temp_directory_path() / "skarvo-popups-read";
-    fs::remove_all(shots);
-    auto shoot = [&](const std::string& name) {
-        fs::create_directories(shots);
-        const Picture picture = Take();
-        const auto png = Motor::Texture2D("shot", picture.width, picture.height, picture.rgba).EncodePng();
-        std::ofstream(shots / (name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    };
+    // The round's contact sheet (every popup read, its failing places framed), in its own folder of
+    // SKARVO_POPUPS_READ_SHEET, with what the window showed where a caller's popup did not open.
+    const fs::path sheet = SheetFolder("SKARVO_POPUPS_READ_SHEET", "skarvo-popups-read",
+                                       ::testing::UnitTest::GetInstance()->current_test_suite()->name());
+    auto shoot = [&](const std::string& name) { SavePicture(Take(), sheet / (name + ".png")); };
 
     auto newScreens = [&] {
         std::vector<Client::PopupMenuBase*> fresh;
@@ -548,8 +542,7 @@ void PopupsReadWindow::PlayRound() {
                     wrong.push_back(id + " is a " + std::string(factor->popupData->PrefabType()) +
                                     " row shown by " + name);
                 reads.push_back(Read(name, id + " from " + at.opening.how, popup->transform(), false));
-                if (!reads.back().failures.empty() || std::getenv("SKARVO_POPUPS_READ_SHOTS") != nullptr)
-                    shoot(std::to_string(next + 1) + "-" + id);
+                reads.back().shot = id;
                 // The restart popup is the round's last: read, it is left open and the round ends.
                 if (id == "ExceptionError" && next + 1 == queue.size()) {
                     stage = Stage::Done;
@@ -633,13 +626,13 @@ void PopupsReadWindow::PlayRound() {
     }
     std::cout << report.str();
     EXPECT_GT(named.size(), 0u) << "no popup id found in " << SKARVO_SOURCE_DIR;
-    if (fs::exists(shots)) std::cout << "the window's pictures: " << shots << "\n";
     EXPECT_EQ(notes, std::vector<std::string>{}) << "callers whose popup did not open";
     EXPECT_EQ(wrong, std::vector<std::string>{}) << "callers that open another row or another kind of popup";
     EXPECT_EQ(failing, 0u) << "popups with failing places";
     EXPECT_EQ(PassingFaults(), std::vector<std::string>{})
         << "toasts and flying texts that show a missing text";
     EXPECT_EQ(stale, std::vector<std::string>{}) << "popups said not to open that a caller opened";
+    FinishSheet(sheet, "SKARVO_POPUPS_READ_KEEP");
     if (!returningPlayers) {
         // The server kept what the new player's client did: his alliance left (the other player is the
         // Master who dismissed him), his gathering march called home, his one move of servers spent.

@@ -31,6 +31,7 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
@@ -91,6 +92,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -100,6 +102,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -143,6 +146,7 @@ struct ScreenRead {
     std::vector<Finding> failures;
     std::vector<Finding> excused;
     std::map<std::string, int> checked; // rule -> places read
+    std::string shot;                   // its picture's name on the contact sheet, when not its class's
 };
 
 // One exception: a screen ("*": any), a rule and a fragment of the node's path, with its reason.
@@ -697,7 +701,8 @@ protected:
 
     // A bar of tabs lights one tab at a time: each toggle laid directly under a toggle group belongs to
     // that group (one outside it stays lit when another tab is tapped), and no two of a group's shown
-    // toggles are on at once.
+    // toggles are on at once. A row of two or more toggles side by side under one node is a bar of tabs
+    // too, grouped or not: it lights exactly one, so the player sees which tab he is on.
     void ReadTabs(ScreenRead& read, const Motor::Transform* root) const {
         for (auto* group : root->GetComponentsInChildren<Motor::ToggleGroup>()) {
             if (!group->isActiveAndEnabled()) continue;
@@ -715,6 +720,89 @@ protected:
             }
             if (lit > 1) Fail(read, "tabs", root, bar, "lights " + std::to_string(lit) + " tabs at once", {});
         }
+        std::set<const Motor::Transform*> bars;
+        for (auto* toggle : root->GetComponentsInChildren<Motor::Toggle>())
+            if (toggle->isActiveAndEnabled() && toggle->transform()->parent() != nullptr)
+                bars.insert(toggle->transform()->parent());
+        for (const Motor::Transform* bar : bars) {
+            std::vector<std::pair<const Motor::Toggle*, Box>> row;
+            for (int i = 0; i < bar->childCount(); ++i) {
+                const Motor::Transform* child = bar->GetChild(i);
+                const auto* toggle = child->gameObject()->GetComponent<Motor::Toggle>();
+                const auto* rect = dynamic_cast<const Motor::RectTransform*>(child);
+                if (toggle == nullptr || rect == nullptr || !toggle->isActiveAndEnabled()) continue;
+                row.emplace_back(toggle, RowBox(*rect));
+            }
+            if (row.size() < 2) continue;
+            // Side by side: the same height, their middles on one line, none over another.
+            const Box& first = row.front().second;
+            const bool sideBySide = std::all_of(row.begin(), row.end(), [&](const auto& t) {
+                const Box& b = t.second;
+                return b.area() > 0 && std::abs(b.height() - first.height()) <= 2.0f &&
+                       std::abs((b.y0 + b.y1) - (first.y0 + first.y1)) <= 4.0f;
+            });
+            if (!sideBySide) continue;
+            ++read.checked["tabs"];
+            const auto lit =
+                std::count_if(row.begin(), row.end(), [](const auto& t) { return t.first->isOn(); });
+            Box span = first;
+            for (const auto& [toggle, b] : row)
+                span = {std::min(span.x0, b.x0), std::min(span.y0, b.y0), std::max(span.x1, b.x1),
+                        std::max(span.y1, b.y1)};
+            if (lit == 0)
+                Fail(read, "tabs", root, bar, "lights none of its tabs: nothing shows which one is open",
+                     span);
+            else if (lit > 1 && bar->gameObject()->GetComponent<Motor::ToggleGroup>() == nullptr)
+                Fail(read, "tabs", root, bar, "lights " + std::to_string(lit) + " tabs at once", span);
+        }
+    }
+
+    // A list's cells stand where its layout lays them: a cell the layout never placed (added after its
+    // last pass) keeps its template's anchors and stands there, cut by the list's edge or over another
+    // cell.
+    void ReadUnlaidCells(ScreenRead& read, const Motor::Transform* root) const {
+        auto read1 = [&](const Motor::Transform* list) {
+            std::vector<std::pair<const Motor::RectTransform*, Box>> cells;
+            for (int i = 0; i < list->childCount(); ++i) {
+                const auto* cell = dynamic_cast<const Motor::RectTransform*>(list->GetChild(i));
+                if (cell == nullptr || !cell->gameObject()->activeInHierarchy()) continue;
+                if (const auto* e = cell->gameObject()->GetComponent<Motor::LayoutElement>();
+                    e != nullptr && e->ignoreLayout)
+                    continue;
+                cells.emplace_back(cell, RowBox(*cell));
+            }
+            if (cells.empty()) return;
+            ++read.checked["fit"];
+            const Motor::Transform* masked = list;
+            while (masked != nullptr && masked->gameObject()->GetComponent<Motor::Mask>() == nullptr)
+                masked = masked->parent();
+            const auto* view =
+                masked != nullptr ? dynamic_cast<const Motor::RectTransform*>(masked) : nullptr;
+            for (const auto& [cell, box] : cells) {
+                const bool laid = cell->anchorMin() == Motor::Vector2(0.0f, 1.0f) &&
+                                  cell->anchorMax() == Motor::Vector2(0.0f, 1.0f);
+                if (laid || box.area() <= 0) continue;
+                std::string fault;
+                if (view != nullptr) {
+                    const float seen = box.Intersect(RowBox(*view)).area();
+                    if (seen > 0 && seen < 0.98f * box.area()) fault = "cut by its list's edge";
+                }
+                for (const auto& [other, with] : cells) {
+                    const Box both = box.Intersect(with);
+                    if (fault.empty() && other != cell && both.width() > 3.0f && both.height() > 3.0f)
+                        fault = "laid over another cell";
+                }
+                if (!fault.empty())
+                    Fail(read, "fit", root, cell,
+                         "is a cell its list's layout never placed: it stands where its template put it, " +
+                             fault,
+                         box);
+            }
+        };
+        for (auto* group : root->GetComponentsInChildren<Motor::LayoutGroup>())
+            if (group->isActiveAndEnabled()) read1(group->transform());
+        for (auto* grid : root->GetComponentsInChildren<Motor::GridLayoutGroup>())
+            if (grid->isActiveAndEnabled()) read1(grid->transform());
     }
 
     // A text stands clear of another control's face: its ink is not part in, part out of a button or tab
@@ -740,11 +828,40 @@ protected:
                     faces.emplace_back(selectable->transform(), face, d.order);
             }
         }
+        // Whether a control shows a label of its own.
+        const auto labelled = [&](const Motor::Transform* control) {
+            return std::any_of(inks.begin(), inks.end(), [&](const auto& t) {
+                return t.second.area() > 0 && Under(control, t.first->graphic->transform());
+            });
+        };
         for (const auto& [text, ink] : inks) {
             if (ink.area() <= 0) continue;
             ++read.checked["overlap"];
             for (const auto& [control, face, order] : faces) {
-                if (order < text->order || Under(control, text->graphic->transform())) continue;
+                if (Under(control, text->graphic->transform())) continue;
+                // Drawn over a control that says its own word, a text of another part prints over it (a
+                // count laid on the Cancel button).
+                if (order < text->order) {
+                    const Box over = ink.Intersect(face);
+                    // A badge stands on a band of its own drawn between the control and its figure.
+                    const std::size_t below = order, above = text->order;
+                    const Motor::Transform* beneath = control;
+                    const bool banded = std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
+                        return d.order > below && d.order < above &&
+                               dynamic_cast<const Motor::Image*>(d.graphic) != nullptr &&
+                               d.command->color.a >= 0.5f && !Under(beneath, d.graphic->transform()) &&
+                               d.box.Intersect(over).area() >= 0.9f * over.area();
+                    });
+                    if (!banded && over.width() > 2.0f && over.height() >= 0.5f * ink.height() &&
+                        labelled(control)) {
+                        Fail(read, "overlap", root, text->graphic->transform(),
+                             "is printed over the control " + PathUnder(root, control) +
+                                 ", beside its own label",
+                             over);
+                        break;
+                    }
+                    continue;
+                }
                 const Box both = ink.Intersect(face);
                 if (both.width() <= 2.0f || both.height() < 0.5f * ink.height()) continue;
                 if (both.area() < 0.9f * ink.area()) {
@@ -1126,7 +1243,7 @@ protected:
     // Reads the screen drawn under `root` in the current frame.
     ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
                     bool hud) const {
-        ScreenRead read{name, opener, Take(), {}, {}, {}};
+        ScreenRead read{name, opener, Take(), {}, {}, {}, {}};
         for (const char* rule : Rules)
             read.checked[rule] = 0;
         // A text shown empty where its template has a label (a button's word, a caption) lost it: each is
@@ -1478,6 +1595,25 @@ protected:
                      "\"" + Utf8(text->VisibleCharacters()) + "\" stands with no name or icon beside it",
                      figure.second);
         }
+        // A value does not say again the caption it stands beside on its line ("Rank" | "Rank 0").
+        for (const auto& caption : inks) {
+            const auto* named = static_cast<const Motor::Text*>(caption.first->graphic);
+            const std::string said = Trim(Utf8(named->VisibleCharacters()));
+            if (!Worded(Inked(named->VisibleCharacters()))) continue;
+            for (const auto& value : inks) {
+                const Box &a = caption.second, &b = value.second;
+                if (&value == &caption || b.x0 < a.x1 - 1.0f || b.x0 - a.x1 > 0.4f * whole.width() ||
+                    std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) > a.height())
+                    continue;
+                const auto* text = static_cast<const Motor::Text*>(value.first->graphic);
+                const std::string shown = Trim(Utf8(text->VisibleCharacters()));
+                ++read.checked["named"];
+                if (shown.size() > said.size() + 1 && shown.compare(0, said.size(), said) == 0 &&
+                    shown[said.size()] == ' ')
+                    Fail(read, "named", root, text->transform(),
+                         "\"" + shown + "\" says again the caption \"" + said + "\" beside it", b);
+            }
+        }
         // The images' sprites: one a template names is found, and an icon's place is never a blank box (an
         // image named as an icon, "Icon…" or "…Icon", drawn with no sprite at all).
         for (const Drawn& d : own) {
@@ -1511,11 +1647,31 @@ protected:
                 content->pivot().y != 1.0f)
                 Fail(read, "fit", root, content,
                      "is a list's content anchored at its view's top that hangs from its middle", {});
+            // Its rows fit across it: what a row draws (its texts, its buttons, its pictures; the row's own
+            // band aside) is not cut away by the list's side edges (a row laid out for a wider list).
+            const auto* view = list->viewport() != nullptr ? list->viewport() : content;
+            const Box across = RowBox(*view);
+            for (int i = 0; i < content->childCount(); ++i) {
+                const auto* row = dynamic_cast<const Motor::RectTransform*>(content->GetChild(i));
+                if (row == nullptr || !row->gameObject()->activeInHierarchy()) continue;
+                const Box box = RowBox(*row);
+                if (box.Intersect(across).area() <= 0 || box.y0 < across.y0 || box.y1 > across.y1) continue;
+                for (const Drawn& d : own) {
+                    if (d.graphic->transform() == row || !Under(row, d.graphic->transform())) continue;
+                    if (d.box.x0 < across.x0 - 2.0f || d.box.x1 > across.x1 + 2.0f) {
+                        Fail(read, "fit", root, d.graphic->transform(),
+                             "is cut by its list's side: its row is wider than the list",
+                             d.box.Intersect(across));
+                        break;
+                    }
+                }
+            }
         }
         ReadTextsOffControls(read, root, own, inks, whole);
         ReadPictureShapes(read, root, own);
         // The tappable controls.
         std::map<std::string, std::string> iconOwners;
+        std::vector<std::pair<const Motor::Transform*, Box>> faces; // the controls' shown faces
         for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
             if (dynamic_cast<Motor::Button*>(selectable) == nullptr &&
                 dynamic_cast<Motor::Toggle*>(selectable) == nullptr)
@@ -1556,6 +1712,10 @@ protected:
                         image != nullptr && image->sprite() != nullptr && icon.empty())
                         icon = SpriteName(*image);
                 }
+            if (face->command->color.a >= 0.05f)
+                faces.emplace_back(node, face->command->clipped
+                                             ? face->box.Intersect(ToWindow(face->command->clip))
+                                             : face->box);
             ++read.checked["control"];
             if (!label && icon.empty())
                 Fail(read, "control", root, node, "shows neither a label nor an icon", face->box);
@@ -1577,7 +1737,24 @@ protected:
                          face->box);
             }
         }
+        // No control's face lies over part of another's (a close button over a tab's end): a tap there
+        // reaches one of them, where the player sees both. One laid wholly on another (a button on a card)
+        // is the other's own.
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            for (std::size_t j = i + 1; j < faces.size(); ++j) {
+                const auto& [a, boxA] = faces[i];
+                const auto& [b, boxB] = faces[j];
+                if (Under(a, b) || Under(b, a)) continue;
+                ++read.checked["overlap"];
+                const Box both = boxA.Intersect(boxB);
+                if (both.width() <= 3.0f || both.height() <= 3.0f) continue;
+                if (both.area() >= 0.9f * std::min(boxA.area(), boxB.area())) continue;
+                Fail(read, "overlap", root, b,
+                     "lies over part of " + PathUnder(root, a) + ": a tap there reaches only one of them",
+                     both);
+            }
         ReadTabs(read, root);
+        ReadUnlaidCells(read, root);
         // A popup's title.
         if (auto* popup = root->gameObject()->GetComponent<Client::CommonPopupBase>()) {
             Client::Label* title = popup->TitleLabel();
@@ -1693,6 +1870,36 @@ protected:
         }
     }
 
+    static void SavePicture(const Picture& picture, const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        const auto png = Motor::Texture2D("shot", picture.width, picture.height, picture.rgba).EncodePng();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+    // The folder of a round's contact sheet: the one the variable names, else one of that name in the
+    // temporary folder, or its sub-folder of that round (the rounds of one run side by side); emptied for
+    // the round.
+    static fs::path SheetFolder(const char* variable, const std::string& fallback,
+                                const std::string& round = {}) {
+        const char* named = std::getenv(variable);
+        fs::path folder =
+            named != nullptr && *named != '\0' ? fs::path(named) : fs::temp_directory_path() / fallback;
+        if (!round.empty()) folder /= round;
+        fs::remove_all(folder);
+        return folder;
+    }
+
+    // The round's end: its sheet is written, and a passing round's removed unless the keep variable is "1".
+    void FinishSheet(const fs::path& folder, const char* keepVariable) const {
+        WriteSheet(folder);
+        const char* keep = std::getenv(keepVariable);
+        if (!::testing::Test::HasFailure() && (keep == nullptr || std::string_view(keep) != "1"))
+            fs::remove_all(folder);
+        else
+            std::cout << "contact sheet: " << (folder / "contact-sheet.png") << "\n";
+    }
+
     void WriteSheet(const fs::path& folder) const {
         fs::create_directories(folder);
         constexpr int Columns = 8, Shrink = 2;
@@ -1706,10 +1913,11 @@ protected:
             for (const Finding& f : reads[i].failures)
                 if (f.where.area() > 0) Frame(marked, f.where, 2);
             std::ostringstream name;
-            name << (i < 9 ? "0" : "") << i + 1 << "-" << reads[i].name << ".png";
-            const auto png = Motor::Texture2D("shot", marked.width, marked.height, marked.rgba).EncodePng();
-            std::ofstream(folder / name.str(), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            // Numbered to the width of the last, so the pictures sort in the order read.
+            const int digits = static_cast<int>(std::to_string(reads.size()).size());
+            name << std::setfill('0') << std::setw(std::max(2, digits)) << i + 1 << "-"
+                 << (reads[i].shot.empty() ? reads[i].name : reads[i].shot) << ".png";
+            SavePicture(marked, folder / name.str());
             const int ox = static_cast<int>(i % Columns) * w, oy = static_cast<int>(i / Columns) * h;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
@@ -1724,9 +1932,7 @@ protected:
             for (int y = 0; y < h; ++y)
                 std::fill_n(&sheet.rgba[(static_cast<std::size_t>(oy + y) * sheet.width + ox) * 4], 4, 0);
         }
-        const auto png = Motor::Texture2D("sheet", sheet.width, sheet.height, sheet.rgba).EncodePng();
-        std::ofstream(folder / "contact-sheet.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        SavePicture(sheet, folder / "contact-sheet.png");
     }
 
     // ---- opening ----

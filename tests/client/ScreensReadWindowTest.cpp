@@ -8,15 +8,18 @@
 //            still its template's stand-in ("[TAG]", "Name"), or empty where its template has a label;
 //   fit      every visible text fits its box: no line dropped, no word broken unless it alone is wider
 //            than the box, nothing run past the box, nothing run out of its list's row where the list
-//            cuts it, and a list's rows start at its view's top;
-//   overlap  no two visible texts of a screen overlap, and no text runs part-way under a button or a tab it
-//            does not belong to;
+//            cuts it, a list's rows start at its view's top, nothing a row draws is cut by the list's
+//            sides, and no cell stands where its template put it because its list's layout never placed it;
+//   overlap  no two visible texts of a screen overlap, no text runs part-way under a button or a tab it
+//            does not belong to nor is printed over one that shows its own label, and no control's face
+//            lies over part of another's;
 //   under    no visible text lies under an opaque image of the same screen, nor under the opaque part of a
 //            picture (a figure standing over a screen's tabs), and no picture is cut behind an opaque panel;
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
 //            coin); on the world map no object's label covers the picture of its object or of another;
-//   named    a figure (a number, a count, a time) has a word or an icon beside it;
+//   named    a figure (a number, a count, a time) has a word or an icon beside it, and a value does not
+//            say again the caption beside it ("Rank" | "Rank 0");
 //   control  every visible tappable control shows a label or an icon, and a label that is a figure
 //            alone comes with an icon;
 //   size     its tappable area is at least 44 x 44 design units (of 720 x 1280);
@@ -28,7 +31,8 @@
 //   full     a full screen (one that hides the main layer, or lays a backdrop over the whole window)
 //            hides what is under it;
 //   icons    no two of the HUD's buttons show the same icon;
-//   tabs     a bar of tabs lights one at a time: its toggles belong to its group, and no two are on;
+//   tabs     a bar of tabs lights one at a time: its toggles belong to its group, and no two are on; a
+//            row of toggles side by side lights exactly one;
 //   places   a place's label (a location or a coordinate) names its tile as the map does, never as two
 //            bare numbers ("128,508", "103.143") that read as one number or a list;
 //   empty    no panel is drawn empty: a box, a background or a list's view of a real size holds a text, a
@@ -186,11 +190,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     exceptions = ReadExceptions(SKARVO_SCREENS_READ_EXCEPTIONS);
     templates.emplace(SKARVO_SAMPLE_CONTENT_DIR);
     ASSERT_FALSE(exceptions.empty()) << "no exceptions read from " << SKARVO_SCREENS_READ_EXCEPTIONS;
-    const char* folder = std::getenv("SKARVO_SCREENS_READ_SHEET");
-    const fs::path sheet = folder != nullptr && *folder != '\0'
-                               ? fs::path(folder)
-                               : fs::temp_directory_path() / "skarvo-screens-read";
-    fs::remove_all(sheet);
+    const fs::path sheet = SheetFolder("SKARVO_SCREENS_READ_SHEET", "skarvo-screens-read");
     const fs::path catalogue = root / "product-catalogue.json";
     std::ofstream(catalogue) << Tools::LocalStoreCatalogue();
     ::setenv("SKARVO_STANDIN_CATALOGUE", catalogue.c_str(), 1);
@@ -671,12 +671,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         << "toasts and flying texts that show a missing text";
     EXPECT_EQ(unopened, std::vector<std::string>{}) << "declared screens the check did not open";
 
-    WriteSheet(sheet);
-    const char* keep = std::getenv("SKARVO_SCREENS_READ_KEEP");
-    if (!HasFailure() && (keep == nullptr || std::string_view(keep) != "1"))
-        fs::remove_all(sheet);
-    else
-        std::cout << "contact sheet: " << (sheet / "contact-sheet.png") << "\n";
+    FinishSheet(sheet, "SKARVO_SCREENS_READ_KEEP");
 
     Client::KvAccount::Release();
     Client::FunnelManager::Release();

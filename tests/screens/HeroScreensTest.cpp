@@ -22,6 +22,7 @@
 #include "data/TextKey.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Toggle.h"
 #include "heroes/forge/GemInventory.h"
 #include "heroes/forge/HeroGemSlot.h"
 #include "heroes/hall/HeroCommonPopups.h"
@@ -723,6 +724,54 @@ TEST_F(HeroScreensTest, AFilledGemSlotsMenuGoesWithTheHeroScreen) {
     detail->ClosePopupMenu();
     Frame();
     EXPECT_EQ(menu.Get(), nullptr);
+}
+
+// The gem choice lights the tab of the category it shows, and only that one, as the player switches
+// tabs; its cells stand side by side from the list's left edge.
+TEST_F(HeroScreensTest, TheGemChoiceLightsOneTabAndLaysItsCellsFromTheLeft) {
+    AddSampleTemplate(Client::HeroEquipGemPopup::AssetPath);
+    AddSampleTemplate(Client::HeroEquipGemPopup::CellPath);
+    User().Inventory().AddItem(HuntGem, 2);
+    User().Inventory().AddItem(HuntGemTop, 1);
+    auto* popup = OpenPopup<Client::HeroEquipGemPopup>(Client::HeroEquipGemPopup::AssetPath);
+    ASSERT_NE(popup, nullptr);
+    // As an empty gem slot opens it.
+    popup->OpenPopupMenu();
+    popup->SelectCategory(popup->CurrentCategory());
+    Frame();
+    auto lit = [&] {
+        std::vector<int> on;
+        for (int i = 1; i <= 4; ++i)
+            if (auto* tab = popup->transform()->Find("02_Tab/Tab_0" + std::to_string(i)))
+                if (tab->gameObject()->GetComponent<Motor::Toggle>()->isOn()) on.push_back(i);
+        return on;
+    };
+    EXPECT_EQ(lit(), std::vector<int>{1}) << "Hunting, the category shown";
+    Motor::Transform* content = popup->transform()->Find("Scroll View/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->childCount(), 2);
+    float left = 0.0f;
+    for (int i = 0; i < content->childCount(); ++i) {
+        auto* cell = dynamic_cast<Motor::RectTransform*>(content->GetChild(i));
+        ASSERT_NE(cell, nullptr);
+        const Motor::Rect box = Motor::RectTransformUtility::LocalRect(*cell);
+        const float x = cell->anchoredPosition().x + box.xMin();
+        EXPECT_NEAR(x, left, 0.5f) << "cell " << i << " starts where the one before ends";
+        left = x + box.width + 8.0f;
+    }
+
+    // The player switches to Council: it alone is lit, and it takes no second tap.
+    auto* council = popup->transform()->Find("02_Tab/Tab_02")->gameObject()->GetComponent<Motor::Toggle>();
+    council->SetIsOn(true);
+    Frame();
+    EXPECT_EQ(popup->CurrentCategory(), Model::SkillCategory::Council);
+    EXPECT_EQ(lit(), std::vector<int>{2});
+    EXPECT_FALSE(council->interactable());
+    EXPECT_TRUE(popup->transform()
+                    ->Find("02_Tab/Tab_01")
+                    ->gameObject()
+                    ->GetComponent<Motor::Toggle>()
+                    ->interactable());
 }
 
 TEST_F(HeroScreensTest, StrengtheningTakesFiveGemsPerGemOrFourBesideAnEquippedOne) {

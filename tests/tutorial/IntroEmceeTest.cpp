@@ -211,6 +211,9 @@ TEST_F(IntroEmceeTest, TheSkipButtonAsksOnceAndTheConfirmationSkips) {
     ui.ClickSkip();
     Model::DataLoader::SetInstance(nullptr);
     ASSERT_NE(UI().StackTop(), nullptr) << "no confirmation";
+    // The question stands over the narration's lines.
+    ASSERT_NE(UI().StackTop()->UICanvas(), nullptr);
+    EXPECT_GT(UI().StackTop()->UICanvas()->sortingOrder(), ui.UICanvas()->sortingOrder());
     EXPECT_TRUE(ui.Holding);
     EXPECT_FALSE(ui.BlockerShown());
     const std::size_t stacked = UI().StackCount();

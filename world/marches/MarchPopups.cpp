@@ -86,6 +86,7 @@ void MarchTroopInfoItem::Initialize() {
     name = FindLabel("Name", transform());
     num = FindLabel("Num", transform());
     icon = FindImage("Icon", transform());
+    tier = FindImage("Image", transform());
 }
 
 void MarchTroopInfoItem::OnEnter(const MarchTroopRowPtr& row) {
@@ -95,6 +96,7 @@ void MarchTroopInfoItem::OnEnter(const MarchTroopRowPtr& row) {
         l->SetLabel(troop ? Translator::Get(troop->Name()) : std::to_string(row->TroopID));
     if (Label* l = num.Get()) l->SetLabel(UITextExtension::AsCommaString(row->Count));
     if (Image* i = icon.Get(); i != nullptr && troop) i->SetImage(AssetAssist::LoadTroopIcon(*troop));
+    if (Image* i = tier.Get(); i != nullptr && troop) i->SetImage(AssetAssist::LoadTierIcon(troop->Tier()));
 }
 
 void MarchTroopInfoPopup::Awake() {

@@ -63,6 +63,7 @@ public:
 private:
     UICache<Label> name, num;
     UICache<Image> icon;
+    UICache<Image> tier; // the tier's mark before the troop's picture
 };
 
 class MarchTroopInfoPopup : public PopupMenuBase {
