@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/animation/MaterialAnimationManager.h"
@@ -1006,6 +1007,36 @@ Motor::Rect FreeOf(Motor::Rect free, const std::vector<Motor::Rect>& areas) {
     return free;
 }
 
+// The lower left corner nearest to `wanted` of a box of `size` that lies inside `screen` and clear of every
+// area by a margin (the rest a glide may stop short by); none when no such place is left. On each axis
+// the nearest place is the wanted one, or it lies against a side of an area or of the screen.
+std::optional<Motor::Vector2> ClearPlace(Motor::Rect screen, Motor::Vector2 size, Motor::Vector2 wanted,
+                                         const std::vector<Motor::Rect>& areas) {
+    constexpr float Margin = 8.0f;
+    std::vector<float> xs{wanted.x, screen.xMin() + Margin, screen.xMax() - Margin - size.x};
+    std::vector<float> ys{wanted.y, screen.yMin() + Margin, screen.yMax() - Margin - size.y};
+    for (const Motor::Rect& a : areas) {
+        xs.insert(xs.end(), {a.xMax() + Margin, a.xMin() - Margin - size.x});
+        ys.insert(ys.end(), {a.yMax() + Margin, a.yMin() - Margin - size.y});
+    }
+    std::optional<Motor::Vector2> best;
+    float bestDistance = 0.0f;
+    for (const float x : xs)
+        for (const float y : ys) {
+            const float distance = (x - wanted.x) * (x - wanted.x) + (y - wanted.y) * (y - wanted.y);
+            if (best && distance >= bestDistance) continue;
+            if (x < screen.xMin() + Margin - 0.01f || x + size.x > screen.xMax() - Margin + 0.01f ||
+                y < screen.yMin() + Margin - 0.01f || y + size.y > screen.yMax() - Margin + 0.01f)
+                continue;
+            const Motor::Rect box(x - Margin, y - Margin, size.x + 2 * Margin, size.y + 2 * Margin);
+            if (std::any_of(areas.begin(), areas.end(),
+                            [&](const Motor::Rect& a) { return box.Overlaps(a); }))
+                continue;
+            best = Motor::Vector2(x, y), bestDistance = distance;
+        }
+    return best;
+}
+
 } // namespace
 
 Motor::Vector3 CityScene::HudFreeFocus(Motor::Vector3 target) const {
@@ -1022,6 +1053,46 @@ Motor::Vector3 CityScene::HudFreeFocus(Motor::Vector3 target) const {
         target, Motor::Vector2((middle.x - screen.x) / screen.width, (middle.y - screen.y) / screen.height));
 }
 
+std::optional<Motor::Vector3> CityScene::RingFreeFocus(Client::Scenes::Model* model) const {
+    TouchCamera* rig = Camera.Get();
+    UIBaseHUD* hud = HUD();
+    auto* hudRoot = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
+    UICityBuildingModelContextMenu* ring = BuildingContextMenu.Get();
+    Motor::RectTransform* root = ring != nullptr ? ring->Parent.Get() : nullptr;
+    std::vector<Motor::Rect> buttons = RingAreas(ring);
+    if (rig == nullptr || hudRoot == nullptr || !hud->gameObject()->activeInHierarchy() || root == nullptr ||
+        buttons.empty() || model == nullptr || !ring->EqualsModel(model))
+        return std::nullopt;
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*hudRoot);
+    if (screen.width <= 0.0f || screen.height <= 0.0f) return std::nullopt;
+    const std::vector<Motor::Rect> hudAreas = HudAreas();
+    // The ring stands around its root, which follows the ring's point of the model. Without a clear place
+    // for the ring with its title, one for its buttons alone.
+    const Motor::Vector2 at = Motor::RectTransformUtility::WorldRect(*root).center();
+    std::vector<Motor::Rect> withTitle = buttons;
+    if (auto* title = dynamic_cast<Motor::RectTransform*>(root->Find("Group_Function/Title"));
+        title != nullptr && title->gameObject()->activeInHierarchy())
+        withTitle.push_back(Motor::RectTransformUtility::WorldRect(*title));
+    for (const std::vector<Motor::Rect>* drawn : {&withTitle, &buttons}) {
+        Motor::Rect bounds = drawn->front();
+        for (const Motor::Rect& r : *drawn)
+            bounds =
+                Motor::Rect::MinMaxRect(std::min(bounds.xMin(), r.xMin()), std::min(bounds.yMin(), r.yMin()),
+                                        std::max(bounds.xMax(), r.xMax()), std::max(bounds.yMax(), r.yMax()));
+        // Nearest to where the ring stands with its root in the screen's middle, as a plain glide to the
+        // model would leave it.
+        const Motor::Vector2 corner(bounds.x - at.x, bounds.y - at.y);
+        const std::optional<Motor::Vector2> place = ClearPlace(
+            screen, Motor::Vector2(bounds.width, bounds.height), screen.center() + corner, hudAreas);
+        if (!place) continue;
+        const Motor::Vector2 point = *place - corner;
+        return rig->AnchorShowing(
+            ring->FollowedPoint(),
+            Motor::Vector2((point.x - screen.x) / screen.width, (point.y - screen.y) / screen.height));
+    }
+    return std::nullopt;
+}
+
 void CityScene::FocusOnBuilding(std::int32_t buildingKey) {
     TouchCamera* camera = Camera.Get();
     BuildingModel* model = BuildingByKey(buildingKey);
@@ -1029,7 +1100,8 @@ void CityScene::FocusOnBuilding(std::int32_t buildingKey) {
     // Held as a tap on it holds it, the glide ending where the HUD leaves the building free.
     std::int32_t frames = 0;
     camera->PickModel(model, 1.0f, frames, true, 0.5f);
-    camera->PickWorldPosition(HudFreeFocus(model->Position()), 1.0f, frames, true, 0.5f);
+    camera->PickWorldPosition(camera->CityGlideAim(HudFreeFocus(model->Position()), 0.5f), 1.0f, frames, true,
+                              0.5f);
 }
 
 void CityScene::FocusOnSlot(std::int32_t slotID) {
@@ -1039,7 +1111,8 @@ void CityScene::FocusOnSlot(std::int32_t slotID) {
     if (camera == nullptr || slot == nullptr) return;
     std::int32_t frames = 0;
     camera->PickModel(slot, 1.0f, frames, true, 0.5f);
-    camera->PickWorldPosition(HudFreeFocus(slot->Position()), 1.0f, frames, true, 0.5f);
+    camera->PickWorldPosition(camera->CityGlideAim(HudFreeFocus(slot->Position()), 0.5f), 1.0f, frames, true,
+                              0.5f);
 }
 
 void CityScene::UpdateAllianceSupportList() {
