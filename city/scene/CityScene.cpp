@@ -1065,15 +1065,31 @@ std::optional<Motor::Vector3> CityScene::RingFreeFocus(Client::Scenes::Model* mo
         return std::nullopt;
     const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*hudRoot);
     if (screen.width <= 0.0f || screen.height <= 0.0f) return std::nullopt;
-    const std::vector<Motor::Rect> hudAreas = HudAreas();
     // The ring stands around its root, which follows the ring's point of the model. Without a clear place
-    // for the ring with its title, one for its buttons alone.
+    // for the ring with its title, one for its buttons alone, which may stand over the quest tip: the tip
+    // steps aside while a ring's button covers it (LateUpdate).
     const Motor::Vector2 at = Motor::RectTransformUtility::WorldRect(*root).center();
     std::vector<Motor::Rect> withTitle = buttons;
     if (auto* title = dynamic_cast<Motor::RectTransform*>(root->Find("Group_Function/Title"));
         title != nullptr && title->gameObject()->activeInHierarchy())
         withTitle.push_back(Motor::RectTransformUtility::WorldRect(*title));
-    for (const std::vector<Motor::Rect>* drawn : {&withTitle, &buttons}) {
+    // The HUD's buttons and bands but the tip's own face and line (each a button).
+    const std::vector<Motor::Rect> tip =
+        CityHUD() != nullptr ? CityHUD()->TipPlaces() : std::vector<Motor::Rect>{};
+    std::vector<Motor::Rect> besideTip;
+    for (const Motor::Rect& area : hud->ButtonAreas())
+        if (std::none_of(tip.begin(), tip.end(), [&](const Motor::Rect& place) {
+                const float w = std::min(area.xMax(), place.xMax()) - std::max(area.xMin(), place.xMin());
+                const float h = std::min(area.yMax(), place.yMax()) - std::max(area.yMin(), place.yMin());
+                return w > 0.0f && h > 0.0f && w * h * 2.0f >= area.width * area.height;
+            }))
+            besideTip.push_back(area);
+    const std::vector<Motor::Rect> bands = hud->BandAreas();
+    besideTip.insert(besideTip.end(), bands.begin(), bands.end());
+    const std::vector<Motor::Rect> all = HudAreas();
+    const std::pair<const std::vector<Motor::Rect>*, const std::vector<Motor::Rect>*> tries[] = {
+        {&withTitle, &all}, {&buttons, &besideTip}};
+    for (const auto& [drawn, hudAreas] : tries) {
         Motor::Rect bounds = drawn->front();
         for (const Motor::Rect& r : *drawn)
             bounds =
@@ -1083,7 +1099,7 @@ std::optional<Motor::Vector3> CityScene::RingFreeFocus(Client::Scenes::Model* mo
         // model would leave it.
         const Motor::Vector2 corner(bounds.x - at.x, bounds.y - at.y);
         const std::optional<Motor::Vector2> place = ClearPlace(
-            screen, Motor::Vector2(bounds.width, bounds.height), screen.center() + corner, hudAreas);
+            screen, Motor::Vector2(bounds.width, bounds.height), screen.center() + corner, *hudAreas);
         if (!place) continue;
         const Motor::Vector2 point = *place - corner;
         return rig->AnchorShowing(

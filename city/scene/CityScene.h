@@ -280,9 +280,10 @@ public:
     // off by the side that keeps the most. The point under the screen's middle when there is no HUD.
     Motor::Vector3 HudFreeFocus(Motor::Vector3 target) const;
     // While the ring of `model` is open over it, the ground point the anchor goes to so that the whole ring
-    // (its buttons with their captions and price, and its title, else its buttons alone) shows clear of
-    // the HUD and of the screen's edges, nearest to where it stands with the model in the screen's middle;
-    // none without such a ring, or when the HUD leaves it no such place.
+    // (its buttons with their captions and price, and its title) shows clear of the HUD and of the
+    // screen's edges, else its buttons alone clear of the HUD's buttons and bands (the quest tip steps
+    // aside for them), nearest to where it stands with the model in the screen's middle; none without such
+    // a ring, or when the HUD leaves it no such place.
     std::optional<Motor::Vector3> RingFreeFocus(Client::Scenes::Model* model) const;
     void UpdateAllianceSupportList() override;
     // The embassy's help-all bubble while the player can answer a help request of the alliance.
