@@ -188,6 +188,19 @@ Vector3 TouchCamera::CityGlideAim(Vector3 rest, float lerpRate) const {
     return Vector3(rest.x + dx * beyond, a.y, rest.z + dz * beyond);
 }
 
+Vector3 TouchCamera::CityGlideRest(Vector3 aim, float lerpRate) const {
+    Vector3 at = CameraPosition();
+    const float r = CameraZoomProcess::CurrentZoomRate();
+    const float h = r != 0.0f ? CityArrivalBox / r : CityArrivalBox;
+    const Vector3 target(aim.x, at.y, aim.z);
+    // The frames of the glide (Update's city rule): it ends once the aim lies inside the box.
+    for (int frame = 0; frame < 10000; ++frame) {
+        if (std::abs(target.x - at.x) < h && std::abs(target.z - at.z) < h) break;
+        at = Vector3::Lerp(at, target, lerpRate);
+    }
+    return at;
+}
+
 ScaleSimpleEquation TouchCamera::GetScaleSimpleEquation(float minSize, float maxSize) const {
     const float nearest = zoomProcess != nullptr ? zoomProcess->MinDistance : 0.0f;
     const float farthest = zoomProcess != nullptr ? zoomProcess->MaxDistance : 0.0f;

@@ -120,6 +120,8 @@ public:
     // so the point is put beyond `rest` by the middle of that. The anchor does not move when `rest` lies
     // well inside the box already.
     Motor::Vector3 CityGlideAim(Motor::Vector3 rest, float lerpRate) const;
+    // Where a city glide from the anchor's place to `aim` at `lerpRate` comes to rest, at the zoom of now.
+    Motor::Vector3 CityGlideRest(Motor::Vector3 aim, float lerpRate) const;
     ScaleSimpleEquation GetScaleSimpleEquation(float minSize, float maxSize) const;
 
     void TraceModel(Client::Scenes::Model* targetModel, float traceDistance, bool _IsCity);

@@ -69,6 +69,7 @@
 #include "data/Quest.h"
 #include "data/Reward.h"
 #include "data/client/DataManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -1007,34 +1008,38 @@ Motor::Rect FreeOf(Motor::Rect free, const std::vector<Motor::Rect>& areas) {
     return free;
 }
 
-// The lower left corner nearest to `wanted` of a box of `size` that lies inside `screen` and clear of every
-// area by a margin (the rest a glide may stop short by); none when no such place is left. On each axis
-// the nearest place is the wanted one, or it lies against a side of an area or of the screen.
-std::optional<Motor::Vector2> ClearPlace(Motor::Rect screen, Motor::Vector2 size, Motor::Vector2 wanted,
-                                         const std::vector<Motor::Rect>& areas) {
-    constexpr float Margin = 8.0f;
-    std::vector<float> xs{wanted.x, screen.xMin() + Margin, screen.xMax() - Margin - size.x};
-    std::vector<float> ys{wanted.y, screen.yMin() + Margin, screen.yMax() - Margin - size.y};
+// Whether a box lies inside `screen` and clear of every area by `margin`.
+bool ClearBox(Motor::Rect screen, Motor::Rect box, const std::vector<Motor::Rect>& areas, float margin) {
+    if (box.xMin() < screen.xMin() + margin - 0.01f || box.xMax() > screen.xMax() - margin + 0.01f ||
+        box.yMin() < screen.yMin() + margin - 0.01f || box.yMax() > screen.yMax() - margin + 0.01f)
+        return false;
+    const Motor::Rect wide(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin);
+    return std::none_of(areas.begin(), areas.end(), [&](const Motor::Rect& a) { return wide.Overlaps(a); });
+}
+
+// The lower left corners of a box of `size` that lie inside `screen` and clear of every area by a margin,
+// nearest to `wanted` first. On each axis the nearest place is the wanted one, or it lies against a side
+// of an area or of the screen: those are the places tried.
+std::vector<Motor::Vector2> ClearPlaces(Motor::Rect screen, Motor::Vector2 size, Motor::Vector2 wanted,
+                                        const std::vector<Motor::Rect>& areas, float margin) {
+    std::vector<float> xs{wanted.x, screen.xMin() + margin, screen.xMax() - margin - size.x};
+    std::vector<float> ys{wanted.y, screen.yMin() + margin, screen.yMax() - margin - size.y};
     for (const Motor::Rect& a : areas) {
-        xs.insert(xs.end(), {a.xMax() + Margin, a.xMin() - Margin - size.x});
-        ys.insert(ys.end(), {a.yMax() + Margin, a.yMin() - Margin - size.y});
+        xs.insert(xs.end(), {a.xMax() + margin, a.xMin() - margin - size.x});
+        ys.insert(ys.end(), {a.yMax() + margin, a.yMin() - margin - size.y});
     }
-    std::optional<Motor::Vector2> best;
-    float bestDistance = 0.0f;
+    std::vector<std::pair<float, Motor::Vector2>> found;
     for (const float x : xs)
-        for (const float y : ys) {
-            const float distance = (x - wanted.x) * (x - wanted.x) + (y - wanted.y) * (y - wanted.y);
-            if (best && distance >= bestDistance) continue;
-            if (x < screen.xMin() + Margin - 0.01f || x + size.x > screen.xMax() - Margin + 0.01f ||
-                y < screen.yMin() + Margin - 0.01f || y + size.y > screen.yMax() - Margin + 0.01f)
-                continue;
-            const Motor::Rect box(x - Margin, y - Margin, size.x + 2 * Margin, size.y + 2 * Margin);
-            if (std::any_of(areas.begin(), areas.end(),
-                            [&](const Motor::Rect& a) { return box.Overlaps(a); }))
-                continue;
-            best = Motor::Vector2(x, y), bestDistance = distance;
-        }
-    return best;
+        for (const float y : ys)
+            if (ClearBox(screen, Motor::Rect(x, y, size.x, size.y), areas, margin))
+                found.emplace_back((x - wanted.x) * (x - wanted.x) + (y - wanted.y) * (y - wanted.y),
+                                   Motor::Vector2(x, y));
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Motor::Vector2> places;
+    for (const auto& [distance, place] : found)
+        places.push_back(place);
+    return places;
 }
 
 } // namespace
@@ -1098,13 +1103,30 @@ std::optional<Motor::Vector3> CityScene::RingFreeFocus(Client::Scenes::Model* mo
         // Nearest to where the ring stands with its root in the screen's middle, as a plain glide to the
         // model would leave it.
         const Motor::Vector2 corner(bounds.x - at.x, bounds.y - at.y);
-        const std::optional<Motor::Vector2> place = ClearPlace(
-            screen, Motor::Vector2(bounds.width, bounds.height), screen.center() + corner, *hudAreas);
-        if (!place) continue;
-        const Motor::Vector2 point = *place - corner;
-        return rig->AnchorShowing(
-            ring->FollowedPoint(),
-            Motor::Vector2((point.x - screen.x) / screen.width, (point.y - screen.y) / screen.height));
+        const Motor::Vector2 size(bounds.width, bounds.height);
+        // A glide ends up to a twentieth of its arrival box off its rest: the ring must stand clear where the
+        // glide really ends, a little off the place aimed at.
+        const Motor::Vector3 followed = ring->FollowedPoint();
+        const Motor::Vector3 from = rig->CameraPosition();
+        constexpr std::size_t Tried = 64;
+        std::size_t tried = 0;
+        for (const Motor::Vector2& place :
+             ClearPlaces(screen, size, screen.center() + corner, *hudAreas, 8.0f)) {
+            if (++tried > Tried) break;
+            const Motor::Vector2 point = place - corner;
+            const Motor::Vector3 rest =
+                rig->AnchorShowing(followed, Motor::Vector2((point.x - screen.x) / screen.width,
+                                                            (point.y - screen.y) / screen.height));
+            const Motor::Camera* lens = rig->CachedCamera();
+            if (lens == nullptr) return rest;
+            const Motor::Vector3 end =
+                rig->CityGlideRest(rig->CityGlideAim(rest, FocusLerpRate), FocusLerpRate);
+            const Motor::Vector3 seen = lens->WorldToViewportPoint(followed - (end - from));
+            const Motor::Vector2 landed(screen.x + seen.x * screen.width + corner.x,
+                                        screen.y + seen.y * screen.height + corner.y);
+            if (ClearBox(screen, Motor::Rect(landed.x, landed.y, size.x, size.y), *hudAreas, 1.0f))
+                return rest;
+        }
     }
     return std::nullopt;
 }
