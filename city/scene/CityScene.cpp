@@ -1094,6 +1094,7 @@ std::optional<Motor::Vector3> CityScene::RingFreeFocus(Client::Scenes::Model* mo
     const std::vector<Motor::Rect> all = HudAreas();
     const std::pair<const std::vector<Motor::Rect>*, const std::vector<Motor::Rect>*> tries[] = {
         {&withTitle, &all}, {&buttons, &besideTip}};
+    std::optional<Motor::Vector3> nearest;
     for (const auto& [drawn, hudAreas] : tries) {
         Motor::Rect bounds = drawn->front();
         for (const Motor::Rect& r : *drawn)
@@ -1105,30 +1106,42 @@ std::optional<Motor::Vector3> CityScene::RingFreeFocus(Client::Scenes::Model* mo
         const Motor::Vector2 corner(bounds.x - at.x, bounds.y - at.y);
         const Motor::Vector2 size(bounds.width, bounds.height);
         // A glide ends up to a twentieth of its arrival box off its rest: the ring must stand clear where the
-        // glide really ends, a little off the place aimed at.
+        // glide really ends. Around each clear place a few aims a little off it are tried, nearest first,
+        // for one whose glide ends with the ring clear; without one, the first try's nearest place.
         const Motor::Vector3 followed = ring->FollowedPoint();
         const Motor::Vector3 from = rig->CameraPosition();
-        constexpr std::size_t Tried = 64;
-        std::size_t tried = 0;
-        for (const Motor::Vector2& place :
-             ClearPlaces(screen, size, screen.center() + corner, *hudAreas, 8.0f)) {
-            if (++tried > Tried) break;
+        const Motor::Camera* lens = rig->CachedCamera();
+        const auto restFor = [&](Motor::Vector2 place) {
             const Motor::Vector2 point = place - corner;
-            const Motor::Vector3 rest =
-                rig->AnchorShowing(followed, Motor::Vector2((point.x - screen.x) / screen.width,
-                                                            (point.y - screen.y) / screen.height));
-            const Motor::Camera* lens = rig->CachedCamera();
-            if (lens == nullptr) return rest;
-            const Motor::Vector3 end =
-                rig->CityGlideRest(rig->CityGlideAim(rest, FocusLerpRate), FocusLerpRate);
-            const Motor::Vector3 seen = lens->WorldToViewportPoint(followed - (end - from));
-            const Motor::Vector2 landed(screen.x + seen.x * screen.width + corner.x,
-                                        screen.y + seen.y * screen.height + corner.y);
-            if (ClearBox(screen, Motor::Rect(landed.x, landed.y, size.x, size.y), *hudAreas, 1.0f))
-                return rest;
-        }
+            return rig->AnchorShowing(followed, Motor::Vector2((point.x - screen.x) / screen.width,
+                                                               (point.y - screen.y) / screen.height));
+        };
+        std::vector<Motor::Vector2> offsets;
+        for (float dx = -12.0f; dx <= 12.0f; dx += 2.0f)
+            for (float dy = -12.0f; dy <= 12.0f; dy += 2.0f)
+                offsets.emplace_back(dx, dy);
+        std::stable_sort(offsets.begin(), offsets.end(), [](Motor::Vector2 a, Motor::Vector2 b) {
+            return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
+        });
+        const std::vector<Motor::Vector2> places =
+            ClearPlaces(screen, size, screen.center() + corner, *hudAreas, 2.0f);
+        if (places.empty()) continue;
+        if (lens == nullptr) return restFor(places.front());
+        constexpr std::size_t Tried = 16;
+        for (std::size_t k = 0; k < places.size() && k < Tried; ++k)
+            for (const Motor::Vector2& offset : offsets) {
+                const Motor::Vector3 rest = restFor(places[k] + offset);
+                const Motor::Vector3 end =
+                    rig->CityGlideRest(rig->CityGlideAim(rest, FocusLerpRate), FocusLerpRate);
+                const Motor::Vector3 seen = lens->WorldToViewportPoint(followed - (end - from));
+                const Motor::Vector2 landed(screen.x + seen.x * screen.width + corner.x,
+                                            screen.y + seen.y * screen.height + corner.y);
+                if (ClearBox(screen, Motor::Rect(landed.x, landed.y, size.x, size.y), *hudAreas, 1.0f))
+                    return rest;
+            }
+        if (!nearest) nearest = restFor(places.front());
     }
-    return std::nullopt;
+    return nearest;
 }
 
 void CityScene::FocusOnBuilding(std::int32_t buildingKey) {
