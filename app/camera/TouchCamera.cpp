@@ -176,6 +176,31 @@ Vector3 TouchCamera::AnchorShowing(Vector3 target, Motor::Vector2 viewport) cons
     return Vector3(at.x + target.x - ground.x, at.y, at.z + target.z - ground.z);
 }
 
+Vector3 TouchCamera::CityGlideAim(Vector3 rest, float lerpRate) const {
+    const Vector3 a = CameraPosition();
+    const float r = CameraZoomProcess::CurrentZoomRate();
+    const float h = r != 0.0f ? CityArrivalBox / r : CityArrivalBox;
+    const float dx = rest.x - a.x, dz = rest.z - a.z;
+    // The box is square: the glide ends on the larger of the two axes.
+    const float longest = std::max(std::abs(dx), std::abs(dz));
+    if (longest <= 0.0f || lerpRate <= 0.0f || lerpRate >= 1.0f) return Vector3(rest.x, a.y, rest.z);
+    const float beyond = h * (1.0f - lerpRate * 0.5f) / longest;
+    return Vector3(rest.x + dx * beyond, a.y, rest.z + dz * beyond);
+}
+
+Vector3 TouchCamera::CityGlideRest(Vector3 aim, float lerpRate) const {
+    Vector3 at = CameraPosition();
+    const float r = CameraZoomProcess::CurrentZoomRate();
+    const float h = r != 0.0f ? CityArrivalBox / r : CityArrivalBox;
+    const Vector3 target(aim.x, at.y, aim.z);
+    // The frames of the glide (Update's city rule): it ends once the aim lies inside the box.
+    for (int frame = 0; frame < 10000; ++frame) {
+        if (std::abs(target.x - at.x) < h && std::abs(target.z - at.z) < h) break;
+        at = Vector3::Lerp(at, target, lerpRate);
+    }
+    return at;
+}
+
 ScaleSimpleEquation TouchCamera::GetScaleSimpleEquation(float minSize, float maxSize) const {
     const float nearest = zoomProcess != nullptr ? zoomProcess->MinDistance : 0.0f;
     const float farthest = zoomProcess != nullptr ? zoomProcess->MaxDistance : 0.0f;
@@ -280,7 +305,7 @@ void TouchCamera::Update() {
         } else if (HasPickModel) {
             // 2. Move.
             if (IsCity) {
-                FocusBox(10.0f);
+                FocusBox(CityArrivalBox);
                 if (TouchAssist::IsDown(0) && !BlockedInput()) ClearPick();
                 if (PickPosition.x > FocusMinX && PickPosition.x < FocusMaxX && PickPosition.z > FocusMinZ &&
                     PickPosition.z < FocusMaxZ) {

@@ -81,6 +81,9 @@ public:
     float TraceDistance = 0.0f;
     float pickLerpRate = DefaultLerfRate;
     float pickRange = 10.0f;
+    // The half size of the box around the anchor (divided by the zoom rate) that a city glide's point must
+    // lie inside for the glide to end.
+    static constexpr float CityArrivalBox = 10.0f;
 
     std::function<void()> OnTouchDown;
     std::function<void(Motor::GameObject*)> OnTouchUp;
@@ -118,6 +121,14 @@ public:
     // each axis, y up) with the camera as it is turned and zoomed now; the anchor's own place when the
     // camera cannot say (none, or looking level).
     Motor::Vector3 AnchorShowing(Motor::Vector3 target, Motor::Vector2 viewport) const;
+    // The point to give a city glide at `lerpRate` (PickWorldPosition in city mode) for the anchor to come
+    // to rest at `rest` (at its own height): a city glide stops once its point lies inside the arrival box
+    // around the anchor, short of it along the way by between (1 - lerpRate) and 1 of the box's half size,
+    // so the point is put beyond `rest` by the middle of that. The anchor does not move when `rest` lies
+    // well inside the box already.
+    Motor::Vector3 CityGlideAim(Motor::Vector3 rest, float lerpRate) const;
+    // Where a city glide from the anchor's place to `aim` at `lerpRate` comes to rest, at the zoom of now.
+    Motor::Vector3 CityGlideRest(Motor::Vector3 aim, float lerpRate) const;
     ScaleSimpleEquation GetScaleSimpleEquation(float minSize, float maxSize) const;
 
     void TraceModel(Client::Scenes::Model* targetModel, float traceDistance, bool _IsCity);

@@ -92,8 +92,14 @@ void CityScene::Toast(Model::ToastTrait trait, const std::string& target, int32_
 }
 
 void CityScene::FocusCamera(Client::Scenes::Model* model, float distance) {
-    if (TouchCamera* camera = Camera.Get(); camera != nullptr && model != nullptr)
-        camera->PickModel(model, distance, true, FocusLerpRate);
+    TouchCamera* camera = Camera.Get();
+    if (camera == nullptr || model == nullptr) return;
+    std::int32_t frames = 0;
+    camera->PickModel(model, distance, frames, true, FocusLerpRate);
+    // A ring open over the model: the glide ends where the HUD leaves the ring free.
+    if (const std::optional<Motor::Vector3> rest = RingFreeFocus(model))
+        camera->PickWorldPosition(camera->CityGlideAim(*rest, FocusLerpRate), distance, frames, true,
+                                  FocusLerpRate);
 }
 
 // ---- the function table ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/animation/MaterialAnimationManager.h"
@@ -68,6 +69,7 @@
 #include "data/Quest.h"
 #include "data/Reward.h"
 #include "data/client/DataManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -1019,6 +1021,40 @@ Motor::Rect FreeOf(Motor::Rect free, const std::vector<Motor::Rect>& areas) {
     return free;
 }
 
+// Whether a box lies inside `screen` and clear of every area by `margin`.
+bool ClearBox(Motor::Rect screen, Motor::Rect box, const std::vector<Motor::Rect>& areas, float margin) {
+    if (box.xMin() < screen.xMin() + margin - 0.01f || box.xMax() > screen.xMax() - margin + 0.01f ||
+        box.yMin() < screen.yMin() + margin - 0.01f || box.yMax() > screen.yMax() - margin + 0.01f)
+        return false;
+    const Motor::Rect wide(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin);
+    return std::none_of(areas.begin(), areas.end(), [&](const Motor::Rect& a) { return wide.Overlaps(a); });
+}
+
+// The lower left corners of a box of `size` that lie inside `screen` and clear of every area by a margin,
+// nearest to `wanted` first. On each axis the nearest place is the wanted one, or it lies against a side
+// of an area or of the screen: those are the places tried.
+std::vector<Motor::Vector2> ClearPlaces(Motor::Rect screen, Motor::Vector2 size, Motor::Vector2 wanted,
+                                        const std::vector<Motor::Rect>& areas, float margin) {
+    std::vector<float> xs{wanted.x, screen.xMin() + margin, screen.xMax() - margin - size.x};
+    std::vector<float> ys{wanted.y, screen.yMin() + margin, screen.yMax() - margin - size.y};
+    for (const Motor::Rect& a : areas) {
+        xs.insert(xs.end(), {a.xMax() + margin, a.xMin() - margin - size.x});
+        ys.insert(ys.end(), {a.yMax() + margin, a.yMin() - margin - size.y});
+    }
+    std::vector<std::pair<float, Motor::Vector2>> found;
+    for (const float x : xs)
+        for (const float y : ys)
+            if (ClearBox(screen, Motor::Rect(x, y, size.x, size.y), areas, margin))
+                found.emplace_back((x - wanted.x) * (x - wanted.x) + (y - wanted.y) * (y - wanted.y),
+                                   Motor::Vector2(x, y));
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Motor::Vector2> places;
+    for (const auto& [distance, place] : found)
+        places.push_back(place);
+    return places;
+}
+
 } // namespace
 
 Motor::Vector3 CityScene::HudFreeFocus(Motor::Vector3 target) const {
@@ -1035,6 +1071,92 @@ Motor::Vector3 CityScene::HudFreeFocus(Motor::Vector3 target) const {
         target, Motor::Vector2((middle.x - screen.x) / screen.width, (middle.y - screen.y) / screen.height));
 }
 
+std::optional<Motor::Vector3> CityScene::RingFreeFocus(Client::Scenes::Model* model) const {
+    TouchCamera* rig = Camera.Get();
+    UIBaseHUD* hud = HUD();
+    auto* hudRoot = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
+    UICityBuildingModelContextMenu* ring = BuildingContextMenu.Get();
+    Motor::RectTransform* root = ring != nullptr ? ring->Parent.Get() : nullptr;
+    std::vector<Motor::Rect> buttons = RingAreas(ring);
+    if (rig == nullptr || hudRoot == nullptr || !hud->gameObject()->activeInHierarchy() || root == nullptr ||
+        buttons.empty() || model == nullptr || !ring->EqualsModel(model))
+        return std::nullopt;
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*hudRoot);
+    if (screen.width <= 0.0f || screen.height <= 0.0f) return std::nullopt;
+    // The ring stands around its root, which follows the ring's point of the model. Without a clear place
+    // for the ring with its title, one for its buttons alone, which may stand over the quest tip: the tip
+    // steps aside while a ring's button covers it (LateUpdate).
+    const Motor::Vector2 at = Motor::RectTransformUtility::WorldRect(*root).center();
+    std::vector<Motor::Rect> withTitle = buttons;
+    if (auto* title = dynamic_cast<Motor::RectTransform*>(root->Find("Group_Function/Title"));
+        title != nullptr && title->gameObject()->activeInHierarchy())
+        withTitle.push_back(Motor::RectTransformUtility::WorldRect(*title));
+    // The HUD's buttons and bands but the tip's own face and line (each a button).
+    const std::vector<Motor::Rect> tip =
+        CityHUD() != nullptr ? CityHUD()->TipPlaces() : std::vector<Motor::Rect>{};
+    std::vector<Motor::Rect> besideTip;
+    for (const Motor::Rect& area : hud->ButtonAreas())
+        if (std::none_of(tip.begin(), tip.end(), [&](const Motor::Rect& place) {
+                const float w = std::min(area.xMax(), place.xMax()) - std::max(area.xMin(), place.xMin());
+                const float h = std::min(area.yMax(), place.yMax()) - std::max(area.yMin(), place.yMin());
+                return w > 0.0f && h > 0.0f && w * h * 2.0f >= area.width * area.height;
+            }))
+            besideTip.push_back(area);
+    const std::vector<Motor::Rect> bands = hud->BandAreas();
+    besideTip.insert(besideTip.end(), bands.begin(), bands.end());
+    const std::vector<Motor::Rect> all = HudAreas();
+    const std::pair<const std::vector<Motor::Rect>*, const std::vector<Motor::Rect>*> tries[] = {
+        {&withTitle, &all}, {&buttons, &besideTip}};
+    std::optional<Motor::Vector3> nearest;
+    for (const auto& [drawn, hudAreas] : tries) {
+        Motor::Rect bounds = drawn->front();
+        for (const Motor::Rect& r : *drawn)
+            bounds =
+                Motor::Rect::MinMaxRect(std::min(bounds.xMin(), r.xMin()), std::min(bounds.yMin(), r.yMin()),
+                                        std::max(bounds.xMax(), r.xMax()), std::max(bounds.yMax(), r.yMax()));
+        // Nearest to where the ring stands with its root in the screen's middle, as a plain glide to the
+        // model would leave it.
+        const Motor::Vector2 corner(bounds.x - at.x, bounds.y - at.y);
+        const Motor::Vector2 size(bounds.width, bounds.height);
+        // A glide ends up to a twentieth of its arrival box off its rest: the ring must stand clear where the
+        // glide really ends. Around each clear place a few aims a little off it are tried, nearest first,
+        // for one whose glide ends with the ring clear; without one, the first try's nearest place.
+        const Motor::Vector3 followed = ring->FollowedPoint();
+        const Motor::Vector3 from = rig->CameraPosition();
+        const Motor::Camera* lens = rig->CachedCamera();
+        const auto restFor = [&](Motor::Vector2 place) {
+            const Motor::Vector2 point = place - corner;
+            return rig->AnchorShowing(followed, Motor::Vector2((point.x - screen.x) / screen.width,
+                                                               (point.y - screen.y) / screen.height));
+        };
+        std::vector<Motor::Vector2> offsets;
+        for (float dx = -12.0f; dx <= 12.0f; dx += 2.0f)
+            for (float dy = -12.0f; dy <= 12.0f; dy += 2.0f)
+                offsets.emplace_back(dx, dy);
+        std::stable_sort(offsets.begin(), offsets.end(), [](Motor::Vector2 a, Motor::Vector2 b) {
+            return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
+        });
+        const std::vector<Motor::Vector2> places =
+            ClearPlaces(screen, size, screen.center() + corner, *hudAreas, 2.0f);
+        if (places.empty()) continue;
+        if (lens == nullptr) return restFor(places.front());
+        constexpr std::size_t Tried = 16;
+        for (std::size_t k = 0; k < places.size() && k < Tried; ++k)
+            for (const Motor::Vector2& offset : offsets) {
+                const Motor::Vector3 rest = restFor(places[k] + offset);
+                const Motor::Vector3 end =
+                    rig->CityGlideRest(rig->CityGlideAim(rest, FocusLerpRate), FocusLerpRate);
+                const Motor::Vector3 seen = lens->WorldToViewportPoint(followed - (end - from));
+                const Motor::Vector2 landed(screen.x + seen.x * screen.width + corner.x,
+                                            screen.y + seen.y * screen.height + corner.y);
+                if (ClearBox(screen, Motor::Rect(landed.x, landed.y, size.x, size.y), *hudAreas, 1.0f))
+                    return rest;
+            }
+        if (!nearest) nearest = restFor(places.front());
+    }
+    return nearest;
+}
+
 void CityScene::FocusOnBuilding(std::int32_t buildingKey) {
     TouchCamera* camera = Camera.Get();
     BuildingModel* model = BuildingByKey(buildingKey);
@@ -1042,7 +1164,8 @@ void CityScene::FocusOnBuilding(std::int32_t buildingKey) {
     // Held as a tap on it holds it, the glide ending where the HUD leaves the building free.
     std::int32_t frames = 0;
     camera->PickModel(model, 1.0f, frames, true, 0.5f);
-    camera->PickWorldPosition(HudFreeFocus(model->Position()), 1.0f, frames, true, 0.5f);
+    camera->PickWorldPosition(camera->CityGlideAim(HudFreeFocus(model->Position()), 0.5f), 1.0f, frames, true,
+                              0.5f);
 }
 
 void CityScene::FocusOnSlot(std::int32_t slotID) {
@@ -1052,7 +1175,8 @@ void CityScene::FocusOnSlot(std::int32_t slotID) {
     if (camera == nullptr || slot == nullptr) return;
     std::int32_t frames = 0;
     camera->PickModel(slot, 1.0f, frames, true, 0.5f);
-    camera->PickWorldPosition(HudFreeFocus(slot->Position()), 1.0f, frames, true, 0.5f);
+    camera->PickWorldPosition(camera->CityGlideAim(HudFreeFocus(slot->Position()), 0.5f), 1.0f, frames, true,
+                              0.5f);
 }
 
 void CityScene::UpdateAllianceSupportList() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -278,6 +279,12 @@ public:
     // leaves of the screen: the screen less its bands, its columns of buttons and its quest tip, each cut
     // off by the side that keeps the most. The point under the screen's middle when there is no HUD.
     Motor::Vector3 HudFreeFocus(Motor::Vector3 target) const;
+    // While the ring of `model` is open over it, the ground point the anchor goes to so that the whole ring
+    // (its buttons with their captions and price, and its title) shows clear of the HUD and of the
+    // screen's edges, else its buttons alone clear of the HUD's buttons and bands (the quest tip steps
+    // aside for them), nearest to where it stands with the model in the screen's middle; none without such
+    // a ring, or when the HUD leaves it no such place.
+    std::optional<Motor::Vector3> RingFreeFocus(Client::Scenes::Model* model) const;
     void UpdateAllianceSupportList() override;
     // The embassy's help-all bubble while the player can answer a help request of the alliance.
     void UpdateEmpassyCollect() override;
@@ -553,6 +560,8 @@ private:
     std::map<SlotModel*, std::shared_ptr<int32_t>> finishKeys;
     // Toasts through the controllers' presenter (empty texts and 0 where not given).
     void Toast(Skarvo::Model::ToastTrait trait, const std::string& target = {}, int32_t number = 0) const;
+    // The camera glides to a tapped model (PickModel at that trace distance); while the model's ring is open
+    // the glide comes to rest where the HUD leaves the ring free (RingFreeFocus).
     void FocusCamera(Client::Scenes::Model* model, float distance);
     void RebuildSlot(SlotModel* slot, int32_t fx);
     void ShowCollectible(BuildingModel* model);

@@ -69,7 +69,10 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/alliance/Alliance.h"
@@ -818,6 +821,79 @@ TEST_F(CityInteractionTest, PannedAcrossTheGroundBubblesGaugesAndHappeningIconsS
     EXPECT_EQ(cut, 0);
     EXPECT_EQ(clear, 0);
     EXPECT_GT(edges, 0) << "the sweep never brought one to the screen's edge";
+}
+
+// What a ring draws of each of its buttons (world rectangles): the face with its caption hung under it and
+// the price over it, as a player reads them.
+std::vector<Motor::Rect> RingButtonAreas(Client::UICityBuildingModelContextMenu& ring) {
+    std::vector<Motor::Rect> areas;
+    for (Motor::Button* button : ring.GetComponentsInChildren<Motor::Button>()) {
+        if (!button->isActiveAndEnabled()) continue;
+        Motor::Rect area =
+            Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(button->transform()));
+        for (Motor::Graphic* part : button->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!part->isActiveAndEnabled() || part->color.a < 0.05f || part->rectTransform() == nullptr)
+                continue;
+            if (auto* text = dynamic_cast<Motor::Text*>(part); text != nullptr && text->text().empty())
+                continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*part->rectTransform());
+            area = Motor::Rect::MinMaxRect(std::min(area.xMin(), r.xMin()), std::min(area.yMin(), r.yMin()),
+                                           std::max(area.xMax(), r.xMax()), std::max(area.yMax(), r.yMax()));
+        }
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+// A tap on a building frames it where the HUD leaves room for its ring: once the camera's glide has ended,
+// every button of the ring, with its caption and price, stands whole on the screen and clear of the HUD's
+// buttons (their captions and badges), bands, builders' buttons and quest tip. So for each building with a
+// ring, tapped as the city starts and with the city dragged to its ground's corners first, where the
+// building stands under the HUD's columns or off the screen.
+TEST_F(CityInteractionTest, ATappedBuildingsRingStandsWholeAndClearOfTheHud) {
+    Client::UIManager::ConnectSceneServices();
+    StartCity();
+    Client::TouchCamera* camera = city->Camera.Get();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->Anchor(), nullptr);
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*city->Bubbles()->RectTransform());
+    const Motor::Vector3 start = camera->Anchor()->position();
+    const std::vector<std::pair<const char*, Motor::Vector3>> starts = {
+        {"as the city starts", Motor::Vector3()},
+        {"from the ground's near corner", Motor::Vector3(-100000.0f, 0.0f, -100000.0f)},
+        {"from the ground's far corner", Motor::Vector3(100000.0f, 0.0f, 100000.0f)},
+        {"from the ground's left corner", Motor::Vector3(-100000.0f, 0.0f, 100000.0f)},
+        {"from the ground's right corner", Motor::Vector3(100000.0f, 0.0f, -100000.0f)}};
+    int rings = 0;
+    for (const std::int32_t slotID : {1, 2, 11, 21}) {
+        BuildingModel* model = ModelOn(slotID);
+        ASSERT_NE(model, nullptr);
+        for (const auto& [from, pan] : starts) {
+            for (const auto& ring : city->ContextMenus())
+                ring->Hide(false);
+            camera->SetCameraPosition(start - camera->Anchor()->position());
+            camera->SetCameraPosition(pan);
+            Frame();
+            TapModel(model);
+            Client::UICityBuildingModelContextMenu* ring = ShownRing();
+            ASSERT_NE(ring, nullptr) << "slot " << slotID << " opened no ring";
+            for (int frame = 0; frame < 600 && camera->HasPickModel; ++frame)
+                Frame();
+            ASSERT_FALSE(camera->HasPickModel) << "slot " << slotID << "'s glide never ended";
+            Frame();
+            ++rings;
+            const std::string where = "slot " + std::to_string(slotID) + "'s ring " + from;
+            for (const Motor::Rect& button : RingButtonAreas(*ring)) {
+                EXPECT_TRUE(button.xMin() >= screen.xMin() && button.xMax() <= screen.xMax() &&
+                            button.yMin() >= screen.yMin() && button.yMax() <= screen.yMax())
+                    << where << ": a button cut by the screen's edge" << Dump(button);
+                for (const Motor::Rect& area : city->HudAreas())
+                    EXPECT_FALSE(button.Overlaps(area))
+                        << where << ": a button" << Dump(button) << " under the HUD's" << Dump(area);
+            }
+        }
+    }
+    EXPECT_EQ(rings, 20);
 }
 
 // A gauge with no clear place near its building (a HUD block all round it) is out of sight, still taken,

@@ -202,6 +202,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     enum class Stage {
         Entering,
         Panning,
+        Rings,
         Next,
         Step,
         Opened,
@@ -231,25 +232,37 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         }
         return top;
     };
+    // What a button draws beyond its face: the caption hung under it (the events' "Events", a ring's
+    // "City info"), its badge, its price.
+    auto withParts = [](Motor::Button* button, const auto& add, const char* kind) {
+        add(button, kind);
+        for (Motor::Graphic* part : button->GetComponentsInChildren<Motor::Graphic>())
+            if (part->transform() != button->transform() && part->isActiveAndEnabled() &&
+                part->color.a >= 0.05f)
+                if (auto* text = dynamic_cast<Motor::Text*>(part); text == nullptr || !text->text().empty())
+                    add(part, kind);
+    };
     // Over the city, besides: a citizen's line shown (not put out of sight) and the buttons of a building's
-    // open ring, added to the floating things with the pairs of kinds that must not cover each other: a
-    // line covers no bubble, gauge, happening's icon, quest tip or HUD button or band; no bubble, gauge,
-    // line, icon or quest tip and a ring's button stand over each other; no gauge covers another.
-    auto linesAndRing = [](Client::CityScene& city, const auto& add) {
+    // open ring with their captions, added to the floating things with the pairs of kinds that must not
+    // cover each other: a line covers no bubble, gauge, happening's icon, quest tip or HUD button or band;
+    // no bubble, gauge, line, icon, quest tip, HUD button (its caption, its badge) or band and a ring's
+    // button stand over each other; no gauge covers another.
+    auto linesAndRing = [&withParts](Client::CityScene& city, const auto& add) {
         if (Client::UIRandomDialogue* line = city.RandomDialogue();
             line != nullptr && line->Showing() && !line->Covered() && line->Box() != nullptr)
             add(line->Box(), "citizen line");
         if (Client::UICityBuildingModelContextMenu* ring = city.BuildingContextMenu.Get();
             ring != nullptr && ring->IsShow && ring->gameObject()->activeInHierarchy())
             for (Motor::Button* button : ring->GetComponentsInChildren<Motor::Button>())
-                if (button->isActiveAndEnabled()) add(button, "ring button");
+                if (button->isActiveAndEnabled()) withParts(button, add, "ring button");
         return std::vector<std::pair<std::string, std::string>>{
             {"citizen line", "bubble"},         {"citizen line", "gauge"},
             {"citizen line", "happening icon"}, {"citizen line", "quest tip"},
             {"citizen line", "HUD button"},     {"citizen line", "HUD band"},
             {"ring button", "bubble"},          {"ring button", "gauge"},
             {"ring button", "citizen line"},    {"ring button", "quest tip"},
-            {"ring button", "happening icon"},  {"gauge", "gauge"}};
+            {"ring button", "happening icon"},  {"ring button", "HUD button"},
+            {"ring button", "HUD band"},        {"gauge", "gauge"}};
     };
     // Over the city: no bubble covers another, the quest tip, a building's gauge or a button of the HUD (the
     // bubbles are drawn under the HUD), no bubble, building gauge or happening's icon lies under one of
@@ -278,18 +291,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             if (Motor::GameObject* tip = cityHud->GroupTip(); tip != nullptr && tip->activeInHierarchy())
                 for (const char* part : {"Character_Img", "Text_Node"})
                     if (Motor::Transform* node = tip->transform()->Find(part)) add(node, "quest tip");
-        // A button with what it draws beyond its face: the caption hung under it (the events' "Events"),
-        // its badge.
-        for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>()) {
-            if (!button->isActiveAndEnabled()) continue;
-            add(button, "HUD button");
-            for (Motor::Graphic* part : button->GetComponentsInChildren<Motor::Graphic>())
-                if (part->transform() != button->transform() && part->isActiveAndEnabled() &&
-                    part->color.a >= 0.05f)
-                    if (auto* text = dynamic_cast<Motor::Text*>(part);
-                        text == nullptr || !text->text().empty())
-                        add(part, "HUD button");
-        }
+        for (Motor::Button* button : hud->GetComponentsInChildren<Motor::Button>())
+            if (button->isActiveAndEnabled()) withParts(button, add, "HUD button");
         for (const char* band : {"Group_Top", "Group_Bottom/Group_Common/Group_Menu",
                                  "Group_Bottom/Group_Common/Group_Chatting"})
             if (Motor::Transform* node = hud->transform()->Find(band)) add(node, "HUD band");
@@ -308,7 +311,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                    {"happening icon", "quest tip"},
                    {"happening icon", "HUD button"},
                    {"happening icon", "HUD band"}});
-        ReadOnScreen(read, hud->transform(), floating, {"bubble", "gauge", "happening icon", "citizen line"});
+        ReadOnScreen(read, hud->transform(), floating,
+                     {"bubble", "gauge", "happening icon", "citizen line", "ring button"});
         // While the buildings' labels show (a finger held on the city), no bubble covers the label of a
         // building other than its own: each keeps to its building.
         if (Client::NameTagSystem* labels = city.NameTags();
@@ -354,26 +358,31 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     std::size_t pan = 0;
     Motor::Vector3 panned;
     std::size_t cityRead = 0;
-    // At each pan the ring of the building nearest the screen's middle is opened, as a tap on it offers
-    // its functions, and the city read again with the ring's buttons; then the ring is put away, and the
-    // buildings' labels shown as a held finger shows them, and the city read again with them.
+    // Then every building of the city that offers a ring is tapped as a player taps it (the camera glides
+    // to it) and the city read again with its ring's buttons once the glide has ended; then the ring is put
+    // away. A building whose bubble takes the tap (it collects, helps) is left alone.
+    std::vector<Motor::Ref<Client::BuildingModel>> ringed;
+    std::size_t ringNext = 0;
     bool ringOpen = false;
+    // At each pan the buildings' labels are then shown as a held finger shows them, and the city read
+    // again with them.
     bool labelsShown = false;
-    auto openRingNearMiddle = [](Client::CityScene& city) {
-        Client::TouchCamera* camera = city.Camera.Get();
+    Motor::Vector3 beforeRings;
+    auto ringedBuildings = [](Client::CityScene& city) {
+        std::vector<Motor::Ref<Client::BuildingModel>> found;
         Client::SlotModels* slots = city.Slots();
-        if (camera == nullptr || slots == nullptr) return false;
-        Client::BuildingModel* nearest = nullptr;
-        float best = 0.0f;
+        Client::BubbleIndicator* bubbles = city.Bubbles();
+        if (slots == nullptr) return found;
         for (Client::SlotModel* slot : slots->All()) {
             Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
             if (model == nullptr || city.FunctionTableOf(model->ContextID()).size() < 2) continue;
-            const Motor::Vector3 at = camera->GetWorldToScreenPostion(model->Position(), {1080.0f, 1920.0f});
-            const float off = at.x * at.x + at.y * at.y;
-            if (std::abs(at.x) < 540.0f && std::abs(at.y) < 960.0f && (nearest == nullptr || off < best))
-                nearest = model, best = off;
+            bool takes = false;
+            if (bubbles != nullptr)
+                for (Client::UIBubble* bubble : bubbles->IndicatingBubbles(slot))
+                    takes = takes || bubble->Type() != Client::BubbleTypes::Notify;
+            if (!takes) found.emplace_back(model);
         }
-        return nearest != nullptr && city.OfferFunctions(nearest, city.FunctionTableOf(nearest->ContextID()));
+        return found;
     };
     auto hudQueue = [&](Client::HudScene& scene) {
         Client::UIBaseHUD* hud = scene.HUD();
@@ -485,20 +494,11 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             if (labelsShown) {
                 if (Client::NameTagSystem* labels = city->NameTags()) labels->HideAll();
                 labelsShown = false;
-            } else {
-                if (ringOpen) {
-                    if (Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get())
-                        ring->Hide(false);
-                    ringOpen = false;
-                } else if (pan > 0 && city != nullptr && openRingNearMiddle(*city)) {
-                    ringOpen = true, frames = 0;
-                    return true;
-                }
-                if (Client::NameTagSystem* labels = city != nullptr && pan > 0 ? city->NameTags() : nullptr) {
-                    labels->ShowAll();
-                    labelsShown = true, frames = 0;
-                    return true;
-                }
+            } else if (Client::NameTagSystem* labels =
+                           city != nullptr && pan > 0 ? city->NameTags() : nullptr) {
+                labels->ShowAll();
+                labelsShown = true, frames = 0;
+                return true;
             }
             const auto& way = city != nullptr ? pans : worldPans;
             if (pan < way.size()) {
@@ -506,7 +506,44 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             } else {
                 camera->SetCameraPosition(Motor::Vector3() - panned);
                 stage = Stage::Next;
+                if (city != nullptr && camera->Anchor() != nullptr && camera->OnClick3DModel) {
+                    ringed = ringedBuildings(*city), ringNext = 0, ringOpen = false;
+                    beforeRings = camera->Anchor()->position();
+                    stage = Stage::Rings;
+                }
             }
+            frames = 0;
+            return true;
+        }
+        case Stage::Rings: {
+            auto* city = dynamic_cast<Client::CityScene*>(scene);
+            Client::TouchCamera* camera = city != nullptr ? city->Camera.Get() : nullptr;
+            if (camera == nullptr || camera->Anchor() == nullptr || reads.size() <= cityRead) {
+                stage = Stage::Next, frames = 0;
+                return true;
+            }
+            // The glide's end, and the bubbles and gauges stepping clear of the ring after it.
+            if (frames < 20 || (camera->HasPickModel && frames < 600)) return true;
+            Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get();
+            if (ringOpen) {
+                readFloating(*city, reads[cityRead]);
+                if (ring != nullptr) ring->Hide(false);
+                ringOpen = false, ++ringNext, frames = 0;
+                return true;
+            }
+            if (ringNext >= ringed.size()) {
+                camera->SetCameraPosition(beforeRings - camera->Anchor()->position());
+                stage = Stage::Next, frames = 0;
+                return true;
+            }
+            if (Client::BuildingModel* model = ringed[ringNext].Get()) {
+                camera->OnClick3DModel(model->gameObject());
+                ring = city->BuildingContextMenu.Get();
+                ringOpen = ring != nullptr && ring->IsShow && ring->EqualsModel(model);
+                if (!ringOpen)
+                    notes.push_back("the tap on " + model->gameObject()->name() + " opened no ring");
+            }
+            if (!ringOpen) ++ringNext;
             frames = 0;
             return true;
         }

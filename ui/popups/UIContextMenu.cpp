@@ -46,14 +46,18 @@ void UIContextMenu::SetCurrentStructureModel(Client::Scenes::Model* targetModel)
         Hide(false);
 }
 
+Motor::Vector3 UIContextMenu::FollowedPoint() const {
+    Client::Scenes::Model* target = TargetModel.Get();
+    if (MenuTag.Get() != nullptr) return MenuTag.Get()->position();
+    if (target == nullptr) return {};
+    return UI::UIHelper::GetWorldPositionOfReasonableCenter(target->RenderingModelTransform());
+}
+
 void UIContextMenu::UpdateTargetModel() {
     Client::Scenes::Model* target = TargetModel.Get();
     Motor::RectTransform* root = Parent.Get();
     if (target == nullptr || root == nullptr) return;
-    const Motor::Vector3 world =
-        MenuTag.Get() != nullptr
-            ? MenuTag.Get()->position()
-            : UI::UIHelper::GetWorldPositionOfReasonableCenter(target->RenderingModelTransform());
+    const Motor::Vector3 world = FollowedPoint();
     Motor::Vector2 size;
     if (auto* own = RectTransform()) size = Motor::RectTransformUtility::Size(*own);
     const Motor::Vector3 point = UIManager::Instance()->GetWorldToScreenPostion(world, size);

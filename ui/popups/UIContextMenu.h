@@ -42,6 +42,9 @@ public:
     virtual void Hide(bool dontClear);
     virtual void SetCurrentStructureModel(Client::Scenes::Model* targetModel);
     virtual void UpdateTargetModel();
+    // The world point the root stands over: the menu tag's, else the reasonable centre of what the target
+    // draws; the origin without either.
+    Motor::Vector3 FollowedPoint() const;
     virtual void Clear() { TargetModel.Reset(); }
 
     bool EqualsModel(const Client::Scenes::Model* targetModel) const {
