@@ -5,6 +5,7 @@
 // widgets. Refusals show their toast and send nothing.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@
 #include "data/Building.h"
 #include "data/BuildingFamily.h"
 #include "data/BuildingSlot.h"
+#include "data/CityProperty.h"
 #include "data/DataLoader.h"
 #include "data/FunctionType.h"
 #include "data/MagicValue.h"
@@ -350,6 +352,43 @@ TEST_F(CityInteractionTest, ALockedResourceSlotSaysTheConditionThatHolds) {
     EXPECT_TRUE(toasts.empty()) << toasts.back().target;
     EXPECT_TRUE(forests->First()->IsOpenDirectionPlaying()) << "the forest over the slots is not cleared";
     EXPECT_FALSE(forests->First()->Flashing()) << "the forest refused the tap";
+}
+
+// Every castle level that adds production slots has its forest, over the slot it opens: a castle that rose
+// past the last such level still finds the forest over that level's slot, which the tap clears.
+TEST_F(CityInteractionTest, EveryClosedProductionSlotHasItsForestOverIt) {
+    Place(1, 501, Castle + 5);
+    StartCity();
+    ASSERT_EQ(user->City().CastleLevel(), 5);
+    Client::CityForests* forests = city->Forests();
+    ASSERT_NE(forests, nullptr);
+    std::vector<std::int32_t> levels;
+    for (const auto& forest : forests->Queue()) {
+        ASSERT_NE(forest.Get(), nullptr);
+        ASSERT_TRUE(forest->OwnProperty);
+        const std::int32_t level = forest->OwnProperty->ID();
+        levels.push_back(level);
+        Client::ResourceSlotModel* covered = nullptr;
+        for (Client::ResourceSlotModel* slot : city->Slots()->Resources())
+            if (slot->BuildingSlot() && slot->BuildingSlot()->UnlockCityLevel() == level) covered = slot;
+        ASSERT_NE(covered, nullptr) << "no production slot opens at castle level " << level;
+        const Motor::Vector3 at = forest->Position();
+        const Motor::Vector3 slot = covered->transform()->position();
+        EXPECT_LT(std::hypot(at.x - slot.x, at.z - slot.z), 8.0f)
+            << "the forest of castle level " << level << " stands away from its slot";
+    }
+    EXPECT_EQ(levels, (std::vector<std::int32_t>{2, 3, 4, 5}));
+
+    // The slots of levels 2 to 4 are open; the slot of level 5 waits for its forest to be cleared.
+    user->City().OpenProductionBuildingSlots(4);
+    city->UpdateCityForest();
+    while (forests->First() != nullptr && forests->First()->OwnProperty->ID() < 5)
+        forests->OnOpened(forests->First());
+    ASSERT_NE(forests->First(), nullptr) << "no forest over the slot of castle level 5";
+    toasts.clear();
+    TapModel(ModelOn(26));
+    EXPECT_TRUE(toasts.empty()) << "a castle of level 5 is told: " << toasts.back().target;
+    EXPECT_TRUE(forests->First()->IsOpenDirectionPlaying()) << "the forest over the slot is not cleared";
 }
 
 TEST_F(CityInteractionTest, EmptySlotOpensTheConstructionScreenAndTheRingOpensTheUpgradeScreen) {
