@@ -437,29 +437,29 @@ void UIBaseHUD::ClickRanking(void* sender, EventArgs<>& args) {
 
 // ---- resources, gold, badges, VIP ----
 
-std::vector<Motor::Rect> UIBaseHUD::ButtonAreas() const {
-    std::vector<Motor::Rect> areas;
+Motor::Rect UIBaseHUD::DrawnArea(Motor::Button& button) {
     const float width = static_cast<float>(Motor::Screen::width());
     const float height = static_cast<float>(Motor::Screen::height());
-    for (Motor::Button* button : GetComponentsInChildren<Motor::Button>()) {
-        auto* rect = dynamic_cast<Motor::RectTransform*>(button->transform());
-        if (rect == nullptr || !button->isActiveAndEnabled()) continue;
-        // The face and what the button draws beyond it: a caption hung under it (the events' "Events"), a
-        // badge over its corner.
-        Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
-        for (Motor::Graphic* part : button->GetComponentsInChildren<Motor::Graphic>()) {
-            if (!part->isActiveAndEnabled() || part->color.a < 0.05f || part->rectTransform() == nullptr)
-                continue;
-            if (auto* text = dynamic_cast<Motor::Text*>(part); text != nullptr && text->text().empty())
-                continue;
-            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*part->rectTransform());
-            if (r.width <= 0 || r.height <= 0 || (r.width >= width * 0.5f && r.height >= height * 0.5f))
-                continue;
-            area = Motor::Rect::MinMaxRect(std::min(area.xMin(), r.xMin()), std::min(area.yMin(), r.yMin()),
-                                           std::max(area.xMax(), r.xMax()), std::max(area.yMax(), r.yMax()));
-        }
-        areas.push_back(area);
+    Motor::Rect area =
+        Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(button.transform()));
+    for (Motor::Graphic* part : button.GetComponentsInChildren<Motor::Graphic>()) {
+        if (!part->isActiveAndEnabled() || part->color.a < 0.05f || part->rectTransform() == nullptr)
+            continue;
+        if (auto* text = dynamic_cast<Motor::Text*>(part); text != nullptr && text->text().empty()) continue;
+        const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*part->rectTransform());
+        if (r.width <= 0 || r.height <= 0 || (r.width >= width * 0.5f && r.height >= height * 0.5f)) continue;
+        area = Motor::Rect::MinMaxRect(std::min(area.xMin(), r.xMin()), std::min(area.yMin(), r.yMin()),
+                                       std::max(area.xMax(), r.xMax()), std::max(area.yMax(), r.yMax()));
     }
+    return area;
+}
+
+std::vector<Motor::Rect> UIBaseHUD::ButtonAreas() const {
+    std::vector<Motor::Rect> areas;
+    for (Motor::Button* button : GetComponentsInChildren<Motor::Button>())
+        if (dynamic_cast<Motor::RectTransform*>(button->transform()) != nullptr &&
+            button->isActiveAndEnabled())
+            areas.push_back(DrawnArea(*button));
     return areas;
 }
 

@@ -97,6 +97,9 @@ public:
     // Where the HUD's buttons shown now stand on the screen (world rectangles), each with the caption and
     // badge it draws beyond its face; the scene's bubbles stand clear of them.
     std::vector<Motor::Rect> ButtonAreas() const;
+    // What a button draws (a world rectangle): its face, and every part it shows beyond it (a caption hung
+    // under it, a badge over its corner, a price over it), leaving out a part as large as the screen.
+    static Motor::Rect DrawnArea(Motor::Button& button);
     // Where the HUD's bands shown now stand (the top bar, the bottom menu and the chat line under it, world
     // rectangles): what the scene draws under them would be cut.
     std::vector<Motor::Rect> BandAreas() const;

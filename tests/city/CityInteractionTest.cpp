@@ -866,21 +866,8 @@ TEST_F(CityInteractionTest, PannedAcrossTheGroundBubblesGaugesAndHappeningIconsS
 // the price over it, as a player reads them.
 std::vector<Motor::Rect> RingButtonAreas(Client::UICityBuildingModelContextMenu& ring) {
     std::vector<Motor::Rect> areas;
-    for (Motor::Button* button : ring.GetComponentsInChildren<Motor::Button>()) {
-        if (!button->isActiveAndEnabled()) continue;
-        Motor::Rect area =
-            Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(button->transform()));
-        for (Motor::Graphic* part : button->GetComponentsInChildren<Motor::Graphic>()) {
-            if (!part->isActiveAndEnabled() || part->color.a < 0.05f || part->rectTransform() == nullptr)
-                continue;
-            if (auto* text = dynamic_cast<Motor::Text*>(part); text != nullptr && text->text().empty())
-                continue;
-            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*part->rectTransform());
-            area = Motor::Rect::MinMaxRect(std::min(area.xMin(), r.xMin()), std::min(area.yMin(), r.yMin()),
-                                           std::max(area.xMax(), r.xMax()), std::max(area.yMax(), r.yMax()));
-        }
-        areas.push_back(area);
-    }
+    for (Motor::Button* button : ring.GetComponentsInChildren<Motor::Button>())
+        if (button->isActiveAndEnabled()) areas.push_back(Client::UIBaseHUD::DrawnArea(*button));
     return areas;
 }
 

@@ -10,7 +10,6 @@
 
 #include "app/scenes/Scene.h"
 #include "app/scenes/SceneManager.h"
-#include "app/scenes/handlers/IContentControlHandler.h"
 #include "controllers/ItemController.h"
 #include "controllers/JailController.h"
 #include "core/TriggerManager.h"
@@ -35,6 +34,7 @@
 #include "model/user/UserStatisticsComponent.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/QuietContentHandler.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -300,28 +300,13 @@ TEST_F(JailControllerTest, BailBuysTheHeroBackAndTheListsAreAskedFor) {
 
 // A scene that counts the resource refreshes the controller asks for (the HUD's gold and resources).
 int resourceRefreshes = 0;
-class RefreshCountingScene : public Client::Scene, public Client::Controller::IContentControlHandler {
+class RefreshCountingScene : public Client::Scene, public Testing::QuietContentHandler {
 public:
     Motor::Routine StartSequence() override {
         ReadyToHandler = true;
         co_return;
     }
     void UpdateResource() override { ++resourceRefreshes; }
-    void UpdateProfile() override {}
-    void UpdatedVIP() override {}
-    void UpdateAllianceMember() override {}
-    void LeaveAlliance(std::int32_t) override {}
-    void CheckJailCollector() override {}
-    void AttachItemCraft() override {}
-    void OnCompleteItemCraft(void*, EventArgs<>&) override {}
-    void EndExpeditionDungeon() override {}
-    void MoveToWorldWithCoordinate(Model::World::Coordinate) override {}
-    void UpdateAllianceResearch(std::int32_t) override {}
-    void UpdateDiplomacies(std::int32_t) override {}
-    void UpdateUnion() override {}
-    void UpdatePackage() override {}
-    void UpdateCityBuff() override {}
-    void ChangedChatChannel(Model::Chatting::ChatChannelTrait) override {}
 };
 
 // The bail is paid at once, and the HUD is told: its gold read the figure from before the bail until

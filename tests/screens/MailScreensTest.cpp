@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/assets/AssetAssist.h"
-#include "app/scenes/handlers/IContentControlHandler.h"
 #include "controllers/MailController.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
@@ -71,6 +70,7 @@
 #include "social/reports/UIPVPBattleReportPopupMenu.h"
 #include "tests/screens/WidgetFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/QuietContentHandler.h"
 #include "tests/support/SampleAtlases.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Toggle.h"
@@ -1107,27 +1107,12 @@ TEST_F(MailScreensTest, TheHuntReportHasTheMonstersOwnCamera) {
 }
 
 // A scene's content handler that keeps the world map moves asked of it.
-class WorldMoves : public ::MonoObject, public Client::Controller::IContentControlHandler {
+class WorldMoves : public ::MonoObject, public Testing::QuietContentHandler {
 public:
     WorldMoves() = default;
     WorldMoves(const WorldMoves& other) : ::MonoObject(other) {}
     std::vector<Model::World::Coordinate> moves;
     void MoveToWorldWithCoordinate(Model::World::Coordinate at) override { moves.push_back(at); }
-    void UpdateProfile() override {}
-    void UpdateResource() override {}
-    void UpdatedVIP() override {}
-    void UpdateAllianceMember() override {}
-    void LeaveAlliance(std::int32_t) override {}
-    void CheckJailCollector() override {}
-    void AttachItemCraft() override {}
-    void OnCompleteItemCraft(void*, EventArgs<>&) override {}
-    void EndExpeditionDungeon() override {}
-    void UpdateAllianceResearch(std::int32_t) override {}
-    void UpdateDiplomacies(std::int32_t) override {}
-    void UpdateUnion() override {}
-    void UpdatePackage() override {}
-    void UpdateCityBuff() override {}
-    void ChangedChatChannel(Model::Chatting::ChatChannelTrait) override {}
 };
 
 // The scouted lord stands with his level and his alliance's tag, and a scouted site's coordinate button
