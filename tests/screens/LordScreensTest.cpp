@@ -22,6 +22,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordSettingScreens.h"
@@ -185,6 +186,27 @@ TEST_F(LordScreensTest, TheStaminaCountdownShowsMinutesAndSecondsOfThePoint) {
     EXPECT_EQ(info->StaminaCountdown(), "");
     tables.reset();
     Model::UserComponents::UserGeneralComponent::ReloadConstants();
+}
+
+// The top bar's button names stand inside their buttons with room at both sides, never touching an edge.
+TEST_F(LordScreensTest, TheTopBarsButtonNamesKeepClearOfTheirEdges) {
+    auto* info = Open<LordInfoPopupMenu>(LordInfoPopupMenu::AssetPath);
+    ASSERT_NE(info, nullptr);
+    info->OpenPopupMenu();
+    Frame();
+    for (const char* path : {"Group_Top/Btn_Setting/Label", "Group_Top/Btn_Talent/Text"}) {
+        Motor::Transform* node = info->transform()->Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        auto* text = node->gameObject()->GetComponent<Motor::Text>();
+        auto* button = dynamic_cast<Motor::RectTransform*>(node->parent());
+        ASSERT_TRUE(text != nullptr && button != nullptr) << path;
+        EXPECT_EQ(text->text().rfind("$$", 0), std::string::npos) << path << " reads its key";
+        const float room = Motor::RectTransformUtility::LocalRect(*button).width;
+        const Motor::TextLayout& laid = text->Layout();
+        ASSERT_FALSE(laid.lines.empty()) << path;
+        for (const Motor::TextLine& line : laid.lines)
+            EXPECT_LE(line.width, room - 2 * 10.0f) << path << " \"" << text->text() << "\" touches an edge";
+    }
 }
 
 } // namespace
