@@ -209,6 +209,33 @@ TEST_F(LordScreensTest, TheTopBarsButtonNamesKeepClearOfTheirEdges) {
     }
 }
 
+// The lord's level-up popup opens with the advisor's line of the growth lesson over it: the line's box and
+// its name plate stand clear of the popup's Divinity and OK buttons.
+TEST_F(LordScreensTest, TheLevelUpButtonsStandClearOfTheAdvisorsLine) {
+    AddSampleTemplate("UI_Prefabs/Common/Lord_LevelUp_Ani");
+    AddSampleTemplate("UI_Prefabs/Hero/Hero_DialogueAni");
+    Motor::GameObject* popup = Load("UI_Prefabs/Common/Lord_LevelUp_Ani");
+    Motor::GameObject* line = Load("UI_Prefabs/Hero/Hero_DialogueAni");
+    ASSERT_TRUE(popup != nullptr && line != nullptr);
+    popup->SetActive(true);
+    Frame();
+    const auto rectOf = [](Motor::GameObject* root, const char* path) {
+        Motor::Transform* node = root->transform()->Find(path);
+        EXPECT_NE(node, nullptr) << path;
+        auto* rect = node != nullptr ? dynamic_cast<Motor::RectTransform*>(node) : nullptr;
+        return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect) : Motor::Rect();
+    };
+    for (const char* button :
+         {"Group/Pupup_Bg/03_Btn/Group_Btn/01_Btn", "Group/Pupup_Bg/03_Btn/Group_Btn/02_Confirm"})
+        for (const char* box : {"Group/Panel", "Group/Panel/Name_Bg"}) {
+            const Motor::Rect b = rectOf(popup, button), d = rectOf(line, box);
+            ASSERT_GT(b.width, 0.0f) << button;
+            const bool overlap =
+                b.xMin() < d.xMax() && d.xMin() < b.xMax() && b.yMin() < d.yMax() && d.yMin() < b.yMax();
+            EXPECT_FALSE(overlap) << button << " stands under " << box;
+        }
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
 
