@@ -22,6 +22,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordSettingScreens.h"
@@ -185,6 +186,54 @@ TEST_F(LordScreensTest, TheStaminaCountdownShowsMinutesAndSecondsOfThePoint) {
     EXPECT_EQ(info->StaminaCountdown(), "");
     tables.reset();
     Model::UserComponents::UserGeneralComponent::ReloadConstants();
+}
+
+// The top bar's button names stand inside their buttons with room at both sides, never touching an edge.
+TEST_F(LordScreensTest, TheTopBarsButtonNamesKeepClearOfTheirEdges) {
+    auto* info = Open<LordInfoPopupMenu>(LordInfoPopupMenu::AssetPath);
+    ASSERT_NE(info, nullptr);
+    info->OpenPopupMenu();
+    Frame();
+    for (const char* path : {"Group_Top/Btn_Setting/Label", "Group_Top/Btn_Talent/Text"}) {
+        Motor::Transform* node = info->transform()->Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        auto* text = node->gameObject()->GetComponent<Motor::Text>();
+        auto* button = dynamic_cast<Motor::RectTransform*>(node->parent());
+        ASSERT_TRUE(text != nullptr && button != nullptr) << path;
+        EXPECT_EQ(text->text().rfind("$$", 0), std::string::npos) << path << " reads its key";
+        const float room = Motor::RectTransformUtility::LocalRect(*button).width;
+        const Motor::TextLayout& laid = text->Layout();
+        ASSERT_FALSE(laid.lines.empty()) << path;
+        for (const Motor::TextLine& line : laid.lines)
+            EXPECT_LE(line.width, room - 2 * 10.0f) << path << " \"" << text->text() << "\" touches an edge";
+    }
+}
+
+// The lord's level-up popup opens with the advisor's line of the growth lesson over it: the line's box and
+// its name plate stand clear of the popup's Divinity and OK buttons.
+TEST_F(LordScreensTest, TheLevelUpButtonsStandClearOfTheAdvisorsLine) {
+    AddSampleTemplate("UI_Prefabs/Common/Lord_LevelUp_Ani");
+    AddSampleTemplate("UI_Prefabs/Hero/Hero_DialogueAni");
+    Motor::GameObject* popup = Load("UI_Prefabs/Common/Lord_LevelUp_Ani");
+    Motor::GameObject* line = Load("UI_Prefabs/Hero/Hero_DialogueAni");
+    ASSERT_TRUE(popup != nullptr && line != nullptr);
+    popup->SetActive(true);
+    Frame();
+    const auto rectOf = [](Motor::GameObject* root, const char* path) {
+        Motor::Transform* node = root->transform()->Find(path);
+        EXPECT_NE(node, nullptr) << path;
+        auto* rect = node != nullptr ? dynamic_cast<Motor::RectTransform*>(node) : nullptr;
+        return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect) : Motor::Rect();
+    };
+    for (const char* button :
+         {"Group/Pupup_Bg/03_Btn/Group_Btn/01_Btn", "Group/Pupup_Bg/03_Btn/Group_Btn/02_Confirm"})
+        for (const char* box : {"Group/Panel", "Group/Panel/Name_Bg"}) {
+            const Motor::Rect b = rectOf(popup, button), d = rectOf(line, box);
+            ASSERT_GT(b.width, 0.0f) << button;
+            const bool overlap =
+                b.xMin() < d.xMax() && d.xMin() < b.xMax() && b.yMin() < d.yMax() && d.yMin() < b.yMax();
+            EXPECT_FALSE(overlap) << button << " stands under " << box;
+        }
 }
 
 } // namespace

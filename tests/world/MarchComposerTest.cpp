@@ -327,6 +327,42 @@ TEST_F(MarchComposerTest, TheNumberFieldDrivesTheSlider) {
     EXPECT_NE(timer, "00:00:00");
 }
 
+// The number beside the quick slider reads the share the rows were filled with, from the opening's
+// quick fill on.
+TEST_F(MarchComposerTest, TheShareFieldReadsTheQuickSlider) {
+    User().Army().AddTroops(InfantryT1, 100);
+    AddHero(Aldric, 1, 1);
+    OpenMarch();
+    Motor::Transform* shown = composer->transform()->Find("Group_Bottom/QuickSetting/InputField/Text");
+    ASSERT_NE(shown, nullptr);
+    auto* text = shown->gameObject()->GetComponent<Motor::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(composer->QuickSlider()->Value(), 100);
+    EXPECT_EQ(text->text(), "100");
+    composer->OnClickEmpty();
+    EXPECT_EQ(text->text(), "0");
+    composer->OnTextChanged("40");
+    EXPECT_EQ(text->text(), "40");
+
+    // A gathering fills the rows by the site's load: the number and the slider read the share it took,
+    // and showing it refills nothing (an even refill would take half of each kind).
+    User().Army().AddTroops(CavalryT1, 100);
+    composer->OpenGatheringMarchOrganizer("Farm", Coordinate(105, 100), 1000000, 0, 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(text->text(), "100");
+    EXPECT_EQ(ChosenTotal(), 200);
+    const auto& rows = composer->TroopsAttendant().Factors();
+    ASSERT_EQ(rows.size(), 2u);
+    composer->OpenGatheringMarchOrganizer("Farm", Coordinate(105, 100), rows[0]->Load() * 100, 0, 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(text->text(), "50");
+    EXPECT_EQ(composer->QuickSlider()->Value(), 50);
+    EXPECT_EQ(rows[0]->OrganizationalCount, 100);
+    EXPECT_EQ(rows[1]->OrganizationalCount, 0);
+}
+
 TEST_F(MarchComposerTest, TheMarchTimeTakesTheMonsterSpeedUpOnlyOnAHunt) {
     User().Army().AddTroops(InfantryT1, 100);
     AddHero(Aldric, 1, 1);

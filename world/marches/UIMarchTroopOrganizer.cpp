@@ -452,6 +452,7 @@ void UIMarchTroopOrganizer::OpenGatheringMarchOrganizer(const std::string& targe
         troops->UpdateTotalTroopInfo();
         UpdateTroopsDescription();
         UpdateScroll();
+        ShowChosenShare();
     });
 }
 
@@ -743,8 +744,23 @@ void UIMarchTroopOrganizer::SetActiveUIState(bool isFormation) {
     Show(cancelButton.Get(), isFormation);
 }
 
+void UIMarchTroopOrganizer::ShowChosenShare() {
+    int64_t available = 0, chosen = 0;
+    for (const auto& row : troops->Factors()) {
+        if (row->Exclude || row->IsGolem()) continue;
+        available += row->Count;
+        chosen += row->OrganizationalCount;
+    }
+    const float share = available > 0 ? static_cast<float>(chosen * 100 / available) : 0.0f;
+    showingShare = true;
+    SetSliderValue(share, false);
+    if (::InputField* field = sliderField.Get()) field->SetText(std::to_string(static_cast<int32_t>(share)));
+    showingShare = false;
+}
+
 void UIMarchTroopOrganizer::ChangeSlider(float value) {
     if (::InputField* field = sliderField.Get()) field->SetText(std::to_string(static_cast<int32_t>(value)));
+    if (showingShare) return;
     troops->SetAutoTroops(value / 100.0f);
     UpdateScroll();
     troops->UpdateTotalTroopInfo();

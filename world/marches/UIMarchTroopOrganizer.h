@@ -235,6 +235,9 @@ private:
     std::string TitleText() const;
     void SetTitleText(const std::string& text);
     void SetSliderValue(float value, bool forceEvent);
+    // Puts the quick slider and its number at the share of the troops a fill other than the slider's
+    // chose, without filling the rows again.
+    void ShowChosenShare();
 
     std::unique_ptr<UITroopsOrganizationAttendant> troops;
     std::unique_ptr<UIHeroOrganizationAttendant> heroes;
@@ -272,6 +275,8 @@ private:
     bool isAutoHunt = false;
     bool isRally = false;
     bool formationMode = false;
+    // Set while the slider only shows a share: its change then refills nothing.
+    bool showingShare = false;
     int32_t hostRallyMarchTroopCount = 0;
     int32_t neededBloodyTorchCount = 0;
     std::function<void()> confirmAction;
