@@ -51,9 +51,21 @@ Motor::GameObject* ObjectOf(Motor::Transform* node) {
     return node != nullptr ? node->gameObject() : nullptr;
 }
 
-// The claimed reward's popup; a claim without a reward shows it with the empty reward.
-void ShowReward(std::shared_ptr<const Model::Reward> reward) {
-    if (!reward) reward = std::make_shared<Model::Reward>();
+// Whether the reward gives anything its popup would show.
+bool PaysSomething(const Model::Reward& reward) {
+    if (reward.LordXP() > 0 || reward.Gold() > 0 || reward.Medal() > 0) return true;
+    if (const auto resource = reward.Resource())
+        if (resource->food > 0 || resource->wood > 0 || resource->iron > 0 || resource->mana > 0) return true;
+    const auto items = reward.Items();
+    if (!items.Equals(nullptr))
+        for (const auto& [itemID, count] : items)
+            if (count > 0) return true;
+    return false;
+}
+
+// The claimed reward's popup; a claim that pays nothing opens no empty one.
+void ShowReward(const std::shared_ptr<const Model::Reward>& reward) {
+    if (!reward || !PaysSomething(*reward)) return;
     Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Presenter().CreateRewardPopup) {
         game->Presenter().CreateRewardPopup("Reward", reward, "", 0);

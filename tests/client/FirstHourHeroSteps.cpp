@@ -415,7 +415,7 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                       quests->transform()->GetComponentsInChildren<Client::QuestListItem>()) {
                      Motor::Transform* button = FindActive(row->transform(), "Btn1");
                      if (button == nullptr || !row->Data || !row->Data->Factor) continue;
-                     // The road claims one that pays, so that its reward popup has cells to draw.
+                     // A claim that pays nothing opens no reward popup: the road claims one that pays.
                      const auto reward = row->Data->Factor->Reward();
                      if (!reward || reward->LordXP() <= 0) continue;
                      claim->quest = row->Data->Factor->ID();

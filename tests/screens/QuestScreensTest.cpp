@@ -185,11 +185,10 @@ TEST_F(QuestScreensTest, CompletedMainQuestsComeFirstAndAClaimOrGuidanceLeavesTh
               (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(GoalTrait::UseGold), 4}}));
 }
 
-// A quest whose row has no reward (as "Start a research") is claimed with the reward popup all the same,
-// showing the empty reward, so the claim never passes without a word.
-TEST_F(QuestScreensTest, AClaimWithoutARewardStillOpensTheRewardPopup) {
+// A quest that pays nothing is claimed without an empty reward popup.
+TEST_F(QuestScreensTest, AClaimThatPaysNothingOpensNoEmptyRewardPopup) {
     auto rows = MainRows();
-    rows[2]->reward = nullptr;
+    rows[2]->reward = Gold(0);
     tables.Replace<Model::Quest>("Quest", rows);
     Spend(10);
     auto* popup = OpenClosed<UIQuestPopup>(UIQuestPopup::AssetPath);
@@ -201,11 +200,7 @@ TEST_F(QuestScreensTest, AClaimWithoutARewardStillOpensTheRewardPopup) {
     ASSERT_EQ(popup->QuestData().front()->Factor->ID(), 3000003);
     TapNode(content->GetChild(0)->Find("Group_Btn/Btn1"));
     EXPECT_EQ(Requests().To(Routes::Quest::CompleteMain).size(), 1u) << "the claim is made";
-    ASSERT_EQ(rewards.size(), 1u) << "the claim passed without its reward popup";
-    EXPECT_EQ(rewards[0].first, "Reward");
-    ASSERT_NE(rewards[0].second, nullptr);
-    EXPECT_EQ(rewards[0].second->Gold(), 0);
-    EXPECT_EQ(rewards[0].second->LordXP(), 0);
+    EXPECT_TRUE(rewards.empty()) << "an empty reward popup opened";
 }
 
 // The advisor stands in his frame below the lists: drawn inside it, nowhere under a quest row.
