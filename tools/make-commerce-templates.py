@@ -229,8 +229,8 @@ def templates():
         node("Group", rect((1000, 1500)), None, [
             node("Pupup_Bg", FILL, [image(PANEL, True)], [
                 node("01_Title", rect((900, 100), (0, -70), (0.5, 1)), [{"type": "ToggleGroup"}], [
-                    toggle("Left", rect((420, 90), (-220, 0)), "$$Map", True),
-                    toggle("Right", rect((420, 90), (220, 0)), "$$Material", False),
+                    toggle("Left", rect((390, 90), (-205, 0)), "$$Map", True),
+                    toggle("Right", rect((390, 90), (205, 0)), "$$Material", False),
                 ]),
                 node("02_Content", rect((960, 560), (0, 260)), None, elements),
                 node("03_Content", rect((960, 560), (0, 260)), None, [

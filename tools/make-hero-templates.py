@@ -258,7 +258,7 @@ def templates():
         pic("Icon", "UI_Hero/Gem_Hunting", rect((100, 100), (0, 20))), label("Text_Num", "0", rect((140, 30), (0, -60)), 22),
         pic("Selected", None, rect((150, 8), (0, -82)), GOLD, active=False)])
     t["Hero/Popup_Hero_InGem"] = dict(semi("Popup_Hero_InGem", [
-        node("02_Tab", rect((800, 90), (0, 330)), None, [node("Tab_%02d" % i, rect((180, 80), (-300 + 200 * (i - 1), 0)), [image(BUTTON, ray=True), {"type": "Toggle", "fields": {"graphicPath": "On"}}],
+        node("02_Tab", rect((800, 90), (0, 330)), None, [node("Tab_%02d" % i, rect((170, 80), (-270 + 180 * (i - 1), 0)), [image(BUTTON, ray=True), {"type": "Toggle", "fields": {"graphicPath": "On"}}],
                                                               [pic("On", None, FILL, GOLD), label("Text", ["Hunt", "Council", "Tactic", "Battle"][i - 1], FILL, 24)]) for i in range(1, 5)]),
         scroll("Scroll View", rect((800, 200), (0, 150)), vertical=False),
         label("gemAbilityTypeText", "", rect((400, 40), (-150, -20)), 26),

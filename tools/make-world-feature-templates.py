@@ -239,9 +239,11 @@ def alert_row(name, height=240, roomy=False, rally=False):
     """An incoming march: its kind, its lord, where it comes from and goes, its time and the two buttons. A
     row of the list (`roomy`) gives its taps and texts more height; the detail's header (`rally`) keeps a
     second portrait frame and a count badge for a rally's members, hidden until a rally comes."""
-    tall, tap = (68, -34), (70, 26)
+    # A row's destination (width, x, its name's width, its place's x) leaves its Detail button room, where the
+    # button would stand over the place.
+    tall, tap, dest = (68, -34), (70, 26), (360, 160, 180, 90)
     if not roomy:
-        tall, tap = (50, -30), (60, 25)
+        tall, tap, dest = (50, -30), (60, 25), (380, 170, 200, 100)
     photo = [pic("Photo", "UI_Icon/Portrait_02", rect((110, 110), (-430, -10)))]
     if rally:
         badge = {"type": "Text", "fields": {"text": "", "fontSize": 24, "alignment": 4, "color": WHITE,
@@ -255,8 +257,9 @@ def alert_row(name, height=240, roomy=False, rally=False):
         node("Lord", rect((420, 50), (-150, 25)), None, [label("Name", "", FILL, 28, WHITE, 3)]),
         node("Origin", rect((300, tall[0]), (-210, tall[1])), [image(BAND, ray=True), {"type": "Button"}],
              [label("Text", "", FILL, 26)]),
-        node("Destination", rect((380, tall[0]), (170, tall[1])), [image(BAND, ray=True), {"type": "Button"}], [
-            label("Name", "", rect((200, 50), (-90, 0)), 26, GOLD, 3), label("Text", "", rect((180, 50), (100, 0)), 26)]),
+        node("Destination", rect((dest[0], tall[0]), (dest[1], tall[1])), [image(BAND, ray=True), {"type": "Button"}], [
+            label("Name", "", rect((dest[2], 50), (-90, 0)), 26, GOLD, 3),
+            label("Text", "", rect((180, 50), (dest[3], 0)), 26)]),
         node("Time", rect((700, 44), (-80, -90)), None, [slider("Slider", rect((700, 20), (0, -14))),
                                                          label("Text", "???", rect((700, 30), (0, 10)), 24)]),
         button("Btn_Detail", "$$Detail", rect((140, tap[0]), (420, tap[1])), BUTTON),
