@@ -65,6 +65,9 @@ protected:
         for (const auto& [upgraded, seconds] : upgrades)
             player.City().AddQueue(std::make_shared<Model::CityQueue>(
                 upgraded, upgraded, player.Time(), std::make_shared<Model::Cost>(seconds, 0, 0, 0, 0), 0));
+        // The production slots the castle's level allows are open (their forests cleared), as in a city
+        // that reached it.
+        player.City().OpenProductionBuildingSlots(player.City().CastleLevel());
         // No level-up show is due: a playing show would hold the camera's input.
         player.City().SetEffectCastleLevel(player.City().CastleLevel());
         player.General().SetLastRewardedLevel(player.General().Level());
