@@ -385,6 +385,7 @@ TEST_F(AllianceWiringEndToEnd, TheManageScreensEntriesAreLabelledAndEachOpensIts
     RunFor(0.1f);
     Client::AllianceManagePopup* manage = hub->ManagePopup();
     ASSERT_TRUE(manage != nullptr && manage->IsOpen);
+    EXPECT_EQ(TextAt(manage, "List/Name/Title"), "[RVN]Ravens") << "the header names the alliance";
     const auto& elements = manage->Elements();
     ASSERT_EQ(elements.size(), 7u) << "a Master sees every manage entry";
     std::vector<float> rows;
