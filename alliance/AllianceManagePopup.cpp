@@ -107,10 +107,10 @@ void AllianceManagePopup::Setup() {
 void AllianceManagePopup::UpdateLayout() {
     const auto& alliance = Game().Alliance().Alliance();
     if (!alliance) return;
-    const auto master = alliance->Member().Get(alliance->Member().MasterUserID());
-    const std::string masterName = master ? master->UserName().value_or(std::string()) : std::string();
+    // The header names the alliance the screen manages.
     if (Label* label = title.Get())
-        label->SetLabel("[" + alliance->General().ShortName().value_or(std::string()) + "] " + masterName);
+        label->SetLabel(UITextExtension::AsAllianceName(alliance->General().ShortName(),
+                                                        alliance->General().Name().value_or(std::string())));
     if (UIAllianceFlagPreset* flag = flagPreset.Get()) flag->Bind(&alliance->Flag());
 }
 

@@ -1195,9 +1195,11 @@ TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
     const int32_t userID = hub->CurrentUser()->ID();
     const auto torch = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Torch);
     ASSERT_TRUE(torch);
+    // The sample lord cleared the gate in his past play; this rally is played as his first clear of it.
     for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
         side->Army().AddTroops(Infantry, 100);
         side->Inventory().AddItem(torch->ID(), 50);
+        side->World().hellGateClearCount->Remove(Tools::SampleHellGateID);
     }
     const int32_t wounded = hub->CurrentUser()->Army().GetWoundedTroopCount(Infantry);
     const auto gateRow = Model::HellGate::Get(Tools::SampleHellGateID);

@@ -17,6 +17,8 @@
 #include "data/AllianceContent.h"
 #include "data/ModifierTrait.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -111,6 +113,27 @@ TEST_F(AllianceMemberScreensTest, WhichGradesAManagerAndTheMasterMayChoose) {
         Grade::Master));
     EXPECT_EQ(Choosable(*popup),
               (std::vector<Grade>{Grade::Intern, Grade::Normal, Grade::Elder, Grade::Master}));
+}
+
+// Every figure and mark of the popup says what it is: its title, the power's caption, and the word beside a
+// grade's padlock, shown with the padlock.
+TEST_F(AllianceMemberScreensTest, ThePopupIsTitledItsPowerCaptionedAndItsPadlocksWorded) {
+    auto alliance = Join(Grade::Master, Grade::Normal, /*elders=*/0);
+    auto* popup = Show(alliance, Grade::Master);
+    const auto text = [](Motor::Transform* node) {
+        auto* label = node != nullptr ? node->GetComponent<Motor::Text>() : nullptr;
+        return label != nullptr ? label->text() : std::string("<none>");
+    };
+    EXPECT_EQ(text(popup->transform()->Find("Popup_Bg/Title")), "Manage member");
+    EXPECT_EQ(text(popup->transform()->Find("Popup_Bg/02_Description/Power")), "Power");
+    EXPECT_EQ(text(popup->transform()->Find("Popup_Bg/02_Description/Num")), "2,500");
+    ASSERT_EQ(popup->Toggles().size(), 5u);
+    for (const auto* radio : popup->Toggles()) {
+        Motor::Transform* word = radio->transform()->Find("Red_Line/Text");
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(text(word), "Locked");
+        EXPECT_EQ(word->gameObject()->activeInHierarchy(), radio->Marked()) << static_cast<int>(radio->Grade);
+    }
 }
 
 TEST_F(AllianceMemberScreensTest, AFullGradeIsMarkedAndChoosingEnablesConfirm) {

@@ -526,6 +526,12 @@ FoughtHellGateReport(int64_t battleID, const Model::World::BattleLog& log, int32
 }
 
 void SetUpMailPlayer(Model::User& user) {
+    // His box tells of a cleared hell gate and a won first hunt, each a first kill: he has taken both, so
+    // the gate and the monster no longer offer their first-kill rewards.
+    if (user.World().IsHellGateFirstClear(SampleHellGateID))
+        user.World().IncreaseHellGateClearCount(SampleHellGateID);
+    if (user.World().IsMonsterFirstKill(SampleHuntMonsterID))
+        user.World().IncreaseMonsterKillCount(SampleHuntMonsterID);
     auto& reports = *user.World().gatheringReports;
     const int64_t now = user.DetailTime();
     const struct {

@@ -69,7 +69,8 @@ FoughtHellGateReport(int64_t battleID, const Model::World::BattleLog& log, int32
                      const Model::User* leader, const std::vector<const Model::User*>& members,
                      DateTime fought);
 
-// The gathering reports a returning local player has waiting from his past play.
+// The gathering reports a returning local player has waiting from his past play, and the first kills his
+// sample reports tell of.
 void SetUpMailPlayer(Model::User& user);
 // When the player's sample battle (SampleBattleID) was fought, as his box's report of it tells (his box made
 // first if it is still to be): none when his box holds no report of it. The alliance's war history dates its

@@ -122,6 +122,11 @@ std::string UITextExtension::AsAllianceShortName(const std::optional<std::string
     return "[" + *shortName + "]";
 }
 
+std::string UITextExtension::AsAllianceName(const std::optional<std::string>& shortName,
+                                            const std::string& name) {
+    return AsAllianceShortName(shortName) + name;
+}
+
 std::string UITextExtension::AsCoordinateText(int32_t x, int32_t y) {
     if (x < 0 && y < 0) return "X:? Y:?";
     return "X:" + std::to_string(x) + " Y:" + std::to_string(y);

@@ -40,6 +40,9 @@ struct UITextExtension {
     static std::string AsPercentage(float progress);
     static std::string AsLevelText(int32_t level);
     static std::string AsAllianceShortName(const std::optional<std::string>& shortName);
+    // An alliance as every screen names it: its tag in brackets, then its name ("[NWD]Northwind"); the name
+    // alone while the tag is empty.
+    static std::string AsAllianceName(const std::optional<std::string>& shortName, const std::string& name);
     static std::string AsCommaString(int32_t value);
     static std::string AsCommaString(int64_t value);
     static std::string AsCommaDecimalString(float value);

@@ -366,7 +366,8 @@ void UIEliteResourceInformationPopup::UpdateLayout(EliteResourceModel* site) {
         const int32_t owner =
             count == 1 ? ownerAllianceIDs.front() : ResourceTax::ChosenOwner(ownerAllianceIDs);
         if (count == 1)
-            SetText(ownerAllianceName.Get(), "[" + ShortNameOf(owner) + "] " + NameOf(owner));
+            SetText(ownerAllianceName.Get(),
+                    UITextExtension::AsAllianceName(ShortNameOf(owner), NameOf(owner)));
         else
             SetText(ownerAllianceName.Get(), Translator::Get("$$Multiple alliance memberships"));
         const int32_t tax = owner != 0 ? ResourceTax::Of(owner, BaseTaxOf(owner)) : 0;

@@ -25,6 +25,7 @@
 #include "core/SkarvoException.h"
 #include "data/AllianceContent.h"
 #include "data/AllianceFlagPreset.h"
+#include "data/MagicValue.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -53,6 +54,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/ToastMessage.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
 #include "world/marches/MarchPopups.h"
@@ -135,6 +137,30 @@ protected:
         return popup != nullptr && popup->IsOpen ? popup : nullptr;
     }
 };
+
+// Joining an open alliance for the first time: the joining toast names the alliance, and its welcome gold
+// stands on both copies of the player.
+TEST_F(AllianceWiringEndToEnd, JoiningAnOpenAllianceSaysSoAndPaysItsWelcomeGoldOnBothCopies) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_FALSE(Game()->Alliance().Joined());
+    const auto kept = gameServer->Player(Player().ID());
+    ASSERT_NE(kept, nullptr);
+    ASSERT_FALSE(Player().Alliance().ReceivedInitialReward());
+    const int32_t bonus = Model::MagicValue::Get("magic.InitValue.AllianceJoinBonusGold");
+    ASSERT_GT(bonus, 0);
+    const int32_t gold = Player().Inventory().Gold();
+    ASSERT_EQ(kept->Inventory().Gold(), gold);
+    constexpr int32_t Northwind = 501; // the local world's open alliance
+    Game()->Alliance().Apply(Northwind, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Game()->Alliance().Joined(); }, std::chrono::seconds(5)))
+        << ::testing::PrintToString(popups);
+    RunFor(0.1f);
+    Client::ToastMessage* toast = Client::UIManager::Instance()->Toast();
+    ASSERT_TRUE(toast != nullptr && toast->Opened && toast->Description() != nullptr);
+    EXPECT_EQ(toast->Description()->Text().value_or(""), "You joined Northwind.");
+    EXPECT_EQ(Player().Inventory().Gold(), gold + bonus);
+    EXPECT_EQ(kept->Inventory().Gold(), gold + bonus);
+}
 
 // The city's gift bubble opens the gift screen; closing the main screen refreshes the city's resource
 // figures.
@@ -385,6 +411,7 @@ TEST_F(AllianceWiringEndToEnd, TheManageScreensEntriesAreLabelledAndEachOpensIts
     RunFor(0.1f);
     Client::AllianceManagePopup* manage = hub->ManagePopup();
     ASSERT_TRUE(manage != nullptr && manage->IsOpen);
+    EXPECT_EQ(TextAt(manage, "List/Name/Title"), "[RVN]Ravens") << "the header names the alliance";
     const auto& elements = manage->Elements();
     ASSERT_EQ(elements.size(), 7u) << "a Master sees every manage entry";
     std::vector<float> rows;

@@ -74,6 +74,7 @@
 #include "net/connection/WireValue.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
 #include "ui/controls/Label.h"
@@ -85,6 +86,7 @@
 #include "ui/popups/ToastMessage.h"
 #include "ui/popups/UIManager.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/UIHellGateInfoPopup.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchAppearanceModel.h"
 #include "world/marches/MarchFigures.h"
@@ -606,6 +608,29 @@ TEST_F(WorldMarchEndToEnd, AHuntFromTheMonsterPopupMarchesAndKeepsItsAutomaticHu
         EXPECT_EQ(Game()->World().AutoHuntMarchs().ContainsKey(marchID), automatic);
         EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
     }
+}
+
+// The returning lord's box tells that he cleared the hell gate beside his castle and took its first kill:
+// both copies of him count the clear, and the gate's information offers no first-kill reward any more.
+TEST_F(WorldMarchEndToEnd, TheHellGateHisMailSaysHeClearedOffersNoFirstKill) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    for (const Model::User* side : {&Player(), gameServer->Player(Player().ID()).get()}) {
+        ASSERT_NE(side, nullptr);
+        EXPECT_FALSE(side->World().IsHellGateFirstClear(Tools::SampleHellGateID));
+        EXPECT_FALSE(side->World().IsMonsterFirstKill(Tools::SampleHuntMonsterID));
+    }
+    TapTile(*world, LocalWorldAreas::HellGateLocation(Castle), 3);
+    PressFunction(*world, FunctionType::HellgateInfo);
+    RunFor(0.3f);
+    auto* popup =
+        world->PopupLayer()->gameObject()->GetComponentInChildren<Client::UIHellGateInfoPopup>(true);
+    ASSERT_TRUE(popup != nullptr && popup->IsOpen) << ::testing::PrintToString(popups);
+    ASSERT_NE(popup->FirstKillMarker(), nullptr);
+    EXPECT_FALSE(popup->FirstKillMarker()->gameObject()->activeInHierarchy());
+    ASSERT_FALSE(popup->Rewards().empty());
+    for (const auto& row : popup->Rewards())
+        EXPECT_FALSE(row->IsFirstKill) << row->ItemID;
 }
 
 // A teleport from the own castle's menu: the castle's preview placed on a free tile, the placement menu's
