@@ -107,10 +107,11 @@ void AllianceManagePopup::Setup() {
 void AllianceManagePopup::UpdateLayout() {
     const auto& alliance = Game().Alliance().Alliance();
     if (!alliance) return;
-    // The header names the alliance the screen manages.
+    // The header: the alliance's tag and the name of its master.
+    const auto master = alliance->Member().Get(alliance->Member().MasterUserID());
+    const std::string masterName = master ? master->UserName().value_or(std::string()) : std::string();
     if (Label* label = title.Get())
-        label->SetLabel(UITextExtension::AsAllianceName(alliance->General().ShortName(),
-                                                        alliance->General().Name().value_or(std::string())));
+        label->SetLabel("[" + alliance->General().ShortName().value_or(std::string()) + "] " + masterName);
     if (UIAllianceFlagPreset* flag = flagPreset.Get()) flag->Bind(&alliance->Flag());
 }
 

@@ -42,6 +42,7 @@
 #include "model/user/AllianceGift.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
@@ -411,7 +412,8 @@ TEST_F(AllianceWiringEndToEnd, TheManageScreensEntriesAreLabelledAndEachOpensIts
     RunFor(0.1f);
     Client::AllianceManagePopup* manage = hub->ManagePopup();
     ASSERT_TRUE(manage != nullptr && manage->IsOpen);
-    EXPECT_EQ(TextAt(manage, "List/Name/Title"), "[RVN]Ravens") << "the header names the alliance";
+    EXPECT_EQ(TextAt(manage, "List/Name/Title"), "[RVN] " + Player().General().Name().value_or(""))
+        << "the header names the alliance's tag and its master";
     const auto& elements = manage->Elements();
     ASSERT_EQ(elements.size(), 7u) << "a Master sees every manage entry";
     std::vector<float> rows;
