@@ -110,7 +110,7 @@ void UIDivinePowerLearnSkillPopup::Bind() {
     } catch (const std::exception&) {
     }
     if (Label* desc = descLabel.Get())
-        desc->SetLabel(text + "\n" + Localization::Translator::Get("$$재사용대기시간") + ":" +
+        desc->SetLabel(text + "\n" + Localization::Translator::Get("$$재사용대기시간") + ": " +
                        UITextExtension::AsSimpleTime(cooltime));
     const bool learning = buttonTrait == ButtonTrait::Learn;
     if (Label* point = pointLabel.Get()) point->SetLabel(learning ? "0/1" : "1/1");

@@ -1,5 +1,6 @@
 #include "heroes/lord/DivinePowerSkillTree.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -177,11 +178,25 @@ void DivinePowerTierListItem::Awake() {
     }
 }
 
+std::string DivinePowerTierListItem::TierText() const {
+    Label* label = tierLabel.Get();
+    return label != nullptr ? label->Text().value_or("") : "";
+}
+
 void DivinePowerTierListItem::Bind(std::shared_ptr<const Model::DivinePowerSkillTier> tier) {
     Awake();
     cache = std::move(tier);
     if (!cache) return;
-    if (Label* label = tierLabel.Get()) label->SetLabel(UITextExtension::AsCommaString(cache->Tier()));
+    if (Label* label = tierLabel.Get()) {
+        // The box names what its number counts: "Tier 2", not a bare "2".
+        const std::string number = UITextExtension::AsCommaString(cache->Tier());
+        std::string text = number;
+        try {
+            text = StringFormat::Format(Localization::Translator::Get("$$Tier {0}"), {FormatArg(number)});
+        } catch (const std::exception&) {
+        }
+        label->SetLabel(text);
+    }
     const auto& subs = cache->SubSkills();
     const int32_t count = subs ? static_cast<int32_t>(subs->size()) : 0;
     for (int32_t k = 0; k < SlotCount; ++k) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/DivinePowerTrait.h"
@@ -94,6 +95,7 @@ public:
     std::function<void()> StatusChangedAction;
     Motor::GameObject* Slot(int32_t index) const { return subSkillIconRoots[index].Get(); }
     DivinePowerSubSkillIcon* Icon(int32_t index) const { return subSkillIcons[index].Get(); }
+    std::string TierText() const;
 
 private:
     UICache<Label> tierLabel;

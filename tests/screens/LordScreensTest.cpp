@@ -7,7 +7,9 @@
 
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/sound/SoundManager.h"
@@ -34,6 +36,7 @@
 #include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
 #include "ui/effects/UIEffectGrayScale.h"
@@ -635,8 +638,19 @@ TEST_F(DivinePowerSkillPopupTest, TheSkillShowsItsOwnAbilityAndOneRowPerSubSkill
     Frame();
     const auto subs = Model::DivinePower::GetSubSkillList(FirstSkill);
     ASSERT_EQ(popup->ModifierItems().size(), 1 + subs.size());
-    for (auto* row : popup->ModifierItems())
+    // No two rows read alike: each names the ability it gives and its value.
+    std::set<std::pair<std::string, std::string>> rows;
+    for (auto* row : popup->ModifierItems()) {
         EXPECT_FALSE(row->Name().empty());
+        EXPECT_TRUE(rows.emplace(row->Name(), row->Value()).second) << row->Name() << " " << row->Value();
+    }
+    // The cool-down reads as a label and its time, apart.
+    Motor::Transform* desc = popup->transform()->Find("Content/Text_Desc");
+    ASSERT_NE(desc, nullptr);
+    auto* label = desc->gameObject()->GetComponent<Client::Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->Text().value_or("").find("\nCooldown: 01:00:00"), std::string::npos)
+        << label->Text().value_or("");
     // Made anew at each binding.
     popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
     Frame();
@@ -720,6 +734,9 @@ TEST_F(SkillTreeTest, TheTreeShowsThePowersSkillsTiersAndTheirLevels) {
     EXPECT_TRUE(tiers[0]->Slot(1)->activeSelf());
     EXPECT_FALSE(tiers[0]->Slot(2)->activeSelf());
     EXPECT_FALSE(tiers[1]->Slot(1)->activeSelf());
+    // Each tier's box says what its number counts.
+    EXPECT_EQ(tiers[0]->TierText(), "Tier 1");
+    EXPECT_EQ(tiers[1]->TierText(), "Tier 2");
     EXPECT_EQ(SkillIcon(0)->Point(), "0/1");
     EXPECT_FALSE(SkillIcon(0)->IconImage()->IsGrayScaled()) << "learnable";
     EXPECT_TRUE(SkillIcon(1)->IconImage()->IsGrayScaled()) << "its prerequisite is not met";

@@ -300,6 +300,8 @@ void SetUpSeasonedLordPlayer(Model::User& user) {
                                       std::pair{GoldPouch, 1}, std::pair{BeginnerShield, 1}})
         if (Model::Item::Get(item)) user.Inventory().AddItem(item, count);
     // The first divine power skill its levels' points allow is learnt: the skill tree has a skill to reset.
+    // He put it on the first slot of his first table, as a player does in the lord screen, so the HUD's
+    // skill bar holds a power to use.
     auto& powers = user.DivinePower();
     for (const auto& power : Model::DivinePower::All())
         if (power && power->Skills())
@@ -307,6 +309,7 @@ void SetUpSeasonedLordPlayer(Model::User& user) {
                 if (skill && powers.RemainPoint() > 0 &&
                     powers.GetLearnSkillStatus(skill->ID()) == DivinePowerLearnSkillStatus::Learnable) {
                     powers.LearnSkill(skill->ID());
+                    powers.EquipSkill(0, 0, skill->ID());
                     return;
                 }
 }

@@ -25,17 +25,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "heroes/lord/DivinePowerPopups.h"
+#include "hud/DivinePowerSkillShortcut.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "model/records/MarchAlert.h"
 #include "model/user/User.h"
+#include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
 #include "social/chat/UIChatPopupMenu.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tools/localserver/LocalRouteValues.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/UIPopupTypes.h"
@@ -182,6 +186,49 @@ TEST_F(HudWiringEndToEnd, TheProfileShowsThePlayersPortraitAndAnIdleQueueSaysIdl
     const auto* word = idle->gameObject()->GetComponent<Motor::Text>();
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->text(), "Idle");
+}
+
+// A returning player put the divine power he learned on his first table: the HUD's skill bar, opened by its
+// icon, shows it in the first slot, and a tap there offers the use that the server then keeps.
+TEST_F(HudWiringEndToEnd, TheLearnedDivinePowerStandsOnTheHudsSkillBarAndIsUsedFromIt) {
+    EnterCity();
+    Client::UIBaseHUD* hud = City()->HUD();
+    Motor::Transform* group = FindAny(hud->transform(), "Group_LordSkill");
+    ASSERT_NE(group, nullptr);
+    Motor::Transform* toggle = group->Find("Icon");
+    ASSERT_NE(toggle, nullptr);
+    Tap(toggle);
+    RunFor(0.2f);
+    ASSERT_TRUE(hud->DivinePowerSkillShortcutActivated());
+    Client::DivinePowerSkillShortcut* bar = hud->DivinePowerSkillShortcutBar();
+    ASSERT_NE(bar, nullptr);
+    Client::DivinePowerSkillButton* slot = bar->SkillButton(0);
+    ASSERT_NE(slot, nullptr);
+    const auto& powers = Game()->CurrentUser()->DivinePower();
+    ASSERT_EQ(powers.Skills().Count(), 1) << "the returning player learned one power";
+    ASSERT_TRUE(slot->Cache()) << "the first slot is empty";
+    EXPECT_TRUE(powers.Skills().ContainsKey(slot->Cache()->ID()));
+    Client::Image* icon = slot->IconImage();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
+    ASSERT_NE(icon->MGUIImage(), nullptr);
+    EXPECT_TRUE(icon->MGUIImage()->sprite()) << "the slot shows the power's picture";
+    for (int k = 1; k < Client::DivinePowerSkillShortcut::SlotCount; ++k)
+        EXPECT_FALSE(bar->SkillButton(k)->Cache()) << k;
+
+    Tap(slot->transform());
+    RunFor(0.2f);
+    auto* popup = Motor::Object::FindObjectOfType<Client::UIDivinePowerLearnSkillPopup>();
+    ASSERT_NE(popup, nullptr) << "a tap on the slot offers its use";
+    EXPECT_EQ(popup->Trait(), Client::UIDivinePowerLearnSkillPopup::ButtonTrait::Use);
+    Motor::Transform* use = popup->FindChild("Content/Btn");
+    ASSERT_NE(use, nullptr);
+    Tap(use);
+    ASSERT_TRUE(RunUntil([&] { return !Sent(Routes::DivinePower::UseSkill.Name).empty(); }));
+    EXPECT_EQ(Tools::RouteValues::Arg<int32_t>(Sent(Routes::DivinePower::UseSkill.Name)[0], 0).value_or(0),
+              slot->Cache()->ID());
+    ASSERT_TRUE(RunUntil([&] { return powers.UsedInfos().ContainsKey(slot->Cache()->ID()); }))
+        << "the kept use is on the client";
 }
 
 // Another player's attack on the castle, as the server announces it: the HUD's alarm shows with its count

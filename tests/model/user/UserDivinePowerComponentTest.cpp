@@ -17,7 +17,7 @@ namespace {
 
 // The sample Development tree: skill 4000101 (TimeControl, trait 14 + 100) with tier 4001011 (sub-skills
 // 4010111 trait 14 +10 and 4010112 trait 15 +10, 5 points each) and tier 4001012 (needs 5 points in tier 1;
-// sub-skill 4010121 trait 14 +20, 3 points); skill 4000102 (WildGrowth, needs 5 points in 4000101) with
+// sub-skill 4010121 trait 258 +1, 3 points); skill 4000102 (WildGrowth, needs 5 points in 4000101) with
 // sub-skills 4010211 and 4010212.
 constexpr int32_t FirstSkill = 4000101;
 constexpr int32_t SecondSkill = 4000102;
@@ -230,15 +230,16 @@ TEST_F(UserDivinePowerComponentTest, SkillAbilitiesAddTheSkillsOwnSubSkills) {
 
     SetSubSkill(SubA, 2);           // trait 14: +20
     SetSubSkill(SubB, 3);           // trait 15: +30
-    SetSubSkill(SubHigh, 1);        // trait 14: +20
+    SetSubSkill(SubHigh, 2);        // trait 258: +2
     SetSubSkill(SecondSkillSub, 5); // another skill's sub-skill
     const auto raised = Divine().GetSkillAbilities(FirstSkill);
-    ASSERT_EQ(raised.Count(), 2);
-    EXPECT_EQ(raised[ModifierTrait::SpeedupConstructionRate], 140);
+    ASSERT_EQ(raised.Count(), 3);
+    EXPECT_EQ(raised[ModifierTrait::SpeedupConstructionRate], 120);
     EXPECT_EQ(raised[ModifierTrait::SpeedupResearchRate], 30);
+    EXPECT_EQ(raised[ModifierTrait::IncreaseDivinePowerChanceValue], 2);
     // A read of its own: later learning does not change it.
     SetSubSkill(SubA, 5);
-    EXPECT_EQ(raised[ModifierTrait::SpeedupConstructionRate], 140);
+    EXPECT_EQ(raised[ModifierTrait::SpeedupConstructionRate], 120);
 
     EXPECT_EQ(Divine().GetSkillAbilities(555).Count(), 0);
 }
