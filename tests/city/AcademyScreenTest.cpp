@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/city/BuildingScreensFixture.h"
+#include "tests/support/ScreenFixture.h"
 #include "ui/controls/Slider.h"
 #include "ui/effects/UITextExtension.h"
 
@@ -94,17 +95,8 @@ TEST_F(AcademyScreenTest, ARunningResearchShowsItsPriceChecksTheGoldAndItsComple
     // The price is gold's: the coin stands on its left, clear of it.
     auto* price = dynamic_cast<Motor::RectTransform*>(screen->CashLabel()->transform());
     ASSERT_NE(price, nullptr);
-    auto* coin = dynamic_cast<Motor::RectTransform*>(price->parent()->Find("Icon"));
-    ASSERT_NE(coin, nullptr) << "the finish-now price has no coin beside it";
-    const auto* picture = coin->gameObject()->GetComponent<Motor::Image>();
-    ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(Shown(coin->gameObject()));
-    EXPECT_EQ(picture->spriteName(), "UI_Icon/Icon_128_Gold");
-    const Motor::Rect coinArea = Motor::RectTransformUtility::WorldRect(*coin);
-    const Motor::Rect priceArea = Motor::RectTransformUtility::WorldRect(*price);
-    EXPECT_LE(coinArea.x + coinArea.width, priceArea.x) << "the coin stands over the price";
-    EXPECT_TRUE(coinArea.y < priceArea.y + priceArea.height && priceArea.y < coinArea.y + coinArea.height)
-        << "the coin stands off the price's line";
+    ASSERT_NO_FATAL_FAILURE(Testing::ExpectGoldCoinBeside(
+        price, dynamic_cast<Motor::RectTransform*>(price->parent()->Find("Icon"))));
     EXPECT_EQ(Text(screen->ResearchTime()), Client::UITextExtension::AsSimpleTime(30 * 60 + 1));
     const int32_t running = Model::Research::GetCategoryID(Studied);
     for (auto* entry : screen->Rows())

@@ -154,6 +154,14 @@ protected:
         front->Clear();
         return city;
     }
+    // The city started with its own buildings only, and the finger its guidance points with (none when the
+    // city has no guidance).
+    Client::GuidanceFinger* StartCityWithItsFinger() {
+        DropUnplacedBuildings();
+        StartCity();
+        auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city->GuidanceProcessor());
+        return processor != nullptr ? processor->Finger() : nullptr;
+    }
     Client::BuildingModel* ModelOn(std::int32_t slotID) const {
         Client::SlotModel* slot = (*city->Slots())[slotID];
         return slot != nullptr ? slot->GetBuildingModel() : nullptr;
@@ -334,11 +342,7 @@ TEST_F(CityDialoguesTest, AResearchQuestsGoLeadsToTheAcademysResearch) {
         EXPECT_TRUE(way && way->TargetSequence() && way->TargetSequence()->size() > 1)
             << "quest " << quest->ID() << "'s Go leads nowhere";
     }
-    DropUnplacedBuildings();
-    StartCity();
-    auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city->GuidanceProcessor());
-    ASSERT_NE(processor, nullptr);
-    Client::GuidanceFinger* finger = processor->Finger();
+    Client::GuidanceFinger* finger = StartCityWithItsFinger();
     ASSERT_NE(finger, nullptr);
     city->OnStartGuidance(nullptr, static_cast<std::int32_t>(Model::GoalTrait::StartResearch), 0);
     Advance(0.5);
@@ -363,11 +367,7 @@ TEST_F(CityDialoguesTest, AResearchQuestsGoLeadsToTheAcademysResearch) {
 TEST_F(CityDialoguesTest, AGoIntoTheCityDrawsItsFingerOnTheTarget) {
     Model::Guidance::LoadData(Model::DataLoader::Load<Model::Guidance>("Guidance"));
     user->Quest().AddMainQuests();
-    DropUnplacedBuildings();
-    StartCity();
-    auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city->GuidanceProcessor());
-    ASSERT_NE(processor, nullptr);
-    Client::GuidanceFinger* finger = processor->Finger();
+    Client::GuidanceFinger* finger = StartCityWithItsFinger();
     ASSERT_NE(finger, nullptr);
     auto* picture = finger->FingerTransform() != nullptr
                         ? finger->FingerTransform()->gameObject()->GetComponent<Motor::Image>()

@@ -44,6 +44,7 @@
 #include "model/world/WarRallyParticipant.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/QuietContentHandler.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -63,7 +64,7 @@ std::vector<std::string> heard;
 
 // A scene that records what the controller tells the scenes.
 class AllianceScene : public Client::Scene,
-                      public Client::Controller::IContentControlHandler,
+                      public Testing::QuietContentHandler,
                       public Client::Controller::IAllianceHandler,
                       public Client::Controller::IAllianceGiftHandler,
                       public Client::Controller::IAllianceFlagPresetHandler,
@@ -78,25 +79,13 @@ public:
     static void Say(std::string what, int64_t id = 0) {
         heard.push_back(id ? what + " " + std::to_string(id) : what);
     }
-    void UpdateProfile() override {}
     void UpdateResource() override { Say("UpdateResource"); }
-    void UpdatedVIP() override {}
     void UpdateAllianceMember() override { Say("UpdateAllianceMember"); }
     void LeaveAlliance(std::int32_t id) override {
         Say("LeaveAlliance", id);
         Say(Client::Controller::GameController::Instance()->CurrentAlliance() ? "  still in" : "  cleared");
     }
-    void CheckJailCollector() override {}
-    void AttachItemCraft() override {}
-    void OnCompleteItemCraft(void*, EventArgs<>&) override {}
-    void EndExpeditionDungeon() override {}
-    void MoveToWorldWithCoordinate(Model::World::Coordinate) override {}
-    void UpdateAllianceResearch(std::int32_t) override {}
     void UpdateDiplomacies(std::int32_t id) override { Say("UpdateDiplomacies", id); }
-    void UpdateUnion() override {}
-    void UpdatePackage() override {}
-    void UpdateCityBuff() override {}
-    void ChangedChatChannel(Model::Chatting::ChatChannelTrait) override {}
     void AllianceJoinedOrCreated(std::int32_t id) override { Say("AllianceJoinedOrCreated", id); }
     void OpenAllianceChat() override {}
     void RefreshNotify() override { Say("RefreshNotify"); }

@@ -747,19 +747,9 @@ TEST_F(SkillTreeTest, TheTreeShowsThePowersSkillsTiersAndTheirLevels) {
     EXPECT_EQ(tree->ResetPriceText(), "200");
     // The reset's price is gold's: the coin stands on its left, on its line and clear of it.
     ASSERT_NE(tree->ResetButton(), nullptr);
-    auto* price = dynamic_cast<Motor::RectTransform*>(tree->ResetButton()->transform()->Find("Price"));
-    auto* coin = dynamic_cast<Motor::RectTransform*>(tree->ResetButton()->transform()->Find("Icon"));
-    ASSERT_NE(price, nullptr);
-    ASSERT_NE(coin, nullptr) << "the reset's price has no coin beside it";
-    const auto* picture = coin->gameObject()->GetComponent<Motor::Image>();
-    ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(coin->gameObject()->activeInHierarchy());
-    EXPECT_EQ(picture->spriteName(), "UI_Icon/Icon_128_Gold");
-    const Motor::Rect coinArea = Motor::RectTransformUtility::WorldRect(*coin);
-    const Motor::Rect priceArea = Motor::RectTransformUtility::WorldRect(*price);
-    EXPECT_LE(coinArea.x + coinArea.width, priceArea.x) << "the coin stands over the price";
-    EXPECT_TRUE(coinArea.y < priceArea.y + priceArea.height && priceArea.y < coinArea.y + coinArea.height)
-        << "the coin stands off the price's line";
+    ASSERT_NO_FATAL_FAILURE(Testing::ExpectGoldCoinBeside(
+        dynamic_cast<Motor::RectTransform*>(tree->ResetButton()->transform()->Find("Price")),
+        dynamic_cast<Motor::RectTransform*>(tree->ResetButton()->transform()->Find("Icon"))));
 
     // Learning the skill through its popup refreshes the whole screen.
     SkillIcon(0)->OnClick();

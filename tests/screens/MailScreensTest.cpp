@@ -126,6 +126,15 @@ protected:
         WidgetFixture::TearDown();
     }
     int32_t Me() { return Hub().CurrentUser()->ID(); }
+    // The reader's side of a battle with one troop kind: 100 fought, 20 came back wounded and 30 died.
+    std::shared_ptr<Model::Mails::BattleUser> MySideOfABattle() {
+        auto user = std::make_shared<Model::Mails::BattleUser>();
+        user->userID = Me();
+        user->totalTroops->Set(4010101, 100);
+        user->wounded->Set(4010101, 20);
+        user->dead->Set(4010101, 30);
+        return user;
+    }
     MailPtr Stored(int64_t id, MailCategory category, bool unread = true, int32_t rewardItems = 0,
                    double minutesAgo = 1) {
         auto mail = std::make_shared<Mail>();
@@ -778,11 +787,7 @@ TEST_F(MailScreensTest, ADungeonReportLostToAPlayerShowsTheWinnersPortraitAndNam
 
 TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissingCountReadsZero) {
     auto mail = Stored(1, MailCategory::Battle);
-    auto user = std::make_shared<Model::Mails::BattleUser>();
-    user->userID = Me();
-    user->totalTroops->Set(4010101, 100);
-    user->wounded->Set(4010101, 20);
-    user->dead->Set(4010101, 30);
+    auto user = MySideOfABattle();
     user->totalTroops->Set(4010102, 40); // no wounded or dead entry
     auto* detail = bind->PVPDetailPopup();
     detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
@@ -824,11 +829,7 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
 // are the totals', where its survivors stood under "Wounded" and its wounded under "Survived".
 TEST_F(MailScreensTest, ATroopRowsFiguresStandInTheOrderOfTheTotalsAboveIt) {
     auto mail = Stored(1, MailCategory::Battle);
-    auto user = std::make_shared<Model::Mails::BattleUser>();
-    user->userID = Me();
-    user->totalTroops->Set(4010101, 100);
-    user->wounded->Set(4010101, 20);
-    user->dead->Set(4010101, 30);
+    auto user = MySideOfABattle();
     auto* detail = bind->PVPDetailPopup();
     detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
     detail->Show(mail);

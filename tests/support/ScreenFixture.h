@@ -56,6 +56,21 @@
 
 namespace Tarnwick::Skarvo::Testing {
 
+// A gold price shows the gold coin beside it: the coin is shown, left of the price and on its line.
+inline void ExpectGoldCoinBeside(Motor::RectTransform* price, Motor::RectTransform* coin) {
+    ASSERT_NE(price, nullptr);
+    ASSERT_NE(coin, nullptr) << "the price has no coin beside it";
+    const auto* picture = coin->gameObject()->GetComponent<Motor::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(coin->gameObject()->activeInHierarchy());
+    EXPECT_EQ(picture->spriteName(), "UI_Icon/Icon_128_Gold");
+    const Motor::Rect coinArea = Motor::RectTransformUtility::WorldRect(*coin);
+    const Motor::Rect priceArea = Motor::RectTransformUtility::WorldRect(*price);
+    EXPECT_LE(coinArea.x + coinArea.width, priceArea.x) << "the coin stands over the price";
+    EXPECT_TRUE(coinArea.y < priceArea.y + priceArea.height && priceArea.y < coinArea.y + coinArea.height)
+        << "the coin stands off the price's line";
+}
+
 // The scene the screens open in: ready once its start sequence ran.
 class ScreenFixtureScene : public Client::Scene {
 public:
