@@ -167,26 +167,6 @@ class CopiesAgreeWindow : public FirstHourWindow {
 protected:
     CopiesAgreeWindow() { returningPlayers = true; }
 
-    // The screens shown now, anywhere.
-    static std::vector<Client::PopupMenuBase*> OpenScreens() {
-        std::vector<Client::PopupMenuBase*> open;
-        for (auto* screen : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
-            if (screen->IsOpen && screen->gameObject()->activeInHierarchy()) open.push_back(screen);
-        return open;
-    }
-    // Of the screens shown now and not in `before`, the one drawn on top.
-    static Client::PopupMenuBase* NewestScreen(const std::vector<Client::PopupMenuBase*>& before) {
-        Client::PopupMenuBase* top = nullptr;
-        int topOrder = 0;
-        for (Client::PopupMenuBase* screen : OpenScreens()) {
-            if (std::find(before.begin(), before.end(), screen) != before.end()) continue;
-            const auto* canvas = screen->gameObject()->GetComponent<Motor::Canvas>();
-            const int order = canvas != nullptr ? canvas->sortingOrder() : 0;
-            if (top == nullptr || order >= topOrder) top = screen, topOrder = order;
-        }
-        return top;
-    }
-
     // The path of a node from its root, for the list of taps.
     static std::string PathOf(Motor::Transform* node) {
         std::string path;

@@ -1937,15 +1937,6 @@ protected:
 
     // ---- opening ----
 
-    // The screens shown now: every open screen under the current scene's layers and the UI manager's
-    // open popups.
-    static std::vector<Client::PopupMenuBase*> OpenScreens() {
-        std::vector<Client::PopupMenuBase*> open;
-        for (auto* screen : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
-            if (screen->IsOpen && screen->gameObject()->activeInHierarchy()) open.push_back(screen);
-        return open;
-    }
-
     void TapAt(Motor::Vector2 screen) {
         const Motor::Vector2 at = window->ScreenToWindow(screen);
         window->Post({Motor::WindowEvent::Kind::MouseMove, at});

@@ -221,17 +221,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     std::vector<std::string> notes;
     int backs = 0;
 
-    auto screenNow = [&]() -> Client::PopupMenuBase* {
-        Client::PopupMenuBase* top = nullptr;
-        int topOrder = -1000000;
-        for (Client::PopupMenuBase* screen : OpenScreens()) {
-            if (std::find(before.begin(), before.end(), screen) != before.end()) continue;
-            const auto* canvas = screen->gameObject()->GetComponent<Motor::Canvas>();
-            const int order = canvas != nullptr ? canvas->sortingOrder() : 0;
-            if (top == nullptr || order >= topOrder) top = screen, topOrder = order;
-        }
-        return top;
-    };
+    auto screenNow = [&] { return NewestScreen(before); };
     // What a button draws beyond its face: the caption hung under it (the events' "Events", a ring's
     // "City info"), its badge, its price.
     auto withParts = [](Motor::Button* button, const auto& add, const char* kind) {

@@ -187,6 +187,24 @@ protected:
     }
 
     Model::Alliance& Mine() { return *hub->Alliance().Alliance(); }
+    // A march's troops: that many of one kind.
+    static std::shared_ptr<Model::World::MarchParameter::TroopMap> TroopsOf(int32_t kind, int32_t count) {
+        auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
+        map->Set(kind, count);
+        return map;
+    }
+    // The master declares a rally of the troops on his neighbour's castle, gathering for 3 minutes; its id
+    // once both sides hold it, 0 when none came.
+    int64_t DeclareRallyOnTheNeighbour(std::shared_ptr<Model::World::MarchParameter::TroopMap> troops) {
+        const auto target =
+            Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
+        hub->World().DeclareRally(target,
+                                  std::make_shared<Model::World::MarchParameter>(
+                                      Model::World::MarchTrait::AttackUser, std::move(troops), nullptr),
+                                  3);
+        if (!RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; })) return 0;
+        return Mine().World().CurrentRallies().begin()->first;
+    }
 
     // The server's member list of the alliance.
     MembersPtr Members() {
@@ -230,18 +248,9 @@ TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhi
         side->Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, 5);
         side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
     }
-    auto troops = [] {
-        auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
-        map->Set(Infantry, 50);
-        return map;
-    };
-    const auto target = Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
-    hub->World().DeclareRally(target,
-                              std::make_shared<Model::World::MarchParameter>(
-                                  Model::World::MarchTrait::AttackUser, troops(), nullptr),
-                              3);
-    ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; })) << "no rally";
-    const int64_t rallyID = Mine().World().CurrentRallies().begin()->first;
+    auto troops = [] { return TroopsOf(Infantry, 50); };
+    const int64_t rallyID = DeclareRallyOnTheNeighbour(troops());
+    ASSERT_NE(rallyID, 0) << "no rally";
 
     auto join = [&] {
         std::optional<bool> answered;
@@ -298,18 +307,9 @@ TEST_F(AllianceMemberLoopbackTest, EachFighterOfARallyBooksHisOwnLossesFromItsBa
         side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
     }
     const int32_t wounded = second->Army().GetWoundedTroopCount(Infantry);
-    auto troops = [] {
-        auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
-        map->Set(Infantry, Sent);
-        return map;
-    };
-    const auto target = Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
-    hub->World().DeclareRally(target,
-                              std::make_shared<Model::World::MarchParameter>(
-                                  Model::World::MarchTrait::AttackUser, troops(), nullptr),
-                              3);
-    ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; })) << "no rally";
-    const int64_t rallyID = Mine().World().CurrentRallies().begin()->first;
+    auto troops = [] { return TroopsOf(Infantry, Sent); };
+    const int64_t rallyID = DeclareRallyOnTheNeighbour(troops());
+    ASSERT_NE(rallyID, 0) << "no rally";
     std::optional<bool> answered;
     OnComplete<std::shared_ptr<Model::World::March>>(
         Request(*other->net, Routes::World::JoinRally, rallyID,
