@@ -11,12 +11,17 @@
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
 #include "controllers/LordController.h"
+#include "data/ModifierTrait.h"
+#include "data/Resource.h"
+#include "data/ResourceType.h"
+#include "data/Reward.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
+#include "model/user/UserStatusComponent.h"
 #include "model/user/UserTalentComponent.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 
@@ -113,6 +118,46 @@ TEST_F(DivinePowerLoopbackTest, AUseSpendsTheSameChargeAndCountsTheSameStatistic
     };
     EXPECT_EQ(chance(*hub->CurrentUser()), charges - 1);
     EXPECT_EQ(chance(*serverPlayer), charges - 1);
+    EXPECT_EQ(0, errors);
+}
+
+// A wild growth grants at once the share of the hourly production its abilities give (the sample: one
+// hour's food): both copies add the same food, and the use's reward, which the reward popup shows, is it.
+TEST_F(DivinePowerLoopbackTest, AWildGrowthGrantsTheSameFoodOnBothSidesAndReturnsItAsTheReward) {
+    constexpr int32_t WildGrowth = 4000102;
+    constexpr int32_t Production = 3600;
+    auto& divine = hub->DivinePower();
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+        side->DivinePower().AddPoint(2);
+        side->Status().UpdateValue(Model::ModifierTrait::ProductionFoodValue, 1, Production);
+    }
+    // Five points in time control open the wild growth: the skill and four levels of a sub-skill.
+    ASSERT_EQ(Ask([&](auto cb) { divine.RequestLearnSkill(FirstSkill, cb); }), true);
+    for (int level = 0; level < 4; ++level)
+        ASSERT_EQ(Ask([&](auto cb) { divine.RequestLearnSubSkill(SubA, cb); }), true) << level;
+    ASSERT_EQ(Ask([&](auto cb) { divine.RequestLearnSkill(WildGrowth, cb); }), true);
+
+    const auto food = [](Model::User& side) {
+        return side.Inventory().Resource().GetValue(Model::ResourceType::Food);
+    };
+    const int64_t clientBefore = food(*hub->CurrentUser());
+    const int64_t serverBefore = food(*serverPlayer);
+    const int32_t granted =
+        hub->CurrentUser()->Status().GetFinalValue(Model::ModifierTrait::ProductionFoodValue);
+    ASSERT_GT(granted, 0);
+    std::optional<bool> used;
+    std::shared_ptr<const Model::Reward> reward;
+    divine.RequestUseSkill(WildGrowth, [&](bool accepted, std::shared_ptr<const Model::Reward> got) {
+        used = accepted;
+        reward = std::move(got);
+    });
+    ASSERT_TRUE(RunUntil([&] { return used.has_value(); }));
+    ASSERT_TRUE(*used);
+    EXPECT_EQ(food(*hub->CurrentUser()) - clientBefore, granted);
+    EXPECT_EQ(food(*serverPlayer) - serverBefore, granted);
+    ASSERT_TRUE(reward && reward->Resource());
+    EXPECT_EQ(reward->Resource()->Food(), granted);
+    EXPECT_EQ(reward->Resource()->Wood(), 0) << "the wood sub-skill is not learned";
     EXPECT_EQ(0, errors);
 }
 

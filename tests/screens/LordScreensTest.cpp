@@ -644,6 +644,10 @@ TEST_F(DivinePowerSkillPopupTest, TheSkillShowsItsOwnAbilityAndOneRowPerSubSkill
         EXPECT_FALSE(row->Name().empty());
         EXPECT_TRUE(rows.emplace(row->Name(), row->Value()).second) << row->Name() << " " << row->Value();
     }
+    // Time control's own ability reads as the seconds a use takes off.
+    EXPECT_EQ(popup->ModifierItems().front()->Name(), "Seconds off construction");
+    EXPECT_NE(popup->ModifierItems().front()->Value().find("300"), std::string::npos)
+        << popup->ModifierItems().front()->Value();
     // The cool-down reads as a label and its time, apart.
     Motor::Transform* desc = popup->transform()->Find("Content/Text_Desc");
     ASSERT_NE(desc, nullptr);

@@ -11,11 +11,15 @@
 #include "app/scenes/SceneManager.h"
 #include "app/sound/BGMAudioSource.h"
 #include "app/sound/SoundManager.h"
+#include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
+#include "core/scene/Scheduler.h"
+#include "data/Cost.h"
+#include "data/ModifierTrait.h"
 #include "data/PlayerIcon.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -25,13 +29,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "heroes/lord/DivinePowerEquipPopup.h"
 #include "heroes/lord/DivinePowerPopups.h"
 #include "hud/DivinePowerSkillShortcut.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "model/records/MarchAlert.h"
+#include "model/user/CityQueue.h"
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -229,6 +236,99 @@ TEST_F(HudWiringEndToEnd, TheLearnedDivinePowerStandsOnTheHudsSkillBarAndIsUsedF
               slot->Cache()->ID());
     ASSERT_TRUE(RunUntil([&] { return powers.UsedInfos().ContainsKey(slot->Cache()->ID()); }))
         << "the kept use is on the client";
+}
+
+// The returning player's castle is being upgraded when he uses his time control from the HUD's bar: the
+// popup says how many seconds the use takes off, and the kept use takes them off the running construction
+// on both copies, the client's timer with it.
+TEST_F(HudWiringEndToEnd, ATimeControlFromTheBarTakesItsSecondsOffTheRunningConstructionOnBothCopies) {
+    constexpr int32_t Work = 7200;
+    int32_t castle = 0;
+    afterLogin = [&] {
+        Model::User& client = *Game()->CurrentUser();
+        const auto server = gameServer->Player(client.ID());
+        ASSERT_TRUE(server);
+        castle = client.City().CastleBuildingKey();
+        ASSERT_FALSE(client.City().Constructions().ContainsKey(castle));
+        const int32_t queueID = server->ReserveServerObjectID();
+        const int32_t start = TimeHelper::ToShort(TimeHelper::UtcNow());
+        for (Model::User* side : {&client, server.get()})
+            side->City().AddQueue(std::make_shared<Model::CityQueue>(
+                queueID, castle, start, std::make_shared<Model::Cost>(Work, 0, 0, 0, 0), 0));
+    };
+    EnterCity();
+    Client::UIBaseHUD* hud = City()->HUD();
+    Tap(FindAny(hud->transform(), "Group_LordSkill")->Find("Icon"));
+    RunFor(0.2f);
+    Client::DivinePowerSkillButton* slot = hud->DivinePowerSkillShortcutBar()->SkillButton(0);
+    ASSERT_TRUE(slot != nullptr && slot->Cache());
+    const int32_t skill = slot->Cache()->ID();
+    Model::User& client = *Game()->CurrentUser();
+    const auto server = gameServer->Player(client.ID());
+    const auto end = [castle](Model::User& side) {
+        const auto* queue = side.City().Constructions().TryGet(castle);
+        return queue != nullptr && *queue ? (*queue)->EndTime() : 0;
+    };
+    const int32_t clientEnd = end(client);
+    ASSERT_NE(clientEnd, 0) << "the castle's upgrade runs";
+    ASSERT_EQ(end(*server), clientEnd);
+    const auto abilities = client.DivinePower().GetSkillAbilities(skill);
+    const int32_t* cut = abilities.TryGet(Model::ModifierTrait::ShortenConstructionValue);
+    ASSERT_TRUE(cut != nullptr && *cut > 0) << "the sample time control shortens constructions";
+    const int32_t seconds = *cut;
+    const auto taskEnd = [castle] {
+        const Client::CityQueueItem* item = Client::CityQueueManager::Instance()->GetItem(castle);
+        return item != nullptr ? Game()->TaskScheduler().GetEndTicks(item->TaskKey) : INT64_MIN;
+    };
+    const int64_t timerBefore = taskEnd();
+    ASSERT_NE(timerBefore, INT64_MIN) << "the city times the castle's upgrade";
+
+    Tap(slot->transform());
+    RunFor(0.2f);
+    auto* popup = Motor::Object::FindObjectOfType<Client::UIDivinePowerLearnSkillPopup>();
+    ASSERT_TRUE(popup != nullptr && !popup->ModifierItems().empty());
+    Client::DivinePowerSkillModifierItem* own = popup->ModifierItems().front();
+    EXPECT_EQ(own->Name(), "Seconds off construction");
+    EXPECT_NE(own->Value().find(std::to_string(seconds)), std::string::npos) << own->Value();
+    Tap(popup->FindChild("Content/Btn"));
+    ASSERT_TRUE(RunUntil([&] { return client.DivinePower().UsedInfos().ContainsKey(skill); }))
+        << "the kept use is on the client";
+    EXPECT_EQ(end(client), clientEnd - seconds);
+    EXPECT_EQ(end(*server), clientEnd - seconds) << "the server's copy agrees";
+    // A moved task lands on the first free tick at or after its new end.
+    EXPECT_NEAR(static_cast<double>(timerBefore - taskEnd()), static_cast<double>(seconds) * 1e7, 100.0)
+        << "the castle's timer runs to the new end";
+}
+
+// A tap on an empty slot of the bar opens the place where a learned power is put there; the power picked
+// stands in that slot once the server has kept it.
+TEST_F(HudWiringEndToEnd, ATapOnAnEmptySlotOfTheBarOpensItsEquipPopup) {
+    EnterCity();
+    Client::UIBaseHUD* hud = City()->HUD();
+    Tap(FindAny(hud->transform(), "Group_LordSkill")->Find("Icon"));
+    RunFor(0.2f);
+    Client::DivinePowerSkillShortcut* bar = hud->DivinePowerSkillShortcutBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->SkillButton(1)->Cache()) << "the second slot is empty";
+    Tap(bar->SkillButton(1)->transform());
+    RunFor(0.2f);
+    auto* equip = Motor::Object::FindObjectOfType<Client::UIDivinePowerEquipSkillListPopup>();
+    ASSERT_TRUE(equip != nullptr && equip->IsOpen) << "a tap on an empty slot does nothing";
+    EXPECT_EQ(equip->TableIndex, bar->TableIndex);
+    EXPECT_EQ(equip->SlotIndex, 1);
+    ASSERT_EQ(equip->Rows().size(), 1u) << "the one learned power";
+    Tap(equip->Rows()[0]->SkillButton()->transform());
+    ASSERT_TRUE(equip->SelectedSkill());
+    const int32_t skill = equip->SelectedSkill()->ID();
+    Tap(equip->FindChild("02_btn"));
+    ASSERT_TRUE(RunUntil([&] { return bar->SkillButton(1)->Cache() != nullptr; }))
+        << "the bar shows the pick";
+    EXPECT_EQ(bar->SkillButton(1)->Cache()->ID(), skill);
+    int32_t kept = 0;
+    EXPECT_TRUE(gameServer->Player(Game()->CurrentUser()->ID())
+                    ->DivinePower()
+                    .TryGetEquippedSkillID(bar->TableIndex, 1, kept));
+    EXPECT_EQ(kept, skill);
 }
 
 // Another player's attack on the castle, as the server announces it: the HUD's alarm shows with its count

@@ -24,6 +24,8 @@
 #include "data/DailyQuestFamily.h"
 #include "data/Dialogue.h"
 #include "data/DivinePower.h"
+#include "data/DivinePowerSkill.h"
+#include "data/DivinePowerSubSkill.h"
 #include "data/Item.h"
 #include "data/Mission.h"
 #include "data/Modifier.h"
@@ -221,4 +223,41 @@ TEST_F(CitySampleTablesTest, BarterCardGameAndDivinePowers) {
             }
         }
     }
+}
+
+// A power that acts when used reads only the abilities it acts on (besides its charges and cool-down): a
+// time control shortens by seconds, a wild growth grants a share of the hourly production, a summon adds
+// troops. Any other ability on such a power is shown in its popup and does nothing.
+TEST_F(CitySampleTablesTest, APowerUsedAtOnceHasOnlyAbilitiesItsUseActsOn) {
+    using T = ModifierTrait;
+    const std::vector<std::pair<DivinePowerSkillTrait, std::vector<T>>> acted{
+        {DivinePowerSkillTrait::TimeControl,
+         {T::ShortenConstructionValue, T::ShortenResearchValue, T::ShortenTrainValue, T::ShortenHeroValue,
+          T::ShortenHealValue, T::ShortenForgeValue}},
+        {DivinePowerSkillTrait::WildGrowth,
+         {T::DivinePowerFoodRate, T::DivinePowerWoodRate, T::DivinePowerIronRate, T::DivinePowerManaRate}},
+        {DivinePowerSkillTrait::SummonTroops,
+         {T::SummonInfantryValue, T::SummonCavalryValue, T::SummonGunnerValue, T::SummonMageValue,
+          T::SummonDragonValue}}};
+    int checked = 0;
+    for (const auto& power : DivinePower::All())
+        for (const auto& skill : *power->Skills()) {
+            const auto found = std::find_if(acted.begin(), acted.end(),
+                                            [&](const auto& entry) { return entry.first == skill->Trait(); });
+            if (found == acted.end()) continue;
+            ++checked;
+            auto expect = [&](T trait, const std::string& where) {
+                const bool own =
+                    std::find(found->second.begin(), found->second.end(), trait) != found->second.end();
+                EXPECT_TRUE(own || trait == T::IncreaseDivinePowerChanceValue ||
+                            trait == T::ShortenDivinePowerCooltimeValue)
+                    << where << " has ability " << static_cast<int>(trait) << ", which its use ignores";
+            };
+            const std::string where = "divine power skill " + std::to_string(skill->ID());
+            expect(skill->ModifierTrait(), where);
+            EXPECT_GT(skill->ModifierInterval(), 0) << where;
+            for (const auto& subSkill : DivinePower::GetSubSkillList(skill->ID()))
+                expect(subSkill->ModifierTrait(), where + " sub-skill " + std::to_string(subSkill->ID()));
+        }
+    EXPECT_GE(checked, 2) << "the sample time control and wild growth";
 }

@@ -15,9 +15,9 @@
 namespace Tarnwick::Skarvo::Model::UserComponents {
 namespace {
 
-// The sample Development tree: skill 4000101 (TimeControl, trait 14 + 100) with tier 4001011 (sub-skills
-// 4010111 trait 14 +10 and 4010112 trait 15 +10, 5 points each) and tier 4001012 (needs 5 points in tier 1;
-// sub-skill 4010121 trait 258 +1, 3 points); skill 4000102 (WildGrowth, needs 5 points in 4000101) with
+// The sample Development tree: skill 4000101 (TimeControl, trait 55 + 300 s) with tier 4001011 (sub-skills
+// 4010111 trait 55 +60 s and 4010112 trait 56 +60 s, 5 points each) and tier 4001012 (needs 5 points in tier
+// 1; sub-skill 4010121 trait 258 +1, 3 points); skill 4000102 (WildGrowth, needs 5 points in 4000101) with
 // sub-skills 4010211 and 4010212.
 constexpr int32_t FirstSkill = 4000101;
 constexpr int32_t SecondSkill = 4000102;
@@ -226,20 +226,20 @@ TEST_F(UserDivinePowerComponentTest, UseSkillChanceHasNoLowerBound) {
 TEST_F(UserDivinePowerComponentTest, SkillAbilitiesAddTheSkillsOwnSubSkills) {
     const auto base = Divine().GetSkillAbilities(FirstSkill);
     ASSERT_EQ(base.Count(), 1);
-    EXPECT_EQ(base[ModifierTrait::SpeedupConstructionRate], 100);
+    EXPECT_EQ(base[ModifierTrait::ShortenConstructionValue], 300);
 
-    SetSubSkill(SubA, 2);           // trait 14: +20
-    SetSubSkill(SubB, 3);           // trait 15: +30
+    SetSubSkill(SubA, 2);           // trait 55: +120
+    SetSubSkill(SubB, 3);           // trait 56: +180
     SetSubSkill(SubHigh, 2);        // trait 258: +2
     SetSubSkill(SecondSkillSub, 5); // another skill's sub-skill
     const auto raised = Divine().GetSkillAbilities(FirstSkill);
     ASSERT_EQ(raised.Count(), 3);
-    EXPECT_EQ(raised[ModifierTrait::SpeedupConstructionRate], 120);
-    EXPECT_EQ(raised[ModifierTrait::SpeedupResearchRate], 30);
+    EXPECT_EQ(raised[ModifierTrait::ShortenConstructionValue], 420);
+    EXPECT_EQ(raised[ModifierTrait::ShortenResearchValue], 180);
     EXPECT_EQ(raised[ModifierTrait::IncreaseDivinePowerChanceValue], 2);
     // A read of its own: later learning does not change it.
     SetSubSkill(SubA, 5);
-    EXPECT_EQ(raised[ModifierTrait::SpeedupConstructionRate], 120);
+    EXPECT_EQ(raised[ModifierTrait::ShortenConstructionValue], 420);
 
     EXPECT_EQ(Divine().GetSkillAbilities(555).Count(), 0);
 }
@@ -258,7 +258,7 @@ TEST_F(UserDivinePowerComponentTest, MarchModifiersWhileRunningWithChancesLeft) 
     auto modifiers = Divine().GetMarchSkillModifiers(DivinePowerSkillTrait::TimeControl, id);
     EXPECT_EQ(id, FirstSkill);
     ASSERT_EQ(modifiers.Count(), 1);
-    EXPECT_EQ(modifiers[ModifierTrait::SpeedupConstructionRate], 110);
+    EXPECT_EQ(modifiers[ModifierTrait::ShortenConstructionValue], 360);
     EXPECT_EQ(Divine().GetMarchSkillModifiers(DivinePowerSkillTrait::TimeControl).Count(), 1);
 
     // The last chance spent: still cooling down, but no modifiers.
