@@ -79,12 +79,6 @@ void HudScene::BindHUDHooks(UIBaseHUD& hud) {
         if (auto* lord = ScreenOf<HudScreens::ILordUIBind>(LordUI))
             lord->OpenDivinePowerUsePopup(skillId, std::move(done));
     };
-    // A tap on an empty slot opens the lord screens' equip popup for it.
-    hud.OpenDivinePowerEquipPopup = [this](std::int32_t tableIndex, std::int32_t slotIndex,
-                                           std::function<void()> picked) {
-        if (auto* lord = ScreenOf<HudScreens::ILordUIBind>(LordUI))
-            lord->OpenDivinePowerEquipPopup(tableIndex, slotIndex, std::move(picked));
-    };
     hud.MakeDivinePowerFx = [this](std::int32_t skillId, Motor::Transform* root) -> DivinePowerAnimation* {
         auto* lord = ScreenOf<HudScreens::ILordUIBind>(LordUI);
         return lord != nullptr ? lord->MakeDivinePowerFx(skillId, root) : nullptr;

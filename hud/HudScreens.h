@@ -77,10 +77,6 @@ public:
     virtual void
     OpenDivinePowerUsePopup(std::int32_t skillId,
                             std::function<void(bool, std::shared_ptr<const Model::Reward>)> done) = 0;
-    // The equip popup for a slot of a skill table (the toast that no power is learned when none is);
-    // `picked` runs once the server has kept a power put there.
-    virtual void OpenDivinePowerEquipPopup(std::int32_t tableIndex, std::int32_t slotIndex,
-                                           std::function<void()> picked) = 0;
     // The use animation of a skill, made under `root`; null when there is none.
     virtual DivinePowerAnimation* MakeDivinePowerFx(std::int32_t skillId, Motor::Transform* root) = 0;
     // The flying name of a used skill under `root`, then the reward popup of a use that brought one.

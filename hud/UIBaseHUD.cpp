@@ -800,18 +800,9 @@ void UIBaseHUD::DivinePowerSkillShortcut_ClickedSkillButton(void*, EventArgs<int
     DivinePowerSkillShortcut* bar = divinePowerSkillShortcut.Get();
     if (user == nullptr || bar == nullptr) return;
     int32_t skillId = 0;
-    Motor::Ref<UIBaseHUD> self(this);
-    if (!user->DivinePower().TryGetEquippedSkillID(bar->TableIndex, args.Value(), skillId)) {
-        // An empty slot is where a learned power is put on the bar.
-        if (OpenDivinePowerEquipPopup)
-            OpenDivinePowerEquipPopup(bar->TableIndex, args.Value(), [self] {
-                if (!self) return;
-                if (DivinePowerSkillShortcut* shown = self->divinePowerSkillShortcut.Get()) shown->Refresh();
-                self->SetUsableDivinePowerTextNum();
-            });
-        return;
-    }
+    if (!user->DivinePower().TryGetEquippedSkillID(bar->TableIndex, args.Value(), skillId)) return;
     if (!OpenDivinePowerUsePopup) return;
+    Motor::Ref<UIBaseHUD> self(this);
     OpenDivinePowerUsePopup(skillId,
                             [self, skillId](bool success, std::shared_ptr<const Model::Reward> reward) {
                                 // Only a use the server accepted is celebrated.

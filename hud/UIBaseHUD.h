@@ -172,10 +172,6 @@ public:
     std::function<void(int32_t skillId, DivinePowerUseDone done)> OpenDivinePowerUsePopup;
     // - the skill's use animation, made once under the animation root;
     std::function<DivinePowerAnimation*(int32_t skillId, Motor::Transform* root)> MakeDivinePowerFx;
-    // - the equip popup of an empty slot of the bar (or the toast that no power is learned yet), which
-    //   calls `picked` once a power is put there;
-    std::function<void(int32_t tableIndex, int32_t slotIndex, std::function<void()> picked)>
-        OpenDivinePowerEquipPopup;
     // - the effect text of a used skill under its root, followed by the reward popup when one came back.
     std::function<void(int32_t skillId, Motor::Transform* root, std::shared_ptr<const Model::Reward> reward)>
         OnDivinePowerUsedFx;

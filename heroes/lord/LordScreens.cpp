@@ -715,27 +715,6 @@ void LordUIBind::OpenDivinePowerUsePopup(
         popup->OpenUsePopup(Model::DivinePower::GetSkill(skillId), std::move(done));
 }
 
-UIDivinePowerEquipSkillListPopup* LordUIBind::EquipSkillPopup() {
-    if (equipSkill.Get() == nullptr) {
-        UIDivinePowerEquipSkillListPopup* made =
-            LoadScreen<UIDivinePowerEquipSkillListPopup>(UIDivinePowerEquipSkillListPopup::AssetPath, uiRoot);
-        equipSkill = made;
-        if (made != nullptr)
-            Subscribe(made->OnPicked, [this](void*, EventArgs<int32_t>&) {
-                if (auto picked = std::move(equipPicked)) picked();
-            });
-    }
-    return equipSkill.Get();
-}
-
-void LordUIBind::OpenDivinePowerEquipPopup(std::int32_t tableIndex, std::int32_t slotIndex,
-                                           std::function<void()> picked) {
-    UIDivinePowerEquipSkillListPopup* popup = EquipSkillPopup();
-    if (popup == nullptr) return;
-    equipPicked = std::move(picked);
-    popup->Open(tableIndex, slotIndex);
-}
-
 DivinePowerAnimation* LordUIBind::MakeDivinePowerFx(std::int32_t skillId, Motor::Transform* root) {
     return DivinePowerEffects::MakeAnimation(skillId, root);
 }

@@ -167,8 +167,6 @@ public:
     void
     OpenDivinePowerUsePopup(std::int32_t skillId,
                             std::function<void(bool, std::shared_ptr<const Model::Reward>)> done) override;
-    void OpenDivinePowerEquipPopup(std::int32_t tableIndex, std::int32_t slotIndex,
-                                   std::function<void()> picked) override;
     DivinePowerAnimation* MakeDivinePowerFx(std::int32_t skillId, Motor::Transform* root) override;
     void PlayDivinePowerUsedFx(std::int32_t skillId, Motor::Transform* root,
                                std::shared_ptr<const Model::Reward> reward) override;
@@ -198,8 +196,6 @@ public:
     TalentPopupMenu* TalentTree();
     UIDivinePowerLearnSkillPopup* LearnSkillPopup();
     UIDivinePowerPopup* SkillTree();
-    // The HUD's own equip popup (the lord information screen keeps another for its bar).
-    UIDivinePowerEquipSkillListPopup* EquipSkillPopup();
 
 private:
     Motor::Transform* uiRoot = nullptr;
@@ -212,9 +208,6 @@ private:
     UICache<TalentPopupMenu> talentTree;
     UICache<UIDivinePowerLearnSkillPopup> learnSkill;
     UICache<UIDivinePowerPopup> skillTree;
-    UICache<UIDivinePowerEquipSkillListPopup> equipSkill;
-    // What the open equip popup runs once a power is put in its slot.
-    std::function<void()> equipPicked;
 };
 
 // Registers the hub's factory for the HUD's "LordUIBind" slot.

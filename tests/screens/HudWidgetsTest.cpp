@@ -362,15 +362,10 @@ TEST_F(HudWidgetsTest, ASkillInTwoTablesCountsOnceAndOnlyASuccessfulUseIsAnimate
         Frame();
     EXPECT_FALSE(Shown("LordSkill_Ani/Fx")) << "hidden after its duration";
 
-    // An empty slot offers no use: it asks for the equip popup of its table and slot.
-    std::vector<std::pair<int32_t, int32_t>> equipAsked;
-    hud->OpenDivinePowerEquipPopup = [&](int32_t table, int32_t at, std::function<void()>) {
-        equipAsked.emplace_back(table, at);
-    };
+    // An empty slot ignores the click.
     EventArgs<int32_t> empty(3);
     bar->ClickedSkillButton(bar, empty);
     EXPECT_EQ(asked.size(), 2u);
-    EXPECT_EQ(equipAsked, (std::vector<std::pair<int32_t, int32_t>>{{bar->TableIndex, 3}}));
 }
 
 class FlyingCollectTest : public HudWidgetsTest {

@@ -29,7 +29,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "heroes/lord/DivinePowerEquipPopup.h"
 #include "heroes/lord/DivinePowerPopups.h"
 #include "hud/DivinePowerSkillShortcut.h"
 #include "hud/HudScene.h"
@@ -298,37 +297,6 @@ TEST_F(HudWiringEndToEnd, ATimeControlFromTheBarTakesItsSecondsOffTheRunningCons
     // A moved task lands on the first free tick at or after its new end.
     EXPECT_NEAR(static_cast<double>(timerBefore - taskEnd()), static_cast<double>(seconds) * 1e7, 100.0)
         << "the castle's timer runs to the new end";
-}
-
-// A tap on an empty slot of the bar opens the place where a learned power is put there; the power picked
-// stands in that slot once the server has kept it.
-TEST_F(HudWiringEndToEnd, ATapOnAnEmptySlotOfTheBarOpensItsEquipPopup) {
-    EnterCity();
-    Client::UIBaseHUD* hud = City()->HUD();
-    Tap(FindAny(hud->transform(), "Group_LordSkill")->Find("Icon"));
-    RunFor(0.2f);
-    Client::DivinePowerSkillShortcut* bar = hud->DivinePowerSkillShortcutBar();
-    ASSERT_NE(bar, nullptr);
-    ASSERT_FALSE(bar->SkillButton(1)->Cache()) << "the second slot is empty";
-    Tap(bar->SkillButton(1)->transform());
-    RunFor(0.2f);
-    auto* equip = Motor::Object::FindObjectOfType<Client::UIDivinePowerEquipSkillListPopup>();
-    ASSERT_TRUE(equip != nullptr && equip->IsOpen) << "a tap on an empty slot does nothing";
-    EXPECT_EQ(equip->TableIndex, bar->TableIndex);
-    EXPECT_EQ(equip->SlotIndex, 1);
-    ASSERT_EQ(equip->Rows().size(), 1u) << "the one learned power";
-    Tap(equip->Rows()[0]->SkillButton()->transform());
-    ASSERT_TRUE(equip->SelectedSkill());
-    const int32_t skill = equip->SelectedSkill()->ID();
-    Tap(equip->FindChild("02_btn"));
-    ASSERT_TRUE(RunUntil([&] { return bar->SkillButton(1)->Cache() != nullptr; }))
-        << "the bar shows the pick";
-    EXPECT_EQ(bar->SkillButton(1)->Cache()->ID(), skill);
-    int32_t kept = 0;
-    EXPECT_TRUE(gameServer->Player(Game()->CurrentUser()->ID())
-                    ->DivinePower()
-                    .TryGetEquippedSkillID(bar->TableIndex, 1, kept));
-    EXPECT_EQ(kept, skill);
 }
 
 // Another player's attack on the castle, as the server announces it: the HUD's alarm shows with its count
