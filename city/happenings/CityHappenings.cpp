@@ -248,8 +248,11 @@ Vector3 UIHappeningIcon::GetScreenPointFromTouch() const {
     Motor::RectTransform* canvas = transform()->parent() != nullptr
                                        ? dynamic_cast<Motor::RectTransform*>(transform()->parent())
                                        : nullptr;
-    const float w = canvas != nullptr ? canvas->sizeDelta().x : 1080.0f;
-    const float h = canvas != nullptr ? canvas->sizeDelta().y : 1920.0f;
+    // The canvas's own width and height: it stretches over its parent, so its sizeDelta is no size.
+    const Motor::Vector2 size =
+        canvas != nullptr ? Motor::RectTransformUtility::Size(*canvas) : Motor::Vector2(1080.0f, 1920.0f);
+    const float w = size.x;
+    const float h = size.y;
     const Vector3 touch = Motor::Input::mousePosition;
     const float vx = Motor::Screen::width() > 0 ? touch.x / static_cast<float>(Motor::Screen::width()) : 0.0f;
     const float vy =

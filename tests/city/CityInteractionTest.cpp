@@ -1026,6 +1026,45 @@ TEST_F(CityInteractionTest, AHeldHappeningIconStaysUnderTheFingerWhileTheViewMov
     Client::UIHappeningIcon::TouchSource() = nullptr;
 }
 
+// The player's own mouse (no stand-in touch): a pull dragged up its reach and a rub swung from side to
+// side complete their happenings; the finger is read in the canvas's units, whatever its anchors.
+TEST_F(CityInteractionTest, AHappeningIsPulledAndRubbedWithThePlayersMouse) {
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
+    StartCity();
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    happenings->ClearOf = nullptr;
+    ASSERT_FALSE(Client::UIHappeningIcon::TouchSource());
+    const float h = static_cast<float>(Motor::Screen::height());
+    const float w = static_cast<float>(Motor::Screen::width());
+    struct Gesture {
+        Model::ControlTrait trait;
+        std::vector<Motor::Vector2> moves; // screen steps from the press, in shares of the screen
+    };
+    for (const Gesture& gesture :
+         {Gesture{Model::ControlTrait::pull, {{0, 0.05f}, {0, 0.1f}, {0, 0.15f}, {0, 0.2f}}},
+          Gesture{Model::ControlTrait::rub,
+                  {{0.05f, 0}, {-0.05f, 0}, {0.05f, 0}, {-0.05f, 0}, {0.05f, 0}, {-0.05f, 0}}}}) {
+        SCOPED_TRACE(static_cast<int>(gesture.trait));
+        int completed = 0;
+        happenings->Attach(ModelOn(1), gesture.trait, [&completed] { ++completed; });
+        Client::UIHappeningIcon* icon = happenings->IconOf(ModelOn(1), gesture.trait);
+        ASSERT_NE(icon, nullptr);
+        Frame();
+        const Motor::Vector2 press = Motor::RectTransformUtility::WorldRect(*icon->RectTransform()).center();
+        Motor::Input::mousePosition = Motor::Vector3(press.x, press.y, 0);
+        icon->OnPress();
+        for (const Motor::Vector2 step : gesture.moves) {
+            Motor::Input::mousePosition = Motor::Vector3(press.x + step.x * w, press.y + step.y * h, 0);
+            Frame();
+        }
+        icon->OnRelease();
+        EXPECT_EQ(completed, 1);
+        EXPECT_TRUE(icon->IsHide);
+    }
+    Motor::Input::mousePosition = Motor::Vector3();
+}
+
 // A happening at a building that shows a bubble: the icon stands beside the bubble, not over it.
 TEST_F(CityInteractionTest, AHappeningIconStandsClearOfTheBubbleOverItsPlace) {
     Client::UIManager::ConnectSceneServices();

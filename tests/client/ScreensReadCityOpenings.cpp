@@ -68,6 +68,7 @@
 #include "ui/controls/Button.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
+#include "world/features/WatchtowerPopups.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -139,13 +140,14 @@ Step OnHud(const ScreenTaps& tap, std::string path) {
     };
 }
 
-// A tap on the HUD's first shown node of that name.
-Step OnHudNamed(const ScreenTaps& tap, std::string name) {
-    return [&tap, name](Client::PopupMenuBase*) {
+// A tap on the HUD's first shown node of that name, or on its child at that path.
+Step OnHudNamed(const ScreenTaps& tap, std::string name, std::string path = "") {
+    return [&tap, name, path](Client::PopupMenuBase*) {
         Client::CityScene* city = City();
         Client::UIBaseHUD* hud = city != nullptr ? city->HUD() : nullptr;
         Motor::Transform* node = hud != nullptr ? FindActive(hud->transform(), name) : nullptr;
-        return node != nullptr && tap.onVisible(node);
+        if (node != nullptr && !path.empty()) node = node->Find(path);
+        return node != nullptr && node->gameObject()->activeInHierarchy() && tap.onVisible(node);
     };
 }
 
@@ -488,6 +490,11 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
         {"the mail box's newest system mail",
          {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::System), Wait(),
           TapNewestMail(tap)}},
+        // The returning player's city has a march coming: the watchtower's list from the HUD's alarm, then
+        // the march's detail from its row.
+        {"the watchtower's incoming march's detail",
+         {OnHudNamed(tap, "Group_Alarm", "Icon"), Wait(),
+          TapRow<Client::UIAlertInformationListItem>(tap, "Btn_Detail")}},
         // The show waits until no screen covers the city: the inventory is put away after the use.
         {"the lord's level-up after a lord experience potion from the inventory",
          {OnHud(tap, "Group_Bottom/Group_Common/Group_Menu/02_btn"),
