@@ -128,9 +128,6 @@ TEST_F(WorldFeaturePopupsTest, AMonsterIsHuntableUpToOneLevelAboveTheHighestKill
     ASSERT_TRUE(Model::Monster::Get(goblin->MonsterID()));
     EXPECT_EQ(goblin->Name(), std::string(Model::Monster::Get(goblin->MonsterID())->Name()));
     EXPECT_EQ(Node("Title/Text")->gameObject()->GetComponent<Motor::Text>()->text(), goblin->Name());
-    // No alliance holds the land under it: the owner's row says so rather than standing blank.
-    EXPECT_EQ(Node("Info/Alliance/Num")->gameObject()->GetComponent<Motor::Text>()->text(),
-              Localization::Translator::Get("$$없음"));
     EXPECT_TRUE(Active(Node("Group_Btn/Btn_Attack")->gameObject()->GetComponent<Motor::Button>()));
     EXPECT_FALSE(Node("Group_Btn/Btn_Search")->gameObject()->activeSelf());
     EXPECT_TRUE(Node("AutoHunt/Off")->gameObject()->activeSelf());

@@ -169,9 +169,7 @@ void UIMonsterSelectedPopupMenu::Show(NormalMonsterModel* model) {
     const int32_t owner =
         game != nullptr ? game->World().Map().GetMonsterTileOwnerAllianceID(model->Location(), model->Size())
                         : 0;
-    // Land no alliance holds reads "None", as a resource site's owner does; a held one shows its name once
-    // known.
-    SetText(allianceName.Get(), owner != 0 ? std::string() : Translator::Get("$$없음"));
+    SetText(allianceName.Get(), "");
     if (owner != 0) {
         Motor::Ref<UIMonsterSelectedPopupMenu> self(this);
         const int64_t asked = opening;
