@@ -121,6 +121,10 @@ void UITalentCategoryTabItem::OnEnter(const std::shared_ptr<TalentCategoryTabDat
     if (!entry || entry->CategoryFactor == nullptr) return;
     const TalentCategoryFactor& category = *entry->CategoryFactor;
     if (Label* label = nameLabel.Get()) label->SetLabel(category.Name());
+    // Each category's tab shows its own picture; a category without one keeps the tab's own icon.
+    if (Image* image = icon.Get())
+        if (const std::string key = category.ImageKey(); !key.empty())
+            if (auto sprite = AssetAssist::LoadTalentSprite(key)) image->SetImage(sprite);
     if (Label* label = progressLabel.Get())
         label->SetLabel(Localization::Translator::Get("{0}%", {category.ProgressPercentage()}));
     SetShown(effect.Get(), entry->IsChecked);
