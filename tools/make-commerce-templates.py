@@ -222,7 +222,12 @@ def templates():
             label("Text", "0", rect((140, 40), (0, -45)), 28),
         ]),
         label("Text_caption", caption, rect((380, 60), (90, 30)), 26, 3),
-    ] + ([node("timer", rect((380, 60), (90, -35)), [image(DARK)], [label("Time_Text", "", FILL, 28)])] if active else []),
+    ] + ([node("timer", rect((380, 60), (90, -35)), [image(DARK)], [
+        # The running VIP's time says what it counts: the caption above it steps out of sight once the
+        # search is open, so the timer carries its own word.
+        label("Caption", "$$Time left", rect((170, 60), (-100, 0)), 24, 5, [0.8, 0.78, 0.72, 1]),
+        label("Time_Text", "", rect((190, 60), (90, 0)), 28, 3),
+    ])] if active else []),
         active=active)
     t["World/Popup_Search"] = node("Popup_Search", FILL, [popup_canvas()], [
         node("Bg", FILL, [image([0, 0, 0, 0.6], True)]),

@@ -204,13 +204,19 @@ def lord_model_change():
 # ---- the talent tree ----
 
 def talent_tree():
+    # The reset button says what it does, then what it takes: the gold icon with the price, or the reset
+    # item's icon with the count held.
+    reset = button("Btn", "", dict(FILL), GREEN, 36, [
+        label("Caption", "$$초기화", at(16, 0, 140, 70, 0, 0.5, [0, 0.5]), 34, 3),
+        node("Icon", at(166, 0, 70, 70, 0, 0.5, [0, 0.5]), [img(WHITE, "UI_Icon/Icon_128_Gold", hit=False)])])
+    price = child(reset, "Text")
+    price["rect"] = at(244, 0, 124, 70, 0, 0.5, [0, 0.5])
+    price["components"][0]["fields"]["alignment"] = 3
     write("Lord/Lord_Talent", popup_root("Lord_Talent", [
         top_bar("$$Talent"),
         node("Left", at(40, -190, 600, 90, 0, 1, [0, 1]), [img(PANEL, hit=False)], [
             label("Text", "", dict(FILL), 40, 3)]),
-        node("Right", at(-40, -190, 380, 90, 1, 1, [1, 1]), None, [
-            button("Btn", "", dict(FILL), GREEN, 36, [
-                node("Icon", at(10, 0, 70, 70, 0, 0.5, [0, 0.5]), [img(WHITE, "UI_Icon/Icon_128_Gold", hit=False)])])]),
+        node("Right", at(-40, -190, 380, 90, 1, 1, [1, 1]), None, [reset]),
         scroll("Scroll View_Tab", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-40, 170],
                                    "position": [0, -300]}, vertical=False),
         scroll("Scroll View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-40, -520],

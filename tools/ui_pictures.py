@@ -1590,6 +1590,8 @@ SPRITES.update({
     "Icon_Block": "Block", "Icon_Help": "Hud_Help",
     "Talent_100101": "Talent_Blades", "Talent_100102": "Talent_Hide", "Talent_100201": "Talent_Wall",
     "Talent_200101": "Talent_Harvest", "Talent_200102": "Talent_Builders", "Talent_200201": "Talent_Lumber",
+    # The talent tree's category tabs, each its own picture.
+    "TalentCategory_War": "Research_Military", "TalentCategory_Development": "Research_Economy",
     **{f"Lord{kind}_{lord}": f"Lord_{lord}" for kind in ("Change", "Face") for lord in ("Knight", "Sorceress", "Warlord")},
     # The contents: toasts, happenings, functions, research, monsters, gachas.
     "Toast_": "Toast_Note", "Toast_Build": "Hud_Build", "Toast_Research": "Research", "Toast_Shop": "Toast_Shop",

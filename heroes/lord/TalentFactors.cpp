@@ -128,6 +128,9 @@ int32_t TalentCategoryFactor::ID() const {
 std::string TalentCategoryFactor::Name() const {
     return data ? data->Name() : std::string();
 }
+std::string TalentCategoryFactor::ImageKey() const {
+    return data ? std::string(data->ImageKey()) : std::string();
+}
 
 int32_t TalentCategoryFactor::AchievedPoint() const {
     int32_t sum = 0;

@@ -72,6 +72,8 @@ public:
     Model::TalentCategoryTrait Trait() const;
     int32_t ID() const;
     std::string Name() const;
+    // The category row's picture key (empty without one): its tab shows it.
+    std::string ImageKey() const;
     int32_t AchievedPoint() const;
     int32_t MaxPoint() const;
     // Achieved of maximum in whole percent, a half rounded to the even neighbour; 0 without any level.

@@ -121,6 +121,10 @@ void UITalentCategoryTabItem::OnEnter(const std::shared_ptr<TalentCategoryTabDat
     if (!entry || entry->CategoryFactor == nullptr) return;
     const TalentCategoryFactor& category = *entry->CategoryFactor;
     if (Label* label = nameLabel.Get()) label->SetLabel(category.Name());
+    // Each category's tab shows its own picture; a category without one keeps the tab's own icon.
+    if (Image* image = icon.Get())
+        if (const std::string key = category.ImageKey(); !key.empty())
+            if (auto sprite = AssetAssist::LoadTalentSprite(key)) image->SetImage(sprite);
     if (Label* label = progressLabel.Get())
         label->SetLabel(Localization::Translator::Get("{0}%", {category.ProgressPercentage()}));
     SetShown(effect.Get(), entry->IsChecked);
@@ -171,7 +175,21 @@ void UITalentTierListItem::Awake() {
     found = true;
     frame = FindImage(transform());
     badge = FindImage("Image", transform());
-    if (Motor::Transform* plate = FindChild("Image", transform())) number = FindLabel("Text", plate);
+    if (Motor::Transform* plate = FindChild("Image", transform())) {
+        number = FindLabel("Text", plate);
+        // The row's badge says what its number counts ("Tier 2"): the shared row's square badge is widened
+        // for the word, and the icons move right by as much.
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(plate); rect != nullptr) {
+            constexpr float BadgeWidth = 130.0f;
+            const float grow = BadgeWidth - rect->sizeDelta().x;
+            rect->SetSizeDelta({BadgeWidth, rect->sizeDelta().y});
+            if (auto* icons =
+                    dynamic_cast<Motor::RectTransform*>(FindChild("Horizontal_Group", transform()))) {
+                icons->SetAnchoredPosition({icons->anchoredPosition().x + grow, icons->anchoredPosition().y});
+                icons->SetSizeDelta({icons->sizeDelta().x - grow, icons->sizeDelta().y});
+            }
+        }
+    }
     for (const char* path : {FrameLocked, FrameOpen, NumberLocked, NumberOpen})
         cachedSprites[path] = AssetAssist::LoadSprite(path);
     Motor::Transform* group = FindChild("Horizontal_Group", transform());
@@ -189,7 +207,8 @@ void UITalentTierListItem::OnEnter(const std::shared_ptr<TalentTierListData>& en
     Awake();
     if (!entry) return;
     const TalentTierFactor& tier = entry->Factor();
-    if (Label* label = number.Get()) label->SetLabel(std::to_string(tier.Tier()));
+    if (Label* label = number.Get())
+        label->SetLabel(Localization::Translator::Get("$$Tier {0}", {tier.Tier()}));
     locked = entry->AchievedPoint() < tier.RequiredPoint();
     // A sprite the sheets lack keeps the template's picture.
     if (auto sprite = cachedSprites[locked ? NumberLocked : NumberOpen])

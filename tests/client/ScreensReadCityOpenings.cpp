@@ -512,6 +512,9 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
           TapPath(tap, "Exp_Gauge", "Btn_ExpUp"), OnStackTop(tap, "02_Confirm")},
          BattlePowerBanner},
+        // The lord's talent tree from his screen: each category's tab, the points and the reset's price.
+        {"the lord's talent tree",
+         {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Group_Top", "Btn_Talent")}},
         // The lord's first divine power learned from the powers' tree, then the skill bar's first slot (last:
         // the power it learns stays learned for the openings after it).
         {"the lord's skill change for the skill bar's first slot",

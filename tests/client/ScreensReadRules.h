@@ -1538,7 +1538,69 @@ protected:
         // over its box (a gauge's name, a column's head), or in its own small group (the button's label,
         // the cell's icon), the group being the text's parent or one of the next two above it that still
         // covers no more than a twentieth of the window. A list row cut by its list's edge is read when it
-        // is scrolled into view.
+        // is scrolled into view. A word printed on a button or a tab names that control (what a tap does:
+        // "VIP 1" on the VIP button, "Find"), never a figure beside it; a control's icon names the figures
+        // of its own row or cell (a resource's tappable icon), unless the control shows a figure of its own
+        // that it names (the finder's crown over the VIP level); and a caption that carries a figure of its
+        // own ("VIP 1") is that figure's, naming no other one outside its list row (the "(100)" under
+        // "VIP 2").
+        std::vector<std::pair<const Motor::Transform*, Box>> controlFaces;
+        for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
+            if ((dynamic_cast<Motor::Button*>(selectable) == nullptr &&
+                 dynamic_cast<Motor::Toggle*>(selectable) == nullptr) ||
+                !selectable->isActiveAndEnabled())
+                continue;
+            for (const Drawn& d : own)
+                if (d.graphic->transform() == selectable->transform() && d.graphic->raycastTarget &&
+                    !d.command->vertices.empty() && d.box.Intersect(whole).area() < 0.5f * whole.area()) {
+                    controlFaces.emplace_back(selectable->transform(), d.box);
+                    break;
+                }
+        }
+        // The control a drawn thing belongs to: one it stands under, else the smallest face it is printed on.
+        const auto controlOf = [&](const Drawn& d) -> const Motor::Transform* {
+            const Motor::Transform* found = nullptr;
+            float area = 0;
+            for (const auto& [control, face] : controlFaces) {
+                const bool on = Under(control, d.graphic->transform()) ||
+                                (d.box.area() > 0 && face.Intersect(d.box).area() >= 0.9f * d.box.area());
+                if (on && (found == nullptr || face.area() < area)) found = control, area = face.area();
+            }
+            return found;
+        };
+        const auto figured = [](const Motor::Text& text) {
+            const std::u32string said = Inked(text.VisibleCharacters());
+            return std::any_of(said.begin(), said.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
+        };
+        // Whether a control shows a figure of its own (the VIP button's level under its crown).
+        std::map<const Motor::Transform*, bool> controlFigures;
+        const auto showsFigure = [&](const Motor::Transform* control) {
+            if (const auto known = controlFigures.find(control); known != controlFigures.end())
+                return known->second;
+            bool shows = false;
+            for (const auto& [d, box] : inks)
+                shows = shows || (box.area() > 0 && controlOf(*d) == control &&
+                                  figured(*static_cast<const Motor::Text*>(d->graphic)));
+            return controlFigures[control] = shows;
+        };
+        const auto names = [&](const Drawn& other, const Drawn& figureDrawn) {
+            const Motor::RectTransform* row = ListRowOf(other.graphic->transform());
+            const bool sameRow = row != nullptr && row == ListRowOf(figureDrawn.graphic->transform());
+            const Motor::Transform* control = controlOf(other);
+            const bool ownControl = control == nullptr || control == controlOf(figureDrawn);
+            const auto* text = dynamic_cast<const Motor::Text*>(other.graphic);
+            if (text == nullptr) {
+                // A control's icon names a figure of its own cell (a resource's tappable icon, a box's
+                // picture over its count), unless the control shows a figure of its own that it names.
+                if (ownControl || sameRow) return true;
+                const Motor::Transform* cell = figureDrawn.graphic->transform()->parent();
+                for (int up = 0; up < 2 && cell != nullptr && cell != root && cell->parent() != nullptr; ++up)
+                    cell = cell->parent();
+                return cell != nullptr && Under(cell, other.graphic->transform()) && !showsFigure(control);
+            }
+            if (!ownControl) return false;
+            return !figured(*text) || sameRow;
+        };
         const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink) {
             const float line = std::max(1.0f, ink.height());
             const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture) {
@@ -1553,11 +1615,12 @@ protected:
             for (const auto& [d, otherInk] : inks)
                 if (d != &figureDrawn && d->command->color.a >= 0.05f &&
                     Worded(Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters())) &&
-                    near(otherInk, d->box, false))
+                    near(otherInk, d->box, false) && names(*d, figureDrawn))
                     return true;
             return std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
                 const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
-                return image != nullptr && Pictured(*image) && near(d.box, d.box, true);
+                return image != nullptr && Pictured(*image) && near(d.box, d.box, true) &&
+                       names(d, figureDrawn);
             });
         };
         const auto cutRow = [&](const Drawn& d) {
@@ -1582,10 +1645,11 @@ protected:
                     span = {std::min(span.x0, d.box.x0), std::min(span.y0, d.box.y0),
                             std::max(span.x1, d.box.x1), std::max(span.y1, d.box.y1)};
                     if (const auto* other = dynamic_cast<const Motor::Text*>(d.graphic))
-                        worded = worded ||
-                                 (d.command->color.a >= 0.05f && Worded(Inked(other->VisibleCharacters())));
+                        worded =
+                            worded || (d.command->color.a >= 0.05f &&
+                                       Worded(Inked(other->VisibleCharacters())) && names(d, *figure.first));
                     else if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic))
-                        worded = worded || Pictured(*image);
+                        worded = worded || (Pictured(*image) && names(d, *figure.first));
                 }
                 if (span.area() > 0.05f * whole.area()) break;
                 named = worded;

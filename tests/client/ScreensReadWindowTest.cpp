@@ -19,7 +19,9 @@
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
 //            coin); on the world map no object's label covers the picture of its object or of another;
 //   named    a figure (a number, a count, a time) has a word or an icon beside it, and a value does not
-//            say again the caption beside it ("Rank" | "Rank 0");
+//            say again the caption beside it ("Rank" | "Rank 0"); a button's word names that button, not
+//            a figure beside it (nor does its icon, where the button shows a figure of its own), and a
+//            caption with a figure of its own ("VIP 1") names no other figure outside its list row;
 //   control  every visible tappable control shows a label or an icon, and a label that is a figure
 //            alone comes with an icon;
 //   size     its tappable area is at least 44 x 44 design units (of 720 x 1280);

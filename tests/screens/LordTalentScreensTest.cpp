@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "heroes/lord/ActiveTalentPopup.h"
 #include "heroes/lord/DivinePowerUsedFx.h"
 #include "heroes/lord/LordAccountPopup.h"
@@ -39,6 +40,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserTalentComponent.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TalentFixtures.h"
@@ -256,6 +258,10 @@ TEST_F(LordTalentScreensTest, TheResetButtonShowsTheItemWhileOwnedElseItsGoldPri
     ASSERT_NE(tree, nullptr);
     EXPECT_TRUE(tree->ResetShowsGold());
     EXPECT_EQ(tree->ResetText(), "500");
+    // The price is not all the button says: its word tells what the gold buys.
+    Motor::Transform* word = tree->transform()->Find("Right/Btn/Caption");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->gameObject()->GetComponent<Motor::Text>()->text(), "Reset");
     User().Inventory().AddItem(ResetItem, 2);
     tree->UpdateLayout();
     EXPECT_FALSE(tree->ResetShowsGold());
@@ -265,6 +271,19 @@ TEST_F(LordTalentScreensTest, TheResetButtonShowsTheItemWhileOwnedElseItsGoldPri
     EXPECT_EQ(Requests().To("lord/Unlearn").size(), 1u) << "no confirmation";
     EXPECT_EQ(Talents().GetTalentLevel(Blades), 0);
     EXPECT_EQ(tree->ResetText(), "1") << "redrawn";
+}
+
+TEST_F(LordTalentScreensTest, EachCategorysTabShowsItsOwnPicture) {
+    LoadSampleAtlas("spriteatlas.ui_lord");
+    TalentPopupMenu* tree = OpenTree();
+    ASSERT_NE(tree, nullptr);
+    std::vector<std::string> shown;
+    for (auto* tab : tree->Tabs()) {
+        Motor::Transform* node = tab->transform()->Find("Icon_Skill");
+        auto* image = node != nullptr ? node->gameObject()->GetComponent<Motor::Image>() : nullptr;
+        shown.push_back(image != nullptr && image->sprite() ? image->sprite()->name() : "<none>");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"TalentCategory_War", "TalentCategory_Development"}));
 }
 
 TEST_F(LordTalentScreensTest, TheLordInformationScreenOpensTheTreeAndItsCloseShowsTheScreenAgain) {

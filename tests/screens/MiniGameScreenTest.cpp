@@ -14,6 +14,7 @@
 #include "data/CardgameHand.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "hud/widgets/CardExtensions.h"
 #include "hud/widgets/ChipPurchasePopup.h"
 #include "minigame/UIMiniGamePopup.h"
@@ -249,6 +250,7 @@ TEST_F(MiniGameScreenTest, TheFinalHandLightsItsScoringCards) {
         std::vector<Card> finalHand;
         std::vector<bool> lit;
         const char* sound;
+        const char* payout; // the final's big figure, the hand's payout
     } const cases[] = {
         {"two pair",
          {{Suit::Cavalry, Rank::Five},
@@ -257,7 +259,8 @@ TEST_F(MiniGameScreenTest, TheFinalHandLightsItsScoringCards) {
           {Suit::Mage, Rank::Five},
           {Suit::Mage, Rank::Nine}},
          {true, true, false, true, true},
-         "UI_Fanfare"},
+         "UI_Fanfare",
+         "2"},
         {"straight",
          {{Suit::Cavalry, Rank::Five},
           {Suit::Gunner, Rank::Six},
@@ -265,8 +268,9 @@ TEST_F(MiniGameScreenTest, TheFinalHandLightsItsScoringCards) {
           {Suit::Mage, Rank::Four},
           {Suit::Mage, Rank::Seven}},
          {true, true, true, true, true},
-         "UI_FanfareBig"},
-        {"no pair", FirstHand, {false, false, false, false, false}, "UI_Fail"},
+         "UI_FanfareBig",
+         "4"},
+        {"no pair", FirstHand, {false, false, false, false, false}, "UI_Fail", "0"},
     };
     GiveChips(10);
     OpenScreen();
@@ -282,6 +286,15 @@ TEST_F(MiniGameScreenTest, TheFinalHandLightsItsScoringCards) {
         EXPECT_EQ(Lit(), c.lit);
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), c.sound), sounds.end());
         EXPECT_EQ(screen->ResultEffectShown(), c.lit[0] || c.lit[1]);
+        // The final's figure says what it counts, a payout of nothing included.
+        Motor::Transform* payout =
+            screen->transform()->Find("Group_Content/Group_Reward/Reward_ItemText/Num_Text2");
+        ASSERT_NE(payout, nullptr);
+        EXPECT_EQ(payout->Find("BigNum_2_2")->gameObject()->GetComponent<Motor::Text>()->text(), c.payout);
+        Motor::Transform* caption = payout->Find("Caption");
+        ASSERT_NE(caption, nullptr) << "no word over the payout";
+        EXPECT_TRUE(caption->gameObject()->activeInHierarchy());
+        EXPECT_EQ(caption->gameObject()->GetComponent<Motor::Text>()->text(), "Payout");
         Frames(20);
         TapNode(screen->RewardPopup()->Background()->transform());
         ASSERT_EQ(Requests().To(Routes::MiniGame::Start).size(), 1u);
