@@ -19,7 +19,9 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/WhileAlive.h"
+#include "engine/ui/LayoutGroup.h"
 #include "hud/widgets/Requirement.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceResearchComponent.h"
@@ -523,6 +525,9 @@ void UIAllianceSkillTreeTierListItem::UpdateUI() {
         Show(itemList[i], used);
         if (used) itemList[i]->UpdateIcon(data->Researches[i + 1], goal, data->OpenPopup, !active);
     }
+    // The icons shown stand side by side: the group lays them out again once the row knows how many it holds.
+    if (auto* group = dynamic_cast<Motor::RectTransform*>(listGroup.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(group);
 }
 
 // ---- The skill tree screen ----

@@ -351,12 +351,18 @@ def tree_icon():
                      "position": [0, 0]},
             "components": [{"type": "LayoutElement", "fields": {"preferredWidth": 200}}],
             "children": [
-                node("WonderFrame", at(0, 30, 190, 190), [img([0.9, 0.8, 0.3, 0.5], hit=False)]),
-                node("Icon_Skill", at(0, 30, 170, 170), [img(BLUE), {"type": "Button"}]),
-                node("Effect", at(0, 30, 180, 180), [img([1, 0.9, 0.4, 0.3], hit=False)]),
-                node("Marker_Icon", at(60, 100, 40, 40), [img(WHITE, GOAL_MARK, False)]),
-                label("Text", "Lv.0", at(0, -70, 190, 40), 28),
-                slider("Slider", at(0, -110, 180, 24), GREEN, [label("Text", "0%", {"fill": True}, 20)])]}
+                node("WonderFrame", at(0, 40, 170, 170), [img([0.9, 0.8, 0.3, 0.5], hit=False)]),
+                node("Icon_Skill", at(0, 40, 150, 150), [img(BLUE), {"type": "Button"}]),
+                node("Effect", at(0, 40, 160, 160), [img([1, 0.9, 0.4, 0.3], hit=False)]),
+                node("Marker_Icon", at(55, 95, 40, 40), [img(WHITE, GOAL_MARK, False)]),
+                # The level sits below the picture with a gap, the gauge below it.
+                label("Text", "Lv.0", at(0, -62, 190, 36), 28),
+                # The gauge's figure is a whole percentage; its unit stands right after it.
+                slider("Slider", at(0, -108, 180, 28), GREEN, [
+                    label("Text", "0", {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "pivot": [1, 0.5],
+                                        "size": [0, 0], "position": [0, 0]}, 20, 5),
+                    label("Unit", "%", {"anchorMin": [0.5, 0], "anchorMax": [1, 1], "pivot": [0, 0.5],
+                                        "size": [0, 0], "position": [0, 0]}, 20, 3)])]}
 
 
 write("Alliance/AllianceAcademy_List", research_list())

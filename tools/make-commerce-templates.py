@@ -206,7 +206,11 @@ def templates():
     slider = node("Group_Slider", rect((860, 120), (0, 170)), None, [
         node("Slider", rect((560, 40), (-60, 0)), [image(DARK), {"type": "Slider", "fields": {
             "fillRectPath": "Fill Area/Fill", "minValue": 1, "maxValue": 1, "wholeNumbers": True}}], [
-            node("Fill Area", FILL, None, [node("Fill", FILL, [image(GREEN)])])]),
+            # The fill carries a knob at its end, so the level reads as a slider at its lowest value too.
+            node("Fill Area", FILL, None, [node("Fill", FILL, [image(GREEN)], [
+                node("Handle", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5],
+                                "size": [56, 56], "position": [0, 0]},
+                     [image(WHITE, False, "UI_Pictures/Slider_Knob")])])])]),
         node("Minus", rect((80, 80), (-390, 0)), None, [button("btn", FILL, BLUE, "-")]),
         node("Plus", rect((80, 80), (270, 0)), None, [button("btn", FILL, BLUE, "+")]),
         node("InputField", rect((110, 80), (380, 0)), [image(DARK, True), {"type": "InputField", "fields": {

@@ -21,6 +21,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -378,6 +379,32 @@ TEST_F(AllianceResearchScreensTest, TheSkillTreeKeepsItsTabShowsEachTiersIconsAn
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(Shown(row->Icons()[i]), i < families) << i;
     }
+    // Tier 1's two icons stand side by side, each level below its picture, each gauge's figure followed by
+    // its unit.
+    const auto rectOf = [](Motor::Component* c, const char* path) {
+        Motor::Transform* node = path ? c->transform()->Find(path) : c->transform();
+        EXPECT_NE(node, nullptr) << path;
+        return node ? Motor::RectTransformUtility::WorldRect(
+                          *node->gameObject()->GetComponent<Motor::RectTransform>())
+                    : Motor::Rect{};
+    };
+    const auto textOf = [](Motor::Component* c, const char* path) -> std::string {
+        Motor::Transform* node = c->transform()->Find(path);
+        auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return text != nullptr ? text->text() : "<none>";
+    };
+    UIAllianceSkillTreeTierListItem* first = rows[0]->Data->TierFactor->Tier() == 1 ? rows[0] : rows[1];
+    AllianceResearchItem* left = first->Icons()[0];
+    AllianceResearchItem* right = first->Icons()[1];
+    EXPECT_FALSE(rectOf(left, "Icon_Skill").Overlaps(rectOf(right, "Icon_Skill"))) << "the icons are stacked";
+    EXPECT_FALSE(rectOf(left, "Text").Overlaps(rectOf(right, "Text"))) << "the levels print over each other";
+    for (AllianceResearchItem* item : {left, right}) {
+        EXPECT_LT(rectOf(item, "Text").yMax() + 4, rectOf(item, "Icon_Skill").yMin())
+            << "the level touches the picture";
+        EXPECT_EQ(textOf(item, "Slider/Unit"), "%");
+        EXPECT_FALSE(rectOf(item, "Slider/Text").Overlaps(rectOf(item, "Slider/Unit")));
+    }
+    EXPECT_EQ(textOf(left, "Slider/Text"), "0");
 
     // The wonder's next level lacks only its building once the category has its 3 levels: both buttons say
     // so with the building's name and level.

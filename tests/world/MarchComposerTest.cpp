@@ -12,6 +12,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "heroes/hall/HeroPickers.h"
 #include "heroes/hall/HeroThumbnail.h"
@@ -325,6 +328,40 @@ TEST_F(MarchComposerTest, TheNumberFieldDrivesTheSlider) {
     composer->OnTextChanged("0"); // nothing chosen: the timer keeps its text
     EXPECT_EQ(composer->TimerLabel()->Text().value_or(""), timer);
     EXPECT_NE(timer, "00:00:00");
+}
+
+// Every troop row's slider, and the finder's level slider, read as sliders: a track, a plain fill and a knob
+// at the fill's end, there at the lowest value too.
+TEST_F(MarchComposerTest, TheTroopAndLevelSlidersShowATrackAFillAndAKnob) {
+    User().Army().AddTroops(InfantryT1, 100);
+    AddHero(Aldric, 1, 1);
+    OpenMarch();
+    AddSampleTemplate("UI_Prefabs/World/Popup_Search");
+    Motor::GameObject* finder = Load("UI_Prefabs/World/Popup_Search");
+    ASSERT_NE(finder, nullptr);
+    int seen = 0;
+    for (Motor::GameObject* root : {composer->gameObject(), finder})
+        for (auto* slider : root->GetComponentsInChildren<Motor::Slider>(true)) {
+            if (root == composer->gameObject() &&
+                slider->transform()->parent()->name() != std::string_view("Group_Slider"))
+                continue; // the rows' sliders only
+            const std::string where(slider->gameObject()->name());
+            Motor::RectTransform* fill = slider->fillRect();
+            ASSERT_NE(fill, nullptr) << where;
+            auto* picture = fill->gameObject()->GetComponent<Motor::Image>();
+            ASSERT_NE(picture, nullptr) << where;
+            EXPECT_TRUE(picture->spriteName().empty()) << where << ": a picture stretched along the fill";
+            auto* handle = dynamic_cast<Motor::RectTransform*>(fill->Find("Handle"));
+            ASSERT_NE(handle, nullptr) << where << ": no knob";
+            auto* knob = handle->gameObject()->GetComponent<Motor::Image>();
+            ASSERT_NE(knob, nullptr) << where;
+            EXPECT_FALSE(knob->spriteName().empty()) << where;
+            EXPECT_NEAR(Motor::RectTransformUtility::WorldRect(*handle).center().x,
+                        Motor::RectTransformUtility::WorldRect(*fill).xMax(), 1.0f)
+                << where << ": the knob leaves the fill's end";
+            ++seen;
+        }
+    EXPECT_GE(seen, 2);
 }
 
 // The number beside the quick slider reads the share the rows were filled with, from the opening's
