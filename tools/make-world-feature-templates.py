@@ -271,7 +271,8 @@ def watchtower_info():
 
 
 def watchtower_detail():
-    header = alert_row("Header", rally=True)
+    # The header is the list's row, with its room for taps, and keeps the rally's portrait and badge.
+    header = alert_row("Header", roomy=True, rally=True)
     header["rect"] = rect((1000, 240), (0, 720))
     return full("Watchtower_Detail", [
         header,
@@ -286,7 +287,7 @@ def watchtower_detail():
             node("List", rect((960, 320), (0, -20)), [{"type": "VerticalLayoutGroup", "fields": {"spacing": 8,
                                                                                                "paddingLeft": 80}}]),
             node("Lock", rect((1000, 330), (0, -25)), [image([0, 0, 0, 0.7])], [label("Text", "", FILL, 30)], active=False)]),
-    ])
+    ], "$$Watchtower")
 
 
 def stars(name, r):
