@@ -22,6 +22,7 @@
 #include "city/happenings/CitySpecialEffects.h"
 #include "city/scene/CityScene.h"
 #include "city/scene/CitySceneResources.h"
+#include "city/scene/NameTagSystem.h"
 #include "city/screens/UICityHUD.h"
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
@@ -494,7 +495,9 @@ UIRandomDialogue* CityScene::DialogueBubble() {
         if (CityScene* scene = self.Get()) scene->StartRandomDialogue();
     };
     // Drawn under the HUD, the bubbles and the happenings' icons: the line stands clear of the HUD's buttons
-    // and tip, of the bubbles shown and of the icons in sight, which would print over its words.
+    // and tip, of the bubbles shown and of the icons in sight, which would print over its words; and of the
+    // buildings' pictures and shown names, which it would hide (a line with no clear place near its
+    // speaker is not drawn).
     dialogue->ClearOf = [self] {
         CityScene* scene = self.Get();
         if (scene == nullptr) return std::vector<Motor::Rect>{};
@@ -504,6 +507,11 @@ UIRandomDialogue* CityScene::DialogueBubble() {
             const std::vector<Motor::Rect> shown = icons->ShownAreas();
             areas.insert(areas.end(), shown.begin(), shown.end());
         }
+        const std::vector<Motor::Rect> buildings = scene->BuildingAreas();
+        areas.insert(areas.end(), buildings.begin(), buildings.end());
+        if (NameTagSystem* labels = scene->NameTags())
+            for (const auto& [slot, area] : labels->ShownAreas())
+                areas.push_back(area);
         return areas;
     };
     dialogue->WorldToCanvas = [self](Motor::Vector3 world) {

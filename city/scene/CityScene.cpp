@@ -73,6 +73,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -122,6 +123,23 @@ std::vector<Motor::Rect> RingAreas(const UICityBuildingModelContextMenu* ring) {
         }
         if (drawn) areas.push_back(area);
     }
+    return areas;
+}
+
+// Where the title of an open ring shows (the building's name over its buttons); none without one.
+std::optional<Motor::Rect> RingTitleArea(const UICityBuildingModelContextMenu* ring) {
+    if (ring == nullptr || !ring->IsShow || !ring->gameObject()->activeInHierarchy()) return std::nullopt;
+    Motor::RectTransform* root = ring->Parent.Get();
+    auto* title =
+        root != nullptr ? dynamic_cast<Motor::RectTransform*>(root->Find("Group_Function/Title")) : nullptr;
+    if (title == nullptr || !title->gameObject()->activeInHierarchy()) return std::nullopt;
+    return Motor::RectTransformUtility::WorldRect(*title);
+}
+
+// An open ring's buttons and its title.
+std::vector<Motor::Rect> RingAndTitleAreas(const UICityBuildingModelContextMenu* ring) {
+    std::vector<Motor::Rect> areas = RingAreas(ring);
+    if (const auto title = RingTitleArea(ring)) areas.push_back(*title);
     return areas;
 }
 
@@ -524,7 +542,7 @@ std::vector<Motor::Rect> CityScene::HudAreas() const {
 
 std::vector<Motor::Rect> CityScene::HudAndBubbleAreas() const {
     std::vector<Motor::Rect> areas = HudAreas();
-    const std::vector<Motor::Rect> ring = RingAreas(BuildingContextMenu.Get());
+    const std::vector<Motor::Rect> ring = RingAndTitleAreas(BuildingContextMenu.Get());
     areas.insert(areas.end(), ring.begin(), ring.end());
     if (const class BubbleIndicator* bubbles = Bubbles())
         for (const auto& [key, bubble] : bubbles->Bubbles())
@@ -536,6 +554,36 @@ std::vector<Motor::Rect> CityScene::HudAndBubbleAreas() const {
     if (UICanvasBuildingGauge* gauges = BuildingGaugeCanvas()) {
         const std::vector<Motor::Rect> timers = gauges->ShownAreas();
         areas.insert(areas.end(), timers.begin(), timers.end());
+    }
+    return areas;
+}
+
+std::vector<Motor::Rect> CityScene::BuildingAreas() {
+    std::vector<Motor::Rect> areas;
+    TouchCamera* rig = Camera.Get();
+    const Motor::Camera* lens = rig != nullptr ? rig->CachedCamera() : nullptr;
+    UIBaseHUD* hud = HUD();
+    auto* root = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
+    SlotModels* slots = lens != nullptr && root != nullptr ? Slots() : nullptr;
+    if (slots == nullptr) return areas;
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+    for (SlotModel* slot : slots->All()) {
+        BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+        if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
+        bool drawn = false;
+        float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+        // Its ground pad lies under the citizens: only what stands is its picture.
+        for (const Motor::SpriteRenderer* image : model->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+            if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(*lens)) continue;
+            for (const Motor::Vector3& corner : image->WorldCorners(*lens)) {
+                const Motor::Vector3 v = lens->WorldToViewportPoint(corner);
+                const float x = screen.x + v.x * screen.width, y = screen.y + v.y * screen.height;
+                x0 = drawn ? std::min(x0, x) : x, x1 = drawn ? std::max(x1, x) : x;
+                y0 = drawn ? std::min(y0, y) : y, y1 = drawn ? std::max(y1, y) : y;
+                drawn = true;
+            }
+        }
+        if (drawn && x1 > x0 && y1 > y0) areas.push_back(Motor::Rect::MinMaxRect(x0, y0, x1, y1));
     }
     return areas;
 }
@@ -552,7 +600,8 @@ void CityScene::OnLoadCollector() {
         CityScene* scene = self.Get();
         if (scene == nullptr) return std::vector<Motor::Rect>{};
         std::vector<Motor::Rect> areas = scene->HudAreas();
-        const std::vector<Motor::Rect> ring = RingAreas(scene->BuildingContextMenu.Get());
+        // The ring's title too, which names the building its buttons act on.
+        const std::vector<Motor::Rect> ring = RingAndTitleAreas(scene->BuildingContextMenu.Get());
         areas.insert(areas.end(), ring.begin(), ring.end());
         // And of the building a tutorial's finger points at, which the player must tap.
         const std::vector<Motor::Rect> pointed = scene->PointedAreas();
@@ -1088,9 +1137,7 @@ std::optional<Motor::Vector3> CityScene::RingFreeFocus(Client::Scenes::Model* mo
     // steps aside while a ring's button covers it (LateUpdate).
     const Motor::Vector2 at = Motor::RectTransformUtility::WorldRect(*root).center();
     std::vector<Motor::Rect> withTitle = buttons;
-    if (auto* title = dynamic_cast<Motor::RectTransform*>(root->Find("Group_Function/Title"));
-        title != nullptr && title->gameObject()->activeInHierarchy())
-        withTitle.push_back(Motor::RectTransformUtility::WorldRect(*title));
+    if (const auto title = RingTitleArea(ring)) withTitle.push_back(*title);
     // The HUD's buttons and bands but the tip's own face and line (each a button).
     const std::vector<Motor::Rect> tip =
         CityHUD() != nullptr ? CityHUD()->TipPlaces() : std::vector<Motor::Rect>{};

@@ -155,6 +155,10 @@ public:
     // The HUD's areas and those of the bubbles and buildings' gauges shown (world rectangles): the
     // citizens' lines and the happenings' icons stand clear of them all.
     std::vector<Motor::Rect> HudAndBubbleAreas() const;
+    // Where each building's standing picture shows on the screen (world rectangles of the canvases'
+    // space: the camera's view laid over the HUD's): the citizens' lines stand clear of them. None without
+    // the camera or the HUD.
+    std::vector<Motor::Rect> BuildingAreas();
     // The ring menus of building functions: the menu at index i has i + 2 entries.
     const std::vector<Motor::Ref<UICityBuildingModelContextMenu>>& ContextMenus() const {
         return uiContextMenu;
@@ -483,6 +487,8 @@ public:
     CityEnvironmemtLight* EnvironmentLight() const { return light.get(); }
     // The speech bubble once made (none before the first bubble).
     UIRandomDialogue* RandomDialogue() const;
+    // The speech bubble, made on first use and then wired to the scene's camera and dialogue loop.
+    UIRandomDialogue* DialogueBubble();
     // The lord, the random dialogues, the health and guard effects, the level-up shows and the banishment
     // notice; the last step of the start.
     void SetupSpecialEffects();
@@ -513,9 +519,7 @@ public:
 private:
     void SetLordTrigger(int32_t state);
     std::unique_ptr<CitySpecialEffectSystem> specialEffectSystem;
-    // The bubble and the banner from the city's screens, made on first use; the bubble is wired to the
-    // scene's camera and dialogue loop when it is made.
-    UIRandomDialogue* DialogueBubble();
+    // The banner from the city's screens, made on first use.
     UICastleLevelUpPopup* CastleLevelUpBanner();
     void OfferForestBubble(CityForestModel* patch);
     Motor::Ref<CitySceneResources> sceneResources;

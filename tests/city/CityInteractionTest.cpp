@@ -672,11 +672,11 @@ TEST_F(CityInteractionTest, TheQueueButtonOnlyMovesTheCameraOutsideTheFreeTimeAn
     auto queue = *user->City().Constructions().TryGet(521);
     manager->StartConstruction(queue, (*city->Slots())[21]);
     front->Clear();
-    // The view stands at the ground's far corner: the busy builder's tap brings it over his building, which
-    // is what the player sees happen.
+    // The view stands at the ground's corner away from the building (on slot 21, near the other corner): the
+    // busy builder's tap brings it over his building, which is what the player sees happen.
     Client::TouchCamera* camera = city->Camera.Get();
     ASSERT_NE(camera, nullptr);
-    camera->SetCameraPosition(Motor::Vector3(-100000.0f, 0.0f, -100000.0f));
+    camera->SetCameraPosition(Motor::Vector3(100000.0f, 0.0f, 100000.0f));
     Frame();
     const Motor::Vector3 site = (*city->Slots())[21]->transform()->position();
     ASSERT_NE(camera->Anchor(), nullptr);
@@ -890,6 +890,9 @@ TEST_F(CityInteractionTest, ATappedBuildingsRingStandsWholeAndClearOfTheHud) {
         {"from the ground's far corner", Motor::Vector3(100000.0f, 0.0f, 100000.0f)},
         {"from the ground's left corner", Motor::Vector3(-100000.0f, 0.0f, 100000.0f)},
         {"from the ground's right corner", Motor::Vector3(100000.0f, 0.0f, -100000.0f)}};
+    // Bubbles about the city, which step off an open ring's buttons and its title.
+    for (const int slot : {1, 2, 4, 11, 21})
+        city->Bubbles()->AttachNotify(nullptr, ModelOn(slot)->OwnSlotModel(), {});
     int rings = 0;
     for (const std::int32_t slotID : {1, 2, 11, 21}) {
         BuildingModel* model = ModelOn(slotID);
@@ -917,6 +920,15 @@ TEST_F(CityInteractionTest, ATappedBuildingsRingStandsWholeAndClearOfTheHud) {
                     EXPECT_FALSE(button.Overlaps(area))
                         << where << ": a button" << Dump(button) << " under the HUD's" << Dump(area);
             }
+            auto* title = dynamic_cast<Motor::RectTransform*>(ring->Parent->Find("Group_Function/Title"));
+            ASSERT_NE(title, nullptr);
+            const Motor::Rect named = Motor::RectTransformUtility::WorldRect(*title);
+            for (const auto& [key, bubble] : city->Bubbles()->Bubbles())
+                if (Client::UIBubble* shown = bubble.Get();
+                    shown != nullptr && shown->gameObject()->activeInHierarchy())
+                    EXPECT_FALSE(
+                        Motor::RectTransformUtility::WorldRect(*shown->RectTransform()).Overlaps(named))
+                        << where << ": a bubble over the ring's title" << Dump(named);
         }
     }
     EXPECT_EQ(rings, 20);
@@ -1084,9 +1096,9 @@ TEST_F(CityInteractionTest, AHappeningIconStandsClearOfTheBubbleOverItsPlace) {
                      .Overlaps(Motor::RectTransformUtility::WorldRect(*bubble->RectTransform())));
 }
 
-// A citizen's line over every point of the screen, the buildings' bubbles and the HUD's builder buttons and
-// bands about: wherever it is drawn it stands whole and clear of them; where no clear place is within its
-// reach it is out of sight, and its time still ends it.
+// A citizen's line over every point of the screen, the buildings' pictures, names (a held finger shows
+// them) and bubbles and the HUD's builder buttons and bands about: wherever it is drawn it stands whole and
+// clear of them; where no clear place is within its reach it is out of sight, and its time still ends it.
 TEST_F(CityInteractionTest, ACitizensLineStandsWholeAndClearOfTheBubblesAndTheHudOrIsOutOfSight) {
     Client::UIManager::ConnectSceneServices();
     Motor::RegisterAnimatorType();
@@ -1108,6 +1120,12 @@ TEST_F(CityInteractionTest, ACitizensLineStandsWholeAndClearOfTheBubblesAndTheHu
     Motor::Transform* speaker = city->transform();
     const std::string said = line->Text();
     const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*city->Bubbles()->RectTransform());
+    Client::NameTagSystem* names = city->NameTags();
+    ASSERT_NE(names, nullptr);
+    names->ShowAll();
+    Frame();
+    ASSERT_FALSE(names->ShownAreas().empty()) << "the buildings' names show";
+    ASSERT_FALSE(city->BuildingAreas().empty()) << "the buildings stand on the screen";
 
     int drawn = 0, hidden = 0, behind = 0;
     Motor::Vector3 hiddenAt;
@@ -1138,6 +1156,10 @@ TEST_F(CityInteractionTest, ACitizensLineStandsWholeAndClearOfTheBubblesAndTheHu
                     shown != nullptr && shown->gameObject()->activeInHierarchy())
                     others.emplace_back("a bubble",
                                         Motor::RectTransformUtility::WorldRect(*shown->RectTransform()));
+            for (const Motor::Rect& picture : city->BuildingAreas())
+                others.emplace_back("a building's picture", picture);
+            for (const auto& [slot, name] : names->ShownAreas())
+                others.emplace_back("a building's name", name);
             const std::string where = " over " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y));
             if (area.xMin() < screen.xMin() - 0.5f || area.xMax() > screen.xMax() + 0.5f ||
                 area.yMin() < screen.yMin() - 0.5f || area.yMax() > screen.yMax() + 0.5f)

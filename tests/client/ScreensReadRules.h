@@ -1130,6 +1130,35 @@ protected:
         return pictures;
     }
 
+    // The pictures of the city's buildings the city's camera draws now: each building's standing images
+    // (its ground pad lies under what stands over it), one box in the window per building, with its name.
+    std::vector<std::pair<std::string, Box>> CityPictures(Client::CityScene& city) const {
+        std::vector<std::pair<std::string, Box>> pictures;
+        Client::TouchCamera* touch = city.Camera.Get();
+        const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
+        Client::SlotModels* slots = city.Slots();
+        if (camera == nullptr || slots == nullptr) return pictures;
+        for (Client::SlotModel* slot : slots->All()) {
+            Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const Motor::SpriteRenderer* image :
+                 model->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+                if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(*camera))
+                    continue;
+                for (const Motor::Vector3& corner : image->WorldCorners(*camera)) {
+                    const Motor::Vector3 at = camera->WorldToScreenPoint(corner);
+                    x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y),
+                    y1 = std::max(y1, at.y);
+                }
+            }
+            if (x1 > x0 && y1 > y0)
+                pictures.emplace_back(model->gameObject()->name() + " on slot " + slot->gameObject()->name(),
+                                      ToWindow(Motor::Rect::MinMaxRect(x0, y0, x1, y1)));
+        }
+        return pictures;
+    }
+
     // How opaque a world picture is at a point of the window: its colour's alpha times its sprite's texel
     // there (the picture lies upright on the screen under the world camera's tilt); 0 off the picture.
     float PictureAlphaAt(const WorldPicture& picture, float wx, float wy) const {

@@ -81,6 +81,7 @@
 #include "city/happenings/CitySpecialEffects.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
+#include "city/scene/CitySceneResources.h"
 #include "city/scene/NameTagSystem.h"
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
@@ -99,6 +100,7 @@
 #include "client/ClientRun.h"
 #include "core/TypeName.h"
 #include "data/FunctionType.h"
+#include "data/Translator.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -244,17 +246,37 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             line != nullptr && line->Showing() && !line->Covered() && line->Box() != nullptr)
             add(line->Box(), "citizen line");
         if (Client::UICityBuildingModelContextMenu* ring = city.BuildingContextMenu.Get();
-            ring != nullptr && ring->IsShow && ring->gameObject()->activeInHierarchy())
+            ring != nullptr && ring->IsShow && ring->gameObject()->activeInHierarchy()) {
             for (Motor::Button* button : ring->GetComponentsInChildren<Motor::Button>())
                 if (button->isActiveAndEnabled()) withParts(button, add, "ring button");
-        return std::vector<std::pair<std::string, std::string>>{
-            {"citizen line", "bubble"},         {"citizen line", "gauge"},
-            {"citizen line", "happening icon"}, {"citizen line", "quest tip"},
-            {"citizen line", "HUD button"},     {"citizen line", "HUD band"},
-            {"ring button", "bubble"},          {"ring button", "gauge"},
-            {"ring button", "citizen line"},    {"ring button", "quest tip"},
-            {"ring button", "happening icon"},  {"ring button", "HUD button"},
-            {"ring button", "HUD band"},        {"gauge", "gauge"}};
+            if (Motor::Transform* title =
+                    ring->Parent.Get() != nullptr ? ring->Parent->Find("Group_Function/Title") : nullptr)
+                add(title, "ring title");
+        }
+        // The buildings' names, while a held finger shows them.
+        if (Client::NameTagSystem* labels = city.NameTags();
+            labels != nullptr && !labels->ShownAreas().empty())
+            for (const auto& [slot, item] : labels->Items())
+                if (item.Get() != nullptr) add(item.Get(), "name tag");
+        return std::vector<std::pair<std::string, std::string>>{{"citizen line", "bubble"},
+                                                                {"citizen line", "gauge"},
+                                                                {"citizen line", "happening icon"},
+                                                                {"citizen line", "quest tip"},
+                                                                {"citizen line", "HUD button"},
+                                                                {"citizen line", "HUD band"},
+                                                                {"citizen line", "name tag"},
+                                                                {"citizen line", "ring title"},
+                                                                {"ring button", "bubble"},
+                                                                {"ring button", "gauge"},
+                                                                {"ring button", "citizen line"},
+                                                                {"ring button", "quest tip"},
+                                                                {"ring button", "happening icon"},
+                                                                {"ring button", "HUD button"},
+                                                                {"ring button", "HUD band"},
+                                                                {"ring title", "bubble"},
+                                                                {"ring title", "gauge"},
+                                                                {"ring title", "happening icon"},
+                                                                {"gauge", "gauge"}};
     };
     // Over the city: no bubble covers another, the quest tip, a building's gauge or a button of the HUD (the
     // bubbles are drawn under the HUD), no bubble, building gauge or happening's icon lies under one of
@@ -305,6 +327,18 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                    {"happening icon", "HUD band"}});
         ReadOnScreen(read, hud->transform(), floating,
                      {"bubble", "gauge", "happening icon", "citizen line", "ring button"});
+        // No citizen's line covers a building's picture.
+        const std::vector<std::pair<std::string, Box>> pictures = CityPictures(city);
+        for (const Floating& item : floating) {
+            if (item.kind != "citizen line") continue;
+            ++read.checked["overlap"];
+            for (const auto& [name, picture] : pictures)
+                if (const Box both = RowBox(*item.rect).Intersect(picture);
+                    both.width() > 3.0f && both.height() > 3.0f)
+                    Fail(read, "overlap", hud->transform(), item.rect,
+                         "citizen line " + item.rect->gameObject()->name() + " covers the picture of " + name,
+                         both);
+        }
         // While the buildings' labels show (a finger held on the city), no bubble covers the label of a
         // building other than its own: each keeps to its building.
         if (Client::NameTagSystem* labels = city.NameTags();
@@ -334,6 +368,61 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                              both);
                 }
             }
+        // With the camera at a bound of its pan, the city's edge that way can be taken no further from under
+        // the HUD: the building that reaches farthest that way, brought across to the screen's middle (where
+        // a pan along the bound takes it), stands whole on the screen and clear of the HUD's columns and
+        // bands.
+        Client::TouchCamera* rig = city.Camera.Get();
+        if (rig == nullptr || rig->Anchor() == nullptr || rig->CachedCamera() == nullptr || pictures.empty())
+            return;
+        const Motor::Vector4 area = rig->CameraMoveArea();
+        const Motor::Vector3 at = rig->Anchor()->position();
+        std::vector<std::pair<Motor::Vector3, std::string>> bounds;
+        if (at.x >= area.x - 0.01f) bounds.push_back({{10, 0, 0}, "east"});
+        if (at.x <= area.y + 0.01f) bounds.push_back({{-10, 0, 0}, "west"});
+        if (at.z >= area.z - 0.01f) bounds.push_back({{0, 0, 10}, "north"});
+        if (at.z <= area.w + 0.01f) bounds.push_back({{0, 0, -10}, "south"});
+        const auto inWindow = [&](Motor::Vector3 world) {
+            const Motor::Vector3 p = rig->CachedCamera()->WorldToScreenPoint(world);
+            const Box point = ToWindow(Motor::Rect::MinMaxRect(p.x, p.y, p.x, p.y));
+            return Motor::Vector2(point.x0, point.y0);
+        };
+        const Box screen = RowBox(*dynamic_cast<Motor::RectTransform*>(hud->transform()));
+        const Motor::Vector2 middle = inWindow(at);
+        for (const auto& [way, side] : bounds) {
+            const Motor::Vector2 b = inWindow(at + way);
+            const float length = std::max(1e-3f, std::hypot(b.x - middle.x, b.y - middle.y));
+            const Motor::Vector2 u((b.x - middle.x) / length, (b.y - middle.y) / length);
+            const auto reach = [&](const Box& box) {
+                return std::max(box.x0 * u.x, box.x1 * u.x) + std::max(box.y0 * u.y, box.y1 * u.y);
+            };
+            const auto edge =
+                std::max_element(pictures.begin(), pictures.end(), [&](const auto& p, const auto& q) {
+                    return reach(p.second) < reach(q.second);
+                });
+            // Across to the middle: off the line through the middle along the way, by its centre's offset.
+            Box moved = edge->second;
+            const float cx = 0.5f * (moved.x0 + moved.x1) - middle.x,
+                        cy = 0.5f * (moved.y0 + moved.y1) - middle.y;
+            const float off = -cx * u.y + cy * u.x;
+            moved.x0 += off * u.y, moved.x1 += off * u.y, moved.y0 -= off * u.x, moved.y1 -= off * u.x;
+            ++read.checked["overlap"];
+            const std::string what = "the city's " + side + " edge " + edge->first;
+            if (moved.Intersect(screen).area() < 0.98f * moved.area())
+                Fail(read, "overlap", hud->transform(), hud->transform(),
+                     what + " stands off the screen at the camera's bound", moved);
+            // The HUD's columns and bands: the quest tip's face and line, which reach to the middle and step
+            // aside for a ring, are not a column.
+            for (const Floating& item : floating)
+                if ((item.kind == "HUD button" || item.kind == "HUD band") &&
+                    PathUnder(hud->transform(), item.rect).find("Group_Tip") == std::string::npos)
+                    if (const Box both = RowBox(*item.rect).Intersect(moved);
+                        both.width() > 3.0f && both.height() > 3.0f)
+                        Fail(read, "overlap", hud->transform(), item.rect,
+                             item.kind + " " + item.rect->gameObject()->name() + " covers " + what +
+                                 " at the camera's bound",
+                             both);
+        }
     };
     // The city dragged to the corners of its ground, where its buildings come under the HUD's sides; each
     // pan is read as above once the bubbles have followed, then the camera goes back where it stood.
@@ -493,8 +582,28 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                 return true;
             }
             const auto& way = city != nullptr ? pans : worldPans;
-            if (pan < way.size()) {
-                panned = panned + camera->SetCameraPosition(way[pan++]);
+            // Then the city's last pans: back across to where the round began, at the ground's near edge,
+            // and on to its far edge.
+            const std::size_t more = city != nullptr ? 2 : 0;
+            if (pan < way.size() + more) {
+                const Motor::Vector3 by = pan < way.size()    ? way[pan]
+                                          : pan == way.size() ? Motor::Vector3(-panned.x, 0, 0)
+                                                              : Motor::Vector3(0, 0, 2 * Far);
+                ++pan;
+                panned = panned + camera->SetCameraPosition(by);
+                // A citizen near the camera says the longest of the city's lines at each pan, as the
+                // dialogue loop has one say a line, so each pan reads where a line stands.
+                Client::CitySceneResources* resources = city != nullptr ? city->SceneResources() : nullptr;
+                Client::UIRandomDialogue* line = city != nullptr ? city->DialogueBubble() : nullptr;
+                if (resources != nullptr && line != nullptr && !resources->RandomDialogues.empty()) {
+                    std::string longest;
+                    for (const std::string& key : resources->RandomDialogues)
+                        if (std::string said = Localization::Translator::Get(key);
+                            said.size() > longest.size())
+                            longest = said;
+                    if (Motor::Transform* speaker = resources->GetActor(camera->transform()->position()))
+                        line->Show(speaker, longest);
+                }
             } else {
                 camera->SetCameraPosition(Motor::Vector3() - panned);
                 stage = Stage::Next;
