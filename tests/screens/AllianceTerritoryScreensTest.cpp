@@ -5,7 +5,10 @@
 // tabs and events.
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -539,6 +542,42 @@ TEST_F(AllianceTerritoryScreensTest, WithoutSpeedUpItemsTheButtonOffersTheirPurc
     EXPECT_EQ(purchase->targets, std::vector<int32_t>{Capital});
 }
 
+// The wonders' tab has no building of its own: a tap on it (or the index's wonder entry) shows its frame and
+// the word that says why it is empty; a template without that frame leaves the tab disabled.
+TEST_F(AllianceTerritoryScreensTest, TheWondersTabSaysWhyItIsEmptyAndWithoutItsFrameIsDisabled) {
+    UIAllianceTerritory* screen = Popup<UIAllianceTerritory>(UIAllianceTerritory::Path);
+    screen->OpenPopupMenu();
+    ASSERT_TRUE(screen->Tabs().at(TabTrait::Wonder).Get()->IsEnabled());
+    Tap("Group_Tab/Group_Btn/Btn_4");
+    EXPECT_EQ(screen->CurrentTabTrait(), TabTrait::Wonder);
+    Motor::Transform* frame = screen->TabFrames().at(TabTrait::Wonder).Get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(screen->TabFrames().at(TabTrait::Capital).Get()->gameObject()->activeSelf())
+        << "the capital's block is not left under the wonders' word";
+    Motor::Transform* wordNode = frame->Find("Text");
+    auto* word = wordNode != nullptr ? wordNode->gameObject()->GetComponent<Motor::Text>() : nullptr;
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text(), "Wonders cannot be built in the territory yet.");
+    screen->ClosePopupMenu();
+
+    std::ifstream in(std::filesystem::path(SampleContentDir()) /
+                     (std::string(UIAllianceTerritory::Path) + ".prefab"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    const std::size_t at = json.find("Tab4_Scroll View");
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, 4, "Gone");
+    AddTemplate("UI_Prefabs/Alliance/AllianceDomain_2Depth_WithoutWonder", json);
+    UIAllianceTerritory* without =
+        Popup<UIAllianceTerritory>("UI_Prefabs/Alliance/AllianceDomain_2Depth_WithoutWonder");
+    EXPECT_EQ(without->TabFrames().size(), 3u);
+    EXPECT_FALSE(without->Tabs().at(TabTrait::Wonder).Get()->IsEnabled())
+        << "no frame: the toggle is disabled";
+    EXPECT_TRUE(without->Tabs().at(TabTrait::ElitePlantion).Get()->IsEnabled());
+}
+
 TEST_F(AllianceTerritoryScreensTest, TheIndexOpensTheTabOfItsEntryAndClosingIsHeardByTheOwner) {
     auto* index = Popup<UIAllianceTerritorySummary>(UIAllianceTerritorySummary::Path);
     UIAllianceTerritory* screen = Popup<UIAllianceTerritory>(UIAllianceTerritory::Path);
@@ -547,10 +586,8 @@ TEST_F(AllianceTerritoryScreensTest, TheIndexOpensTheTabOfItsEntryAndClosingIsHe
     EXPECT_NE(dynamic_cast<UIAllianceFlagSummaryItem*>(index->Items()[1]), nullptr);
     const UISummaryItem& wonder = *index->Items()[3];
     EXPECT_EQ(typeid(wonder), typeid(UISummaryItem)) << "the wonder's entry only forwards clicks";
-    ASSERT_EQ(screen->TabFrames().size(), 3u);
+    ASSERT_EQ(screen->TabFrames().size(), 4u);
     ASSERT_EQ(screen->Tabs().size(), 4u);
-    EXPECT_FALSE(screen->Tabs().at(TabTrait::Wonder).Get()->IsEnabled())
-        << "no frame: the toggle is disabled";
     EXPECT_EQ(screen->CurrentTabTrait(), TabTrait::Capital);
 
     UISummaryItem* clicked = nullptr;
