@@ -199,9 +199,9 @@ def durability(y):
                 label("t2", "/", at(165, 0, 20, 44, 0, 0.5, [0, 0.5]), 26),
                 label("t3", "0", at(190, 0, 160, 44, 0, 0.5, [0, 0.5]), 26, 3)]),
             # The repair's price, and under it the word that says what the price pays.
-            button("Btn_Durability", "0", at(-20, y, 200, 60, 1, 1, [1, 1]), GREEN, 26, [
+            button("Btn_Durability", "0", at(-20, y, 200, 70, 1, 1, [1, 1]), GREEN, 26, [
                 node("Icon", at(-70, 0, 44, 44), [img(WHITE, "UI_Icon/Icon_128_Food", False)]),
-                label("Caption", "$$Repair", at(0, -47, 200, 34), 22)])]
+                label("Caption", "$$Repair", at(0, -52, 200, 34), 22)])]
 
 
 def capital_menu():

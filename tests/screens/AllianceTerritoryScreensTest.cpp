@@ -29,8 +29,10 @@
 #include "data/Resource.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -319,7 +321,8 @@ TEST_F(AllianceTerritoryScreensTest, TheAddonMenuShowsItsStateAndTheCapitalItsDu
     EXPECT_TRUE(Shown(capital->FixedDurabilityButton())) << "still shown";
 }
 
-// Each add-on building's row shows its own family's picture on its icon, drawn over everything else there.
+// Each add-on building's row shows its own family's picture on its icon, drawn over everything else there,
+// and the rows stand one under another in their list, none over another.
 TEST_F(AllianceTerritoryScreensTest, EachAddonRowShowsItsFamilysPicture) {
     LoadSampleAtlas("spriteatlas.ui_alliance2");
     if (HasFatalFailure()) return;
@@ -345,6 +348,15 @@ TEST_F(AllianceTerritoryScreensTest, EachAddonRowShowsItsFamilysPicture) {
             << (shown->sprite() ? shown->sprite()->name() : "none");
     }
     EXPECT_GE(rows, 2);
+    std::vector<Motor::Rect> laid;
+    for (auto* menu : screen->Buildings()->Menus())
+        if (dynamic_cast<UIAllianceAddonMenu*>(menu) != nullptr)
+            laid.push_back(Motor::RectTransformUtility::WorldRect(
+                *static_cast<Motor::RectTransform*>(menu->transform())));
+    for (std::size_t i = 0; i < laid.size(); ++i)
+        for (std::size_t j = i + 1; j < laid.size(); ++j)
+            EXPECT_FALSE(laid[i].Overlaps(laid[j]))
+                << "add-on rows " << i << " and " << j << " stand over each other";
 }
 
 TEST_F(AllianceTerritoryScreensTest, TheFlagsTabOffersTheNextSlotOnlyBelowTheCapAndWithNoFlagBuilding) {
