@@ -19,7 +19,7 @@ _spec.loader.exec_module(W)
 rect, node, image, label, button, pic, scroll, semi, full = W.rect, W.node, W.image, W.label, W.button, W.pic, \
     W.scroll, W.semi, W.full
 WHITE, DARK, PANEL, BAND, BUTTON, RED, GOLD, FILL = W.WHITE, W.DARK, W.PANEL, W.BAND, W.BUTTON, W.RED, W.GOLD, W.FILL
-# The title card's modifiers stand each on a strip of parchment in dark ink: the values come painted in the buff's dark
+# The title card's modifiers stand on a parchment panel in dark ink: the values come painted in the buff's dark
 # brown or the debuff's red, which a dark panel would swallow.
 PARCHMENT, INK, BROWN = [0.93, 0.88, 0.74, 1], [0.16, 0.12, 0.08, 1], [0.45, 0.3, 0.06, 1]
 # The villains' heading in a red that reads on the dark screen.
@@ -72,10 +72,10 @@ def ruler(name, caption, crown, r):
 
 def card(name, r):
     """The title card: icon, name, holder, three modifiers and the cool time."""
-    texts = [node("Text_%02d" % i, rect((436, 46), (0, 60 - 50 * (i - 1))), [image(PARCHMENT)], [
+    texts = [node("Text_%02d" % i, rect((420, 44), (0, 60 - 50 * (i - 1))), None, [
         label("Text", "", rect((260, 44), (-80, 0)), 26, INK, 3), label("Num", "", rect((150, 44), (135, 0)), 26, INK, 5)])
         for i in (1, 2, 3)]
-    texts.append(node("Text_04", rect((436, 46), (0, -100)), [image(PARCHMENT)], [
+    texts.append(node("Text_04", rect((420, 44), (0, -100)), None, [
         label("Text", "$$Next appointment", rect((260, 44), (-80, 0)), 24, BROWN, 3),
         label("Num", "", rect((150, 44), (135, 0)), 26, INK, 5)]))
     return node(name, r, [image(BAND)], [
@@ -87,7 +87,7 @@ def card(name, r):
             node("Group_Name", rect((340, 60), (0, -155)), None, [
                 label("Guild_Text", "", rect((110, 50), (-115, 0)), 26, GOLD, 5),
                 label("Name_Text", "", rect((220, 50), (55, 0)), 26, WHITE, 3)])]),
-        node("Group_Text", rect((440, 360), (210, 0)), None, texts)])
+        node("Group_Text", rect((440, 360), (210, 0)), [image(PARCHMENT)], texts)])
 
 
 def title_slot():
