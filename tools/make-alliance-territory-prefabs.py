@@ -198,8 +198,10 @@ def durability(y):
                 label("t1", "0", at(0, 0, 160, 44, 0, 0.5, [0, 0.5]), 26, 5),
                 label("t2", "/", at(165, 0, 20, 44, 0, 0.5, [0, 0.5]), 26),
                 label("t3", "0", at(190, 0, 160, 44, 0, 0.5, [0, 0.5]), 26, 3)]),
-            button("Btn_Durability", "0", at(-20, y, 200, 60, 1, 1, [1, 1]), GREEN, 26, [
-                node("Icon", at(-70, 0, 44, 44), [img(WHITE, "UI_Icon/Icon_128_Food", False)])])]
+            # The repair's price, and under it the word that says what the price pays.
+            button("Btn_Durability", "0", at(-20, y, 200, 70, 1, 1, [1, 1]), GREEN, 26, [
+                node("Icon", at(-70, 0, 44, 44), [img(WHITE, "UI_Icon/Icon_128_Food", False)]),
+                label("Caption", "$$Repair", at(0, -52, 200, 34), 22)])]
 
 
 def capital_menu():
@@ -246,7 +248,10 @@ def territory_screen():
         # The elite counters sit beside the tab frames (the elite tab finds them under its parent).
         node("Frames", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, -150],
                         "position": [0, -150]}, None, [
-            counters, tab1, scroll("Tab2_Scroll View", FILL), scroll("Tab3_Scroll View", below_counters)]),
+            counters, tab1, scroll("Tab2_Scroll View", FILL), scroll("Tab3_Scroll View", below_counters),
+            # The wonders' tab holds no building of its own: its frame says so.
+            node("Tab4_Scroll View", FILL, [img(ROW)], [
+                label("Text", "$$No wonder yet", at(0, -80, 860, 120, 0.5, 1, [0.5, 1]), 30)])]),
     ])
     return popup_root("AllianceDomain_2Depth", [top_bar("$$연맹 영토"), points_gauge(), tabs, contents])
 
@@ -308,7 +313,8 @@ def flag_row():
                 label("t2", "/", at(165, 0, 20, 44, 0, 0.5, [0, 0.5]), 26),
                 label("t3", "0", at(190, 0, 160, 44, 0, 0.5, [0, 0.5]), 26, 3)]),
             button("Btn_Durability", "0", at(10, 30, 220, 70, 0, 0, [0, 0]), GREEN, 26, [
-                node("Icon", at(-80, 0, 44, 44), [img(WHITE, "UI_Icon/Icon_128_Food", False)])]),
+                node("Icon", at(-80, 0, 44, 44), [img(WHITE, "UI_Icon/Icon_128_Food", False)]),
+                label("Caption", "$$Repair", at(0, 52, 220, 30), 22)]),
             button("Btn", "$$파괴", at(-20, 30, 200, 70, 1, 0, [1, 0]), RED, 28)]),
     ])
 

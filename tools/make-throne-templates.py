@@ -19,6 +19,11 @@ _spec.loader.exec_module(W)
 rect, node, image, label, button, pic, scroll, semi, full = W.rect, W.node, W.image, W.label, W.button, W.pic, \
     W.scroll, W.semi, W.full
 WHITE, DARK, PANEL, BAND, BUTTON, RED, GOLD, FILL = W.WHITE, W.DARK, W.PANEL, W.BAND, W.BUTTON, W.RED, W.GOLD, W.FILL
+# The title card's modifiers stand on a parchment panel in dark ink: the values come painted in the buff's dark
+# brown or the debuff's red, which a dark panel would swallow.
+PARCHMENT, INK, BROWN = [0.93, 0.88, 0.74, 1], [0.16, 0.12, 0.08, 1], [0.45, 0.3, 0.06, 1]
+# The villains' heading in a red that reads on the dark screen.
+LIGHT_RED = [0.95, 0.42, 0.36, 1]
 CONTENT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/content")
 
 
@@ -56,14 +61,23 @@ def item_cell(name, r):
     return cell
 
 
+def ruler(name, caption, crown, r):
+    """One side of the king/queen switch: its crown and word on a dark face; the side chosen lights gold
+    under them ("Check", shown by the screen) with a check mark in its corner."""
+    return node(name, r, [image(DARK, ray=True), {"type": "Button"}], [
+        pic("Check", None, FILL, GOLD, children=[pic("Mark", "UI_Pictures/Mark_Check", rect((40, 40), (115, 35)))]),
+        pic("Crown", crown, rect((80, 80), (-85, 0))),
+        label("Text", caption, rect((170, 60), (40, 0)), 30)])
+
+
 def card(name, r):
     """The title card: icon, name, holder, three modifiers and the cool time."""
     texts = [node("Text_%02d" % i, rect((420, 44), (0, 60 - 50 * (i - 1))), None, [
-        label("Text", "", rect((260, 44), (-80, 0)), 26, WHITE, 3), label("Num", "", rect((150, 44), (135, 0)), 26, GOLD, 5)])
+        label("Text", "", rect((260, 44), (-80, 0)), 26, INK, 3), label("Num", "", rect((150, 44), (135, 0)), 26, INK, 5)])
         for i in (1, 2, 3)]
     texts.append(node("Text_04", rect((420, 44), (0, -100)), None, [
-        label("Text", "$$Next appointment", rect((260, 44), (-80, 0)), 24, GOLD, 3),
-        label("Num", "", rect((150, 44), (135, 0)), 26, WHITE, 5)]))
+        label("Text", "$$Next appointment", rect((260, 44), (-80, 0)), 24, BROWN, 3),
+        label("Num", "", rect((150, 44), (135, 0)), 26, INK, 5)]))
     return node(name, r, [image(BAND)], [
         node("Position_Item", rect((360, 360), (-250, 0)), None, [
             pic("Icon", "UI_Icon/Title_King", rect((200, 200), (0, 40))),
@@ -73,7 +87,7 @@ def card(name, r):
             node("Group_Name", rect((340, 60), (0, -155)), None, [
                 label("Guild_Text", "", rect((110, 50), (-115, 0)), 26, GOLD, 5),
                 label("Name_Text", "", rect((220, 50), (55, 0)), 26, WHITE, 3)])]),
-        node("Group_Text", rect((440, 360), (210, 0)), None, texts)])
+        node("Group_Text", rect((440, 360), (210, 0)), [image(PARCHMENT)], texts)])
 
 
 def title_slot():
@@ -95,8 +109,8 @@ def manager():
             input_field("InputField", rect((560, 90), (160, 0)))]),
         node("Group_List_2", rect((1000, 160), (0, 360)), [image(BAND)], [
             label("Title", "$$Ruler", rect((300, 60), (-330, 0)), 30, GOLD, 3),
-            button("Btn_King", "$$King", rect((260, 120), (40, 0)), BAND, [pic("Check", None, rect((40, 40), (105, 35)), GOLD)]),
-            button("Btn_Queen", "$$Queen", rect((260, 120), (330, 0)), BAND, [pic("Check", None, rect((40, 40), (105, 35)), GOLD)])]),
+            ruler("Btn_King", "$$King", "UI_Icon/Icon_256_King", rect((280, 120), (60, 0))),
+            ruler("Btn_Queen", "$$Queen", "UI_Icon/Icon_256_Queen", rect((280, 120), (340, 0)))]),
         node("Group_List_3", rect((1000, 200), (0, 170)), [image(BAND)], [
             label("Title", "$$National flag", rect((300, 60), (-330, 0)), 30, GOLD, 3),
             pic("Flag", "UI_Icon/Flag_KR", rect((160, 160), (40, 0))),
@@ -115,7 +129,7 @@ def manager():
         label("Officers_Title", "$$Officers", rect((1000, 50), (0, 220)), 30, GOLD),
         node("Officers", rect((1000, 320), (0, 40)), [{"type": "HorizontalLayoutGroup", "fields": {
             "spacing": 20, "childControlWidth": False, "childControlHeight": False}}]),
-        label("Villains_Title", "$$Villains", rect((1000, 50), (0, -160)), 30, RED),
+        label("Villains_Title", "$$Villains", rect((1000, 50), (0, -160)), 30, LIGHT_RED),
         node("Villains", rect((1000, 320), (0, -340)), [{"type": "HorizontalLayoutGroup", "fields": {
             "spacing": 20, "childControlWidth": False, "childControlHeight": False}}])],
         active=False)
@@ -132,7 +146,9 @@ def manager():
 def gift_row():
     return row_root("Velkaran_Setting_ContentGroup", 330, [
         node("Bar", rect((1000, 70), (0, 125)), [image(BAND)], [
-            label("Title", "", rect((600, 60), (-180, 0)), 32, GOLD, 3),
+            label("Title", "", rect((480, 60), (-240, 0)), 32, GOLD, 3),
+            # What the count counts: the gifts of this package the king may still give, of all he may.
+            label("Count_Caption", "$$Left to give", rect((260, 60), (140, 0)), 26, WHITE, 5),
             label("Count", "", rect((200, 60), (380, 0)), 30, WHITE, 5)]),
         node("Contents", rect((760, 230), (-110, -35)), [{"type": "HorizontalLayoutGroup", "fields": {
             "spacing": 10, "childControlWidth": False, "childControlHeight": False}}]),
@@ -153,7 +169,9 @@ def player_row():
                 label("Name", "", rect((360, 50), (-90, 40)), 30, WHITE, 3),
                 pic("Title", "UI_Icon/Title_Builder", rect((60, 60), (230, 40)), active=False),
                 label("Power", "", rect((360, 44), (-90, -10)), 26, GOLD, 3),
-                label("Gift", "", rect((360, 44), (-90, -55)), 24, [0.6, 0.9, 0.6, 1], 3)]),
+                # The gift he received, behind the gift's picture.
+                pic("Gift_Icon", "UI_Content/Gift", rect((36, 36), (-252, -55))),
+                label("Gift", "", rect((316, 44), (-68, -55)), 24, [0.6, 0.9, 0.6, 1], 3)]),
             node("Group_Btn", rect((200, 110), (380, 0)), None, [button("Btn", "$$Give", FILL, GOLD)])]),
         pic("Select_Img", None, rect((990, 176)), [1, 0.85, 0.3, 0.25], active=False)])
 
@@ -164,7 +182,10 @@ def give_reward():
             input_field("InputField", rect((700, 90), (-130, 0))), button("Btn", "$$Search", rect((240, 90), (360, 0)))]),
         node("List", rect((1040, 1450), (0, -100)), None, [scroll("Scroll", FILL, spacing=10)])])
     top = tree["children"][-1]
-    top["children"].append(node("Title", rect((300, 60), (380, 0)), None, [label("Num", "", FILL, 34, GOLD)]))
+    # The count of the package's gifts left, under the word that says so.
+    top["children"].append(node("Title", rect((300, 110), (380, 0)), None, [
+        label("Caption", "$$Left to give", rect((300, 40), (0, 32)), 22),
+        label("Num", "", rect((300, 60), (0, -18)), 34, GOLD)]))
     return tree
 
 

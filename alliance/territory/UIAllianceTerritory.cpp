@@ -10,6 +10,8 @@
 #include "data/AllianceBuilding.h"
 #include "data/AllianceBuildingFamily.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ToggleGroup.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "ui/controls/Button.h"
@@ -74,6 +76,10 @@ void UIAllianceBuilding::UpdateBuilding() {
     Build();
     for (UIAllianceBuildingMenu* menu : menus)
         menu->UpdateMenu();
+    // The add-on menus stand one under another as the list's layout lays them: it runs only when asked,
+    // and menus made after its last pass would all stand where the template puts one, over each other.
+    if (auto* list = dynamic_cast<Motor::RectTransform*>(contentsParent.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
 }
 
 // ---- Index entries ----

@@ -22,6 +22,7 @@
 #include "hud/UIBaseHUD.h"
 #include "tests/client/ScreensReadOpenings.h"
 #include "world/features/ThroneCards.h"
+#include "world/features/ThroneManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
 
@@ -128,6 +129,12 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
               "Bar/Btn"),
           OnPart<Client::UIAllianceCapitalMenu>(tap, Any<Client::UIAllianceCapitalMenu>(),
                                                 "Btn_Group/BtnB")}},
+        // The territory screen itself, on its capital's tab (its tab bar with the wonders' tab).
+        {"the territory's capital tab",
+         {alliance, OnEntry(tap, Trait::AllianceTerritory),
+          OnPart<Client::UISummaryItem>(
+              tap, [](Client::UISummaryItem& item) { return item.Trait == Client::TabTrait::Capital; },
+              "Bar/Btn")}},
         {"the alliance's battles", {alliance, OnEntry(tap, Trait::Battle)}},
         // The war history the battles' bottom button opens: the sample battle's row, its result and side.
         {"the alliance's battle log",
@@ -153,6 +160,11 @@ std::vector<ScreenOpening> AllianceScreenOpenings(const ScreenTaps& tap) {
           OnPart<Client::UIAllianceListItem>(tap, Any<Client::UIAllianceListItem>(), "Alliance_Bg")}},
         {"the throne's titles", {OnHud(tap, CrownButton), titles}},
         {"the king's title", {OnHud(tap, CrownButton), titles, OnScreen(tap, "Content_02/King/CrownFrame")}},
+        // The king's gifts: the first package's send button lists the members he may give it to.
+        {"the king's gift to a member",
+         {OnHud(tap, CrownButton), OnScreen(tap, "Tab/Group_Btn/Btn_3"),
+          OnPart<Client::ThroneGiftPackageListItem>(tap, Any<Client::ThroneGiftPackageListItem>(),
+                                                    "Btn_Send")}},
         {"a throne title",
          {OnHud(tap, CrownButton), titles,
           OnPart<Client::UIThroneTitleElement>(tap, Any<Client::UIThroneTitleElement>(), "")}},

@@ -66,6 +66,7 @@
 #include "tests/client/ScreensReadOpenings.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
+#include "ui/controls/UIBlocking.h"
 #include "ui/popups/AutoOrderController.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/FullPopupBase.h"
@@ -87,6 +88,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <filesystem>
@@ -123,8 +125,9 @@ struct Box {
     bool Contains(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-constexpr const char* Rules[] = {"keys",   "fit",   "overlap", "under", "over", "named",  "control", "size",
-                                 "sprite", "title", "full",    "icons", "tabs", "places", "empty"};
+constexpr const char* Rules[] = {"keys",    "fit",    "overlap", "under",   "over", "named",
+                                 "control", "size",   "sprite",  "title",   "full", "icons",
+                                 "tabs",    "places", "empty",   "contrast"};
 
 struct Finding {
     std::string rule;
@@ -701,8 +704,9 @@ protected:
 
     // A bar of tabs lights one tab at a time: each toggle laid directly under a toggle group belongs to
     // that group (one outside it stays lit when another tab is tapped), and no two of a group's shown
-    // toggles are on at once. A row of two or more toggles side by side under one node is a bar of tabs
-    // too, grouped or not: it lights exactly one, so the player sees which tab he is on.
+    // toggles are on at once; a shown tab that takes no tap says why. A row of two or more toggles side by
+    // side under one node is a bar of tabs too, grouped or not: it lights exactly one, so the player sees
+    // which tab he is on.
     void ReadTabs(ScreenRead& read, const Motor::Transform* root) const {
         for (auto* group : root->GetComponentsInChildren<Motor::ToggleGroup>()) {
             if (!group->isActiveAndEnabled()) continue;
@@ -717,6 +721,22 @@ protected:
                     Fail(read, "tabs", root, child,
                          "is a tab outside its bar's group: it stays lit beside another", {});
                 lit += toggle->isOn();
+                // A tab that takes no tap says why (a word beside its caption, or a padlock): one that only
+                // shows its caption answers a tap with nothing.
+                const auto* blocking = child->gameObject()->GetComponent<Client::UIBlocking>();
+                if (toggle->interactable() && (blocking == nullptr || !blocking->IsBlocking)) continue;
+                int words = 0;
+                bool padlock = false;
+                for (const auto* text : child->GetComponentsInChildren<Motor::Text>())
+                    words +=
+                        text->gameObject()->activeInHierarchy() && Worded(Inked(text->VisibleCharacters()));
+                for (const auto* image : child->GetComponentsInChildren<Motor::Image>())
+                    padlock = padlock || (image->gameObject()->activeInHierarchy() &&
+                                          (image->gameObject()->name().find("Lock") != std::string::npos ||
+                                           image->spriteName().find("Lock") != std::string::npos));
+                if (words < 2 && !padlock)
+                    Fail(read, "tabs", root, child,
+                         "is a tab that takes no tap and says nothing of why: a tap on it does nothing", {});
             }
             if (lit > 1) Fail(read, "tabs", root, bar, "lights " + std::to_string(lit) + " tabs at once", {});
         }
@@ -803,6 +823,83 @@ protected:
             if (group->isActiveAndEnabled()) read1(group->transform());
         for (auto* grid : root->GetComponentsInChildren<Motor::GridLayoutGroup>())
             if (grid->isActiveAndEnabled()) read1(grid->transform());
+    }
+
+    // How bright a colour looks (its relative luminance, 0 black to 1 white).
+    static float Luminance(const Motor::Color& c) {
+        const auto linear = [](float v) {
+            v = std::clamp(v, 0.0f, 1.0f);
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    }
+    // How far apart two brightnesses stand: 1 for the same, 21 for black on white.
+    static float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+    // A text reads against what it stands on: every colour its words are drawn in (its own, or the one its
+    // colour tags give a run) stands apart from the plain box of the screen drawn right under its middle
+    // (the buff's dark brown on a dark panel melts into it). Only plain boxes are judged (a picture's colour
+    // under the text is not known), and only where the box is opaque; a greyed control's text is greyed on
+    // purpose. Below 1.9 the words merge into their ground (the lit tabs' white on gold reads 2.0).
+    void ReadContrast(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                      const std::vector<std::pair<const Drawn*, Box>>& inks) const {
+        constexpr float Least = 1.9f;
+        for (const auto& [text, ink] : inks) {
+            const Motor::DrawCommand& cmd = *text->command;
+            if (cmd.grey || ink.area() <= 0 || cmd.color.a < 0.5f) continue;
+            const float x = 0.5f * (ink.x0 + ink.x1), y = 0.5f * (ink.y0 + ink.y1);
+            const Drawn* ground = nullptr;
+            for (auto it = own.rbegin(); it != own.rend(); ++it) {
+                if (it->order >= text->order || dynamic_cast<const Motor::Image*>(it->graphic) == nullptr ||
+                    it->command->vertices.empty() || !it->box.Contains(x, y) ||
+                    (it->command->clipped && !ToWindow(it->command->clip).Contains(x, y)))
+                    continue;
+                if (it->command->vertices.front().color.a < 0.9f) continue; // see-through: look further
+                ground = &*it;
+                break;
+            }
+            if (ground == nullptr || ground->command->texture != nullptr ||
+                static_cast<const Motor::Image*>(ground->graphic)->sprite() != nullptr)
+                continue;
+            const Motor::Color under = ground->command->vertices.front().color;
+            std::vector<Motor::Color> colours{cmd.color};
+            if (!cmd.charColors.empty()) {
+                colours = cmd.charColors;
+                for (Motor::Color& c : colours)
+                    c.a *= cmd.color.a;
+            }
+            ++read.checked["contrast"];
+            const float back = Luminance(under);
+            float worst = 21.0f;
+            Motor::Color worstColour = cmd.color;
+            for (Motor::Color c : colours) {
+                // A see-through text is drawn part in its ground's colour.
+                const float a = std::clamp(c.a, 0.0f, 1.0f);
+                const Motor::Color shown{c.r * a + under.r * (1 - a), c.g * a + under.g * (1 - a),
+                                         c.b * a + under.b * (1 - a), 1.0f};
+                if (const float ratio = Contrast(Luminance(shown), back); ratio < worst) {
+                    worst = ratio;
+                    worstColour = shown;
+                }
+            }
+            if (worst < Least) {
+                const auto hex = [](const Motor::Color& c) {
+                    char out[8];
+                    std::snprintf(out, sizeof out, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255)),
+                                  static_cast<int>(std::lround(c.g * 255)),
+                                  static_cast<int>(std::lround(c.b * 255)));
+                    return std::string(out);
+                };
+                std::ostringstream ratio;
+                ratio << std::fixed << std::setprecision(2) << worst;
+                Fail(read, "contrast", root, text->graphic->transform(),
+                     "\"" + Utf8(static_cast<const Motor::Text*>(text->graphic)->VisibleCharacters()) +
+                         "\" is drawn in " + hex(worstColour) + " on " + hex(under) + " under it (" +
+                         PathUnder(root, ground->graphic->transform()) + "): " + ratio.str() +
+                         " apart, too close to read",
+                     ink);
+            }
+        }
     }
 
     // A text stands clear of another control's face: its ink is not part in, part out of a button or tab
@@ -1761,6 +1858,7 @@ protected:
             }
         }
         ReadTextsOffControls(read, root, own, inks, whole);
+        ReadContrast(read, root, own, inks);
         ReadPictureShapes(read, root, own);
         // The tappable controls.
         std::map<std::string, std::string> iconOwners;

@@ -34,9 +34,11 @@
 //            hides what is under it;
 //   icons    no two of the HUD's buttons show the same icon;
 //   tabs     a bar of tabs lights one at a time: its toggles belong to its group, and no two are on; a
-//            row of toggles side by side lights exactly one;
+//            row of toggles side by side lights exactly one; a tab that takes no tap says why;
 //   places   a place's label (a location or a coordinate) names its tile as the map does, never as two
 //            bare numbers ("128,508", "103.143") that read as one number or a list;
+//   contrast every colour a visible text is drawn in stands apart from the plain box right under it (no
+//            dark brown on a dark panel);
 //   empty    no panel is drawn empty: a box, a background or a list's view of a real size holds a text, a
 //            picture or a control, a list that shows no row says so in its view, and a box whose parts are
 //            hidden leaves no large band of itself bare.

@@ -5,7 +5,10 @@
 // tabs and events.
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,10 @@
 #include "data/Resource.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -316,7 +321,8 @@ TEST_F(AllianceTerritoryScreensTest, TheAddonMenuShowsItsStateAndTheCapitalItsDu
     EXPECT_TRUE(Shown(capital->FixedDurabilityButton())) << "still shown";
 }
 
-// Each add-on building's row shows its own family's picture on its icon, drawn over everything else there.
+// Each add-on building's row shows its own family's picture on its icon, drawn over everything else there,
+// and the rows stand one under another in their list, none over another.
 TEST_F(AllianceTerritoryScreensTest, EachAddonRowShowsItsFamilysPicture) {
     LoadSampleAtlas("spriteatlas.ui_alliance2");
     if (HasFatalFailure()) return;
@@ -342,6 +348,15 @@ TEST_F(AllianceTerritoryScreensTest, EachAddonRowShowsItsFamilysPicture) {
             << (shown->sprite() ? shown->sprite()->name() : "none");
     }
     EXPECT_GE(rows, 2);
+    std::vector<Motor::Rect> laid;
+    for (auto* menu : screen->Buildings()->Menus())
+        if (dynamic_cast<UIAllianceAddonMenu*>(menu) != nullptr)
+            laid.push_back(Motor::RectTransformUtility::WorldRect(
+                *static_cast<Motor::RectTransform*>(menu->transform())));
+    for (std::size_t i = 0; i < laid.size(); ++i)
+        for (std::size_t j = i + 1; j < laid.size(); ++j)
+            EXPECT_FALSE(laid[i].Overlaps(laid[j]))
+                << "add-on rows " << i << " and " << j << " stand over each other";
 }
 
 TEST_F(AllianceTerritoryScreensTest, TheFlagsTabOffersTheNextSlotOnlyBelowTheCapAndWithNoFlagBuilding) {
@@ -539,6 +554,42 @@ TEST_F(AllianceTerritoryScreensTest, WithoutSpeedUpItemsTheButtonOffersTheirPurc
     EXPECT_EQ(purchase->targets, std::vector<int32_t>{Capital});
 }
 
+// The wonders' tab has no building of its own: a tap on it (or the index's wonder entry) shows its frame and
+// the word that says why it is empty; a template without that frame leaves the tab disabled.
+TEST_F(AllianceTerritoryScreensTest, TheWondersTabSaysWhyItIsEmptyAndWithoutItsFrameIsDisabled) {
+    UIAllianceTerritory* screen = Popup<UIAllianceTerritory>(UIAllianceTerritory::Path);
+    screen->OpenPopupMenu();
+    ASSERT_TRUE(screen->Tabs().at(TabTrait::Wonder).Get()->IsEnabled());
+    Tap("Group_Tab/Group_Btn/Btn_4");
+    EXPECT_EQ(screen->CurrentTabTrait(), TabTrait::Wonder);
+    Motor::Transform* frame = screen->TabFrames().at(TabTrait::Wonder).Get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(screen->TabFrames().at(TabTrait::Capital).Get()->gameObject()->activeSelf())
+        << "the capital's block is not left under the wonders' word";
+    Motor::Transform* wordNode = frame->Find("Text");
+    auto* word = wordNode != nullptr ? wordNode->gameObject()->GetComponent<Motor::Text>() : nullptr;
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text(), "Wonders cannot be built in the territory yet.");
+    screen->ClosePopupMenu();
+
+    std::ifstream in(std::filesystem::path(SampleContentDir()) /
+                     (std::string(UIAllianceTerritory::Path) + ".prefab"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    const std::size_t at = json.find("Tab4_Scroll View");
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, 4, "Gone");
+    AddTemplate("UI_Prefabs/Alliance/AllianceDomain_2Depth_WithoutWonder", json);
+    UIAllianceTerritory* without =
+        Popup<UIAllianceTerritory>("UI_Prefabs/Alliance/AllianceDomain_2Depth_WithoutWonder");
+    EXPECT_EQ(without->TabFrames().size(), 3u);
+    EXPECT_FALSE(without->Tabs().at(TabTrait::Wonder).Get()->IsEnabled())
+        << "no frame: the toggle is disabled";
+    EXPECT_TRUE(without->Tabs().at(TabTrait::ElitePlantion).Get()->IsEnabled());
+}
+
 TEST_F(AllianceTerritoryScreensTest, TheIndexOpensTheTabOfItsEntryAndClosingIsHeardByTheOwner) {
     auto* index = Popup<UIAllianceTerritorySummary>(UIAllianceTerritorySummary::Path);
     UIAllianceTerritory* screen = Popup<UIAllianceTerritory>(UIAllianceTerritory::Path);
@@ -547,10 +598,8 @@ TEST_F(AllianceTerritoryScreensTest, TheIndexOpensTheTabOfItsEntryAndClosingIsHe
     EXPECT_NE(dynamic_cast<UIAllianceFlagSummaryItem*>(index->Items()[1]), nullptr);
     const UISummaryItem& wonder = *index->Items()[3];
     EXPECT_EQ(typeid(wonder), typeid(UISummaryItem)) << "the wonder's entry only forwards clicks";
-    ASSERT_EQ(screen->TabFrames().size(), 3u);
+    ASSERT_EQ(screen->TabFrames().size(), 4u);
     ASSERT_EQ(screen->Tabs().size(), 4u);
-    EXPECT_FALSE(screen->Tabs().at(TabTrait::Wonder).Get()->IsEnabled())
-        << "no frame: the toggle is disabled";
     EXPECT_EQ(screen->CurrentTabTrait(), TabTrait::Capital);
 
     UISummaryItem* clicked = nullptr;

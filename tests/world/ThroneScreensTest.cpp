@@ -458,6 +458,17 @@ TEST_F(ThroneScreensTest, TheGiftPopupListsMembersWithoutAGiftFirstAndAGiftGreys
     auto* giftName = Client::AssetAssist::FindObject("Gift", recipient->transform());
     ASSERT_NE(giftName, nullptr);
     EXPECT_EQ(TextOf(giftName->GetComponent<Client::Label>()), Model::Gacha::Get(Supply)->Name());
+    // The row reads whole: the power under its caption, the gift received behind the gift's picture, which a
+    // player who received none is not shown.
+    auto* power = Client::AssetAssist::FindObject("Power", recipient->transform());
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(TextOf(power->GetComponent<Client::Label>()), "Power: 100");
+    auto* giftIcon = Client::AssetAssist::FindObject("Gift_Icon", recipient->transform());
+    ASSERT_NE(giftIcon, nullptr);
+    EXPECT_TRUE(giftIcon->gameObject()->activeSelf());
+    Client::ThroneGiftListItem* none = ShownRow(604);
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(Client::AssetAssist::FindObject("Gift_Icon", none->transform())->gameObject()->activeSelf());
     EXPECT_EQ(TextOf(FindLabelIn("Content_03", "Count")), "1/3") << "the package row follows";
     EXPECT_EQ(Ids(give->Rows())[3], 601) << "kept in place until the next opening";
 

@@ -65,7 +65,9 @@
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UITextExtension.h"
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/DungeonPopups.h"
@@ -79,6 +81,7 @@
 #include "world/model/PutDownModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
+#include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/SiteModels.h"
 #include "world/objects/WorldModelTags.h"
 #include "world/scene/WorldScene.h"
@@ -1409,6 +1412,53 @@ TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroy
     world->DestroyAlliaceBuilding(static_cast<int32_t>(building.ToInt()));
     EXPECT_TRUE(gauge->Usable);
     EXPECT_TRUE(world->TagManager()->KeptAreas().empty()) << "a freed gauge keeps no place";
+}
+
+// A worn alliance building's menu says what its figures are: "Durability:" before the worn and the full
+// durability, written with their separators as the territory screen writes them; at full durability the
+// row is left out.
+TEST_F(WorldContextMenuTest, AWornAllianceBuildingsDurabilityStandsUnderItsCaption) {
+    const int32_t capitalID = Model::AllianceBuilding::CapitalFamilyID() + 1;
+    const auto row = Model::AllianceBuilding::Get(capitalID);
+    ASSERT_NE(row, nullptr);
+    const Coordinate worn(castle.X + 4, castle.Y + 6), whole(castle.X - 8, castle.Y + 6);
+    auto damaged = SampleWorld::Marker(worn, capitalID, 70), full = SampleWorld::Marker(whole, capitalID, 70);
+    damaged->Territory()->SetDurability(row->Durability() * 9 / 10);
+    full->Territory()->SetDurability(row->Durability());
+    Send({damaged, full});
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    ASSERT_NE(dynamic_cast<Client::AllianceBuildingModel*>(world->GetWorldModel()->GetShowingTile(worn)),
+              nullptr);
+    const auto extraRow = [&](Coordinate at) -> Motor::Transform* {
+        CloseMenu();
+        world->MoveCameraTo(at);
+        Frame();
+        TapTile(at, row->TileSize());
+        UIWorldModelContextMenu* menu = Open();
+        if (menu == nullptr) return nullptr;
+        Frame();
+        auto* tile = dynamic_cast<Client::TileModel*>(menu->TargetModel.Get());
+        EXPECT_TRUE(tile != nullptr && tile->Tile() && tile->Tile()->Coordinate() == at)
+            << "the menu opened over "
+            << (tile != nullptr && tile->Tile() ? tile->Tile()->Coordinate().ToString() : "none");
+        return menu->InformationGroup()->transform()->Find("02_3_Text");
+    };
+    Motor::Transform* extra = extraRow(worn);
+    ASSERT_NE(extra, nullptr);
+    ASSERT_TRUE(extra->gameObject()->activeSelf());
+    auto* title = extra->Find("Text_Title");
+    auto* value = extra->Find("Text_Num");
+    ASSERT_TRUE(title != nullptr && value != nullptr);
+    EXPECT_TRUE(title->gameObject()->activeSelf()) << "the figures' caption is shown";
+    EXPECT_EQ(title->gameObject()->GetComponent<Client::Label>()->Text().value_or(""), "Durability:");
+    EXPECT_EQ(value->gameObject()->GetComponent<Client::Label>()->Text().value_or(""),
+              Client::UITextExtension::AsCommaString(row->Durability() * 9 / 10) + "/" +
+                  Client::UITextExtension::AsCommaString(row->Durability()));
+    extra = extraRow(whole);
+    ASSERT_NE(extra, nullptr);
+    EXPECT_FALSE(extra->gameObject()->activeSelf()) << "a building at full durability shows no durability";
+    CloseMenu();
 }
 
 TEST_F(WorldContextMenuTest, ALordsLevelUpPlaysOnTheMapAndAnAlertRowMovesTheView) {

@@ -521,10 +521,14 @@ void UIWorldModelContextMenu::SetAllianceBuildingInfo(TileModel& building) {
         SetActive(additionalPanel.Get(), false);
         return;
     }
+    // The worn durability under its caption, as the territory screen writes it: "Durability: 90,000/100,000".
     SetActive(additionalPanel.Get(), true);
-    SetActive(additionalTitleLabel.Get(), false);
+    SetActive(additionalTitleLabel.Get(), true);
+    if (Label* title = additionalTitleLabel.Get())
+        title->SetLabel(Localization::Translator::Get("$$내구도") + ":");
     if (Label* value = additionalValueLabel.Get())
-        value->SetLabel(std::to_string(territory->Durability()) + "/" + std::to_string(row->Durability()));
+        value->SetLabel(UITextExtension::AsCommaString(territory->Durability()) + "/" +
+                        UITextExtension::AsCommaString(row->Durability()));
 }
 
 void UIWorldModelContextMenu::SetMarchMarkersModelInfo() {

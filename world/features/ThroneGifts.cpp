@@ -190,6 +190,7 @@ void ThroneGiftListItem::Initialize() {
     userNameLabel = FindLabel("Bg/Group_Text/Name", transform());
     battlePowerLabel = FindLabel("Bg/Group_Text/Power", transform());
     rewardedGiftLabel = FindLabel("Bg/Group_Text/Gift", transform());
+    rewardedGiftIcon = FindImage("Bg/Group_Text/Gift_Icon", transform());
     titleImage = FindImage("Bg/Group_Text/Title", transform());
     rewardButton = FindButton("Bg/Group_Btn/Btn", transform());
     if (Button* b = rewardButton.Get())
@@ -205,7 +206,9 @@ void ThroneGiftListItem::OnEnter(const ThroneGiftRow& row) {
     if (!row) return;
     if (UserProfileImage* portrait = FirstPortrait(transform())) portrait->Setup(row->LordIconIndex);
     SetText(userNameLabel.Get(), row->UserName);
-    SetText(battlePowerLabel.Get(), UITextExtension::AsCommaString(row->BattlePower));
+    // The power under its caption: a bare figure under a name could be anything.
+    SetText(battlePowerLabel.Get(),
+            Translator::Get("$$Power: {0}", {UITextExtension::AsCommaString(row->BattlePower)}));
     row->RefreshThroneInfo();
     if (Image* title = titleImage.Get()) {
         title->gameObject()->SetActive(row->ThronTitleID != 0);
@@ -220,6 +223,8 @@ void ThroneGiftListItem::OnEnter(const ThroneGiftRow& row) {
         SetText(rewardedGiftLabel.Get(), std::string());
     else if (const auto gift = Model::Gacha::Get(row->RewardedGiftID))
         SetText(rewardedGiftLabel.Get(), gift->Name());
+    // The gift's picture stands before the name of the gift received, and only then.
+    if (Image* icon = rewardedGiftIcon.Get()) icon->gameObject()->SetActive(row->RewardedGiftID != 0);
     if (Motor::GameObject* mark = selected.Get()) mark->SetActive(row->Selected);
 }
 

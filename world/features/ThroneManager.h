@@ -131,7 +131,7 @@ public:
 
 private:
     UICache<Label> userNameLabel, battlePowerLabel, rewardedGiftLabel;
-    UICache<Image> titleImage;
+    UICache<Image> titleImage, rewardedGiftIcon;
     UICache<Button> rewardButton;
     Motor::Ref<Motor::GameObject> selected;
 };

@@ -3,7 +3,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "model/records/GameStates.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/SampleTables.h"
@@ -39,6 +41,43 @@ protected:
         return Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node)).center();
     }
 };
+
+// The ruler reads as a switch between king and queen: two faces side by side, each with its crown and its
+// word, the chosen one lit gold and the other dark on the row's band (not a lone square on an unseen
+// button); a tap on the queen's face moves the light to her side.
+TEST_F(ThroneManagerWindowTest, TheRulerIsASwitchBetweenKingAndQueen) {
+    Hub().GameStates()->SetKingGender(true);
+    auto* manager = UI().LoadUI<Client::UIThroneManager>(Client::UIThroneManager::AssetPath,
+                                                         CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::HudScreens::IThroneManager::SettingTab);
+    Frame();
+    Frame();
+    const Rgb gold{217, 179, 77}, dark{20, 18, 26}, band = PixelAt(LeftOf("Group_List_2"));
+    EXPECT_FALSE(band.Near(dark)) << "the row's band: " << band;
+    for (const auto& [side, crown] :
+         {std::pair{"Btn_King", "UI_Icon/Icon_256_King"}, std::pair{"Btn_Queen", "UI_Icon/Icon_256_Queen"}}) {
+        Motor::Transform* face = Node(std::string("Group_List_2/") + side);
+        ASSERT_NE(face, nullptr) << side;
+        Motor::Transform* picture = face->Find("Crown");
+        ASSERT_NE(picture, nullptr) << side;
+        EXPECT_TRUE(picture->gameObject()->activeInHierarchy()) << side;
+        EXPECT_EQ(picture->gameObject()->GetComponent<Motor::Image>()->spriteName(), crown);
+        Motor::Transform* word = face->Find("Text");
+        ASSERT_NE(word, nullptr) << side;
+        EXPECT_FALSE(word->gameObject()->GetComponent<Motor::Text>()->text().empty()) << side;
+    }
+    EXPECT_TRUE(PixelAt(CentreOfNode("Btn_King", "Check")).Near(gold));
+    EXPECT_TRUE(PixelAt(CentreOfNode("Btn_Queen", "Check")).Near(dark))
+        << "the queen's face, dark beside the lit king: " << PixelAt(CentreOfNode("Btn_Queen", "Check"));
+
+    Tap("Group_List_2/Btn_Queen");
+    Frame();
+    EXPECT_TRUE(PixelAt(CentreOfNode("Btn_Queen", "Check")).Near(gold))
+        << "the queen's side lit: " << PixelAt(CentreOfNode("Btn_Queen", "Check"));
+    EXPECT_TRUE(PixelAt(CentreOfNode("Btn_King", "Check")).Near(dark))
+        << "the king's side dark: " << PixelAt(CentreOfNode("Btn_King", "Check"));
+}
 
 TEST_F(ThroneManagerWindowTest, TheSettingTabShowsTheFlagButtonAndTheKingsCheckMark) {
     Hub().GameStates()->SetKingGender(true);
