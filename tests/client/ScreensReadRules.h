@@ -910,21 +910,27 @@ protected:
                0.0722f * channel(picture.rgba[i + 2]);
     }
 
-    // A small figure (a grade's numeral, a mark, an icon) stands out from the ground it is drawn on: the
-    // most distinct tenth of its drawn pixels is at least 3:1 from the commonest colour just around its box
-    // (a numeral tinted dark on a dark row reads as nothing). A control's own face, a picture drawn see-
-    // through or greyed (a locked or spent thing is meant to recede) and one cut by its list are left out.
+    // A small mark tinted in a colour of its own (a grade's numeral, a symbol: a sprite of a few flat
+    // colours, not a drawn picture) stands out from the ground it is drawn on: the most distinct tenth of
+    // its drawn pixels is at least 3:1 from the commonest colour just around its box (a numeral tinted dark
+    // on a dark row reads as nothing). A control's own face, a mark drawn in its own colours, see-through or
+    // greyed (a locked or spent thing is meant to recede) and one cut by its list are left out.
     void ReadFigureContrast(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
                             float design) const {
         const Picture& picture = read.picture;
         for (const Drawn& d : own) {
             const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
             if (image == nullptr || image->sprite() == nullptr || d.command->vertices.empty() ||
-                d.command->clipped || image->gameObject()->GetComponent<Motor::Selectable>() != nullptr)
+                image->gameObject()->GetComponent<Motor::Selectable>() != nullptr || Pictured(*image) ||
+                Flat(*image))
                 continue;
+            if (d.command->clipped) {
+                const Box clip = ToWindow(d.command->clip);
+                if (d.box.Intersect(clip).area() < d.box.area() - 0.5f) continue;
+            }
             const Motor::Color tint = d.command->vertices.front().color;
-            const float spread = std::max({tint.r, tint.g, tint.b}) - std::min({tint.r, tint.g, tint.b});
-            if (tint.a < 0.9f || spread < 0.05f && std::max({tint.r, tint.g, tint.b}) < 0.95f) continue;
+            const float high = std::max({tint.r, tint.g, tint.b}), low = std::min({tint.r, tint.g, tint.b});
+            if (tint.a < 0.9f || low >= 0.95f || high - low < 0.05f) continue;
             const float w = d.box.width() * design, h = d.box.height() * design;
             if (w < 24.0f || h < 24.0f || w > 160.0f || h > 160.0f) continue;
             const int x0 = static_cast<int>(std::floor(d.box.x0)),
