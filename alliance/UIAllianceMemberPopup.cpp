@@ -25,6 +25,7 @@
 #include "ui/effects/Censor.h"
 #include "ui/effects/CultureNumber.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIClickTrigger.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -80,6 +81,9 @@ void UIAllianceGroup::FindNodes() {
     if (::InputField* input = inputName.Get()) {
         editButton = FindButton("Icon_Write", input->transform());
         if (Button* edit = editButton.Get()) edit->SetAction([this](void*, EventArgs<>&) { OnClickEdit(); });
+        // A tap on the name (where renaming is offered) opens it for typing in place.
+        input->gameObject()->GetOrAddComponent<UIClickTrigger>()->Click.Add(
+            [this](void*, EventArgs<>&) { OnInputSelect(); });
     }
     gradeName = FindLabel("Setting_Text", transform());
     memberCountLabel = FindLabel("Icon_Text/Text", transform());
@@ -116,16 +120,20 @@ void UIAllianceGroup::Setup(const AllianceMemberFactorPtr& data) {
         if (auto sprite = AssetAssist::LoadTierIcon(Rank(factor->Grade))) icon->SetImage(std::move(sprite));
     }
     const std::string name = factor->Name.empty() ? GradeText(factor->Grade) : factor->Name;
-    // The Master renames a grade in its field; the others read its name.
+    // Every header reads its grade's name as a label. Where the Master may rename the grade, the pencil
+    // beside it shows so, and a tap on the name opens it for typing in place; elsewhere the field under the
+    // label takes no input.
     const bool renamable = static_cast<bool>(factor->OnChangeGroupName);
     if (Label* label = gradeName.Get()) {
         label->SetLabel(name);
-        label->gameObject()->SetActive(!renamable);
+        label->gameObject()->SetActive(true);
     }
     if (::InputField* input = inputName.Get()) {
-        input->gameObject()->SetActive(renamable);
         input->SetText(name);
-        if (Motor::InputField* field = input->MGUIInputField()) field->SetInteractable(renamable);
+        if (Motor::InputField* field = input->MGUIInputField()) {
+            field->SetInteractable(renamable);
+            if (Motor::Text* typed = field->textComponent()) typed->gameObject()->SetActive(false);
+        }
     }
     if (Button* edit = editButton.Get()) edit->gameObject()->SetActive(renamable);
     if (Label* count = memberCountLabel.Get()) count->SetLabel(CountText(*factor));
@@ -137,10 +145,19 @@ void UIAllianceGroup::RefreshArrowRotation() {
         a->SetLocalEulerAngles(Motor::Vector3(0, 0, factor && factor->IsShowMember ? -90.0f : 0.0f));
 }
 
+void UIAllianceGroup::OnInputSelect() {
+    if (!factor || !factor->OnChangeGroupName) return;
+    if (Label* label = gradeName.Get()) label->gameObject()->SetActive(false);
+    if (::InputField* input = inputName.Get())
+        if (Motor::InputField* field = input->MGUIInputField())
+            if (Motor::Text* typed = field->textComponent()) typed->gameObject()->SetActive(true);
+}
+
 void UIAllianceGroup::OnClickEdit() {
     if (!factor || !factor->OnChangeGroupName) return;
     const std::string name = inputName.Get() ? inputName.Get()->Text().value_or("") : std::string();
     factor->OnChangeGroupName(factor->Grade, name);
+    if (Label* label = gradeName.Get()) label->gameObject()->SetActive(false);
 }
 
 void UIAllianceGroup::OnClickMemberList() {

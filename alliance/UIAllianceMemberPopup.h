@@ -85,6 +85,8 @@ public:
     void FindNodes();
     void Setup(const AllianceMemberFactorPtr& data);
     void RefreshArrowRotation();
+    // A tap on the name where renaming is offered: the label gives way to the field's own text.
+    void OnInputSelect();
     void OnClickEdit();
     void OnClickMemberList();
     // "3/10", or the count alone for the Intern grade.
@@ -93,6 +95,7 @@ public:
     Label* GradeName() const { return gradeName.Get(); }
     Label* MemberCountLabel() const { return memberCountLabel.Get(); }
     Button* EditButton() const { return editButton.Get(); }
+    ::InputField* NameField() const { return inputName.Get(); }
 
 private:
     bool found = false;

@@ -125,7 +125,9 @@ void UIBarterListItem::OnEnter(const UIBarterItemFactorPtr& data) {
     const auto key = DiscountTextKey(offer.Rank());
     Show(DiscountLabelBG.Get(), key.has_value());
     if (key) Set(DiscountLabel.Get(), Text(*key));
-    Show(Amount.Get(), key.has_value());
+    // The list price stands beside the price paid only where the sale lowers it: a row shows one price
+    // once, and a struck list price above it where it is cheaper.
+    Show(Amount.Get(), key.has_value() && offer.Amount() > offer.ActualAmount());
     if (commonIcon != nullptr) commonIcon->BindBarterItem(offer);
     Set(ItemCount.Get(), UITextExtension::AsCommaString(offer.ItemCount()));
     if (Image* icon = CurrencyIcon.Get())

@@ -181,7 +181,9 @@ def templates():
                 node("Cash", rect((60, 60), (-100, 0)), None, [node("Icon", FILL, [image(WHITE)])]),
                 node("Group_Num", rect((200, 110), (30, 0)), None, [
                     label("Text1", "", rect((200, 55), (0, -20)), 36, 4, GOLD),
-                    label("Text2", "", rect((200, 45), (0, 30)), 28, 4, [0.8, 0.8, 0.8, 1]),
+                    # The list price, struck through: the price paid below it is the one to read.
+                    label("Text2", "", rect((200, 45), (0, 30)), 28, 4, [0.8, 0.8, 0.8, 1],
+                          [node("Strike", rect((110, 3)), [image([0.8, 0.8, 0.8, 1])])]),
                 ]),
             ]),
         ]),

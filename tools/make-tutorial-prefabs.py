@@ -167,14 +167,17 @@ def contents_tutorial():
         "name": GROWTH_TUTORIAL, "ui": True, "rect": {"fill": True},
         "components": [{"type": "Canvas"}],
         "children": [
-            node("Blocker", [image([0, 0, 0, 0.01])]),
+            # The screen stays dimmed for the whole tutorial, its finger's step too: taps anywhere but the
+            # finger stop here, and the dimmed screen shows it is held until the finger is tapped. The
+            # line's catcher adds no dim of its own.
+            node("Blocker", [image([0, 0, 0, 0.2])]),
             {"name": "Phase", "children": [{"name": "Phase0", "children": [
                 {"name": "Step00_Line", "components": [
                     {"type": "TutoralDialogue", "fields": {"DialogueID": GROWTH_LINE}}]},
                 time_step("Step01_Wait"),
                 finger_step("Step02_Profile", LORD_PROFILE),
             ]}]},
-            node("FullScreenTouch", [image([0, 0, 0, 0.2]), {"type": "Button"}], active=False),
+            node("FullScreenTouch", [image([0, 0, 0, 0]), {"type": "Button"}], active=False),
         ],
     }
 

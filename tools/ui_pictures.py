@@ -249,6 +249,11 @@ PICTURES = {
                     (box(0.4, 0.4, 0.58, 0.6, 0.09), SKIN), (box(0.56, 0.44, 0.72, 0.62, 0.08), SKIN),
                     (box(0.7, 0.48, 0.84, 0.66, 0.07), SKIN),
                     (box(0.04, 0.56, 0.24, 0.78, 0.1), SKIN)],
+    # A name's edit button: a yellow pencil with its sharpened wood and lead tip, slanted up to the right.
+    "Btn_Write": [(polygon((0.2, 0.66), (0.62, 0.24), (0.76, 0.38), (0.34, 0.8)), (245, 196, 60)),
+                  (polygon((0.62, 0.24), (0.7, 0.16), (0.84, 0.3), (0.76, 0.38)), (230, 130, 150)),
+                  (polygon((0.2, 0.66), (0.34, 0.8), (0.12, 0.88)), (235, 205, 160)),
+                  (polygon((0.15, 0.78), (0.22, 0.85), (0.12, 0.88)), (60, 55, 60))],
     # A popup's close button: a white cross on a red plate.
     "Btn_Close": [(box(0.08, 0.08, 0.92, 0.92, 0.18), (190, 55, 50)),
                   (union(stroke(0.3, 0.3, 0.7, 0.7, 0.14), stroke(0.7, 0.3, 0.3, 0.7, 0.14)), (255, 255, 255))],

@@ -147,7 +147,11 @@ bool TutorialEmcee::Covered(Motor::Transform* target, Motor::Vector2 point) cons
 
 void TutorialEmcee::GiveWay(bool yield) {
     givingWay = yield;
-    if (Motor::Image* image = blocker.Get()) image->raycastTarget = !yield;
+    // While it gives way the blocker neither takes taps nor dims the screen that stands over the target.
+    if (Motor::Image* image = blocker.Get()) {
+        image->raycastTarget = !yield;
+        image->SetEnabled(!yield);
+    }
 }
 
 std::size_t TutorialEmcee::PhaseCount() const {

@@ -3,9 +3,10 @@
 // reached level 2 while away, so entering the city plays the castle's level-up show; the show visits the
 // trading port the new level unlocks and tells its story, and right after that story the sample content's
 // tutorial for the trading port starts: the advisor's line, then the finger on the lord's profile, whose
-// tap ends it. Every tap is a mouse event posted to the window where the thing is drawn; each stage is
-// checked in the window's picture (pictures in SKARVO_CITY_SHOWS_SHOTS, by default a folder under the
-// system's temporary folder).
+// tap ends it. A tap on the bag meanwhile opens nothing and leaves the finger where it is, on a screen the
+// tutorial draws dimmed while it holds it. Every tap is a mouse event posted to the window where the thing is
+// drawn; each stage is checked in the window's picture (pictures in SKARVO_CITY_SHOWS_SHOTS, by default a
+// folder under the system's temporary folder).
 
 #include <algorithm>
 #include <cstdint>
@@ -38,6 +39,7 @@
 #include "tutorial/ContentsTutorial.h"
 #include "ui/controls/Button.h"
 #include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIRewardPopup.h"
 
@@ -180,6 +182,25 @@ protected:
         EXPECT_GT(background, strokes) << what << ": more ink than paper";
     }
 
+    // The mean brightness of a box of a picture.
+    static double Brightness(const Picture& picture, const Box& box) {
+        double sum = 0;
+        int n = 0;
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x, ++n) {
+                const Rgb at = picture.At(x, y);
+                sum += (at.r + at.g + at.b) / 3.0;
+            }
+        return n > 0 ? sum / n : 0;
+    }
+    // How many screens stand open.
+    static std::size_t OpenScreens() {
+        std::size_t open = 0;
+        for (auto* screen : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
+            open += screen->IsOpen && screen->isActiveAndEnabled() ? 1 : 0;
+        return open;
+    }
+
     void Play(bool lordLevelsUp);
 
     Motor::SdlWindow* window = nullptr;
@@ -213,8 +234,10 @@ void ContentTutorialWindow::Play(bool lordLevelsUp) {
         UnlockLine,
         TutorialLine,
         Finger,
+        Held,
         LevelUp,
         Ending,
+        Shown,
         Done
     } stage = Stage::Login;
     bool levelUpShown = false;
@@ -225,6 +248,12 @@ void ContentTutorialWindow::Play(bool lordLevelsUp) {
     std::string tutorialName;
     bool lineTapped = false;
     int32_t shownCastleLevel = 0;
+    // The bag tapped while the finger points at the profile, where it is drawn then and once the
+    // tutorial is over.
+    Box bag;
+    bool bagTapped = false;
+    Picture held;
+    std::size_t screensBefore = 0;
     const auto next = [&](Stage to) {
         stage = to;
         frames = 0;
@@ -358,10 +387,31 @@ void ContentTutorialWindow::Play(bool lordLevelsUp) {
                 next(Stage::LevelUp);
                 return true;
             }
+            if (!bagTapped) {
+                // A tap on the bag while the finger points elsewhere: the tutorial holds the screen.
+                Motor::Transform* menu = FindActive(City()->MainLayer()->transform(), "Group_Common");
+                Motor::Transform* button = menu != nullptr ? menu->Find("Group_Menu/02_btn") : nullptr;
+                if (button == nullptr) return fail("the HUD shows no bag");
+                bag = WindowBox(button);
+                held = picture;
+                screensBefore = OpenScreens();
+                TapOn(button);
+                bagTapped = true;
+                next(Stage::Held);
+                return true;
+            }
             TapAt(at);
             next(Stage::Ending);
             return true;
         }
+        case Stage::Held:
+            if (frames < 30) return true;
+            if (emcee == nullptr || !emcee->FingerShown())
+                return fail("a tap beside the finger moved the tutorial on");
+            EXPECT_EQ(OpenScreens(), screensBefore) << "a tap on the bag opened a screen under the finger";
+            fingerFrames = 0;
+            next(Stage::Finger);
+            return true;
         case Stage::LevelUp: {
             if (emcee == nullptr) return fail("the tutorial ended while the level-up popup was open");
             Client::UILordLevelUpPopup* popup = nullptr;
@@ -393,12 +443,26 @@ void ContentTutorialWindow::Play(bool lordLevelsUp) {
                     if (Game() != nullptr && Game()->CurrentUser())
                         shownCastleLevel = Game()->CurrentUser()->City().EffectCastleLevel();
                     Keep(Take(), "4-after-tutorial");
-                    next(Stage::Done);
-                    return false;
+                    // The screen the finger opened closes; the city shows the bag again undimmed.
+                    for (auto* screen : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
+                        if (screen->IsOpen && screen->isActiveAndEnabled()) screen->ClosePopupMenu();
+                    next(Stage::Shown);
+                    return true;
                 }
                 return true;
             }
             return frames < 60 * 10 || fail("the finger's tap did not end the tutorial");
+        case Stage::Shown: {
+            if (frames < 30) return true;
+            const Picture after = Take();
+            Keep(after, "5-city-after-the-tutorial");
+            // While the finger stood, the held screen was drawn dimmed: the player sees the taps stop there.
+            const double during = Brightness(held, bag), free = Brightness(after, bag);
+            EXPECT_LT(during, free * 0.9) << "the bag looked as tappable under the finger (" << during
+                                          << ") as after the tutorial (" << free << ")";
+            next(Stage::Done);
+            return false;
+        }
         case Stage::Done:
             return false;
         }

@@ -49,6 +49,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -995,6 +996,130 @@ protected:
         }
     }
 
+    // The relative luminance of a window pixel (sRGB), for the contrast of a figure and its ground.
+    static float Luminance(const Picture& picture, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+        const auto channel = [](std::uint8_t c) {
+            const float v = static_cast<float>(c) / 255.0f;
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(picture.rgba[i]) + 0.7152f * channel(picture.rgba[i + 1]) +
+               0.0722f * channel(picture.rgba[i + 2]);
+    }
+
+    // A small mark tinted in a colour of its own (a grade's numeral, a symbol: a sprite of a few flat
+    // colours, not a drawn picture) stands out from the ground it is drawn on: the most distinct tenth of
+    // its drawn pixels is at least 3:1 from the commonest colour just around its box (a numeral tinted dark
+    // on a dark row reads as nothing). A control's own face, a mark drawn in its own colours, see-through or
+    // greyed (a locked or spent thing is meant to recede) and one cut by its list are left out.
+    void ReadFigureContrast(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                            float design) const {
+        const Picture& picture = read.picture;
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || image->sprite() == nullptr || d.command->vertices.empty() ||
+                image->gameObject()->GetComponent<Motor::Selectable>() != nullptr || Pictured(*image) ||
+                Flat(*image))
+                continue;
+            if (d.command->clipped) {
+                const Box clip = ToWindow(d.command->clip);
+                if (d.box.Intersect(clip).area() < d.box.area() - 0.5f) continue;
+            }
+            const Motor::Color tint = d.command->vertices.front().color;
+            const float high = std::max({tint.r, tint.g, tint.b}), low = std::min({tint.r, tint.g, tint.b});
+            if (tint.a < 0.9f || low >= 0.95f || high - low < 0.05f) continue;
+            const float w = d.box.width() * design, h = d.box.height() * design;
+            if (w < 24.0f || h < 24.0f || w > 160.0f || h > 160.0f) continue;
+            const int x0 = static_cast<int>(std::floor(d.box.x0)),
+                      y0 = static_cast<int>(std::floor(d.box.y0));
+            const int x1 = static_cast<int>(std::ceil(d.box.x1)), y1 = static_cast<int>(std::ceil(d.box.y1));
+            if (x0 < 2 || y0 < 2 || x1 > picture.width - 2 || y1 > picture.height - 2) continue;
+            // The ground: the commonest colour of a ring two pixels wide around the box.
+            std::map<std::uint32_t, int> ring;
+            const auto colour = [&](int x, int y) {
+                const std::size_t i = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+                return (std::uint32_t(picture.rgba[i]) << 16) | (std::uint32_t(picture.rgba[i + 1]) << 8) |
+                       picture.rgba[i + 2];
+            };
+            for (int x = x0 - 2; x < x1 + 2; ++x)
+                for (int k = 1; k <= 2; ++k)
+                    ++ring[colour(x, y0 - k)], ++ring[colour(x, y1 - 1 + k)];
+            for (int y = y0; y < y1; ++y)
+                for (int k = 1; k <= 2; ++k)
+                    ++ring[colour(x0 - k, y)], ++ring[colour(x1 - 1 + k, y)];
+            const auto ground = std::max_element(
+                ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            int gx = -1, gy = -1;
+            for (int x = x0 - 2; x < x1 + 2 && gx < 0; ++x)
+                if (colour(x, y0 - 1) == ground->first) gx = x, gy = y0 - 1;
+            for (int y = y0; y < y1 && gx < 0; ++y)
+                if (colour(x0 - 1, y) == ground->first) gx = x0 - 1, gy = y;
+            if (gx < 0) continue;
+            const float back = Luminance(picture, gx, gy);
+            std::vector<float> ratios;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (AlphaAt(*d.command, x + 0.5f, y + 0.5f) >= 0.9f) {
+                        const float l = Luminance(picture, x, y);
+                        ratios.push_back((std::max(l, back) + 0.05f) / (std::min(l, back) + 0.05f));
+                    }
+            if (ratios.size() < 16) continue;
+            ++read.checked["sprite"];
+            auto tenth = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() * 9 / 10);
+            std::nth_element(ratios.begin(), tenth, ratios.end());
+            if (*tenth < 3.0f) {
+                std::ostringstream said;
+                said << "stands out from its ground at " << std::round(*tenth * 10.0f) / 10.0f
+                     << ":1 only: a dark figure on a dark ground";
+                Fail(read, "sprite", root, image->transform(), said.str(), d.box);
+            }
+        }
+    }
+
+    // A button says each of its words and figures once: two of its shown texts reading the same (a price
+    // paid under a list price that is no higher) tell one thing twice.
+    void ReadDoubledTexts(ScreenRead& read, const Motor::Transform* root,
+                          const std::vector<Drawn>& own) const {
+        for (const auto* button : root->GetComponentsInChildren<Motor::Button>()) {
+            if (!button->isActiveAndEnabled()) continue;
+            const Motor::Transform* node = button->transform();
+            std::map<std::u32string, const Drawn*> said;
+            ++read.checked["control"];
+            for (const Drawn& d : own) {
+                const auto* text = dynamic_cast<const Motor::Text*>(d.graphic);
+                if (text == nullptr || d.command->color.a < 0.05f || !Under(node, text->transform()))
+                    continue;
+                const std::u32string words = Inked(text->VisibleCharacters());
+                if (words.empty()) continue;
+                if (const auto [at, fresh] = said.emplace(words, &d); !fresh) {
+                    Fail(read, "control", root, text->transform(),
+                         "repeats \"" + Utf8(words) + "\" of " +
+                             PathUnder(root, at->second->graphic->transform()),
+                         d.box);
+                    break;
+                }
+            }
+        }
+    }
+
+    // A row of a list names its thing in a label, not in a form's box: no text field of a list's row is
+    // drawn as a light box (a white field in a dark row reads as a form to fill in); a name the player may
+    // change there shows as its label with the pencil that changes it.
+    void ReadRowFields(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own) const {
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || image->gameObject()->GetComponent<Motor::InputField>() == nullptr ||
+                ListRowOf(image->transform()) == nullptr || d.command->vertices.empty())
+                continue;
+            ++read.checked["control"];
+            const Motor::Color c = d.command->vertices.front().color;
+            const float light = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+            if (c.a >= 0.5f && light >= 0.6f)
+                Fail(read, "control", root, image->transform(),
+                     "is a light text field in a list's row: the row's name reads as a form's box", d.box);
+        }
+    }
+
     // Whether an image is drawn in one flat colour: no sprite, or a sprite whose cell holds a single colour
     // (a mark of bars or a frame's border draws something of its own).
     bool Flat(const Motor::Image& image) const {
@@ -1860,6 +1985,9 @@ protected:
         ReadTextsOffControls(read, root, own, inks, whole);
         ReadContrast(read, root, own, inks);
         ReadPictureShapes(read, root, own);
+        ReadFigureContrast(read, root, own, design);
+        ReadRowFields(read, root, own);
+        ReadDoubledTexts(read, root, own);
         // The tappable controls.
         std::map<std::string, std::string> iconOwners;
         std::vector<std::pair<const Motor::Transform*, Box>> faces; // the controls' shown faces

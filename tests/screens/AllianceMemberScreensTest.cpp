@@ -18,6 +18,7 @@
 #include "data/ModifierTrait.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
@@ -32,7 +33,10 @@
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/InputField.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
+#include "ui/popups/UIClickTrigger.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -225,6 +229,43 @@ TEST_F(AllianceMemberScreensTest, TheOwnListRunsFromMasterToInternFoldedAndGroup
     normal->OnManage();
     ASSERT_NE(list->InformationPopup(), nullptr);
     EXPECT_TRUE(list->InformationPopup()->IsOpen);
+}
+
+// Each grade's header reads its name as a label on the row. The Master's headers carry the pencil of the
+// rename, and a tap on the name opens it for typing; another grade's header has no pencil and its name
+// takes no input.
+TEST_F(AllianceMemberScreensTest, AGradeHeaderReadsItsNameAndOnlyTheMastersOffersTheRename) {
+    for (const Grade mine : {Grade::Master, Grade::Manager}) {
+        SCOPED_TRACE(mine == Grade::Master ? "the Master" : "a Manager");
+        const bool master = mine == Grade::Master;
+        auto alliance = Join(mine, Grade::Normal);
+        if (!master)
+            alliance->Member().AddMember(
+                std::make_shared<Model::AllianceMember>(3003, "boss", 5, 9, 9000, Grade::Master, 0));
+        auto* list = Open<Client::UIAllianceMemberPopup>(Client::UIAllianceMemberPopup::Path);
+        list->SetGame(Hub());
+        list->Setup();
+        Frame();
+        Client::UIAllianceGroup* normal = nullptr;
+        for (auto* header : list->GetComponentsInChildren<Client::UIAllianceGroup>(true))
+            if (header->gameObject()->activeSelf() && header->GradeName() != nullptr &&
+                header->GradeName()->Text().value_or("") == "Normal")
+                normal = header;
+        ASSERT_NE(normal, nullptr) << "no header reads the Normal grade's name";
+        ASSERT_NE(normal->NameField(), nullptr);
+        Motor::InputField* field = normal->NameField()->MGUIInputField();
+        ASSERT_NE(field, nullptr);
+        EXPECT_FALSE(field->textComponent()->gameObject()->activeSelf()) << "the field's own text is hidden";
+        EXPECT_EQ(field->interactable(), master);
+        ASSERT_NE(normal->EditButton(), nullptr);
+        EXPECT_EQ(normal->EditButton()->gameObject()->activeSelf(), master);
+
+        Motor::PointerEventData tap;
+        normal->NameField()->gameObject()->GetComponent<Client::UIClickTrigger>()->OnPointerClick(tap);
+        EXPECT_EQ(normal->GradeName()->gameObject()->activeSelf(), !master);
+        EXPECT_EQ(field->textComponent()->gameObject()->activeSelf(), master);
+        list->ClosePopupMenu();
+    }
 }
 
 TEST_F(AllianceMemberScreensTest, TappingTheOwnRowToastsAndAnotherMembersRowKeepsTheOwnList) {

@@ -50,7 +50,9 @@
 #include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/controls/Label.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UITooltipMenu.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -698,7 +700,14 @@ TEST_F(HeroScreensTest, ARankThreeHeroUsesGemSlotsZeroToTwo) {
 
     const std::size_t stacked = UI().StackCount();
     detail->GemSlotAt(3)->OnClickSlot();
-    EXPECT_EQ(UI().StackCount(), stacked + 1) << "NoGemSlot";
+    ASSERT_EQ(UI().StackCount(), stacked + 1) << "NoGemSlot";
+    // The locked slot is the hero's: it tells what opens it, not of an equipment.
+    Client::Label* message = UI().StackTop()->MessageLabel();
+    ASSERT_NE(message, nullptr);
+    const std::string said = message->Text().value_or("");
+    EXPECT_NE(said.find("hero"), std::string::npos) << said;
+    EXPECT_EQ(said.find("equipment"), std::string::npos) << said;
+    UI().StackTop()->Close();
 
     // A captured hero's open slot answers with its toast.
     hero->SetStatus(HeroStatus::Captured);

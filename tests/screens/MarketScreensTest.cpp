@@ -427,6 +427,38 @@ TEST_F(BarterScreenTest, TheDiscountTagFollowsTheRank) {
                          ->gameObject()
                          ->GetComponent<Client::Label>()),
               "Huge sale!");
+    EXPECT_TRUE(
+        discounted->transform()->Find("Group_Content/Group_Btn/Group_Num/Text2")->gameObject()->activeSelf())
+        << "the list price stands above the lowered one";
+}
+
+// A tagged offer whose sale takes nothing off shows its price once: no list price repeating the price paid.
+TEST_F(BarterScreenTest, ATaggedOfferAtItsListPriceShowsItsPriceOnce) {
+    auto offer = std::make_shared<Model::BarterItem>();
+    offer->id = 92;
+    offer->portMinLevel = 1;
+    offer->portMaxLevel = 5;
+    offer->rank = 3;
+    offer->itemID = GoldBox;
+    offer->itemCount = 1;
+    offer->rate = 1;
+    offer->currency = Model::BarterCurrency::Wood;
+    offer->amount = 8000;
+    tables.Extend<Model::BarterItem>("TradingPort", {offer});
+    Open({92});
+    UIBarterListItem* row = Row(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->transform()->Find("Group_Content/Tag_Bg")->gameObject()->activeSelf());
+    EXPECT_FALSE(
+        row->transform()->Find("Group_Content/Group_Btn/Group_Num/Text2")->gameObject()->activeSelf());
+    EXPECT_EQ(TextOf(row->transform()
+                         ->Find("Group_Content/Group_Btn/Group_Num/Text1")
+                         ->gameObject()
+                         ->GetComponent<Client::Label>()),
+              "8,000");
+    EXPECT_TRUE(
+        row->transform()->Find("Group_Content/Group_Btn/Cash/Icon")->gameObject()->activeInHierarchy())
+        << "the price shows its currency's icon";
 }
 
 TEST_F(BarterScreenTest, TheLastFreeTicketShowsOnlyTheFreeButtonThenGoldAtTenAndAHundredFromTheTenth) {

@@ -105,7 +105,7 @@ TEST_F(UserBarterComponentTest, BuyPaysInTheOffersCurrencyAndEmptiesTheSlot) {
     EXPECT_EQ(Inventory().Resource().Food(), 500);
     EXPECT_EQ(Inventory().GetItemCount(1500001), 1);
     Barter().Buy(1);
-    EXPECT_EQ(Inventory().GetSubCurrency(ItemCurrencyTrait::Medal), 10);
+    EXPECT_EQ(Inventory().GetSubCurrency(ItemCurrencyTrait::Medal), 60 - 35) << "50 less its sale's 30%";
     EXPECT_EQ(Inventory().GetItemCount(1700003), 5);
     Barter().Buy(2);
     EXPECT_EQ(Inventory().Gold(), 200 - 140);
