@@ -251,8 +251,9 @@ bool UIRandomDialogue::StandOnScreen(Motor::RectTransform& box) {
     const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*own);
     Motor::Rect area = Motor::RectTransformUtility::WorldRect(box);
     if (area.width <= 0.0f || area.height <= 0.0f) return true;
-    // Inside the screen first (a citizen at its edge would have his line cut), then off the HUD's buttons
-    // and the bubbles; with no clear place within reach the line is not drawn behind them.
+    // Inside the screen first (a citizen at its edge would have his line cut), then off the HUD's buttons,
+    // the bubbles and the buildings; with no clear place within reach the line is not drawn behind them.
+    // The reach is wide (the road past the next building): buildings leave few places close by.
     Motor::Vector2 step;
     if (area.width <= screen.width) {
         if (area.xMin() < screen.xMin())
@@ -270,7 +271,7 @@ bool UIRandomDialogue::StandOnScreen(Motor::RectTransform& box) {
     area.y += step.y;
     const std::vector<Motor::Rect> clear = ClearOf ? ClearOf() : std::vector<Motor::Rect>{};
     if (std::any_of(clear.begin(), clear.end(), [&](const Motor::Rect& r) { return r.Overlaps(area); })) {
-        const auto beside = StepBeside(area, clear, &screen, 2.0f, 3.0f);
+        const auto beside = StepBeside(area, clear, &screen, 2.0f, 6.0f);
         if (!beside) return false;
         step += *beside;
     }
