@@ -12,6 +12,7 @@
 #include "data/AllianceBuilding.h"
 #include "data/HellGate.h"
 #include "data/Modifier.h"
+#include "data/PlayerIcon.h"
 #include "data/TileFamily.h"
 #include "data/ToastTrait.h"
 #include "data/Troop.h"
@@ -54,6 +55,25 @@ void SetNodeActive(Motor::Transform* node, bool shown) {
     if (node != nullptr) node->gameObject()->SetActive(shown);
 }
 
+// The face a portrait's frame is drawn with (the templates' own).
+constexpr std::string_view PlainPortraitSprite = "UI_Frame/Profile_Male";
+
+// A participant's portrait; one with no portrait of his own (index 0, or one no longer in the table) shows
+// the frame's plain face, never the face the participant shown before him left there.
+void ShowParticipantPortrait(Motor::Transform* holder, int32_t iconIndex) {
+    if (Model::PlayerIcon::Get(iconIndex)) {
+        ShowPlayerPortrait(holder, iconIndex);
+        return;
+    }
+    Motor::Transform* profile = holder == nullptr ? nullptr
+                                : holder->name() == "UserProfileImage"
+                                    ? holder
+                                    : AssetAssist::FindObject("UserProfileImage", holder);
+    Motor::Transform* face = profile != nullptr ? profile->Find("Photo_mask/Face_Img") : nullptr;
+    if (auto* image = face != nullptr ? face->gameObject()->GetComponent<Motor::Image>() : nullptr)
+        if (auto sprite = AssetAssist::LoadSprite(PlainPortraitSprite)) image->SetSprite(std::move(sprite));
+}
+
 std::string Number(int32_t value) {
     return std::to_string(value);
 }
@@ -91,7 +111,7 @@ void DetailReportUserListItem::OnEnter(const DetailReportUserDataPtr& data) {
     if (!data) return;
     const int32_t level = data->Level();
     SetText(FindLabel("Text", transform()), level < 1 ? std::string("???") : "Lv." + std::to_string(level));
-    ShowPlayerPortrait(transform(), data->IconIndex());
+    ShowParticipantPortrait(transform(), data->IconIndex());
     SetNodeActive(FindChild("Selected_Img", transform()), data->IsSelected);
 }
 
@@ -234,7 +254,7 @@ void ReportPopupPlayerInfo::SetCoordinate(Model::World::Coordinate coordinate) {
 }
 
 void ReportPopupPlayerInfo::SetIcon(int32_t iconIndex) {
-    ShowPlayerPortrait(transform(), iconIndex);
+    ShowParticipantPortrait(transform(), iconIndex);
 }
 
 void ReportPopupPlayerInfo::SetIcon(std::string_view iconName) {

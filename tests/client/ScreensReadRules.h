@@ -245,6 +245,43 @@ bool Figure(const std::u32string& s) {
            std::any_of(s.begin(), s.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
 }
 
+// A time given by its units alone ("42 min", "3 h 5 min"): a figure still, for its units do not say what
+// the time is (an age, a march, a shield's end).
+bool TimeFigure(const std::u32string& s) {
+    static const std::set<std::u32string> units = {
+        U"s", U"sec", U"secs", U"m",    U"min",   U"mins",   U"h",       U"hr",     U"hrs",
+        U"d", U"day", U"days", U"hour", U"hours", U"minute", U"minutes", U"second", U"seconds"};
+    bool digit = false;
+    std::u32string word;
+    const auto unit = [&] {
+        const bool known = word.empty() || units.count(word) != 0;
+        word.clear();
+        return known;
+    };
+    for (char32_t c : s) {
+        if (c >= U'0' && c <= U'9') {
+            digit = true;
+            if (!unit()) return false;
+        } else if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0) {
+            word += (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c;
+        } else if (!unit()) {
+            return false;
+        }
+    }
+    return unit() && digit && Worded(s);
+}
+
+// A figure in brackets, "(1,500)": a second figure of its line, which the line's caption does not name.
+bool BracketedFigure(const std::u32string& s) {
+    return Figure(s) && s.size() >= 3 && s.front() == U'(' && s.back() == U')';
+}
+
+// A clock's time, "00:17:50": it says how long, never of what.
+bool ClockFigure(const std::u32string& s) {
+    static const std::regex clock(R"(^[0-9]+(:[0-9]{2})+$)");
+    return Figure(s) && std::regex_match(Utf8(s), clock);
+}
+
 // What a visible text says that no player should read: a key, a missing text or a placeholder.
 std::string KeyFault(const Motor::Text& text) {
     const std::string raw = text.text();
@@ -1538,26 +1575,48 @@ protected:
         // over its box (a gauge's name, a column's head), or in its own small group (the button's label,
         // the cell's icon), the group being the text's parent or one of the next two above it that still
         // covers no more than a twentieth of the window. A list row cut by its list's edge is read when it
-        // is scrolled into view.
-        const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink) {
+        // is scrolled into view. A time told by its units alone ("42 min") and a bracketed figure after
+        // another ("1900 (1500)") are held closer: the word on their line names them only with no other
+        // figure between, a caption above them is a word with no figure in it (a lord's "Lv.7 Rook" is no
+        // caption), and their small group holds no other figure.
+        const auto anyFigure = [](const std::u32string& said) { return Figure(said) || TimeFigure(said); };
+        const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink, bool strict) {
             const float line = std::max(1.0f, ink.height());
-            const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture) {
-                const float rise = std::min(ink.y1, otherInk.y1) - std::max(ink.y0, otherInk.y0);
+            const auto sameLine = [&](const Box& a, const Box& b) {
+                const float rise = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                return rise >= 0.5f * std::min(std::max(1.0f, a.height()), std::max(1.0f, b.height()));
+            };
+            // Another figure standing on the line between the figure and the word at `otherInk`.
+            const auto figureBetween = [&](const Box& otherInk) {
+                const float from = std::min(ink.x1, otherInk.x1), to = std::max(ink.x0, otherInk.x0);
+                return std::any_of(inks.begin(), inks.end(), [&](const auto& between) {
+                    const Box& b = between.second;
+                    return between.first != &figureDrawn && b.x0 >= from - 1.0f && b.x1 <= to + 1.0f &&
+                           sameLine(b, ink) && between.first->command->color.a >= 0.05f &&
+                           anyFigure(Inked(
+                               static_cast<const Motor::Text*>(between.first->graphic)->VisibleCharacters()));
+                });
+            };
+            const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture, bool counted) {
                 const float gap = std::max({0.0f, otherInk.x0 - ink.x1, ink.x0 - otherInk.x1});
-                if (rise >= 0.5f * std::min(line, std::max(1.0f, otherInk.height())))
-                    return gap <= 0.75f * whole.width();
+                if (sameLine(ink, otherInk))
+                    return gap <= 0.75f * whole.width() && !(strict && !picture && figureBetween(otherInk));
                 const Box& box = figureDrawn.box;
-                return !picture && otherInk.y1 <= ink.y0 + 0.25f * line &&
+                return !picture && !(strict && counted) && otherInk.y1 <= ink.y0 + 0.25f * line &&
                        otherInk.y1 >= ink.y0 - 2.5f * line && otherBox.x1 > box.x0 && otherBox.x0 < box.x1;
             };
-            for (const auto& [d, otherInk] : inks)
-                if (d != &figureDrawn && d->command->color.a >= 0.05f &&
-                    Worded(Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters())) &&
-                    near(otherInk, d->box, false))
+            for (const auto& [d, otherInk] : inks) {
+                const std::u32string said =
+                    Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters());
+                const bool counted =
+                    std::any_of(said.begin(), said.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
+                if (d != &figureDrawn && d->command->color.a >= 0.05f && Worded(said) &&
+                    !(strict && TimeFigure(said)) && near(otherInk, d->box, false, counted))
                     return true;
+            }
             return std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
                 const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
-                return image != nullptr && Pictured(*image) && near(d.box, d.box, true);
+                return image != nullptr && Pictured(*image) && near(d.box, d.box, true, false);
             });
         };
         const auto cutRow = [&](const Drawn& d) {
@@ -1569,26 +1628,30 @@ protected:
         };
         for (const auto& figure : inks) {
             const auto* text = static_cast<const Motor::Text*>(figure.first->graphic);
-            if (!Figure(Inked(text->VisibleCharacters())) || cutRow(*figure.first)) continue;
+            const std::u32string said = Inked(text->VisibleCharacters());
+            if (!anyFigure(said) || cutRow(*figure.first)) continue;
+            const bool strict = TimeFigure(said) || BracketedFigure(said) || ClockFigure(said);
             ++read.checked["named"];
-            bool named = besideFigure(*figure.first, figure.second);
+            bool named = besideFigure(*figure.first, figure.second, strict);
             const Motor::Transform* group = text->transform();
             for (int up = 0; up < 3 && !named && group != root && group->parent() != nullptr; ++up) {
                 group = group->parent();
                 Box span{whole.x1, whole.y1, whole.x0, whole.y0};
-                bool worded = false;
+                bool worded = false, crowded = false;
                 for (const Drawn& d : own) {
                     if (d.graphic == text || !Under(group, d.graphic->transform())) continue;
                     span = {std::min(span.x0, d.box.x0), std::min(span.y0, d.box.y0),
                             std::max(span.x1, d.box.x1), std::max(span.y1, d.box.y1)};
-                    if (const auto* other = dynamic_cast<const Motor::Text*>(d.graphic))
-                        worded = worded ||
-                                 (d.command->color.a >= 0.05f && Worded(Inked(other->VisibleCharacters())));
-                    else if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic))
+                    if (const auto* other = dynamic_cast<const Motor::Text*>(d.graphic)) {
+                        const std::u32string word = Inked(other->VisibleCharacters());
+                        const bool shown = d.command->color.a >= 0.05f;
+                        crowded = crowded || (shown && anyFigure(word));
+                        worded = worded || (shown && Worded(word) && !(strict && TimeFigure(word)));
+                    } else if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic))
                         worded = worded || Pictured(*image);
                 }
                 if (span.area() > 0.05f * whole.area()) break;
-                named = worded;
+                named = worded && !(strict && crowded);
             }
             if (!named)
                 Fail(read, "named", root, text->transform(),

@@ -587,6 +587,24 @@ TEST_F(MailScreensTest, AnAttackWithAGapHidesTheDefendersCountsAndTheReplay) {
     EXPECT_FALSE(ShownAt(popup, "Scroll View/Viewport/Content/Resource"));
 }
 
+// The captured heroes' box of a battle with known details says when the battle took no hero.
+TEST_F(MailScreensTest, TheCapturedHeroesBoxSaysWhenNoHeroWasTaken) {
+    auto mail = Stored(1, MailCategory::Battle);
+    auto report = std::make_shared<Model::Mails::BattleReport>(7, Clock(), true, Side(Me(), 1000, 0, true),
+                                                               Side(9, 1000, 5, false), 0, 0, 0);
+    mail->content->battleReport = report;
+    auto* popup = bind->PvpPopup();
+    const std::string box = "Scroll View/Viewport/Content/Group_Hero";
+    popup->Show(mail);
+    Frame();
+    ASSERT_TRUE(ShownAt(popup, box));
+    EXPECT_TRUE(ShownAt(popup, box + "/Text_None"));
+    report->captives->push_back(std::make_shared<Model::World::HeroAppearance>());
+    popup->Show(mail);
+    Frame();
+    EXPECT_FALSE(ShownAt(popup, box + "/Text_None")) << "a captured hero, yet the box says none";
+}
+
 TEST_F(MailScreensTest, AReportWithoutAnOpponentShowsUnknownCountsInsteadOfReadingIt) {
     auto mail = Stored(1, MailCategory::Battle);
     mail->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
@@ -1228,6 +1246,7 @@ TEST_F(MailScreensTest, TheScoutedCitysOwnerShowsAgeHealthAndResourcesAndAReinfo
     auto city = std::make_shared<Model::Mails::ScoutedCity>();
     city->name = std::string("Rook");
     city->level = 7;
+    city->iconIndex = 2;
     city->hp = 4'500;
     city->resource = std::make_shared<Model::Resource>(1'234, 0, 56, 7'000'000);
     city->reinforcements->push_back(std::make_shared<Model::Mails::ScoutedUser>());
@@ -1252,7 +1271,16 @@ TEST_F(MailScreensTest, TheScoutedCitysOwnerShowsAgeHealthAndResourcesAndAReinfo
         EXPECT_EQ(TextOf(scout, resources + "Group_3/Num"), "56");
         EXPECT_EQ(TextOf(scout, resources + "Group_4/Num"), "7,000,000");
         ASSERT_EQ(scout->UserRows()->size(), 2u);
+        const auto face = [&] {
+            auto* image = At(scout, "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/"
+                                    "UserProfileImage/Photo_mask/Face_Img")
+                              ->gameObject()
+                              ->GetComponent<Motor::Image>();
+            return image != nullptr && image->sprite() ? image->sprite()->name() : std::string();
+        };
+        const std::string owners = face();
         scout->SelectUser(scout->UserRows()->at(1));
+        EXPECT_NE(face(), owners) << "a reinforcement with no portrait shows the owner's face";
         EXPECT_FALSE(ShownAt(scout, player + "Group_Text")) << "a reinforcement shows the report's age";
         EXPECT_FALSE(ShownAt(scout, player + "Lord_Life"));
         EXPECT_FALSE(ShownAt(scout, "Group_Contents/Scroll View/Viewport/Contents/2_Resource"));
