@@ -450,7 +450,7 @@ def common_detail():
             node("Group_Loss", at(-20, -150, 300, 50, 1, 1, [1, 1]), None, [
                 label("Caption", "$$Power lost", at(0, 0, 160, 50, 0, 0.5, [0, 0.5]), 28, 3),
                 label("Text_Location", "", {"fill": True}, 28, 5, [1, 0.5, 0.5, 1])])])]),
-        button("Group_Search", None, at(-20, -20, 260, 60, 1, 1, [1, 1]), BLUE, 26, [
+        button("Group_Search", None, at(-20, -20, 260, 75, 1, 1, [1, 1]), BLUE, 26, [
             label("Text_Location", "", {"fill": True}, 26)]),
     ], unidentified=False)
     strip = {"name": "0_Player_List", "ui": True,
@@ -467,8 +467,8 @@ def common_detail():
         node("Durability", at(210, -90, 400, 50, 0, 1, [0, 1]), None, [
             label("Caption", "$$Durability", at(0, 0, 180, 50, 0, 0.5, [0, 0.5]), 28, 3),
             label("Num", "", at(190, 0, 210, 50, 0, 0.5, [0, 0.5]), 28, 3)]),
-        button("Group_Search", None, at(-20, -20, 260, 60, 1, 1, [1, 1]), BLUE, 26),
-        label("Text_Location", "", at(-20, -20, 260, 60, 1, 1, [1, 1]), 26),
+        button("Group_Search", None, at(-20, -20, 260, 75, 1, 1, [1, 1]), BLUE, 26),
+        label("Text_Location", "", at(-20, -20, 260, 75, 1, 1, [1, 1]), 26),
         label("Caption_Time", "$$Report age", at(-250, -100, 200, 50, 1, 1, [1, 1]), 26, 5),
         label("Time", "", at(-20, -100, 220, 50, 1, 1, [1, 1]), 26, 3)])
     # The side's totals, each column over the same figure of the troop rows below (Battle_Report_Military_Item).

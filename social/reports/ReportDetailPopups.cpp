@@ -17,6 +17,8 @@
 #include "data/ToastTrait.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "hud/ContentIcons.h"
@@ -72,6 +74,18 @@ void ShowParticipantPortrait(Motor::Transform* holder, int32_t iconIndex) {
     Motor::Transform* face = profile != nullptr ? profile->Find("Photo_mask/Face_Img") : nullptr;
     if (auto* image = face != nullptr ? face->gameObject()->GetComponent<Motor::Image>() : nullptr)
         if (auto sprite = AssetAssist::LoadSprite(PlainPortraitSprite)) image->SetSprite(std::move(sprite));
+}
+
+// A list section as tall as its rows (each `rowHeight` with the list's spacing), under its `header`, and
+// never lower than `least` below it (room for its "Not identified"): no bare panel under a short list.
+void FitListHeight(Motor::Transform* section, int rows, float rowHeight, float header, float least) {
+    auto* element =
+        section != nullptr ? section->gameObject()->GetComponent<Motor::LayoutElement>() : nullptr;
+    if (element == nullptr) return;
+    const float height = header + std::max(least, static_cast<float>(rows) * (rowHeight + 6.0f) + 6.0f);
+    element->preferredHeight = height;
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(section))
+        rect->SetSizeDelta(Motor::Vector2(rect->sizeDelta().x, height));
 }
 
 std::string Number(int32_t value) {
@@ -235,7 +249,8 @@ void ReportPopupPlayerInfo::Set(const Model::Mails::BattleUser& user) {
     ShowName("Lv." + std::to_string(user.CastleLevel()) + " " + user.Name().value_or(std::string()));
     SetCoordinate(user.Coordinate());
     SetIcon(user.IconIndex());
-    SetNodeActive(FindChild("Time", transform()), false);
+    // No report's age here: its caption goes with it.
+    SetNodeActive(FindChild("Group_Text", transform()), false);
     // A battle's side is no scouted city: no lord's health, whose caption stood over the lost power.
     SetNodeActive(FindChild("Lord_Life", transform()), false);
 }
@@ -245,6 +260,7 @@ void ReportPopupPlayerInfo::Set(const Model::Mails::HellGateReport& report) {
     ShowName(gate ? "Lv." + std::to_string(gate->Level()) + " " + gate->Name() : std::string("???"));
     SetCoordinate(report.HellGateCoordinate());
     SetIcon(PVPBattleInformationFactor::HellGatePortrait);
+    SetNodeActive(FindChild("Group_Text", transform()), false);
     SetNodeActive(FindChild("Lord_Life", transform()), false);
 }
 
@@ -421,6 +437,7 @@ void ReportPopupMilitaryInfo::Set(const Model::Mails::ScoutReport& report, const
     if (!isShowingMilitary) {
         ShowUnidentified();
         HideTotalTroopCountLabel();
+        FitListHeight(transform(), 0, 80.0f, 60.0f, 120.0f);
         return;
     }
     ShowContents();
@@ -437,6 +454,7 @@ void ReportPopupMilitaryInfo::Set(const Model::Mails::ScoutReport& report, const
             }
             sum += count;
         }
+    FitListHeight(transform(), static_cast<int>(rows.size()), 80.0f, 60.0f, 120.0f);
     if (report.WatchableLevel() <
         static_cast<int32_t>(ScoutPopupMenu::WatchableLevel::RoughlyTotalTroopCount)) {
         HideTotalTroopCountLabel();
@@ -957,6 +975,7 @@ void UIPVPDetailBattleReportPopupMenu::ClearEachTroopInfoList() {
         child->SetParent(nullptr);
         Motor::Object::Destroy(child->gameObject());
     }
+    FitListHeight(eachTroopInfoTransform.Get(), 0, 90.0f, 0.0f, 96.0f);
 }
 
 void UIPVPDetailBattleReportPopupMenu::AddTroopInfo(int32_t troopID, int32_t total, int32_t wounded,
@@ -965,6 +984,7 @@ void UIPVPDetailBattleReportPopupMenu::AddTroopInfo(int32_t troopID, int32_t tot
     if (list == nullptr) return;
     Motor::Transform* row = AssetAssist::Instantiate(TroopRowPath, list);
     if (row == nullptr) return;
+    FitListHeight(eachTroopInfoTransform.Get(), list->childCount(), 90.0f, 0.0f, 96.0f);
     auto number = [this, row](const char* group, int32_t value) {
         if (Motor::Transform* node = row->Find(group)) SetText(FindLabel("Num", node), Number(value));
     };

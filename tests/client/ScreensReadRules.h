@@ -268,7 +268,7 @@ bool TimeFigure(const std::u32string& s) {
             return false;
         }
     }
-    return unit() && digit && Worded(s);
+    return unit() && digit && Worded(s) && s.find(U'/') == std::u32string::npos;
 }
 
 // A figure in brackets, "(1,500)": a second figure of its line, which the line's caption does not name.
@@ -1575,10 +1575,11 @@ protected:
         // over its box (a gauge's name, a column's head), or in its own small group (the button's label,
         // the cell's icon), the group being the text's parent or one of the next two above it that still
         // covers no more than a twentieth of the window. A list row cut by its list's edge is read when it
-        // is scrolled into view. A time told by its units alone ("42 min") and a bracketed figure after
-        // another ("1900 (1500)") are held closer: the word on their line names them only with no other
-        // figure between, a caption above them is a word with no figure in it (a lord's "Lv.7 Rook" is no
-        // caption), and their small group holds no other figure.
+        // is scrolled into view. A time told by its units alone ("42 min"), a clock's time ("00:17:50") and
+        // a bracketed figure after another ("1900 (1500)") are held closer: only a word names them, the word
+        // on their line only with no other figure between, a caption above them only when it is no lord's
+        // level and name ("Lv.7 Rook"), and the words of their small group only when it holds no other
+        // figure (its own icon names it still: a speed-up's "15m" on its picture).
         const auto anyFigure = [](const std::u32string& said) { return Figure(said) || TimeFigure(said); };
         const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink, bool strict) {
             const float line = std::max(1.0f, ink.height());
@@ -1597,24 +1598,26 @@ protected:
                                static_cast<const Motor::Text*>(between.first->graphic)->VisibleCharacters()));
                 });
             };
-            const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture, bool counted) {
+            const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture, bool lord) {
                 const float gap = std::max({0.0f, otherInk.x0 - ink.x1, ink.x0 - otherInk.x1});
                 if (sameLine(ink, otherInk))
                     return gap <= 0.75f * whole.width() && !(strict && !picture && figureBetween(otherInk));
                 const Box& box = figureDrawn.box;
-                return !picture && !(strict && counted) && otherInk.y1 <= ink.y0 + 0.25f * line &&
+                return !picture && !(strict && lord) && otherInk.y1 <= ink.y0 + 0.25f * line &&
                        otherInk.y1 >= ink.y0 - 2.5f * line && otherBox.x1 > box.x0 && otherBox.x0 < box.x1;
             };
             for (const auto& [d, otherInk] : inks) {
                 const std::u32string said =
                     Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters());
-                const bool counted =
-                    std::any_of(said.begin(), said.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
+                static const std::regex lordName(R"(^Lv\.? ?[0-9])");
+                const bool lord = std::regex_search(Utf8(said), lordName);
                 if (d != &figureDrawn && d->command->color.a >= 0.05f && Worded(said) &&
-                    !(strict && TimeFigure(said)) && near(otherInk, d->box, false, counted))
+                    !(strict && TimeFigure(said)) && near(otherInk, d->box, false, lord))
                     return true;
             }
-            return std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
+            // A picture names what it shows (food, gold); what a time or a second figure counts only a word
+            // tells (a portrait beside a time says nothing of it).
+            return !strict && std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
                 const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
                 return image != nullptr && Pictured(*image) && near(d.box, d.box, true, false);
             });
@@ -1637,7 +1640,7 @@ protected:
             for (int up = 0; up < 3 && !named && group != root && group->parent() != nullptr; ++up) {
                 group = group->parent();
                 Box span{whole.x1, whole.y1, whole.x0, whole.y0};
-                bool worded = false, crowded = false;
+                bool worded = false, crowded = false, pictured = false;
                 for (const Drawn& d : own) {
                     if (d.graphic == text || !Under(group, d.graphic->transform())) continue;
                     span = {std::min(span.x0, d.box.x0), std::min(span.y0, d.box.y0),
@@ -1648,10 +1651,10 @@ protected:
                         crowded = crowded || (shown && anyFigure(word));
                         worded = worded || (shown && Worded(word) && !(strict && TimeFigure(word)));
                     } else if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic))
-                        worded = worded || Pictured(*image);
+                        pictured = pictured || Pictured(*image);
                 }
                 if (span.area() > 0.05f * whole.area()) break;
-                named = worded && !(strict && crowded);
+                named = (worded && !(strict && crowded)) || pictured;
             }
             if (!named)
                 Fail(read, "named", root, text->transform(),

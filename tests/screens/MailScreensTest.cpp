@@ -839,6 +839,16 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
     const std::string player =
         "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/Text_Bg/Text_Group/";
     EXPECT_FALSE(ShownAt(detail, player + "Lord_Life")) << "a battle's side shows a lord's health";
+    EXPECT_FALSE(ShownAt(detail, player + "Group_Text")) << "a report age's caption with no age";
+    // The troop list is as tall as its two rows, with no bare panel under them.
+    auto* troops = dynamic_cast<Motor::RectTransform*>(detail->EachTroopInfo());
+    ASSERT_NE(troops, nullptr);
+    auto* first = dynamic_cast<Motor::RectTransform*>(list->GetChild(0));
+    ASSERT_NE(first, nullptr);
+    const float tall = Motor::RectTransformUtility::WorldRect(*troops).height;
+    const float row = Motor::RectTransformUtility::WorldRect(*first).height;
+    EXPECT_GE(tall, 2.0f * row) << "the list hides a row";
+    EXPECT_LT(tall, 3.0f * row);
     EXPECT_TRUE(ShownAt(detail, player + "Group_Loss/Caption"));
     EXPECT_EQ(TextOf(detail, player + "Group_Loss/Caption"), "Power lost");
 }
@@ -852,8 +862,8 @@ TEST_F(MailScreensTest, ATroopRowsFiguresStandInTheOrderOfTheTotalsAboveIt) {
     detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
     detail->Show(mail);
     Frame();
-    // The shown figures under a node, left to right.
-    auto figures = [](Motor::Transform* under) {
+    // The shown figures under a node, left to right, and where each stands across.
+    auto placed = [](Motor::Transform* under) {
         std::vector<std::pair<float, std::string>> shown;
         for (Motor::Text* text : under->GetComponentsInChildren<Motor::Text>())
             if (text->isActiveAndEnabled() && text->gameObject()->name() == "Num")
@@ -861,8 +871,11 @@ TEST_F(MailScreensTest, ATroopRowsFiguresStandInTheOrderOfTheTotalsAboveIt) {
                     shown.emplace_back(Motor::RectTransformUtility::WorldRect(*rect).center().x,
                                        text->text());
         std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    auto figures = [&](Motor::Transform* under) {
         std::vector<std::string> read;
-        for (const auto& [x, figure] : shown)
+        for (const auto& [x, figure] : placed(under))
             read.push_back(figure);
         return read;
     };
@@ -874,6 +887,11 @@ TEST_F(MailScreensTest, ATroopRowsFiguresStandInTheOrderOfTheTotalsAboveIt) {
     EXPECT_EQ(totals, (std::vector<std::string>{"100", "0", "30", "20", "50"}))
         << "the totals: troops, killed, dead, wounded, survived";
     EXPECT_EQ(figures(list->GetChild(0)), totals);
+    // Each of the row's figures stands under its total's column, not shifted off it by the troop's name.
+    const auto heads = placed(detail->TotalTroopInfo()), row = placed(list->GetChild(0));
+    ASSERT_EQ(heads.size(), row.size());
+    for (size_t i = 0; i < row.size(); ++i)
+        EXPECT_NEAR(row[i].first, heads[i].first, 2.0f) << "column " << i;
 }
 
 // The detailed battle report and the scout report stack their shown sections one under another, where
