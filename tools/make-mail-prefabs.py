@@ -329,7 +329,10 @@ def hunt():
         node("Victory", at(0, -180, 500, 110, 0.5, 1, [0.5, 1]), [img(GREEN)], [label("Text", "$$Victory", {"fill": True}, 54)]),
         node("Defeat", at(0, -180, 500, 110, 0.5, 1, [0.5, 1]), [img(RED)], [label("Text", "$$Defeat", {"fill": True}, 54)]),
         node("First_Kill", at(-40, -190, 220, 80, 1, 1, [1, 1]), [img(GOLD)], [label("Text", "$$First kill", {"fill": True}, 30)]),
-        node("Time", at(40, -190, 240, 80, 0, 1, [0, 1]), None, [label("Text", "", {"fill": True}, 28, 3)]),
+        # How long ago the hunt was, under its caption.
+        node("Time", at(40, -180, 240, 100, 0, 1, [0, 1]), None, [
+            label("Caption", "$$Report age", band(0, 40), 22, 3, [0.8, 0.8, 0.8, 1]),
+            label("Text", "", band(40, 60), 28, 3)]),
         node("Group", {"fill": True}, None, [
             node("Group_Title", band(310, 90, 20), [img(PANEL)], [label("Text", "", {"fill": True}, 44)]),
             node("Group_Top", at(-20, -420, 680, 300, 1, 1, [1, 1]), [img(ROW)],
@@ -526,7 +529,7 @@ def common_detail():
     # A troop's row: its figures stand in the order of the totals above it (troops, killed, dead, wounded,
     # survived), so "Text5" (wounded) comes before "Text4" (survived).
     write("Mail/Battle_Report_Military_Item", row_root("Battle_Report_Military_Item", 90, PANEL, [
-        node("Icon", at(20, 0, 80, 80, 0, 0.5, [0, 0.5]), [img(hit=False)], [node("Image", at(0, 0, 30, 30, 1, 0), [img(hit=False)])]),
+        node("Icon", at(20, 0, 80, 80, 0, 0.5, [0, 0.5]), [img(hit=False)], [node("Image", at(-15, 15, 30, 30, 1, 0), [img(hit=False)])]),
         label("Name", "", at(110, 0, 260, 60, 0, 0.5, [0, 0.5]), 26, 3)] + [
         node("Text%d" % n, at(390 + i * 130, 0, 120, 60, 0, 0.5, [0, 0.5]), None, [label("Num", "", {"fill": True}, 26)])
         for i, n in enumerate([1, 2, 3, 5, 4])]))

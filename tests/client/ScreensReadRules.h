@@ -1577,7 +1577,8 @@ protected:
         // covers no more than a twentieth of the window. A list row cut by its list's edge is read when it
         // is scrolled into view. A time told by its units alone ("42 min"), a clock's time ("00:17:50") and
         // a bracketed figure after another ("1900 (1500)") are held closer: only a word names them, the word
-        // on their line only with no other figure between, a caption above them only when it is no lord's
+        // on their line only near them (a fifth of the window) and with no other figure between (a hunt's
+        // age is not the "Victory" across from it), a caption above them only when it is no lord's
         // level and name ("Lv.7 Rook"), and the words of their small group only when it holds no other
         // figure (its own icon names it still: a speed-up's "15m" on its picture).
         const auto anyFigure = [](const std::u32string& said) { return Figure(said) || TimeFigure(said); };
@@ -1601,7 +1602,8 @@ protected:
             const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture, bool lord) {
                 const float gap = std::max({0.0f, otherInk.x0 - ink.x1, ink.x0 - otherInk.x1});
                 if (sameLine(ink, otherInk))
-                    return gap <= 0.75f * whole.width() && !(strict && !picture && figureBetween(otherInk));
+                    return gap <= (strict ? 0.2f : 0.75f) * whole.width() &&
+                           !(strict && !picture && figureBetween(otherInk));
                 const Box& box = figureDrawn.box;
                 return !picture && !(strict && lord) && otherInk.y1 <= ink.y0 + 0.25f * line &&
                        otherInk.y1 >= ink.y0 - 2.5f * line && otherBox.x1 > box.x0 && otherBox.x0 < box.x1;
