@@ -82,6 +82,8 @@ def system_message():
             portrait(at(20, 0, 170, 170, 0, 0.5, [0, 0.5])),
             label("Title", "", at(210, 50, 560, 60, 0, 0.5, [0, 0.5]), 38, 3),
             label("SubTitle", "", at(210, -20, 560, 60, 0, 0.5, [0, 0.5]), 32, 3, GOLD),
+            # How long ago the mail was sent, under its caption.
+            label("Caption_Date", "$$Sent", at(-20, 92, 220, 34, 1, 0.5, [1, 0.5]), 22, 5, [0.8, 0.8, 0.8, 1]),
             label("Date", "", at(-20, 50, 220, 50, 1, 0.5, [1, 0.5]), 28, 5),
         ]),
         scroll("TextBody_Scroll View", band(420, 640, 20), inner=[
