@@ -1578,8 +1578,9 @@ protected:
         // is scrolled into view. A time told by its units alone ("42 min"), a clock's time ("00:17:50") and
         // a bracketed figure after another ("1900 (1500)") are held closer: only a word names them, the word
         // on their line only near them (a fifth of the window) and with no other figure between (a hunt's
-        // age is not the "Victory" across from it), a caption above them only when it is no lord's
-        // level and name ("Lv.7 Rook"), and the words of their small group only when it holds no other
+        // age is not the "Victory" across from it), never a button's word (a place's "X:150 Y:160"), a
+        // caption above them only over their ink and when it is no lord's level and name ("Lv.7 Rook"),
+        // and the words of their small group only when it holds no other
         // figure (its own icon names it still: a speed-up's "15m" on its picture).
         const auto anyFigure = [](const std::u32string& said) { return Figure(said) || TimeFigure(said); };
         const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink, bool strict) {
@@ -1604,11 +1605,21 @@ protected:
                 if (sameLine(ink, otherInk))
                     return gap <= (strict ? 0.2f : 0.75f) * whole.width() &&
                            !(strict && !picture && figureBetween(otherInk));
-                const Box& box = figureDrawn.box;
+                // A held figure's caption stands over its ink, not merely over its label's box.
+                const Box& box = strict ? ink : figureDrawn.box;
+                const Box& over = strict ? otherInk : otherBox;
                 return !picture && !(strict && lord) && otherInk.y1 <= ink.y0 + 0.25f * line &&
-                       otherInk.y1 >= ink.y0 - 2.5f * line && otherBox.x1 > box.x0 && otherBox.x0 < box.x1;
+                       otherInk.y1 >= ink.y0 - 2.5f * line && over.x1 > box.x0 && over.x0 < box.x1;
+            };
+            // A button's word says what the button does, not what a figure beside it counts.
+            const auto onControl = [&](const Drawn& d) {
+                for (const Motor::Transform* t = d.graphic->transform(); t != nullptr && t != root;
+                     t = t->parent())
+                    if (t->gameObject()->GetComponent<Motor::Selectable>() != nullptr) return true;
+                return false;
             };
             for (const auto& [d, otherInk] : inks) {
+                if (strict && onControl(*d)) continue;
                 const std::u32string said =
                     Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters());
                 static const std::regex lordName(R"(^Lv\.? ?[0-9])");
