@@ -82,6 +82,8 @@ def system_message():
             portrait(at(20, 0, 170, 170, 0, 0.5, [0, 0.5])),
             label("Title", "", at(210, 50, 560, 60, 0, 0.5, [0, 0.5]), 38, 3),
             label("SubTitle", "", at(210, -20, 560, 60, 0, 0.5, [0, 0.5]), 32, 3, GOLD),
+            # How long ago the mail was sent, under its caption.
+            label("Caption_Date", "$$Sent", at(-20, 92, 220, 34, 1, 0.5, [1, 0.5]), 22, 5, [0.8, 0.8, 0.8, 1]),
             label("Date", "", at(-20, 50, 220, 50, 1, 0.5, [1, 0.5]), 28, 5),
         ]),
         scroll("TextBody_Scroll View", band(420, 640, 20), inner=[
@@ -229,7 +231,7 @@ def title_icons():
 
 def battle_report():
     def take(group, caption, x):
-        return node(group, at(x, 0, 240, 100), None, [
+        return node(group, at(x, -20, 240, 100), None, [
             label("Caption", caption, band(0, 40), 26),
             label("Num", "0", at(-60, -20, 110, 50), 28, 5),
             label("Num_2", "/0", at(58, -20, 116, 50), 28, 3, [0.8, 0.8, 0.8, 1])])
@@ -238,29 +240,35 @@ def battle_report():
         return node(name, at(x, 0, 240, 90), None, [
             button("Btn1", "$$Details", {"fill": True}, RED, 28),
             button("Btn2", "$$Details", {"fill": True}, BLUE, 28)])
-    content = node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 1800],
+    content = node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 1850],
                                "position": [0, 0]}, None, [
         side_panel("Me", -260, False), side_panel("Opposite", 260, False),
         node("Buttons", at(0, -900, 1000, 100, 0.5, 1, [0.5, 1]), None, [detail_pair("01_Btn", -260),
                                                                         detail_pair("02_Btn", 260)]),
-        node("Resource", at(0, -1020, 1000, 110, 0.5, 1, [0.5, 1]), [img(PANEL)], [
+        # What the report's side carried off: each resource's share of this player over the whole side's.
+        node("Resource", at(0, -1020, 1000, 150, 0.5, 1, [0.5, 1]), [img(PANEL)], [
+            label("Caption", "$$Resources carried off (yours / all)", band(0, 40), 26, 4, [0.8, 0.8, 0.8, 1]),
             take("Group_1", "$$Food", -375), take("Group_3", "$$Wood", -125), take("Group_2", "$$Iron", 125),
             take("Group_4", "$$Mana", 375)]),
-        node("Group_Hero", at(0, -1150, 1000, 170, 0.5, 1, [0.5, 1]), [img(PANEL)], [
+        node("Group_Hero", at(0, -1190, 1000, 170, 0.5, 1, [0.5, 1]), [img(PANEL)], [
             label("Caption", "$$Captured heroes", band(0, 40), 26),
+            label("Text_None", "$$No hero was captured", band(40, 130), 28, 4, [0.7, 0.7, 0.7, 1]),
             node("Content", band(40, 130), [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 10}}])]),
-        node("Group_LordLife", at(0, -1340, 1000, 110, 0.5, 1, [0.5, 1]), [img(PANEL)], [
-            label("LordStaminaTitle", "$$Lord health", at(-300, 0, 380, 80), 30),
-            label("Life_Num", "", at(80, 0, 300, 80), 30),
-            node("Hemorrhage", at(380, 0, 220, 80), [img(RED, hit=False)], [label("Text", "", {"fill": True}, 28)])]),
-        node("Group_Dragon", at(0, -1470, 1000, 100, 0.5, 1, [0.5, 1]), [img(PANEL)], [
+        # The defender's health after the battle, and how long he still bleeds (the red box counts down).
+        node("Group_LordLife", at(0, -1380, 1000, 110, 0.5, 1, [0.5, 1]), [img(PANEL)], [
+            label("LordStaminaTitle", "$$Lord health", at(-330, 0, 320, 80), 30),
+            label("Life_Num", "", at(-40, 0, 240, 80), 30),
+            node("Hemorrhage", at(290, 0, 400, 80), [img(RED, hit=False)], [
+                label("Caption", "$$Bleeding", at(15, 0, 180, 70, 0, 0.5, [0, 0.5]), 28, 3),
+                label("Text", "", at(-15, 0, 190, 70, 1, 0.5, [1, 0.5]), 28, 5)])]),
+        node("Group_Dragon", at(0, -1510, 1000, 100, 0.5, 1, [0.5, 1]), [img(PANEL)], [
             label("Caption", "$$Dragon spirit", at(-300, 0, 380, 80), 30),
             label("Text", "", at(80, 0, 300, 80), 30),
             label("Text2", "$$MAX", at(380, 0, 200, 80), 30, 4, GOLD)]),
-        label("GroupText", "$$The power gap was too large: the details are unknown", at(0, -1590, 1000, 90, 0.5, 1, [0.5, 1]), 28, 4, GOLD),
-        button("Btn_1", "$$Share to world", at(-340, -1700, 300, 100, 0.5, 1, [0.5, 1]), BLUE, 28),
-        button("Btn_2", "$$Share to alliance", at(0, -1700, 300, 100, 0.5, 1, [0.5, 1]), GREEN, 28),
-        button("Btn_3", "$$Replay", at(340, -1700, 300, 100, 0.5, 1, [0.5, 1]), GOLD, 28),
+        label("GroupText", "$$The power gap was too large: the details are unknown", at(0, -1630, 1000, 90, 0.5, 1, [0.5, 1]), 28, 4, GOLD),
+        button("Btn_1", "$$Share to world", at(-340, -1740, 300, 100, 0.5, 1, [0.5, 1]), BLUE, 28),
+        button("Btn_2", "$$Share to alliance", at(0, -1740, 300, 100, 0.5, 1, [0.5, 1]), GREEN, 28),
+        button("Btn_3", "$$Replay", at(340, -1740, 300, 100, 0.5, 1, [0.5, 1]), GOLD, 28),
     ])
     view = node("Scroll View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                 "size": [-20, -340], "position": [0, -330]},
@@ -323,7 +331,10 @@ def hunt():
         node("Victory", at(0, -180, 500, 110, 0.5, 1, [0.5, 1]), [img(GREEN)], [label("Text", "$$Victory", {"fill": True}, 54)]),
         node("Defeat", at(0, -180, 500, 110, 0.5, 1, [0.5, 1]), [img(RED)], [label("Text", "$$Defeat", {"fill": True}, 54)]),
         node("First_Kill", at(-40, -190, 220, 80, 1, 1, [1, 1]), [img(GOLD)], [label("Text", "$$First kill", {"fill": True}, 30)]),
-        node("Time", at(40, -190, 240, 80, 0, 1, [0, 1]), None, [label("Text", "", {"fill": True}, 28, 3)]),
+        # How long ago the hunt was, under its caption.
+        node("Time", at(40, -180, 240, 100, 0, 1, [0, 1]), None, [
+            label("Caption", "$$Report age", band(0, 40), 22, 3, [0.8, 0.8, 0.8, 1]),
+            label("Text", "", band(40, 60), 28, 3)]),
         node("Group", {"fill": True}, None, [
             node("Group_Title", band(310, 90, 20), [img(PANEL)], [label("Text", "", {"fill": True}, 44)]),
             node("Group_Top", at(-20, -420, 680, 300, 1, 1, [1, 1]), [img(ROW)],
@@ -428,20 +439,23 @@ def list_section(name, height, caption, extra=None):
 
 def common_detail():
     def count(group, caption, x):
-        return node(group, at(x, 0, 190, 120), None, [label("Caption", caption, band(0, 50), 24),
+        return node(group, at(x, 0, 130, 120), None, [label("Caption", caption, band(0, 50), 24),
                                                      label("Num", "", band(55, 60), 30)])
     player = section("0_Player_Info", 260, [
         portrait(at(20, 0, 200, 200, 0, 0.5, [0, 0.5])),
         node("Text_Bg", {"fill": True}, None, [node("Text_Group", {"fill": True}, None, [
             label("Name", "", at(250, -20, 560, 60, 0, 1, [0, 1]), 36, 3),
-            node("Group_Text", at(250, -90, 560, 60, 0, 1, [0, 1]), None, [label("Time", "", {"fill": True}, 28, 3)]),
+            # How long ago the scouts saw the target, under its caption.
+            node("Group_Text", at(250, -90, 560, 60, 0, 1, [0, 1]), None, [
+                label("Caption", "$$Report age", at(0, 0, 180, 60, 0, 0.5, [0, 0.5]), 28, 3),
+                label("Time", "", at(190, 0, 360, 60, 0, 0.5, [0, 0.5]), 28, 3)]),
             node("Lord_Life", at(250, -150, 400, 50, 0, 1, [0, 1]), None, [
                 label("Caption", "$$Health", at(0, 0, 180, 50, 0, 0.5, [0, 0.5]), 28, 3),
                 label("PlusNum", "", at(190, 0, 200, 50, 0, 0.5, [0, 0.5]), 28, 3)]),
             node("Group_Loss", at(-20, -150, 300, 50, 1, 1, [1, 1]), None, [
                 label("Caption", "$$Power lost", at(0, 0, 160, 50, 0, 0.5, [0, 0.5]), 28, 3),
                 label("Text_Location", "", {"fill": True}, 28, 5, [1, 0.5, 0.5, 1])])])]),
-        button("Group_Search", None, at(-20, -20, 260, 60, 1, 1, [1, 1]), BLUE, 26, [
+        button("Group_Search", None, at(-20, -20, 260, 75, 1, 1, [1, 1]), BLUE, 26, [
             label("Text_Location", "", {"fill": True}, 26)]),
     ], unidentified=False)
     strip = {"name": "0_Player_List", "ui": True,
@@ -455,14 +469,19 @@ def common_detail():
         node("Alliance_Profile", at(20, 0, 160, 160, 0, 0.5, [0, 0.5]),
              [{"type": "UIPrefabInstantiator", "fields": {"PrefabPath": "UI_Prefabs/Common/Alliance_Flag_Item"}}]),
         label("Text_Name", "", at(210, -20, 500, 60, 0, 1, [0, 1]), 34, 3),
-        node("Durability", at(210, -90, 400, 50, 0, 1, [0, 1]), None, [label("Num", "", {"fill": True}, 28, 3)]),
-        button("Group_Search", None, at(-20, -20, 260, 60, 1, 1, [1, 1]), BLUE, 26),
-        label("Text_Location", "", at(-20, -20, 260, 60, 1, 1, [1, 1]), 26),
-        label("Time", "", at(-20, -100, 300, 50, 1, 1, [1, 1]), 26, 5)])
+        node("Durability", at(210, -90, 400, 50, 0, 1, [0, 1]), None, [
+            label("Caption", "$$Durability", at(0, 0, 180, 50, 0, 0.5, [0, 0.5]), 28, 3),
+            label("Num", "", at(190, 0, 210, 50, 0, 0.5, [0, 0.5]), 28, 3)]),
+        button("Group_Search", None, at(-20, -20, 260, 75, 1, 1, [1, 1]), BLUE, 26),
+        label("Text_Location", "", at(-20, -20, 260, 75, 1, 1, [1, 1]), 26),
+        label("Caption_Time", "$$Report age", at(-250, -100, 200, 50, 1, 1, [1, 1]), 26, 5),
+        label("Time", "", at(-20, -100, 220, 50, 1, 1, [1, 1]), 26, 3)])
+    # The side's totals, each column over the same figure of the troop rows below (Battle_Report_Military_Item).
     troops = section("1_TroopInfo", 160, [node("Text_Bg", {"fill": True}, None, [node("Contents", {"fill": True}, None, [
-        count("Group_1", "$$Troops", -380), count("Group_2", "$$Killed", -190), count("Group_3", "$$Dead", 0),
-        count("Group_4", "$$Wounded", 190)])])], unidentified=False)
-    survived = node("Group_5", at(380, 0, 190, 120, 0.5, 0.5), None, [label("Caption", "$$Survived", band(0, 50), 24),
+        label("Caption", "$$All troops", at(-360, -25, 300, 60), 28, 3),
+        count("Group_1", "$$Troops", -80), count("Group_2", "$$Killed", 50), count("Group_3", "$$Dead", 180),
+        count("Group_4", "$$Wounded", 310)])])], unidentified=False)
+    survived = node("Group_5", at(440, 0, 130, 120, 0.5, 0.5), None, [label("Caption", "$$Survived", band(0, 50), 24),
                                                                      label("Num", "", band(55, 60), 30)])
     troops["children"][0]["children"].append(survived)
     military_list = {"name": "1_MilitaryInfo_List", "ui": True,
@@ -474,8 +493,13 @@ def common_detail():
         node(g, at(x, 0, 240, 110), None, [label("Caption", c, band(0, 45), 26), label("Num", "", band(50, 55), 30)])
         for g, c, x in [("Group_1", "$$Food", -375), ("Group_2", "$$Wood", -125), ("Group_3", "$$Iron", 125),
                         ("Group_4", "$$Mana", 375)]])
-    military = list_section("2_Military_List", 520, "$$Troops", [label("Text1", "", at(-340, 0, 200, 60, 1, 0.5, [1, 0.5]), 30, 5),
-                                                               label("Text2", "", at(-130, 0, 200, 60, 1, 0.5, [1, 0.5]), 30, 5)])
+    # The troops' two totals, each after its caption (a caption is its figure's child, hidden with it): all
+    # the troops the report saw, and the selected lord's own.
+    def total(name, caption, x, width):
+        return node(name, at(x, 0, width, 60, 1, 0.5, [1, 0.5]), [text("", 30, 3)], [
+            label("Caption", caption, at(-10, 0, 170, 60, 0, 0.5, [1, 0.5]), 26, 5, [0.8, 0.8, 0.8, 1])])
+    military = list_section("2_Military_List", 520, "$$Troops", [total("Text1", "$$In all", -400, 170),
+                                                               total("Text2", "$$This lord", -20, 190)])
     heroes = list_section("0_Hero_List", 300, "$$Heroes")
     buffs = list_section("0_Buff_List", 300, "$$Buffs")
     content = node("Contents", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 3000],
@@ -507,7 +531,7 @@ def common_detail():
     # A troop's row: its figures stand in the order of the totals above it (troops, killed, dead, wounded,
     # survived), so "Text5" (wounded) comes before "Text4" (survived).
     write("Mail/Battle_Report_Military_Item", row_root("Battle_Report_Military_Item", 90, PANEL, [
-        node("Icon", at(20, 0, 80, 80, 0, 0.5, [0, 0.5]), [img(hit=False)], [node("Image", at(0, 0, 30, 30, 1, 0), [img(hit=False)])]),
+        node("Icon", at(20, 0, 80, 80, 0, 0.5, [0, 0.5]), [img(hit=False)], [node("Image", at(-15, 15, 30, 30, 1, 0), [img(hit=False)])]),
         label("Name", "", at(110, 0, 260, 60, 0, 0.5, [0, 0.5]), 26, 3)] + [
         node("Text%d" % n, at(390 + i * 130, 0, 120, 60, 0, 0.5, [0, 0.5]), None, [label("Num", "", {"fill": True}, 26)])
         for i, n in enumerate([1, 2, 3, 5, 4])]))

@@ -12,10 +12,13 @@
 #include "data/AllianceBuilding.h"
 #include "data/HellGate.h"
 #include "data/Modifier.h"
+#include "data/PlayerIcon.h"
 #include "data/TileFamily.h"
 #include "data/ToastTrait.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "hud/ContentIcons.h"
@@ -52,6 +55,37 @@ void SetText(Label* label, std::string_view text) {
 
 void SetNodeActive(Motor::Transform* node, bool shown) {
     if (node != nullptr) node->gameObject()->SetActive(shown);
+}
+
+// The face a portrait's frame is drawn with (the templates' own).
+constexpr std::string_view PlainPortraitSprite = "UI_Frame/Profile_Male";
+
+// A participant's portrait; one with no portrait of his own (index 0, or one no longer in the table) shows
+// the frame's plain face, never the face the participant shown before him left there.
+void ShowParticipantPortrait(Motor::Transform* holder, int32_t iconIndex) {
+    if (Model::PlayerIcon::Get(iconIndex)) {
+        ShowPlayerPortrait(holder, iconIndex);
+        return;
+    }
+    Motor::Transform* profile = holder == nullptr ? nullptr
+                                : holder->name() == "UserProfileImage"
+                                    ? holder
+                                    : AssetAssist::FindObject("UserProfileImage", holder);
+    Motor::Transform* face = profile != nullptr ? profile->Find("Photo_mask/Face_Img") : nullptr;
+    if (auto* image = face != nullptr ? face->gameObject()->GetComponent<Motor::Image>() : nullptr)
+        if (auto sprite = AssetAssist::LoadSprite(PlainPortraitSprite)) image->SetSprite(std::move(sprite));
+}
+
+// A list section as tall as its rows (each `rowHeight` with the list's spacing), under its `header`, and
+// never lower than `least` below it (room for its "Not identified"): no bare panel under a short list.
+void FitListHeight(Motor::Transform* section, int rows, float rowHeight, float header, float least) {
+    auto* element =
+        section != nullptr ? section->gameObject()->GetComponent<Motor::LayoutElement>() : nullptr;
+    if (element == nullptr) return;
+    const float height = header + std::max(least, static_cast<float>(rows) * (rowHeight + 6.0f) + 6.0f);
+    element->preferredHeight = height;
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(section))
+        rect->SetSizeDelta(Motor::Vector2(rect->sizeDelta().x, height));
 }
 
 std::string Number(int32_t value) {
@@ -91,7 +125,7 @@ void DetailReportUserListItem::OnEnter(const DetailReportUserDataPtr& data) {
     if (!data) return;
     const int32_t level = data->Level();
     SetText(FindLabel("Text", transform()), level < 1 ? std::string("???") : "Lv." + std::to_string(level));
-    ShowPlayerPortrait(transform(), data->IconIndex());
+    ShowParticipantPortrait(transform(), data->IconIndex());
     SetNodeActive(FindChild("Selected_Img", transform()), data->IsSelected);
 }
 
@@ -215,7 +249,8 @@ void ReportPopupPlayerInfo::Set(const Model::Mails::BattleUser& user) {
     ShowName("Lv." + std::to_string(user.CastleLevel()) + " " + user.Name().value_or(std::string()));
     SetCoordinate(user.Coordinate());
     SetIcon(user.IconIndex());
-    SetNodeActive(FindChild("Time", transform()), false);
+    // No report's age here: its caption goes with it.
+    SetNodeActive(FindChild("Group_Text", transform()), false);
     // A battle's side is no scouted city: no lord's health, whose caption stood over the lost power.
     SetNodeActive(FindChild("Lord_Life", transform()), false);
 }
@@ -225,6 +260,7 @@ void ReportPopupPlayerInfo::Set(const Model::Mails::HellGateReport& report) {
     ShowName(gate ? "Lv." + std::to_string(gate->Level()) + " " + gate->Name() : std::string("???"));
     SetCoordinate(report.HellGateCoordinate());
     SetIcon(PVPBattleInformationFactor::HellGatePortrait);
+    SetNodeActive(FindChild("Group_Text", transform()), false);
     SetNodeActive(FindChild("Lord_Life", transform()), false);
 }
 
@@ -234,7 +270,7 @@ void ReportPopupPlayerInfo::SetCoordinate(Model::World::Coordinate coordinate) {
 }
 
 void ReportPopupPlayerInfo::SetIcon(int32_t iconIndex) {
-    ShowPlayerPortrait(transform(), iconIndex);
+    ShowParticipantPortrait(transform(), iconIndex);
 }
 
 void ReportPopupPlayerInfo::SetIcon(std::string_view iconName) {
@@ -401,6 +437,7 @@ void ReportPopupMilitaryInfo::Set(const Model::Mails::ScoutReport& report, const
     if (!isShowingMilitary) {
         ShowUnidentified();
         HideTotalTroopCountLabel();
+        FitListHeight(transform(), 0, 80.0f, 60.0f, 120.0f);
         return;
     }
     ShowContents();
@@ -417,6 +454,7 @@ void ReportPopupMilitaryInfo::Set(const Model::Mails::ScoutReport& report, const
             }
             sum += count;
         }
+    FitListHeight(transform(), static_cast<int>(rows.size()), 80.0f, 60.0f, 120.0f);
     if (report.WatchableLevel() <
         static_cast<int32_t>(ScoutPopupMenu::WatchableLevel::RoughlyTotalTroopCount)) {
         HideTotalTroopCountLabel();
@@ -937,6 +975,7 @@ void UIPVPDetailBattleReportPopupMenu::ClearEachTroopInfoList() {
         child->SetParent(nullptr);
         Motor::Object::Destroy(child->gameObject());
     }
+    FitListHeight(eachTroopInfoTransform.Get(), 0, 90.0f, 0.0f, 96.0f);
 }
 
 void UIPVPDetailBattleReportPopupMenu::AddTroopInfo(int32_t troopID, int32_t total, int32_t wounded,
@@ -945,6 +984,7 @@ void UIPVPDetailBattleReportPopupMenu::AddTroopInfo(int32_t troopID, int32_t tot
     if (list == nullptr) return;
     Motor::Transform* row = AssetAssist::Instantiate(TroopRowPath, list);
     if (row == nullptr) return;
+    FitListHeight(eachTroopInfoTransform.Get(), list->childCount(), 90.0f, 0.0f, 96.0f);
     auto number = [this, row](const char* group, int32_t value) {
         if (Motor::Transform* node = row->Find(group)) SetText(FindLabel("Num", node), Number(value));
     };

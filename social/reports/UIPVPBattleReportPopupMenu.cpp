@@ -1,5 +1,7 @@
 #include "social/reports/UIPVPBattleReportPopupMenu.h"
 
+#include <algorithm>
+
 #include "app/assets/AssetAssist.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
@@ -294,6 +296,12 @@ void UIPVPBattleReportPopupMenu::ShowBattleReport(const BattleReport& report) {
             if (Label* level = FindLabel("Hero_Thumbnail/Text_Lv/Text", item))
                 level->SetLabel("Lv." + std::to_string(captive->Level()));
         }
+    // A battle that took no hero says so rather than leaving the captives' box bare.
+    const bool captured =
+        report.Captives() && std::any_of(report.Captives()->begin(), report.Captives()->end(),
+                                         [](const auto& captive) { return captive != nullptr; });
+    if (Motor::Transform* heroes = captivesParentTransform.Get())
+        if (Motor::Transform* none = FindChild("Text_None", heroes)) none->gameObject()->SetActive(!captured);
 
     if (const auto user = report.GetUser(owner)) {
         if (Motor::GameObject* node = Node(spiritMaximumTransform)) node->SetActive(user->SpiritMaximum());

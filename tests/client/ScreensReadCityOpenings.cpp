@@ -28,6 +28,7 @@
 #include "city/screens/common/ConstructBase.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademyTreeRows.h"
+#include "controllers/GameController.h"
 #include "data/Building.h"
 #include "data/FunctionType.h"
 #include "engine/Camera.h"
@@ -56,6 +57,7 @@
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
 #include "hud/widgets/CommonIcon.h"
+#include "model/records/Mail.h"
 #include "model/user/Hero.h"
 #include "shop/CityBuffScreens.h"
 #include "shop/UIInventoryPopup.h"
@@ -248,6 +250,22 @@ Step TapNewestMail(const ScreenTaps& tap) {
         Client::MailListItem* row = box->MailScrollRect()->Rows().front();
         Motor::Transform* front = FindActive(row->transform(), "Group");
         return tap.onVisible(front != nullptr ? front : row->transform());
+    };
+}
+
+// In the open mail box's list, a tap on the first row whose mail `pick` takes.
+Step TapMailWhere(const ScreenTaps& tap, std::function<bool(const Model::Mails::Mail&)> pick) {
+    return [&tap, pick](Client::PopupMenuBase* shown) {
+        auto* box = dynamic_cast<Client::MailBoxPopupMenu*>(shown);
+        Client::Controller::GameController* game = Client::Controller::GameController::Instance();
+        if (box == nullptr || box->MailScrollRect() == nullptr || game == nullptr) return false;
+        for (Client::MailListItem* row : box->MailScrollRect()->Rows()) {
+            const auto mail = row->Data ? row->Data->Mail(*game) : nullptr;
+            if (mail == nullptr || !pick(*mail)) continue;
+            Motor::Transform* front = FindActive(row->transform(), "Group");
+            return tap.onVisible(front != nullptr ? front : row->transform());
+        }
+        return false;
     };
 }
 
@@ -484,6 +502,12 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
         {"the mail box's newest scout report",
          {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::Scout), Wait(),
           TapNewestMail(tap)}},
+        {"the mail box's scout report of a lord's city",
+         {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::Scout), Wait(),
+          TapMailWhere(tap, [](const Model::Mails::Mail& mail) { return mail.ScoutReport() != nullptr; })}},
+        {"the newest battle report's details of the player's side",
+         {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::Battle), Wait(),
+          TapNewestMail(tap), TapPath(tap, "01_Btn", "Btn1")}},
         {"the mail box's newest dungeon report",
          {OnHud(tap, MailButton), TapMailCategory(tap, Model::Mails::MailCategory::Dungeon), Wait(),
           TapNewestMail(tap)}},

@@ -249,6 +249,43 @@ bool Figure(const std::u32string& s) {
            std::any_of(s.begin(), s.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
 }
 
+// A time given by its units alone ("42 min", "3 h 5 min"): a figure still, for its units do not say what
+// the time is (an age, a march, a shield's end).
+bool TimeFigure(const std::u32string& s) {
+    static const std::set<std::u32string> units = {
+        U"s", U"sec", U"secs", U"m",    U"min",   U"mins",   U"h",       U"hr",     U"hrs",
+        U"d", U"day", U"days", U"hour", U"hours", U"minute", U"minutes", U"second", U"seconds"};
+    bool digit = false;
+    std::u32string word;
+    const auto unit = [&] {
+        const bool known = word.empty() || units.count(word) != 0;
+        word.clear();
+        return known;
+    };
+    for (char32_t c : s) {
+        if (c >= U'0' && c <= U'9') {
+            digit = true;
+            if (!unit()) return false;
+        } else if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0) {
+            word += (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c;
+        } else if (!unit()) {
+            return false;
+        }
+    }
+    return unit() && digit && Worded(s) && s.find(U'/') == std::u32string::npos;
+}
+
+// A figure in brackets, "(1,500)": a second figure of its line, which the line's caption does not name.
+bool BracketedFigure(const std::u32string& s) {
+    return Figure(s) && s.size() >= 3 && s.front() == U'(' && s.back() == U')';
+}
+
+// A clock's time, "00:17:50": it says how long, never of what.
+bool ClockFigure(const std::u32string& s) {
+    static const std::regex clock(R"(^[0-9]+(:[0-9]{2})+$)");
+    return Figure(s) && std::regex_match(Utf8(s), clock);
+}
+
 // What a visible text says that no player should read: a key, a missing text or a placeholder.
 std::string KeyFault(const Motor::Text& text) {
     const std::string raw = text.text();
@@ -1795,6 +1832,13 @@ protected:
         // that it names (the finder's crown over the VIP level); and a caption that carries a figure of its
         // own ("VIP 1") is that figure's, naming no other one outside its list row (the "(100)" under
         // "VIP 2").
+        // A time told by its units alone ("42 min"), a clock's time ("00:17:50") and
+        // a bracketed figure after another ("1900 (1500)") are held closer: only a word names them, the word
+        // on their line only near them (a fifth of the window) and with no other figure between (a hunt's
+        // age is not the "Victory" across from it), never a button's word (a place's "X:150 Y:160"), a
+        // caption above them only over their ink and when it is no lord's level and name ("Lv.7 Rook"),
+        // and the words of their small group only when it holds no other
+        // figure (its own icon names it still: a speed-up's "15m" on its picture).
         std::vector<std::pair<const Motor::Transform*, Box>> controlFaces;
         for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
             if ((dynamic_cast<Motor::Button*>(selectable) == nullptr &&
@@ -1852,25 +1896,58 @@ protected:
             if (!ownControl) return false;
             return !figured(*text) || sameRow;
         };
-        const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink) {
+        const auto anyFigure = [](const std::u32string& said) { return Figure(said) || TimeFigure(said); };
+        const auto besideFigure = [&](const Drawn& figureDrawn, const Box& ink, bool strict) {
             const float line = std::max(1.0f, ink.height());
-            const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture) {
-                const float rise = std::min(ink.y1, otherInk.y1) - std::max(ink.y0, otherInk.y0);
-                const float gap = std::max({0.0f, otherInk.x0 - ink.x1, ink.x0 - otherInk.x1});
-                if (rise >= 0.5f * std::min(line, std::max(1.0f, otherInk.height())))
-                    return gap <= 0.75f * whole.width();
-                const Box& box = figureDrawn.box;
-                return !picture && otherInk.y1 <= ink.y0 + 0.25f * line &&
-                       otherInk.y1 >= ink.y0 - 2.5f * line && otherBox.x1 > box.x0 && otherBox.x0 < box.x1;
+            const auto sameLine = [&](const Box& a, const Box& b) {
+                const float rise = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                return rise >= 0.5f * std::min(std::max(1.0f, a.height()), std::max(1.0f, b.height()));
             };
-            for (const auto& [d, otherInk] : inks)
-                if (d != &figureDrawn && d->command->color.a >= 0.05f &&
-                    Worded(Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters())) &&
-                    near(otherInk, d->box, false) && names(*d, figureDrawn))
+            // Another figure standing on the line between the figure and the word at `otherInk`.
+            const auto figureBetween = [&](const Box& otherInk) {
+                const float from = std::min(ink.x1, otherInk.x1), to = std::max(ink.x0, otherInk.x0);
+                return std::any_of(inks.begin(), inks.end(), [&](const auto& between) {
+                    const Box& b = between.second;
+                    return between.first != &figureDrawn && b.x0 >= from - 1.0f && b.x1 <= to + 1.0f &&
+                           sameLine(b, ink) && between.first->command->color.a >= 0.05f &&
+                           anyFigure(Inked(
+                               static_cast<const Motor::Text*>(between.first->graphic)->VisibleCharacters()));
+                });
+            };
+            const auto near = [&](const Box& otherInk, const Box& otherBox, bool picture, bool lord) {
+                const float gap = std::max({0.0f, otherInk.x0 - ink.x1, ink.x0 - otherInk.x1});
+                if (sameLine(ink, otherInk))
+                    return gap <= (strict ? 0.2f : 0.75f) * whole.width() &&
+                           !(strict && !picture && figureBetween(otherInk));
+                // A held figure's caption stands over its ink, not merely over its label's box.
+                const Box& box = strict ? ink : figureDrawn.box;
+                const Box& over = strict ? otherInk : otherBox;
+                return !picture && !(strict && lord) && otherInk.y1 <= ink.y0 + 0.25f * line &&
+                       otherInk.y1 >= ink.y0 - 2.5f * line && over.x1 > box.x0 && over.x0 < box.x1;
+            };
+            // A button's word says what the button does, not what a figure beside it counts.
+            const auto onControl = [&](const Drawn& d) {
+                for (const Motor::Transform* t = d.graphic->transform(); t != nullptr && t != root;
+                     t = t->parent())
+                    if (t->gameObject()->GetComponent<Motor::Selectable>() != nullptr) return true;
+                return false;
+            };
+            for (const auto& [d, otherInk] : inks) {
+                if (strict && onControl(*d)) continue;
+                const std::u32string said =
+                    Inked(static_cast<const Motor::Text*>(d->graphic)->VisibleCharacters());
+                static const std::regex lordName(R"(^Lv\.? ?[0-9])");
+                const bool lord = std::regex_search(Utf8(said), lordName);
+                if (d != &figureDrawn && d->command->color.a >= 0.05f && Worded(said) &&
+                    !(strict && TimeFigure(said)) && near(otherInk, d->box, false, lord) &&
+                    names(*d, figureDrawn))
                     return true;
-            return std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
+            }
+            // A picture names what it shows (food, gold); what a time or a second figure counts only a word
+            // tells (a portrait beside a time says nothing of it).
+            return !strict && std::any_of(own.begin(), own.end(), [&](const Drawn& d) {
                 const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
-                return image != nullptr && Pictured(*image) && near(d.box, d.box, true) &&
+                return image != nullptr && Pictured(*image) && near(d.box, d.box, true, false) &&
                        names(d, figureDrawn);
             });
         };
@@ -1883,27 +1960,31 @@ protected:
         };
         for (const auto& figure : inks) {
             const auto* text = static_cast<const Motor::Text*>(figure.first->graphic);
-            if (!Figure(Inked(text->VisibleCharacters())) || cutRow(*figure.first)) continue;
+            const std::u32string said = Inked(text->VisibleCharacters());
+            if (!anyFigure(said) || cutRow(*figure.first)) continue;
+            const bool strict = TimeFigure(said) || BracketedFigure(said) || ClockFigure(said);
             ++read.checked["named"];
-            bool named = besideFigure(*figure.first, figure.second);
+            bool named = besideFigure(*figure.first, figure.second, strict);
             const Motor::Transform* group = text->transform();
             for (int up = 0; up < 3 && !named && group != root && group->parent() != nullptr; ++up) {
                 group = group->parent();
                 Box span{whole.x1, whole.y1, whole.x0, whole.y0};
-                bool worded = false;
+                bool worded = false, crowded = false, pictured = false;
                 for (const Drawn& d : own) {
                     if (d.graphic == text || !Under(group, d.graphic->transform())) continue;
                     span = {std::min(span.x0, d.box.x0), std::min(span.y0, d.box.y0),
                             std::max(span.x1, d.box.x1), std::max(span.y1, d.box.y1)};
-                    if (const auto* other = dynamic_cast<const Motor::Text*>(d.graphic))
-                        worded =
-                            worded || (d.command->color.a >= 0.05f &&
-                                       Worded(Inked(other->VisibleCharacters())) && names(d, *figure.first));
-                    else if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic))
-                        worded = worded || (Pictured(*image) && names(d, *figure.first));
+                    if (const auto* other = dynamic_cast<const Motor::Text*>(d.graphic)) {
+                        const std::u32string word = Inked(other->VisibleCharacters());
+                        const bool shown = d.command->color.a >= 0.05f;
+                        crowded = crowded || (shown && anyFigure(word));
+                        worded = worded || (shown && Worded(word) && !(strict && TimeFigure(word)) &&
+                                            names(d, *figure.first));
+                    } else if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic))
+                        pictured = pictured || (Pictured(*image) && names(d, *figure.first));
                 }
                 if (span.area() > 0.05f * whole.area()) break;
-                named = worded;
+                named = (worded && !(strict && crowded)) || pictured;
             }
             if (!named)
                 Fail(read, "named", root, text->transform(),

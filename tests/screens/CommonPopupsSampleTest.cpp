@@ -14,8 +14,11 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 #include "tests/screens/WidgetFixture.h"
 #include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/ToastMessage.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UISliderPopupBase.h"
 #include "ui/popups/UITextSliderPopup.h"
@@ -36,11 +39,44 @@ protected:
         AddSampleTemplate("UI_Prefabs/Common/Popup_RewardDesc");
         AddSampleTemplate("UI_Prefabs/Common/ItemBuy_ContentItem");
         AddSampleTemplate("UI_Prefabs/Academy/Popup_Academy_Skill_GetNow");
+        AddSampleTemplate(Client::ToastMessage::AssetPath);
         UI().ResetPopupTable();
     }
     void TearDown() override {
         UI().ResetPopupTable();
         WidgetFixture::TearDown();
+    }
+
+    // Each common popup's kind and its opening.
+    std::vector<std::pair<std::string, std::function<Client::CommonPopupBase*()>>> CommonPopups() {
+        const auto reward = std::make_shared<Model::Reward>();
+        return {
+            {"basic",
+             [this] {
+                 return UI().CreateBasicPopup("ItemBuyFail", std::string("Title"), std::string("Go?"));
+             }},
+            {"amount slider",
+             [this] {
+                 return UI().CreateTextSliderPopup("ItemUseMulti", 1, 5, std::nullopt,
+                                                   std::string("How many?"), 1, 0, true, nullptr, 0, nullptr,
+                                                   0, nullptr, nullptr, nullptr);
+             }},
+            {"name",
+             [this] {
+                 return UI().CreateInputTextPopup("ItemBuyFail", 0, nullptr, nullptr, nullptr, nullptr);
+             }},
+            {"reward",
+             [this, reward] {
+                 return UI().CreateRewardPopup("ItemBuyFail", reward, "", nullptr, nullptr, nullptr);
+             }},
+            {"reward and description",
+             [this, reward] { return UI().CreateRewardDescPopup("ItemBuyFail", reward, "Found", nullptr); }},
+            {"instant",
+             [this] {
+                 return UI().CreateInstantPopup("ItemBuyFail", std::string("Now?"), std::string("Go?"),
+                                                nullptr, 10, 0, nullptr, nullptr, nullptr, nullptr);
+             }},
+        };
     }
 };
 
@@ -109,27 +145,7 @@ TEST_F(CommonPopupsSampleTest, ATapAroundThePanelClosesThePopupAndReachesNothing
     ASSERT_NE(beneath, nullptr);
     int reached = 0;
     beneath->GetComponent<Motor::Button>()->onClick.AddListener([&] { ++reached; });
-    const auto reward = std::make_shared<Model::Reward>();
-    const std::vector<std::pair<std::string, std::function<Client::CommonPopupBase*()>>> popups = {
-        {"basic",
-         [&] { return UI().CreateBasicPopup("ItemBuyFail", std::string("Title"), std::string("Go?")); }},
-        {"amount slider",
-         [&] {
-             return UI().CreateTextSliderPopup("ItemUseMulti", 1, 5, std::nullopt, std::string("How many?"),
-                                               1, 0, true, nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr);
-         }},
-        {"name",
-         [&] { return UI().CreateInputTextPopup("ItemBuyFail", 0, nullptr, nullptr, nullptr, nullptr); }},
-        {"reward",
-         [&] { return UI().CreateRewardPopup("ItemBuyFail", reward, "", nullptr, nullptr, nullptr); }},
-        {"reward and description",
-         [&] { return UI().CreateRewardDescPopup("ItemBuyFail", reward, "Found", nullptr); }},
-        {"instant",
-         [&] {
-             return UI().CreateInstantPopup("ItemBuyFail", std::string("Now?"), std::string("Go?"), nullptr,
-                                            10, 0, nullptr, nullptr, nullptr, nullptr);
-         }},
-    };
+    const auto popups = CommonPopups();
     const float w = static_cast<float>(ScreenWidth), h = static_cast<float>(ScreenHeight);
     for (const auto& [kind, open] : popups)
         for (const Motor::Vector2 at : {Motor::Vector2(20, 20), Motor::Vector2(w - 20, h - 20),
@@ -149,6 +165,36 @@ TEST_F(CommonPopupsSampleTest, ATapAroundThePanelClosesThePopupAndReachesNothing
             EXPECT_FALSE(popup->IsOpen) << kind << ": a tap on the dimmed background leaves it open";
             reached = 0;
         }
+}
+
+// A toast raised over a common popup leaves its title and every control a player taps or types in (close,
+// confirm, cancel, the name's field, the amount's slider) in sight.
+TEST_F(CommonPopupsSampleTest, AToastOverAPopupLeavesItsTitleAndControlsInSight) {
+    Client::ToastMessage* toast = UI().Toast();
+    ASSERT_NE(toast, nullptr);
+    auto* banner = dynamic_cast<Motor::RectTransform*>(toast->transform()->Find("Group_Toast"));
+    ASSERT_NE(banner, nullptr);
+    for (const auto& [kind, open] : CommonPopups()) {
+        Client::CommonPopupBase* popup = open();
+        ASSERT_NE(popup, nullptr) << kind;
+        toast->Show(1.0f, "Shared with the alliance");
+        Frame();
+        ASSERT_TRUE(banner->gameObject()->activeInHierarchy()) << kind;
+        const Motor::Rect over = Motor::RectTransformUtility::WorldRect(*banner);
+        std::vector<Motor::Transform*> kept;
+        for (const char* title : {"Normal", "Warning"})
+            if (Motor::Transform* node = popup->transform()->Find(title)) kept.push_back(node);
+        for (Motor::Selectable* control : popup->transform()->GetComponentsInChildren<Motor::Selectable>())
+            kept.push_back(control->transform());
+        for (Motor::Transform* node : kept) {
+            auto* rect = dynamic_cast<Motor::RectTransform*>(node);
+            if (rect == nullptr || !node->gameObject()->activeInHierarchy()) continue;
+            EXPECT_FALSE(Motor::RectTransformUtility::WorldRect(*rect).Overlaps(over))
+                << kind << ": the toast covers " << node->name();
+        }
+        popup->Close();
+        Frame();
+    }
 }
 
 } // namespace

@@ -587,6 +587,24 @@ TEST_F(MailScreensTest, AnAttackWithAGapHidesTheDefendersCountsAndTheReplay) {
     EXPECT_FALSE(ShownAt(popup, "Scroll View/Viewport/Content/Resource"));
 }
 
+// The captured heroes' box of a battle with known details says when the battle took no hero.
+TEST_F(MailScreensTest, TheCapturedHeroesBoxSaysWhenNoHeroWasTaken) {
+    auto mail = Stored(1, MailCategory::Battle);
+    auto report = std::make_shared<Model::Mails::BattleReport>(7, Clock(), true, Side(Me(), 1000, 0, true),
+                                                               Side(9, 1000, 5, false), 0, 0, 0);
+    mail->content->battleReport = report;
+    auto* popup = bind->PvpPopup();
+    const std::string box = "Scroll View/Viewport/Content/Group_Hero";
+    popup->Show(mail);
+    Frame();
+    ASSERT_TRUE(ShownAt(popup, box));
+    EXPECT_TRUE(ShownAt(popup, box + "/Text_None"));
+    report->captives->push_back(std::make_shared<Model::World::HeroAppearance>());
+    popup->Show(mail);
+    Frame();
+    EXPECT_FALSE(ShownAt(popup, box + "/Text_None")) << "a captured hero, yet the box says none";
+}
+
 TEST_F(MailScreensTest, AReportWithoutAnOpponentShowsUnknownCountsInsteadOfReadingIt) {
     auto mail = Stored(1, MailCategory::Battle);
     mail->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
@@ -821,6 +839,16 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
     const std::string player =
         "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/Text_Bg/Text_Group/";
     EXPECT_FALSE(ShownAt(detail, player + "Lord_Life")) << "a battle's side shows a lord's health";
+    EXPECT_FALSE(ShownAt(detail, player + "Group_Text")) << "a report age's caption with no age";
+    // The troop list is as tall as its two rows, with no bare panel under them.
+    auto* troops = dynamic_cast<Motor::RectTransform*>(detail->EachTroopInfo());
+    ASSERT_NE(troops, nullptr);
+    auto* first = dynamic_cast<Motor::RectTransform*>(list->GetChild(0));
+    ASSERT_NE(first, nullptr);
+    const float tall = Motor::RectTransformUtility::WorldRect(*troops).height;
+    const float row = Motor::RectTransformUtility::WorldRect(*first).height;
+    EXPECT_GE(tall, 2.0f * row) << "the list hides a row";
+    EXPECT_LT(tall, 3.0f * row);
     EXPECT_TRUE(ShownAt(detail, player + "Group_Loss/Caption"));
     EXPECT_EQ(TextOf(detail, player + "Group_Loss/Caption"), "Power lost");
 }
@@ -834,8 +862,8 @@ TEST_F(MailScreensTest, ATroopRowsFiguresStandInTheOrderOfTheTotalsAboveIt) {
     detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
     detail->Show(mail);
     Frame();
-    // The shown figures under a node, left to right.
-    auto figures = [](Motor::Transform* under) {
+    // The shown figures under a node, left to right, and where each stands across.
+    auto placed = [](Motor::Transform* under) {
         std::vector<std::pair<float, std::string>> shown;
         for (Motor::Text* text : under->GetComponentsInChildren<Motor::Text>())
             if (text->isActiveAndEnabled() && text->gameObject()->name() == "Num")
@@ -843,8 +871,11 @@ TEST_F(MailScreensTest, ATroopRowsFiguresStandInTheOrderOfTheTotalsAboveIt) {
                     shown.emplace_back(Motor::RectTransformUtility::WorldRect(*rect).center().x,
                                        text->text());
         std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    auto figures = [&](Motor::Transform* under) {
         std::vector<std::string> read;
-        for (const auto& [x, figure] : shown)
+        for (const auto& [x, figure] : placed(under))
             read.push_back(figure);
         return read;
     };
@@ -856,6 +887,11 @@ TEST_F(MailScreensTest, ATroopRowsFiguresStandInTheOrderOfTheTotalsAboveIt) {
     EXPECT_EQ(totals, (std::vector<std::string>{"100", "0", "30", "20", "50"}))
         << "the totals: troops, killed, dead, wounded, survived";
     EXPECT_EQ(figures(list->GetChild(0)), totals);
+    // Each of the row's figures stands under its total's column, not shifted off it by the troop's name.
+    const auto heads = placed(detail->TotalTroopInfo()), row = placed(list->GetChild(0));
+    ASSERT_EQ(heads.size(), row.size());
+    for (size_t i = 0; i < row.size(); ++i)
+        EXPECT_NEAR(row[i].first, heads[i].first, 2.0f) << "column " << i;
 }
 
 // The detailed battle report and the scout report stack their shown sections one under another, where
@@ -1228,6 +1264,7 @@ TEST_F(MailScreensTest, TheScoutedCitysOwnerShowsAgeHealthAndResourcesAndAReinfo
     auto city = std::make_shared<Model::Mails::ScoutedCity>();
     city->name = std::string("Rook");
     city->level = 7;
+    city->iconIndex = 2;
     city->hp = 4'500;
     city->resource = std::make_shared<Model::Resource>(1'234, 0, 56, 7'000'000);
     city->reinforcements->push_back(std::make_shared<Model::Mails::ScoutedUser>());
@@ -1252,7 +1289,16 @@ TEST_F(MailScreensTest, TheScoutedCitysOwnerShowsAgeHealthAndResourcesAndAReinfo
         EXPECT_EQ(TextOf(scout, resources + "Group_3/Num"), "56");
         EXPECT_EQ(TextOf(scout, resources + "Group_4/Num"), "7,000,000");
         ASSERT_EQ(scout->UserRows()->size(), 2u);
+        const auto face = [&] {
+            auto* image = At(scout, "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/"
+                                    "UserProfileImage/Photo_mask/Face_Img")
+                              ->gameObject()
+                              ->GetComponent<Motor::Image>();
+            return image != nullptr && image->sprite() ? image->sprite()->name() : std::string();
+        };
+        const std::string owners = face();
         scout->SelectUser(scout->UserRows()->at(1));
+        EXPECT_NE(face(), owners) << "a reinforcement with no portrait shows the owner's face";
         EXPECT_FALSE(ShownAt(scout, player + "Group_Text")) << "a reinforcement shows the report's age";
         EXPECT_FALSE(ShownAt(scout, player + "Lord_Life"));
         EXPECT_FALSE(ShownAt(scout, "Group_Contents/Scroll View/Viewport/Contents/2_Resource"));

@@ -64,8 +64,13 @@ std::shared_ptr<Model::Mails::BattleUser> Fighter(int32_t id, const Model::User*
     user->killed = std::make_shared<TroopMap>();
     user->heroes = std::make_shared<Model::Mails::BattleUser::HeroMap>();
     if (const auto side = tally.sides.find(id); side != tally.sides.end()) {
-        for (const auto& [troop, count] : side->second.placed)
+        // Every troop the user fought with has its wounded and dead entry, 0 for a kind he lost none of: a
+        // report's reader looks each of them up.
+        for (const auto& [troop, count] : side->second.placed) {
             user->totalTroops->Set(troop, count);
+            user->wounded->Set(troop, 0);
+            user->dead->Set(troop, 0);
+        }
         for (const auto& [troop, count] : side->second.Wounded())
             user->wounded->Set(troop, count);
         for (const auto& [troop, count] : side->second.Dead())
