@@ -10,6 +10,7 @@
 #include "core/StringHelper.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
+#include "core/UniformRandom.h"
 #include "data/MagicValue.h"
 #include "data/NationalFlag.h"
 #include "model/common/UserAppearance.h"
@@ -79,9 +80,16 @@ public:
         result.GameStates->Throne = throne;
         // The world's name is the same for every login, as the server list gives it.
         result.GameStates->SetServerName(serverName);
+        const DateTime now = TimeHelper::Now();
+        // A world nobody reigns over yet waits for its first war, as a throne newly placed does: its start
+        // a coming Saturday, past the first war's delay. (An empty throne would read as a war begun in the
+        // year one, whose end lies thousands of days off.)
+        if (throne->startTime == DateTime() && throne->updateTime == DateTime()) {
+            Model::UniformRandom random;
+            throne->startTime = Throne::GetWarStartTime(now + Throne::FirstWarDelayDuration(), random);
+        }
         if (!sample || !result.User) return;
         const Model::User& king = *result.User;
-        const DateTime now = TimeHelper::Now();
         if (throne->histories->Count() == 0) Seed(now);
         const int32_t allianceID = king.Alliance().AllianceID();
         throne->conqueredAllianceID = allianceID != 0 ? allianceID : SampleAllianceID;
