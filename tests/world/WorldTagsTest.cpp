@@ -227,6 +227,47 @@ TEST_F(WorldTagsTest, TheNameTagShowsWhatEachKindOfObjectOwesItsTag) {
     EXPECT_EQ(tag->LeftPadding(), 36);
 }
 
+// A plate is as wide as what it reads: a short name's stays narrow (no wider than its badge needs) so that
+// it does not reach over the neighbours' pictures, a long name's grows to hold it, and a post's conquered
+// line longer than its name widens the plate to hold that line.
+TEST_F(WorldTagsTest, ANamePlateIsSizedToTheLongerOfItsLines) {
+    auto plateWidth = [](UIWorldModelNameTag* tag) {
+        return Motor::RectTransformUtility::Size(
+                   *static_cast<Motor::RectTransform*>(tag->NameLabel()->transform()->parent()))
+            .x;
+    };
+    auto inked = [](Client::Label* label) { return label->MguiText()->preferredWidth(); };
+    struct Case {
+        const char* name;
+        int32_t x;
+    };
+    std::vector<float> widths;
+    for (const Case& c : {Case{"Al", 90}, Case{"Lord1001", 94}, Case{"An uncommonly long lord name", 98}}) {
+        auto* castle =
+            Bound<Client::UserCastleModel>(Coordinate(c.x, 90), SampleWorld::City({c.x, 90}, 9, 3, c.name));
+        tags->AttachTag(castle);
+        tags->RefreshAll();
+        UIWorldModelNameTag* tag = NameTagOf(castle);
+        ASSERT_NE(tag, nullptr);
+        const float width = plateWidth(tag);
+        EXPECT_GE(width, UIWorldModelNameTag::PlateMinWidth) << c.name;
+        EXPECT_GE(width, inked(tag->NameLabel()) + 8.0f) << c.name << ": the name fits inside its margins";
+        EXPECT_LE(width, std::max(UIWorldModelNameTag::PlateMinWidth,
+                                  inked(tag->NameLabel()) + 2.0f * UIWorldModelNameTag::PlateMargin + 1.0f))
+            << c.name << ": no wider than its name";
+        widths.push_back(width);
+    }
+    EXPECT_LT(widths[1], 240.0f) << "a common name's plate is narrower than the template's";
+    EXPECT_LT(widths[1], widths[2]);
+
+    // The conquered post's line, set as its alliance's tag arrives.
+    UIWorldModelNameTag* tag = NameTagOf(
+        Bound<Client::UserCastleModel>(Coordinate(90, 90), SampleWorld::City({90, 90}, 9, 3, "Al")));
+    ASSERT_NE(tag, nullptr);
+    tag->Set(0, "Al", "[RVN] Conquered");
+    EXPECT_GE(plateWidth(tag), inked(tag->StateLabel()) + 8.0f) << "the longer state line fits";
+}
+
 TEST_F(WorldTagsTest, ALateAllianceTagForAnEarlierCastleNeverNamesTheCastleBoundSince) {
     // The stranger's alliance tags are answered only when the test says so.
     auto& cache = *Client::AlliancePreferences::Instance();
@@ -309,10 +350,11 @@ TEST_F(WorldTagsTest, OverlappingNameTagsHideAllButOneAndThePlayersCastleKeepsIt
 // A tag is held to all it draws: a castle's name plate stands out of the tag's rectangle on the right, over
 // the next castle's badge, and one of the two goes; tags apart both stay.
 TEST_F(WorldTagsTest, TagsAreKeptOffEachOtherByAllTheyDraw) {
-    auto* left =
-        Bound<Client::UserCastleModel>(Coordinate(70, 70), SampleWorld::City({70, 70}, 5, 3, "Left"));
-    auto* right =
-        Bound<Client::UserCastleModel>(Coordinate(72, 70), SampleWorld::City({72, 70}, 6, 3, "Right"));
+    // Two names long enough for their plates to stand out of their tags' rectangles.
+    auto* left = Bound<Client::UserCastleModel>(
+        Coordinate(70, 70), SampleWorld::City({70, 70}, 5, 3, "Left, lord of the far western marches"));
+    auto* right = Bound<Client::UserCastleModel>(
+        Coordinate(72, 70), SampleWorld::City({72, 70}, 6, 3, "Right, lady of the far eastern shores"));
     auto* farm =
         Bound<Client::NormalResourceModel>(Coordinate(80, 70), SampleWorld::Spawned({80, 70}, Farm, Clock()));
     auto* beside =

@@ -1,6 +1,7 @@
 #include "world/objects/WorldModelTags.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -223,8 +224,26 @@ void UIWorldModelNameTag::Set(int32_t level, const std::string& name, const std:
     }
     const int padding = showName || !showLevel ? 36 : 20;
     if (Motor::HorizontalLayoutGroup* layout = group.Get()) layout->padding.left = padding;
+    if (showName) FitPlate();
     CentreOnTarget();
     SetLocalScale(true);
+}
+
+void UIWorldModelNameTag::FitPlate() {
+    // The plate is as wide as the longer of its two lines with its texts' margins, and never narrower than
+    // the level badge that stands on its left edge: a wide plate round a short name would reach over the
+    // neighbours' pictures at the nearest zoom, where the tags grow.
+    auto* plate = dynamic_cast<Motor::RectTransform*>(nameTransform.Get());
+    if (plate == nullptr) return;
+    if (plateHeight <= 0.0f) plateHeight = plate->sizeDelta().y;
+    auto inked = [](Label* label) {
+        Motor::Text* text =
+            label != nullptr && label->gameObject()->activeSelf() ? label->MguiText() : nullptr;
+        return text != nullptr ? text->preferredWidth() : 0.0f;
+    };
+    const float line = std::max(inked(nameLabel.Get()), inked(stateLabel.Get()));
+    plate->SetSizeDelta(
+        Motor::Vector2(std::max(PlateMinWidth, std::ceil(line) + 2.0f * PlateMargin), plateHeight));
 }
 
 void UIWorldModelNameTag::CentreOnTarget() {

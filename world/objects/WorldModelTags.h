@@ -82,6 +82,10 @@ public:
     static constexpr Motor::Color NameColor{209.0f / 255.0f, 201.0f / 255.0f, 187.0f / 255.0f, 1.0f};
     static constexpr const char* OwnFrameSprite = "Icon_Frame_01";
     static constexpr const char* FrameSprite = "Button_Frame_01";
+    // A named plate's width: its longer line and this margin on either side (the texts keep 4 of it inside
+    // the plate), at least the width that holds the level badge beside a short name.
+    static constexpr float PlateMargin = 10.0f;
+    static constexpr float PlateMinWidth = 64.0f;
 
     UIWorldModelNameTag() = default;
     UIWorldModelNameTag(const UIWorldModelNameTag& other) : UIWorldModelTag(other) {}
@@ -102,6 +106,8 @@ public:
 
 private:
     void EndSubscription();
+    // Sizes the name's plate to what it reads.
+    void FitPlate();
     void CentreOnTarget();
 
     Motor::Ref<Motor::HorizontalLayoutGroup> group;
@@ -110,6 +116,7 @@ private:
     Motor::Ref<Motor::Transform> nameTransform;
     std::function<void()> unsubscribe = [] {};
     const char* frameSprite = FrameSprite;
+    float plateHeight = 0.0f;
 };
 
 class UIWorldModelBubbleTag : public UIWorldModelTag {
