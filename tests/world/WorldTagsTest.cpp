@@ -268,6 +268,46 @@ TEST_F(WorldTagsTest, ANamePlateIsSizedToTheLongerOfItsLines) {
     EXPECT_GE(plateWidth(tag), inked(tag->StateLabel()) + 8.0f) << "the longer state line fits";
 }
 
+// A name tag that reaches over another object's look steps sideways off it, by no more than half its width
+// so that it stays under its own object; one that would have to go farther stays where it is, shown.
+TEST_F(WorldTagsTest, ANameTagStepsSidewaysOffANeighboursLookButStaysUnderItsOwnObject) {
+    auto* castle = Bound<Client::UserCastleModel>(
+        Coordinate(110, 90), SampleWorld::City({110, 90}, 9, 3, "A lord with quite a long name"));
+    tags->AttachTag(castle);
+    UIWorldModelNameTag* tag = NameTagOf(castle);
+    ASSERT_NE(tag, nullptr);
+    auto plateOf = [tag] {
+        return Motor::RectTransformUtility::WorldRect(
+            *static_cast<Motor::RectTransform*>(tag->NameLabel()->transform()->parent()));
+    };
+    tags->RefreshAll();
+    const Motor::Rect before = plateOf();
+    const int64_t neighbour = Client::WorldLocationKey(Coordinate(108, 88));
+    struct Case {
+        const char* what;
+        float reach; // how far the neighbour's look reaches into the plate from its left end
+        bool steps;
+    } cases[] = {{"a corner of the plate", 0.2f, true}, {"most of the plate", 0.8f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Motor::Rect look =
+            Motor::Rect::MinMaxRect(before.xMin() - 200.0f, before.yMin() - 100.0f,
+                                    before.xMin() + c.reach * before.width, before.yMax());
+        tags->LookAreas = [look, neighbour] {
+            return std::vector<WorldModelTagManager::KeptArea>{{neighbour, look}};
+        };
+        tags->RefreshAll();
+        const Motor::Rect after = plateOf();
+        EXPECT_FALSE(tag->Hidden());
+        if (c.steps) {
+            EXPECT_FALSE(after.Overlaps(look));
+            EXPECT_LE(after.x - before.x, before.width * 0.5f + 1.0f) << "still under its own object";
+        } else {
+            EXPECT_FLOAT_EQ(after.x, before.x);
+        }
+    }
+}
+
 TEST_F(WorldTagsTest, ALateAllianceTagForAnEarlierCastleNeverNamesTheCastleBoundSince) {
     // The stranger's alliance tags are answered only when the test says so.
     auto& cache = *Client::AlliancePreferences::Instance();

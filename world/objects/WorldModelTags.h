@@ -205,6 +205,10 @@ public:
         int64_t key = 0;
         Motor::Rect area;
     };
+    // The looks of the tagged objects on the canvas (each object's "Art" as the world camera draws it), by
+    // the objects' keys; tests may replace it. A name tag that reaches over another object's look steps
+    // sideways off it, by at most half its width (it stays under its own object).
+    std::function<std::vector<KeptArea>()> LookAreas;
     // The key of an area no object owns (the open tile menu's): every tag under it is hidden.
     static constexpr int64_t NoObjectKey = INT64_MIN;
     std::function<std::vector<KeptArea>()> KeptAreas;
@@ -227,6 +231,10 @@ private:
     // bubble tags the same way.
     void HideCoveredTags(std::vector<UIWorldModelNameTag*>& names, std::vector<UIWorldModelTag*>& bubbles,
                          UIWorldModelTag* countdown);
+    // Steps each name tag sideways off the looks of other objects it reaches over (LookAreas).
+    void KeepOffLooks(const std::vector<UIWorldModelNameTag*>& names);
+    // The tagged objects' looks as the world camera draws them (none without a world camera).
+    std::vector<KeptArea> ShownLooks() const;
     Motor::Vector2 CanvasSize() const;
 
     Motor::Ref<Motor::GameObject> NameTagPrefab;
