@@ -284,10 +284,19 @@ Vector3 CanvasRendering::ScreenToWorld(const Canvas* root, Vector2 screen) {
 CanvasRendering::CameraPlace CanvasRendering::PlaceOf(const Canvas& canvas,
                                                       const std::vector<Camera*>& cameras) {
     const Canvas* space = canvas.drawingCanvas();
-    if (!space->drawsThroughCamera()) return {nullptr, cameras.size(), 0.0f};
-    const auto at = std::find(cameras.begin(), cameras.end(), space->worldCamera());
+    // A canvas in the world (a mark lying on the map) is part of what its camera sees: it is drawn in that
+    // camera's turn, in front of its images, and so under a later camera's picture (a model view's
+    // background) and under every overlay, as the world it lies in is.
+    const Camera* camera = nullptr;
+    if (space->drawsThroughCamera())
+        camera = space->worldCamera();
+    else if (space->renderMode == RenderMode::WorldSpace)
+        camera = space->worldCamera() != nullptr ? space->worldCamera() : Camera::main();
+    if (camera == nullptr) return {nullptr, cameras.size(), 0.0f};
+    const auto at = std::find(cameras.begin(), cameras.end(), camera);
     if (at == cameras.end()) return {nullptr, cameras.size(), 0.0f};
-    return {*at, static_cast<std::size_t>(at - cameras.begin()), space->planeDistance};
+    return {*at, static_cast<std::size_t>(at - cameras.begin()),
+            space->drawsThroughCamera() ? space->planeDistance : 0.0f};
 }
 
 void CanvasRendering::Build(RenderFrame& frame) {

@@ -26,6 +26,8 @@ struct ScreenOpening {
     std::vector<Step> steps;
     std::function<Motor::Component*()> shows = nullptr;
     std::function<std::vector<Motor::Component*>()> alongside = nullptr;
+    // Read even when its screen was read before (a screen that reads otherwise over the map).
+    bool again = false;
 };
 
 // What an opening taps with, as the check's window posts a player's touches.

@@ -2228,6 +2228,36 @@ protected:
                              {x - 8, y - 8, x + 8, y + 8});
                     }
                 }
+            // Nor does another screen's picture show over its backdrop: what another screen draws between
+            // the full screen's first drawing and its last (a mark of the map drawn after a model view's
+            // background) is hidden, wherever it is drawn, by one of the screen's own opaque drawings after
+            // it. Its corners, edges' middles and middle are looked at.
+            const std::size_t last = own.empty() ? 0 : own.back().order;
+            for (const Drawn& d : all) {
+                if (seen > 0) break;
+                if (d.order <= first || d.order >= last || DrawnFor(root, d.graphic)) continue;
+                const Box b = d.box.Intersect(whole);
+                if (b.width() < 4.0f || b.height() < 4.0f) continue;
+                for (const float fx : {0.0f, 0.5f, 1.0f}) {
+                    for (const float fy : {0.0f, 0.5f, 1.0f}) {
+                        const float x = b.x0 + 2.0f + fx * (b.width() - 4.0f);
+                        const float y = b.y0 + 2.0f + fy * (b.height() - 4.0f);
+                        const Motor::Vector2 at = window->WindowToScreen(Motor::Vector2(x, y));
+                        if (OpacityAt(*d.command, at) < 0.05f) continue;
+                        const bool hidden = std::any_of(own.begin(), own.end(), [&](const Drawn& o) {
+                            return o.order > d.order && o.box.Contains(x, y) &&
+                                   OpacityAt(*o.command, at) >= 0.98f;
+                        });
+                        if (hidden) continue;
+                        ++seen;
+                        Fail(read, "full", root, d.graphic->transform(),
+                             "is another screen's, drawn over the screen's backdrop",
+                             {x - 8, y - 8, x + 8, y + 8});
+                        break;
+                    }
+                    if (seen > 0) break;
+                }
+            }
         }
         return read;
     }

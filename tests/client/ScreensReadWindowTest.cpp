@@ -693,7 +693,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                         if (with != nullptr && with->gameObject()->activeInHierarchy()) shown.push_back(with);
                 for (Motor::Component* read : shown) {
                     const std::string name = ClassName(read);
-                    if (!opened.count(name))
+                    if (!opened.count(name) || queue[next].again)
                         reads.push_back(Read(name, queue[next].how, read->transform(), false));
                     opened.insert(name);
                 }

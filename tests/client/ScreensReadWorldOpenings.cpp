@@ -213,6 +213,20 @@ Client::TileModel* Capital(Client::WorldScene& world) {
 
 std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
     std::vector<ScreenOpening> openings;
+    // The lord's information over the map: the map's marks stay under its background.
+    openings.push_back({"the lord information over the map",
+                        {[tap](Client::PopupMenuBase*) {
+                            Client::WorldScene* world = World();
+                            Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
+                            Motor::Transform* profile =
+                                hud != nullptr ? hud->transform()->Find("Group_Top/btn_User_Profile")
+                                               : nullptr;
+                            return profile != nullptr && profile->gameObject()->activeInHierarchy() &&
+                                   tap.onVisible(profile);
+                        }},
+                        nullptr,
+                        nullptr,
+                        true});
     openings.push_back({"the neighbour's castle's player information",
                         {TapObject(tap, Neighbour), TapFunction(tap, FunctionType::PlayerInfo)}});
     openings.push_back({"the neighbour's castle's scout",

@@ -369,6 +369,57 @@ TEST_F(CanvasRenderingTest, CamerasDrawByDepthEachWithItsCanvasesAmongItsImagesA
     EXPECT_EQ(hit, (std::vector<std::string>{"OverlayImage", "BackdropImage"}));
 }
 
+// A canvas lying in the world (a mark on the map) is drawn in its camera's turn, in front of that camera's
+// images: under a later camera's picture (a model view's background laid over the map) and under every
+// overlay, even one of a lower sorting order, as the world it lies in is.
+TEST_F(CanvasRenderingTest, AWorldCanvasIsDrawnWithItsCameraUnderALaterCamerasPictureAndTheOverlays) {
+    const auto eye = [](const std::string& name, Vector3 at, float depth) {
+        auto* camera = GameObject::Create(name)->AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 10.0f;
+        camera->nearClipPlane = 1.0f;
+        camera->farClipPlane = 100.0f;
+        camera->depth = depth;
+        camera->transform()->SetPosition(at);
+        return camera;
+    };
+    Camera* world = eye("World", {0, 0, -50}, 0.0f);
+    world->gameObject()->SetTag("MainCamera");
+    Camera* model = eye("Model", {100, 0, -50}, 1.0f);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->AddComponent<SpriteRenderer>();
+    // The mark: a world canvas of 4 by 4 units on the world camera's ground, found by the main camera.
+    GameObject* mark = GameObject::CreateUI("Mark");
+    static_cast<RectTransform*>(mark->transform())->SetSizeDelta(Vector2(4.0f, 4.0f));
+    mark->transform()->SetPosition({0, 0, -1});
+    mark->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    mark->AddComponent<Image>()->color = Color::yellow;
+    SampleScreen backdrop(0, "Backdrop");
+    backdrop.canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    backdrop.canvas->SetWorldCamera(model);
+    backdrop.canvas->planeDistance = 30.0f;
+    backdrop.AddImage("BackdropImage", {200, 400}, {400, 800}, Color::blue);
+    SampleScreen tags(-7, "Tags");
+    tags.AddImage("TagImage", {200, 400}, {20, 20}, Color::red);
+
+    const auto names = [](const std::vector<DrawCommand>& commands) {
+        std::vector<std::string> out;
+        for (const DrawCommand& c : commands)
+            out.push_back(static_cast<const Component*>(c.source)->gameObject()->name());
+        return out;
+    };
+    RenderFrame frame;
+    RenderBackend::BuildCameras(frame);
+    EXPECT_EQ(names(frame.world), std::vector<std::string>{"Ground"});
+    EXPECT_EQ(names(frame.commands), (std::vector<std::string>{"Mark", "BackdropImage", "TagImage"}));
+
+    // Its taps rank the same way: an overlay over it takes them.
+    const CanvasRendering::CameraPlace place =
+        CanvasRendering::PlaceOf(*mark->GetComponent<Canvas>(), Camera::DrawingOrder());
+    EXPECT_EQ(place.camera, world);
+    EXPECT_LT(place.rank, CanvasRendering::PlaceOf(*tags.canvas, Camera::DrawingOrder()).rank);
+}
+
 TEST_F(CanvasRenderingTest, AScalerLaysAnOverlayRootOverTheScreenAtItsFactor) {
     SampleScreen screen;
     Image* mark = screen.AddImage("Mark", {0, 0}, {50, 50}, Color::green);

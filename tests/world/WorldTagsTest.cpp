@@ -227,6 +227,87 @@ TEST_F(WorldTagsTest, TheNameTagShowsWhatEachKindOfObjectOwesItsTag) {
     EXPECT_EQ(tag->LeftPadding(), 36);
 }
 
+// A plate is as wide as what it reads: a short name's stays narrow (no wider than its badge needs) so that
+// it does not reach over the neighbours' pictures, a long name's grows to hold it, and a post's conquered
+// line longer than its name widens the plate to hold that line.
+TEST_F(WorldTagsTest, ANamePlateIsSizedToTheLongerOfItsLines) {
+    auto plateWidth = [](UIWorldModelNameTag* tag) {
+        return Motor::RectTransformUtility::Size(
+                   *static_cast<Motor::RectTransform*>(tag->NameLabel()->transform()->parent()))
+            .x;
+    };
+    auto inked = [](Client::Label* label) { return label->MguiText()->preferredWidth(); };
+    struct Case {
+        const char* name;
+        int32_t x;
+    };
+    std::vector<float> widths;
+    for (const Case& c : {Case{"Al", 90}, Case{"Lord1001", 94}, Case{"An uncommonly long lord name", 98}}) {
+        auto* castle =
+            Bound<Client::UserCastleModel>(Coordinate(c.x, 90), SampleWorld::City({c.x, 90}, 9, 3, c.name));
+        tags->AttachTag(castle);
+        tags->RefreshAll();
+        UIWorldModelNameTag* tag = NameTagOf(castle);
+        ASSERT_NE(tag, nullptr);
+        const float width = plateWidth(tag);
+        EXPECT_GE(width, UIWorldModelNameTag::PlateMinWidth) << c.name;
+        EXPECT_GE(width, inked(tag->NameLabel()) + 8.0f) << c.name << ": the name fits inside its margins";
+        EXPECT_LE(width, std::max(UIWorldModelNameTag::PlateMinWidth,
+                                  inked(tag->NameLabel()) + 2.0f * UIWorldModelNameTag::PlateMargin + 1.0f))
+            << c.name << ": no wider than its name";
+        widths.push_back(width);
+    }
+    EXPECT_LT(widths[1], 240.0f) << "a common name's plate is narrower than the template's";
+    EXPECT_LT(widths[1], widths[2]);
+
+    // The conquered post's line, set as its alliance's tag arrives.
+    UIWorldModelNameTag* tag = NameTagOf(
+        Bound<Client::UserCastleModel>(Coordinate(90, 90), SampleWorld::City({90, 90}, 9, 3, "Al")));
+    ASSERT_NE(tag, nullptr);
+    tag->Set(0, "Al", "[RVN] Conquered");
+    EXPECT_GE(plateWidth(tag), inked(tag->StateLabel()) + 8.0f) << "the longer state line fits";
+}
+
+// A name tag that reaches over another object's look steps sideways off it, by no more than half its width
+// so that it stays under its own object; one that would have to go farther stays where it is, shown.
+TEST_F(WorldTagsTest, ANameTagStepsSidewaysOffANeighboursLookButStaysUnderItsOwnObject) {
+    auto* castle = Bound<Client::UserCastleModel>(
+        Coordinate(110, 90), SampleWorld::City({110, 90}, 9, 3, "A lord with quite a long name"));
+    tags->AttachTag(castle);
+    UIWorldModelNameTag* tag = NameTagOf(castle);
+    ASSERT_NE(tag, nullptr);
+    auto plateOf = [tag] {
+        return Motor::RectTransformUtility::WorldRect(
+            *static_cast<Motor::RectTransform*>(tag->NameLabel()->transform()->parent()));
+    };
+    tags->RefreshAll();
+    const Motor::Rect before = plateOf();
+    const int64_t neighbour = Client::WorldLocationKey(Coordinate(108, 88));
+    struct Case {
+        const char* what;
+        float reach; // how far the neighbour's look reaches into the plate from its left end
+        bool steps;
+    } cases[] = {{"a corner of the plate", 0.2f, true}, {"most of the plate", 0.8f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Motor::Rect look =
+            Motor::Rect::MinMaxRect(before.xMin() - 200.0f, before.yMin() - 100.0f,
+                                    before.xMin() + c.reach * before.width, before.yMax());
+        tags->LookAreas = [look, neighbour] {
+            return std::vector<WorldModelTagManager::KeptArea>{{neighbour, look}};
+        };
+        tags->RefreshAll();
+        const Motor::Rect after = plateOf();
+        EXPECT_FALSE(tag->Hidden());
+        if (c.steps) {
+            EXPECT_FALSE(after.Overlaps(look));
+            EXPECT_LE(after.x - before.x, before.width * 0.5f + 1.0f) << "still under its own object";
+        } else {
+            EXPECT_FLOAT_EQ(after.x, before.x);
+        }
+    }
+}
+
 TEST_F(WorldTagsTest, ALateAllianceTagForAnEarlierCastleNeverNamesTheCastleBoundSince) {
     // The stranger's alliance tags are answered only when the test says so.
     auto& cache = *Client::AlliancePreferences::Instance();
@@ -309,10 +390,11 @@ TEST_F(WorldTagsTest, OverlappingNameTagsHideAllButOneAndThePlayersCastleKeepsIt
 // A tag is held to all it draws: a castle's name plate stands out of the tag's rectangle on the right, over
 // the next castle's badge, and one of the two goes; tags apart both stay.
 TEST_F(WorldTagsTest, TagsAreKeptOffEachOtherByAllTheyDraw) {
-    auto* left =
-        Bound<Client::UserCastleModel>(Coordinate(70, 70), SampleWorld::City({70, 70}, 5, 3, "Left"));
-    auto* right =
-        Bound<Client::UserCastleModel>(Coordinate(72, 70), SampleWorld::City({72, 70}, 6, 3, "Right"));
+    // Two names long enough for their plates to stand out of their tags' rectangles.
+    auto* left = Bound<Client::UserCastleModel>(
+        Coordinate(70, 70), SampleWorld::City({70, 70}, 5, 3, "Left, lord of the far western marches"));
+    auto* right = Bound<Client::UserCastleModel>(
+        Coordinate(72, 70), SampleWorld::City({72, 70}, 6, 3, "Right, lady of the far eastern shores"));
     auto* farm =
         Bound<Client::NormalResourceModel>(Coordinate(80, 70), SampleWorld::Spawned({80, 70}, Farm, Clock()));
     auto* beside =

@@ -1,6 +1,7 @@
 #include "world/objects/WorldModelTags.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -22,6 +23,7 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -223,8 +225,26 @@ void UIWorldModelNameTag::Set(int32_t level, const std::string& name, const std:
     }
     const int padding = showName || !showLevel ? 36 : 20;
     if (Motor::HorizontalLayoutGroup* layout = group.Get()) layout->padding.left = padding;
+    if (showName) FitPlate();
     CentreOnTarget();
     SetLocalScale(true);
+}
+
+void UIWorldModelNameTag::FitPlate() {
+    // The plate is as wide as the longer of its two lines with its texts' margins, and never narrower than
+    // the level badge that stands on its left edge: a wide plate round a short name would reach over the
+    // neighbours' pictures at the nearest zoom, where the tags grow.
+    auto* plate = dynamic_cast<Motor::RectTransform*>(nameTransform.Get());
+    if (plate == nullptr) return;
+    if (plateHeight <= 0.0f) plateHeight = plate->sizeDelta().y;
+    auto inked = [](Label* label) {
+        Motor::Text* text =
+            label != nullptr && label->gameObject()->activeSelf() ? label->MguiText() : nullptr;
+        return text != nullptr ? text->preferredWidth() : 0.0f;
+    };
+    const float line = std::max(inked(nameLabel.Get()), inked(stateLabel.Get()));
+    plate->SetSizeDelta(
+        Motor::Vector2(std::max(PlateMinWidth, std::ceil(line) + 2.0f * PlateMargin), plateHeight));
 }
 
 void UIWorldModelNameTag::CentreOnTarget() {
@@ -717,7 +737,65 @@ void WorldModelTagManager::RefreshAll() {
     // The throne's countdown is drawn last (on top), and is placed before the tags are kept.
     UIThroneModelTag* throne = throneTag.Get();
     const bool countdown = throne != nullptr && Refresh(throne, halfScreen);
+    KeepOffLooks(placed);
     HideCoveredTags(placed, bubbles, countdown ? throne : nullptr);
+}
+
+std::vector<WorldModelTagManager::KeptArea> WorldModelTagManager::ShownLooks() const {
+    std::vector<KeptArea> looks;
+    TouchCamera* touch = UIManager::Verify() ? UIManager::Instance()->WorldCamera() : nullptr;
+    const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
+    if (camera == nullptr) return looks;
+    for (const auto& [key, list] : attachedTags) {
+        const UIWorldModelTag* tag = list.empty() ? nullptr : list.front().Get();
+        const TileModel* model = tag != nullptr ? tag->TargetModel() : nullptr;
+        Motor::Transform* art = model != nullptr ? model->transform()->Find("Art") : nullptr;
+        const auto* look =
+            art != nullptr ? art->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
+        if (look == nullptr || !look->enabled || !art->gameObject()->activeInHierarchy()) continue;
+        float x0 = Largest, y0 = Largest, x1 = -Largest, y1 = -Largest;
+        for (const Motor::Vector3& corner : look->WorldCorners(*camera)) {
+            const Motor::Vector3 at = camera->WorldToScreenPoint(corner);
+            x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x),
+            y1 = std::max(y1, at.y);
+        }
+        if (x1 > x0 && y1 > y0) looks.push_back({key, Motor::Rect::MinMaxRect(x0, y0, x1, y1)});
+    }
+    return looks;
+}
+
+void WorldModelTagManager::KeepOffLooks(const std::vector<UIWorldModelNameTag*>& names) {
+    const std::vector<KeptArea> looks = LookAreas ? LookAreas() : ShownLooks();
+    if (looks.empty()) return;
+    for (UIWorldModelNameTag* tag : names) {
+        Motor::RectTransform* rect = tag->RectTransform();
+        if (rect == nullptr || rect->parent() == nullptr || !tag->IsShow() || tag->Hidden()) continue;
+        const std::optional<Motor::Rect> shown = ShownArea(*tag);
+        if (!shown) continue;
+        const int64_t key = tag->Index();
+        auto clear = [&](float dx) {
+            const Motor::Rect moved(shown->x + dx, shown->y, shown->width, shown->height);
+            return std::none_of(looks.begin(), looks.end(), [&](const KeptArea& look) {
+                return look.key != key && look.area.Overlaps(moved);
+            });
+        };
+        if (clear(0.0f)) continue;
+        // The smallest step to either side of an overlapped look that leaves every other look clear.
+        std::vector<float> steps;
+        for (const KeptArea& look : looks)
+            if (look.key != key && look.area.Overlaps(*shown)) {
+                steps.push_back(look.area.xMax() - shown->xMin() + 1.0f);
+                steps.push_back(look.area.xMin() - shown->xMax() - 1.0f);
+            }
+        std::sort(steps.begin(), steps.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+        const auto step = std::find_if(steps.begin(), steps.end(), [&](float dx) {
+            return std::abs(dx) <= shown->width * 0.5f && clear(dx);
+        });
+        if (step == steps.end()) continue;
+        const Motor::Vector3 scale = rect->parent()->lossyScale();
+        if (scale.x == 0.0f) continue;
+        rect->SetAnchoredPosition(rect->anchoredPosition() + Motor::Vector2(*step / scale.x, 0.0f));
+    }
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -82,6 +82,10 @@ public:
     static constexpr Motor::Color NameColor{209.0f / 255.0f, 201.0f / 255.0f, 187.0f / 255.0f, 1.0f};
     static constexpr const char* OwnFrameSprite = "Icon_Frame_01";
     static constexpr const char* FrameSprite = "Button_Frame_01";
+    // A named plate's width: its longer line and this margin on either side (the texts keep 4 of it inside
+    // the plate), at least the width that holds the level badge beside a short name.
+    static constexpr float PlateMargin = 10.0f;
+    static constexpr float PlateMinWidth = 64.0f;
 
     UIWorldModelNameTag() = default;
     UIWorldModelNameTag(const UIWorldModelNameTag& other) : UIWorldModelTag(other) {}
@@ -102,6 +106,8 @@ public:
 
 private:
     void EndSubscription();
+    // Sizes the name's plate to what it reads.
+    void FitPlate();
     void CentreOnTarget();
 
     Motor::Ref<Motor::HorizontalLayoutGroup> group;
@@ -110,6 +116,7 @@ private:
     Motor::Ref<Motor::Transform> nameTransform;
     std::function<void()> unsubscribe = [] {};
     const char* frameSprite = FrameSprite;
+    float plateHeight = 0.0f;
 };
 
 class UIWorldModelBubbleTag : public UIWorldModelTag {
@@ -198,6 +205,10 @@ public:
         int64_t key = 0;
         Motor::Rect area;
     };
+    // The looks of the tagged objects on the canvas (each object's "Art" as the world camera draws it), by
+    // the objects' keys; tests may replace it. A name tag that reaches over another object's look steps
+    // sideways off it, by at most half its width (it stays under its own object).
+    std::function<std::vector<KeptArea>()> LookAreas;
     // The key of an area no object owns (the open tile menu's): every tag under it is hidden.
     static constexpr int64_t NoObjectKey = INT64_MIN;
     std::function<std::vector<KeptArea>()> KeptAreas;
@@ -220,6 +231,10 @@ private:
     // bubble tags the same way.
     void HideCoveredTags(std::vector<UIWorldModelNameTag*>& names, std::vector<UIWorldModelTag*>& bubbles,
                          UIWorldModelTag* countdown);
+    // Steps each name tag sideways off the looks of other objects it reaches over (LookAreas).
+    void KeepOffLooks(const std::vector<UIWorldModelNameTag*>& names);
+    // The tagged objects' looks as the world camera draws them (none without a world camera).
+    std::vector<KeptArea> ShownLooks() const;
     Motor::Vector2 CanvasSize() const;
 
     Motor::Ref<Motor::GameObject> NameTagPrefab;
