@@ -9,7 +9,10 @@
 
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
+#include "core/TimeHelper.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/GameStates.h"
+#include "model/world/Throne.h"
 #include "model/world/ThroneConqueror.h"
 #include "model/world/ThronePrivilege.h"
 #include "model/world/ThroneTitleState.h"
@@ -58,6 +61,28 @@ TEST_F(ThroneLoopbackTest, TheKingsAppointmentReachesTheServersRecord) {
         << "the server appointed him too";
     EXPECT_FALSE((*privilege->TitleStates().TryGet(Builder))->AppliedUserIds().ContainsKey(900001));
     EXPECT_EQ(errors, 0);
+}
+
+// A world nobody reigns over: the throne waits for its first war, a coming Saturday's, as a newly placed
+// throne does, instead of reading as a war begun in the year one.
+class NewWorldThroneLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-new-world");
+    }
+};
+
+TEST_F(NewWorldThroneLoopbackTest, WaitsForItsFirstWarOnAComingSaturday) {
+    const auto& states = hub->GameStates();
+    ASSERT_TRUE(states && states->Throne);
+    const Model::World::Throne& throne = *states->Throne;
+    const DateTime now = TimeHelper::Now();
+    EXPECT_FALSE(throne.WarActive());
+    EXPECT_EQ(throne.GetState(now), Model::World::ThroneStateTrait::None);
+    EXPECT_GE(throne.StartTime(),
+              now + Model::World::Throne::FirstWarDelayDuration() - TimeSpan::FromHours(1));
+    EXPECT_EQ(throne.StartTime().DayOfWeek(), DayOfWeek::Saturday);
 }
 
 } // namespace
