@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "data/Mission.h"
 #include "data/Modifier.h"
 #include "data/Quest.h"
+#include "data/Reward.h"
 #include "data/Translator.h"
 #include "tests/support/SampleTablesTest.h"
 
@@ -188,6 +191,40 @@ TEST_F(CitySampleTablesTest, QuestsAchievementsMissionsAndAttendance) {
         for (int32_t turn = 1; turn <= event->TurnCount(); ++turn) {
             ASSERT_TRUE(event->GetReward(turn)) << where << " turn " << turn;
             ExpectReward(event->GetReward(turn), where);
+        }
+    }
+}
+
+// An event's steps pay more as their goals rise: each higher goal gives no less gold's worth (its gold and
+// its items at their gold price) and no less speed-up time than the one below it.
+TEST_F(CitySampleTablesTest, EachHigherGoalOfAnEventGivesNoLess) {
+    const auto worth = [](const std::shared_ptr<const Reward>& reward) {
+        struct {
+            int64_t gold = 0, speedUp = 0;
+        } sum;
+        if (!reward) return sum;
+        sum.gold = reward->Gold();
+        for (const auto& [id, count] : reward->Items()) {
+            const auto item = Item::Get(id);
+            if (!item) continue;
+            sum.gold += int64_t{item->Cash()} * count;
+            const auto trait = static_cast<int32_t>(item->ModifierTrait());
+            if (trait >= static_cast<int32_t>(ModifierTrait::ShortenConstructionValue) &&
+                trait <= static_cast<int32_t>(ModifierTrait::ShortenAllValue))
+                sum.speedUp += int64_t{item->ModifierValue()} * count;
+        }
+        return sum;
+    };
+    ASSERT_FALSE(Mission::All().empty());
+    for (const auto& mission : Mission::All()) {
+        const auto& steps = mission->Reward();
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            const std::string where =
+                "mission " + std::to_string(mission->ID()) + " at " + std::to_string(steps[i]->Value());
+            ASSERT_GT(steps[i]->Value(), steps[i - 1]->Value()) << where << ": the goals rise in file order";
+            const auto lower = worth(steps[i - 1]->Reward()), higher = worth(steps[i]->Reward());
+            EXPECT_GE(higher.gold, lower.gold) << where << ": gold's worth";
+            EXPECT_GE(higher.speedUp, lower.speedUp) << where << ": seconds of speed-up";
         }
     }
 }

@@ -10,6 +10,8 @@
 #include "alliance/AllianceMainPopup.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -65,6 +67,52 @@ TEST_F(AllianceListWindowTest, TheListDrawsItsRowsAndTheCreateButton) {
     const Motor::Vector2 panel =
         AllianceFlagScreens::CentreOf(row->transform()->Find("Alliance_Bg")) + Motor::Vector2(-100, 0) / 3.0f;
     EXPECT_TRUE(PixelAt(panel).Near({41, 46, 64})) << "the row: " << PixelAt(panel);
+}
+
+// A row's name stands clear of its tag in the window's own font, whether the tag's letters fill its column
+// ("[WMW]", "[NWD]") or leave room in it ("[il]").
+TEST_F(AllianceListWindowTest, ARowsNameStandsClearOfItsTag) {
+    for (const char* path :
+         {AllianceListPopup::Path, Client::UIAllianceListItem::Path, Client::AllianceCreatePopup::Path})
+        AddSampleTemplate(path);
+    auto* list = UI().LoadPopupUI<AllianceListPopup>(AllianceListPopup::Path,
+                                                     CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(list, nullptr);
+    list->Setup(Hub());
+    for (const char* tag : {"WMW", "NWD", "il"}) {
+        SCOPED_TRACE(tag);
+        auto leaflet = std::make_shared<Model::AllianceLeaflet>();
+        leaflet->AllianceID = 5;
+        leaflet->AllianceName = "Northwind";
+        leaflet->AllianceShortName = tag;
+        leaflet->MemberCount = 3;
+        leaflet->MaxMemberCount = 50;
+        leaflet->Active = true;
+        list->OpenRecommandAllianceList(
+            std::make_shared<std::vector<std::shared_ptr<Model::AllianceLeaflet>>>(1, leaflet));
+        Frame();
+        Frame();
+        auto* row = list->Scroll()->GetComponentInChildren<Client::UIAllianceListItem>();
+        ASSERT_NE(row, nullptr);
+        Motor::Transform* names = row->transform()->Find("Alliance_Bg/Text_GuildName");
+        ASSERT_NE(names, nullptr);
+        auto* tagRect = dynamic_cast<Motor::RectTransform*>(names->Find("Text_Guid"));
+        auto* nameRect = dynamic_cast<Motor::RectTransform*>(names->Find("Text_Name"));
+        ASSERT_TRUE(tagRect != nullptr && nameRect != nullptr);
+        auto* tagText = tagRect->gameObject()->GetComponent<Motor::Text>();
+        ASSERT_NE(tagText, nullptr);
+        ASSERT_EQ(tagText->text(), "[" + std::string(tag) + "]");
+        // Both labels read from their left edges; the tag's letters end where its line does, measured
+        // at the size they are drawn.
+        const Motor::Rect tagBox = Motor::RectTransformUtility::WorldRect(*tagRect);
+        const float perUnit = tagBox.width / Motor::RectTransformUtility::LocalRect(*tagRect).width;
+        const auto& layout = tagText->Layout(perUnit);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        const float tagEnd = tagBox.x + layout.lines.front().width * perUnit;
+        const float nameStart = Motor::RectTransformUtility::WorldRect(*nameRect).x;
+        EXPECT_GE((nameStart - tagEnd) / perUnit, 12.0f)
+            << "the tag's letters end " << (nameStart - tagEnd) / perUnit << " units before the name";
+    }
 }
 
 // The list is filled before it opens: once it shows, its rows stand one under the other, each drawn where
