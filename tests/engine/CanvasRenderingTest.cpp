@@ -303,22 +303,24 @@ TEST_F(CanvasRenderingTest, ACameraCanvasFillsItsCameraViewScaledToItsDesignAndI
     EXPECT_EQ(Names(Build()).size(), 3u);
 }
 
+// An orthographic camera at `at` looking along +z, of the given depth.
+Camera* Eye(const std::string& name, Vector3 at, float depth) {
+    auto* camera = GameObject::Create(name)->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 10.0f;
+    camera->nearClipPlane = 1.0f;
+    camera->farClipPlane = 100.0f;
+    camera->depth = depth;
+    camera->transform()->SetPosition(at);
+    return camera;
+}
+
 TEST_F(CanvasRenderingTest, CamerasDrawByDepthEachWithItsCanvasesAmongItsImagesAndOverlaysLast) {
     // Two cameras looking along +z at places far apart, so that each sees only its own images. The later
     // one (depth 1, enabled first) has a canvas on a plane 30 in front of it, between an image 40 away and
     // one 20 away.
-    const auto eye = [](const std::string& name, Vector3 at, float depth) {
-        auto* camera = GameObject::Create(name)->AddComponent<Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 10.0f;
-        camera->nearClipPlane = 1.0f;
-        camera->farClipPlane = 100.0f;
-        camera->depth = depth;
-        camera->transform()->SetPosition(at);
-        return camera;
-    };
-    Camera* later = eye("Later", {100, 0, -50}, 1.0f);
-    Camera* earlier = eye("Earlier", {0, 0, -50}, 0.0f);
+    Camera* later = Eye("Later", {100, 0, -50}, 1.0f);
+    Camera* earlier = Eye("Earlier", {0, 0, -50}, 0.0f);
     const auto image = [](const std::string& name, Vector3 at) {
         GameObject* object = GameObject::Create(name);
         object->transform()->SetPosition(at);
@@ -373,19 +375,9 @@ TEST_F(CanvasRenderingTest, CamerasDrawByDepthEachWithItsCanvasesAmongItsImagesA
 // images: under a later camera's picture (a model view's background laid over the map) and under every
 // overlay, even one of a lower sorting order, as the world it lies in is.
 TEST_F(CanvasRenderingTest, AWorldCanvasIsDrawnWithItsCameraUnderALaterCamerasPictureAndTheOverlays) {
-    const auto eye = [](const std::string& name, Vector3 at, float depth) {
-        auto* camera = GameObject::Create(name)->AddComponent<Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 10.0f;
-        camera->nearClipPlane = 1.0f;
-        camera->farClipPlane = 100.0f;
-        camera->depth = depth;
-        camera->transform()->SetPosition(at);
-        return camera;
-    };
-    Camera* world = eye("World", {0, 0, -50}, 0.0f);
+    Camera* world = Eye("World", {0, 0, -50}, 0.0f);
     world->gameObject()->SetTag("MainCamera");
-    Camera* model = eye("Model", {100, 0, -50}, 1.0f);
+    Camera* model = Eye("Model", {100, 0, -50}, 1.0f);
     GameObject* ground = GameObject::Create("Ground");
     ground->AddComponent<SpriteRenderer>();
     // The mark: a world canvas of 4 by 4 units on the world camera's ground, found by the main camera.

@@ -357,23 +357,27 @@ constexpr int32_t GoldOffer = 91;
 
 class BarterScreenTest : public MarketScreenTest {
 protected:
+    // A sale of one gold box at the ports of levels 1 to 5, of the given rank and price.
+    void AddGoldBoxOffer(int32_t id, int32_t rank, Model::BarterCurrency currency, int32_t amount) {
+        auto offer = std::make_shared<Model::BarterItem>();
+        offer->id = id;
+        offer->portMinLevel = 1;
+        offer->portMaxLevel = 5;
+        offer->rank = rank;
+        offer->itemID = GoldBox;
+        offer->itemCount = 1;
+        offer->rate = 1;
+        offer->currency = currency;
+        offer->amount = amount;
+        tables.Extend<Model::BarterItem>("TradingPort", {offer});
+    }
     void SetUp() override {
         MarketScreenTest::SetUp();
         if (HasFatalFailure()) return;
         tables.Extend<Model::Item>("Item",
                                    {ItemScreens::MakeItem(GoldBox, Model::ItemTrait::ResourceBox,
                                                           Model::ModifierTrait::AddGoldValue, 100, 0, 0)});
-        auto offer = std::make_shared<Model::BarterItem>();
-        offer->id = GoldOffer;
-        offer->portMinLevel = 1;
-        offer->portMaxLevel = 5;
-        offer->rank = 1;
-        offer->itemID = GoldBox;
-        offer->itemCount = 1;
-        offer->rate = 1;
-        offer->currency = Model::BarterCurrency::Food;
-        offer->amount = 10;
-        tables.Extend<Model::BarterItem>("TradingPort", {offer});
+        AddGoldBoxOffer(GoldOffer, 1, Model::BarterCurrency::Food, 10);
         barter =
             UI().LoadPopupUI<UIBarter>(UIBarter::AssetPath, CurrentScene().PopupLayer()->transform(), true);
         ASSERT_NE(barter, nullptr);
@@ -434,17 +438,7 @@ TEST_F(BarterScreenTest, TheDiscountTagFollowsTheRank) {
 
 // A tagged offer whose sale takes nothing off shows its price once: no list price repeating the price paid.
 TEST_F(BarterScreenTest, ATaggedOfferAtItsListPriceShowsItsPriceOnce) {
-    auto offer = std::make_shared<Model::BarterItem>();
-    offer->id = 92;
-    offer->portMinLevel = 1;
-    offer->portMaxLevel = 5;
-    offer->rank = 3;
-    offer->itemID = GoldBox;
-    offer->itemCount = 1;
-    offer->rate = 1;
-    offer->currency = Model::BarterCurrency::Wood;
-    offer->amount = 8000;
-    tables.Extend<Model::BarterItem>("TradingPort", {offer});
+    AddGoldBoxOffer(92, 3, Model::BarterCurrency::Wood, 8000);
     Open({92});
     UIBarterListItem* row = Row(0);
     ASSERT_NE(row, nullptr);

@@ -31,27 +31,38 @@ namespace {
 
 using Client::AllianceListPopup;
 
-class AllianceListWindowTest : public WindowScreenFixture {};
+class AllianceListWindowTest : public WindowScreenFixture {
+protected:
+    // The list of recommended alliances, opened over the popup layer.
+    AllianceListPopup* OpenList() {
+        for (const char* path :
+             {AllianceListPopup::Path, Client::UIAllianceListItem::Path, Client::AllianceCreatePopup::Path})
+            AddSampleTemplate(path);
+        auto* list = UI().LoadPopupUI<AllianceListPopup>(AllianceListPopup::Path,
+                                                         CurrentScene().PopupLayer()->transform(), true);
+        if (list != nullptr) list->Setup(Hub());
+        return list;
+    }
+    // Shows the one alliance "Northwind" under the tag `tag`, drawn.
+    void ShowOne(AllianceListPopup& list, const char* tag) {
+        auto leaflet = std::make_shared<Model::AllianceLeaflet>();
+        leaflet->AllianceID = 5;
+        leaflet->AllianceName = "Northwind";
+        leaflet->AllianceShortName = tag;
+        leaflet->MemberCount = 3;
+        leaflet->MaxMemberCount = 50;
+        leaflet->Active = true;
+        list.OpenRecommandAllianceList(
+            std::make_shared<std::vector<std::shared_ptr<Model::AllianceLeaflet>>>(1, leaflet));
+        Frame();
+        Frame();
+    }
+};
 
 TEST_F(AllianceListWindowTest, TheListDrawsItsRowsAndTheCreateButton) {
-    for (const char* path :
-         {AllianceListPopup::Path, Client::UIAllianceListItem::Path, Client::AllianceCreatePopup::Path})
-        AddSampleTemplate(path);
-    auto* list = UI().LoadPopupUI<AllianceListPopup>(AllianceListPopup::Path,
-                                                     CurrentScene().PopupLayer()->transform(), true);
+    AllianceListPopup* list = OpenList();
     ASSERT_NE(list, nullptr);
-    list->Setup(Hub());
-    auto leaflet = std::make_shared<Model::AllianceLeaflet>();
-    leaflet->AllianceID = 5;
-    leaflet->AllianceName = "Northwind";
-    leaflet->AllianceShortName = "NWD";
-    leaflet->MemberCount = 3;
-    leaflet->MaxMemberCount = 50;
-    leaflet->Active = true;
-    list->OpenRecommandAllianceList(
-        std::make_shared<std::vector<std::shared_ptr<Model::AllianceLeaflet>>>(1, leaflet));
-    Frame();
-    Frame();
+    ShowOne(*list, "NWD");
 
     // The create button (green) in the bottom bar, at the design's (540, 100): a third of it in the window.
     const Motor::Vector2 create = AllianceFlagScreens::CentreOf(list->CreateAllianceButton()->transform());
@@ -72,26 +83,11 @@ TEST_F(AllianceListWindowTest, TheListDrawsItsRowsAndTheCreateButton) {
 // A row's name stands clear of its tag in the window's own font, whether the tag's letters fill its column
 // ("[WMW]", "[NWD]") or leave room in it ("[il]").
 TEST_F(AllianceListWindowTest, ARowsNameStandsClearOfItsTag) {
-    for (const char* path :
-         {AllianceListPopup::Path, Client::UIAllianceListItem::Path, Client::AllianceCreatePopup::Path})
-        AddSampleTemplate(path);
-    auto* list = UI().LoadPopupUI<AllianceListPopup>(AllianceListPopup::Path,
-                                                     CurrentScene().PopupLayer()->transform(), true);
+    AllianceListPopup* list = OpenList();
     ASSERT_NE(list, nullptr);
-    list->Setup(Hub());
     for (const char* tag : {"WMW", "NWD", "il"}) {
         SCOPED_TRACE(tag);
-        auto leaflet = std::make_shared<Model::AllianceLeaflet>();
-        leaflet->AllianceID = 5;
-        leaflet->AllianceName = "Northwind";
-        leaflet->AllianceShortName = tag;
-        leaflet->MemberCount = 3;
-        leaflet->MaxMemberCount = 50;
-        leaflet->Active = true;
-        list->OpenRecommandAllianceList(
-            std::make_shared<std::vector<std::shared_ptr<Model::AllianceLeaflet>>>(1, leaflet));
-        Frame();
-        Frame();
+        ShowOne(*list, tag);
         auto* row = list->Scroll()->GetComponentInChildren<Client::UIAllianceListItem>();
         ASSERT_NE(row, nullptr);
         Motor::Transform* names = row->transform()->Find("Alliance_Bg/Text_GuildName");

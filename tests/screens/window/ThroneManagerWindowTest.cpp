@@ -33,6 +33,17 @@ protected:
         const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
         return {rect.x + rect.width * 0.08f, rect.center().y};
     }
+    // The manager on its settings tab, drawn, for a king; false when it did not open.
+    bool OpenSettingsOfAKing() {
+        Hub().GameStates()->SetKingGender(true);
+        auto* manager = UI().LoadUI<Client::UIThroneManager>(Client::UIThroneManager::AssetPath,
+                                                             CurrentScene().PopupLayer()->transform());
+        if (manager == nullptr) return false;
+        manager->Open(Client::HudScreens::IThroneManager::SettingTab);
+        Frame();
+        Frame();
+        return true;
+    }
     // The centre of the node `child` under the node `parent`.
     Motor::Vector2 CentreOfNode(std::string_view parent, const char* child) {
         Motor::Transform* holder = Node(parent);
@@ -46,13 +57,7 @@ protected:
 // word, the chosen one lit gold and the other dark on the row's band (not a lone square on an unseen
 // button); a tap on the queen's face moves the light to her side.
 TEST_F(ThroneManagerWindowTest, TheRulerIsASwitchBetweenKingAndQueen) {
-    Hub().GameStates()->SetKingGender(true);
-    auto* manager = UI().LoadUI<Client::UIThroneManager>(Client::UIThroneManager::AssetPath,
-                                                         CurrentScene().PopupLayer()->transform());
-    ASSERT_NE(manager, nullptr);
-    manager->Open(Client::HudScreens::IThroneManager::SettingTab);
-    Frame();
-    Frame();
+    ASSERT_TRUE(OpenSettingsOfAKing());
     const Rgb gold{217, 179, 77}, dark{20, 18, 26}, band = PixelAt(LeftOf("Group_List_2"));
     EXPECT_FALSE(band.Near(dark)) << "the row's band: " << band;
     for (const auto& [side, crown] :
@@ -80,13 +85,7 @@ TEST_F(ThroneManagerWindowTest, TheRulerIsASwitchBetweenKingAndQueen) {
 }
 
 TEST_F(ThroneManagerWindowTest, TheSettingTabShowsTheFlagButtonAndTheKingsCheckMark) {
-    Hub().GameStates()->SetKingGender(true);
-    auto* manager = UI().LoadUI<Client::UIThroneManager>(Client::UIThroneManager::AssetPath,
-                                                         CurrentScene().PopupLayer()->transform());
-    ASSERT_NE(manager, nullptr);
-    manager->Open(Client::HudScreens::IThroneManager::SettingTab);
-    Frame();
-    Frame();
+    ASSERT_TRUE(OpenSettingsOfAKing());
     const auto flag = LeftOf("Group_List_3/Btn_Flag");
     EXPECT_TRUE(PixelAt(flag).Near({64, 115, 77})) << "the flag's button: " << PixelAt(flag);
     const auto king = CentreOfNode("Btn_King", "Check");
