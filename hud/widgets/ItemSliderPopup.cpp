@@ -117,12 +117,14 @@ void LordExpDesc::Bind(const Model::Item& item, int32_t count) {
     const auto next = Model::Player::Get(level + 1);
     const int64_t span = next ? lordXP(level + 1) - base : 0;
     const int64_t gained = int64_t{item.ModifierValue()} * count;
-    const int64_t total = std::min<int64_t>(user->General().Exp() + gained, INT32_MAX);
-    const int32_t reached = Model::Player::GetLevelByExp(static_cast<int32_t>(total));
     SetGauge(user->General().Exp() - base, span, user->General().Exp() - base + gained, "Text_Exp",
-             reached <= level + 1 ? std::optional<int32_t>(level + 1) : std::nullopt);
+             level + 1);
     if (Motor::Transform* t = transform()->Find("TextBg/Load_Lv"))
-        if (Label* lv = FindLabel(t)) lv->SetLabel("Lv." + UITextExtension::AsCommaString(reached));
+        if (Label* lv = FindLabel(t)) {
+            const int64_t total = std::min<int64_t>(user->General().Exp() + gained, INT32_MAX);
+            lv->SetLabel("Lv." + UITextExtension::AsCommaString(
+                                     Model::Player::GetLevelByExp(static_cast<int32_t>(total))));
+        }
 }
 
 void HeroExpDesc::Bind(const Model::Item& item, int32_t count) {
@@ -134,20 +136,18 @@ void HeroExpDesc::Bind(const Model::Item& item, int32_t count) {
     const Model::Hero& hero = **found;
     const int64_t accumulated = hero.GetAccumulationExp();
     const int64_t gained = int64_t{item.ModifierValue()} * count;
-    const int64_t total = std::min<int64_t>(hero.Exp() + gained, INT32_MAX);
-    std::optional<int32_t> reached;
-    try {
-        reached = Model::HeroLevelData::GetLevelByExp(static_cast<int32_t>(total));
-    } catch (const std::exception&) {
-        // A level table with a gap: the level label keeps what it shows.
-    }
     SetGauge(hero.Exp() - accumulated, int64_t{hero.NextLevelExp()} - accumulated,
-             hero.Exp() + gained - accumulated, "Text_Exp",
-             reached && *reached <= hero.Level() + 1 ? std::optional<int32_t>(hero.Level() + 1)
-                                                     : std::nullopt);
-    if (reached)
-        if (Motor::Transform* t = transform()->Find("TextBg/Load_Lv"))
-            if (Label* lv = FindLabel(t)) lv->SetLabel("Lv." + UITextExtension::AsCommaString(*reached));
+             hero.Exp() + gained - accumulated, "Text_Exp", hero.Level() + 1);
+    if (Motor::Transform* t = transform()->Find("TextBg/Load_Lv"))
+        if (Label* lv = FindLabel(t)) {
+            const int64_t total = std::min<int64_t>(hero.Exp() + gained, INT32_MAX);
+            try {
+                lv->SetLabel("Lv." + UITextExtension::AsCommaString(
+                                         Model::HeroLevelData::GetLevelByExp(static_cast<int32_t>(total))));
+            } catch (const std::exception&) {
+                // A level table with a gap: the level label keeps what it shows.
+            }
+        }
 }
 
 void StaminaDesc::Bind(const Model::Item& item, int32_t count) {

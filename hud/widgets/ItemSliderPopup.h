@@ -87,8 +87,7 @@ public:
 
 protected:
     // `towards`: the level the gauge's span leads to, which an experience gauge names after its figures
-    // (its new total may run past the span when the items reach that level). An experience gauge passes
-    // none once its items carry past that level: the span no longer leads where the level label says.
+    // (its new total may run past the span when the items reach further levels).
     void SetGauge(int64_t from, int64_t to, int64_t total, std::string_view labelName,
                   std::optional<int32_t> towards = std::nullopt);
     UICache<Label> gaugeLabel;

@@ -390,9 +390,9 @@ TEST_F(HeroScreensTest, FeedingOffersEveryHeldPotionWithTheHeroGaugeAndFeedsTheC
 }
 
 // The feeding's preview of a level-1 hero given five potions of 100: the experience it gains within its
-// level runs past what the next level needs (500 of 100) while it reaches level 3, so the figures name no
-// level 2 beside the level 3 reached.
-TEST_F(HeroScreensTest, TheFeedingPreviewNamesNoLevelBelowTheOneReached) {
+// level runs past what the next level needs (500 of 100) while it reaches level 3, and the figures say
+// which level their span leads to.
+TEST_F(HeroScreensTest, TheFeedingPreviewSaysWhichLevelItsFiguresLeadTo) {
     constexpr int32_t Potion = 1790903;
     auto potion = std::make_shared<Model::Item>();
     potion->id = Potion;
@@ -419,7 +419,7 @@ TEST_F(HeroScreensTest, TheFeedingPreviewNamesNoLevelBelowTheOneReached) {
     auto* gauge = slider->Desc(Client::ItemSliderTrait::HeroExp);
     ASSERT_NE(gauge, nullptr);
     ASSERT_NE(gauge->GaugeLabel(), nullptr);
-    EXPECT_EQ(gauge->GaugeLabel()->Text().value_or(""), "<color=#4daa15>500</color>/100");
+    EXPECT_EQ(gauge->GaugeLabel()->Text().value_or(""), "<color=#4daa15>500</color>/100 to Lv.2");
     Motor::Transform* reached = gauge->transform()->Find("TextBg/Load_Lv");
     ASSERT_NE(reached, nullptr);
     auto* level = reached->gameObject()->GetComponent<Client::Label>();

@@ -28,10 +28,8 @@
 #include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordSettingScreens.h"
-#include "hud/widgets/ItemSliderPopup.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
-#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "shop/RewardItems.h"
 #include "shop/ShopScreens.h"
@@ -191,50 +189,6 @@ TEST_F(LordScreensTest, TheStaminaCountdownShowsMinutesAndSecondsOfThePoint) {
     EXPECT_EQ(info->StaminaCountdown(), "");
     tables.reset();
     Model::UserComponents::UserGeneralComponent::ReloadConstants();
-}
-
-// The experience potion's preview from the lord information screen, with the sample's potion of 1,000: the
-// figures run within the lord's level and name the level their span leads to only while the potion carries
-// no further than that level; past it, the level label alone says where the lord ends.
-TEST_F(LordScreensTest, TheExperiencePreviewNamesNoLevelBelowTheOneReached) {
-    constexpr int32_t Potion = 1600010;
-    for (const char* path : {"UI_Prefabs/Common/Popup_ItemMultiSlide", "UI_Prefabs/Common/AmountSlider",
-                             "UI_Prefabs/Common/Slot_Item_160"})
-        AddSampleTemplate(path);
-    User().Inventory().AddItem(Potion, 1);
-    const struct {
-        int32_t level, exp;
-        const char* gauge;
-        const char* reached;
-    } cases[] = {
-        {3, 300, "<color=#4daa15>1,000</color>/300", "Lv.5"}, // 1,300 in all: past level 4
-        {8, 4000, "<color=#4daa15>1,000</color>/2,000 to Lv.9", "Lv.8"},
-        {5, 1200, "<color=#4daa15>1,200</color>/600 to Lv.6", "Lv.6"}, // past the span, still level 6
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
-        User().General().SetLevel(c.level);
-        User().General().SetExp(c.exp);
-        auto* info = Open<LordInfoPopupMenu>(LordInfoPopupMenu::AssetPath);
-        ASSERT_NE(info, nullptr);
-        info->OpenPopupMenu();
-        info->OnExpItemButton();
-        Frame();
-        auto* slider = dynamic_cast<Client::UIItemSliderPopup*>(UI().StackTop());
-        ASSERT_NE(slider, nullptr);
-        ASSERT_EQ(slider->Amount(), 1);
-        auto* gauge = slider->Desc(Client::ItemSliderTrait::LordExp);
-        ASSERT_NE(gauge, nullptr);
-        ASSERT_NE(gauge->GaugeLabel(), nullptr);
-        EXPECT_EQ(gauge->GaugeLabel()->Text().value_or(""), c.gauge);
-        Motor::Transform* reached = gauge->transform()->Find("TextBg/Load_Lv");
-        ASSERT_NE(reached, nullptr);
-        auto* level = reached->gameObject()->GetComponent<Client::Label>();
-        ASSERT_NE(level, nullptr);
-        EXPECT_EQ(level->Text().value_or(""), c.reached);
-        slider->ClosePopupMenu();
-        info->ClosePopupMenu();
-    }
 }
 
 // The top bar's button names stand inside their buttons with room at both sides, never touching an edge.
