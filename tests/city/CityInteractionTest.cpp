@@ -923,12 +923,12 @@ TEST_F(CityInteractionTest, ATappedBuildingsRingStandsWholeAndClearOfTheHud) {
             auto* title = dynamic_cast<Motor::RectTransform*>(ring->Parent->Find("Group_Function/Title"));
             ASSERT_NE(title, nullptr);
             const Motor::Rect named = Motor::RectTransformUtility::WorldRect(*title);
-            for (const auto& [key, bubble] : city->Bubbles()->Bubbles())
-                if (Client::UIBubble* shown = bubble.Get();
-                    shown != nullptr && shown->gameObject()->activeInHierarchy())
-                    EXPECT_FALSE(
-                        Motor::RectTransformUtility::WorldRect(*shown->RectTransform()).Overlaps(named))
-                        << where << ": a bubble over the ring's title" << Dump(named);
+            for (const auto& [key, bubble] : city->Bubbles()->Bubbles()) {
+                Client::UIBubble* shown = bubble.Get();
+                if (shown == nullptr || !shown->gameObject()->activeInHierarchy()) continue;
+                EXPECT_FALSE(Motor::RectTransformUtility::WorldRect(*shown->RectTransform()).Overlaps(named))
+                    << where << ": a bubble over the ring's title" << Dump(named);
+            }
         }
     }
     EXPECT_EQ(rings, 20);
