@@ -215,7 +215,8 @@ def templates():
         ]))
     material_tabs = [toggle(f"Btn_{p}", rect((140, 80), (-375 + 150 * (p - 1), 0)), str(p), p == 1) for p in range(1, 7)]
     slider = node("Group_Slider", rect((860, 120), (0, 170)), None, [
-        node("Slider", rect((560, 40), (-60, 0)), [image(DARK), {"type": "Slider", "fields": {
+        # The knob stands half out of the fill's end: the track leaves it room clear of the - and + buttons.
+        node("Slider", rect((480, 40), (-60, 0)), [image(DARK), {"type": "Slider", "fields": {
             "fillRectPath": "Fill Area/Fill", "minValue": 1, "maxValue": 1, "wholeNumbers": True}}], [
             # The fill carries a knob at its end, so the level reads as a slider at its lowest value too.
             node("Fill Area", FILL, None, [node("Fill", FILL, [image(GREEN)], [
