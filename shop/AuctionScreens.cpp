@@ -125,6 +125,8 @@ void UIAuctionListItem::Initialize() {
         bidCashLabel = FindLabel("Text2", num);
     }
     if (Motor::Transform* time = Below(bg, "Group_Time/Time_Text/Text")) remainTimeLabel = FindLabel(time);
+    if (Motor::Transform* caption = Below(bg, "Group_Time/Time_Text/Caption"))
+        remainTimeCaption = FindLabel(caption);
     if (Motor::Transform* btn = Below(bg, "Group_Btn/Btn")) {
         bidButton = FindButton(btn);
         bidText = FindLabel("Text", btn);
@@ -150,6 +152,7 @@ void UIAuctionListItem::OnEnter(const UIAuctionListDataPtr& data) {
     if (ended) {
         greyed = false;
         Set(bidTypeLabel.Get(), Text("$$낙찰가"));
+        Set(remainTimeCaption.Get(), Text("$$Ended"));
         clock = Clock::Closed;
     } else {
         const bool mine = user != nullptr && status.UserID() == user->ID();
@@ -157,6 +160,7 @@ void UIAuctionListItem::OnEnter(const UIAuctionListDataPtr& data) {
         if (Button* button = bidButton.Get()) button->SetIsGrayScaled(mine);
         Set(bidText.Get(), Text(mine ? "$$Bidding" : "$$Bid"));
         Set(bidTypeLabel.Get(), Text("BiddingGold"));
+        Set(remainTimeCaption.Get(), Text("$$Time left"));
         clock = Clock::Remain;
     }
     nextTick = DateTime();

@@ -77,6 +77,8 @@ private:
 
     CommonIcon* commonIcon = nullptr;
     UICache<Label> itemNameLabel, itemCountLabel, bidTypeLabel, bidCashLabel, remainTimeLabel, bidText;
+    // The time label's caption: a running auction's time left, or how long ago a closed one ended.
+    UICache<Label> remainTimeCaption;
     UICache<Button> bidButton;
     bool greyed = false;
     Clock clock = Clock::None;

@@ -163,7 +163,9 @@ def battle_log_row():
         node("Icon_Arrow_Lose", at(0, 0, 80, 80), [img(sprite=ARROW_DEFEND, hit=False)]),
         label("Ally", "", at(150, 25, 300, 50, 0, 0.5, [0, 0.5]), 30, 3),
         label("Enemy", "", at(-230, 25, 300, 50, 1, 0.5, [1, 0.5]), 30, 5),
-        label("Text", "", at(0, -50, 300, 40), 26, 4, GOLD),
+        # How long ago the battle was fought, under its caption on the left.
+        label("Caption_Time", "Fought", at(-85, -50, 160, 40), 24, 5, [0.8, 0.8, 0.8, 1]),
+        label("Text", "", at(90, -50, 170, 40), 26, 3, GOLD),
         button("Btn", "Replay", at(-20, 0, 180, 90, 1, 0.5, [1, 0.5]), BLUE, 30)])
 
 
@@ -180,6 +182,7 @@ write("Alliance/Alliance_Battle_Log_Item", battle_log_row())
 # ---- research ----
 
 CAPTION_GREY = [0.8, 0.78, 0.72, 1]
+PARCHMENT = [0.93, 0.87, 0.74, 1]
 
 
 def label_slider(name, rect, fill=GOLD, caption="0/0", title=None):
@@ -242,6 +245,8 @@ def condition_row(name, y):
     return node(name, at(0, y, 860, 90, 0.5, 1, [0.5, 1]), [img(ROW)], [
         node("Icon", at(50, 0, 70, 70, 0, 0.5), [img(BLUE, hit=False)]),
         label("Text1", "", at(100, 0, 420, 60, 0, 0.5, [0, 0.5]), 28, 3),
+        # The counter is painted in the rules' brown or red: it reads on a parchment plate of its own.
+        node("Plate", at(-190, 0, 180, 56, 1, 0.5, [1, 0.5]), [img(PARCHMENT, hit=False)]),
         label("Text2", "0/0", at(-200, 0, 160, 60, 1, 0.5, [1, 0.5]), 28, 5),
         node("Check", at(-150, 0, 50, 50, 1, 0.5), [img(GREEN, hit=False)]),
         button("BtnA", "Go", at(-20, 0, 100, 60, 1, 0.5, [1, 0.5]), BLUE, 26)])

@@ -31,11 +31,13 @@ def timer_button(name, caption, x, color, active=True):
 
 def arrow(side, caption):
     at_left = side == "L"
+    # The arrow's caption is what it shows, in ink on the cream face; its icon node stays clear under it,
+    # for a look that has one.
+    face = button("Left" if at_left else "Right", caption, FILL, CREAM, 34, [
+        node("Icon", box(0.5, 0.5, [0.5, 0.5], 110, 110), [img([1, 1, 1, 0], hit=False)])])
+    face["children"][0]["components"][0]["fields"]["color"] = INK
     return node(side, box(0 if at_left else 1, 0.5, [0 if at_left else 1, 0.5], 150, 150, 20 if at_left else -20, 0),
-                None, [
-        # The arrow's caption is what it shows; its icon node stays clear under it, for a look that has one.
-        button("Left" if at_left else "Right", caption, FILL, CREAM, 34, [
-            node("Icon", box(0.5, 0.5, [0.5, 0.5], 110, 110), [img([1, 1, 1, 0], hit=False)])])])
+                None, [face])
 
 
 def building_skin():

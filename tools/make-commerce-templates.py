@@ -91,8 +91,12 @@ def templates():
                     label("Text1", "", rect((260, 60), (-130, 0)), 30, 3),
                     label("Text2", "", rect((250, 60), (130, 0)), 34, 5, GOLD),
                 ]),
+                # The time left of a running auction, or how long ago a closed one ended: the row sets the
+                # caption to match.
                 node("Group_Time", rect((520, 56), (-150, -75)), [image(DARK)], [
-                    node("Time_Text", FILL, None, [label("Text", "", FILL, 30)])]),
+                    node("Time_Text", FILL, None, [
+                        label("Caption", "$$Time left", rect((250, 56), (-130, 0)), 26, 5, [0.8, 0.78, 0.72, 1]),
+                        label("Text", "", rect((250, 56), (135, 0)), 30, 3)])]),
                 node("Group_Btn", rect((260, 110), (280, 0)), None, [button("Btn", FILL, GREEN, "$$Bid")]),
             ]),
         ]),
@@ -108,7 +112,9 @@ def templates():
                 label("Text3", "", rect((200, 70), (280, 0)), 36, 5),
             ]),
             node("Text_Num", rect((800, 60), (0, 90)), None, [label("Text2", "", FILL, 36, 4, GOLD)]),
-            node("Time_Text", rect((500, 56), (0, 25)), [image(DARK)], [label("Text", "", FILL, 30)]),
+            node("Time_Text", rect((500, 56), (0, 25)), [image(DARK)], [
+                label("Caption", "$$Time left", rect((240, 56), (-125, 0)), 26, 5, [0.8, 0.78, 0.72, 1]),
+                label("Text", "", rect((240, 56), (130, 0)), 30, 3)]),
             button("Minus_Btn", rect((110, 110), (-330, -90)), BLUE, "-"),
             node("InputField", rect((480, 110), (0, -90)), [image(DARK, True),
                                                              {"type": "InputField", "fields": {
@@ -160,7 +166,10 @@ def templates():
             node("Medal", rect((300, 70), (-330, -120)), None, [
                 node("Icon", rect((56, 56), (-110, 0)), [image(WHITE, False, "UI_Icon/Icon_medal")]),
                 label("Medal_Text", "0", rect((200, 70), (30, 0)), 34, 3)]),
-            node("Time_Text", rect((340, 60), (0, -120)), [image(DARK)], [label("Text", "", FILL, 30)]),
+            # The time until the free refreshes come back.
+            node("Time_Text", rect((340, 60), (0, -120)), [image(DARK)], [
+                label("Caption", "$$Free refresh in", rect((210, 60), (-60, 0)), 24, 5, [0.8, 0.78, 0.72, 1]),
+                label("Text", "", rect((110, 60), (110, 0)), 30, 3)]),
             cash("Refresh_Btn", rect((300, 110), (330, -200)), GREEN, "$$Refresh"),
             cash("FreeRefresh_Btn", rect((300, 110), (330, -200)), BLUE, "$$Free"),
             button("Btn_Question", rect((80, 80), (-470, -210)), BLUE, "?"),

@@ -304,7 +304,10 @@ def jail_row():
         node("Group_Contents", rect((200, 40), (-220, 10)), None, [stars("Group_Star", FILL)]),
         label("UserName", "", rect((300, 44), (-150, -40)), 26, WHITE, 3),
         label("UserLv", "", rect((140, 44), (60, -40)), 26, GOLD),
-        node("Time_Gauge", rect((520, 40), (-60, -80)), None, [slider("Slider", FILL), label("Text_Time", "", FILL, 24)]),
+        # The countdown to the captive's release, captioned in its gauge.
+        node("Time_Gauge", rect((520, 40), (-60, -80)), None, [
+            slider("Slider", FILL), label("Caption", "$$Released in", rect((250, 40), (-130, 0)), 22, WHITE, 5),
+            label("Text_Time", "", rect((250, 40), (135, 0)), 24, WHITE, 3)]),
         pic("Jewel_Text", None, rect((150, 44), (300, 60)), GOLD, active=False, children=[label("Text", "$$Gem", FILL, 22, DARK)]),
         button("Btn", "$$Detail", rect((180, 90), (390, -30)))])
 
@@ -361,7 +364,9 @@ def jail_detail():
                 node("timer", rect((250, 50), (560, 0)), None, [label("Time_Text", "", FILL, 26, GOLD)], active=False)]),
             label("Text2", "", rect((600, 50), (-50, -25)), 22, WHITE, 3),
             label("Text", "$$No buff", rect((250, 60), (380, -25)), 24)]),
-        node("Time_Gauge", rect((900, 50), (0, -340)), None, [slider("Slider", FILL), label("Text_Time", "", FILL, 26)]),
+        node("Time_Gauge", rect((900, 50), (0, -340)), None, [
+            slider("Slider", FILL), label("Caption", "$$Released in", rect((440, 50), (-225, 0)), 24, WHITE, 5),
+            label("Text_Time", "", rect((440, 50), (230, 0)), 26, WHITE, 3)]),
         node("Group_Btn", rect((1000, 110), (0, -560)), None, [
             button("01_btn", "$$Release", rect((400, 100), (-230, 0))),
             button("02_btn", "$$Execute", rect((400, 100), (230, 0)), RED)])])
@@ -401,7 +406,9 @@ def bail_row():
             label("Text_Location", "", rect((-54, 0), (25, 0), (0, 0), (1, 1)), 24)]),
         node("Cash", rect((200, 50), (300, 10)), None, [pic("Icon", "UI_Icon/Icon_128_Gold", rect((40, 40), (-80, 0))), label("Text", "", rect((140, 44), (20, 0)), 26, GOLD)]),
         slider("Slider", rect((520, 24), (-120, -70))),
-        label("Text_Time", "", rect((520, 36), (-120, -70)), 22),
+        # The countdown to the hero's release, captioned on its left.
+        label("Caption_Time", "$$Released in", rect((250, 36), (-250, -70)), 20, WHITE, 5),
+        label("Text_Time", "", rect((250, 36), (15, -70)), 22, WHITE, 3),
         button("Btn", "$$Bail", rect((180, 70), (300, -60))),
         pic("Group_Tag1", None, rect((120, 36), (-330, -90)), GOLD, children=[label("Text", "$$Mine", FILL, 20, DARK)]),
         pic("Group_Tag2", None, rect((120, 36), (-330, -90)), RED, active=False, children=[label("Text", "$$Held", FILL, 20)])])

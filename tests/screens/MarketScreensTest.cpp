@@ -244,6 +244,16 @@ TEST_F(AuctionScreenTest, OnlyAWholeNumberIsABid) {
 
 TEST_F(AuctionScreenTest, TheRecordTabsKeepADayOfClosedAuctionsAndAWeekOfTheOwnOnesNewestFirst) {
     Open({Status(1, 100, 10, 5 * Hour)});
+    // A row's time reads under the caption of what it counts: the time left, or since a closed one ended.
+    const auto timeCaption = [this](int32_t id) {
+        UIAuctionListItem* row = Row(id);
+        Motor::Transform* node =
+            row != nullptr
+                ? row->transform()->Find("Auction_Bg/Group_Text_Time_Btn/Group_Time/Time_Text/Caption")
+                : nullptr;
+        return node != nullptr ? TextOf(node->gameObject()->GetComponent<Client::Label>()) : std::string("-");
+    };
+    EXPECT_EQ(timeCaption(1), "Time left");
     const int32_t me = Player().ID();
     const StatusList closed = {Status(11, 100, 10, -(23 * Hour + 59 * Minute)),
                                Status(12, 100, 10, -24 * Hour), Status(13, 100, 10, -3 * 24 * Hour, me),
@@ -261,6 +271,7 @@ TEST_F(AuctionScreenTest, TheRecordTabsKeepADayOfClosedAuctionsAndAWeekOfTheOwnO
         return shown;
     };
     EXPECT_EQ(ids(), (std::vector<int32_t>{15, 11})) << "23 h 59 min ago shown, 24 h not; reversed";
+    EXPECT_EQ(timeCaption(15), "Ended");
     auction->SelectCategory(UIAuction::Category::MyRecord);
     Frame();
     EXPECT_EQ(ids(), (std::vector<int32_t>{15, 13})) << "the player's own, under 7 days";
