@@ -1414,10 +1414,9 @@ TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroy
     EXPECT_TRUE(world->TagManager()->KeptAreas().empty()) << "a freed gauge keeps no place";
 }
 
-// A worn alliance building's menu says what its figures are: "Durability:" before the worn and the full
-// durability, written with their separators as the territory screen writes them; at full durability the
-// row is left out.
-TEST_F(WorldContextMenuTest, AWornAllianceBuildingsDurabilityStandsUnderItsCaption) {
+// A worn alliance building's menu shows its worn and its full durability as two plain integers, the row's
+// title hidden; at full durability the row is left out.
+TEST_F(WorldContextMenuTest, AWornAllianceBuildingShowsItsDurabilityAndAWholeOneNone) {
     const int32_t capitalID = Model::AllianceBuilding::CapitalFamilyID() + 1;
     const auto row = Model::AllianceBuilding::Get(capitalID);
     ASSERT_NE(row, nullptr);
@@ -1450,11 +1449,9 @@ TEST_F(WorldContextMenuTest, AWornAllianceBuildingsDurabilityStandsUnderItsCapti
     auto* title = extra->Find("Text_Title");
     auto* value = extra->Find("Text_Num");
     ASSERT_TRUE(title != nullptr && value != nullptr);
-    EXPECT_TRUE(title->gameObject()->activeSelf()) << "the figures' caption is shown";
-    EXPECT_EQ(title->gameObject()->GetComponent<Client::Label>()->Text().value_or(""), "Durability:");
+    EXPECT_FALSE(title->gameObject()->activeSelf()) << "the row's title is hidden";
     EXPECT_EQ(value->gameObject()->GetComponent<Client::Label>()->Text().value_or(""),
-              Client::UITextExtension::AsCommaString(row->Durability() * 9 / 10) + "/" +
-                  Client::UITextExtension::AsCommaString(row->Durability()));
+              std::to_string(row->Durability() * 9 / 10) + "/" + std::to_string(row->Durability()));
     extra = extraRow(whole);
     ASSERT_NE(extra, nullptr);
     EXPECT_FALSE(extra->gameObject()->activeSelf()) << "a building at full durability shows no durability";

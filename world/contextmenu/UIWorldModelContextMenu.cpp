@@ -521,14 +521,10 @@ void UIWorldModelContextMenu::SetAllianceBuildingInfo(TileModel& building) {
         SetActive(additionalPanel.Get(), false);
         return;
     }
-    // The worn durability under its caption, as the territory screen writes it: "Durability: 90,000/100,000".
     SetActive(additionalPanel.Get(), true);
-    SetActive(additionalTitleLabel.Get(), true);
-    if (Label* title = additionalTitleLabel.Get())
-        title->SetLabel(Localization::Translator::Get("$$내구도") + ":");
+    SetActive(additionalTitleLabel.Get(), false);
     if (Label* value = additionalValueLabel.Get())
-        value->SetLabel(UITextExtension::AsCommaString(territory->Durability()) + "/" +
-                        UITextExtension::AsCommaString(row->Durability()));
+        value->SetLabel(std::to_string(territory->Durability()) + "/" + std::to_string(row->Durability()));
 }
 
 void UIWorldModelContextMenu::SetMarchMarkersModelInfo() {
