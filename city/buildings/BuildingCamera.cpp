@@ -119,9 +119,8 @@ void BuildingCamera::Fit() {
         for (const Motor::Transform* t = image->transform(); t != nullptr && !onSlot; t = t->parent())
             onSlot = t == slot;
         if (!onSlot) continue;
-        for (const Motor::Vector3& corner : image->WorldCorners(*camera))
-            if (const Motor::Vector3 at = camera->WorldToScreenPoint(corner); at.z > 0.0f)
-                reach = std::max(reach, std::abs(at.y - target));
+        if (const std::optional<Motor::Rect> box = image->ScreenBox(*camera))
+            reach = std::max({reach, std::abs(box->yMin() - target), std::abs(box->yMax() - target)});
     }
     const float back = room > 0.0f ? std::clamp(reach / room, 1.0f, MaxPushBack) : 1.0f;
     lerpPos = design * back;

@@ -570,20 +570,24 @@ std::vector<Motor::Rect> CityScene::BuildingAreas() {
     for (SlotModel* slot : slots->All()) {
         BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
         if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
-        bool drawn = false;
-        float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+        std::optional<Motor::Rect> drawn;
         // Its ground pad lies under the citizens: only what stands is its picture.
         for (const Motor::SpriteRenderer* image : model->GetComponentsInChildren<Motor::SpriteRenderer>()) {
             if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(*lens)) continue;
-            for (const Motor::Vector3& corner : image->WorldCorners(*lens)) {
-                const Motor::Vector3 v = lens->WorldToViewportPoint(corner);
-                const float x = screen.x + v.x * screen.width, y = screen.y + v.y * screen.height;
-                x0 = drawn ? std::min(x0, x) : x, x1 = drawn ? std::max(x1, x) : x;
-                y0 = drawn ? std::min(y0, y) : y, y1 = drawn ? std::max(y1, y) : y;
-                drawn = true;
-            }
+            const std::optional<Motor::Rect> box = image->ScreenBox(*lens);
+            if (!box) continue;
+            drawn = drawn ? Motor::Rect::MinMaxRect(
+                                std::min(drawn->xMin(), box->xMin()), std::min(drawn->yMin(), box->yMin()),
+                                std::max(drawn->xMax(), box->xMax()), std::max(drawn->yMax(), box->yMax()))
+                          : *box;
         }
-        if (drawn && x1 > x0 && y1 > y0) areas.push_back(Motor::Rect::MinMaxRect(x0, y0, x1, y1));
+        if (!drawn || drawn->width <= 0.0f || drawn->height <= 0.0f) continue;
+        // From the camera's pixels to the HUD's place on the screen.
+        const Motor::Vector3 low = lens->ScreenToViewportPoint({drawn->xMin(), drawn->yMin(), 0.0f});
+        const Motor::Vector3 high = lens->ScreenToViewportPoint({drawn->xMax(), drawn->yMax(), 0.0f});
+        areas.push_back(
+            Motor::Rect::MinMaxRect(screen.x + low.x * screen.width, screen.y + low.y * screen.height,
+                                    screen.x + high.x * screen.width, screen.y + high.y * screen.height));
     }
     return areas;
 }

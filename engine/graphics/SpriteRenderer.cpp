@@ -263,6 +263,18 @@ std::array<Vector3, 4> SpriteRenderer::WorldCorners(const Camera& camera) const 
     return corners;
 }
 
+std::optional<Rect> SpriteRenderer::ScreenBox(const Camera& camera) const {
+    std::optional<Rect> box;
+    for (const Vector3& corner : WorldCorners(camera)) {
+        const Vector3 at = camera.WorldToScreenPoint(corner);
+        if (!(at.z > 0.0f)) continue;
+        box = box ? Rect::MinMaxRect(std::min(box->xMin(), at.x), std::min(box->yMin(), at.y),
+                                     std::max(box->xMax(), at.x), std::max(box->yMax(), at.y))
+                  : Rect::MinMaxRect(at.x, at.y, at.x, at.y);
+    }
+    return box;
+}
+
 std::optional<float> SpriteRenderer::DrawnAlong(const Ray& ray, const Camera& camera) const {
     if (!DrawnBy(camera)) return std::nullopt;
     const Material* material = sharedMaterial().get();

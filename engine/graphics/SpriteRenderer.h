@@ -59,6 +59,9 @@ public:
     // The world corners of the image as the camera sees it: bottom left, top left, top right, bottom
     // right.
     std::array<Vector3, 4> WorldCorners(const Camera& camera) const;
+    // The smallest box on the screen, in the camera's screen pixels, holding the corners of the image that
+    // lie in front of the camera; none when no corner does.
+    std::optional<Rect> ScreenBox(const Camera& camera) const;
     // Whether the camera draws it: enabled, on an active object, of a layer the camera draws.
     bool DrawnBy(const Camera& camera) const;
     // How far along the ray it meets the image as the camera draws it, where the image is drawn at least

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -118,6 +120,40 @@ TEST_F(SpriteRendererTest, AStandingImageFacesTheCameraAndALyingOneFollowsItsObj
     EXPECT_NEAR(flat.height, 4 * 40.0f * std::sqrt(0.5f), 0.05f);
     EXPECT_NEAR(flat.center().y, foot.y, 0.05f); // centred on its object
     EXPECT_EQ(world[1].texture, nullptr);
+}
+
+TEST_F(SpriteRendererTest, AnImagesBoxOnTheScreenIsWhereItIsDrawnAndOnlyWhatLiesInFrontOfTheCamera) {
+    Camera* camera = TopDown();
+    camera->transform()->SetPosition({0, 20, -20});
+    camera->transform()->SetEulerAngles({45, 0, 0});
+    SpriteRenderer* standing = Image("standing", {1, 0, 2}, SpriteRenderer::Facing::Standing);
+    standing->size = Vector2(2, 4);
+    standing->pivot = Vector2(0.5f, 0.0f);
+    SpriteRenderer* lying = Image("lying", {-2, 0, 0}, SpriteRenderer::Facing::Lying);
+    lying->size = Vector2(3, 1);
+    lying->sortingOrder = 1;
+    // Both go out in one command (no texture), six corners each, the standing one first.
+    ASSERT_EQ(SpriteRenderer::BuildWorld(world), 1u);
+    for (const auto& [image, from] :
+         {std::pair{standing, std::size_t{0}}, std::pair{lying, std::size_t{6}}}) {
+        const std::optional<Rect> box = image->ScreenBox(*camera);
+        ASSERT_TRUE(box) << image->gameObject()->name();
+        const Rect expected = Bounds(world[0].vertices, from);
+        EXPECT_NEAR(box->xMin(), expected.xMin(), 0.05f) << image->gameObject()->name();
+        EXPECT_NEAR(box->xMax(), expected.xMax(), 0.05f) << image->gameObject()->name();
+        EXPECT_NEAR(box->yMin(), expected.yMin(), 0.05f) << image->gameObject()->name();
+        EXPECT_NEAR(box->yMax(), expected.yMax(), 0.05f) << image->gameObject()->name();
+    }
+    // Behind the eye an image has no place on the screen; across it, only its corners in front count.
+    lying->transform()->SetPosition({0, 30, -30});
+    EXPECT_FALSE(lying->ScreenBox(*camera));
+    lying->size = Vector2(3, 40);
+    lying->transform()->SetPosition({0, 20, -20});
+    const std::optional<Rect> across = lying->ScreenBox(*camera);
+    ASSERT_TRUE(across);
+    const Vector3 front = camera->WorldToScreenPoint({1.5f, 20, 0});
+    EXPECT_NEAR(across->xMax(), front.x, 0.05f);
+    EXPECT_NEAR(across->yMax(), front.y, 0.05f);
 }
 
 TEST_F(SpriteRendererTest, ImagesAreOrderedBySortingThenLyingUnderStandingThenFarToNearAndBatchedByTexture) {

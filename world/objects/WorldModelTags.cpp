@@ -753,13 +753,8 @@ std::vector<WorldModelTagManager::KeptArea> WorldModelTagManager::ShownLooks() c
         const auto* look =
             art != nullptr ? art->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
         if (look == nullptr || !look->enabled || !art->gameObject()->activeInHierarchy()) continue;
-        float x0 = Largest, y0 = Largest, x1 = -Largest, y1 = -Largest;
-        for (const Motor::Vector3& corner : look->WorldCorners(*camera)) {
-            const Motor::Vector3 at = camera->WorldToScreenPoint(corner);
-            x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x),
-            y1 = std::max(y1, at.y);
-        }
-        if (x1 > x0 && y1 > y0) looks.push_back({key, Motor::Rect::MinMaxRect(x0, y0, x1, y1)});
+        const std::optional<Motor::Rect> box = look->ScreenBox(*camera);
+        if (box && box->width > 0.0f && box->height > 0.0f) looks.push_back({key, *box});
     }
     return looks;
 }
