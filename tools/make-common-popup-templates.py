@@ -196,12 +196,13 @@ def item_tooltip():
 
 def toast():
     """The toast: "Group_Toast" with its icon ("Group_Icon/Icon_Bg/Icon") and text, above the HUD. It stands
-    just above the middle of the screen, below a common popup's title and close button and above its name
-    field, amount picker and buttons, so that none of them is hidden while it shows."""
+    in the band below the tallest common popup (the reward description's panel, 1200 high about the middle)
+    and above the HUD's bottom bar, so that no popup's title, message, picture or control is hidden while it
+    shows: a toast raised by a purchase or a level reached often shows over the popup the next tap opens."""
     return {
         "name": "Popup_Toast", "ui": True, "rect": dict(FILL),
         "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 7000}}],
-        "children": [node("Group_Toast", at(0, 120, 900, 120), [image([0.08, 0.09, 0.13, 0.92], False)], [
+        "children": [node("Group_Toast", at(0, -670, 900, 120), [image([0.08, 0.09, 0.13, 0.92], False)], [
             node("Group_Icon", at(20, 0, 100, 100, 0, 0.5, [0, 0.5]), None, [
                 node("Icon_Bg", dict(FILL), [image([0.2, 0.23, 0.32, 1], False)], [
                     node("Icon", {"fill": True, "size": [-16, -16]}, [image(WHITE, False)])])]),

@@ -72,6 +72,7 @@
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/ToastMessage.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIRewardPopup.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
@@ -1580,6 +1581,20 @@ protected:
         const Box whole{0, 0, static_cast<float>(read.picture.width),
                         static_cast<float>(read.picture.height)};
 
+        // The toast's drawn band, when it shows over a common popup.
+        std::vector<const Drawn*> toastParts;
+        if (root->gameObject()->GetComponent<Client::CommonPopupBase>() != nullptr)
+            for (const Drawn& d : all) {
+                if (DrawnFor(root, d.graphic) || dynamic_cast<const Motor::Image*>(d.graphic) == nullptr ||
+                    d.command->vertices.empty())
+                    continue;
+                for (const Motor::Transform* t = d.graphic->transform(); t != nullptr; t = t->parent())
+                    if (t->gameObject()->GetComponent<Client::ToastMessage>() != nullptr) {
+                        toastParts.push_back(&d);
+                        break;
+                    }
+            }
+
         // The texts.
         std::vector<std::pair<const Drawn*, Box>> inks;
         for (const Drawn& d : own) {
@@ -1721,6 +1736,22 @@ protected:
                     (edgeCovered(0) || edgeCovered(InkColumns - 1))) {
                     Fail(read, "under", root, a->graphic->transform(),
                          "has its end letters under " + PathUnder(root, image->transform()), hidden);
+                    break;
+                }
+            }
+            // Under the passing toast: a common popup is read while a toast raised by the step before it
+            // (a purchase, a level reached) still shows, and the toast's band hides no text of the popup.
+            for (const Drawn* d : toastParts) {
+                if (d->order <= a->order) continue;
+                const Box hidden = inkA.Intersect(d->box);
+                if (hidden.width() <= 1.0f || hidden.height() <= 1.0f) continue;
+                const auto covered = std::count_if(points.begin(), points.end(), [&](const auto& pt) {
+                    return d->box.Contains(pt.first, pt.second) &&
+                           AlphaAt(*d->command, pt.first, pt.second) >= 0.5f;
+                });
+                if (static_cast<float>(covered) > 0.2f * static_cast<float>(points.size())) {
+                    Fail(read, "under", root, a->graphic->transform(),
+                         "lies under the toast's " + d->graphic->gameObject()->name(), hidden);
                     break;
                 }
             }

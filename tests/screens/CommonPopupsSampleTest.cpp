@@ -167,9 +167,10 @@ TEST_F(CommonPopupsSampleTest, ATapAroundThePanelClosesThePopupAndReachesNothing
         }
 }
 
-// A toast raised over a common popup leaves its title and every control a player taps or types in (close,
-// confirm, cancel, the name's field, the amount's slider) in sight.
-TEST_F(CommonPopupsSampleTest, AToastOverAPopupLeavesItsTitleAndControlsInSight) {
+// A toast raised over a common popup (a purchase's, a level reached by the step before) leaves its title,
+// every text it reads (its message, its amount, its rewards' names) and every control a player taps or types
+// in (close, confirm, cancel, the name's field, the amount's slider) in sight.
+TEST_F(CommonPopupsSampleTest, AToastOverAPopupLeavesItsTitleTextsAndControlsInSight) {
     Client::ToastMessage* toast = UI().Toast();
     ASSERT_NE(toast, nullptr);
     auto* banner = dynamic_cast<Motor::RectTransform*>(toast->transform()->Find("Group_Toast"));
@@ -186,6 +187,8 @@ TEST_F(CommonPopupsSampleTest, AToastOverAPopupLeavesItsTitleAndControlsInSight)
             if (Motor::Transform* node = popup->transform()->Find(title)) kept.push_back(node);
         for (Motor::Selectable* control : popup->transform()->GetComponentsInChildren<Motor::Selectable>())
             kept.push_back(control->transform());
+        for (Motor::Text* text : popup->transform()->GetComponentsInChildren<Motor::Text>())
+            if (!text->text().empty()) kept.push_back(text->transform());
         for (Motor::Transform* node : kept) {
             auto* rect = dynamic_cast<Motor::RectTransform*>(node);
             if (rect == nullptr || !node->gameObject()->activeInHierarchy()) continue;
