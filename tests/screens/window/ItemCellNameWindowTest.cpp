@@ -1,6 +1,7 @@
-// The shared item cell's name drawn in a window with the window's own font: the lord's experience button
-// opens the potions' strip, and each potion's name under its cell reads whole, at no less than the size a
-// phone's text is read at.
+// Item names drawn in a window with the window's own font: the lord's experience button opens the potions'
+// strip, where each potion's name under the shared item cell reads whole, at no less than the size a phone's
+// text is read at; and the bag's buy with an amount asks "How many … do you want to buy?" whole for the
+// longest name sold.
 
 #include <string>
 
@@ -12,8 +13,11 @@
 #include "hud/widgets/ItemSliderPopup.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
+#include "shop/UIInventoryPopup.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
+#include "ui/popups/UIManager.h"
+#include "ui/popups/UITextSliderPopup.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -65,6 +69,42 @@ TEST_F(ItemCellNameWindowTest, ALongItemNameReadsWholeUnderItsCellAtAReadableSiz
         EXPECT_EQ(layout.lines.back().end, name->VisibleCharacters().size())
             << "\"" << name->text() << "\" loses a line";
         EXPECT_GE(layout.fontSize, ReadableSize) << "\"" << name->text() << "\" is shrunk below reading";
+    }
+}
+
+TEST_F(ItemCellNameWindowTest, TheBagsAmountQuestionReadsWholeForALongName) {
+    AddSampleTemplate(Client::UIInventoryPopup::Path);
+    for (const std::string& path :
+         {Client::UITextSliderPopup::AssetPath, std::string("UI_Prefabs/Common/AmountSlider")})
+        AddSampleTemplate(path);
+    auto& inventory = Hub().LoggedInUser().Inventory();
+    inventory.DepositGold(100'000, 0);
+    auto* bag = UI().LoadPopupUI<Client::UIInventoryPopup>(Client::UIInventoryPopup::Path,
+                                                           CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(bag, nullptr);
+    bag->Setup(Hub());
+    bag->OpenPopupMenu();
+    Frame();
+    // "Food crate" and the longest name of the items sold.
+    for (const int32_t item : {1400001, 1500010}) {
+        UI().CloseCommonPopups();
+        bag->OnClickItemBuy(item);
+        Frame();
+        auto* asked = dynamic_cast<Client::UITextSliderPopup*>(UI().StackTop());
+        ASSERT_NE(asked, nullptr) << item;
+        Motor::Transform* node = asked->transform()->Find("02_Contents/Text");
+        ASSERT_NE(node, nullptr);
+        auto* text = node->gameObject()->GetComponent<Motor::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text().rfind("How many ", 0), 0u) << text->text();
+        const auto* box = text->rectTransform();
+        const float local = Motor::RectTransformUtility::LocalRect(*box).width;
+        const float drawn = Motor::RectTransformUtility::WorldRect(*box).width;
+        ASSERT_GT(local, 0.0f);
+        const Motor::TextLayout& layout = text->Layout(drawn / local);
+        ASSERT_FALSE(layout.lines.empty());
+        EXPECT_EQ(layout.lines.back().end, text->VisibleCharacters().size())
+            << "\"" << text->text() << "\" loses a line";
     }
 }
 
