@@ -179,6 +179,31 @@ def reshape_lord_info_background():
     write(name, info)
 
 
+def reshape_lord_info_page():
+    """The divine-power bar's page number between its arrows, captioned "Page" above the figure, so the
+    number says what it counts while the powers' buttons show their own countdowns and counts."""
+    name = "Lord/Lord_Info"
+    info = read(name)
+    arrows = child(child(child(info, "Group_Bottom"), "Skill_Bar"), "GroupArrow")
+    slot = child(arrows, "Num_Slot")
+    if child(slot, "Caption") is not None:
+        return
+    slot["rect"] = at(0, 0, 80, 60)
+    number = child(slot, "Num")
+    number["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 33],
+                      "position": [0, 0]}
+    for c in number.get("components", []):
+        if c["type"] == "Text":
+            c["fields"]["fontSize"] = 28
+    caption = node("Caption", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 27],
+                               "position": [0, 0]},
+                   [{"type": "Text", "fields": {"text": "$$Page", "fontSize": 21, "alignment": 4,
+                                                "color": [0.85, 0.8, 0.95, 1], "raycastTarget": False}}])
+    slot["children"].insert(0, caption)
+    # This template keeps its texts' Korean escaped, as it was first written.
+    path_of(name).write_text(json.dumps(info, indent=1) + "\n")
+
+
 def lord_model_change():
     item = node("Popup_Lord_Change_Item", at(0, 0, 220, 220),
                 [img(ROW), {"type": "Toggle", "fields": {"graphicPath": "On", "isOn": False}},
@@ -346,6 +371,7 @@ def main():
     reshape_lord_info()
     reshape_lord_info_equipment()
     reshape_lord_info_background()
+    reshape_lord_info_page()
     lord_model_change()
     talent_tree()
     active_talent_popup()

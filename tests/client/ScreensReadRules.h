@@ -1672,12 +1672,24 @@ protected:
                 // A text drawn under the smallest size a phone's text is read at (13 design units, the
                 // templates' best-fit floor as drawn) fits only on paper: best fit or a scaled parent shrank
                 // it.
-                if (const float size =
-                        cmd.rect.width > 0 ? cmd.fontSize * d.box.width() / cmd.rect.width * design : 14.0f;
-                    size < 12.5f)
+                const float size =
+                    cmd.rect.width > 0 ? cmd.fontSize * d.box.width() / cmd.rect.width * design : 14.0f;
+                if (size < 12.5f)
                     Fail(read, "fit", root, node,
                          quoted + " is drawn at " + std::to_string(std::lround(size)) +
                              " design units, too small to read",
+                         d.box);
+                // A box laid out for lines (it holds two at its text's largest size) whose text best fit
+                // still shrinks below 14 design units, the size a phone's text is read at: a long name
+                // there wants a wider or taller box, not smaller letters.
+                else if (const float largest =
+                             local > 0 ? static_cast<float>(text->resizeTextMaxSize) * cmd.rect.width / local
+                                       : 0.0f;
+                         text->resizeTextForBestFit && size < 13.95f && cmd.fontSize + 0.5f < largest &&
+                         cmd.rect.height + 0.5f >= 2.0f * Motor::FontMetrics::Current().LineHeight(largest))
+                    Fail(read, "fit", root, node,
+                         quoted + " is shrunk by best fit to " + std::to_string(std::lround(size)) +
+                             " design units in a box laid out for lines, below reading",
                          d.box);
             }
             // A text of a list's row (a child of a layout group under a mask) that the list cuts while the
