@@ -1402,9 +1402,11 @@ PICTURES.update({
     "Toast_Shop": PICTURES["Hud_Shop"],
     "Toast_Warning": PICTURES["Hud_Alarm"],
     # The city's happenings: what the finger does (pull, tap again and again, rub).
-    "Happening_Pull": [(box(0.36, 0.06, 0.64, 0.2, 0.04), (150, 110, 70)), (stroke(0.5, 0.18, 0.5, 0.5, 0.07), (200, 170, 110)),
-                       (disc(0.5, 0.56, 0.1), (200, 170, 110))]
-    + arrow([(0.5, 0.66), (0.5, 0.74)], [(0.5, 0.96), (0.28, 0.72), (0.72, 0.72)], GREEN),
+    # The pull is a drag upwards: the cord hangs from its peg at the foot, the knob above it and the
+    # arrow over the knob, pointing up the way the finger goes.
+    "Happening_Pull": [(box(0.36, 0.8, 0.64, 0.94, 0.04), (150, 110, 70)), (stroke(0.5, 0.82, 0.5, 0.5, 0.07), (200, 170, 110)),
+                       (disc(0.5, 0.44, 0.1), (200, 170, 110))]
+    + arrow([(0.5, 0.34), (0.5, 0.26)], [(0.5, 0.04), (0.28, 0.28), (0.72, 0.28)], GREEN),
     "Happening_Repeat": [(minus(ring(0.5, 0.5, 0.32, 0.13), box(0.0, 0.4, 0.5, 0.6)), (230, 170, 70)),
                          (polygon((0.04, 0.44), (0.36, 0.44), (0.2, 0.66)), (230, 170, 70)),
                          (minus(ring(0.5, 0.5, 0.32, 0.13), box(0.5, 0.4, 1.0, 0.6)), (230, 170, 70)),

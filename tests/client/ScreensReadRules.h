@@ -1204,6 +1204,49 @@ protected:
         }
     }
 
+    // A mark on a cell or a button (a "new" badge, a count's tag) says what it marks: a word, a figure or
+    // a picture of its own. A small opaque square of one bright colour, no sprite at all, laid on something
+    // else and with nothing drawn on it says nothing. A gauge's fill, a control's face and a colour chosen
+    // in a picker are no mark.
+    void ReadBlankMarks(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                        float design) const {
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || d.command->vertices.empty() || image->sprite() != nullptr ||
+                !image->spriteName().empty() || image->type == Motor::Image::Type::Filled)
+                continue;
+            bool control = false;
+            for (const Motor::Transform* t = image->transform(); !control && t != nullptr && t != root;
+                 t = t->parent())
+                control = t->gameObject()->GetComponent<Motor::Selectable>() != nullptr;
+            if (control) continue;
+            const Box box = d.command->clipped ? d.box.Intersect(ToWindow(d.command->clip)) : d.box;
+            const float w = box.width() * design, h = box.height() * design;
+            if (w < 12.0f || h < 12.0f || w >= 60.0f || h >= 60.0f || w > 3.0f * h || h > 3.0f * w) continue;
+            const Motor::Color c = d.command->vertices.front().color;
+            const float bright = std::max({c.r, c.g, c.b}), dull = std::min({c.r, c.g, c.b});
+            if (c.a < 0.9f || bright - dull < 0.35f ||
+                AlphaAt(*d.command, (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2) < 0.9f)
+                continue;
+            // It marks something: a larger graphic drawn before it holds it.
+            const bool laid = std::any_of(own.begin(), own.end(), [&](const Drawn& e) {
+                return e.order < d.order && !e.command->vertices.empty() &&
+                       e.box.area() > 2.0f * box.area() && e.box.Intersect(box).area() > 0.9f * box.area();
+            });
+            if (!laid) continue;
+            ++read.checked["sprite"];
+            const bool bearing = std::any_of(own.begin(), own.end(), [&](const Drawn& e) {
+                if (e.order <= d.order || e.box.Intersect(box).area() < 0.2f * box.area()) return false;
+                if (const auto* text = dynamic_cast<const Motor::Text*>(e.graphic))
+                    return e.command->color.a >= 0.05f && !Inked(text->VisibleCharacters()).empty();
+                return !e.command->vertices.empty() && e.command->color.a >= 0.05f;
+            });
+            if (!bearing)
+                Fail(read, "sprite", root, image->transform(),
+                     "is a mark drawn as a plain square with nothing on it", box);
+        }
+    }
+
     // A panel is never drawn empty once the screen has settled: a background, a box or a list's view of
     // a real size, opaque over most of its face, holds what a player reads (a text, a picture or a control
     // of the screen drawn on it). Told three ways: a panel with nothing on it; a list that shows no row
@@ -2074,6 +2117,7 @@ protected:
                      "has no sprite \"" + image->spriteName() + "\"", d.box);
         }
         ReadBlankBoxes(read, root, own, whole, design);
+        ReadBlankMarks(read, root, own, design);
         ReadEmptyPanels(read, root, own, inks, whole, design);
         // A list that scrolls up and down lays its rows from its content's top edge: content anchored at the
         // view's top hangs from that edge (its pivot at its top), or its rows start above the view, half a

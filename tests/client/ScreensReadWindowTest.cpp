@@ -26,7 +26,8 @@
 //            alone comes with an icon;
 //   size     its tappable area is at least 44 x 44 design units (of 720 x 1280);
 //   sprite   every visible image that names a sprite has it, no icon is drawn as a blank box, no plain
-//            box of a slot's size stands with nothing drawn on it, and no picture is drawn stretched out of
+//            box of a slot's size stands with nothing drawn on it, no mark on a cell or a button (a "new"
+//            badge) is a small bright square with nothing on it, and no picture is drawn stretched out of
 //            its shape;
 //   title    a popup's title is its own, not one of its buttons' words, and a bar across the top of a
 //            screen holds its title;

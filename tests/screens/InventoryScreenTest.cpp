@@ -103,6 +103,15 @@ TEST_F(InventoryScreenTest, TheGridListsHeldItemsFourARowGoldBoxesFirst) {
     ASSERT_EQ(popup->InventoryScroll()->DataAll()->size(), 7u) << "fewer than 28 items still show 7 rows";
     EXPECT_EQ(IdsOfRow(0), (std::vector<int32_t>{GoldBox, FoodBox, FoodBox2, -1}))
         << "keys 100, 10050 and 10051: the gold box first, the food boxes in id order";
+    // An item never looked at carries the "new" badge, and the badge says so in a word.
+    InventoryListItem* row = FirstRow();
+    ASSERT_NE(row, nullptr);
+    Motor::Transform* badge = row->Slots()[0]->Icon()->NewTag()->transform();
+    EXPECT_TRUE(Client::IsCellTagShown(row->Slots()[0]->Icon()->NewTag()));
+    Motor::Transform* word = badge->Find("Text");
+    ASSERT_NE(word, nullptr) << "the new badge is a bare square";
+    ASSERT_NE(word->gameObject()->GetComponent<Motor::Text>(), nullptr);
+    EXPECT_EQ(word->gameObject()->GetComponent<Motor::Text>()->text(), "New");
 
     TapTab(2);
     EXPECT_EQ(popup->SelectedTab(), UIInventoryPopup::TabTypes::Buff);

@@ -220,5 +220,32 @@ TEST_F(SampleIconsTest, NoTwoButtonsOfTheHudShareAnIcon) {
     EXPECT_GE(drawn, 25);
 }
 
+// A pull happening is claimed by dragging its icon upwards: its picture's green arrow stands above the
+// cord and knob it pulls, pointing the way the finger goes.
+TEST_F(SampleIconsTest, ThePullHappeningsArrowPointsUpTheWayTheFingerDrags) {
+    LoadSampleAtlas("spriteatlas.ui_content");
+    if (HasFatalFailure()) return;
+    const auto sprite = Client::AssetAssist::LoadIcon("Icon_Happening_Pull");
+    ASSERT_TRUE(sprite && sprite->texture());
+    const Motor::Rect r = sprite->rect();
+    double arrowRows = 0, arrowCount = 0, restRows = 0, restCount = 0;
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.width); ++x) {
+            const std::uint32_t p =
+                sprite->texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y);
+            if ((p & 0xFFu) != 0xFFu) continue;
+            const int red = static_cast<int>(p >> 24), green = static_cast<int>((p >> 16) & 0xFFu),
+                      blue = static_cast<int>((p >> 8) & 0xFFu);
+            const bool arrow = green > red + 40 && green > blue + 40;
+            (arrow ? arrowRows : restRows) += y;
+            (arrow ? arrowCount : restCount) += 1;
+        }
+    ASSERT_GT(arrowCount, 0) << "the pull shows no arrow";
+    ASSERT_GT(restCount, 0);
+    // Rows count from the picture's top.
+    EXPECT_LT(arrowRows / arrowCount, restRows / restCount) << "the arrow points down, against the drag";
+    EXPECT_LT(arrowRows / arrowCount, r.height / 2) << "the arrow stands in the picture's lower half";
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
