@@ -693,8 +693,12 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                         if (with != nullptr && with->gameObject()->activeInHierarchy()) shown.push_back(with);
                 for (Motor::Component* read : shown) {
                     const std::string name = ClassName(read);
-                    if (!opened.count(name) || queue[next].again)
+                    if (!opened.count(name) || queue[next].again) {
                         reads.push_back(Read(name, queue[next].how, read->transform(), false));
+                        if (auto* city = dynamic_cast<Client::CityScene*>(scene);
+                            city != nullptr && dynamic_cast<Client::UIBuildingSkin*>(read) != nullptr)
+                            ReadOverBuildings(reads.back(), read->transform(), *city);
+                    }
                     opened.insert(name);
                 }
             }
