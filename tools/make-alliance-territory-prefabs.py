@@ -363,7 +363,7 @@ def preparation_row():
         node("Icon", at(20, 0, 110, 110, 0, 0.5, [0, 0.5]), [img(WHITE, "UI_Icon/Icon_128_Food", False)]),
         label("Text1", "", at(150, 25, 400, 50, 0, 0.5, [0, 0.5]), 30, 3),
         label("Text2", "", at(150, -25, 400, 50, 0, 0.5, [0, 0.5]), 28, 3),
-        node("Check", at(-100, 0, 80, 80, 1, 0.5, [1, 0.5]), [img(GREEN, hit=False)]),
+        node("Check", at(-100, 0, 80, 80, 1, 0.5, [1, 0.5]), [img(WHITE, "UI_Pictures/Mark_Check", False)]),
         button("Btn", None, at(-20, 0, 260, 100, 1, 0.5, [1, 0.5]), BLUE, 28, [
             node("Icon", at(-80, 0, 60, 60), [img(WHITE, "UI_Icon/Icon_128_Food", False)]),
             label("Text", "0", at(40, 0, 160, 80), 28)]),

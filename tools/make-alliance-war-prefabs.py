@@ -248,7 +248,8 @@ def condition_row(name, y):
         # The counter is painted in the rules' brown or red: it reads on a parchment plate of its own.
         node("Plate", at(-190, 0, 180, 56, 1, 0.5, [1, 0.5]), [img(PARCHMENT, hit=False)]),
         label("Text2", "0/0", at(-200, 0, 160, 60, 1, 0.5, [1, 0.5]), 28, 5),
-        node("Check", at(-150, 0, 50, 50, 1, 0.5), [img(GREEN, hit=False)]),
+        # Met: the green check mark beside the counter.
+        node("Check", at(-150, 0, 50, 50, 1, 0.5), [img(WHITE, "UI_Pictures/Mark_Check", False)]),
         button("BtnA", "Go", at(-20, 0, 100, 60, 1, 0.5, [1, 0.5]), BLUE, 26)])
 
 

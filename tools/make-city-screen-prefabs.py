@@ -80,7 +80,10 @@ def building_skin():
                 node("Group_Arrow", stretch([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 200], [0, 300]), None,
                      [arrow("L", "<"), arrow("R", ">")]),
                 node("Group_Middle", stretch([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 200], [0, 80]), None, [
-                    node("Group_Text", FILL, None, [skin_name, in_use])]),
+                    # The look's name reads on a dark plate of its own over the previewed castle.
+                    node("Group_Text", FILL, None, [
+                        node("Name_Plate", box(0.5, 1, [0.5, 1], 700, 80), [img([0.08, 0.07, 0.06, 0.92], hit=False)]),
+                        skin_name, in_use])]),
                 contents,
             ]}
 

@@ -268,7 +268,7 @@ def templates():
     gem_slot_b = lambda name, pos, active=True: node(name, rect((160, 160), pos), [image(DARK)], [pic("Icon", "UI_Hero/Gem_Hunting", rect((120, 120))), label("Text_Num", "", rect((60, 30), (50, -60)), 22)], active=active)
     t["Hero/Popup_Gem_Strengthen"] = semi("Popup_Gem_Strengthen", [
         node("01_Title", rect((800, 70), (0, 330)), None, [label("Text", "", FILL, 36)]),
-        gem_slot_b("Slot_Gem_A", (-220, 150)), pic("Arrow", None, rect((80, 40), (0, 150)), GOLD), gem_slot_b("Slot_Gem_B", (220, 150)),
+        gem_slot_b("Slot_Gem_A", (-220, 150)), pic("Arrow", "UI_Pictures/Arrow_Fold", rect((60, 60), (0, 150))), gem_slot_b("Slot_Gem_B", (220, 150)),
         gem_slot_b("Slot_Gem_Restore", (0, 150), False), pic("effect_Strengthen", None, rect((300, 300), (0, 150)), [1, 1, 0.6, 0.3], active=False),
         label("GemAbilityTypeText", "", rect((400, 40), (-120, -20)), 26), label("GemAbilityValueText", "", rect((200, 40), (220, -20)), 26, GOLD),
         node("04_2_Slider", rect((700, 80), (0, -120)), None, [slider("Slider", rect((500, 30))), label("Text", "", rect((100, 40), (300, 0)), 24)]),

@@ -261,7 +261,8 @@ def flag_row():
     return row_root("NationalFlagSetting_Item", 150, [
         node("Icon_Node", rect((120, 120), (-400, 0)), None, [pic("Icon", "UI_Icon/Flag_KR", FILL)]),
         label("Nation_Name", "", rect((600, 60), (0, 0)), 32, WHITE, 3),
-        pic("Selected", None, rect((60, 60), (420, 0)), GOLD, active=False)])
+        # The chosen flag carries the check mark at the row's end.
+        pic("Selected", "UI_Pictures/Mark_Check", rect((60, 60), (420, 0)), WHITE, active=False)])
 
 
 def past_kings():

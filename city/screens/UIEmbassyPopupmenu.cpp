@@ -13,6 +13,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -140,8 +141,10 @@ void UIEmbassyPopupmenu::SetUpperElement() {
     const auto shown = EmbassyLists::Supported(*user);
     Fill(upper, UIEmbassyItem::UpperAssetPath, upperRows, shown.rows, &UIEmbassyPopupmenu::OnClickSendBack);
     SetText(supportedArmyUnitCnt.Get(), std::to_string(shown.rows.size()));
-    SetText(supportedTroopsCurrentNum.Get(), std::to_string(shown.troops));
-    SetText(supportedTroopsMaxNum.Get(), std::to_string(shown.capacity));
+    SetText(supportedTroopsCurrentNum.Get(),
+            UITextExtension::AsCommaString(static_cast<int64_t>(shown.troops)));
+    SetText(supportedTroopsMaxNum.Get(),
+            UITextExtension::AsCommaString(static_cast<int64_t>(shown.capacity)));
 }
 
 void UIEmbassyPopupmenu::SetLowerElement() {
@@ -151,7 +154,8 @@ void UIEmbassyPopupmenu::SetLowerElement() {
     const auto shown = EmbassyLists::Supporting(*user, game->CurrentAlliance().get());
     Fill(lower, UIEmbassyItem::LowerAssetPath, lowerRows, shown.rows, &UIEmbassyPopupmenu::OnClickLeave);
     SetText(supportingArmyUnitCnt.Get(), std::to_string(shown.rows.size()));
-    SetText(supportingTroopsCurrentNum.Get(), std::to_string(shown.troops));
+    SetText(supportingTroopsCurrentNum.Get(),
+            UITextExtension::AsCommaString(static_cast<int64_t>(shown.troops)));
 }
 
 void UIEmbassyPopupmenu::OnClickSendBack(int64_t marchID) {

@@ -9,6 +9,7 @@
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/UILayer.h"
+#include "city/buildings/BuildingCamera.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
@@ -1462,6 +1463,60 @@ protected:
         return pictures;
     }
 
+    // A screen that shows a building through the building camera (the skin screen's castle in its new
+    // look) writes no text straight over the building's picture: a visible text whose middle lies on the
+    // picture of a building or of a preview standing on its slot, as that camera draws it, stands on an
+    // opaque band of the screen of its own (an image under its middle: a plate, a button's face, a panel).
+    void ReadOverBuildings(ScreenRead& read, const Motor::Transform* root, Client::CityScene& city) const {
+        Client::BuildingCamera* shown = Client::BuildingCamera::Instance();
+        const Motor::Camera* camera = shown != nullptr ? shown->ViewCamera() : nullptr;
+        Client::SlotModels* slots = city.Slots();
+        if (camera == nullptr || !camera->isActiveAndEnabled() || slots == nullptr) return;
+        std::vector<std::pair<std::string, Box>> pictures;
+        for (Client::SlotModel* slot : slots->All()) {
+            if (slot == nullptr || !slot->gameObject()->activeInHierarchy()) continue;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const Motor::SpriteRenderer* image :
+                 slot->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+                if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(*camera))
+                    continue;
+                for (const Motor::Vector3& corner : image->WorldCorners(*camera)) {
+                    const Motor::Vector3 at = camera->WorldToScreenPoint(corner);
+                    x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y),
+                    y1 = std::max(y1, at.y);
+                }
+            }
+            if (x1 > x0 && y1 > y0)
+                pictures.emplace_back("slot " + slot->gameObject()->name(),
+                                      ToWindow(Motor::Rect::MinMaxRect(x0, y0, x1, y1)));
+        }
+        const auto images = root->GetComponentsInChildren<Motor::Image>();
+        for (const Motor::Text* text : root->GetComponentsInChildren<Motor::Text>()) {
+            const Motor::RectTransform* rect = text->rectTransform();
+            if (!text->isActiveAndEnabled() || rect == nullptr || text->color.a < 0.05f ||
+                Inked(text->VisibleCharacters()).empty())
+                continue;
+            const Box box = RowBox(*rect);
+            const float cx = 0.5f * (box.x0 + box.x1), cy = 0.5f * (box.y0 + box.y1);
+            for (const auto& [name, picture] : pictures) {
+                if (!picture.Contains(cx, cy)) continue;
+                ++read.checked["over"];
+                const bool band = std::any_of(images.begin(), images.end(), [&](const Motor::Image* image) {
+                    const Motor::RectTransform* under = image->rectTransform();
+                    return image->isActiveAndEnabled() && image->color.a >= 0.9f && under != nullptr &&
+                           RowBox(*under).Contains(cx, cy);
+                });
+                if (!band)
+                    Fail(read, "over", root, text->transform(),
+                         "\"" + Utf8(text->VisibleCharacters()) +
+                             "\" is written straight over the picture of " + name +
+                             " with no band of its own",
+                         box.Intersect(picture));
+                break;
+            }
+        }
+    }
+
     // How opaque a world picture is at a point of the window: its colour's alpha times its sprite's texel
     // there (the picture lies upright on the screen under the world camera's tilt); 0 off the picture.
     float PictureAlphaAt(const WorldPicture& picture, float wx, float wy) const {
@@ -2097,7 +2152,11 @@ protected:
             }
         }
         // The images' sprites: one a template names is found, and an icon's place is never a blank box (an
-        // image named as an icon, "Icon…" or "…Icon", drawn with no sprite at all).
+        // image named as an icon, "Icon…" or "…Icon", drawn with no sprite at all). Nor is a mark's: a
+        // condition's check ("Check"), an arrow ("Up_Arrow", "Arrow") or a choice's mark (an opaque
+        // "Selected" of a badge's size, not the tint or the underline a choice may also take) drawn as a
+        // plain square says neither met, rising nor chosen. A toggle's own check box, a button's face and
+        // a frame holding its mark are plain boxes by design.
         for (const Drawn& d : own) {
             const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
             if (image == nullptr) continue;
@@ -2106,9 +2165,17 @@ protected:
                 // A frame around an icon is a plain box by design.
                 const bool icon = (name.starts_with("Icon") || name.ends_with("Icon")) &&
                                   name.find("Frame") == std::string::npos;
-                if (image->sprite() != nullptr || !icon) continue;
+                const float w = d.box.width() * design, h = d.box.height() * design;
+                const bool badge = name.find("Selected") != std::string::npos && image->color.a >= 0.9f &&
+                                   w <= 100.0f && h <= 100.0f && w <= 2.0f * h && h <= 2.0f * w;
+                const bool mark = (name == "Check" || name.ends_with("Arrow") || badge) &&
+                                  image->transform()->childCount() == 0 &&
+                                  image->GetComponentInParent<Motor::Toggle>() == nullptr &&
+                                  image->gameObject()->GetComponent<Motor::Selectable>() == nullptr;
+                if (image->sprite() != nullptr || !(icon || mark)) continue;
                 ++read.checked["sprite"];
-                Fail(read, "sprite", root, image->transform(), "is an icon drawn as a blank box", d.box);
+                Fail(read, "sprite", root, image->transform(),
+                     icon ? "is an icon drawn as a blank box" : "is a mark drawn as a blank box", d.box);
                 continue;
             }
             ++read.checked["sprite"];

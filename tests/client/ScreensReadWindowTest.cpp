@@ -18,6 +18,7 @@
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
 //            coin); on the world map no object's label covers the picture of its object or of another;
+//            on the castle skin screen no text stands straight over the previewed building without one;
 //   named    a figure (a number, a count, a time) has a word or an icon beside it, and a value does not
 //            say again the caption beside it ("Rank" | "Rank 0"); a button's word names that button, not
 //            a figure beside it (nor does its icon, where the button shows a figure of its own), and a
@@ -694,8 +695,12 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                         if (with != nullptr && with->gameObject()->activeInHierarchy()) shown.push_back(with);
                 for (Motor::Component* read : shown) {
                     const std::string name = ClassName(read);
-                    if (!opened.count(name) || queue[next].again)
+                    if (!opened.count(name) || queue[next].again) {
                         reads.push_back(Read(name, queue[next].how, read->transform(), false));
+                        if (auto* city = dynamic_cast<Client::CityScene*>(scene);
+                            city != nullptr && dynamic_cast<Client::UIBuildingSkin*>(read) != nullptr)
+                            ReadOverBuildings(reads.back(), read->transform(), *city);
+                    }
                     opened.insert(name);
                 }
             }

@@ -55,7 +55,7 @@ TEST_F(ReinforcementsTest, ListsStationedAndArrivingMarchesOfThePlace) {
     const Coordinate keep(30, 40);
     Client::UserProfileImage::Register();
     LoadSampleAtlas("spriteatlas.ui_icon");
-    auto stationed = Info(501, 1, MarchStatus::Reinforcing, keep, 120);
+    auto stationed = Info(501, 1, MarchStatus::Reinforcing, keep, 1200);
     stationed->MarchOwnerIconIndex = 2;
     alliance->World().UpdateMemberMarch(stationed);
     alliance->World().UpdateMemberMarch(Info(502, 1, MarchStatus::Marching, keep, 80));
@@ -69,7 +69,8 @@ TEST_F(ReinforcementsTest, ListsStationedAndArrivingMarchesOfThePlace) {
     popup->Setup(target);
     EXPECT_EQ(popup->Rows().size(), 2u);
     EXPECT_EQ(popup->UnitCount()->Text().value_or(""), "1");
-    EXPECT_EQ(popup->TroopsCurrent()->Text().value_or(""), "120");
+    EXPECT_EQ(popup->TroopsCurrent()->Text().value_or(""), "1,200")
+        << "a count of thousands reads with its comma";
     EXPECT_EQ(popup->LocationText()->Text().value_or(""), "(30, 40)");
     // The stationed owner's row shows his portrait.
     Frame();

@@ -22,6 +22,7 @@
 #include "model/user/UserWorldComponent.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/UITextExtension.h"
 #include "world/model/TileModel.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -261,10 +262,12 @@ void UIReinforcementsPopup::InitScroll() {
     if (auto* view = scroll.Get()) view->InitData(scrollData);
     Model::User* user = User();
     if (Label* l = armyUnitCnt.Get()) l->SetLabel(std::to_string(units));
-    if (Label* l = troopsCurrentNum.Get()) l->SetLabel(std::to_string(troops));
+    if (Label* l = troopsCurrentNum.Get())
+        l->SetLabel(UITextExtension::AsCommaString(static_cast<int64_t>(troops)));
     if (Label* l = troopsMaxNum.Get())
-        l->SetLabel(std::to_string(
-            user != nullptr ? user->Status().GetFinalValue(Model::ModifierTrait::MaxReinforcementValue) : 0));
+        l->SetLabel(UITextExtension::AsCommaString(static_cast<int64_t>(
+            user != nullptr ? user->Status().GetFinalValue(Model::ModifierTrait::MaxReinforcementValue)
+                            : 0)));
 }
 
 void UIReinforcementsPopup::Withdraw(const UIReinforcementsListData& row) {

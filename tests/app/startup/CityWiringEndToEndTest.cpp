@@ -33,6 +33,7 @@
 #include "data/FunctionType.h"
 #include "data/GoalTrait.h"
 #include "data/Item.h"
+#include "data/ModifierTrait.h"
 #include "data/PlayerIcon.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -53,6 +54,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserProductionBuilding.h"
 #include "model/user/UserSkinComponent.h"
+#include "model/user/UserStatusComponent.h"
 #include "model/user/UserTreatmentComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -837,7 +839,7 @@ TEST_F(CityWiringEndToEnd, TheEmbassyListsTheReinforcementTheServerStationedWith
     march->SetDestination(Player().World().CityLocation());
     march->SetUserAppearance(ally);
     auto troops = std::make_shared<Model::World::March::TroopMap>();
-    troops->Set(4010101, 120);
+    troops->Set(4010101, 1200);
     FieldOf<std::shared_ptr<Model::World::March::TroopMap>>(*march, "troops") = troops;
     gameServer->PushNoticeTo(Player().ID(), Notices::World::AddReinforcement,
                              {Tools::RouteValues::Body(march)});
@@ -862,7 +864,13 @@ TEST_F(CityWiringEndToEnd, TheEmbassyListsTheReinforcementTheServerStationedWith
     EXPECT_EQ(sprite->name(), Model::PlayerIcon::Get(2)->Icon()) << "the ally's lord portrait";
     ASSERT_TRUE(screen->UpperCount() && screen->UpperTroops());
     EXPECT_EQ(screen->UpperCount()->Text().value_or(""), "1");
-    EXPECT_EQ(screen->UpperTroops()->Text().value_or(""), "120");
+    // Counts of thousands read with their comma, as every other count of the game does.
+    EXPECT_EQ(screen->UpperTroops()->Text().value_or(""), "1,200");
+    ASSERT_NE(screen->UpperCapacity(), nullptr);
+    const int capacity = Player().Status().GetFinalValue(Model::ModifierTrait::MaxReinforcementValue);
+    ASSERT_GE(capacity, 1000) << "the sample player's embassy takes thousands";
+    EXPECT_NE(screen->UpperCapacity()->Text().value_or("").find(','), std::string::npos)
+        << screen->UpperCapacity()->Text().value_or("");
     EXPECT_TRUE(screen->LowerRows().empty());
 }
 
