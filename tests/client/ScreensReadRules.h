@@ -1848,6 +1848,32 @@ protected:
                          "has its end letters under " + PathUnder(root, image->transform()), hidden);
                     break;
                 }
+                // A small mark hung on a corner (a count's badge on a tab) bites into a one-line text's
+                // first or last letter: a fifth of that letter's cell, sampled finely, lies under it. A band
+                // across the text (a price struck through) is lower than half the ink and left to the
+                // rules above.
+                if (under != nullptr && a->command->text.find(U'\n') == std::u32string::npos &&
+                    d.box.height() >= 0.5f * inkA.height() && d.box.width() < 0.5f * inkA.width()) {
+                    const std::size_t letters = Inked(under->VisibleCharacters()).size();
+                    const float cell = letters >= 3 ? inkA.width() / static_cast<float>(letters) : 0.0f;
+                    const Box ink = inkA;
+                    const auto bitten = [&](float x0) {
+                        constexpr int Across = 4, Down = 6;
+                        int n = 0;
+                        for (int i = 0; i < Across; ++i)
+                            for (int j = 0; j < Down; ++j) {
+                                const float x = x0 + cell * (i + 0.5f) / Across;
+                                const float y = ink.y0 + ink.height() * (j + 0.5f) / Down;
+                                n += d.box.Contains(x, y) && AlphaAt(*d.command, x, y) >= 0.9f;
+                            }
+                        return 5 * n >= Across * Down;
+                    };
+                    if (cell > 0 && (bitten(inkA.x0) || bitten(inkA.x1 - cell))) {
+                        Fail(read, "under", root, a->graphic->transform(),
+                             "has an end letter bitten by " + PathUnder(root, image->transform()), hidden);
+                        break;
+                    }
+                }
             }
             // Under the passing toast: a common popup is read while a toast raised by the step before it
             // (a purchase, a level reached) still shows, and the toast's band hides no text of the popup.

@@ -437,5 +437,15 @@ TEST_F(SampleTextsTest, EveryToastKindTheCodeShowsHasARowAndAnEnglishTextItsArgu
     EXPECT_EQ(faults, "");
 }
 
+// A gather refused on an elite site outside the player's alliance territory says where the site must lie: the
+// site's menu still offers Gather there and calls it resting, so a bare "not active" reads as if nothing
+// happened.
+TEST_F(SampleTextsTest, AGatherRefusedOutsideTheAllianceTerritoryNamesTheTerritory) {
+    const auto row = Model::Toast::Get(Model::ToastTrait::ElitePlantationInactive);
+    ASSERT_TRUE(row);
+    const std::string shown = ::TextKey::Get(row->TitleType());
+    EXPECT_NE(shown.find("alliance's territory"), std::string::npos) << shown;
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

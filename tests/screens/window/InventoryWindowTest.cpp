@@ -1,6 +1,8 @@
 // The inventory's main view drawn in a window under Xvfb with the sample templates and art: the top bar's
-// gold, the grid's first row with the gold box before the food boxes, and the selected slot's detail.
+// gold, the grid's first row with the gold box before the food boxes, the selected slot's detail, and the
+// tabs' new-item counts beside their captions.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +23,7 @@
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
 #include "ui/controls/Image.h"
+#include "ui/controls/Toggle.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -87,6 +90,58 @@ TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelec
     const Motor::Vector2 detail{box.x + 4,
                                 box.y + 4}; // its bottom left corner, clear of the slot and the texts
     EXPECT_TRUE(PixelAt(detail).Near({51, 61, 87})) << "the detail panel: " << PixelAt(detail);
+}
+
+// A tab's count of new items hangs on its corner, clear of the caption: a long caption ("Resources") reads
+// whole with its count shown.
+TEST_F(InventoryWindowTest, ATabsNewItemCountStandsClearOfItsCaption) {
+    for (const char* path : {UIInventoryPopup::Path, Client::InventoryListItem::Path,
+                             Client::ShopListItem::Path, Client::CommonIcon::Asset160Path})
+        AddSampleTemplate(path);
+    LoadSampleAtlas("spriteatlas.ui_icon");
+    LoadSampleAtlas("spriteatlas.ui_item");
+    Hub().LoggedInUser().Inventory().AddItem(1400001, 3); // a new food box, counted on the resources tab
+    auto* popup = UI().LoadPopupUI<UIInventoryPopup>(UIInventoryPopup::Path,
+                                                     CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(popup, nullptr);
+    popup->Setup(Hub());
+    popup->OpenPopupMenu();
+    Frame();
+    Frame();
+    for (const auto tab : {UIInventoryPopup::TabTypes::Resources, UIInventoryPopup::TabTypes::Etc}) {
+        const auto& toggle = popup->TabToggle(tab);
+        if (tab == UIInventoryPopup::TabTypes::Etc) {
+            toggle.BindNumber(12); // two figures on the shortest caption's tab
+            Frame();
+        }
+        ASSERT_TRUE(toggle.BadgeShown());
+        auto* badge = dynamic_cast<Motor::RectTransform*>(toggle.numberRoot->transform());
+        auto* tabRect = dynamic_cast<Motor::RectTransform*>(toggle.toggle->transform());
+        ASSERT_NE(badge, nullptr);
+        ASSERT_NE(tabRect, nullptr);
+        const Motor::Rect mark = Motor::RectTransformUtility::WorldRect(*badge);
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*tabRect);
+        // The caption's letters (white on the tab) as drawn with the count put away.
+        toggle.numberRoot->SetActive(false);
+        Frame();
+        float x0 = area.x + area.width, x1 = area.x, y0 = area.y + area.height, y1 = area.y;
+        for (float x = area.x + 0.5f; x < area.x + area.width; x += 1.0f)
+            for (float y = area.y + 0.5f; y < area.y + area.height; y += 1.0f)
+                if (const Rgb p = PixelAt({x, y}); p.r > 200 && p.g > 200 && p.b > 200) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        toggle.numberRoot->SetActive(true);
+        ASSERT_LT(x0, x1) << "the caption is drawn";
+        const bool apart = mark.x > x1 + 1.0f || mark.x + mark.width < x0 - 1.0f || mark.y > y1 + 1.0f ||
+                           mark.y + mark.height < y0 - 1.0f;
+        EXPECT_TRUE(apart) << "tab " << static_cast<int>(tab) << ": the count at (" << mark.x << ", "
+                           << mark.y << ") " << mark.width << " x " << mark.height
+                           << " over the caption's letters (" << x0 << ", " << y0 << ") to (" << x1 << ", "
+                           << y1 << ")";
+    }
 }
 
 } // namespace
