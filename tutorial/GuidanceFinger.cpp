@@ -1,8 +1,14 @@
 #include "tutorial/GuidanceFinger.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 #include "ui/effects/UIHelper.h"
 #include "ui/popups/UIManager.h"
 
@@ -17,12 +23,87 @@ Motor::RectTransform* RectOf(Motor::Transform* t) {
 } // namespace
 
 Motor::Vector2 PivotPoint(const Motor::RectTransform& rect) {
-    const Motor::Rect world = Motor::RectTransformUtility::WorldRect(rect);
-    return Motor::Vector2(world.x + world.width * rect.pivot().x, world.y + world.height * rect.pivot().y);
+    // The pivot is the origin of the rectangle's own space (a finger turned upside down keeps its tip there).
+    const Motor::Vector3 at =
+        Motor::RectTransformUtility::LocalToWorld(rect, Motor::Vector3(0.0f, 0.0f, 0.0f));
+    return Motor::Vector2(at.x, at.y);
 }
 
 void PlaceFingerAt(Motor::RectTransform& finger, Motor::Vector2 point) {
     finger.SetAnchoredPosition(finger.anchoredPosition() + (point - PivotPoint(finger)));
+}
+
+std::vector<Motor::Rect> PrintedAreas(const Motor::Transform& node) {
+    std::vector<Motor::Rect> areas;
+    for (const Motor::Text* text : node.GetComponentsInChildren<Motor::Text>()) {
+        if (!text->isActiveAndEnabled() || text->color.a < 0.05f) continue;
+        Motor::VertexHelper mesh;
+        text->PopulateMesh(mesh);
+        if (mesh.currentVertCount() == 0) continue;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        Motor::UIVertex v;
+        for (int i = 0; i < mesh.currentVertCount(); ++i) {
+            mesh.PopulateUIVertex(v, i);
+            const Motor::Vector3 at =
+                Motor::RectTransformUtility::LocalToWorld(*text->transform(), v.position);
+            x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x),
+            y1 = std::max(y1, at.y);
+        }
+        areas.push_back(Motor::Rect::MinMaxRect(x0, y0, x1, y1));
+    }
+    return areas;
+}
+
+FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::RectTransform& finger,
+                          bool mayTurn) {
+    const Motor::Vector2 pivot = PivotPoint(control);
+    const std::vector<Motor::Rect> texts = PrintedAreas(control);
+    if (texts.empty()) return {pivot, false};
+    const Motor::Rect box = Motor::RectTransformUtility::WorldRect(control);
+    const Motor::Vector2 tip = PivotPoint(finger);
+    // The picture as it hangs upright from its tip, whichever way it hangs now.
+    Motor::Rect upright = Motor::RectTransformUtility::WorldRect(finger);
+    if (finger.localScale().y < 0.0f)
+        upright = Motor::Rect::MinMaxRect(upright.xMin(), 2.0f * tip.y - upright.yMax(), upright.xMax(),
+                                          2.0f * tip.y - upright.yMin());
+    const Motor::Rect screen(0.0f, 0.0f, static_cast<float>(Motor::Screen::width()),
+                             static_cast<float>(Motor::Screen::height()));
+    auto pictureAt = [&](Motor::Vector2 at, bool upsideDown) {
+        const float x0 = upright.xMin() - tip.x + at.x, x1 = upright.xMax() - tip.x + at.x;
+        const float below = tip.y - upright.yMin(), above = upright.yMax() - tip.y;
+        return upsideDown ? Motor::Rect::MinMaxRect(x0, at.y - above, x1, at.y + below)
+                          : Motor::Rect::MinMaxRect(x0, at.y - below, x1, at.y + above);
+    };
+    auto clear = [&](Motor::Vector2 at, bool upsideDown) {
+        const Motor::Rect picture = pictureAt(at, upsideDown);
+        return std::none_of(texts.begin(), texts.end(), [&](const Motor::Rect& text) {
+            const Motor::Rect grown(text.x - 2.0f, text.y - 2.0f, text.width + 4.0f, text.height + 4.0f);
+            return grown.Overlaps(picture) || grown.Contains(at);
+        });
+    };
+    auto onScreen = [&](Motor::Vector2 at, bool upsideDown) {
+        const Motor::Rect picture = pictureAt(at, upsideDown);
+        return picture.xMin() >= screen.xMin() && picture.yMin() >= screen.yMin() &&
+               picture.xMax() <= screen.xMax() && picture.yMax() <= screen.yMax();
+    };
+    // A tap on the very edge of a control may reach what lies beside it: the tip keeps a margin inside.
+    const float margin = std::max(6.0f, 0.12f * std::min(box.width, box.height));
+    std::vector<Motor::Vector2> spots{pivot};
+    constexpr int Steps = 8;
+    for (int i = 0; i <= Steps; ++i)
+        for (int j = 0; j <= Steps; ++j)
+            spots.emplace_back(box.x + margin + (box.width - 2.0f * margin) * static_cast<float>(i) / Steps,
+                               box.y + margin + (box.height - 2.0f * margin) * static_cast<float>(j) / Steps);
+    std::stable_sort(spots.begin(), spots.end(), [&](Motor::Vector2 a, Motor::Vector2 b) {
+        return (a - pivot).magnitude() < (b - pivot).magnitude();
+    });
+    for (const bool wholly : {true, false})
+        for (const bool upsideDown : {false, true}) {
+            if (upsideDown && !mayTurn) continue;
+            for (const Motor::Vector2 at : spots)
+                if (clear(at, upsideDown) && (!wholly || onScreen(at, upsideDown))) return {at, upsideDown};
+        }
+    return {pivot, false};
 }
 
 void GuidanceFinger::Awake() {
@@ -90,7 +171,7 @@ void GuidanceFinger::UpdatePosition() {
         auto* control = RectOf(target->transform());
         auto* pointer = RectOf(f);
         if (control != nullptr && pointer != nullptr)
-            PlaceFingerAt(*pointer, PivotPoint(*control));
+            PlaceFingerAt(*pointer, PointingPlace(*control, *pointer, false).tip);
         else
             f->SetPosition(target->transform()->position());
         return;
