@@ -30,7 +30,17 @@ Motor::Vector2 PivotPoint(const Motor::RectTransform& rect) {
 }
 
 void PlaceFingerAt(Motor::RectTransform& finger, Motor::Vector2 point) {
-    finger.SetAnchoredPosition(finger.anchoredPosition() + (point - PivotPoint(finger)));
+    // The move is made in the parent's units: under a scaled canvas a world distance is not a local one.
+    const Motor::Vector2 from = PivotPoint(finger);
+    Motor::Vector2 by = point - from;
+    if (const Motor::Transform* parent = finger.parent()) {
+        const Motor::Vector3 a =
+            Motor::RectTransformUtility::WorldToLocal(*parent, Motor::Vector3(from.x, from.y, 0));
+        const Motor::Vector3 b =
+            Motor::RectTransformUtility::WorldToLocal(*parent, Motor::Vector3(point.x, point.y, 0));
+        by = Motor::Vector2(b.x - a.x, b.y - a.y);
+    }
+    finger.SetAnchoredPosition(finger.anchoredPosition() + by);
 }
 
 std::vector<Motor::Rect> PrintedAreas(const Motor::Transform& node) {
@@ -54,8 +64,7 @@ std::vector<Motor::Rect> PrintedAreas(const Motor::Transform& node) {
     return areas;
 }
 
-FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::RectTransform& finger,
-                          bool mayTurn) {
+FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::RectTransform& finger) {
     const Motor::Vector2 pivot = PivotPoint(control);
     const std::vector<Motor::Rect> texts = PrintedAreas(control);
     if (texts.empty()) return {pivot, false};
@@ -98,11 +107,9 @@ FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::Rect
         return (a - pivot).magnitude() < (b - pivot).magnitude();
     });
     for (const bool wholly : {true, false})
-        for (const bool upsideDown : {false, true}) {
-            if (upsideDown && !mayTurn) continue;
+        for (const bool upsideDown : {false, true})
             for (const Motor::Vector2 at : spots)
                 if (clear(at, upsideDown) && (!wholly || onScreen(at, upsideDown))) return {at, upsideDown};
-        }
     return {pivot, false};
 }
 
@@ -171,7 +178,7 @@ void GuidanceFinger::UpdatePosition() {
         auto* control = RectOf(target->transform());
         auto* pointer = RectOf(f);
         if (control != nullptr && pointer != nullptr)
-            PlaceFingerAt(*pointer, PointingPlace(*control, *pointer, false).tip);
+            PlaceFingerAt(*pointer, PivotPoint(*control));
         else
             f->SetPosition(target->transform()->position());
         return;

@@ -30,10 +30,9 @@ struct FingerPlace {
 // The finger's tip stands on the control's pivot, unless its picture would cover a text printed on the
 // control there (its caption, its timer); then on the point inside the control, clear of its edges, nearest
 // the pivot from where the picture covers none of those texts and stays on the screen; hanging upside down
-// (when `mayTurn`) only where upright will not do, off the screen only when nothing else will, and at the
-// pivot when nowhere will.
-FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::RectTransform& finger,
-                          bool mayTurn);
+// only where upright will not do, off the screen only when nothing else will, and at the pivot when
+// nowhere will.
+FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::RectTransform& finger);
 
 class GuidanceFinger : public UICanvasObject {
 public:

@@ -482,7 +482,7 @@ Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std:
             // The finger points at the control and leaves what is written on it (caption, timer) readable.
             if (auto* rect = dynamic_cast<Motor::RectTransform*>(t); ui && rect != nullptr) {
                 if (Motor::RectTransform* f = finger.Get()) {
-                    const FingerPlace place = PointingPlace(*rect, *f, true);
+                    const FingerPlace place = PointingPlace(*rect, *f);
                     SetFingerAt(place.tip, place.upsideDown);
                 }
             } else if (ui)
