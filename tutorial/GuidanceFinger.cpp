@@ -1,11 +1,11 @@
 #include "tutorial/GuidanceFinger.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
@@ -67,7 +67,6 @@ std::vector<Motor::Rect> PrintedAreas(const Motor::Transform& node) {
 FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::RectTransform& finger) {
     const Motor::Vector2 pivot = PivotPoint(control);
     const std::vector<Motor::Rect> texts = PrintedAreas(control);
-    if (texts.empty()) return {pivot, false};
     const Motor::Rect box = Motor::RectTransformUtility::WorldRect(control);
     const Motor::Vector2 tip = PivotPoint(finger);
     // The picture as it hangs upright from its tip, whichever way it hangs now.
@@ -75,21 +74,35 @@ FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::Rect
     if (finger.localScale().y < 0.0f)
         upright = Motor::Rect::MinMaxRect(upright.xMin(), 2.0f * tip.y - upright.yMax(), upright.xMax(),
                                           2.0f * tip.y - upright.yMin());
-    const Motor::Rect screen(0.0f, 0.0f, static_cast<float>(Motor::Screen::width()),
-                             static_cast<float>(Motor::Screen::height()));
+    // The screen: the outermost rectangle the finger stands in (its canvas), else the window's pixels.
+    Motor::Rect screen(0.0f, 0.0f, static_cast<float>(Motor::Screen::width()),
+                       static_cast<float>(Motor::Screen::height()));
+    const Motor::RectTransform* outermost = nullptr;
+    for (const Motor::Transform* t = finger.parent(); t != nullptr; t = t->parent())
+        if (const auto* rect = dynamic_cast<const Motor::RectTransform*>(t)) outermost = rect;
+    if (outermost != nullptr) screen = Motor::RectTransformUtility::WorldRect(*outermost);
     auto pictureAt = [&](Motor::Vector2 at, bool upsideDown) {
         const float x0 = upright.xMin() - tip.x + at.x, x1 = upright.xMax() - tip.x + at.x;
         const float below = tip.y - upright.yMin(), above = upright.yMax() - tip.y;
         return upsideDown ? Motor::Rect::MinMaxRect(x0, at.y - above, x1, at.y + below)
                           : Motor::Rect::MinMaxRect(x0, at.y - below, x1, at.y + above);
     };
-    auto clear = [&](Motor::Vector2 at, bool upsideDown) {
+    // The words printed round the control on its canvas (a neighbour's caption), kept clear where that
+    // can be done too.
+    const Motor::Canvas* canvas = nullptr;
+    for (const Motor::Transform* t = &control; t != nullptr && canvas == nullptr; t = t->parent())
+        canvas = t->gameObject()->GetComponent<Motor::Canvas>();
+    if (canvas != nullptr) canvas = canvas->rootCanvas();
+    const std::vector<Motor::Rect> around =
+        canvas != nullptr ? PrintedAreas(*canvas->transform()) : std::vector<Motor::Rect>{};
+    auto clearOf = [&](const std::vector<Motor::Rect>& words, Motor::Vector2 at, bool upsideDown) {
         const Motor::Rect picture = pictureAt(at, upsideDown);
-        return std::none_of(texts.begin(), texts.end(), [&](const Motor::Rect& text) {
+        return std::none_of(words.begin(), words.end(), [&](const Motor::Rect& text) {
             const Motor::Rect grown(text.x - 2.0f, text.y - 2.0f, text.width + 4.0f, text.height + 4.0f);
             return grown.Overlaps(picture) || grown.Contains(at);
         });
     };
+    auto clear = [&](Motor::Vector2 at, bool upsideDown) { return clearOf(texts, at, upsideDown); };
     auto onScreen = [&](Motor::Vector2 at, bool upsideDown) {
         const Motor::Rect picture = pictureAt(at, upsideDown);
         return picture.xMin() >= screen.xMin() && picture.yMin() >= screen.yMin() &&
@@ -106,6 +119,9 @@ FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::Rect
     std::stable_sort(spots.begin(), spots.end(), [&](Motor::Vector2 a, Motor::Vector2 b) {
         return (a - pivot).magnitude() < (b - pivot).magnitude();
     });
+    for (const Motor::Vector2 at : spots)
+        for (const bool upsideDown : {false, true})
+            if (clearOf(around, at, upsideDown) && onScreen(at, upsideDown)) return {at, upsideDown};
     for (const bool wholly : {true, false})
         for (const bool upsideDown : {false, true})
             for (const Motor::Vector2 at : spots)

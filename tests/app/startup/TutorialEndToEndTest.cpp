@@ -36,6 +36,7 @@
 #include "engine/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
@@ -132,10 +133,10 @@ protected:
         return {path->GetTargetObject(),
                 path->ParentPath.empty() ? path->Path : path->ParentPath + "/" + path->Path};
     }
-    // The shown texts on a control, each with the rectangle its characters are printed in.
-    static std::vector<std::pair<std::string, Motor::Rect>> Printed(const Motor::RectTransform& control) {
+    // The shown texts at or under a node, each with the rectangle its characters are printed in.
+    static std::vector<std::pair<std::string, Motor::Rect>> Printed(const Motor::RectTransform& node) {
         std::vector<std::pair<std::string, Motor::Rect>> found;
-        for (const Motor::Text* text : control.GetComponentsInChildren<Motor::Text>()) {
+        for (const Motor::Text* text : node.GetComponentsInChildren<Motor::Text>()) {
             if (!text->isActiveAndEnabled() || text->color.a < 0.05f) continue;
             Motor::VertexHelper mesh;
             text->PopulateMesh(mesh);
@@ -334,12 +335,20 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                     inner = Motor::Rect(inner.x + Edge, inner.y + Edge, inner.width - 2 * Edge,
                                         inner.height - 2 * Edge);
                     if (!inner.Contains(tip)) failures.push_back("the finger stands on the edge of " + where);
-                    // What is written on the control (its caption, its timer) stays readable beside the
-                    // finger's picture.
+                    // What is written on the control (its caption, its timer), and beside it on its screen
+                    // (a neighbour's caption), stays readable beside the finger's picture.
                     const Motor::Rect hand = Motor::RectTransformUtility::WorldRect(*emcee->Finger());
-                    for (const auto& [words, printed] : Printed(*control))
+                    const Motor::Canvas* canvas = nullptr;
+                    for (const Motor::Transform* t = control; t != nullptr && canvas == nullptr;
+                         t = t->parent())
+                        canvas = t->gameObject()->GetComponent<Motor::Canvas>();
+                    const auto* screen =
+                        canvas != nullptr
+                            ? dynamic_cast<const Motor::RectTransform*>(canvas->rootCanvas()->transform())
+                            : nullptr;
+                    for (const auto& [words, printed] : Printed(screen != nullptr ? *screen : *control))
                         if (Overlap(hand, printed) > 2.0f)
-                            failures.push_back("the finger covers \"" + words + "\" on " + where);
+                            failures.push_back("the finger covers \"" + words + "\" at " + where);
                 }
                 // Nothing of the city stands over a building the finger points at: no bubble covers its
                 // tip or the finger (a collecting step points at its bubble).
