@@ -69,8 +69,11 @@ FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::Rect
     const std::vector<Motor::Rect> texts = PrintedAreas(control);
     const Motor::Rect box = Motor::RectTransformUtility::WorldRect(control);
     const Motor::Vector2 tip = PivotPoint(finger);
-    // The picture as it hangs upright from its tip, whichever way it hangs now.
+    // The picture as it hangs upright from its tip, whichever way it is turned now.
     Motor::Rect upright = Motor::RectTransformUtility::WorldRect(finger);
+    if (finger.localScale().x < 0.0f)
+        upright = Motor::Rect::MinMaxRect(2.0f * tip.x - upright.xMax(), upright.yMin(),
+                                          2.0f * tip.x - upright.xMin(), upright.yMax());
     if (finger.localScale().y < 0.0f)
         upright = Motor::Rect::MinMaxRect(upright.xMin(), 2.0f * tip.y - upright.yMax(), upright.xMax(),
                                           2.0f * tip.y - upright.yMin());
@@ -81,11 +84,13 @@ FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::Rect
     for (const Motor::Transform* t = finger.parent(); t != nullptr; t = t->parent())
         if (const auto* rect = dynamic_cast<const Motor::RectTransform*>(t)) outermost = rect;
     if (outermost != nullptr) screen = Motor::RectTransformUtility::WorldRect(*outermost);
-    auto pictureAt = [&](Motor::Vector2 at, bool upsideDown) {
-        const float x0 = upright.xMin() - tip.x + at.x, x1 = upright.xMax() - tip.x + at.x;
-        const float below = tip.y - upright.yMin(), above = upright.yMax() - tip.y;
-        return upsideDown ? Motor::Rect::MinMaxRect(x0, at.y - above, x1, at.y + below)
-                          : Motor::Rect::MinMaxRect(x0, at.y - below, x1, at.y + above);
+    const float left = tip.x - upright.xMin(), right = upright.xMax() - tip.x;
+    const float below = tip.y - upright.yMin(), above = upright.yMax() - tip.y;
+    auto pictureAt = [&](Motor::Vector2 at, const FingerPlace& turn) {
+        const float x0 = turn.mirrored ? at.x - right : at.x - left;
+        const float x1 = turn.mirrored ? at.x + left : at.x + right;
+        return turn.upsideDown ? Motor::Rect::MinMaxRect(x0, at.y - above, x1, at.y + below)
+                               : Motor::Rect::MinMaxRect(x0, at.y - below, x1, at.y + above);
     };
     // The words printed round the control on its canvas (a neighbour's caption), kept clear where that
     // can be done too.
@@ -95,16 +100,15 @@ FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::Rect
     if (canvas != nullptr) canvas = canvas->rootCanvas();
     const std::vector<Motor::Rect> around =
         canvas != nullptr ? PrintedAreas(*canvas->transform()) : std::vector<Motor::Rect>{};
-    auto clearOf = [&](const std::vector<Motor::Rect>& words, Motor::Vector2 at, bool upsideDown) {
-        const Motor::Rect picture = pictureAt(at, upsideDown);
+    auto clearOf = [&](const std::vector<Motor::Rect>& words, Motor::Vector2 at, const FingerPlace& turn) {
+        const Motor::Rect picture = pictureAt(at, turn);
         return std::none_of(words.begin(), words.end(), [&](const Motor::Rect& text) {
             const Motor::Rect grown(text.x - 2.0f, text.y - 2.0f, text.width + 4.0f, text.height + 4.0f);
             return grown.Overlaps(picture) || grown.Contains(at);
         });
     };
-    auto clear = [&](Motor::Vector2 at, bool upsideDown) { return clearOf(texts, at, upsideDown); };
-    auto onScreen = [&](Motor::Vector2 at, bool upsideDown) {
-        const Motor::Rect picture = pictureAt(at, upsideDown);
+    auto onScreen = [&](Motor::Vector2 at, const FingerPlace& turn) {
+        const Motor::Rect picture = pictureAt(at, turn);
         return picture.xMin() >= screen.xMin() && picture.yMin() >= screen.yMin() &&
                picture.xMax() <= screen.xMax() && picture.yMax() <= screen.yMax();
     };
@@ -119,14 +123,20 @@ FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::Rect
     std::stable_sort(spots.begin(), spots.end(), [&](Motor::Vector2 a, Motor::Vector2 b) {
         return (a - pivot).magnitude() < (b - pivot).magnitude();
     });
+    // Upright first, then mirrored, then upside down.
+    const FingerPlace turns[] = {{{}, false, false}, {{}, false, true}, {{}, true, false}, {{}, true, true}};
+    auto placed = [](Motor::Vector2 at, FingerPlace turn) {
+        turn.tip = at;
+        return turn;
+    };
     for (const Motor::Vector2 at : spots)
-        for (const bool upsideDown : {false, true})
-            if (clearOf(around, at, upsideDown) && onScreen(at, upsideDown)) return {at, upsideDown};
+        for (const FingerPlace& turn : turns)
+            if (clearOf(around, at, turn) && onScreen(at, turn)) return placed(at, turn);
     for (const bool wholly : {true, false})
-        for (const bool upsideDown : {false, true})
+        for (const FingerPlace& turn : turns)
             for (const Motor::Vector2 at : spots)
-                if (clear(at, upsideDown) && (!wholly || onScreen(at, upsideDown))) return {at, upsideDown};
-    return {pivot, false};
+                if (clearOf(texts, at, turn) && (!wholly || onScreen(at, turn))) return placed(at, turn);
+    return {pivot, false, false};
 }
 
 void GuidanceFinger::Awake() {

@@ -21,17 +21,18 @@ Motor::Vector2 PivotPoint(const Motor::RectTransform& rect);
 void PlaceFingerAt(Motor::RectTransform& finger, Motor::Vector2 point);
 // The world rectangles in which the shown texts at or under the node print their characters.
 std::vector<Motor::Rect> PrintedAreas(const Motor::Transform& node);
-// Where a finger points at a control: the point its tip (its pivot) stands on, and whether its picture
-// hangs upside down, above the tip, instead of below it.
+// Where a finger points at a control: the point its tip (its pivot) stands on, whether its picture hangs
+// upside down, above the tip, instead of below it, and whether it is mirrored, reaching to the tip's left.
 struct FingerPlace {
     Motor::Vector2 tip;
     bool upsideDown = false;
+    bool mirrored = false;
 };
 // The finger's tip stands on the control's pivot, unless its picture would cover a text printed on the
 // control there (its caption, its timer); then on the point inside the control, clear of its edges, nearest
-// the pivot from where the picture covers none of those texts and stays on the screen; hanging upside down
-// only where upright will not do, off the screen only when nothing else will, and at the pivot when
-// nowhere will.
+// the pivot from where the picture covers none of those texts and stays on the screen (and, where there
+// is one, covers no other text of the control's canvas either); mirrored or upside down only where upright
+// will not do, off the screen only when nothing else will, and at the pivot when nowhere will.
 FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::RectTransform& finger);
 
 class GuidanceFinger : public UICanvasObject {

@@ -314,12 +314,12 @@ void TutorialEmcee::SetFingerPosition(Motor::Vector3 targetPos) {
     f->SetPosition(targetPos);
 }
 
-void TutorialEmcee::SetFingerAt(Motor::Vector2 point, bool upsideDown) {
+void TutorialEmcee::SetFingerAt(Motor::Vector2 point, bool upsideDown, bool mirrored) {
     Motor::RectTransform* f = finger.Get();
     if (f == nullptr) return;
     f->gameObject()->SetActive(true);
     f->SetAsLastSibling();
-    f->SetLocalScale(Motor::Vector3(1.0f, upsideDown ? -1.0f : 1.0f, 1.0f));
+    f->SetLocalScale(Motor::Vector3(mirrored ? -1.0f : 1.0f, upsideDown ? -1.0f : 1.0f, 1.0f));
     PlaceFingerAt(*f, point);
 }
 
@@ -483,7 +483,7 @@ Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std:
             if (auto* rect = dynamic_cast<Motor::RectTransform*>(t); ui && rect != nullptr) {
                 if (Motor::RectTransform* f = finger.Get()) {
                     const FingerPlace place = PointingPlace(*rect, *f);
-                    SetFingerAt(place.tip, place.upsideDown);
+                    SetFingerAt(place.tip, place.upsideDown, place.mirrored);
                 }
             } else if (ui)
                 SetFingerPosition(t->position());

@@ -346,6 +346,13 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                         canvas != nullptr
                             ? dynamic_cast<const Motor::RectTransform*>(canvas->rootCanvas()->transform())
                             : nullptr;
+                    // The hand stands whole on the screen, not cut by its edge.
+                    if (screen != nullptr) {
+                        const Motor::Rect whole = Motor::RectTransformUtility::WorldRect(*screen);
+                        if (hand.xMin() < whole.xMin() - 1.0f || hand.yMin() < whole.yMin() - 1.0f ||
+                            hand.xMax() > whole.xMax() + 1.0f || hand.yMax() > whole.yMax() + 1.0f)
+                            failures.push_back("the finger is cut by the screen's edge at " + where);
+                    }
                     for (const auto& [words, printed] : Printed(screen != nullptr ? *screen : *control))
                         if (Overlap(hand, printed) > 2.0f)
                             failures.push_back("the finger covers \"" + words + "\" at " + where);
