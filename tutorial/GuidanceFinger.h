@@ -4,6 +4,9 @@
 // it to a tracker and it keeps itself over it. "Group" holds it while it points at a 3D object; "Top",
 // "Left", "Right" and "Bottom" are the dimming frame.
 
+#include <vector>
+
+#include "engine/Rect.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "hud/GuidanceTracker.h"
@@ -16,6 +19,21 @@ namespace Tarnwick::Skarvo::Client {
 Motor::Vector2 PivotPoint(const Motor::RectTransform& rect);
 // Moves a finger so that its own pivot stands on the point.
 void PlaceFingerAt(Motor::RectTransform& finger, Motor::Vector2 point);
+// The world rectangles in which the shown texts at or under the node print their characters.
+std::vector<Motor::Rect> PrintedAreas(const Motor::Transform& node);
+// Where a finger points at a control: the point its tip (its pivot) stands on, whether its picture hangs
+// upside down, above the tip, instead of below it, and whether it is mirrored, reaching to the tip's left.
+struct FingerPlace {
+    Motor::Vector2 tip;
+    bool upsideDown = false;
+    bool mirrored = false;
+};
+// The finger's tip stands on the control's pivot, unless its picture would cover a text printed on the
+// control there (its caption, its timer); then on the point inside the control, clear of its edges, nearest
+// the pivot from where the picture covers none of those texts and stays on the screen (and, where there
+// is one, covers no other text of the control's canvas either); mirrored or upside down only where upright
+// will not do, off the screen only when nothing else will, and at the pivot when nowhere will.
+FingerPlace PointingPlace(const Motor::RectTransform& control, const Motor::RectTransform& finger);
 
 class GuidanceFinger : public UICanvasObject {
 public:

@@ -301,6 +301,7 @@ void TutorialEmcee::SetFingerPosition(Motor::Vector2 touchPos) {
     if (f == nullptr) return;
     f->gameObject()->SetActive(true);
     f->SetAsLastSibling();
+    f->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
     f->SetAnchoredPosition(touchPos);
 }
 
@@ -309,14 +310,16 @@ void TutorialEmcee::SetFingerPosition(Motor::Vector3 targetPos) {
     if (f == nullptr) return;
     f->gameObject()->SetActive(true);
     f->SetAsLastSibling();
+    f->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
     f->SetPosition(targetPos);
 }
 
-void TutorialEmcee::SetFingerAt(Motor::Vector2 point) {
+void TutorialEmcee::SetFingerAt(Motor::Vector2 point, bool upsideDown, bool mirrored) {
     Motor::RectTransform* f = finger.Get();
     if (f == nullptr) return;
     f->gameObject()->SetActive(true);
     f->SetAsLastSibling();
+    f->SetLocalScale(Motor::Vector3(mirrored ? -1.0f : 1.0f, upsideDown ? -1.0f : 1.0f, 1.0f));
     PlaceFingerAt(*f, point);
 }
 
@@ -476,9 +479,13 @@ Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std:
         }
         if (!ui) PointIntoScene();
         if (t != nullptr) {
-            if (auto* rect = dynamic_cast<Motor::RectTransform*>(t); ui && rect != nullptr)
-                SetFingerAt(PivotPoint(*rect));
-            else if (ui)
+            // The finger points at the control and leaves what is written on it (caption, timer) readable.
+            if (auto* rect = dynamic_cast<Motor::RectTransform*>(t); ui && rect != nullptr) {
+                if (Motor::RectTransform* f = finger.Get()) {
+                    const FingerPlace place = PointingPlace(*rect, *f);
+                    SetFingerAt(place.tip, place.upsideDown, place.mirrored);
+                }
+            } else if (ui)
                 SetFingerPosition(t->position());
             else if (UIManager::Verify())
                 SetFingerPosition(UIManager::Instance()->GetWorldToScreenPostion(t->position()));

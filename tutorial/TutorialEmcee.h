@@ -87,8 +87,9 @@ public:
     bool IsLoading() const { return isLoading; }
     void SetFingerPosition(Motor::Vector2 touchPos);
     void SetFingerPosition(Motor::Vector3 targetPos);
-    // Shows the finger with its point on a screen point (the canvases' world space).
-    void SetFingerAt(Motor::Vector2 point);
+    // Shows the finger with its point on a screen point (the canvases' world space), its picture hanging
+    // below the point, or above it upside down, and reaching right of it, or left of it mirrored.
+    void SetFingerAt(Motor::Vector2 point, bool upsideDown = false, bool mirrored = false);
     void HideFinger();
     // The finger's button and the catcher's button.
     void Click();

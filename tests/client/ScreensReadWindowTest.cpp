@@ -333,6 +333,26 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                      {"bubble", "gauge", "happening icon", "citizen line", "ring button"});
         // No citizen's line covers a building's picture.
         const std::vector<std::pair<std::string, Box>> pictures = CityPictures(city);
+        // Nor does the HUD's alarm mark, in the start view or panned (in the HUD's top band it covers none:
+        // the band hides what lies under it).
+        if (Motor::Transform* alarm = hud->transform()->Find("Group_Alarm");
+            alarm != nullptr && alarm->gameObject()->activeInHierarchy()) {
+            auto* top = dynamic_cast<const Motor::RectTransform*>(hud->transform()->Find("Group_Top"));
+            const std::optional<Box> band = top != nullptr ? std::optional<Box>(RowBox(*top)) : std::nullopt;
+            for (Motor::Graphic* mark : alarm->GetComponentsInChildren<Motor::Graphic>()) {
+                if (!mark->isActiveAndEnabled() || mark->color.a < 0.05f || mark->rectTransform() == nullptr)
+                    continue;
+                ++read.checked["overlap"];
+                const Box box = RowBox(*mark->rectTransform());
+                if (band && band->Intersect(box).area() >= box.area() - 1.0f) continue;
+                for (const auto& [name, picture] : pictures)
+                    if (const Box both = box.Intersect(picture); both.width() > 3.0f && both.height() > 3.0f)
+                        Fail(read, "overlap", hud->transform(), mark->transform(),
+                             "the alarm mark " + mark->gameObject()->name() + " covers the picture of " +
+                                 name,
+                             both);
+            }
+        }
         for (const Floating& item : floating) {
             if (item.kind != "citizen line") continue;
             ++read.checked["overlap"];

@@ -36,7 +36,10 @@
 #include "engine/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 #include "hud/HudScene.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
@@ -129,6 +132,32 @@ protected:
         if (path == nullptr) return {nullptr, ""};
         return {path->GetTargetObject(),
                 path->ParentPath.empty() ? path->Path : path->ParentPath + "/" + path->Path};
+    }
+    // The shown texts at or under a node, each with the rectangle its characters are printed in.
+    static std::vector<std::pair<std::string, Motor::Rect>> Printed(const Motor::RectTransform& node) {
+        std::vector<std::pair<std::string, Motor::Rect>> found;
+        for (const Motor::Text* text : node.GetComponentsInChildren<Motor::Text>()) {
+            if (!text->isActiveAndEnabled() || text->color.a < 0.05f) continue;
+            Motor::VertexHelper mesh;
+            text->PopulateMesh(mesh);
+            Motor::UIVertex v;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (int i = 0; i < mesh.currentVertCount(); ++i) {
+                mesh.PopulateUIVertex(v, i);
+                const Motor::Vector3 at =
+                    Motor::RectTransformUtility::LocalToWorld(*text->transform(), v.position);
+                x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x),
+                y1 = std::max(y1, at.y);
+            }
+            if (x1 > x0 && y1 > y0) found.emplace_back(text->text(), Motor::Rect::MinMaxRect(x0, y0, x1, y1));
+        }
+        return found;
+    }
+    // How far two rectangles run into each other: the smaller side of their common part (0 when apart).
+    static float Overlap(const Motor::Rect& a, const Motor::Rect& b) {
+        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+        const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+        return std::max(0.0f, std::min(w, h));
     }
     // Counts the presses of a control's engine button (what a forwarded tap invokes); a button made at the
     // place of a destroyed one is watched afresh.
@@ -306,6 +335,27 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                     inner = Motor::Rect(inner.x + Edge, inner.y + Edge, inner.width - 2 * Edge,
                                         inner.height - 2 * Edge);
                     if (!inner.Contains(tip)) failures.push_back("the finger stands on the edge of " + where);
+                    // What is written on the control (its caption, its timer), and beside it on its screen
+                    // (a neighbour's caption), stays readable beside the finger's picture.
+                    const Motor::Rect hand = Motor::RectTransformUtility::WorldRect(*emcee->Finger());
+                    const Motor::Canvas* canvas = nullptr;
+                    for (const Motor::Transform* t = control; t != nullptr && canvas == nullptr;
+                         t = t->parent())
+                        canvas = t->gameObject()->GetComponent<Motor::Canvas>();
+                    const auto* screen =
+                        canvas != nullptr
+                            ? dynamic_cast<const Motor::RectTransform*>(canvas->rootCanvas()->transform())
+                            : nullptr;
+                    // The hand stands whole on the screen, not cut by its edge.
+                    if (screen != nullptr) {
+                        const Motor::Rect whole = Motor::RectTransformUtility::WorldRect(*screen);
+                        if (hand.xMin() < whole.xMin() - 1.0f || hand.yMin() < whole.yMin() - 1.0f ||
+                            hand.xMax() > whole.xMax() + 1.0f || hand.yMax() > whole.yMax() + 1.0f)
+                            failures.push_back("the finger is cut by the screen's edge at " + where);
+                    }
+                    for (const auto& [words, printed] : Printed(screen != nullptr ? *screen : *control))
+                        if (Overlap(hand, printed) > 2.0f)
+                            failures.push_back("the finger covers \"" + words + "\" at " + where);
                 }
                 // Nothing of the city stands over a building the finger points at: no bubble covers its
                 // tip or the finger (a collecting step points at its bubble).

@@ -29,20 +29,35 @@ TEST_F(TutorialFingerWindowTest, TheFingerShowsWhereTheTutorialPoints) {
     auto* root = dynamic_cast<Motor::RectTransform*>(emcee->transform());
     ASSERT_NE(root, nullptr);
     const Motor::Vector2 centre = Motor::RectTransformUtility::WorldRect(*root).center();
-    emcee->SetFingerAt(centre);
-    for (int i = 0; i < 3; ++i)
-        Frame();
-    auto* button = dynamic_cast<Motor::RectTransform*>(emcee->Finger()->Find("Button"));
-    ASSERT_NE(button, nullptr);
-    const Motor::Vector2 finger = Motor::RectTransformUtility::WorldRect(*button).center();
-    // The finger is a pointing hand (tools/ui_pictures.py), its palm's skin in its middle.
-    auto* hand = button->gameObject()->GetComponent<Motor::Image>();
-    ASSERT_NE(hand, nullptr);
-    EXPECT_EQ(hand->spriteName(), "UI_HUD/Finger_Hand");
-    EXPECT_TRUE(PixelAt(finger).Near({246, 200, 160}, 24)) << "the finger: " << PixelAt(finger);
-    // Far from it, the screen below shows through the overlay (no finger colour).
-    const Motor::Vector2 away = centre + Motor::Vector2(0, -250);
-    EXPECT_FALSE(PixelAt(away).Near({246, 200, 160}, 24)) << "away: " << PixelAt(away);
+    // Upright, the hand hangs below the point and reaches right of it; upside down (over a control whose
+    // words lie below the point) above it; mirrored, left of it: each way it is drawn on its side.
+    struct Turn {
+        const char* name;
+        bool upsideDown, mirrored;
+    };
+    for (const Turn turn :
+         {Turn{"upright", false, false}, Turn{"upside down", true, false}, Turn{"mirrored", false, true}}) {
+        SCOPED_TRACE(turn.name);
+        const bool upsideDown = turn.upsideDown;
+        emcee->SetFingerAt(centre, turn.upsideDown, turn.mirrored);
+        for (int i = 0; i < 3; ++i)
+            Frame();
+        auto* button = dynamic_cast<Motor::RectTransform*>(emcee->Finger()->Find("Button"));
+        ASSERT_NE(button, nullptr);
+        const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*button);
+        const Motor::Vector2 finger = drawn.center();
+        EXPECT_NEAR((emcee->FingerPoint() - centre).magnitude(), 0.0f, 0.5f) << "the tip left the point";
+        EXPECT_EQ(finger.y > centre.y, upsideDown) << "the hand hangs on the wrong side of the point";
+        EXPECT_EQ(finger.x < centre.x, turn.mirrored) << "the hand reaches the wrong way from the point";
+        // The finger is a pointing hand (tools/ui_pictures.py), its palm's skin in its middle.
+        auto* hand = button->gameObject()->GetComponent<Motor::Image>();
+        ASSERT_NE(hand, nullptr);
+        EXPECT_EQ(hand->spriteName(), "UI_HUD/Finger_Hand");
+        EXPECT_TRUE(PixelAt(finger).Near({246, 200, 160}, 24)) << "the finger: " << PixelAt(finger);
+        // Far from it, the screen below shows through the overlay (no finger colour).
+        const Motor::Vector2 away = centre + Motor::Vector2(0, upsideDown ? 250.0f : -250.0f);
+        EXPECT_FALSE(PixelAt(away).Near({246, 200, 160}, 24)) << "away: " << PixelAt(away);
+    }
 }
 
 // A quest's guidance points with the same hand, laid over the control it guides to.
