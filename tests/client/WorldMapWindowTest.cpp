@@ -914,7 +914,7 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
     // A gathering march sent to the farm nearest the castle, then its row of the march list tapped as it
     // sets out from the castle: the row's menu leaves the march (its figures over the castle, or the farm
     // once it gathers) seen, its buttons above it and its information below, and lies over no part of the
-    // row, whose Return and speed-up stay to be tapped.
+    // row, whose Return and speed-up stay to be tapped, nor over the HUD's buttons.
     struct RowMenu {
         int stage = 0, frames = 0;
         Motor::Ref<Client::UIMarchQueue> row;
@@ -1028,6 +1028,19 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  << "the information group lies over " << target->gameObject()->name();
              EXPECT_FALSE(group.Overlaps(row)) << "the information group lies over the march's row";
              EXPECT_FALSE(menu->DrawnArea().Overlaps(row)) << "the menu lies over the march's row";
+             // Drawn smaller to fit beside the list, its smallest buttons still take a finger.
+             for (Client::Button* foot : {menu->BookmarkButton(), menu->ShareButton(), menu->ScoutButton()})
+                 if (menu->Shows(foot)) {
+                     const float design = 720.0f / static_cast<float>(Motor::Screen::width());
+                     EXPECT_GE(box(foot->transform()).width * design, 44.0f) << foot->gameObject()->name();
+                     EXPECT_GE(box(foot->transform()).height * design, 44.0f) << foot->gameObject()->name();
+                 }
+             // Nor over the HUD's buttons beside it.
+             for (const Motor::Rect& button : world->HudButtonAreas())
+                 EXPECT_FALSE(menu->DrawnArea().Overlaps(button))
+                     << "the menu (" << menu->DrawnArea().xMin() << ".." << menu->DrawnArea().xMax()
+                     << ") lies over a HUD button at " << button.xMin() << ".." << button.xMax() << ", "
+                     << button.yMin() << ".." << button.yMax();
          }});
     road.push_back(MenuClosed("march-row-menu-closed"));
     return road;

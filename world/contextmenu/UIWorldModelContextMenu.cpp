@@ -600,6 +600,8 @@ void UIWorldModelContextMenu::UpdateTargetModel() {
         }
     }
     StackRows();
+    if (Motor::RectTransform* root = Parent.Get(); root != nullptr && root->localScale().x != 1.0f)
+        root->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
     UIContextMenu::UpdateTargetModel();
     KeepTargetSeen();
     KeepInside();
@@ -716,18 +718,31 @@ Motor::Rect UIWorldModelContextMenu::DrawnArea() const {
 void UIWorldModelContextMenu::KeepInside() {
     Motor::RectTransform* root = Parent.Get();
     if (root == nullptr || root->parent() == nullptr) return;
-    const Motor::Rect drawn = DrawnArea();
+    Motor::Rect drawn = DrawnArea();
     if (drawn.width <= 0 || drawn.height <= 0) return;
     const Motor::Rect free = FreeArea ? FreeArea()
                                       : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
                                                     static_cast<float>(Motor::Screen::height()));
+    const Motor::Rect clear = ClearArea ? ClearArea() : free;
+    // A menu a little too wide for the clear part (beside the open list of marches, between the HUD's
+    // columns) is drawn that much smaller, and its parts laid round its object again at that size.
+    if (drawn.width > clear.width && clear.width >= drawn.width * MinFitScale) {
+        const float k = clear.width / drawn.width;
+        root->SetLocalScale(Motor::Vector3(k, k, 1.0f));
+        StackRows();
+        KeepTargetSeen();
+        drawn = DrawnArea();
+    }
     auto shift = [](float low, float high, float freeLow, float freeHigh) {
         if (high - low >= freeHigh - freeLow) return (freeLow + freeHigh - low - high) * 0.5f;
         if (low < freeLow) return freeLow - low;
         if (high > freeHigh) return freeHigh - high;
         return 0.0f;
     };
-    const float dx = shift(drawn.xMin(), drawn.xMax(), free.xMin(), free.xMax());
+    const bool fits =
+        drawn.width <= clear.width + 0.5f && clear.xMin() >= free.xMin() && clear.xMax() <= free.xMax();
+    const float dx = fits ? shift(drawn.xMin(), drawn.xMax(), clear.xMin(), clear.xMax())
+                          : shift(drawn.xMin(), drawn.xMax(), free.xMin(), free.xMax());
     const float dy = shift(drawn.yMin(), drawn.yMax(), free.yMin(), free.yMax());
     if (dx == 0.0f && dy == 0.0f) return;
     const Motor::Vector3 scale = root->parent()->lossyScale();

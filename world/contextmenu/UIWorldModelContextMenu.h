@@ -60,6 +60,8 @@ public:
     static constexpr int32_t MaxButtons = 5;
     // The layout's units kept between the target's pictures and the buttons above or the group below.
     static constexpr float TargetGap = 12.0f;
+    // The smallest size a menu is drawn at to fit the clear part of the screen across (of its layout's).
+    static constexpr float MinFitScale = 0.85f;
     static constexpr int32_t CityTeleportItem = 1650003;
     static constexpr int32_t TerritoryTeleportItem = 1650001;
     static constexpr const char* CityTeleportCost = "magic.Cost.TeleportTarget";
@@ -98,6 +100,9 @@ public:
     // The part of the screen a shown menu keeps its drawn parts inside, in screen pixels; unset: the whole
     // screen.
     std::function<Motor::Rect()> FreeArea;
+    // The part of FreeArea that also leaves what must stay to be tapped clear (the HUD's side columns), in
+    // screen pixels: a menu that fits across keeps inside it; unset: FreeArea.
+    std::function<Motor::Rect()> ClearArea;
     // The screen box the menu's drawn parts take, in screen pixels (empty when none is drawn).
     Motor::Rect DrawnArea() const;
     // The screen box of the target's pictures as the world camera draws them, in screen pixels; none
