@@ -79,6 +79,7 @@
 #include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/bookmarks/UIBookMarkPopup.h"
 #include "world/bookmarks/UIBookmarkSharePopup.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
@@ -1627,6 +1628,36 @@ protected:
         }
     }
 
+    // Over the world map: an open tile menu leaves its object seen. What the menu draws opaque (its
+    // buttons, its information group and their words) covers no more than a sliver of the picture of the
+    // object it was opened for.
+    void ReadMenuOverTarget(ScreenRead& read, const Motor::Transform* root,
+                            const std::vector<Drawn>& own) const {
+        const auto* menu = root->gameObject()->GetComponent<Client::UIWorldModelContextMenu>();
+        const Client::TileModel* target = menu != nullptr ? menu->GetTileModel() : nullptr;
+        if (target == nullptr) return;
+        for (const WorldPicture& picture : WorldPictures()) {
+            if (picture.object != target) continue;
+            ++read.checked["over"];
+            for (const Drawn& part : own) {
+                const bool text = part.command->kind == Motor::DrawCommand::Kind::Text;
+                if (text && Inked(part.command->text).empty()) continue;
+                const Box ink = text ? InkBox(part) : part.box;
+                const Box both = ink.Intersect(picture.box);
+                if (both.width() <= 1.0f || both.height() <= 1.0f) continue;
+                const auto points = InkPoints(ink);
+                const auto covered = std::count_if(points.begin(), points.end(), [&](const auto& pt) {
+                    return (text || AlphaAt(*part.command, pt.first, pt.second) >= 0.5f) &&
+                           PictureAlphaAt(picture, pt.first, pt.second) >= 0.5f;
+                });
+                if (covered < 2) continue;
+                Fail(read, "over", root, part.graphic->transform(),
+                     "is drawn over the picture of the menu's own object " + target->gameObject()->name(),
+                     both);
+            }
+        }
+    }
+
     // Reads the screen drawn under `root` in the current frame.
     ScreenRead Read(const std::string& name, const std::string& opener, Motor::Transform* root,
                     bool hud) const {
@@ -2439,6 +2470,7 @@ protected:
                 }
             }
         }
+        ReadMenuOverTarget(read, root, own);
         return read;
     }
 

@@ -271,6 +271,18 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                                  row != nullptr ? row->transform()->Find("Button") : nullptr;
                              return button != nullptr && tap.onVisible(button);
                          }}});
+    // The menu the row opens, read over the map where it opens: it leaves the march's site seen.
+    openings.push_back({"the march row's menu",
+                        {[tap](Client::PopupMenuBase*) {
+                            Client::UIMarchQueue* row = MarchRow();
+                            return row != nullptr && tap.onVisible(row->transform());
+                        }},
+                        []() -> Motor::Component* {
+                            Client::WorldScene* world = World();
+                            return world != nullptr ? OpenMenu(*world) : nullptr;
+                        },
+                        nullptr,
+                        true});
     openings.push_back({"the march row's troop information",
                         {[tap](Client::PopupMenuBase*) {
                              Client::UIMarchQueue* row = MarchRow();

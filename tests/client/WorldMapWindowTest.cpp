@@ -10,11 +10,15 @@
 #include <optional>
 #include <set>
 
+#include "controllers/GameController.h"
+#include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
 #include "model/world/Tile.h"
 #include "tests/client/FirstHourWindow.h"
 #include "tests/client/WorldTapPoints.h"
@@ -23,9 +27,11 @@
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/ThroneWar.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
+#include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/UIWorldHUD.h"
+#include "world/objects/SiteModels.h"
 #include "world/objects/WorldModelTags.h"
 #include "world/scene/TutorialWorldScene.h"
 #include "world/scene/WorldOverlayAreas.h"
@@ -904,6 +910,139 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                         return Verdict::Going;
                     },
                     nullptr});
+
+    // A gathering march sent to the farm nearest the castle, then its row of the march list tapped as it
+    // sets out from the castle: the row's menu leaves the march (its figures over the castle, or the farm
+    // once it gathers) seen, its buttons above it and its information below, and lies over no part of the
+    // row, whose Return and speed-up stay to be tapped, nor over the HUD's buttons.
+    struct RowMenu {
+        int stage = 0, frames = 0;
+        Motor::Ref<Client::UIMarchQueue> row;
+    };
+    auto rowMenu = std::make_shared<RowMenu>();
+    road.push_back(
+        {"march-row-menu", std::chrono::seconds(60),
+         [this, rowMenu](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->WorldHUD() == nullptr || world->GetWorldModel() == nullptr)
+                 return Verdict::Going;
+             auto user = Game()->CurrentUser();
+             std::shared_ptr<Model::World::March> march;
+             for (const auto& [id, running] : user->World().Marches())
+                 if (running && running->Trait() == Model::World::MarchTrait::Gathering) march = running;
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             const bool open = menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy();
+             ++rowMenu->frames;
+             if (rowMenu->stage == 0) {
+                 if (march) {
+                     rowMenu->stage = 1, rowMenu->frames = 0;
+                     return Verdict::Going;
+                 }
+                 // The view back over the castle first (the minimap left it where its back button did).
+                 // and zoomed out, as the map opens.
+                 if (rowMenu->frames == 1) world->MoveCameraTo(user->World().CityLocation());
+                 const Motor::Vector2 centre = window->ScreenToWindow(
+                     Motor::Vector2(Motor::Screen::width() * 0.5f, Motor::Screen::height() * 0.45f));
+                 if (rowMenu->frames == 2) window->Post({Motor::WindowEvent::Kind::MouseMove, centre});
+                 if (rowMenu->frames <= 30 && rowMenu->frames % 5 == 0)
+                     window->Post({Motor::WindowEvent::Kind::Wheel, centre, 0, -1.0f});
+                 if (rowMenu->frames < 50 || rowMenu->frames % 20 != 0) return Verdict::Going;
+                 Client::Marches::UIMarchTroopOrganizer* composer = world->MarchComposer();
+                 if (composer != nullptr && composer->IsOpen && composer->gameObject()->activeInHierarchy()) {
+                     if (Motor::Transform* confirm = FindActive(composer->transform(), "Btn_Confirm"))
+                         TapOn(confirm);
+                     return Verdict::Going;
+                 }
+                 if (Motor::Transform* gather = MenuButton(world, Model::FunctionType::Gather)) {
+                     TapOn(gather);
+                     return Verdict::Going;
+                 }
+                 auto* farm = Shown<Client::NormalResourceModel>(world, IsFarm);
+                 const auto point = farm != nullptr ? PointOnTile(world, farm) : std::nullopt;
+                 progress = "no farm is drawn where a tap reaches it";
+                 if (point) TapAt(*point);
+                 return Verdict::Going;
+             }
+             if (rowMenu->stage == 1) {
+                 // The composer gone and the march's row shown, the row is tapped.
+                 if (open && !Resting()) PressBack();
+                 if (rowMenu->frames < 30 || open) return Verdict::Going;
+                 Client::UIMarchQueueList* list = world->WorldHUD()->MarchQueueList();
+                 if (list == nullptr || march == nullptr) return Verdict::Going;
+                 for (Client::UIMarchQueue* row : list->Rows())
+                     if (row->MarchID() == march->ID() && row->gameObject()->activeInHierarchy())
+                         rowMenu->row = row;
+                 if (rowMenu->row.Get() == nullptr) {
+                     if (list->ListParent() != nullptr && !list->ListParent()->activeInHierarchy() &&
+                         rowMenu->frames % 30 == 0)
+                         list->ToggleList();
+                     return Verdict::Going;
+                 }
+                 if (TapOnVisible(rowMenu->row->transform())) rowMenu->stage = 2, rowMenu->frames = 0;
+                 return Verdict::Going;
+             }
+             // The menu at rest over what it was opened for.
+             if (rowMenu->frames > 90) {
+                 why = "the march's row opened no menu";
+                 return Verdict::Failed;
+             }
+             return open && rowMenu->frames > 60 ? Verdict::Done : Verdict::Going;
+         },
+         [this, rowMenu](const Picture&) {
+             auto* world = Current<Client::WorldScene>();
+             ASSERT_NE(world, nullptr);
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             ASSERT_TRUE(menu != nullptr && menu->IsShow);
+             Client::Scenes::Model* target = menu->TargetModel.Get();
+             ASSERT_NE(target, nullptr);
+             const Motor::Camera* camera = world->Camera->CachedCamera();
+             ASSERT_NE(camera, nullptr);
+             // What the target draws: a site's look, a march's figures.
+             const bool looks = target->transform()->Find("Art") != nullptr;
+             float y0 = 1e9f, y1 = -1e9f;
+             for (const Motor::SpriteRenderer* picture :
+                  target->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+                 if (!picture->enabled || !picture->gameObject()->activeInHierarchy() ||
+                     picture->sprite() == nullptr || (looks && picture->gameObject()->name() != "Art"))
+                     continue;
+                 for (const Motor::Vector3& corner : picture->WorldCorners(*camera)) {
+                     const float y = camera->WorldToScreenPoint(corner).y;
+                     y0 = std::min(y0, y), y1 = std::max(y1, y);
+                 }
+             }
+             ASSERT_LT(y0, y1) << "the menu's target " << target->gameObject()->name() << " draws nothing";
+             auto box = [](Motor::Transform* node) {
+                 return Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+             };
+             const Motor::Rect row = box(rowMenu->row->transform());
+             for (int32_t i = 0; i < menu->ButtonCount(); ++i) {
+                 Motor::Transform* button = menu->ActionName(i)->transform()->parent();
+                 if (!button->gameObject()->activeInHierarchy()) continue;
+                 EXPECT_GE(box(button).yMin(), y1)
+                     << "button " << i << " lies over " << target->gameObject()->name();
+                 EXPECT_FALSE(box(button).Overlaps(row)) << "button " << i << " lies over the march's row";
+             }
+             ASSERT_NE(menu->InformationGroup(), nullptr);
+             const Motor::Rect group = box(menu->InformationGroup()->transform());
+             EXPECT_LE(group.yMax(), y0)
+                 << "the information group lies over " << target->gameObject()->name();
+             EXPECT_FALSE(group.Overlaps(row)) << "the information group lies over the march's row";
+             EXPECT_FALSE(menu->DrawnArea().Overlaps(row)) << "the menu lies over the march's row";
+             // Drawn smaller to fit beside the list, its smallest buttons still take a finger.
+             for (Client::Button* foot : {menu->BookmarkButton(), menu->ShareButton(), menu->ScoutButton()})
+                 if (menu->Shows(foot)) {
+                     const float design = 720.0f / static_cast<float>(Motor::Screen::width());
+                     EXPECT_GE(box(foot->transform()).width * design, 44.0f) << foot->gameObject()->name();
+                     EXPECT_GE(box(foot->transform()).height * design, 44.0f) << foot->gameObject()->name();
+                 }
+             // Nor over the HUD's buttons beside it.
+             for (const Motor::Rect& button : world->HudButtonAreas())
+                 EXPECT_FALSE(menu->DrawnArea().Overlaps(button))
+                     << "the menu (" << menu->DrawnArea().xMin() << ".." << menu->DrawnArea().xMax()
+                     << ") lies over a HUD button at " << button.xMin() << ".." << button.xMax() << ", "
+                     << button.yMin() << ".." << button.yMax();
+         }});
+    road.push_back(MenuClosed("march-row-menu-closed"));
     return road;
 }
 

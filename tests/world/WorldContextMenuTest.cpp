@@ -1386,6 +1386,66 @@ TEST_F(WorldContextMenuTest, AMenuOverAnObjectAtTheEdgeStaysInsideTheScreenClear
     }
 }
 
+// A tile menu leaves its object seen: its function buttons stand above the object's picture and its
+// information group (with the scout, bookmark and share buttons) below it, also when the picture is drawn
+// larger, as at the nearest zoom.
+TEST_F(WorldContextMenuTest, AMenusButtonsStandAboveItsObjectsPictureAndItsInformationBelow) {
+    const Coordinate site(castle.X + 3, castle.Y);
+    Send({SampleWorld::Spawned(site, Farm, Clock())});
+    const Motor::Camera* camera = world->Camera->CachedCamera();
+    ASSERT_NE(camera, nullptr);
+    auto box = [](Motor::Transform* node) {
+        return Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+    };
+    const struct {
+        const char* what;
+        Coordinate at;
+        float grown;
+    } cases[] = {{"the farm", site, 1.0f},
+                 {"the farm drawn larger", site, 2.5f},
+                 {"the own castle", castle, 1.0f},
+                 {"the own castle drawn larger", castle, 2.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->OnForceClick(c.at);
+        for (int i = 0; i < 60; ++i)
+            Frame();
+        UIWorldModelContextMenu* menu = Open();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->GetTileModel(), nullptr);
+        Motor::Transform* art = menu->GetTileModel()->transform()->Find("Art");
+        ASSERT_NE(art, nullptr);
+        // The fixture loads no pictures: the look is given one of its size.
+        auto* look = art->gameObject()->GetComponent<Motor::SpriteRenderer>();
+        ASSERT_NE(look, nullptr);
+        if (look->sprite() == nullptr)
+            look->SetSprite(
+                std::make_shared<const Motor::Sprite>("Look", nullptr, Motor::Rect(0, 0, 64, 64)));
+        const Motor::Vector3 scale = art->localScale();
+        art->SetLocalScale(Motor::Vector3(scale.x * c.grown, scale.y * c.grown, scale.z * c.grown));
+        Frame();
+        float y0 = 1e9f, y1 = -1e9f;
+        for (const Motor::Vector3& corner : look->WorldCorners(*camera)) {
+            const float y = camera->WorldToScreenPoint(corner).y;
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        ASSERT_GT(menu->ButtonCount(), 0);
+        for (int32_t i = 0; i < menu->ButtonCount(); ++i) {
+            const Motor::Rect button = box(menu->ActionName(i)->transform()->parent());
+            EXPECT_GE(button.yMin(), y1)
+                << "button " << i << " reaches down over the picture (" << y0 << ".." << y1 << ")";
+        }
+        ASSERT_NE(menu->InformationGroup(), nullptr);
+        const Motor::Rect group = box(menu->InformationGroup()->transform());
+        EXPECT_LE(group.yMax(), y0) << "the information group reaches up over the picture (" << y0 << ".."
+                                    << y1 << ")";
+        for (Client::Button* foot : {menu->BookmarkButton(), menu->ShareButton(), menu->ScoutButton()})
+            if (menu->Shows(foot)) EXPECT_LE(box(foot->transform()).yMax(), y0);
+        art->SetLocalScale(scale);
+        CloseMenu();
+    }
+}
+
 TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroyed) {
     const Coordinate built(castle.X + 4, castle.Y + 6), building(castle.X + 8, castle.Y + 6);
     const int32_t flagID = Model::AllianceBuilding::FlagFamilyID() + 1;

@@ -269,7 +269,9 @@ TEST_F(WorldTagsTest, ANamePlateIsSizedToTheLongerOfItsLines) {
 }
 
 // A name tag that reaches over another object's look steps sideways off it, by no more than half its width
-// so that it stays under its own object; one that would have to go farther stays where it is, shown.
+// so that it stays under its own object; where the looks on both sides leave it no room there (a post
+// between a castle and the throne), it hangs just over its own object's look instead; one that has room in
+// neither place stays where it is, shown.
 TEST_F(WorldTagsTest, ANameTagStepsSidewaysOffANeighboursLookButStaysUnderItsOwnObject) {
     auto* castle = Bound<Client::UserCastleModel>(
         Coordinate(110, 90), SampleWorld::City({110, 90}, 9, 3, "A lord with quite a long name"));
@@ -283,27 +285,59 @@ TEST_F(WorldTagsTest, ANameTagStepsSidewaysOffANeighboursLookButStaysUnderItsOwn
     tags->RefreshAll();
     const Motor::Rect before = plateOf();
     const int64_t neighbour = Client::WorldLocationKey(Coordinate(108, 88));
+    const int64_t throne = Client::WorldLocationKey(Coordinate(114, 88));
+    const int64_t above = Client::WorldLocationKey(Coordinate(110, 94));
+    // Its own look just over the plate, narrower than it.
+    const Motor::Rect own = Motor::Rect::MinMaxRect(
+        before.center().x - before.width * 0.2f, before.yMax() + 2.0f,
+        before.center().x + before.width * 0.2f, before.yMax() + 2.0f + before.width * 0.4f);
+    enum class Goes { Sideways, Over, Stays };
     struct Case {
         const char* what;
-        float reach; // how far the neighbour's look reaches into the plate from its left end
-        bool steps;
-    } cases[] = {{"a corner of the plate", 0.2f, true}, {"most of the plate", 0.8f, false}};
+        float reach;  // how far the neighbour's look reaches into the plate from its left end
+        bool hemmed;  // a look reaches into the plate from its right end too
+        bool crowded; // the ground over its own look is taken as well
+        Goes goes;
+    } cases[] = {{"a corner of the plate", 0.2f, false, false, Goes::Sideways},
+                 {"most of the plate", 0.8f, false, false, Goes::Stays},
+                 {"a corner of each end of the plate", 0.3f, true, false, Goes::Over},
+                 {"both ends and over its own look", 0.3f, true, true, Goes::Stays}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Motor::Rect look =
-            Motor::Rect::MinMaxRect(before.xMin() - 200.0f, before.yMin() - 100.0f,
-                                    before.xMin() + c.reach * before.width, before.yMax());
-        tags->LookAreas = [look, neighbour] {
-            return std::vector<WorldModelTagManager::KeptArea>{{neighbour, look}};
-        };
+        std::vector<WorldModelTagManager::KeptArea> looks{
+            {neighbour, Motor::Rect::MinMaxRect(before.xMin() - 200.0f, before.yMin() - 100.0f,
+                                                before.xMin() + c.reach * before.width, before.yMax())}};
+        if (c.hemmed)
+            looks.push_back({throne, Motor::Rect::MinMaxRect(before.xMax() - c.reach * before.width,
+                                                             before.yMin() - 100.0f, before.xMax() + 200.0f,
+                                                             before.yMax() + 400.0f)});
+        if (c.hemmed || c.crowded) looks.push_back({tag->Index(), own});
+        if (c.crowded)
+            looks.push_back({above, Motor::Rect::MinMaxRect(before.xMin() - 200.0f, own.yMax() + 1.0f,
+                                                            before.xMax() + 200.0f, own.yMax() + 300.0f)});
+        tags->LookAreas = [looks] { return looks; };
         tags->RefreshAll();
         const Motor::Rect after = plateOf();
         EXPECT_FALSE(tag->Hidden());
-        if (c.steps) {
-            EXPECT_FALSE(after.Overlaps(look));
+        const bool clear = std::none_of(looks.begin(), looks.end(), [&](const auto& look) {
+            return (look.key != tag->Index() || c.goes == Goes::Over) && look.area.Overlaps(after);
+        });
+        switch (c.goes) {
+        case Goes::Sideways:
+            EXPECT_TRUE(clear);
+            EXPECT_FLOAT_EQ(after.y, before.y);
             EXPECT_LE(after.x - before.x, before.width * 0.5f + 1.0f) << "still under its own object";
-        } else {
+            break;
+        case Goes::Over:
+            EXPECT_TRUE(clear);
+            EXPECT_GT(after.yMin(), own.yMax()) << "just over its own look";
+            EXPECT_LT(after.yMin(), own.yMax() + 2.0f);
+            EXPECT_LE(std::abs(after.x - before.x), before.width * 0.5f + 1.0f);
+            break;
+        case Goes::Stays:
             EXPECT_FLOAT_EQ(after.x, before.x);
+            EXPECT_FLOAT_EQ(after.y, before.y);
+            break;
         }
     }
 }

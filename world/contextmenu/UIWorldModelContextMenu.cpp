@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/assets/AssetAssist.h"
+#include "app/camera/TouchCamera.h"
 #include "app/scenes/UILayer.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
@@ -16,11 +17,13 @@
 #include "data/PlantationTrait.h"
 #include "data/TextKey.h"
 #include "data/Translator.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/NodeLookup.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/UIBaseHUD.h"
@@ -124,6 +127,8 @@ void UIWorldModelContextMenu::Awake() {
         if (node == nullptr) continue;
         if (Button* button = FindButton(node))
             button->SetAction([this, i](void*, EventArgs<>&) { OnClickedMenu(i); });
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(node))
+            buttonPlaces.emplace_back(rect, rect->anchoredPosition());
         _actionIcons.push_back(FindImage("Icon", node));
         _actionNames.push_back(FindLabel("Text", node));
         Motor::Transform* countNode = FindChild("Num_Count", node);
@@ -595,8 +600,100 @@ void UIWorldModelContextMenu::UpdateTargetModel() {
         }
     }
     StackRows();
+    if (Motor::RectTransform* root = Parent.Get(); root != nullptr && root->localScale().x != 1.0f)
+        root->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
     UIContextMenu::UpdateTargetModel();
+    KeepTargetSeen();
     KeepInside();
+}
+
+std::optional<Motor::Rect> UIWorldModelContextMenu::TargetArea() const {
+    Client::Scenes::Model* target = TargetModel.Get();
+    TouchCamera* touch =
+        target != nullptr && UIManager::Verify() ? UIManager::Instance()->WorldCamera() : nullptr;
+    const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
+    if (camera == nullptr) return std::nullopt;
+    // A tile object is seen by its look ("Art"); a march by its figures, a frame or a preview by all it
+    // draws.
+    const bool looks = target->transform()->Find("Art") != nullptr;
+    std::optional<Motor::Rect> area;
+    for (const Motor::SpriteRenderer* picture :
+         target->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+        if (!picture->enabled || !picture->gameObject()->activeInHierarchy() ||
+            picture->sprite() == nullptr || !picture->DrawnBy(*camera) ||
+            (looks && picture->gameObject()->name() != "Art"))
+            continue;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool first = true;
+        for (const Motor::Vector3& corner : picture->WorldCorners(*camera)) {
+            const Motor::Vector3 at = camera->WorldToScreenPoint(corner);
+            if (first) x0 = x1 = at.x, y0 = y1 = at.y, first = false;
+            x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x),
+            y1 = std::max(y1, at.y);
+        }
+        if (first || x1 <= x0 || y1 <= y0) continue;
+        area = area ? Motor::Rect::MinMaxRect(std::min(area->xMin(), x0), std::min(area->yMin(), y0),
+                                              std::max(area->xMax(), x1), std::max(area->yMax(), y1))
+                    : Motor::Rect::MinMaxRect(x0, y0, x1, y1);
+    }
+    return area;
+}
+
+void UIWorldModelContextMenu::KeepTargetSeen() {
+    for (const auto& [button, place] : buttonPlaces)
+        if (Motor::RectTransform* rect = button.Get(); rect != nullptr && rect->anchoredPosition() != place)
+            rect->SetAnchoredPosition(place);
+    const std::optional<Motor::Rect> seen = TargetArea();
+    if (!seen) return;
+    // What the nodes under `node` draw on the screen, in screen pixels.
+    auto drawn = [](Motor::Transform* node, std::optional<Motor::Rect>& box) {
+        if (node == nullptr || !node->gameObject()->activeInHierarchy()) return;
+        for (Motor::Graphic* graphic : node->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!graphic->isActiveAndEnabled() || graphic->rectTransform() == nullptr) continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+            if (r.width <= 0 || r.height <= 0) continue;
+            box = box ? Motor::Rect::MinMaxRect(
+                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                      : r;
+        }
+    };
+    // The layout's units to the screen's pixels, and the gap kept between the object and the menu.
+    auto scaleOf = [](Motor::Transform* node) {
+        const Motor::Transform* parent = node != nullptr ? node->parent() : nullptr;
+        return parent != nullptr ? parent->lossyScale().y : 0.0f;
+    };
+    std::optional<Motor::Rect> row;
+    float rowScale = 0.0f;
+    for (const auto& [button, place] : buttonPlaces)
+        if (Motor::RectTransform* rect = button.Get()) {
+            drawn(rect, row);
+            rowScale = scaleOf(rect);
+        }
+    if (row && rowScale > 0.0f && row->yMin() < seen->yMax() + TargetGap * rowScale) {
+        const float lift = (seen->yMax() + TargetGap * rowScale - row->yMin()) / rowScale;
+        for (const auto& [button, place] : buttonPlaces)
+            if (Motor::RectTransform* rect = button.Get())
+                rect->SetAnchoredPosition(Motor::Vector2(place.x, place.y + lift));
+    }
+    auto* group = dynamic_cast<Motor::RectTransform*>(informationGroup.Get());
+    const float groupScale = scaleOf(group);
+    if (group == nullptr || groupScale <= 0.0f) return;
+    auto* scout = scoutButton.Get() != nullptr ? dynamic_cast<Motor::RectTransform*>(scoutButton->transform())
+                                               : nullptr;
+    // The scout report's shortcut goes with the group where it stands in for the share button (StackRows
+    // places it there anew every frame).
+    if (scout != nullptr && (scout->parent() != group->parent() || footButtons.size() != 2)) scout = nullptr;
+    std::optional<Motor::Rect> information;
+    drawn(group, information);
+    if (scout != nullptr) drawn(scout, information);
+    if (!information || information->yMax() <= seen->yMin() - TargetGap * groupScale) return;
+    const float drop = (information->yMax() - seen->yMin() + TargetGap * groupScale) / groupScale;
+    for (Motor::RectTransform* rect : {group, scout})
+        if (rect != nullptr) {
+            const Motor::Vector2 at = rect->anchoredPosition();
+            rect->SetAnchoredPosition(Motor::Vector2(at.x, at.y - drop));
+        }
 }
 
 Motor::Rect UIWorldModelContextMenu::DrawnArea() const {
@@ -621,18 +718,31 @@ Motor::Rect UIWorldModelContextMenu::DrawnArea() const {
 void UIWorldModelContextMenu::KeepInside() {
     Motor::RectTransform* root = Parent.Get();
     if (root == nullptr || root->parent() == nullptr) return;
-    const Motor::Rect drawn = DrawnArea();
+    Motor::Rect drawn = DrawnArea();
     if (drawn.width <= 0 || drawn.height <= 0) return;
     const Motor::Rect free = FreeArea ? FreeArea()
                                       : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
                                                     static_cast<float>(Motor::Screen::height()));
+    const Motor::Rect clear = ClearArea ? ClearArea() : free;
+    // A menu a little too wide for the clear part (beside the open list of marches, between the HUD's
+    // columns) is drawn that much smaller, and its parts laid round its object again at that size.
+    if (drawn.width > clear.width && clear.width >= drawn.width * MinFitScale) {
+        const float k = clear.width / drawn.width;
+        root->SetLocalScale(Motor::Vector3(k, k, 1.0f));
+        StackRows();
+        KeepTargetSeen();
+        drawn = DrawnArea();
+    }
     auto shift = [](float low, float high, float freeLow, float freeHigh) {
         if (high - low >= freeHigh - freeLow) return (freeLow + freeHigh - low - high) * 0.5f;
         if (low < freeLow) return freeLow - low;
         if (high > freeHigh) return freeHigh - high;
         return 0.0f;
     };
-    const float dx = shift(drawn.xMin(), drawn.xMax(), free.xMin(), free.xMax());
+    const bool fits =
+        drawn.width <= clear.width + 0.5f && clear.xMin() >= free.xMin() && clear.xMax() <= free.xMax();
+    const float dx = fits ? shift(drawn.xMin(), drawn.xMax(), clear.xMin(), clear.xMax())
+                          : shift(drawn.xMin(), drawn.xMax(), free.xMin(), free.xMax());
     const float dy = shift(drawn.yMin(), drawn.yMax(), free.yMin(), free.yMax());
     if (dx == 0.0f && dy == 0.0f) return;
     const Motor::Vector3 scale = root->parent()->lossyScale();

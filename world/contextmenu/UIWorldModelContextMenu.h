@@ -7,7 +7,8 @@
 // the object's context row and shows it over the object; a button runs its action with the target and then
 // closes the menu unless the action asked to keep it open. Every hide raises Closed. A shown menu keeps its
 // drawn parts inside the free part of the screen (FreeArea): over an object near an edge or under the HUD's
-// bands it is pushed back in rather than cut. Main thread only.
+// bands it is pushed back in rather than cut. It leaves its object seen: the function buttons stand above
+// the object's picture and the information group below it, at any zoom. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,10 @@ public:
     using MarchPtr = std::shared_ptr<Skarvo::Model::World::MarchAppearance>;
 
     static constexpr int32_t MaxButtons = 5;
+    // The layout's units kept between the target's pictures and the buttons above or the group below.
+    static constexpr float TargetGap = 12.0f;
+    // The smallest size a menu is drawn at to fit the clear part of the screen across (of its layout's).
+    static constexpr float MinFitScale = 0.85f;
     static constexpr int32_t CityTeleportItem = 1650003;
     static constexpr int32_t TerritoryTeleportItem = 1650001;
     static constexpr const char* CityTeleportCost = "magic.Cost.TeleportTarget";
@@ -95,8 +100,14 @@ public:
     // The part of the screen a shown menu keeps its drawn parts inside, in screen pixels; unset: the whole
     // screen.
     std::function<Motor::Rect()> FreeArea;
+    // The part of FreeArea that also leaves what must stay to be tapped clear (the HUD's side columns), in
+    // screen pixels: a menu that fits across keeps inside it; unset: FreeArea.
+    std::function<Motor::Rect()> ClearArea;
     // The screen box the menu's drawn parts take, in screen pixels (empty when none is drawn).
     Motor::Rect DrawnArea() const;
+    // The screen box of the target's pictures as the world camera draws them, in screen pixels; none
+    // without a target, a camera or a picture drawn.
+    std::optional<Motor::Rect> TargetArea() const;
 
     // ---- what the menu shows ----
     bool UseAutoHide = true;
@@ -144,6 +155,9 @@ private:
     void SetNameRow(const std::string& text);
     // Moves the menu's root so that its drawn parts lie inside FreeArea (centred on an axis they do not fit).
     void KeepInside();
+    // Lifts the function buttons above the target's pictures and lowers the information group under them
+    // (each from its place in the layout), so that the menu never lies over the object it speaks of.
+    void KeepTargetSeen();
     // Lays the shown text rows into the rows' places from the top, so that the menu's first line is never
     // a blank one (a vacant tile has no name, a city no resource).
     void StackRows();
@@ -155,6 +169,7 @@ private:
     std::vector<Image*> _actionIcons;
     std::vector<Label*> _actionNames;
     std::vector<Label*> itemCounts;
+    std::vector<std::pair<Motor::Ref<Motor::RectTransform>, Motor::Vector2>> buttonPlaces; // as laid out
     Motor::Ref<UIBookMarkPopup> bookMarkPopup;
     Motor::Ref<UIBookmarkSharePopup> sharePopup;
     Motor::Ref<Image> nameRoot;

@@ -768,28 +768,46 @@ void WorldModelTagManager::KeepOffLooks(const std::vector<UIWorldModelNameTag*>&
         const std::optional<Motor::Rect> shown = ShownArea(*tag);
         if (!shown) continue;
         const int64_t key = tag->Index();
-        auto clear = [&](float dx) {
-            const Motor::Rect moved(shown->x + dx, shown->y, shown->width, shown->height);
+        // Whether the tag moved by (dx, dy) lies over no look of another object, nor (moved up) over its own.
+        auto clear = [&](float dx, float dy) {
+            const Motor::Rect moved(shown->x + dx, shown->y + dy, shown->width, shown->height);
             return std::none_of(looks.begin(), looks.end(), [&](const KeptArea& look) {
-                return look.key != key && look.area.Overlaps(moved);
+                return (look.key != key || dy != 0.0f) && look.area.Overlaps(moved);
             });
         };
-        if (clear(0.0f)) continue;
-        // The smallest step to either side of an overlapped look that leaves every other look clear.
-        std::vector<float> steps;
-        for (const KeptArea& look : looks)
-            if (look.key != key && look.area.Overlaps(*shown)) {
-                steps.push_back(look.area.xMax() - shown->xMin() + 1.0f);
-                steps.push_back(look.area.xMin() - shown->xMax() - 1.0f);
-            }
-        std::sort(steps.begin(), steps.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
-        const auto step = std::find_if(steps.begin(), steps.end(), [&](float dx) {
-            return std::abs(dx) <= shown->width * 0.5f && clear(dx);
-        });
-        if (step == steps.end()) continue;
+        if (clear(0.0f, 0.0f)) continue;
+        // The smallest step to either side of an overlapped look, within half the tag's width, that leaves
+        // every other look clear: first where the tag hangs, under its object's look; where the looks
+        // around leave no room there (a post between a castle and the throne), just over its own look.
+        auto sideways = [&](float dy) -> std::optional<float> {
+            const Motor::Rect at(shown->x, shown->y + dy, shown->width, shown->height);
+            std::vector<float> steps{0.0f};
+            for (const KeptArea& look : looks)
+                if ((look.key != key || dy != 0.0f) && look.area.Overlaps(at)) {
+                    steps.push_back(look.area.xMax() - at.xMin() + 1.0f);
+                    steps.push_back(look.area.xMin() - at.xMax() - 1.0f);
+                }
+            std::sort(steps.begin(), steps.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+            const auto step = std::find_if(steps.begin(), steps.end(), [&](float dx) {
+                return std::abs(dx) <= shown->width * 0.5f && clear(dx, dy);
+            });
+            return step != steps.end() ? std::optional<float>(*step) : std::nullopt;
+        };
+        Motor::Vector2 by;
+        if (const auto dx = sideways(0.0f)) {
+            by = Motor::Vector2(*dx, 0.0f);
+        } else {
+            const auto own = std::find_if(looks.begin(), looks.end(),
+                                          [key](const KeptArea& look) { return look.key == key; });
+            if (own == looks.end()) continue;
+            const float up = own->area.yMax() - shown->yMin() + 1.0f;
+            const auto over = up > 0.0f ? sideways(up) : std::nullopt;
+            if (!over) continue;
+            by = Motor::Vector2(*over, up);
+        }
         const Motor::Vector3 scale = rect->parent()->lossyScale();
-        if (scale.x == 0.0f) continue;
-        rect->SetAnchoredPosition(rect->anchoredPosition() + Motor::Vector2(*step / scale.x, 0.0f));
+        if (scale.x == 0.0f || scale.y == 0.0f) continue;
+        rect->SetAnchoredPosition(rect->anchoredPosition() + Motor::Vector2(by.x / scale.x, by.y / scale.y));
     }
 }
 

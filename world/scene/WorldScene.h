@@ -226,6 +226,8 @@ public:
     // The part of the screen a tile menu keeps inside, in screen pixels: between the HUD's top and bottom
     // bands (the whole screen without a HUD).
     Motor::Rect MenuFreeArea() const;
+    // The free area less the HUD's side columns of buttons, where a menu that fits across keeps.
+    Motor::Rect MenuClearArea() const;
     // What each of the HUD's buttons covers of the map, in screen pixels: the box of its face and what it
     // shows, less the margin its art keeps inside it.
     std::vector<Motor::Rect> HudButtonAreas() const;

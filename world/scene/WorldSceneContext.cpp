@@ -145,6 +145,12 @@ void WorldScene::InstallContextMenus() {
                                     : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
                                                   static_cast<float>(Motor::Screen::height()));
         };
+        menu->ClearArea = [self] {
+            WorldScene* scene = self.Get();
+            return scene != nullptr ? scene->MenuClearArea()
+                                    : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
+                                                  static_cast<float>(Motor::Screen::height()));
+        };
         Subscribe(menu->OpenScoutMail, [self](void*, EventArgs<Coordinate>& e) {
             WorldScene* scene = self.Get();
             if (scene != nullptr && scene->OpenScoutReport) scene->OpenScoutReport(e.Value());
@@ -184,6 +190,20 @@ Motor::Rect WorldScene::MenuFreeArea() const {
     if (right > free.xMin() && right < free.xMax())
         free = Motor::Rect::MinMaxRect(right, free.yMin(), free.xMax(), free.yMax());
     return free;
+}
+
+Motor::Rect WorldScene::MenuClearArea() const {
+    // The HUD's side columns of buttons stay to be tapped while a menu is open: it keeps between them
+    // where it fits.
+    const Motor::Rect free = MenuFreeArea();
+    const float width = static_cast<float>(Motor::Screen::width());
+    float left = free.xMin(), right = free.xMax();
+    for (const Motor::Rect& button : Client::HudButtonAreas(HUD())) {
+        if (button.yMax() <= free.yMin() || button.yMin() >= free.yMax()) continue;
+        if (button.xMax() < width * 0.3f) left = std::max(left, button.xMax());
+        if (button.xMin() > width * 0.7f) right = std::min(right, button.xMin());
+    }
+    return right > left ? Motor::Rect::MinMaxRect(left, free.yMin(), right, free.yMax()) : free;
 }
 
 std::vector<Motor::Rect> WorldScene::HudButtonAreas() const {
