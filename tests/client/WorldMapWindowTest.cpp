@@ -988,7 +988,7 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              }
              return open && rowMenu->frames > 60 ? Verdict::Done : Verdict::Going;
          },
-         [this, rowMenu](const Picture&) {
+         [rowMenu](const Picture&) {
              auto* world = Current<Client::WorldScene>();
              ASSERT_NE(world, nullptr);
              Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
