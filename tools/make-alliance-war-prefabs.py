@@ -163,8 +163,9 @@ def battle_log_row():
         node("Icon_Arrow_Lose", at(0, 0, 80, 80), [img(sprite=ARROW_DEFEND, hit=False)]),
         label("Ally", "", at(150, 25, 300, 50, 0, 0.5, [0, 0.5]), 30, 3),
         label("Enemy", "", at(-230, 25, 300, 50, 1, 0.5, [1, 0.5]), 30, 5),
-        # How long ago the battle was fought, under its caption on the left.
-        label("Caption_Time", "Fought", at(-85, -50, 160, 40), 24, 5, [0.8, 0.8, 0.8, 1]),
+        # How long ago the battle was fought, after a caption that says it is the time since, not the
+        # fight's length ("Fought 33 min" read as a half-hour battle).
+        label("Caption_Time", "Time since battle", at(-130, -50, 250, 40), 24, 5, [0.8, 0.8, 0.8, 1]),
         label("Text", "", at(90, -50, 170, 40), 26, 3, GOLD),
         button("Btn", "Replay", at(-20, 0, 180, 90, 1, 0.5, [1, 0.5]), BLUE, 30)])
 

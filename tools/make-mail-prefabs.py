@@ -501,6 +501,12 @@ def common_detail():
     military = list_section("2_Military_List", 520, "$$Troops", [total("Text1", "$$In all", -400, 170),
                                                                total("Text2", "$$This lord", -20, 190)])
     heroes = list_section("0_Hero_List", 300, "$$Heroes")
+    # A known list without heroes says so rather than leaving its panel blank.
+    heroes["children"].append(label("Text_Empty", "$$No heroes", {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                                  "pivot": [0.5, 1], "size": [0, -60],
+                                                                  "position": [0, -60]}, 34, 4,
+                                    [0.7, 0.7, 0.7, 1]))
+    heroes["children"][-1]["active"] = False
     buffs = list_section("0_Buff_List", 300, "$$Buffs")
     content = node("Contents", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 3000],
                                 "position": [0, 0]}, [{"type": "VerticalLayoutGroup", "fields": {"spacing": 12}}],

@@ -103,7 +103,9 @@ void UIPlayerInfo::SetPlayerInfo(const Model::PlayerInfo& info) {
     SetText(userPowerRank, {});
     SetText(userLosses, {});
     SetText(userBattlePower, UITextExtension::AsCommaString(info.BattlePower()));
-    SetText(userPosition, info.Position().value_or(std::string()));
+    // A player who holds no title reads "None" beside the caption rather than nothing.
+    const std::string position = info.Position().value_or(std::string());
+    SetText(userPosition, position.empty() ? Translator::Get("$$없음") : position);
     SetText(userKills, UITextExtension::AsCommaString(info.Kill()));
     ShowPlayerPortrait(transform(), info.IconIndex());
 }

@@ -5,6 +5,8 @@
 #include "data/Monster.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "hud/UIUserProfile.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
@@ -155,11 +157,45 @@ void UIPVPTakeResorce::Bind() {
 void UIPVPTakeResorce::SetMine(int32_t count) {
     Bind();
     SetText(mine.Get(), UITextExtension::AsOmittedString(count));
+    Arrange();
 }
 
 void UIPVPTakeResorce::SetTotal(int32_t count) {
     Bind();
     SetText(total.Get(), "/" + UITextExtension::AsOmittedString(count));
+    Arrange();
+}
+
+// The side's own amount and the winners' "/total" read as one figure ("12.3K/12.3K", "0/0"): each label
+// is as wide as its text and the two stand edge to edge, the pair centred where the row's labels sit, so
+// no figure gets a gap before its slash that another one lacks.
+void UIPVPTakeResorce::Arrange() {
+    Label* own = mine.Get();
+    Label* all = total.Get();
+    Motor::Text* ownText = own != nullptr ? own->MguiText() : nullptr;
+    Motor::Text* allText = all != nullptr ? all->MguiText() : nullptr;
+    if (ownText == nullptr || allText == nullptr) return;
+    Motor::RectTransform* ownRect = ownText->rectTransform();
+    Motor::RectTransform* allRect = allText->rectTransform();
+    if (ownRect == nullptr || allRect == nullptr || ownRect->anchorMin() != allRect->anchorMin() ||
+        ownRect->anchorMax() != allRect->anchorMax())
+        return;
+    if (!seamKnown) {
+        // The seam is the middle of the space both labels were given.
+        const float ownLeft = ownRect->anchoredPosition().x - ownRect->sizeDelta().x * ownRect->pivot().x;
+        const float allRight =
+            allRect->anchoredPosition().x + allRect->sizeDelta().x * (1.0f - allRect->pivot().x);
+        seam = (ownLeft + allRight) / 2.0f;
+        seamKnown = true;
+    }
+    const float ownWidth = ownText->preferredWidth();
+    const float allWidth = allText->preferredWidth();
+    const float left = seam - (ownWidth + allWidth) / 2.0f;
+    ownRect->SetSizeDelta({ownWidth, ownRect->sizeDelta().y});
+    ownRect->SetAnchoredPosition({left + ownWidth * ownRect->pivot().x, ownRect->anchoredPosition().y});
+    allRect->SetSizeDelta({allWidth, allRect->sizeDelta().y});
+    allRect->SetAnchoredPosition(
+        {left + ownWidth + allWidth * allRect->pivot().x, allRect->anchoredPosition().y});
 }
 
 } // namespace Tarnwick::Skarvo::Client

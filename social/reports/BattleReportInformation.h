@@ -93,7 +93,10 @@ public:
 
 private:
     void Bind();
+    void Arrange();
     bool bound = false;
+    bool seamKnown = false;
+    float seam = 0.0f;
     UICache<Label> mine, total;
 };
 

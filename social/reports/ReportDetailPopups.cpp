@@ -395,6 +395,7 @@ void ReportPopupBuffList::AddModifierLines(const ModifierMap& modifiers) {
 
 void ReportPopupHeroList::ShowUnidentified() {
     ReportPopupInfo::ShowUnidentified();
+    ShowNoHeroLine(false);
     Motor::Transform* bar = transform()->Find("Bar");
     SetText(bar != nullptr ? FindLabel("Text", bar) : nullptr, "???");
 }
@@ -407,6 +408,10 @@ void ReportPopupHeroList::Add(const std::shared_ptr<const Model::World::HeroAppe
 
 void ReportPopupHeroList::Clear() {
     DestroyContents("Deco");
+}
+
+void ReportPopupHeroList::ShowNoHeroLine(bool shown) {
+    SetNodeActive(transform()->Find("Text_Empty"), shown);
 }
 
 void ReportPopupHeroList::SetHeroCount(int32_t heroCount, int32_t totalCount) {
@@ -450,7 +455,7 @@ void ReportPopupMilitaryInfo::Set(const Model::Mails::ScoutReport& report, const
                 rows.emplace_back(row);
                 const auto troop = Model::Troop::Get(troopID);
                 SetText(FindLabel("Name", row), troop ? troop->Name() : std::string("???"));
-                SetText(FindLabel("Num", row), ScoutPopupMenu::TroopCountText(count, isRoughly));
+                SetText(FindLabel("Num", row), ScoutPopupMenu::TroopRowCountText(count, isRoughly));
             }
             sum += count;
         }
@@ -541,6 +546,7 @@ void AbstractReportDetailPopupMenu::SetHeroList(
     });
     for (const auto& hero : heroes)
         section->Add(hero);
+    section->ShowNoHeroLine(heroes.empty());
 }
 
 void AbstractReportDetailPopupMenu::SetHeroList(
@@ -634,6 +640,12 @@ std::string ScoutPopupMenu::TroopCountText(int32_t count, bool isRoughly) {
     constexpr int32_t largest = 100000;
     if (count > largest) return ">" + UITextExtension::AsOmittedString(largest);
     return "<" + UITextExtension::AsOmittedString(Model::MarchAlert::GetTroopScaleMax(count));
+}
+
+std::string ScoutPopupMenu::TroopRowCountText(int32_t count, bool isRoughly) {
+    // A troop row writes its count as every troop row of the game does, in the short form with its
+    // thousands comma (1,200; 12.3K); only the section's totals keep the bare number.
+    return isRoughly ? TroopCountText(count, true) : UITextExtension::AsOmittedString(count);
 }
 
 void ScoutPopupMenu::UpdateUI(const MailPtr& shown) {
@@ -905,12 +917,11 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
         heroes->Clear();
         heroes->SetHeroCount(user.Heroes() ? user.Heroes()->Count() : 0, 0);
     }
-    if (const auto& heroes = user.Heroes()) {
-        std::vector<std::shared_ptr<const Model::Hero>> seen;
+    std::vector<std::shared_ptr<const Model::Hero>> seen;
+    if (const auto& heroes = user.Heroes())
         for (const auto& [id, hero] : *heroes)
             seen.push_back(hero);
-        SetHeroList(seen);
-    }
+    SetHeroList(seen);
     ClearEachTroopInfoList();
     if (const auto& totals = user.TotalTroops()) {
         std::vector<std::pair<int32_t, int32_t>> troops(totals->begin(), totals->end());
@@ -943,6 +954,7 @@ void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport
         heroes->Clear();
         heroes->SetHeroCount(0, 0);
     }
+    SetHeroList(std::vector<std::shared_ptr<const Model::World::HeroAppearance>>());
     ClearEachTroopInfoList();
     if (const auto gate = Model::HellGate::Get(report.HellGateID()))
         for (const auto& troop : gate->Troops()) {

@@ -221,6 +221,8 @@ public:
     void Clear();
     // "n", or "n/total" when total is at least 1.
     void SetHeroCount(int32_t heroCount, int32_t totalCount);
+    // The line that tells a known list without heroes from a panel left blank ("Text_Empty").
+    void ShowNoHeroLine(bool shown);
 };
 
 // A scouted participant's troop rows and the troop totals.
@@ -377,6 +379,7 @@ public:
     void UpdateLayout();
     // A troop count as the report may show it: exact, or "<" / ">" a troop-scale bound.
     static std::string TroopCountText(int32_t count, bool isRoughly);
+    static std::string TroopRowCountText(int32_t count, bool isRoughly);
 
     // The selected participant is the owner of the scouted city.
     bool IsSelectedCityOwner() const;

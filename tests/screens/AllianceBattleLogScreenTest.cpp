@@ -16,6 +16,7 @@
 #include "data/MagicValue.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceBattleLog.h"
@@ -109,11 +110,15 @@ TEST_F(AllianceBattleLogScreenTest, OpeningAsksForNewLogsAndListsThemNewestFirst
     EXPECT_FALSE(byID[2]->transform()->Find("Icon_Arrow_Win")->gameObject()->activeSelf());
     EXPECT_TRUE(byID[1]->transform()->Find("Icon_Win")->gameObject()->activeSelf());
     EXPECT_TRUE(byID[2]->transform()->Find("Icon_Lose")->gameObject()->activeSelf());
-    // A battle's age stands under its caption, not as a bare "10 min".
+    // A battle's age stands after a caption that makes it the time since the battle, neither a bare
+    // "10 min" nor "Fought 10 min", which reads as the fight's length.
     const auto* caption = byID[3]->transform()->Find("Caption_Time");
     ASSERT_NE(caption, nullptr);
     EXPECT_TRUE(caption->gameObject()->activeInHierarchy());
-    EXPECT_EQ(caption->gameObject()->GetComponent<Motor::Text>()->text(), "Fought");
+    EXPECT_EQ(caption->gameObject()->GetComponent<Motor::Text>()->text(), "Time since battle");
+    const auto* text = caption->gameObject()->GetComponent<Motor::Text>();
+    EXPECT_LE(text->preferredWidth(), Motor::RectTransformUtility::LocalRect(*text->rectTransform()).width)
+        << "the caption is cut";
     EXPECT_FALSE(byID[3]->TimeLabel()->Text().value_or("").empty());
 }
 

@@ -9,6 +9,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -687,18 +688,33 @@ TEST_F(MailScreensTest, TheSidePanelAndResourceRowsWriteTheirNumbers) {
         int32_t value;
         const char* text;
     };
-    for (const Amount& a : {Amount{9999, "9,999"}, Amount{12345, "12.3K"}, Amount{1234567, "1.2M"}}) {
+    auto* mine = dynamic_cast<Motor::RectTransform*>(At(row, "Num"));
+    auto* total = dynamic_cast<Motor::RectTransform*>(At(row, "Num_2"));
+    ASSERT_TRUE(mine && total);
+    auto inked = [](Motor::RectTransform* label) {
+        return label->gameObject()->GetComponent<Motor::Text>()->preferredWidth();
+    };
+    std::optional<float> middle;
+    for (const Amount& a :
+         {Amount{9999, "9,999"}, Amount{12345, "12.3K"}, Amount{1234567, "1.2M"}, Amount{0, "0"}}) {
+        SCOPED_TRACE(a.text);
         row->SetMine(a.value);
         row->SetTotal(a.value);
         EXPECT_EQ(TextOf(row, "Num"), a.text);
         EXPECT_EQ(TextOf(row, "Num_2"), std::string("/") + a.text);
+        // The amount and its "/total" read as one figure: each as wide as its text, edge to edge, the pair
+        // centred on the same place whatever its length ("12.3K /12.3K" beside "6,172/6,172" before).
+        const Motor::Rect own = Motor::RectTransformUtility::WorldRect(*mine);
+        const Motor::Rect all = Motor::RectTransformUtility::WorldRect(*total);
+        EXPECT_NEAR(own.xMax(), all.xMin(), 0.5f);
+        EXPECT_NEAR(own.width, inked(mine) * mine->lossyScale().x, 0.5f);
+        EXPECT_NEAR(all.width, inked(total) * total->lossyScale().x, 0.5f);
+        const float centre = (own.xMin() + all.xMax()) / 2.0f;
+        if (middle) {
+            EXPECT_NEAR(centre, *middle, 0.5f);
+        }
+        middle = centre;
     }
-    // A row's own amount and the total stand side by side, not one over the other.
-    auto* mine = dynamic_cast<Motor::RectTransform*>(At(row, "Num"));
-    auto* total = dynamic_cast<Motor::RectTransform*>(At(row, "Num_2"));
-    ASSERT_TRUE(mine && total);
-    EXPECT_LE(Motor::RectTransformUtility::WorldRect(*mine).xMax(),
-              Motor::RectTransformUtility::WorldRect(*total).xMin());
     // A side's details open from the pair of buttons under the panels; the panel has no button of its own
     // that would open nothing.
     EXPECT_EQ(panel->transform()->Find("Btn_Detail"), nullptr);
@@ -851,6 +867,49 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
     EXPECT_LT(tall, 3.0f * row);
     EXPECT_TRUE(ShownAt(detail, player + "Group_Loss/Caption"));
     EXPECT_EQ(TextOf(detail, player + "Group_Loss/Caption"), "Power lost");
+}
+
+// A hero list that is known and holds no hero says so, where its panel stood blank under "Heroes 0"; one
+// with heroes, or one not identified, has no such line.
+TEST_F(MailScreensTest, AKnownHeroListWithoutHeroesSaysSo) {
+    const std::string line = "Group_Contents/Scroll View/Viewport/Contents/0_Hero_List/Text_Empty";
+    auto mail = Stored(1, MailCategory::Battle);
+    auto* detail = bind->PVPDetailPopup();
+    detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(MySideOfABattle(), true);
+    detail->Show(mail);
+    Frame();
+    EXPECT_EQ(TextOf(detail, "Group_Contents/Scroll View/Viewport/Contents/0_Hero_List/Bar/Text"), "0");
+    EXPECT_TRUE(ShownAt(detail, line)) << "a battle side without heroes";
+    EXPECT_EQ(TextOf(detail, line), "No heroes");
+
+    AddSampleTemplate("UI_Prefabs/Troop/Troop_HeroSelect");
+    AddSampleTemplate(Client::HeroThumbnail::AssetPath);
+    Client::RegisterHeroScreens();
+    auto scouted = Stored(2, MailCategory::Scout);
+    auto city = std::make_shared<Model::Mails::ScoutedCity>();
+    city->name = std::string("Rook");
+    city->level = 7;
+    auto report = std::make_shared<Model::Mails::ScoutReport>();
+    report->scoutedCity = city;
+    report->scoutType = Model::Mails::ScoutMailType::UserCity;
+    scouted->content->scoutReport = report;
+    auto* scout = bind->ScoutPopup();
+    auto hero = std::make_shared<Model::World::HeroAppearance>();
+    hero->familyID = Corvin;
+    struct Case {
+        int32_t level;
+        bool withHero, lineShown;
+    };
+    for (const Case& c : {Case{10, false, true}, Case{10, true, false}, Case{9, false, false}}) {
+        SCOPED_TRACE(c.level);
+        city->heroes->clear();
+        if (c.withHero) city->heroes->push_back(hero);
+        report->watchableLevel = c.level;
+        scout->Show(scouted);
+        Frame();
+        EXPECT_EQ(ShownAt(scout, line), c.lineShown);
+        scout->ClosePopupMenu(false);
+    }
 }
 
 // A troop's row reads left to right in the order of the totals above it: with one troop the row's figures
@@ -1344,13 +1403,13 @@ TEST_F(MailScreensTest, TheReportMilitarySectionListsTroopsAndHidesTotalsBelowTh
     Client::ReportPopupMilitaryInfo* military = scout->MilitaryInfo();
     ASSERT_NE(military, nullptr);
     Client::ScoutedUserUIFactor user;
-    user.Troops.Set(4010101, 800);
+    user.Troops.Set(4010101, 1200);
     user.Troops.Set(4010102, 0);
     Model::Mails::ScoutReport report;
     auto army = std::make_shared<Model::Mails::ScoutedUser>();
     army->troops->Set(4010101, 150'000);
     report.scoutedUsers->push_back(army);
-    const std::string below1000 = "<" + Client::UITextExtension::AsOmittedString(1000);
+    const std::string below5000 = "<" + Client::UITextExtension::AsOmittedString(5000);
     const std::string above = ">" + Client::UITextExtension::AsOmittedString(100000);
     struct Case {
         int32_t level;
@@ -1358,8 +1417,9 @@ TEST_F(MailScreensTest, TheReportMilitarySectionListsTroopsAndHidesTotalsBelowTh
         std::string row, total, mine; // mine empty: the participant's sum hidden
     };
     for (const Case& c :
-         {Case{2, true, below1000, "???", ""}, Case{3, true, below1000, above, "(" + below1000 + ")"},
-          Case{3, false, "800", "150000", "(800)"}}) {
+         {Case{2, true, below5000, "???", ""}, Case{3, true, below5000, above, "(" + below5000 + ")"},
+          // A troop row writes its count as the game's troop rows do, with the thousands comma.
+          Case{3, false, "1,200", "150000", "(1200)"}}) {
         SCOPED_TRACE(c.level);
         report.watchableLevel = c.level;
         military->Set(report, &user, true, c.roughly);

@@ -89,13 +89,20 @@ TEST_F(WidgetPlayerInfoTest, TheCardShowsTheRecordTheServerGives) {
     EXPECT_EQ(PanelText("Text/Text_4"), "Lv.30");
     EXPECT_EQ(PanelText("Text/Text_6"), "");
     EXPECT_EQ(PanelText("Power_Rank_Bg/Text_2"), "987,654");
-    EXPECT_EQ(PanelText("Power_Rank_Bg/Text_4"), "");
+    EXPECT_EQ(PanelText("Power_Rank_Bg/Text_4"), "None")
+        << "no title: the caption stands with nothing beside it";
     EXPECT_EQ(PanelText("Power_Rank_Bg/Text_6"), "1,234,567");
     EXPECT_EQ(PanelText("Power_Rank_Bg/Text_8"), "");
     EXPECT_EQ(TextOf(popup, std::string(Chat) + "/Text"), Translator::Get("$$1:1채팅"));
     // In an alliance: the alliance button, whatever the viewer's alliance.
     EXPECT_TRUE(ShownAt(popup, AllianceButton));
     EXPECT_EQ(TextOf(popup, std::string(AllianceButton) + "/Text"), Translator::Get("$$Alliance"));
+
+    // A title held reads as it is.
+    auto titled = Info("Rowan", 77);
+    titled->SetPosition(std::string("Duke"));
+    OpenAnswered(42, titled);
+    EXPECT_EQ(PanelText("Power_Rank_Bg/Text_4"), "Duke");
 
     // A player in no alliance, seen by a viewer in none: no alliance button, no alliance label.
     OpenAnswered(43, Info("Ash"));
@@ -130,7 +137,7 @@ TEST_F(WidgetPlayerInfoTest, TheRecordsBandIsAsTallAsTheRowsItShows) {
         bottom = std::min(bottom, row.yMin());
         ++rows;
     }
-    ASSERT_EQ(rows, 5) << "the power, the title's and the kills' captions and the power and kills";
+    ASSERT_EQ(rows, 6) << "the power, the title's and the kills' captions and the power, title and kills";
     const float gap = 0.15f * box.height;
     EXPECT_LT(box.yMax() - top, gap) << "a blank stretch above the first row";
     EXPECT_LT(bottom - box.yMin(), gap) << "a bare stretch below the last row";
