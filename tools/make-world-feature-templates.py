@@ -350,7 +350,9 @@ def jail_detail():
         label("UserName", "", rect((460, 50), (260, 470)), 28, WHITE, 3),
         label("GuildName", "", rect((460, 50), (260, 420)), 26, GOLD, 3),
         label("UserLv", "", rect((200, 50), (180, 370)), 26, WHITE, 3),
-        label("Time_Text", "", rect((300, 50), (260, 300)), 28, RED, 3),
+        # The execution buff an execution of this hero would give: its caption, then the time.
+        label("Time_Caption", "$$Execution buff time", rect((270, 50), (165, 300)), 24, WHITE, 3),
+        label("Time_Text", "", rect((180, 50), (400, 300)), 28, RED, 3),
         node("Group_GemSlot", rect((1040, 260), (0, 20)), [image(BAND, ray=True), {"type": "Button"}], [
             node("Group_Gem", rect((1000, 190), (0, 20)), None, gems),
             node("Caption", rect((1000, 50), (0, -105)), None, [label("Text", "", FILL, 24)])]),

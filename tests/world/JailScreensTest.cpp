@@ -12,7 +12,10 @@
 #include "data/ExecutionMessagePreset.h"
 #include "data/MagicValue.h"
 #include "data/TextKey.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
 #include "hud/ContentIcons.h"
 #include "hud/UIUserProfile.h"
 #include "model/records/ServerRecords.h"
@@ -127,6 +130,35 @@ TEST_F(JailScreensTest, ExecutionWaitsTheFirstHourAndAHeroWithoutGemsShowsTheEmp
         shown->OnClickExecute();
         EXPECT_EQ(shown->Dialog() != nullptr, c.opens) << c.heldSeconds;
     }
+}
+
+// What the detail writes is read from its template's nodes, as the player sees them: the title, the
+// countdown beside "Execute in", the gem caption and the execution buff with its caption.
+TEST_F(JailScreensTest, TheDetailReadsItsTitleItsExecutionCountdownItsGemCaptionAndItsBuffCaption) {
+    auto held = Hold(50, 7010001, 30 * 60, 8 * 3600);
+    auto* detail = UI().LoadUI<JailDetailPopup>(JailDetailPopup::AssetPath);
+    ASSERT_NE(detail, nullptr);
+    detail->OpenPopupMenu();
+    detail->Init(held);
+    Frame();
+    const auto shown = [&](const char* path) {
+        Motor::Transform* node = detail->transform()->Find(path);
+        auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return text != nullptr && node->gameObject()->activeInHierarchy() ? text->text() : "(not shown)";
+    };
+    EXPECT_EQ(shown("Group_Top/Text"), Localization::Translator::Get("$$Jail"));
+    EXPECT_EQ(shown("Button_box/timer/Text_Caption"), Localization::Translator::Get("$$Execute in"));
+    EXPECT_EQ(shown("Button_box/timer/Label_Timer"), "00:30:00");
+    EXPECT_EQ(shown("Group_GemSlot/Caption/Text"), ::TextKey::Get("UITextPrisonDetailJewelStatusEmpty"));
+    EXPECT_EQ(shown("Time_Caption"), Localization::Translator::Get("$$Execution buff time"));
+    EXPECT_FALSE(shown("Time_Text").empty());
+
+    // Past the hour the countdown goes with its caption.
+    auto old = Hold(51, 7010002, 3601, 8 * 3600);
+    detail->Init(old);
+    Frame();
+    EXPECT_EQ(shown("Button_box/timer/Label_Timer"), "(not shown)");
+    EXPECT_EQ(shown("Button_box/timer/Text_Caption"), "(not shown)");
 }
 
 TEST_F(JailScreensTest, ARowCostsTheBaseAndTwelveIntervalsForLevelTenRankTwo) {

@@ -409,9 +409,9 @@ void JailDetailPopup::Awake() {
     buffAmount = FindLabel("Time_Text", root);
     releaseText = FindLabel("Time_Gauge/Text_Time", root);
     releaseGauge = FindSlider("Time_Gauge/Slider", root);
-    executeTimer = FindLabel("Button_box/Label_Timer", root);
+    executeTimer = FindLabel("Button_box/timer/Label_Timer", root);
     if (Motor::Transform* timer = FindChild("timer", root)) executeTimerObject = timer->gameObject();
-    gemCaption = FindLabel("Caption/Text", root);
+    gemCaption = FindLabel("Group_GemSlot/Caption/Text", root);
     if (Button* b = FindButton("Group_Btn/01_btn", root))
         b->SetAction([this](void*, EventArgs<>&) { OnClickRelease(); });
     if (Button* b = FindButton("Group_Btn/02_btn", root))
@@ -419,6 +419,11 @@ void JailDetailPopup::Awake() {
     if (Button* back = BackButton()) back->SetAction([this](void*, EventArgs<>&) { DestroyPopupMenu(); });
     if (Button* gems = FindButton("Group_GemSlot", root))
         gems->SetAction([this](void*, EventArgs<>&) { OnClickGemArea(); });
+}
+
+void JailDetailPopup::OpenPopupMenu() {
+    FullPopupBase::OpenPopupMenu();
+    SetText(Title(), Translator::Get("$$Jail"));
 }
 
 void JailDetailPopup::OnClickGemArea() {

@@ -179,6 +179,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Opens under the jail's title.
+    void OpenPopupMenu() override;
     void Init(const std::shared_ptr<Model::Captive>& captive);
     void SetMainUI(PopupMenuBase* main) { mainUI = main; }
     void UpdateUI();
