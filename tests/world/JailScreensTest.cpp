@@ -8,8 +8,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "controllers/JailController.h"
 #include "core/scene/PrefsAssistor.h"
 #include "data/ExecutionMessagePreset.h"
+#include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/TextKey.h"
 #include "data/Translator.h"
@@ -152,6 +154,12 @@ TEST_F(JailScreensTest, TheDetailReadsItsTitleItsExecutionCountdownItsGemCaption
     EXPECT_EQ(shown("Group_GemSlot/Caption/Text"), ::TextKey::Get("UITextPrisonDetailJewelStatusEmpty"));
     EXPECT_EQ(shown("Time_Caption"), Localization::Translator::Get("$$Execution buff time"));
     EXPECT_FALSE(shown("Time_Text").empty());
+    const auto buff = Model::Item::Get(Client::Controller::JailController::ExecutionBuffItemID);
+    ASSERT_TRUE(buff);
+    EXPECT_EQ(shown("Group_Buff/Text1"), buff->Name());
+    EXPECT_EQ(shown("Group_Buff/Text2"), buff->Desc());
+    EXPECT_EQ(shown("Group_Buff/Text"), Localization::Translator::Get("$$No buff"));
+    EXPECT_EQ(shown("Group_Buff/Text1/timer/Time_Text"), "(not shown)");
 
     // Past the hour the countdown goes with its caption.
     auto old = Hold(51, 7010002, 3601, 8 * 3600);

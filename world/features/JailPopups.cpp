@@ -412,6 +412,18 @@ void JailDetailPopup::Awake() {
     executeTimer = FindLabel("Button_box/timer/Label_Timer", root);
     if (Motor::Transform* timer = FindChild("timer", root)) executeTimerObject = timer->gameObject();
     gemCaption = FindLabel("Group_GemSlot/Caption/Text", root);
+    // The execution buff's band names the buff, and shows its time left while one runs, else "No buff".
+    if (Motor::Transform* group = FindChild("Group_Buff", root)) {
+        if (const auto item = Model::Item::Get(Controller::JailController::ExecutionBuffItemID)) {
+            SetText(FindLabel("Text1", group), item->Name());
+            SetText(FindLabel("Text2", group), item->Desc());
+        }
+        if (Motor::Transform* timer = FindChild("Text1/timer", group)) {
+            buffTimerObject = timer->gameObject();
+            buffTime = FindLabel("Time_Text", timer);
+        }
+        if (Motor::Transform* text = FindChild("Text", group)) noBuffObject = text->gameObject();
+    }
     if (Button* b = FindButton("Group_Btn/01_btn", root))
         b->SetAction([this](void*, EventArgs<>&) { OnClickRelease(); });
     if (Button* b = FindButton("Group_Btn/02_btn", root))
@@ -505,9 +517,17 @@ void JailDetailPopup::UpdateUI() {
     ShowStars(*this, FindChild("Hero_Contents/Group_Star", transform()), hero ? hero->Rank() : 0);
     UpdateSkeleton();
     UpdateGemSlots();
+    UpdateBuffBand();
     if (Motor::Transform* lord = FindChild("UserProfileImage", transform()))
         lord->gameObject()->GetOrAddComponent<UserProfileImage>()->Setup(captive->IconIndex());
     secondTimer = 0.0f;
+}
+
+void JailDetailPopup::UpdateBuffBand() {
+    const auto queue = ExecutionBuff();
+    if (Motor::GameObject* timer = buffTimerObject.Get()) timer->SetActive(queue != nullptr);
+    if (Motor::GameObject* none = noBuffObject.Get()) none->SetActive(queue == nullptr);
+    if (queue) SetText(buffTime.Get(), UITextExtension::AsSimpleTime(queue->EndTime() - Now()));
 }
 
 void JailDetailPopup::UpdateSkeleton() {
@@ -578,6 +598,7 @@ void JailDetailPopup::LateUpdate() {
     else if (Motor::GameObject* timer = executeTimerObject.Get())
         timer->SetActive(false);
     SetText(gemCaption.Get(), GemCaption());
+    UpdateBuffBand();
 }
 
 template <class Dialog> void JailDetailPopup::OpenDialog() {
