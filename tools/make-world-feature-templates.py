@@ -375,6 +375,7 @@ def jail_detail():
 
 
 def release_dialog():
+    # The captive's row as the jail lists it; the panel is wide enough for its portrait at the row's edge.
     row = jail_row()
     row["rect"] = rect((820, 200), (0, 180))
     return semi("Popup_ReleaseTextField", [
@@ -387,7 +388,7 @@ def release_dialog():
              [label("Label", "", FILL, 26, GOLD, 3)]),
         node("Group_Btn", rect((820, 100), (0, -420)), None, [
             button("01_Cancel", "$$Cancel", rect((360, 90), (-200, 0)), BAND),
-            button("02_Release", "", rect((360, 90), (200, 0)), RED)])], size=(900, 1100))
+            button("02_Release", "", rect((360, 90), (200, 0)), RED)])], size=(1000, 1100))
 
 
 def bail_row():

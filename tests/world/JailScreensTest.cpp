@@ -359,6 +359,20 @@ TEST_F(JailScreensTest, TheDialogsOfferTheirPresetsAndSendTheShownOneWhenNothing
         auto* dialog = c.make();
         ASSERT_NE(dialog, nullptr);
         dialog->InitializeHeroInfo(held);
+        // The dialog reads its confirm and the captive's row: name, release countdown, rank, no detail.
+        const auto shown = [&](const char* path) {
+            Motor::Transform* node = dialog->transform()->Find(path);
+            auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+            return text != nullptr && node->gameObject()->activeInHierarchy() ? text->text() : "(not shown)";
+        };
+        EXPECT_EQ(shown("Group_Btn/02_Release/Text"), ::TextKey::Get(dialog->GetConfirmButtonKey()));
+        EXPECT_EQ(shown("Jail_Hero_ListItem/Hero_Name"), held->Hero()->Name());
+        EXPECT_EQ(shown("Jail_Hero_ListItem/Time_Gauge/Text_Time").substr(0, 2), "06");
+        EXPECT_EQ(shown("Jail_Hero_ListItem/Btn/Text"), "(not shown)");
+        Motor::Transform* third =
+            dialog->transform()->Find("Jail_Hero_ListItem/Group_Contents/Group_Star/img_3");
+        ASSERT_NE(third, nullptr);
+        EXPECT_FALSE(third->gameObject()->activeSelf()) << "a rank 2 hero shows two stars";
         Client::Dropdown* presets = dialog->PresetDropdown();
         ASSERT_NE(presets, nullptr);
         const auto texts = Model::ExecutionMessagePreset::Texts(c.preset);

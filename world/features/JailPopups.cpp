@@ -336,8 +336,13 @@ void JailAbstractRequestPopup::InitializeHeroInfo(const std::shared_ptr<Captive>
     FillPresets();
     SetText(FindLabel("01_Title/Text", transform()), ::TextKey::Get(GetTitleKey()));
     SetText(FindLabel("Text_Description", transform()), ::TextKey::Get(GetDescriptionKey()));
-    SetText(FindLabel("02_Release/Text", transform()), ::TextKey::Get(GetConfirmButtonKey()));
-    if (auto* row = FindChild<JailListItem>(transform())) {
+    SetText(FindLabel("Group_Btn/02_Release/Text", transform()), ::TextKey::Get(GetConfirmButtonKey()));
+    // The captive's row of the template becomes a jail row of its own on the first binding.
+    JailListItem* row = FindChild<JailListItem>(transform());
+    if (row == nullptr)
+        if (Motor::Transform* node = FindChild("Jail_Hero_ListItem", transform()))
+            row = node->gameObject()->GetOrAddComponent<JailListItem>();
+    if (row != nullptr) {
         row->Bind(std::make_shared<JailListData>(JailListData{captive, nullptr}));
         row->DisableButton();
         Motor::Ref<JailAbstractRequestPopup> self(this);
