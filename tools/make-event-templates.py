@@ -143,8 +143,10 @@ def templates():
     ])
     t["Event/Event_Detail"] = full_popup("Event_Detail", "$$Phase", [
         node("Content", rect((0, -380), (0, 60), (0, 0), (1, 1)), None, []),
+        # The phase's countdown to its end, under its caption.
         node("timer", rect((600, 70), (-170, 140), (0.5, 0)), [image([0, 0, 0, 0.5])], [
-            label("Time_Text", "", FILL, 34)]),
+            label("Caption", "$$Ends in", rect((0, 0), (0, 0), (0, 0), (0.45, 1)), 30, 5),
+            label("Time_Text", "", rect((0, 0), (0, 0), (0.5, 0), (1, 1)), 34, 3)]),
         button("actionButton", rect((400, 110), (260, 140), (0.5, 0)), BLUE, "$$통합 이벤트 정보"),
     ])
     t["Event/Event_Detail_Item"] = node("Event_Detail_Item", FILL, None, [
@@ -159,7 +161,9 @@ def templates():
         label("noRewardableText", "$$No reward", rect((500, 60), (0, -240), (0.5, 1)), 30),
         node("Content_02", rect((240, 90), (-140, -260), (1, 1)), None, [button("Btn", FILL, GREEN, "$$Rewards")]),
     ] + [instantiator_slot(f"Item_0{i + 1}", rect((150, 150), (-330 + i * 190, -400), (0.5, 1))) for i in range(4)] + [
-        node("Content_03", rect((0, -560), (0, -20), (0, 0), (1, 1)), [image(DARK)], [
+        # The score rules stand on the screen's own ground: a backdrop of their own would stand mostly bare
+        # under a phase of one or two rules.
+        node("Content_03", rect((0, -560), (0, -20), (0, 0), (1, 1)), None, [
             label("Caption", "$$How to score", rect((600, 60), (0, -40), (0.5, 1)), 34, 4, GOLD),
             node("Contents", rect((0, -100), (0, -50), (0, 0), (1, 1)),
                  [{"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "paddingLeft": 30}}]),
@@ -167,8 +171,10 @@ def templates():
     ])
     t["Event/Event_DetailPoint_Item"] = node("Event_DetailPoint_Item", rect((980, 90), (0, 0), (0, 1), None, (0, 1)),
                                              [image(ROW), {"type": "LayoutElement", "fields": {"preferredHeight": 90}}], [
-        label("Title", "", rect((740, 80), (-110, 0)), 30, 3),
-        label("Text_Point", "0", rect((180, 80), (-100, 0), (1, 0.5)), 34, 4, GOLD),
+        # The rule, then what it scores under its caption.
+        label("Title", "", rect((640, 80), (-160, 0)), 30, 3),
+        label("Caption", "$$Points", rect((140, 80), (240, 0)), 28, 5),
+        label("Text_Point", "0", rect((160, 80), (-90, 0), (1, 0.5)), 34, 4, GOLD),
     ])
     # ---- reward bands and previous rankers ----
     t["Event/Event_Reward"] = full_popup("Event_Reward", "$$Ranking rewards", [

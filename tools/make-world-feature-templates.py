@@ -350,7 +350,9 @@ def jail_detail():
         label("UserName", "", rect((460, 50), (260, 470)), 28, WHITE, 3),
         label("GuildName", "", rect((460, 50), (260, 420)), 26, GOLD, 3),
         label("UserLv", "", rect((200, 50), (180, 370)), 26, WHITE, 3),
-        label("Time_Text", "", rect((300, 50), (260, 300)), 28, RED, 3),
+        # The execution buff an execution of this hero would give: its caption, then the time.
+        label("Time_Caption", "$$Execution buff time", rect((270, 50), (165, 300)), 24, WHITE, 3),
+        label("Time_Text", "", rect((180, 50), (400, 300)), 28, RED, 3),
         node("Group_GemSlot", rect((1040, 260), (0, 20)), [image(BAND, ray=True), {"type": "Button"}], [
             node("Group_Gem", rect((1000, 190), (0, 20)), None, gems),
             node("Caption", rect((1000, 50), (0, -105)), None, [label("Text", "", FILL, 24)])]),
@@ -373,6 +375,7 @@ def jail_detail():
 
 
 def release_dialog():
+    # The captive's row as the jail lists it; the panel is wide enough for its portrait at the row's edge.
     row = jail_row()
     row["rect"] = rect((820, 200), (0, 180))
     return semi("Popup_ReleaseTextField", [
@@ -385,7 +388,7 @@ def release_dialog():
              [label("Label", "", FILL, 26, GOLD, 3)]),
         node("Group_Btn", rect((820, 100), (0, -420)), None, [
             button("01_Cancel", "$$Cancel", rect((360, 90), (-200, 0)), BAND),
-            button("02_Release", "", rect((360, 90), (200, 0)), RED)])], size=(900, 1100))
+            button("02_Release", "", rect((360, 90), (200, 0)), RED)])], size=(1000, 1100))
 
 
 def bail_row():

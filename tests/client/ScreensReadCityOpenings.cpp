@@ -41,6 +41,7 @@
 #include "engine/ui/CanvasRendering.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "events/EventPopup.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "heroes/lord/DivinePowerEquipPopup.h"
@@ -457,6 +458,9 @@ bool IsSawmill(Client::BuildingModel& model) {
 std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
     using Model::FunctionType;
     return {
+        // The running event's phase, as its row in the events opens it: its countdown to the end.
+        {"the running event's phase",
+         {OnHudNamed(tap, "Btn_Event"), TapRow<Client::EventPopupCompetitionItem>(tap, "Btn")}},
         {"the hall's first hero row",
          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn")}},
         // The hero the neighbour holds has no gems to set: the first one at home.

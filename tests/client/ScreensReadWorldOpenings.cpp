@@ -41,6 +41,7 @@ namespace {
 using Model::FunctionType;
 using Model::World::Coordinate;
 
+using WorldOpeningSteps::OnWorldHud;
 using WorldOpeningSteps::Player;
 using WorldOpeningSteps::World;
 
@@ -257,6 +258,17 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                         {TapObject(tap, Farm), TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) {
                              return m.BookmarkButton();
                          })}});
+    // The farm kept as a bookmark, and the list in its edit mode: each row's check box and the delete
+    // button below the list.
+    openings.push_back(
+        {"the bookmark list's edit mode",
+         {TapObject(tap, Farm),
+          TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) { return m.BookmarkButton(); }),
+          TapOnScreen(tap, "Group/Pupup_Bg/03_Btn/Btn_Confirm"), OnWorldHud(tap, "Bookmark_Btn"),
+          TapOnScreen(tap, "Group/Pupup_Bg/01_Title/Normal/Btn_Checked")},
+         nullptr,
+         nullptr,
+         true});
     openings.push_back({"the farm's share in the alliance's chat",
                         {TapObject(tap, Farm), TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) {
                              return m.ShareButton();

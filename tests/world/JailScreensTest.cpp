@@ -8,11 +8,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "controllers/JailController.h"
 #include "core/scene/PrefsAssistor.h"
 #include "data/ExecutionMessagePreset.h"
+#include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/TextKey.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
 #include "hud/ContentIcons.h"
 #include "hud/UIUserProfile.h"
 #include "model/records/ServerRecords.h"
@@ -127,6 +132,41 @@ TEST_F(JailScreensTest, ExecutionWaitsTheFirstHourAndAHeroWithoutGemsShowsTheEmp
         shown->OnClickExecute();
         EXPECT_EQ(shown->Dialog() != nullptr, c.opens) << c.heldSeconds;
     }
+}
+
+// What the detail writes is read from its template's nodes, as the player sees them: the title, the
+// countdown beside "Execute in", the gem caption and the execution buff with its caption.
+TEST_F(JailScreensTest, TheDetailReadsItsTitleItsExecutionCountdownItsGemCaptionAndItsBuffCaption) {
+    auto held = Hold(50, 7010001, 30 * 60, 8 * 3600);
+    auto* detail = UI().LoadUI<JailDetailPopup>(JailDetailPopup::AssetPath);
+    ASSERT_NE(detail, nullptr);
+    detail->OpenPopupMenu();
+    detail->Init(held);
+    Frame();
+    const auto shown = [&](const char* path) {
+        Motor::Transform* node = detail->transform()->Find(path);
+        auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return text != nullptr && node->gameObject()->activeInHierarchy() ? text->text() : "(not shown)";
+    };
+    EXPECT_EQ(shown("Group_Top/Text"), Localization::Translator::Get("$$Jail"));
+    EXPECT_EQ(shown("Button_box/timer/Text_Caption"), Localization::Translator::Get("$$Execute in"));
+    EXPECT_EQ(shown("Button_box/timer/Label_Timer"), "00:30:00");
+    EXPECT_EQ(shown("Group_GemSlot/Caption/Text"), ::TextKey::Get("UITextPrisonDetailJewelStatusEmpty"));
+    EXPECT_EQ(shown("Time_Caption"), Localization::Translator::Get("$$Execution buff time"));
+    EXPECT_FALSE(shown("Time_Text").empty());
+    const auto buff = Model::Item::Get(Client::Controller::JailController::ExecutionBuffItemID);
+    ASSERT_TRUE(buff);
+    EXPECT_EQ(shown("Group_Buff/Text1"), buff->Name());
+    EXPECT_EQ(shown("Group_Buff/Text2"), buff->Desc());
+    EXPECT_EQ(shown("Group_Buff/Text"), Localization::Translator::Get("$$No buff"));
+    EXPECT_EQ(shown("Group_Buff/Text1/timer/Time_Text"), "(not shown)");
+
+    // Past the hour the countdown goes with its caption.
+    auto old = Hold(51, 7010002, 3601, 8 * 3600);
+    detail->Init(old);
+    Frame();
+    EXPECT_EQ(shown("Button_box/timer/Label_Timer"), "(not shown)");
+    EXPECT_EQ(shown("Button_box/timer/Text_Caption"), "(not shown)");
 }
 
 TEST_F(JailScreensTest, ARowCostsTheBaseAndTwelveIntervalsForLevelTenRankTwo) {
@@ -319,6 +359,20 @@ TEST_F(JailScreensTest, TheDialogsOfferTheirPresetsAndSendTheShownOneWhenNothing
         auto* dialog = c.make();
         ASSERT_NE(dialog, nullptr);
         dialog->InitializeHeroInfo(held);
+        // The dialog reads its confirm and the captive's row: name, release countdown, rank, no detail.
+        const auto shown = [&](const char* path) {
+            Motor::Transform* node = dialog->transform()->Find(path);
+            auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+            return text != nullptr && node->gameObject()->activeInHierarchy() ? text->text() : "(not shown)";
+        };
+        EXPECT_EQ(shown("Group_Btn/02_Release/Text"), ::TextKey::Get(dialog->GetConfirmButtonKey()));
+        EXPECT_EQ(shown("Jail_Hero_ListItem/Hero_Name"), held->Hero()->Name());
+        EXPECT_EQ(shown("Jail_Hero_ListItem/Time_Gauge/Text_Time").substr(0, 2), "06");
+        EXPECT_EQ(shown("Jail_Hero_ListItem/Btn/Text"), "(not shown)");
+        Motor::Transform* third =
+            dialog->transform()->Find("Jail_Hero_ListItem/Group_Contents/Group_Star/img_3");
+        ASSERT_NE(third, nullptr);
+        EXPECT_FALSE(third->gameObject()->activeSelf()) << "a rank 2 hero shows two stars";
         Client::Dropdown* presets = dialog->PresetDropdown();
         ASSERT_NE(presets, nullptr);
         const auto texts = Model::ExecutionMessagePreset::Texts(c.preset);

@@ -336,8 +336,13 @@ void JailAbstractRequestPopup::InitializeHeroInfo(const std::shared_ptr<Captive>
     FillPresets();
     SetText(FindLabel("01_Title/Text", transform()), ::TextKey::Get(GetTitleKey()));
     SetText(FindLabel("Text_Description", transform()), ::TextKey::Get(GetDescriptionKey()));
-    SetText(FindLabel("02_Release/Text", transform()), ::TextKey::Get(GetConfirmButtonKey()));
-    if (auto* row = FindChild<JailListItem>(transform())) {
+    SetText(FindLabel("Group_Btn/02_Release/Text", transform()), ::TextKey::Get(GetConfirmButtonKey()));
+    // The captive's row of the template becomes a jail row of its own on the first binding.
+    JailListItem* row = FindChild<JailListItem>(transform());
+    if (row == nullptr)
+        if (Motor::Transform* node = FindChild("Jail_Hero_ListItem", transform()))
+            row = node->gameObject()->GetOrAddComponent<JailListItem>();
+    if (row != nullptr) {
         row->Bind(std::make_shared<JailListData>(JailListData{captive, nullptr}));
         row->DisableButton();
         Motor::Ref<JailAbstractRequestPopup> self(this);
@@ -409,9 +414,21 @@ void JailDetailPopup::Awake() {
     buffAmount = FindLabel("Time_Text", root);
     releaseText = FindLabel("Time_Gauge/Text_Time", root);
     releaseGauge = FindSlider("Time_Gauge/Slider", root);
-    executeTimer = FindLabel("Button_box/Label_Timer", root);
+    executeTimer = FindLabel("Button_box/timer/Label_Timer", root);
     if (Motor::Transform* timer = FindChild("timer", root)) executeTimerObject = timer->gameObject();
-    gemCaption = FindLabel("Caption/Text", root);
+    gemCaption = FindLabel("Group_GemSlot/Caption/Text", root);
+    // The execution buff's band names the buff, and shows its time left while one runs, else "No buff".
+    if (Motor::Transform* group = FindChild("Group_Buff", root)) {
+        if (const auto item = Model::Item::Get(Controller::JailController::ExecutionBuffItemID)) {
+            SetText(FindLabel("Text1", group), item->Name());
+            SetText(FindLabel("Text2", group), item->Desc());
+        }
+        if (Motor::Transform* timer = FindChild("Text1/timer", group)) {
+            buffTimerObject = timer->gameObject();
+            buffTime = FindLabel("Time_Text", timer);
+        }
+        if (Motor::Transform* text = FindChild("Text", group)) noBuffObject = text->gameObject();
+    }
     if (Button* b = FindButton("Group_Btn/01_btn", root))
         b->SetAction([this](void*, EventArgs<>&) { OnClickRelease(); });
     if (Button* b = FindButton("Group_Btn/02_btn", root))
@@ -419,6 +436,11 @@ void JailDetailPopup::Awake() {
     if (Button* back = BackButton()) back->SetAction([this](void*, EventArgs<>&) { DestroyPopupMenu(); });
     if (Button* gems = FindButton("Group_GemSlot", root))
         gems->SetAction([this](void*, EventArgs<>&) { OnClickGemArea(); });
+}
+
+void JailDetailPopup::OpenPopupMenu() {
+    FullPopupBase::OpenPopupMenu();
+    SetText(Title(), Translator::Get("$$Jail"));
 }
 
 void JailDetailPopup::OnClickGemArea() {
@@ -500,9 +522,17 @@ void JailDetailPopup::UpdateUI() {
     ShowStars(*this, FindChild("Hero_Contents/Group_Star", transform()), hero ? hero->Rank() : 0);
     UpdateSkeleton();
     UpdateGemSlots();
+    UpdateBuffBand();
     if (Motor::Transform* lord = FindChild("UserProfileImage", transform()))
         lord->gameObject()->GetOrAddComponent<UserProfileImage>()->Setup(captive->IconIndex());
     secondTimer = 0.0f;
+}
+
+void JailDetailPopup::UpdateBuffBand() {
+    const auto queue = ExecutionBuff();
+    if (Motor::GameObject* timer = buffTimerObject.Get()) timer->SetActive(queue != nullptr);
+    if (Motor::GameObject* none = noBuffObject.Get()) none->SetActive(queue == nullptr);
+    if (queue) SetText(buffTime.Get(), UITextExtension::AsSimpleTime(queue->EndTime() - Now()));
 }
 
 void JailDetailPopup::UpdateSkeleton() {
@@ -573,6 +603,7 @@ void JailDetailPopup::LateUpdate() {
     else if (Motor::GameObject* timer = executeTimerObject.Get())
         timer->SetActive(false);
     SetText(gemCaption.Get(), GemCaption());
+    UpdateBuffBand();
 }
 
 template <class Dialog> void JailDetailPopup::OpenDialog() {

@@ -179,6 +179,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Opens under the jail's title.
+    void OpenPopupMenu() override;
     void Init(const std::shared_ptr<Model::Captive>& captive);
     void SetMainUI(PopupMenuBase* main) { mainUI = main; }
     void UpdateUI();
@@ -199,6 +201,8 @@ public:
     // The five gem slots: hidden without an entry; a locked or empty slot shows its blank, a set gem its
     // icon, modifier and value.
     void UpdateGemSlots();
+    // The execution buff's band: its time left while the buff runs, else its "No buff".
+    void UpdateBuffBand();
     JailAbstractRequestPopup* Dialog() const { return dialog.Get(); }
 
 private:
@@ -209,7 +213,8 @@ private:
     UICache<Label> heroName, heroLevel, userName, guildName, userLevel, buffAmount, releaseText, executeTimer,
         gemCaption;
     UICache<Slider> releaseGauge;
-    Motor::Ref<Motor::GameObject> executeTimerObject;
+    UICache<Label> buffTime;
+    Motor::Ref<Motor::GameObject> executeTimerObject, buffTimerObject, noBuffObject;
     float secondTimer = 0.0f;
     TriggerManager::Action bailed;
 };

@@ -31,6 +31,7 @@
 #include "model/world/Coordinate.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/bookmarks/UIBookMarkPopup.h"
 #include "world/bookmarks/UIBookmarkSharePopup.h"
@@ -238,6 +239,37 @@ protected:
         RunFor(0.05f);
     }
 
+    // The detail of the jail's first captive (the returning player holds one), made as a row of the jail
+    // makes it.
+    void ShowCaptiveDetail(Client::CityScene& city) {
+        showing = "JailDetailPopup";
+        const auto slot = city.CityPopupOf(Client::SceneScreens::JailPopup.popupType);
+        auto* jail = slot ? dynamic_cast<Client::JailPopup*>(slot->Value()) : nullptr;
+        if (jail == nullptr || !Client::UIManager::Verify()) {
+            unmade.push_back(showing);
+            return;
+        }
+        jail->OpenPopupMenu();
+        RunFor(0.05f);
+        if (jail->Rows().empty()) {
+            jail->ClosePopupMenu();
+            unmade.push_back(showing);
+            return;
+        }
+        const auto captive = jail->Rows()[0]->Captive;
+        jail->ClosePopupMenu();
+        auto* detail = Client::UIManager::Instance()->LoadUI<Client::JailDetailPopup>(
+            Client::JailDetailPopup::AssetPath);
+        if (detail == nullptr) {
+            unmade.push_back(showing);
+            return;
+        }
+        detail->OpenPopupMenu();
+        detail->Init(captive);
+        detail->SetMainUI(jail);
+        ShowMade(showing, detail);
+    }
+
     // The popup a tap on the map object at `tile` (of type M) opens through the scene's `open`, found under
     // the scene's popup layer; a tile without such an object counts as a screen not made.
     template <class M, class P>
@@ -310,6 +342,7 @@ TEST_F(ScreenNodePaths, EveryScreenOfTheCityAndItsHudFindsEveryNodeItLooksUp) {
         Show(std::string(entry.screen->popupType), city->SlotOf(entry.screen->popupType));
     for (const auto& entry : Client::CityScene::Popups())
         Show(std::string(entry.screen->popupType), city->CityPopupOf(entry.screen->popupType));
+    ShowCaptiveDetail(*city);
 
     Check(OptionalNodes, NotYetMended, NotMadeYet);
 }
