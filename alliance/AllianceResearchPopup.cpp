@@ -64,19 +64,6 @@ std::pair<Model::ResourceType, int32_t> Representative(const std::shared_ptr<con
     }
     return {Model::ResourceType::Invalid, 0};
 }
-// The first kind of the cost's resources, in the same order, that the player holds too little of; the
-// representative kind when he lacks none of them. A refusal names what is missing, not merely the first kind
-// the cost lists (a cost of food and wood refused for its wood says wood).
-Model::ResourceType LackedKind(const std::shared_ptr<const Model::Cost>& cost, const Model::User& user) {
-    if (cost && cost->Resource()) {
-        const Model::Resource& r = *cost->Resource();
-        for (const auto& [type, amount] :
-             {std::pair{Model::ResourceType::Food, r.Food()}, std::pair{Model::ResourceType::Wood, r.Wood()},
-              std::pair{Model::ResourceType::Iron, r.Iron()}, std::pair{Model::ResourceType::Mana, r.Mana()}})
-            if (amount >= 1 && !user.Inventory().Available(type, amount)) return type;
-    }
-    return Representative(cost).first;
-}
 std::string ResourceName(Model::ResourceType type) {
     return Localization::Translator::Get(Model::ToString(type));
 }
@@ -144,7 +131,7 @@ void AllianceResearchDonations::OnContribute(const AllianceResearchFactorPtr& fa
         return;
     }
     if (requirement.Condition() == RequirementCondition::ResourceLacked) {
-        Toast(ToastTrait::NoResource, ResourceName(LackedKind(factor->NextCost(), *user)));
+        Toast(ToastTrait::NoResource, ResourceName(Representative(factor->NextCost()).first));
         return;
     }
     if (BuildingLacking(*factor)) return;

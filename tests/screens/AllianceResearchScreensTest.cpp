@@ -17,7 +17,6 @@
 #include "data/Resource.h"
 #include "data/ResourceType.h"
 #include "data/ToastTrait.h"
-#include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -353,40 +352,6 @@ TEST_F(AllianceResearchScreensTest, DonationsAskForPointsAndKeepOrCloseThePopupB
     Frame();
     EXPECT_EQ(Presented().toasts.size(), toasts);
     EXPECT_FALSE(popup->IsOpen);
-}
-
-// A resource donation the player cannot pay is refused with the kind he lacks: the goal's next level costs
-// food and wood, and a player short of wood alone reads "Wood", not the food the button shows.
-TEST_F(AllianceResearchScreensTest, ARefusedResourceDonationNamesTheKindThePlayerLacks) {
-    Research().SetGoal(Plain);
-    auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
-    screen->OpenPopupMenu();
-    Frame();
-    screen->OnClickGoal();
-    AllianceSkillContributionPopup* popup = screen->ContributionPopup();
-    ASSERT_NE(popup, nullptr);
-    const auto row = Model::AllianceResearch::Get(Plain);
-    ASSERT_TRUE(row && row->NextResearch() && row->NextResearch()->Cost() &&
-                row->NextResearch()->Cost()->Resource());
-    const Model::Resource cost = *row->NextResearch()->Cost()->Resource();
-    ASSERT_GT(cost.Food(), 0);
-    ASSERT_GT(cost.Wood(), 0);
-
-    struct Case {
-        int32_t food, wood;
-        const char* named;
-    };
-    for (const Case c : {Case{cost.Food(), cost.Wood() - 1, "Wood"},
-                         Case{cost.Food() - 1, cost.Wood(), "Food"}, Case{0, 0, "Food"}}) {
-        Hub().CurrentUser()->Inventory().Resource() = Model::Resource(c.food, c.wood, 0, 0);
-        Requests().Clear();
-        const auto before = Presented().toasts.size();
-        popup->InvokeLeftButtonAction(false);
-        EXPECT_TRUE(Requests().To(Routes::AllianceResearch::Contribute).empty()) << c.named;
-        ASSERT_EQ(Presented().toasts.size(), before + 1) << c.named;
-        EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::NoResource);
-        EXPECT_EQ(Presented().toasts.back().second, Localization::Translator::Get(c.named)) << c.named;
-    }
 }
 
 TEST_F(AllianceResearchScreensTest, TheSkillTreeKeepsItsTabShowsEachTiersIconsAndOpensTheRightPopup) {
