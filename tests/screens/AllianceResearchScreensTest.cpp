@@ -197,6 +197,23 @@ TEST_F(AllianceResearchScreensTest, TheGoalsDonationPopupDescribesItsResearchsLe
     EXPECT_NE(TextOf(popup->CurrentEffect()), TextOf(popup->NextEffect())) << "the next level gives more";
 }
 
+// The donation popup's resource button shows one kind and its amount (the cost's first kind), and the
+// refusal and the thanks name that kind: so every level of the sample costs one kind alone, and the price
+// on the button is all a donation takes.
+TEST_F(AllianceResearchScreensTest, EverySampleResearchLevelCostsTheOneKindItsButtonShows) {
+    int levels = 0;
+    for (const auto& family : Model::AllianceResearch::Defaults())
+        for (auto row = family ? family->NextResearch() : nullptr; row; row = row->NextResearch()) {
+            if (!row->Cost() || !row->Cost()->Resource()) continue;
+            const Model::Resource& r = *row->Cost()->Resource();
+            const int kinds = (r.Food() > 0) + (r.Wood() > 0) + (r.Iron() > 0) + (r.Mana() > 0);
+            EXPECT_EQ(kinds, 1) << "research " << row->ID() << " costs " << r.Food() << " food, " << r.Wood()
+                                << " wood, " << r.Iron() << " iron and " << r.Mana() << " mana";
+            ++levels;
+        }
+    EXPECT_GT(levels, 0) << "the sample has research levels with a cost";
+}
+
 TEST_F(AllianceResearchScreensTest, TheResearchScreenShowsPointsRechargesAndLocksCategories) {
     auto& member = Hub().CurrentUser()->Alliance();
     const int32_t max = Model::UserComponents::UserAllianceComponent::MaxResearchPoint();
