@@ -84,9 +84,13 @@ def templates():
         # The points and the rank above the bar; the boxes stand on the bar from its left end up to 950 units
         # along it (the last box at the phase's top points), their counts under them.
         node("Event_Slide", rect((1040, 180), (0, 10), (0.5, 0), None, (0.5, 0)), None, [
-            node("Event_Point", rect((220, 50), (140, 55), (0, 0.5)), None, [
-                label("Text_Point", "0", FILL, 34, 4, GOLD)]),
-            node("MyRanking", rect((220, 50), (400, 55), (0, 0.5)), None, [label("Rank", "-", FILL, 34)]),
+            # Each figure after the word that names it: the player's points, then his place.
+            node("Event_Point", rect((340, 50), (190, 55), (0, 0.5)), None, [
+                label("Caption", "$$Points", rect((160, 50), (-90, 0)), 28, 5),
+                label("Text_Point", "0", rect((170, 50), (85, 0)), 34, 3, GOLD)]),
+            node("MyRanking", rect((460, 50), (620, 55), (0, 0.5)), None, [
+                label("Caption", "$$My rank", rect((170, 50), (-145, 0)), 28, 5),
+                label("Rank", "-", rect((280, 50), (90, 0)), 30, 3)]),
             node("Box_Slide", rect((950, 40), (45, -20), (0, 0.5), None, (0, 0.5)), None, [
                 slider("Slider", rect((950, 24), (0, 0), (0, 0.5), None, (0, 0.5)), GOLD),
             ]),

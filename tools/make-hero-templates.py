@@ -172,7 +172,7 @@ def templates():
         node("Group_GemSlot", rect((1000, 200), (0, -260)), None, [
             node("0%d" % i, rect((180, 200), (-400 + 200 * (i - 1), 0)), None, [
                 gem_slot("Slot", rect((100, 100), (0, 40))),
-                label("Text_Blank", "-", rect((170, 30), (0, -40)), 20),
+                label("Text_Blank", "$$No gem", rect((170, 30), (0, -40)), 20),
                 node("Text", rect((170, 30), (0, -40)), [text("", 20)], [label("Num", "", rect((170, 30), (0, -30)), 20, GOLD)], active=False)])
             for i in range(1, 6)]),
         node("Group_Lock", rect((900, 80), (0, -520)), [image(PANEL)], [label("Text", "", FILL, 28)], active=False),

@@ -413,8 +413,9 @@ def bail_row():
         label("Caption_Time", "$$Released in", rect((250, 36), (-250, -70)), 20, WHITE, 5),
         label("Text_Time", "", rect((250, 36), (15, -70)), 22, WHITE, 3),
         button("Btn", "$$Bail", rect((180, 70), (300, -60))),
-        pic("Group_Tag1", None, rect((120, 36), (-330, -90)), GOLD, children=[label("Text", "$$Mine", FILL, 20, DARK)]),
-        pic("Group_Tag2", None, rect((120, 36), (-330, -90)), RED, active=False, children=[label("Text", "$$Held", FILL, 20)])])
+        # Whose hero it is, on the foot of the thumbnail, clear of the countdown's gauge below.
+        pic("Group_Tag1", None, rect((120, 36), (-330, -38)), GOLD, children=[label("Text", "$$Mine", FILL, 20, DARK)]),
+        pic("Group_Tag2", None, rect((120, 36), (-330, -38)), RED, active=False, children=[label("Text", "$$Held", FILL, 20)])])
 
 
 def bail_popup(name):

@@ -73,6 +73,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "hud/HudScreenFactories.h"
@@ -1640,6 +1641,11 @@ TEST_F(CityInteractionTest, TheChapterCounterCountsTheCompletedQuestsAndAFullCha
     Frame();
     EXPECT_EQ(shown(), "2/2");
     EXPECT_TRUE(alert->gameObject()->activeSelf()) << "the finished chapter's alert";
+    // The alert says what it marks with a picture of its own, not a plain coloured square.
+    const auto images = alert->gameObject()->GetComponentsInChildren<Motor::Image>(true);
+    EXPECT_TRUE(std::any_of(images.begin(), images.end(), [](const Motor::Image* image) {
+        return image->spriteName() == "UI_Pictures/Mark_Check";
+    })) << "the finished chapter's check mark";
 }
 
 } // namespace

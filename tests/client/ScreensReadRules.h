@@ -1307,10 +1307,12 @@ protected:
                     return fill->type == Motor::Image::Type::Filled;
                 }))
                 continue;
+            // A shade over what is drawn before it: it lies over something smaller than itself (the backdrop
+            // a popup's panel stands on, larger than the panel, makes no shade of it).
             if (std::any_of(held.begin(), held.end(), [&](const auto& h) {
-                    return h.first->order < d.order && centred(box, h.second);
+                    return h.first->order < d.order && centred(box, h.second) && h.second.area() < box.area();
                 }))
-                continue; // a shade over what is drawn before it
+                continue;
             panels.emplace_back(&d, box);
         }
         const auto size = [&](const Box& box) {
@@ -1358,8 +1360,10 @@ protected:
                     (behind == nullptr || d->order > behind->order))
                     behind = d;
             if (behind == nullptr || !told.insert(behind).second) continue;
-            if (said ||
-                std::any_of(held.begin(), held.end(), [&](const auto& h) { return centred(view, h.second); }))
+            // Something drawn in the view holds it; a backdrop larger than the view is none of its content.
+            if (said || std::any_of(held.begin(), held.end(), [&](const auto& h) {
+                    return centred(view, h.second) && h.second.area() < view.area();
+                }))
                 continue;
             Fail(read, "empty", root, behind->graphic->transform(),
                  "shows an empty list of " + size(view) + " with no word for it", view);

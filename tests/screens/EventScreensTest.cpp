@@ -171,6 +171,10 @@ TEST_F(EventScreensTest, FinishedCompetitionsAndEndedMissionsAreNotListed) {
     Frame();
     const std::string rank = TextAt(screen->CompetitionItems()[0]->transform(), "Event_Slide/MyRanking/Rank");
     EXPECT_EQ(rank, "Below rank 10");
+    // The points and the place each stand after the word that names them.
+    EXPECT_EQ(TextAt(screen->CompetitionItems()[0]->transform(), "Event_Slide/Event_Point/Caption"),
+              "Points");
+    EXPECT_EQ(TextAt(screen->CompetitionItems()[0]->transform(), "Event_Slide/MyRanking/Caption"), "My rank");
 
     // A tap on the mission entry opens its screen with its steps.
     auto* button = dynamic_cast<Motor::RectTransform*>(screen->MissionItems()[0]->transform()->Find("Btn"));

@@ -696,6 +696,14 @@ TEST_F(HeroScreensTest, ARankThreeHeroUsesGemSlotsZeroToTwo) {
     }
     EXPECT_TRUE(detail->GemSlotAt(1)->Shows("Image_Gem"));
     EXPECT_TRUE(detail->GemSlotAt(3)->Shows("Lock"));
+    // The open empty slot and the locked ones are captioned with what they hold, not a bare dash.
+    for (const char* slot : {"01", "04"}) {
+        Motor::Transform* blank =
+            detail->transform()->Find(std::string("Group_GemSlot/") + slot + "/Text_Blank");
+        auto* caption = blank != nullptr ? blank->GetComponent<Motor::Text>() : nullptr;
+        ASSERT_NE(caption, nullptr) << slot;
+        EXPECT_EQ(caption->text(), "No gem") << slot;
+    }
     EXPECT_EQ(detail->Skill(0)->BonusText().value_or(""), "") << "the first skill is a battle skill";
 
     const std::size_t stacked = UI().StackCount();

@@ -10,7 +10,9 @@
 #include "controllers/ChatController.h"
 #include "controllers/MailController.h"
 #include "engine/Application.h"
+#include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/BattlePowerUpdateEvent.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIHUDBattlePower.h"
@@ -23,6 +25,7 @@
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserVipComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/UserBuilder.h"
@@ -131,6 +134,28 @@ TEST_F(HudCanvasTest, BadgesShowTheCountOrNinetyNinePlusAndHideAtZero) {
     EXPECT_EQ(TextAt(quest + "/Text"), "7");
     hud->RefreshQuest(0);
     EXPECT_FALSE(Shown(quest));
+}
+
+// The VIP level stands beside its crown (as the gold counter's figure beside its coin), never printed
+// across the crown's picture.
+TEST_F(HudCanvasTest, TheVipLevelStandsBesideItsCrownOnBothPanels) {
+    for (const char* panel : {"Group_Top/Bar/Btn_Vip_Active", "Group_Top/Bar/Btn_Vip_Inactive"}) {
+        SCOPED_TRACE(panel);
+        Motor::Transform* root = hud->transform()->Find(panel);
+        ASSERT_NE(root, nullptr);
+        root->gameObject()->SetActive(true);
+        Motor::Transform* level = root->Find("Text");
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(TextAt(std::string(panel) + "/Text"), std::to_string(Player().Vip().Level()));
+        std::vector<Motor::Image*> crowns;
+        for (Motor::Image* image : root->GetComponentsInChildren<Motor::Image>(true))
+            if (image->spriteName().starts_with("UI_HUD/Hud_Vip")) crowns.push_back(image);
+        ASSERT_EQ(crowns.size(), 1u) << "one crown on the panel";
+        const Motor::Rect crown = Motor::RectTransformUtility::WorldRect(*crowns.front()->rectTransform());
+        const Motor::Rect figure =
+            Motor::RectTransformUtility::WorldRect(*dynamic_cast<Motor::RectTransform*>(level));
+        EXPECT_FALSE(crown.Overlaps(figure)) << "the level is printed over the crown";
+    }
 }
 
 TEST_F(HudCanvasTest, TheMailBadgeFollowsTheServersCountsAndKeepsItsTextWhileHidden) {

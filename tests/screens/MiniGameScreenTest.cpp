@@ -206,6 +206,21 @@ TEST_F(MiniGameScreenTest, ARoundRunsFromTheBetToTheRewardAndTheNextRound) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(screen->RewardItemID(), RewardItem);
     EXPECT_EQ(screen->ChipAmountLabel()->Text().value_or(""), "5");
+    // Before a deal the row reads as the reward times the stake times the hand's payout, each figure under
+    // its word ("X 1  X ?" alone said nothing).
+    {
+        Motor::Transform* row = screen->transform()->Find("Group_Content/Group_Reward/Reward_ItemText");
+        ASSERT_NE(row, nullptr);
+        auto shownText = [row](const char* path) {
+            Motor::Transform* node = row->Find(path);
+            auto* text = node != nullptr ? node->GetComponent<Motor::Text>() : nullptr;
+            return text != nullptr && node->gameObject()->activeInHierarchy() ? text->text() : "<hidden>";
+        };
+        EXPECT_EQ(shownText("Num_Text1_2"), "1");
+        EXPECT_EQ(shownText("Num_Text1/Caption"), "Stake");
+        EXPECT_EQ(shownText("Num_Text2/BigNum_2_2"), "?");
+        EXPECT_EQ(shownText("Num_Text2/Caption"), "Hand's payout");
+    }
     BetAndOpen();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(User().Inventory().GetItemCount(Chip), 4);
@@ -294,7 +309,7 @@ TEST_F(MiniGameScreenTest, TheFinalHandLightsItsScoringCards) {
         Motor::Transform* caption = payout->Find("Caption");
         ASSERT_NE(caption, nullptr) << "no word over the payout";
         EXPECT_TRUE(caption->gameObject()->activeInHierarchy());
-        EXPECT_EQ(caption->gameObject()->GetComponent<Motor::Text>()->text(), "Payout");
+        EXPECT_EQ(caption->gameObject()->GetComponent<Motor::Text>()->text(), "Hand's payout");
         Frames(20);
         TapNode(screen->RewardPopup()->Background()->transform());
         ASSERT_EQ(Requests().To(Routes::MiniGame::Start).size(), 1u);

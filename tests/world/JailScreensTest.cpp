@@ -16,7 +16,9 @@
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "hud/ContentIcons.h"
 #include "hud/UIUserProfile.h"
@@ -262,6 +264,13 @@ TEST_F(JailScreensTest, ABailRowShowsTheLordsAllianceTagTheHerosStarsAndThumbnai
         EXPECT_NE(dynamic_cast<Client::StrangerJailListItem*>(row), nullptr);
         EXPECT_FALSE(shown(row, "Group_Tag1"));
         EXPECT_TRUE(shown(row, "Group_Tag2"));
+        // Neither tag is printed over the countdown's gauge.
+        const auto area = [row](const char* path) {
+            auto* node = dynamic_cast<Motor::RectTransform*>(row->transform()->Find(path));
+            return node != nullptr ? Motor::RectTransformUtility::WorldRect(*node) : Motor::Rect{};
+        };
+        for (const char* tag : {"Group_Tag1", "Group_Tag2"})
+            EXPECT_FALSE(area(tag).Overlaps(area("Slider"))) << tag << " over the gauge";
     }
 }
 

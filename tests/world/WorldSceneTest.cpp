@@ -334,9 +334,22 @@ TEST_F(WorldSceneTest, TheBookmarkListShowsATabPerTagAndDeletesTheCheckedRows) {
     ASSERT_NE(list->TitleNum(), nullptr);
     EXPECT_EQ(list->TitleNum()->Text(), "3 / 20");
 
+    // A tab with no bookmark says so in the list's view; a tab with rows hides the word.
+    auto emptyWord = [list]() -> std::string {
+        Motor::Transform* node = list->transform()->Find("Group/Pupup_Bg/Text_Empty");
+        auto* text = node != nullptr ? node->GetComponent<Motor::Text>() : nullptr;
+        if (text == nullptr) return "<none>";
+        return node->gameObject()->activeInHierarchy() ? text->text() : "<hidden>";
+    };
+    EXPECT_EQ(emptyWord(), "<hidden>");
+    list->SelectTab(BookmarkType::Enemy);
+    EXPECT_TRUE(list->Rows().empty());
+    EXPECT_EQ(emptyWord(), "No bookmarks in this tab");
+
     list->SelectTab(BookmarkType::Friend);
     ASSERT_EQ(list->Rows().size(), 1u);
     EXPECT_EQ(list->Rows()[0]->location, Coordinate(1, 0));
+    EXPECT_EQ(emptyWord(), "<hidden>");
 
     // A row's jump moves the camera to its tile and closes the popups.
     list->SelectTab(BookmarkType::Star);
@@ -362,6 +375,11 @@ TEST_F(WorldSceneTest, TheBookmarkListShowsATabPerTagAndDeletesTheCheckedRows) {
     EXPECT_EQ(list->Rows()[0]->nameTag, "Camp");
     EXPECT_EQ(list->TitleNum()->Text(), "2 / 20");
     EXPECT_TRUE(list->IsEditMode());
+    // Its last row deleted, the tab says it is empty.
+    list->Rows()[0]->IsChecked = true;
+    list->OnClickDelete();
+    EXPECT_TRUE(list->Rows().empty());
+    EXPECT_EQ(emptyWord(), "No bookmarks in this tab");
 }
 
 // A row's share button: outside an alliance a toast says why not; in one, the list's share popup opens on the

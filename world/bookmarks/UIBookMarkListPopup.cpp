@@ -139,6 +139,7 @@ void UIBookMarkListPopup::Awake() {
         list->SetRowType<UIBookMarkListItem>();
         scroll = list;
     }
+    if (Motor::Transform* empty = FindChild("Text_Empty")) emptyText = empty->gameObject();
 }
 
 UIBookMarkPopup* UIBookMarkListPopup::BookmarkPopup() {
@@ -228,6 +229,11 @@ void UIBookMarkListPopup::SelectTab(BookmarkType tag) {
         list->InitData(scrollData);
         if (list->ScrollRect() != nullptr) list->SetVerticalNormalizedPosition(currentVerticalPosition);
     }
+    ShowEmptyWord();
+}
+
+void UIBookMarkListPopup::ShowEmptyWord() {
+    Show(emptyText.Get(), scrollData->empty());
 }
 
 void UIBookMarkListPopup::WriteCount() {
@@ -264,6 +270,7 @@ void UIBookMarkListPopup::OnClickDelete() {
             scrollData->erase(std::remove_if(scrollData->begin(), scrollData->end(), checked),
                               scrollData->end());
     }
+    ShowEmptyWord();
     WriteCount();
 }
 

@@ -97,6 +97,8 @@ public:
 
 private:
     void WriteCount();
+    // The empty tab's word in the list's view, shown while the tab holds no bookmark.
+    void ShowEmptyWord();
 
     UICache<UIBookMarkPopup> bookmarkPopup;
     UICache<UIBookmarkSharePopup> bookmarkSharePopup;
@@ -104,6 +106,7 @@ private:
     UICache<Motor::GameObject> deleteField;
     UICache<Motor::GameObject> editButton;
     UICache<Label> titleNum;
+    UICache<Motor::GameObject> emptyText;
     bool isEditMode = false;
     int32_t maxBookmarkCount = 0;
     Model::BookmarkType currentBookmarkType = Model::BookmarkType::Star;
