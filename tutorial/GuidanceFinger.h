@@ -4,6 +4,9 @@
 // it to a tracker and it keeps itself over it. "Group" holds it while it points at a 3D object; "Top",
 // "Left", "Right" and "Bottom" are the dimming frame.
 
+#include <vector>
+
+#include "engine/Rect.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "hud/GuidanceTracker.h"
@@ -29,6 +32,10 @@ public:
     void UpdatePosition();
     // Lays the dimming frame around a 200 x 200 window at the pivot.
     void UpdateBackground(float pivotX, float pivotY);
+
+    // Where it points into the scene while it points at a 3D object (the building or slot the player must
+    // tap): its picture and as much again round its point, in the canvases' world space; none otherwise.
+    std::vector<Motor::Rect> PointedAreas() const;
 
     GuidanceTracker* Tracker() const { return tracker.Get(); }
     bool Showing() const;

@@ -36,6 +36,7 @@
 #include "hud/GuidanceTracker.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserHeroComponent.h"
@@ -357,6 +358,38 @@ TEST_F(CityDialoguesTest, AResearchQuestsGoLeadsToTheAcademysResearch) {
     Advance(0.5);
     ASSERT_NE(finger->Tracker(), nullptr) << "the finger left after the academy's tap";
     EXPECT_EQ(finger->Tracker()->TargetName, "ContextResearch");
+    Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
+}
+
+// The tap a "Go" asks for reaches the building its finger points at: no bubble of that building or of a
+// neighbour stands over the finger or round its point (the infirmary's heal bubble over the barracks took
+// the training quest's tap and opened the infirmary).
+TEST_F(CityDialoguesTest, NoBubbleStandsWhereAGosFingerPoints) {
+    Model::Guidance::LoadData(Model::DataLoader::Load<Model::Guidance>("Guidance"));
+    Client::GuidanceFinger* finger = StartCityWithItsFinger();
+    ASSERT_NE(finger, nullptr);
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    // A bubble over every building of the city, the academy's own and its neighbours'.
+    for (Client::SlotModel* slot : city->Slots()->All())
+        if (slot != nullptr && slot->GetBuildingModel() != nullptr) bubbles->AttachNotify(nullptr, slot, {});
+    city->OnStartGuidance(nullptr, static_cast<std::int32_t>(Model::GoalTrait::StartResearch), 0);
+    Advance(1.0);
+    ASSERT_NE(finger->Tracker(), nullptr) << "the finger points at nothing";
+    ASSERT_EQ(finger->Tracker()->TargetName, "Building502");
+    const std::vector<Motor::Rect> pointed = finger->PointedAreas();
+    ASSERT_FALSE(pointed.empty()) << "the finger points into the city but tells no place";
+    int shown = 0;
+    for (const auto& [key, bubble] : bubbles->Bubbles()) {
+        Client::UIBubble* each = bubble.Get();
+        if (each == nullptr || each->IsHide() || !each->gameObject()->activeInHierarchy()) continue;
+        ++shown;
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*each->RectTransform());
+        for (const Motor::Rect& place : pointed)
+            EXPECT_FALSE(area.Overlaps(place))
+                << "the bubble over " << key.Model->gameObject()->name() << " stands where the finger points";
+    }
+    EXPECT_GT(shown, 0) << "every bubble put out of sight";
     Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
 }
 

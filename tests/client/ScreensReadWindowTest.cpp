@@ -326,6 +326,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                    {"gauge", "HUD button"},
                    {"gauge", "HUD band"},
                    {"happening icon", "bubble"},
+                   {"happening icon", "happening icon"},
                    {"happening icon", "quest tip"},
                    {"happening icon", "HUD button"},
                    {"happening icon", "HUD band"}});
