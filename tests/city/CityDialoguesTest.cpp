@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -450,6 +451,43 @@ TEST_F(CityDialoguesTest, AGoIntoTheCityDrawsItsFingerOnTheTarget) {
         EXPECT_TRUE(drawn()) << way.how << ": the finger pointing at " << way.target << " is not drawn";
     }
     Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
+}
+
+// An open ring's building is in sight: a neighbour's bubble stands off its picture while its ring shows
+// (the farm's and the forge's bubbles lay on the academy between its Details and Research). The neighbour is
+// set down on the building, where its bubble would lie on the building's picture.
+TEST_F(CityDialoguesTest, NoNeighboursBubbleCoversABuildingWhoseRingIsOpen) {
+    DropUnplacedBuildings();
+    StartCity();
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    ASSERT_TRUE(city->Camera->OnClick3DModel);
+    Client::SlotModel* ringed = nullptr;
+    Client::SlotModel* neighbour = nullptr;
+    for (Client::SlotModel* slot : city->Slots()->All()) {
+        Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+        if (model == nullptr) continue;
+        if (ringed == nullptr && city->FunctionTableOf(model->ContextID()).size() >= 2)
+            ringed = slot;
+        else if (neighbour == nullptr)
+            neighbour = slot;
+    }
+    ASSERT_NE(ringed, nullptr);
+    ASSERT_NE(neighbour, nullptr);
+    // Set down in front of the building (nearer the camera), where its bubble floats on the building.
+    neighbour->transform()->SetPosition(ringed->transform()->position() + Motor::Vector3(0.0f, 0.0f, -3.0f));
+    Client::UIBubble* over = bubbles->AttachNotify(nullptr, neighbour, {});
+    ASSERT_NE(over, nullptr);
+    city->Camera->OnClick3DModel(ringed->GetBuildingModel()->gameObject());
+    Advance(3.0); // the glide's end
+    Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get();
+    ASSERT_TRUE(ring != nullptr && ring->IsShow) << "the tap opened no ring";
+    const std::optional<Motor::Rect> picture = city->RingedBuildingArea();
+    ASSERT_TRUE(picture.has_value()) << "the ring has no building";
+    if (!over->IsCovered()) {
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*over->RectTransform());
+        EXPECT_FALSE(area.Overlaps(*picture)) << "the neighbour's bubble covers the ringed building";
+    }
 }
 
 // A "Go" frames its target where the HUD leaves it free: the castle from the quest screen's upgrade quest,
