@@ -128,8 +128,16 @@ public:
     // rectangles in the canvases' world space); none while it points at nothing of the scene. The scene's
     // bubbles and gauges stand clear of it. Its setter owns it: it answers nothing once the setter is gone.
     void SetPointedAreas(std::function<std::vector<Motor::Rect>()> areas) { pointedAreas = std::move(areas); }
+    // Where a quest's guidance finger points into the scene, kept as the tutorial's (the two may point at
+    // once: a quest's "Go" during a tutorial's free step).
+    void SetGuidedAreas(std::function<std::vector<Motor::Rect>()> areas) { guidedAreas = std::move(areas); }
     std::vector<Motor::Rect> PointedAreas() const {
-        return pointedAreas ? pointedAreas() : std::vector<Motor::Rect>{};
+        std::vector<Motor::Rect> areas = pointedAreas ? pointedAreas() : std::vector<Motor::Rect>{};
+        if (guidedAreas) {
+            const std::vector<Motor::Rect> guided = guidedAreas();
+            areas.insert(areas.end(), guided.begin(), guided.end());
+        }
+        return areas;
     }
 
     // ---- the scene's hooks ----
@@ -290,6 +298,7 @@ private:
     Motor::Ref<Motor::GameObject> guidanceObject;
     Motor::Ref<Motor::Component> bubbleIndicator;
     std::function<std::vector<Motor::Rect>()> pointedAreas;
+    std::function<std::vector<Motor::Rect>()> guidedAreas;
     std::vector<std::weak_ptr<HudSceneFxComponent>> playingFx;
     // The requests sent while this scene is current; the connection front holds it weakly.
     std::shared_ptr<Model::Net::RequestScope> requests = std::make_shared<Model::Net::RequestScope>();

@@ -162,6 +162,16 @@ bool GuidanceFinger::Showing() const {
     return tracker.Get() != nullptr && f != nullptr && f->gameObject()->activeInHierarchy();
 }
 
+std::vector<Motor::Rect> GuidanceFinger::PointedAreas() const {
+    const GuidanceTracker* target = tracker.Get();
+    Motor::RectTransform* pointer = RectOf(finger.Get());
+    if (target == nullptr || target->IsUI || pointer == nullptr || !Showing()) return {};
+    const Motor::Rect picture = Motor::RectTransformUtility::WorldRect(*pointer);
+    const Motor::Vector2 tip = PivotPoint(*pointer);
+    const float reach = std::max(picture.width, picture.height) / 2.0f;
+    return {picture, Motor::Rect(tip.x - reach, tip.y - reach, 2.0f * reach, 2.0f * reach)};
+}
+
 void GuidanceFinger::Attach(GuidanceTracker* target) {
     tracker = target;
     Motor::Transform* f = finger.Get();

@@ -48,6 +48,10 @@ public:
     // Lays the dimming frame around a 200 x 200 window at the pivot.
     void UpdateBackground(float pivotX, float pivotY);
 
+    // Where it points into the scene while it points at a 3D object (the building or slot the player must
+    // tap): its picture and as much again round its point, in the canvases' world space; none otherwise.
+    std::vector<Motor::Rect> PointedAreas() const;
+
     GuidanceTracker* Tracker() const { return tracker.Get(); }
     bool Showing() const;
     Motor::Transform* FingerTransform() const { return finger.Get(); }

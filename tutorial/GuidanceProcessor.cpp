@@ -105,9 +105,19 @@ void GuidanceProcessor::Register(HudScreenFactories& factories) {
 
 void GuidanceProcessor::Setup(HudScene* scene_) {
     scene = scene_;
-    if (finger.Get() != nullptr || !UIManager::Verify()) return;
-    finger = UIManager::Instance()->LoadUI<GuidanceFinger>(FingerPath);
-    if (finger.Get() == nullptr) LogAssist::Error(std::string("Guidance: no finger at ") + FingerPath);
+    if (finger.Get() == nullptr && UIManager::Verify()) {
+        finger = UIManager::Instance()->LoadUI<GuidanceFinger>(FingerPath);
+        if (finger.Get() == nullptr) LogAssist::Error(std::string("Guidance: no finger at ") + FingerPath);
+    }
+    // The scene keeps its bubbles and gauges off the building the finger points at, so that the tap it
+    // asks for reaches that building (not a neighbour's bubble floating over it).
+    if (scene != nullptr && finger.Get() != nullptr) {
+        Motor::Ref<GuidanceFinger> pointing(finger.Get());
+        scene->SetGuidedAreas([pointing] {
+            GuidanceFinger* f = pointing.Get();
+            return f != nullptr ? f->PointedAreas() : std::vector<Motor::Rect>{};
+        });
+    }
 }
 
 const Model::User* GuidanceProcessor::User() const {

@@ -525,7 +525,9 @@ void UIHappeningCanvas::SetAlpha(float value) {
 }
 
 void UIHappeningCanvas::LateUpdate() {
-    const std::vector<Motor::Rect> clear = ClearOf ? ClearOf() : std::vector<Motor::Rect>{};
+    // Each icon placed joins the places the next ones stand clear of: two happenings near each other (the
+    // wheel and the shovel by the castle) do not overprint.
+    std::vector<Motor::Rect> clear = ClearOf ? ClearOf() : std::vector<Motor::Rect>{};
     Motor::RectTransform* canvas = RectTransform();
     const Motor::Rect screen =
         canvas != nullptr ? Motor::RectTransformUtility::WorldRect(*canvas) : Motor::Rect{};
@@ -550,13 +552,17 @@ void UIHappeningCanvas::LateUpdate() {
             bool covered = false;
             if (std::any_of(clear.begin(), clear.end(),
                             [&](const Motor::Rect& r) { return r.Overlaps(area); })) {
-                if (const auto beside = StepBeside(area, clear, &screen, 2.0f, 2.0f))
+                if (const auto beside = StepBeside(area, clear, &screen, 2.0f, 2.0f)) {
                     step += *beside;
-                else
+                    area.x += beside->x;
+                    area.y += beside->y;
+                } else
                     covered = true;
             }
             live->SetCovered(covered);
-            if (covered || (step.x == 0.0f && step.y == 0.0f)) continue;
+            if (covered) continue;
+            clear.push_back(area);
+            if (step.x == 0.0f && step.y == 0.0f) continue;
             // The step in the canvas's units.
             at.x += step.x * rect->sizeDelta().x * rect->localScale().x / area.width;
             at.y += step.y * rect->sizeDelta().y * rect->localScale().y / area.height;

@@ -136,6 +136,28 @@ std::optional<Motor::Rect> RingTitleArea(const UICityBuildingModelContextMenu* r
     return Motor::RectTransformUtility::WorldRect(*title);
 }
 
+// What a building's standing images draw, in the HUD's place on the screen (its ground pad lies under the
+// citizens: only what stands is its picture); none when nothing of it is drawn.
+std::optional<Motor::Rect> PictureArea(const BuildingModel& model, const Motor::Camera& lens,
+                                       const Motor::Rect& screen) {
+    std::optional<Motor::Rect> drawn;
+    for (const Motor::SpriteRenderer* image : model.GetComponentsInChildren<Motor::SpriteRenderer>()) {
+        if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(lens)) continue;
+        const std::optional<Motor::Rect> box = image->ScreenBox(lens);
+        if (!box) continue;
+        drawn = drawn ? Motor::Rect::MinMaxRect(
+                            std::min(drawn->xMin(), box->xMin()), std::min(drawn->yMin(), box->yMin()),
+                            std::max(drawn->xMax(), box->xMax()), std::max(drawn->yMax(), box->yMax()))
+                      : *box;
+    }
+    if (!drawn || drawn->width <= 0.0f || drawn->height <= 0.0f) return std::nullopt;
+    // From the camera's pixels to the HUD's place on the screen.
+    const Motor::Vector3 low = lens.ScreenToViewportPoint({drawn->xMin(), drawn->yMin(), 0.0f});
+    const Motor::Vector3 high = lens.ScreenToViewportPoint({drawn->xMax(), drawn->yMax(), 0.0f});
+    return Motor::Rect::MinMaxRect(screen.x + low.x * screen.width, screen.y + low.y * screen.height,
+                                   screen.x + high.x * screen.width, screen.y + high.y * screen.height);
+}
+
 // An open ring's buttons and its title.
 std::vector<Motor::Rect> RingAndTitleAreas(const UICityBuildingModelContextMenu* ring) {
     std::vector<Motor::Rect> areas = RingAreas(ring);
@@ -570,26 +592,27 @@ std::vector<Motor::Rect> CityScene::BuildingAreas() {
     for (SlotModel* slot : slots->All()) {
         BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
         if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
-        std::optional<Motor::Rect> drawn;
-        // Its ground pad lies under the citizens: only what stands is its picture.
-        for (const Motor::SpriteRenderer* image : model->GetComponentsInChildren<Motor::SpriteRenderer>()) {
-            if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(*lens)) continue;
-            const std::optional<Motor::Rect> box = image->ScreenBox(*lens);
-            if (!box) continue;
-            drawn = drawn ? Motor::Rect::MinMaxRect(
-                                std::min(drawn->xMin(), box->xMin()), std::min(drawn->yMin(), box->yMin()),
-                                std::max(drawn->xMax(), box->xMax()), std::max(drawn->yMax(), box->yMax()))
-                          : *box;
-        }
-        if (!drawn || drawn->width <= 0.0f || drawn->height <= 0.0f) continue;
-        // From the camera's pixels to the HUD's place on the screen.
-        const Motor::Vector3 low = lens->ScreenToViewportPoint({drawn->xMin(), drawn->yMin(), 0.0f});
-        const Motor::Vector3 high = lens->ScreenToViewportPoint({drawn->xMax(), drawn->yMax(), 0.0f});
-        areas.push_back(
-            Motor::Rect::MinMaxRect(screen.x + low.x * screen.width, screen.y + low.y * screen.height,
-                                    screen.x + high.x * screen.width, screen.y + high.y * screen.height));
+        if (const std::optional<Motor::Rect> drawn = PictureArea(*model, *lens, screen))
+            areas.push_back(*drawn);
     }
     return areas;
+}
+
+std::optional<Motor::Rect> CityScene::RingedBuildingArea() {
+    const UICityBuildingModelContextMenu* ring = BuildingContextMenu.Get();
+    if (ring == nullptr || !ring->IsShow || !ring->gameObject()->activeInHierarchy()) return std::nullopt;
+    auto* model = dynamic_cast<BuildingModel*>(ring->TargetModel.Get());
+    if (model == nullptr) {
+        auto* slot = dynamic_cast<SlotModel*>(ring->TargetModel.Get());
+        model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+    }
+    TouchCamera* rig = Camera.Get();
+    const Motor::Camera* lens = rig != nullptr ? rig->CachedCamera() : nullptr;
+    UIBaseHUD* hud = HUD();
+    auto* root = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
+    if (model == nullptr || lens == nullptr || root == nullptr || !model->gameObject()->activeInHierarchy())
+        return std::nullopt;
+    return PictureArea(*model, *lens, Motor::RectTransformUtility::WorldRect(*root));
 }
 
 void CityScene::OnLoadCollector() {
@@ -613,12 +636,20 @@ void CityScene::OnLoadCollector() {
         return areas;
     };
     indicator->SetClearOf(hudAreas);
-    // A bubble keeps to its own building: it covers no other building's label while the labels show.
+    // A bubble keeps to its own building: it covers no other building's label while the labels show, nor
+    // the picture of the building whose ring is open (the building the ring's buttons act on).
     indicator->SetClearOfOthers([self] {
         CityScene* scene = self.Get();
-        NameTagSystem* labels = scene != nullptr ? scene->NameTags() : nullptr;
-        return labels != nullptr ? labels->ShownAreas()
-                                 : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
+        std::vector<std::pair<const Motor::Transform*, Motor::Rect>> areas;
+        if (scene == nullptr) return areas;
+        if (NameTagSystem* labels = scene->NameTags()) areas = labels->ShownAreas();
+        if (const std::optional<Motor::Rect> ringed = scene->RingedBuildingArea())
+            if (const Motor::Transform* owner = scene->BuildingContextMenu.Get() != nullptr &&
+                                                        scene->BuildingContextMenu->TargetModel.Get()
+                                                    ? scene->BuildingContextMenu->TargetModel->transform()
+                                                    : nullptr)
+                areas.emplace_back(owner, *ringed);
+        return areas;
     });
     if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
         gauges->SetUnder(indicator);

@@ -159,6 +159,8 @@ public:
     // space: the camera's view laid over the HUD's): the citizens' lines stand clear of them. None without
     // the camera or the HUD.
     std::vector<Motor::Rect> BuildingAreas();
+    // The picture of the building whose ring is open, as BuildingAreas; none while no ring shows.
+    std::optional<Motor::Rect> RingedBuildingArea();
     // The ring menus of building functions: the menu at index i has i + 2 entries.
     const std::vector<Motor::Ref<UICityBuildingModelContextMenu>>& ContextMenus() const {
         return uiContextMenu;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "hud/GuidanceTracker.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserHeroComponent.h"
@@ -360,6 +362,38 @@ TEST_F(CityDialoguesTest, AResearchQuestsGoLeadsToTheAcademysResearch) {
     Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
 }
 
+// The tap a "Go" asks for reaches the building its finger points at: no bubble of that building or of a
+// neighbour stands over the finger or round its point (the infirmary's heal bubble over the barracks took
+// the training quest's tap and opened the infirmary).
+TEST_F(CityDialoguesTest, NoBubbleStandsWhereAGosFingerPoints) {
+    Model::Guidance::LoadData(Model::DataLoader::Load<Model::Guidance>("Guidance"));
+    Client::GuidanceFinger* finger = StartCityWithItsFinger();
+    ASSERT_NE(finger, nullptr);
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    // A bubble over every building of the city, the academy's own and its neighbours'.
+    for (Client::SlotModel* slot : city->Slots()->All())
+        if (slot != nullptr && slot->GetBuildingModel() != nullptr) bubbles->AttachNotify(nullptr, slot, {});
+    city->OnStartGuidance(nullptr, static_cast<std::int32_t>(Model::GoalTrait::StartResearch), 0);
+    Advance(1.0);
+    ASSERT_NE(finger->Tracker(), nullptr) << "the finger points at nothing";
+    ASSERT_EQ(finger->Tracker()->TargetName, "Building502");
+    const std::vector<Motor::Rect> pointed = finger->PointedAreas();
+    ASSERT_FALSE(pointed.empty()) << "the finger points into the city but tells no place";
+    int shown = 0;
+    for (const auto& [key, bubble] : bubbles->Bubbles()) {
+        Client::UIBubble* each = bubble.Get();
+        if (each == nullptr || each->IsHide() || !each->gameObject()->activeInHierarchy()) continue;
+        ++shown;
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*each->RectTransform());
+        for (const Motor::Rect& place : pointed)
+            EXPECT_FALSE(area.Overlaps(place))
+                << "the bubble over " << key.Model->gameObject()->name() << " stands where the finger points";
+    }
+    EXPECT_GT(shown, 0) << "every bubble put out of sight";
+    Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
+}
+
 // A "Go" towards a building or a slot of the city shows its finger there: the finger pointing into the scene
 // is drawn (it stood under no canvas, so the castle upgrade's and the farm's "Go" only moved the camera).
 // From the quest tip's tap (the first quest's empty resource slot) and from the quest screen's "Go" (the
@@ -417,6 +451,43 @@ TEST_F(CityDialoguesTest, AGoIntoTheCityDrawsItsFingerOnTheTarget) {
         EXPECT_TRUE(drawn()) << way.how << ": the finger pointing at " << way.target << " is not drawn";
     }
     Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
+}
+
+// An open ring's building is in sight: a neighbour's bubble stands off its picture while its ring shows
+// (the farm's and the forge's bubbles lay on the academy between its Details and Research). The neighbour is
+// set down on the building, where its bubble would lie on the building's picture.
+TEST_F(CityDialoguesTest, NoNeighboursBubbleCoversABuildingWhoseRingIsOpen) {
+    DropUnplacedBuildings();
+    StartCity();
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    ASSERT_TRUE(city->Camera->OnClick3DModel);
+    Client::SlotModel* ringed = nullptr;
+    Client::SlotModel* neighbour = nullptr;
+    for (Client::SlotModel* slot : city->Slots()->All()) {
+        Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+        if (model == nullptr) continue;
+        if (ringed == nullptr && city->FunctionTableOf(model->ContextID()).size() >= 2)
+            ringed = slot;
+        else if (neighbour == nullptr)
+            neighbour = slot;
+    }
+    ASSERT_NE(ringed, nullptr);
+    ASSERT_NE(neighbour, nullptr);
+    // Set down in front of the building (nearer the camera), where its bubble floats on the building.
+    neighbour->transform()->SetPosition(ringed->transform()->position() + Motor::Vector3(0.0f, 0.0f, -3.0f));
+    Client::UIBubble* over = bubbles->AttachNotify(nullptr, neighbour, {});
+    ASSERT_NE(over, nullptr);
+    city->Camera->OnClick3DModel(ringed->GetBuildingModel()->gameObject());
+    Advance(3.0); // the glide's end
+    Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get();
+    ASSERT_TRUE(ring != nullptr && ring->IsShow) << "the tap opened no ring";
+    const std::optional<Motor::Rect> picture = city->RingedBuildingArea();
+    ASSERT_TRUE(picture.has_value()) << "the ring has no building";
+    if (!over->IsCovered()) {
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*over->RectTransform());
+        EXPECT_FALSE(area.Overlaps(*picture)) << "the neighbour's bubble covers the ringed building";
+    }
 }
 
 // A "Go" frames its target where the HUD leaves it free: the castle from the quest screen's upgrade quest,

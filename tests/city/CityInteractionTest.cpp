@@ -1009,6 +1009,34 @@ TEST_F(CityInteractionTest, AHappeningIconWithNoClearPlaceIsCoveredUntilItsPlace
     EXPECT_EQ(alone, Motor::RectTransformUtility::WorldRect(*icon->RectTransform()));
 }
 
+// Happenings on one building (or on neighbours) do not overprint: each icon stands clear of those placed
+// before it, all of them shown.
+TEST_F(CityInteractionTest, HappeningIconsNearEachOtherStandApart) {
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
+    StartCity();
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    happenings->ClearOf = nullptr; // the city's own HUD and bubbles aside
+    const Model::ControlTrait traits[] = {Model::ControlTrait::repeat, Model::ControlTrait::pull,
+                                          Model::ControlTrait::rub};
+    std::vector<Client::UIHappeningIcon*> icons;
+    for (const Model::ControlTrait trait : traits) {
+        happenings->Attach(ModelOn(1), trait, [] {});
+        icons.push_back(happenings->IconOf(ModelOn(1), trait));
+        ASSERT_NE(icons.back(), nullptr);
+    }
+    Frame();
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        ASSERT_TRUE(icons[i]->gameObject()->activeInHierarchy()) << "icon " << i << " put out of sight";
+        const Motor::Rect a = Motor::RectTransformUtility::WorldRect(*icons[i]->RectTransform());
+        for (std::size_t j = i + 1; j < icons.size(); ++j) {
+            const Motor::Rect b = Motor::RectTransformUtility::WorldRect(*icons[j]->RectTransform());
+            EXPECT_FALSE(a.Overlaps(b))
+                << "icons " << i << " and " << j << ":" << Dump(a) << " and" << Dump(b);
+        }
+    }
+}
+
 // An icon under the player's finger stays where the finger holds it while the view under it moves; let go,
 // it follows its building again.
 TEST_F(CityInteractionTest, AHeldHappeningIconStaysUnderTheFingerWhileTheViewMoves) {

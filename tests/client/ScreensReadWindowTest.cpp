@@ -326,6 +326,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                    {"gauge", "HUD button"},
                    {"gauge", "HUD band"},
                    {"happening icon", "bubble"},
+                   {"happening icon", "happening icon"},
                    {"happening icon", "quest tip"},
                    {"happening icon", "HUD button"},
                    {"happening icon", "HUD band"}});
@@ -363,6 +364,35 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                          "citizen line " + item.rect->gameObject()->name() + " covers the picture of " + name,
                          both);
         }
+        // While a building's ring is open, no other building's bubble lies on that building's picture: the
+        // player sees what the ring's buttons act on.
+        if (Client::UICityBuildingModelContextMenu* ring = city.BuildingContextMenu.Get();
+            ring != nullptr && ring->IsShow && ring->gameObject()->activeInHierarchy() &&
+            city.Slots() != nullptr)
+            for (Client::SlotModel* slot : city.Slots()->All()) {
+                Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+                if (model == nullptr || !(ring->EqualsModel(model) || ring->EqualsModel(slot))) continue;
+                const std::string name =
+                    model->gameObject()->name() + " on slot " + slot->gameObject()->name();
+                const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                                  [&](const auto& p) { return p.first == name; });
+                if (picture == pictures.end()) break;
+                ++read.checked["overlap"];
+                for (const Floating& bubble : floating) {
+                    if (bubble.kind != "bubble") continue;
+                    const auto* shown = bubble.rect->gameObject()->GetComponent<Client::UIBubble>();
+                    const Client::Scenes::Model* target = shown != nullptr ? shown->TargetModel() : nullptr;
+                    if (target == slot || target == model) continue;
+                    if (const Box both = RowBox(*bubble.rect).Intersect(picture->second);
+                        both.width() > 3.0f && both.height() > 3.0f)
+                        Fail(read, "overlap", hud->transform(), bubble.rect,
+                             "bubble over " +
+                                 (target != nullptr ? target->gameObject()->name() : std::string("nothing")) +
+                                 " covers " + name + " while its ring is open",
+                             both);
+                }
+                break;
+            }
         // While the buildings' labels show (a finger held on the city), no bubble covers the label of a
         // building other than its own: each keeps to its building.
         if (Client::NameTagSystem* labels = city.NameTags();
