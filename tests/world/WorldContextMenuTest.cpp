@@ -1439,8 +1439,11 @@ TEST_F(WorldContextMenuTest, AMenusButtonsStandAboveItsObjectsPictureAndItsInfor
         const Motor::Rect group = box(menu->InformationGroup()->transform());
         EXPECT_LE(group.yMax(), y0) << "the information group reaches up over the picture (" << y0 << ".."
                                     << y1 << ")";
-        for (Client::Button* foot : {menu->BookmarkButton(), menu->ShareButton(), menu->ScoutButton()})
-            if (menu->Shows(foot)) EXPECT_LE(box(foot->transform()).yMax(), y0);
+        for (Client::Button* foot : {menu->BookmarkButton(), menu->ShareButton(), menu->ScoutButton()}) {
+            if (menu->Shows(foot)) {
+                EXPECT_LE(box(foot->transform()).yMax(), y0);
+            }
+        }
         art->SetLocalScale(scale);
         CloseMenu();
     }
