@@ -21,6 +21,7 @@
 #include "model/user/UserResearchComponent.h"
 #include "model/user/UserTreatmentComponent.h"
 #include "platform/FunnelManager.h"
+#include "tutorial/ContentsTutorial.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -277,8 +278,9 @@ void GuidanceProcessor::CheckGuide() {
     GuidanceFinger* f = finger.Get();
     GuidanceTracker* guide = hudGuidanceTracker.Get();
     if (f == nullptr || guide == nullptr || scenario) return;
-    // The hint points at an element the player can see: none while its HUD hides it.
-    if (Activated() && guide->gameObject()->activeInHierarchy()) {
+    // The hint points at an element the player can see: none while its HUD hides it, and none while a
+    // content tutorial points its own finger, so that one finger shows at a time.
+    if (Activated() && guide->gameObject()->activeInHierarchy() && !ContentsTutorialEmcee::IsPlaying()) {
         f->Attach(guide);
         f->UpdatePosition();
     } else {

@@ -74,11 +74,20 @@ void MailBoxPopupMenu::PlayDepth(const char* state) {
     if (AnimationAssist* animation = constentsAnimatorAssist.Get()) animation->Play(state);
 }
 
+void MailBoxPopupMenu::LightCategory(std::optional<MailCategory> shown) {
+    // The unread button first, then one per category in the category's order.
+    for (std::size_t i = 0; i < mailCategoryItems.size(); ++i)
+        if (UIMailCategroyListBaseItem* button = mailCategoryItems[i].Get())
+            button->ShowChosen(shown && static_cast<int>(i) == static_cast<int>(*shown));
+}
+
 void MailBoxPopupMenu::OpenPopupMenu() {
     Bind();
     FullPopupBase::OpenPopupMenu();
     openDepth = MailBoxOpenDepth::List;
     if (Motor::Transform* panel = contents.Get()) panel->gameObject()->SetActive(false);
+    // A box opened with no unread mail shows its column alone: no button lit from the last visit.
+    LightCategory(std::nullopt);
     RefreshMailCategoryElement();
     if (Game().Mail().GetUnreadCounts() > 0) ShowMailList(MailCategory::Unread);
     Motor::Ref<MailBoxPopupMenu> self(this);
@@ -92,6 +101,7 @@ void MailBoxPopupMenu::ClosePopupMenu() {
         PlayDepth("Depth_close");
         if (Motor::Transform* panel = contents.Get()) panel->gameObject()->SetActive(false);
         openDepth = MailBoxOpenDepth::List;
+        LightCategory(std::nullopt);
         RefreshMailCategoryElement();
         return;
     }
@@ -106,10 +116,7 @@ void MailBoxPopupMenu::Release() {
 
 void MailBoxPopupMenu::ShowMailList(MailCategory category) {
     CurrentCategory = category;
-    // The unread button first, then one per category in the category's order.
-    for (std::size_t i = 0; i < mailCategoryItems.size(); ++i)
-        if (UIMailCategroyListBaseItem* button = mailCategoryItems[i].Get())
-            button->ShowChosen(static_cast<int>(i) == static_cast<int>(category));
+    LightCategory(category);
     Motor::Ref<MailBoxPopupMenu> self(this);
     auto answer = [self](MailList list) {
         if (self) self->UpdateMailList(std::move(list));

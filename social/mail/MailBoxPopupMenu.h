@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Subscription.h"
@@ -68,6 +69,8 @@ private:
     void Bind();
     std::vector<int64_t> AllMailIDs() const;
     void PlayDepth(const char* state);
+    // Lights the button of the category whose list is shown; none while the box shows its column alone.
+    void LightCategory(std::optional<MailCategory> shown);
 
     bool bound = false;
     Motor::Ref<AnimationAssist> constentsAnimatorAssist;

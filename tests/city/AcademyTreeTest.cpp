@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "hud/HudScreenFactories.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserResearchComponent.h"
@@ -301,6 +302,13 @@ TEST_F(AcademyTreeTest, ANodeOpensThePopupThatFitsItsFamily) {
     auto* studied = NodeOf(*tree, Logging);
     ASSERT_NE(studied, nullptr);
     EXPECT_TRUE(studied->EffectShown());
+    // The mark says what it marks: a ribbon with its word, not a bare bar that reads as a full gauge (the
+    // time left is the timer popup's, below).
+    Motor::Transform* mark = studied->transform()->Find("Effect/Text");
+    ASSERT_NE(mark, nullptr) << "the running research's mark has no word";
+    auto* word = mark->gameObject()->GetComponent<Motor::Text>();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text(), "Researching");
     EXPECT_EQ(Text(studied->Achievement()), Level(*studied->Factor(), StringColor::Green))
         << "needs only what the player has";
 

@@ -638,12 +638,19 @@ TEST_F(DivinePowerSkillPopupTest, TheSkillShowsItsOwnAbilityAndOneRowPerSubSkill
     Frame();
     const auto subs = Model::DivinePower::GetSubSkillList(FirstSkill);
     ASSERT_EQ(popup->ModifierItems().size(), 1 + subs.size());
-    // No two rows read alike: each names the ability it gives and its value.
-    std::set<std::pair<std::string, std::string>> rows;
-    for (auto* row : popup->ModifierItems()) {
-        EXPECT_FALSE(row->Name().empty());
-        EXPECT_TRUE(rows.emplace(row->Name(), row->Value()).second) << row->Name() << " " << row->Value();
+    // Each sample power names every ability once: a sub-skill sharing its skill's ability would read as a
+    // second "Seconds off construction" at 0 under the skill's own 300.
+    for (const int32_t skillID : {FirstSkill, 4000102}) {
+        popup->OpenLearnPopup(Model::DivinePower::GetSkill(skillID), nullptr);
+        Frame();
+        std::set<std::string> names;
+        for (auto* row : popup->ModifierItems()) {
+            EXPECT_FALSE(row->Name().empty()) << skillID;
+            EXPECT_TRUE(names.insert(row->Name()).second) << skillID << ": " << row->Name() << " twice";
+        }
     }
+    popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
+    Frame();
     // Time control's own ability reads as the seconds a use takes off.
     EXPECT_EQ(popup->ModifierItems().front()->Name(), "Seconds off construction");
     EXPECT_NE(popup->ModifierItems().front()->Value().find("300"), std::string::npos)

@@ -329,6 +329,20 @@ TEST_F(MailScreensTest, TheCategoryShownIsTheOneLit) {
     TapOn(hunt, "DetailBtn");
     EXPECT_EQ(box->CurrentCategory, MailCategory::Hunt);
     EXPECT_EQ(lit(), std::vector<int>{static_cast<int>(MailCategory::Hunt)}) << "the hunt list";
+
+    // Back on the column alone, and a box opened again with no unread mail: no list shown, none lit (a lit
+    // unread button beside nothing read as an empty list with no word and no read-all bar).
+    AnswerList(MailCategory::Hunt);
+    ASSERT_EQ(box->OpenDepth(), Client::MailBoxOpenDepth::Contents);
+    box->ClosePopupMenu();
+    ASSERT_EQ(box->OpenDepth(), Client::MailBoxOpenDepth::List);
+    EXPECT_TRUE(lit().empty()) << "the hunt button stays lit over no list";
+    box->ClosePopupMenu();
+    ASSERT_FALSE(box->IsOpen);
+    ASSERT_EQ(Hub().Mail().GetUnreadCounts(), 0);
+    box = OpenBox();
+    ASSERT_EQ(box->OpenDepth(), Client::MailBoxOpenDepth::List);
+    EXPECT_TRUE(lit().empty()) << "the unread button lit from the last visit";
 }
 
 TEST_F(MailScreensTest, BadgesAndRowTimesFollowTheirBounds) {

@@ -7,9 +7,11 @@
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
 #include "tests/support/ScreenFixture.h"
+#include "tutorial/ContentsTutorial.h"
 #include "tutorial/GuidanceHint.h"
 #include "tutorial/GuidanceProcessor.h"
 #include "tutorial/GuidanceShot.h"
+#include "tutorial/TutorialSteps.h"
 
 namespace Tarnwick::Skarvo::Client {
 namespace {
@@ -220,6 +222,39 @@ TEST_F(GuidanceProcessorTest, IdleFingerPointsAtTheGuideAfter12SecondsUntilTheNe
     Advance(13.0);
     processor->CheckGuide();
     EXPECT_EQ(Pointed(), nullptr);
+}
+
+// A content tutorial (the lord's level-up lesson) points its own finger: the idle hint leaves while it
+// plays and comes back once it has ended, so that the player never sees two fingers.
+TEST_F(GuidanceProcessorTest, NoIdleFingerWhileAContentTutorialPointsItsOwn) {
+    RegisterTutorialSteps();
+    AddSampleTemplate(TutorialEmcee::FingerPath);
+    AddTemplate(
+        std::string(ContentsTutorialEmcee::PathFormat) + "Lesson_Lord",
+        R"({"name": "Lesson_Lord", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}],
+                    "children": [{"name": "FullScreenTouch", "ui": true, "active": false,
+                                  "components": [{"type": "Image"}, {"type": "Button"}]},
+                                 {"name": "Phase", "children": [{"name": "P0", "children": [{"name": "S0",
+                                  "components": [{"type": "TutorialTime", "fields": {"Time": 1000}}]}]}]}]})");
+    processor->SetHudGuidanceTracker(TrackerAt("Guide"));
+    processor->FingerCallNow();
+    Advance(0.1);
+    processor->CheckGuide();
+    ASSERT_EQ(Pointed(), TrackerAt("Guide"));
+
+    ContentsTutorialEmcee* lesson = ContentsTutorialEmcee::Start("Lesson_Lord", nullptr);
+    ASSERT_NE(lesson, nullptr);
+    ASSERT_TRUE(ContentsTutorialEmcee::IsPlaying());
+    processor->CheckGuide();
+    EXPECT_EQ(Pointed(), nullptr) << "the idle hint stays beside the lesson's finger";
+    Advance(13.0);
+    processor->CheckGuide();
+    EXPECT_EQ(Pointed(), nullptr);
+
+    TutorialEmcee::DestroyTutorial(lesson);
+    Frame();
+    processor->CheckGuide();
+    EXPECT_EQ(Pointed(), TrackerAt("Guide"));
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
@@ -1622,6 +1623,33 @@ TEST_F(WorldContextMenuTest, AnEndedExpeditionClosesItsPopup) {
     Requests().Notice(Notices::World::UpdateMarch, back);
     Frame();
     EXPECT_FALSE(popup->IsOpen);
+}
+
+// The HUD's troops button tapped with no march out opens a list that says no troops are out, in words; the
+// first march's row takes the caption's place.
+TEST_F(WorldContextMenuTest, TheTroopsButtonWithNoMarchOutSaysNoTroopsAreOut) {
+    Client::UIMarchQueueList* list = world->WorldHUD()->MarchQueueList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->ListParent(), nullptr);
+    ASSERT_FALSE(list->ListParent()->activeInHierarchy());
+    Motor::Transform* troops = list->transform()->Find("Btn");
+    ASSERT_NE(troops, nullptr);
+    auto* button = troops->gameObject()->GetComponent<Client::UISpreadMarchListButton>();
+    ASSERT_NE(button, nullptr);
+    button->OnClick();
+    Frame();
+    ASSERT_TRUE(list->ListParent()->activeInHierarchy());
+    Motor::GameObject* caption = list->EmptyCaption();
+    ASSERT_NE(caption, nullptr) << "the list has no caption for no march";
+    EXPECT_TRUE(caption->activeInHierarchy()) << "the opened list says nothing";
+    Motor::Transform* text = caption->transform()->Find("Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->gameObject()->GetComponent<Motor::Text>()->text(), "No troops are out.");
+
+    const Coordinate farm(castle.X + 3, castle.Y);
+    Requests().Notice(Notices::World::UpdateMarch, OwnMarch(1, farm, MarchStatus::Marching));
+    Frame();
+    EXPECT_FALSE(caption->activeInHierarchy()) << "the caption stays over the march's row";
 }
 
 // A tap on a gathering march's row in the open list frames its site beside the list: the site's menu

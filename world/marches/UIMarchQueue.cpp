@@ -340,6 +340,7 @@ void UIMarchQueueList::Awake() {
         listParent = on->gameObject();
         Motor::Transform* content = FindChild("Content", on);
         contents = content != nullptr ? content : on;
+        if (Motor::Transform* empty = FindChild("Empty", on)) emptyCaption = empty->gameObject();
     }
     if (Motor::Transform* copy = AssetAssist::Instantiate(UIMarchQueue::AssetPath, transform())) {
         copy->gameObject()->SetActive(false);
@@ -494,6 +495,14 @@ void UIMarchQueueList::Step(DateTime now, DateTime syncNow) {
     const auto factors = marchQeueuFactors; // a finish removes from the list
     for (const auto& f : factors)
         f->Update(now);
+    // The list opened with no march out says so instead of opening on nothing.
+    if (Motor::GameObject* empty = emptyCaption.Get()) {
+        const auto rows = Rows();
+        const bool none = std::none_of(rows.begin(), rows.end(), [](const UIMarchQueue* row) {
+            return row->gameObject()->activeSelf();
+        });
+        if (empty->activeSelf() != none) empty->SetActive(none);
+    }
 }
 
 void UIMarchQueueList::LateUpdate() {

@@ -178,6 +178,8 @@ public:
     const std::vector<MarchQueueFactorPtr>& Factors() const { return marchQeueuFactors; }
     std::vector<UIMarchQueue*> Rows() const;
     Motor::GameObject* ListParent() const { return listParent.Get(); }
+    // The caption the opened list shows while no march of the player's is out ("On/Empty").
+    Motor::GameObject* EmptyCaption() const { return emptyCaption.Get(); }
     Label* CountLabel() const;
     // The text of a march's row: the table's, the target's, the map's, or "$$Unknown".
     static std::optional<std::string> DescriptionOf(const MarchQueue& entry,
@@ -189,6 +191,7 @@ private:
 
     std::vector<MarchQueueFactorPtr> marchQeueuFactors;
     Motor::Ref<Motor::GameObject> listParent;
+    Motor::Ref<Motor::GameObject> emptyCaption;
     Motor::Ref<Motor::Transform> contents;
     Motor::Ref<Motor::GameObject> rowTemplate;
     UICache<UISpreadMarchListButton> SpreadMarchQueueListButton;

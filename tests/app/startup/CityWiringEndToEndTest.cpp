@@ -25,6 +25,7 @@
 #include "city/screens/troops/UITroopOrganizationItem.h"
 #include "city/screens/troops/UITroopPodium.h"
 #include "controllers/CompetitionController.h"
+#include "controllers/MailController.h"
 #include "controllers/WorldController.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
@@ -572,6 +573,49 @@ TEST_F(CityWiringEndToEnd, TheMailBoxsReadAllShowsTheMailsGoldOnTheHudAtOnce) {
     RunFor(0.2f);
     EXPECT_EQ(shownGold(), Client::UITextExtension::AsCommaString(Player().Inventory().Gold()))
         << "the HUD still shows the gold from before the mail's reward";
+}
+
+// The unread list emptied by reading: the box still opens its contents on the unread button's tap, says it
+// holds no mail and keeps its read-all and delete-all bar.
+TEST_F(CityWiringEndToEnd, TheUnreadListEmptiedByReadingSaysItHoldsNoMail) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    Client::UIBaseHUD* hud = City()->HUD();
+    ASSERT_NE(hud, nullptr);
+    Client::Button* mail = ButtonAt(hud, "Group_Bottom/Group_Common/Group_Menu/03_btn");
+    ASSERT_NE(mail, nullptr);
+    mail->OnClick();
+    Client::MailBoxPopupMenu* box = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* shown : Motor::Object::FindObjectsOfType<Client::MailBoxPopupMenu>(false))
+            if (shown->IsOpen) box = shown;
+        return box != nullptr;
+    }));
+    ASSERT_TRUE(RunUntil([&] {
+        return box->OpenDepth() == Client::MailBoxOpenDepth::Contents && box->MailDataList() &&
+               !box->MailDataList()->empty();
+    })) << "the box opens on its unread mail";
+    // Every unread mail read, as the player does row by row; then back to the categories.
+    std::optional<bool> read;
+    std::vector<int64_t> ids;
+    for (const auto& entry : *box->MailDataList())
+        ids.insert(ids.end(), entry->MailIDList.begin(), entry->MailIDList.end());
+    Game()->Mail().ReadList(ids, [&] { read = true; });
+    ASSERT_TRUE(RunUntil([&] { return read.has_value(); }));
+    box->ClosePopupMenu();
+    ASSERT_EQ(box->OpenDepth(), Client::MailBoxOpenDepth::List);
+
+    Client::UIMailCategroyListBaseItem* unread = box->CategoryItems().front().Get();
+    ASSERT_NE(unread, nullptr);
+    unread->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return box->OpenDepth() == Client::MailBoxOpenDepth::Contents; }))
+        << "the unread button with no unread mail leaves the box on its categories, saying nothing";
+    EXPECT_TRUE(box->MailDataList()->empty());
+    Motor::Transform* none = Named(box->transform(), "NoMail_Text");
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->gameObject()->activeInHierarchy()) << "the empty list says nothing";
+    Motor::Transform* bottom = Named(box->transform(), "Bottom");
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_TRUE(bottom->gameObject()->activeInHierarchy()) << "the read-all and delete-all bar is gone";
 }
 
 // The day's attendance reward on entering lists its items in the shop's reward rows: each row bound to its

@@ -16,7 +16,7 @@ namespace Tarnwick::Skarvo::Model::UserComponents {
 namespace {
 
 // The sample Development tree: skill 4000101 (TimeControl, trait 55 + 300 s) with tier 4001011 (sub-skills
-// 4010111 trait 55 +60 s and 4010112 trait 56 +60 s, 5 points each) and tier 4001012 (needs 5 points in tier
+// 4010111 trait 57 +60 s and 4010112 trait 56 +60 s, 5 points each) and tier 4001012 (needs 5 points in tier
 // 1; sub-skill 4010121 trait 258 +1, 3 points); skill 4000102 (WildGrowth, needs 5 points in 4000101) with
 // sub-skills 4010211 and 4010212.
 constexpr int32_t FirstSkill = 4000101;
@@ -228,18 +228,19 @@ TEST_F(UserDivinePowerComponentTest, SkillAbilitiesAddTheSkillsOwnSubSkills) {
     ASSERT_EQ(base.Count(), 1);
     EXPECT_EQ(base[ModifierTrait::ShortenConstructionValue], 300);
 
-    SetSubSkill(SubA, 2);           // trait 55: +120
+    SetSubSkill(SubA, 2);           // trait 57: +120
     SetSubSkill(SubB, 3);           // trait 56: +180
     SetSubSkill(SubHigh, 2);        // trait 258: +2
     SetSubSkill(SecondSkillSub, 5); // another skill's sub-skill
     const auto raised = Divine().GetSkillAbilities(FirstSkill);
-    ASSERT_EQ(raised.Count(), 3);
-    EXPECT_EQ(raised[ModifierTrait::ShortenConstructionValue], 420);
+    ASSERT_EQ(raised.Count(), 4);
+    EXPECT_EQ(raised[ModifierTrait::ShortenConstructionValue], 300);
+    EXPECT_EQ(raised[ModifierTrait::ShortenTrainValue], 120);
     EXPECT_EQ(raised[ModifierTrait::ShortenResearchValue], 180);
     EXPECT_EQ(raised[ModifierTrait::IncreaseDivinePowerChanceValue], 2);
     // A read of its own: later learning does not change it.
     SetSubSkill(SubA, 5);
-    EXPECT_EQ(raised[ModifierTrait::ShortenConstructionValue], 420);
+    EXPECT_EQ(raised[ModifierTrait::ShortenTrainValue], 120);
 
     EXPECT_EQ(Divine().GetSkillAbilities(555).Count(), 0);
 }
@@ -257,9 +258,10 @@ TEST_F(UserDivinePowerComponentTest, MarchModifiersWhileRunningWithChancesLeft) 
     Divine().UseSkill(FirstSkill, 1, 600);
     auto modifiers = Divine().GetMarchSkillModifiers(DivinePowerSkillTrait::TimeControl, id);
     EXPECT_EQ(id, FirstSkill);
-    ASSERT_EQ(modifiers.Count(), 1);
-    EXPECT_EQ(modifiers[ModifierTrait::ShortenConstructionValue], 360);
-    EXPECT_EQ(Divine().GetMarchSkillModifiers(DivinePowerSkillTrait::TimeControl).Count(), 1);
+    ASSERT_EQ(modifiers.Count(), 2);
+    EXPECT_EQ(modifiers[ModifierTrait::ShortenConstructionValue], 300);
+    EXPECT_EQ(modifiers[ModifierTrait::ShortenTrainValue], 60);
+    EXPECT_EQ(Divine().GetMarchSkillModifiers(DivinePowerSkillTrait::TimeControl).Count(), 2);
 
     // The last chance spent: still cooling down, but no modifiers.
     Divine().UseSkillChance(FirstSkill);
