@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "controllers/MailController.h"
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
@@ -42,6 +44,7 @@
 #include "model/alliance/AllianceStatusComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/SimpleQueue.h"
+#include "model/records/BattleReport.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -74,6 +77,7 @@
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -195,13 +199,16 @@ protected:
     }
     // The master declares a rally of the troops on his neighbour's castle, gathering for 3 minutes; its id
     // once both sides hold it, 0 when none came.
-    int64_t DeclareRallyOnTheNeighbour(std::shared_ptr<Model::World::MarchParameter::TroopMap> troops) {
+    int64_t
+    DeclareRallyOnTheNeighbour(std::shared_ptr<Model::World::MarchParameter::TroopMap> troops,
+                               std::shared_ptr<Model::World::MarchParameter::HeroIdList> heroes = {}) {
         const auto target =
             Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
-        hub->World().DeclareRally(target,
-                                  std::make_shared<Model::World::MarchParameter>(
-                                      Model::World::MarchTrait::AttackUser, std::move(troops), nullptr),
-                                  3);
+        hub->World().DeclareRally(
+            target,
+            std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::AttackUser,
+                                                           std::move(troops), std::move(heroes)),
+            3);
         if (!RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; })) return 0;
         return Mine().World().CurrentRallies().begin()->first;
     }
@@ -308,7 +315,11 @@ TEST_F(AllianceMemberLoopbackTest, EachFighterOfARallyBooksHisOwnLossesFromItsBa
     }
     const int32_t wounded = second->Army().GetWoundedTroopCount(Infantry);
     auto troops = [] { return TroopsOf(Infantry, Sent); };
-    const int64_t rallyID = DeclareRallyOnTheNeighbour(troops());
+    // The host leads his troops with his starter hero.
+    static constexpr int32_t StarterHero = 1401001;
+    auto heroes = std::make_shared<Model::World::MarchParameter::HeroIdList>();
+    heroes->Add(StarterHero);
+    const int64_t rallyID = DeclareRallyOnTheNeighbour(troops(), heroes);
     ASSERT_NE(rallyID, 0) << "no rally";
     std::optional<bool> answered;
     OnComplete<std::shared_ptr<Model::World::March>>(
@@ -358,6 +369,40 @@ TEST_F(AllianceMemberLoopbackTest, EachFighterOfARallyBooksHisOwnLossesFromItsBa
         return host && host->GetTroopCount(Infantry) == Sent - fallen;
     })) << "the host's march carries its fallen";
     EXPECT_EQ(serverPlayer->World().GetMarch(rallyID)->GetTroopCount(Infantry), Sent - fallen);
+
+    // The host's battle report, as his mail box lists it: sent as the battle was fought and dated by it (a
+    // fresh report reads as just now), the hero who led the host's troops among the attackers' heroes, and
+    // each side's kills counted.
+    std::shared_ptr<Model::Mails::Mail> reported;
+    bool listed = false;
+    hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle, [&](auto list) {
+        for (const auto& mail : list)
+            if (mail && mail->BattleReport() && mail->BattleReport()->BattleID() != Tools::SampleBattleID)
+                reported = mail;
+        listed = true;
+    });
+    ASSERT_TRUE(RunBoth([&] { return listed; }));
+    ASSERT_TRUE(reported) << "the host has no report of the rally's battle";
+    const auto& report = reported->BattleReport();
+    // The clock the client's model clock follows each frame (no frame runs here).
+    const DateTime now = TimeHelper::Now();
+    EXPECT_LT(std::abs((now - reported->SendTime()).TotalSeconds()), 5.0) << "the mail's send time";
+    EXPECT_LT(std::abs((reported->SendTime() - report->BattleTime()).TotalSeconds()), 1.0)
+        << "the battle's time";
+    const auto host = report->GetUser(hub->CurrentUser()->ID());
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(host->Heroes());
+    EXPECT_EQ(host->Heroes()->Count(), 1);
+    EXPECT_TRUE(host->Heroes()->ContainsKey(StarterHero));
+    const auto member = report->GetUser(other->userID);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->Heroes() ? member->Heroes()->Count() : 0, 0) << "the member sent no hero";
+    for (const auto& fighter : {host, member}) {
+        int32_t killed = 0;
+        for (const auto& [troop, count] : *fighter->Killed())
+            killed += count;
+        EXPECT_GT(killed, 0) << fighter->userID << " felled none";
+    }
 }
 
 // The Master joins the second member's rally, which its host alone fills (or whose troops leave no room for

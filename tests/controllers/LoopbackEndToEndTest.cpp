@@ -541,6 +541,23 @@ TEST_F(LoopbackEndToEndTest, EverySampleReportCountsTheBattleItsReplayPlays) {
                 }
             }
             EXPECT_EQ(fighters, static_cast<int32_t>(sides.size())) << "every fighter of the replay";
+            // Each side's Killed column adds up to what the other side lost in the replay.
+            const auto sum = [](const std::map<int32_t, int32_t>& counts) {
+                int32_t total = 0;
+                for (const auto& [troop, count] : counts)
+                    total += count;
+                return total;
+            };
+            for (const auto& group : {report->Winner(), report->Loser()}) {
+                int32_t killed = 0, enemyLost = 0;
+                for (const auto& [id, user] : *group->Users())
+                    killed += sum(Counts(user->Killed()));
+                for (const auto& [id, played] : sides)
+                    if (played.attacker != group->IsAttacker()) enemyLost += sum(played.fallen);
+                EXPECT_GT(enemyLost, 0);
+                EXPECT_EQ(killed, enemyLost)
+                    << (group->IsAttacker() ? "the attackers" : "the defenders") << "' kills";
+            }
             ASSERT_TRUE(report->GetUser(me)) << "the player fought it";
             EXPECT_TRUE(report->IsAttacker(me));
             int32_t defendersLeft = 0;

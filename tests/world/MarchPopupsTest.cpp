@@ -9,6 +9,7 @@
 #include "data/ModifierTrait.h"
 #include "data/TeamIconData.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -84,6 +85,17 @@ TEST_F(MarchPopupsTest, TroopInformationShowsOwnerTotalHeroesAndRowsInTroopOrder
     EXPECT_FALSE(popup->HeroSlotParent()->activeSelf());
     ASSERT_EQ(popup->Rows().size(), 2u);
     EXPECT_EQ(popup->Rows()[0]->TroopID, 4010101);
+    // Without heroes the troop list takes the hero area, which no blank band is left of; with heroes it
+    // stands under them again.
+    const auto edges = [](Motor::Transform* node) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(node);
+        if (rect == nullptr) return std::make_pair(0.0f, 0.0f);
+        const float y = rect->anchoredPosition().y, h = rect->sizeDelta().y, pivot = rect->pivot().y;
+        return std::make_pair(y - h * pivot, y + h * (1.0f - pivot));
+    };
+    const auto heroArea = edges(popup->HeroSlotParent()->transform());
+    const auto bare = edges(popup->TroopList());
+    EXPECT_FLOAT_EQ(bare.second, heroArea.second) << "the list's top";
 
     auto hero = std::make_shared<Model::World::HeroAppearance>();
     hero->familyID = 1401001;
@@ -91,6 +103,9 @@ TEST_F(MarchPopupsTest, TroopInformationShowsOwnerTotalHeroesAndRowsInTroopOrder
     popup->Setup("NWD", "Sigrid", {hero, hero}, {{4010101, 1}});
     EXPECT_EQ(popup->AllianceLabel()->Text().value_or(""), "[NWD]");
     EXPECT_TRUE(popup->HeroSlotParent()->activeSelf());
+    const auto led = edges(popup->TroopList());
+    EXPECT_LE(led.second, heroArea.first) << "the list stands under the heroes";
+    EXPECT_FLOAT_EQ(led.first, bare.first) << "its bottom stays";
     // Each seat shows its hero's portrait at the level and rank the march carries, in the march's order.
     AddSampleTemplate(Client::HeroThumbnail::AssetPath);
     Client::MarchHeroSeats::Register(&Client::AttachMarchHeroSeat);

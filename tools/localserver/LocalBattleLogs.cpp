@@ -311,9 +311,15 @@ std::shared_ptr<BattleLog> SampleRulesBattleLog(int64_t battleID, const std::vec
             attacking.push_back({force.id, troop, front, count, 0, count / SampleBattleLossShare});
             attackingTroops += count;
         }
+        std::vector<std::shared_ptr<BattleLog::HeroArrival>> arrivals;
+        for (const auto& hero : force.heroes)
+            if (hero)
+                arrivals.push_back(std::make_shared<BattleLog::HeroArrival>(
+                    hero, nullptr, std::make_shared<BattleLog::FallenCount>()));
         if (!placed.empty())
-            joining.push_back(std::make_shared<BattleLog::Participant>(force.id, force.name, true, nullptr,
-                                                                       ListOf(std::move(placed))));
+            joining.push_back(std::make_shared<BattleLog::Participant>(
+                force.id, force.name, true, arrivals.empty() ? nullptr : ListOf(std::move(arrivals)),
+                ListOf(std::move(placed))));
     }
     // The replay names the attackers' camp after the last of them it places: the leader comes last.
     if (joining.size() > 1) std::rotate(joining.begin(), joining.begin() + 1, joining.end());

@@ -63,17 +63,20 @@ std::shared_ptr<Model::World::BattleLog> HellGateBattleLog(int64_t battleID, int
                                                            const std::string& userName, int32_t hellGateID);
 
 // One side of a battle this server fights: its id in the log (a user's, or a gate's or monster's), its name
-// (none for a gate's or a monster's side) and its troops (troop id, count).
+// (none for a gate's or a monster's side), its troops (troop id, count) and the heroes who lead them (as
+// they marched: family, level, rank).
 struct BattleForce {
     int32_t id = 0;
     std::optional<std::string> name;
     std::vector<std::pair<int32_t, int32_t>> troops;
+    std::vector<std::shared_ptr<Model::Hero>> heroes = {};
 };
 
 // A battle by the sample rules, as a rally fights it: the attackers stand side by side, close in and bring
 // every troop of the defender down within a few exchanges, each formation felling its share of them (by its
 // count); the defender strikes back while he stands and fells a tenth (rounded down) of each attacking
-// formation. Each blow comes from the formation that strikes it, so the log tells who felled what.
+// formation. Each blow comes from the formation that strikes it, so the log tells who felled what. Each
+// side's heroes arrive with its troops (they cast no skill).
 inline constexpr int32_t SampleBattleLossShare = 10;
 std::shared_ptr<Model::World::BattleLog> SampleRulesBattleLog(int64_t battleID,
                                                               const std::vector<BattleForce>& attackers,

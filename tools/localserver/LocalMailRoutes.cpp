@@ -75,6 +75,9 @@ std::shared_ptr<Model::Mails::BattleUser> Fighter(int32_t id, const Model::User*
             user->wounded->Set(troop, count);
         for (const auto& [troop, count] : side->second.Dead())
             user->dead->Set(troop, count);
+        // What his formations felled of the enemy, as the report's Killed column reads it.
+        for (const auto& [troop, count] : side->second.felled)
+            user->killed->Set(troop, count);
         for (const auto& hero : side->second.heroes)
             if (hero && !user->heroes->ContainsKey(hero->FamilyID()))
                 user->heroes->Add(hero->FamilyID(), hero);
@@ -471,8 +474,6 @@ std::shared_ptr<Model::Mails::BattleReport> FoughtBattleReport(
         const Model::User* fighterLord = mine ? lord : lordOf ? lordOf(id) : nullptr;
         auto fighter =
             Fighter(id, fighterLord, side.name.value_or(std::string()), mine ? SampleLordLevel : 7, tally, 0);
-        for (const auto& [troop, count] : side.felled)
-            fighter->killed->Set(troop, count);
         if (!side.attacker && defenderLook && defenderLook->userID == id) {
             fighter->castleLevel = defenderLook->GetCastleLevel(fought);
             fighter->iconIndex = defenderLook->LordIconIndex();

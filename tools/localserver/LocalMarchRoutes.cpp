@@ -31,6 +31,7 @@
 #include "model/records/MailContent.h"
 #include "model/records/ScoutReport.h"
 #include "model/user/GameStatistics.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserCityComponent.h"
@@ -42,6 +43,7 @@
 #include "model/world/BattleResult.h"
 #include "model/world/DungeonEncounterLog.h"
 #include "model/world/DungeonTileDetail.h"
+#include "model/world/HeroAppearance.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/MarchExtraData.h"
@@ -783,26 +785,43 @@ private:
                 force.troops.emplace_back(troopID, count);
             return force;
         };
+        // The heroes who lead a force, as they marched (a copy: the record keeps them as they fought).
+        const auto lead = [](BattleForce& force, const Model::World::HeroAppearance* hero) {
+            if (hero == nullptr || hero->FamilyID() == 0) return;
+            auto fought =
+                std::make_shared<Model::Hero>(hero->FamilyID(), hero->Level(), hero->Rank(), 0, nullptr);
+            fought->SetLevel(hero->Level());
+            force.heroes.push_back(std::move(fought));
+        };
+        const auto marchedBy = [&lead](BattleForce force, const Model::World::March& march) {
+            for (const auto& hero : march.Heroes())
+                lead(force, hero.get());
+            return force;
+        };
         std::vector<Challenger> challengers;
-        challengers.push_back({nullptr, &host, hostMarch,
-                               forceOf(host.ID(), FighterName(&host, host.ID()), hostMarch->Troops())});
+        challengers.push_back(
+            {nullptr, &host, hostMarch,
+             marchedBy(forceOf(host.ID(), FighterName(&host, host.ID()), hostMarch->Troops()), *hostMarch)});
         const auto& rally = hostMarch->Rally();
         if (!rally) return challengers;
         for (const auto& [userID, participant] : rally->Participants()) {
             if (userID == host.ID() || !participant) continue;
             auto member = server.Player(userID);
             if (!member) {
-                challengers.push_back(
-                    {nullptr, nullptr, nullptr,
-                     forceOf(userID, participant->Name().value_or(FighterName(nullptr, userID)),
-                             participant->Troops())});
+                BattleForce force =
+                    forceOf(userID, participant->Name().value_or(FighterName(nullptr, userID)),
+                            participant->Troops());
+                for (const auto& [heroID, hero] : participant->Heroes())
+                    lead(force, hero.get());
+                challengers.push_back({nullptr, nullptr, nullptr, std::move(force)});
                 continue;
             }
             const MarchPtr joined = member->World().GetMarch(participant->MarchID());
             if (!joined || joined->Trait() != hostMarch->Trait()) continue;
             Model::User* lord = member.get();
-            challengers.push_back({std::move(member), lord, joined,
-                                   forceOf(userID, FighterName(lord, userID), joined->Troops())});
+            challengers.push_back(
+                {std::move(member), lord, joined,
+                 marchedBy(forceOf(userID, FighterName(lord, userID), joined->Troops()), *joined)});
         }
         return challengers;
     }
@@ -873,8 +892,9 @@ private:
                 tally.AttackersWon(), true, false, true);
             BookBattle(challenger, tally, result, march->ID());
             mail(userID, Model::Mails::MailCategory::Battle, [&](Model::Mails::Mail& report) {
-                auto battle = FoughtBattleReport(battleID, *log, player.ID(), userID, challenger.player, now,
-                                                 lordOf, lord.get(), march->Destination());
+                // Dated by the battle as it was recorded.
+                auto battle = FoughtBattleReport(battleID, *log, player.ID(), userID, challenger.player,
+                                                 log->BattleTime(), lordOf, lord.get(), march->Destination());
                 // His dragon's spirit as his result gained it.
                 if (const auto me = battle->GetUser(userID)) {
                     me->SetSpirit(result->Spirit());

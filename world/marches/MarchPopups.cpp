@@ -108,12 +108,19 @@ void MarchTroopInfoPopup::Awake() {
     }
     if (Motor::Transform* slots = FindChild("03_HeroSlot", transform())) {
         heroSlotParent = slots->gameObject();
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(slots))
+            heroAreaTop = rect->anchoredPosition().y + rect->sizeDelta().y * (1.0f - rect->pivot().y);
         for (int i = 0; i < slots->childCount(); ++i) {
             heroSlots.emplace_back(slots->GetChild(i));
             slots->GetChild(i)->gameObject()->SetActive(false);
         }
     }
     if (Motor::Transform* node = FindChild("04_TroopScroll View", transform())) {
+        troopList = node;
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(node)) {
+            listSize = rect->sizeDelta();
+            listPosition = rect->anchoredPosition();
+        }
         auto* list = node->gameObject()->GetOrAddComponent<LoopScrollRect<MarchTroopRowPtr>>();
         list->SetItemPrefabPath(MarchTroopInfoItem::AssetPath);
         list->SetRowType<MarchTroopInfoItem>();
@@ -141,6 +148,14 @@ void MarchTroopInfoPopup::FillRows(const std::map<int32_t, int32_t>& troops) {
 void MarchTroopInfoPopup::ShowHeroes(const Heroes& heroes) {
     const bool any = std::any_of(heroes.begin(), heroes.end(), [](const auto& h) { return h != nullptr; });
     Show(heroSlotParent.Get(), any);
+    // Without heroes the list takes their area (its bottom stays where it is).
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(troopList.Get());
+        rect != nullptr && heroSlotParent.Get() != nullptr) {
+        const float top = listPosition.y + listSize.y * (1.0f - rect->pivot().y);
+        const float grow = any ? 0.0f : std::max(0.0f, heroAreaTop - top);
+        rect->SetSizeDelta(Motor::Vector2(listSize.x, listSize.y + grow));
+        rect->SetAnchoredPosition(Motor::Vector2(listPosition.x, listPosition.y + grow * rect->pivot().y));
+    }
     // Every opening starts from empty slots: a refill with fewer heroes shows no stale ones.
     shownHeroes.assign(heroSlots.size(), 0);
     for (auto& slot : heroSlots)

@@ -17,6 +17,7 @@
 #include "core/DateTime.h"
 #include "data/ModifierTrait.h"
 #include "engine/Ref.h"
+#include "engine/Vector2.h"
 #include "hud/SceneScreens.h"
 #include "model/world/Coordinate.h"
 #include "model/world/MarchTrait.h"
@@ -88,6 +89,7 @@ public:
     Label* UserLabel() const { return userNameLabel.Get(); }
     Label* TotalLabel() const { return troopTotalCountLabel.Get(); }
     Motor::GameObject* HeroSlotParent() const { return heroSlotParent.Get(); }
+    Motor::Transform* TroopList() const { return troopList.Get(); }
     const std::vector<MarchTroopRowPtr>& Rows() const { return *rows; }
     // The hero shown in each slot (0 for an empty one).
     std::vector<int32_t> ShownHeroes() const;
@@ -101,6 +103,11 @@ private:
     std::vector<Motor::Ref<Motor::Transform>> heroSlots;
     std::vector<int32_t> shownHeroes;
     UICache<LoopScrollRect<MarchTroopRowPtr>> grid;
+    // The troop list and its place under the hero slots as the template lays it out; without heroes it
+    // reaches up to the top of their area, which would stand empty.
+    Motor::Ref<Motor::Transform> troopList;
+    Motor::Vector2 listSize, listPosition;
+    float heroAreaTop = 0.0f;
     std::shared_ptr<std::vector<MarchTroopRowPtr>> rows = std::make_shared<std::vector<MarchTroopRowPtr>>();
 };
 
