@@ -321,6 +321,7 @@ void UIMiniGamePopup::InitOnShow() {
     }
     for (MiniGameCard* card : miniGameCards)
         card->Reset();
+    if (Label* label = handRankLabel.Get()) label->SetLabel("");
     presentation.reset();
     script.clear();
     awaitingReply = false;
@@ -444,6 +445,8 @@ void UIMiniGamePopup::OnResultEffectTrigger() {
 // ---- the round ----
 
 void UIMiniGamePopup::SetPrepare() {
+    // A new round names no hand until its deal is done: the last round's name would read as this one's.
+    if (Label* label = handRankLabel.Get()) label->SetLabel("");
     SetBuyGreyed(false);
     if (MiniGameBetButton* bet = betButton.Get()) bet->gameObject()->SetActive(true);
     Show(resetPanel.Get(), true);

@@ -116,7 +116,9 @@ def templates():
     t["Hero/Hero_Thumbnail"] = dict(thumbnail(), rect=rect((140, 140)))
     # ---- hall list ----
     t["Hero/Hero_ListItem"] = node("Hero_ListItem", rect((1000, 190)), [image(PANEL, ray=True), {"type": "LayoutElement", "fields": {"preferredHeight": 190}}], [
-        node("Bg", FILL, None, [pic("Group_RareDeco", "UI_Hero/Frame_Rare", rect((30, 190), (-485, 0)), active=False)]),
+        # A rare family's mark: a slim gold band along the row's left edge (the round rare frame pulled
+        # into a strip read as a stray half oval).
+        node("Bg", FILL, None, [pic("Group_RareDeco", None, rect((10, 170), (-493, 0)), [0.85, 0.66, 0.2, 1], active=False)]),
         button("Btn", None, FILL, [0, 0, 0, 0.01]),
         thumbnail("Hero_Thumbnail", rect((150, 150), (-400, 0))),
         label("Text_Name", "", rect((400, 44), (-80, 55)), 32),

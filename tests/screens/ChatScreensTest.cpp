@@ -2,12 +2,14 @@
 // fixture with their sample templates: lines are handed to the chat controller as the channel service and
 // the game server would hand them.
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controllers/ChatController.h"
@@ -15,15 +17,19 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "hud/UIHUDWidgets.h"
+#include "model/common/SimpleQueue.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBlockInfo.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserCommunityComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserVipComponent.h"
 #include "net/connection/Routes.h"
 #include "social/chat/ChatMessageViews.h"
 #include "social/chat/ChatPrivateLists.h"
@@ -268,6 +274,33 @@ TEST_F(ChatScreensTest, OwnLinesDrawOnTheRightInWhiteAndOthersOnTheLeftMirrored)
         EXPECT_EQ(color.b,
                   mine ? 1.0f : Client::UIChatBase::BubbleColor(Client::UIChatBase::MessageTarget::User).b);
     }
+}
+
+// A VIP sender's portrait carries the VIP crown, a picture of its own, never a bare coloured square.
+TEST_F(ChatScreensTest, AVipSendersPortraitShowsTheVipCrownAndOthersNoMark) {
+    auto sender = UserBuilder().WithID(5).Loaded();
+    sender->Buff().AddCityBuff(
+        Model::ModifierTrait::ActivateVip,
+        std::make_shared<Model::SimpleQueue>(Model::UserComponents::UserVipComponent::VipItemID, Clock(),
+                                             DateTime(Clock().Ticks() + TimeSpan::TicksPerHour)));
+    auto vip = ChatMessage::CreateUserMessage(*sender, Clock(), "from a vip");
+    ASSERT_TRUE(vip->Vip());
+    Chat().OnHistory(ChatChannelTrait::World, {vip->Serialize(), LineFrom(6, "plain")->Serialize()});
+    popup->Setup();
+    Frame();
+    std::vector<std::pair<std::string, bool>> marks;
+    for (auto* row : popup->CommonChatScroll()->transform()->GetComponentsInChildren<ChatListItem>(false)) {
+        if (row->ShownView() == nullptr) continue;
+        const auto* view = row->ShownView()->GetComponent<Client::UIChatMessage>();
+        for (Motor::Image* image : row->transform()->GetComponentsInChildren<Motor::Image>(true))
+            if (image->gameObject()->name() == "Vip_Icon") {
+                marks.emplace_back(view->ChattingMessage->Message().value_or(""),
+                                   image->gameObject()->activeInHierarchy());
+                EXPECT_EQ(image->spriteName(), "UI_HUD/Hud_Vip");
+            }
+    }
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ(marks, (std::vector<std::pair<std::string, bool>>{{"from a vip", true}, {"plain", false}}));
 }
 
 TEST_F(ChatScreensTest, OnlyMapCoordinatesBecomeLinksAndPlayerMarkupShowsAsText) {

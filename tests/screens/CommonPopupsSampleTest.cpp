@@ -55,6 +55,13 @@ protected:
              [this] {
                  return UI().CreateBasicPopup("ItemBuyFail", std::string("Title"), std::string("Go?"));
              }},
+            // The bail's question with its gold price on the confirm button, raised again by its own
+            // refusal ("Not enough Gold.") while it stays open.
+            {"basic with a price",
+             [this] {
+                 return UI().CreateBasicPopup("PayBail", std::nullopt,
+                                              std::string("Pay 1500 gold to free Brenna?"), 1500);
+             }},
             {"amount slider",
              [this] {
                  return UI().CreateTextSliderPopup("ItemUseMulti", 1, 5, std::nullopt,

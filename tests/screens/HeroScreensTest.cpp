@@ -21,6 +21,7 @@
 #include "data/SkillData.h"
 #include "data/TextKey.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Toggle.h"
 #include "heroes/forge/GemInventory.h"
@@ -48,6 +49,7 @@
 #include "model/world/MarchParameter.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Label.h"
@@ -264,6 +266,41 @@ TEST_F(HeroScreensTest, TheHallListsTheFamiliesAndFinishesItsJobForGoldOnlyWhenT
     hall->job->queueing = false;
     Advance(3.5);
     EXPECT_FALSE(screen->IsOpen);
+}
+
+// A rare hero's row carries its rarity band, and no picture of a row (band, frame, face, mark) is drawn
+// out of its own shape: a round frame pulled into a strip at the row's edge reads as a stray half oval.
+TEST_F(HeroScreensTest, TheHallsRowsDrawTheRareBandAndEveryPictureInItsOwnShape) {
+    LoadSampleAtlas("spriteatlas.ui_hero");
+    Own(Corvin, HeroStatus::Dead);
+    auto* screen = OpenPopup<Client::HeroPopupMenu>(Client::HeroPopupMenu::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InitializeLayout();
+    screen->OpenPopup();
+    Frame();
+    int rare = 0, pictures = 0;
+    for (const auto& ref : screen->Rows()) {
+        const auto* row = ref.Get();
+        ASSERT_NE(row, nullptr);
+        const Motor::Transform* band = row->transform()->Find("Bg/Group_RareDeco");
+        ASSERT_NE(band, nullptr);
+        const bool isRare = Model::HeroFamily::Get(row->Data()->HeroID)->IsRareHero();
+        EXPECT_EQ(band->gameObject()->activeInHierarchy(), isRare) << row->Data()->HeroID;
+        rare += isRare ? 1 : 0;
+        for (const Motor::Image* image : row->transform()->GetComponentsInChildren<Motor::Image>(false)) {
+            if (image->sprite() == nullptr || image->preserveAspect) continue;
+            const Motor::Rect cell = image->sprite()->rect();
+            const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*image->rectTransform());
+            if (cell.width <= 0 || cell.height <= 0 || drawn.width <= 0 || drawn.height <= 0) continue;
+            ++pictures;
+            const float shape = drawn.width / drawn.height, own = cell.width / cell.height;
+            EXPECT_TRUE(shape <= 2.0f * own && shape >= own / 2.0f)
+                << image->gameObject()->name() << " of " << row->Data()->HeroID << " drawn " << drawn.width
+                << " x " << drawn.height << " from " << image->spriteName();
+        }
+    }
+    EXPECT_GE(rare, 1) << "a rare family is listed";
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(HeroScreensTest, TheDetailOffersOnlyWhatTheHeroCanDoNow) {

@@ -233,6 +233,31 @@ TEST_F(LordTalentScreensTest, TheLearnPopupChecksBothRequirementsAndTheLeftButto
     EXPECT_EQ(TextOf(popup->Achievement()), "1/3");
 }
 
+// The learn popup's Now and Next rows hold their words off the row's edges: the caption starts inside
+// the row's band and the figure ends inside it, neither touching the band's border.
+TEST_F(LordTalentScreensTest, TheLearnPopupsNowAndNextWordsStandInsideTheirRows) {
+    TalentPopupMenu* tree = OpenTree();
+    ASSERT_NE(tree, nullptr);
+    Client::UIPopupTalentUpgrade* popup = tree->UpgradePopup();
+    ASSERT_NE(popup, nullptr);
+    tree->OpenTalentPopup(*IconOf(*tree, Hide)->Factor());
+    Frame();
+    ASSERT_TRUE(popup->IsOpen);
+    const auto rectOf = [&](const std::string& path) {
+        auto* node = dynamic_cast<Motor::RectTransform*>(popup->transform()->Find(path));
+        EXPECT_NE(node, nullptr) << path;
+        return node != nullptr ? Motor::RectTransformUtility::WorldRect(*node) : Motor::Rect();
+    };
+    for (const char* row : {"Content/02_SkillEffect/NowSkill", "Content/02_SkillEffect/NextSkill"}) {
+        SCOPED_TRACE(row);
+        const Motor::Rect band = rectOf(row);
+        const Motor::Rect caption = rectOf(std::string(row) + "/Title");
+        const Motor::Rect figure = rectOf(std::string(row) + "/Num");
+        EXPECT_GE(caption.xMin() - band.xMin(), 12.0f) << "the caption touches the row's left edge";
+        EXPECT_GE(band.xMax() - figure.xMax(), 12.0f) << "the figure touches the row's right edge";
+    }
+}
+
 TEST_F(LordTalentScreensTest, AFinishedTalentOpensTheCompletedPopupWhoseLeftButtonOnlyCloses) {
     Talents().AddTalent(Blades, 5);
     Talents().SetUsableTalentPoint(5);

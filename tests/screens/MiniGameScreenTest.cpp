@@ -244,6 +244,9 @@ TEST_F(MiniGameScreenTest, ARoundRunsFromTheBetToTheRewardAndTheNextRound) {
     EXPECT_EQ(screen->Cards()[1]->Bound(), finalHand[1]) << "the replacement is shown at its position";
     EXPECT_EQ(screen->RewardPopup()->AmountLabel()->Text().value_or(""), "2");
     EXPECT_TRUE(screen->ResultEffectShown());
+    const auto handName = [this] { return screen->HandRankLabel()->Text().value_or(""); };
+    EXPECT_EQ(handName(), Model::CardgameHand::Get(Model::HandRankTrait::TwoPair)->Name());
+    EXPECT_FALSE(handName().empty());
 
     // Touched within its half second the popup stays; afterwards it closes and the next round starts.
     TapNode(screen->RewardPopup()->Background()->transform());
@@ -257,6 +260,38 @@ TEST_F(MiniGameScreenTest, ARoundRunsFromTheBetToTheRewardAndTheNextRound) {
     Frames(4);
     EXPECT_EQ(screen->State, States::Prepare);
     EXPECT_FALSE(screen->ResultEffectShown());
+    EXPECT_EQ(handName(), "") << "the next round names no hand before its deal";
+}
+
+// A game closed on a named hand and opened again names no hand before the next deal, whether it opens on
+// a new round or on a hand dealt and not yet played.
+TEST_F(MiniGameScreenTest, AReopenedGameNamesNoHandBeforeItsDeal) {
+    GiveChips(5);
+    OpenScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    Client::Label* name = screen->HandRankLabel();
+    ASSERT_NE(name, nullptr);
+    for (const bool dealtBeforeClosing : {false, true}) {
+        SCOPED_TRACE(dealtBeforeClosing ? "a hand dealt, not played" : "a new round");
+        name->SetLabel("One pair"); // what the last round left
+        if (dealtBeforeClosing) {
+            BetAndOpen();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        screen->ClosePopupMenu();
+        Frames(2);
+        ASSERT_FALSE(screen->IsOpen);
+        screen->OpenPopupMenu();
+        Frame();
+        if (!dealtBeforeClosing) {
+            ASSERT_EQ(Requests().To(Routes::MiniGame::Start).size(), 1u);
+            Requests().Reply(Requests().Last(), std::any(int32_t{RewardItem}));
+        }
+        Frames(10);
+        Requests().Clear();
+        EXPECT_EQ(screen->State, dealtBeforeClosing ? States::Drawned : States::Prepare);
+        EXPECT_EQ(name->Text().value_or(""), "");
+    }
 }
 
 TEST_F(MiniGameScreenTest, TheFinalHandLightsItsScoringCards) {

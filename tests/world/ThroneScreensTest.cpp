@@ -696,6 +696,11 @@ TEST_F(ThroneScreensTest, TheCountdownOverTheThroneRoundsUpAndHidesAtTheStart) {
         EXPECT_FALSE(tag->Hidden()) << seconds;
         EXPECT_EQ(TextOf(tag->TimerLabel()), text) << seconds;
     }
+    // The time is named: a caption beside it says what it counts down to.
+    std::vector<std::string> captions;
+    for (Client::Label* label : tag->GetComponentsInChildren<Client::Label>())
+        if (label != tag->TimerLabel()) captions.push_back(TextOf(label));
+    EXPECT_EQ(captions, std::vector<std::string>{"Throne war in"});
     StartIn(10800);
     EXPECT_EQ(War().GetStateTrait(), Model::World::ThroneStateTrait::Preparation);
     StartIn(0);

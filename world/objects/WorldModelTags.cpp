@@ -464,6 +464,9 @@ void UIWorldModelBubbleTag::UpdateTargetModel(Motor::Vector2 screenPosition) {
 void UIThroneModelTag::Initialize() {
     UIWorldModelTag::Initialize();
     timer = FindLabel("timer/Text", transform());
+    // The time alone would not say what it counts down to.
+    if (Label* caption = FindLabel("caption/Text", transform()))
+        caption->SetLabel(Translator::Get("$$Throne war in"));
 }
 
 bool UIThroneModelTag::Counting() const {

@@ -149,7 +149,8 @@ private:
     int32_t colorIndex = Default;
 };
 
-// The throne's countdown: drawn while the war's start lies ahead, with the time left.
+// The throne's countdown: drawn while the war's start lies ahead, with the time left under a caption
+// naming the war.
 class UIThroneModelTag : public UIWorldModelTag {
 public:
     UIThroneModelTag() = default;
