@@ -288,7 +288,9 @@ def addon_menu_row():
         node("Lv_Name", at(220, -20, 560, 56, 0, 1, [0, 1]), None, [
             label("Lv", "", at(0, 0, 120, 56, 0, 0.5, [0, 0.5]), 30, 3, GOLD),
             label("Name", "", at(130, 0, 430, 56, 0, 0.5, [0, 0.5]), 30, 3)]),
-        label("Text_precondition", "", at(220, -90, 560, 90, 0, 1, [0, 1]), 26, 0),
+        # The missing prerequisite reads after its caption, which the row shows only while one is missing.
+        node("Text_precondition", at(330, -90, 450, 90, 0, 1, [0, 1]), [text("", 26, 0)], [
+            label("Caption", "$$Needs", at(-110, 0, 100, 40, 0, 1, [0, 1]), 26, 0, [0.95, 0.62, 0.3, 1])]),
         button("Btn", "", at(-20, 0, 240, 100, 1, 0.5, [1, 0.5]), GREEN, 30),
         slider("Slider", at(240, -130, 560, 40, 0, 1, [0, 1]), GREEN, [
             node("Time_Bg", FILL, None, [label("Text", "", FILL, 24)]),

@@ -186,6 +186,16 @@ CAPTION_GREY = [0.8, 0.78, 0.72, 1]
 PARCHMENT = [0.93, 0.87, 0.74, 1]
 
 
+def donation_figures():
+    """A donation button's two figures, the research points it adds and the medals it earns, each after its
+    caption on its own row."""
+    rows = []
+    for figure, caption, y in (("TextA", "$$Points", -20), ("TextB", "$$Medals", -60)):
+        rows.append(label("Caption_" + caption[2:], caption, at(-30, y, 160, 40), 26, 5, [0.9, 0.9, 0.92, 1]))
+        rows.append(label(figure, "0", at(120, y, 120, 40), 26, 3, GOLD))
+    return rows
+
+
 def label_slider(name, rect, fill=GOLD, caption="0/0", title=None):
     """A gauge with its figure on it; `title` (its text, width and gap) names what it counts, at its left."""
     kids = [node("Background", {"fill": True}, [img([0.2, 0.2, 0.2, 1])]),
@@ -297,14 +307,12 @@ def contribution_popup():
         node("01_btn", at(-230, 0, 400, 160), [img(GREEN), {"type": "Button"}], [
             label("Text", "0", band(10, 50), 30),
             node("Icon", at(-150, 0, 60, 60), [img(WHITE, hit=False)]),
-            label("TextA", "0", at(0, -20, 200, 40), 26, 4, GOLD),
-            label("TextB", "0", at(0, -60, 200, 40), 26, 4, GOLD)]),
+            *donation_figures()]),
         node("02_btn", at(230, 0, 400, 160), [img(BLUE), {"type": "Button"}], [
             label("Text", "0", band(10, 50), 30),
             # The cash donation's price is paid in gold.
             node("Icon_Gold", at(-150, 0, 60, 60), [img(WHITE, "UI_Icon/Icon_128_Gold", False)]),
-            label("TextA", "0", at(0, -20, 200, 40), 26, 4, GOLD),
-            label("TextB", "0", at(0, -60, 200, 40), 26, 4, GOLD)])])
+            *donation_figures()])])
     return prefab
 
 

@@ -195,6 +195,8 @@ void UIAllianceAddonMenu::Awake() {
     UIAllianceBuildingMenu::Awake();
     using AllianceScreens::Under;
     preconditionDesc = FindLabel("Text_precondition", transform());
+    if (Motor::Transform* desc = Under(transform(), "Text_precondition"))
+        preconditionCaption = desc->Find("Caption");
     if (Motor::Transform* button = Under(transform(), "Btn")) {
         construction = FindButton<LabelButton>(button);
         ShowObject(button, false);
@@ -234,12 +236,15 @@ void UIAllianceAddonMenu::UpdateMenu() {
     if (!next) {
         Show(construction.Get(), false);
         Show(preconditionDesc.Get(), true);
+        ShowObject(preconditionCaption.Get(), false);
         SetText(preconditionDesc.Get(),
                 UITextExtension::AsPaintedString(Localization::Translator::Get("$$Max Level"),
                                                  StringColor::Green));
         return;
     }
     if (const BuildingRowPtr missing = GetPrrequisiteBuilding(next)) {
+        // The row it needs, under its caption.
+        ShowObject(preconditionCaption.Get(), true);
         SetText(preconditionDesc.Get(),
                 UITextExtension::AsLevelText(missing->Level()) + " " + missing->Name());
         Show(construction.Get(), false);

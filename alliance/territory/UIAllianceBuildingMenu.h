@@ -106,6 +106,8 @@ public:
     bool UpdateConstruction();
 
     Label* PreconditonDesc() const { return preconditionDesc.Get(); }
+    // The caption that reads the prerequisite as one still needed; shown only while one is missing.
+    Motor::Transform* PreconditionCaption() const { return preconditionCaption.Get(); }
     LabelButton* Construction() const { return construction.Get(); }
     Slider* ConstructionSlider() const { return constructionSlider.Get(); }
     Label* ConstructionTime() const { return constructionTime.Get(); }
@@ -113,6 +115,7 @@ public:
 
 private:
     UICache<Label> preconditionDesc, constructionTime, constructionLevel;
+    UICache<Motor::Transform> preconditionCaption;
     UICache<LabelButton> construction;
     UICache<Slider> constructionSlider;
     DateTime startTime, endTime;

@@ -132,8 +132,14 @@ TEST_F(AllianceGiftScreenTest, ClearAllKeepsOpenableGiftsAndAnOpenedGiftNamesIts
     std::vector<std::string> titles;
     for (auto* row : Rows(*popup))
         titles.push_back(row->TimerTitle()->Text().value_or(""));
-    EXPECT_NE(std::find(titles.begin(), titles.end(), item->Name() + " x3  ..."), titles.end())
-        << ::testing::PrintToString(titles) << "the smallest item id, and more than one kind";
+    // The smallest item id, its count, and the dots of more than one kind one space after it; a gift of one
+    // kind reads its item and count alone.
+    const auto only = Model::Item::Get(1700003);
+    ASSERT_TRUE(only);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), item->Name() + " x3 ..."), titles.end())
+        << ::testing::PrintToString(titles);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), only->Name() + " x1"), titles.end())
+        << ::testing::PrintToString(titles);
 
     // A second push for a listed gift adds no row.
     popup->Receive(2);

@@ -197,6 +197,56 @@ TEST_F(AllianceResearchScreensTest, TheGoalsDonationPopupDescribesItsResearchsLe
     EXPECT_NE(TextOf(popup->CurrentEffect()), TextOf(popup->NextEffect())) << "the next level gives more";
 }
 
+// Each donation button says what its two figures count: the points the donation adds to the research and
+// the medals it earns the donor, each caption on its figure's row, beside it and clear of it.
+TEST_F(AllianceResearchScreensTest, EachDonationButtonNamesItsPointsAndMedals) {
+    Research().SetGoal(Plain);
+    auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
+    screen->OpenPopupMenu();
+    Frame();
+    screen->OnClickGoal();
+    AllianceSkillContributionPopup* popup = screen->ContributionPopup();
+    ASSERT_TRUE(popup != nullptr && popup->IsOpen);
+    Frame();
+    const AllianceResearchFactor factor(Plain);
+    const auto rect = [](Motor::Transform* node) {
+        return Motor::RectTransformUtility::WorldRect(
+            *node->gameObject()->GetComponent<Motor::RectTransform>());
+    };
+    struct Case {
+        const char* button;
+        const char* figure;
+        const char* caption;
+        std::string text;
+        int32_t value;
+    };
+    const std::vector<Case> cases = {
+        {"01_btn", "TextA", "Caption_Points", "Points", factor.NextPointContribution()},
+        {"01_btn", "TextB", "Caption_Medals", "Medals", factor.NextPointMedal()},
+        {"02_btn", "TextA", "Caption_Points", "Points", factor.NextGoldContribution()},
+        {"02_btn", "TextB", "Caption_Medals", "Medals", factor.NextGoldMedal()},
+    };
+    for (const Case& c : cases) {
+        const std::string where = std::string(c.button) + "/" + c.figure;
+        Motor::Transform* button = popup->FindChild(c.button);
+        ASSERT_NE(button, nullptr) << where;
+        Motor::Transform* figure = button->Find(c.figure);
+        Motor::Transform* caption = button->Find(c.caption);
+        ASSERT_TRUE(figure != nullptr && caption != nullptr) << where;
+        EXPECT_EQ(TextOf(figure->gameObject()->GetComponent<Label>()), std::to_string(c.value)) << where;
+        auto* written = caption->gameObject()->GetComponent<Motor::Text>();
+        ASSERT_NE(written, nullptr) << where;
+        EXPECT_EQ(written->text(), c.text) << where;
+        EXPECT_TRUE(caption->gameObject()->activeInHierarchy()) << where;
+        const Motor::Rect shown = rect(figure), named = rect(caption), around = rect(button);
+        EXPECT_FALSE(shown.Overlaps(named)) << where << ": the caption covers its figure";
+        EXPECT_NEAR(shown.center().y, named.center().y, 1.0f) << where << ": the caption is off its row";
+        EXPECT_LT(named.center().x, shown.center().x) << where;
+        EXPECT_TRUE(named.xMin() >= around.xMin() && named.xMax() <= around.xMax())
+            << where << ": outside its button";
+    }
+}
+
 // The donation popup's resource button shows one kind and its amount (the cost's first kind), and the
 // refusal and the thanks name that kind: so every level of the sample costs one kind alone, and the price
 // on the button is all a donation takes.

@@ -33,6 +33,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -282,6 +283,19 @@ TEST_F(AllianceTerritoryScreensTest, TheAddonMenuShowsItsStateAndTheCapitalItsDu
     EXPECT_NE(TextOf(bank->PreconditonDesc()).find("Lv.2"), std::string::npos);
     EXPECT_EQ(TextOf(bank->PreconditonDesc()).rfind("Lv.2 ", 0), 0u)
         << "the level stands apart from the name";
+    // It reads as a building still needed: its caption on its line, before it and clear of it.
+    Motor::Transform* needs = bank->PreconditionCaption();
+    ASSERT_NE(needs, nullptr);
+    EXPECT_TRUE(needs->gameObject()->activeSelf());
+    ASSERT_NE(needs->gameObject()->GetComponent<Motor::Text>(), nullptr);
+    EXPECT_EQ(needs->gameObject()->GetComponent<Motor::Text>()->text(), "Needs");
+    const auto area = [](Motor::Component* c) {
+        return Motor::RectTransformUtility::WorldRect(*c->gameObject()->GetComponent<Motor::RectTransform>());
+    };
+    const Motor::Rect caption = area(needs), named = area(bank->PreconditonDesc());
+    EXPECT_FALSE(caption.Overlaps(named));
+    EXPECT_LE(caption.xMax(), named.xMin()) << "the caption stands before the row it names";
+    EXPECT_NEAR(caption.yMax(), named.yMax(), 1.0f) << "on the row's first line";
 
     // Standing capital: the gate collects, then builds (disabled for an elder); at the top, the green max.
     StandingCapital(3);
@@ -298,6 +312,8 @@ TEST_F(AllianceTerritoryScreensTest, TheAddonMenuShowsItsStateAndTheCapitalItsDu
     screen->Buildings()->UpdateBuilding();
     EXPECT_FALSE(Shown(gate->Construction()));
     EXPECT_NE(TextOf(gate->PreconditonDesc()).find("Max Level"), std::string::npos);
+    ASSERT_NE(gate->PreconditionCaption(), nullptr);
+    EXPECT_FALSE(gate->PreconditionCaption()->gameObject()->activeSelf()) << "nothing is needed at the top";
 
     // The gate under construction: the bar at the share done, the level it reaches.
     Built(Gate, 1);

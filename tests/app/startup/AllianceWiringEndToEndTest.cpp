@@ -17,6 +17,7 @@
 #include "alliance/UIAllianceDiplomacyPopup.h"
 #include "alliance/UIAllianceFlagEditPopup.h"
 #include "alliance/UIAllianceLeafletPopup.h"
+#include "alliance/UIAllianceSupportPopup.h"
 #include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
 #include "city/scene/CityScene.h"
@@ -31,13 +32,17 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceFlagComponent.h"
 #include "model/alliance/AllianceMarchInfo.h"
+#include "model/alliance/AllianceSupport.h"
+#include "model/alliance/AllianceSupportComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/AllianceGift.h"
 #include "model/user/User.h"
@@ -55,6 +60,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/ToastMessage.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
@@ -264,6 +270,71 @@ TEST_F(SampleAllianceGifts, TheFoundingMasterOpensHisGiftsAndANewMemberWaitsItsD
     RunFor(0.3f);
     EXPECT_EQ(Opens(), before) << "a gift the rule refuses was asked for";
     EXPECT_FALSE(Player().Alliance().Gifts()[row->Data->Key]->IsOpen());
+}
+
+// The sample alliance's Master opens the help list from the hub and taps Help all: the server's rule takes
+// his help on both members' requests, his copy agrees with the server's, his help count moves on both, and
+// the list, now without requests he can answer, draws no row and shows its empty text.
+using SampleAllianceHelp = SampleAllianceGifts;
+
+TEST_F(SampleAllianceHelp, HelpAllFromTheListHelpsEveryRequestOnBothCopiesAndEmptiesTheList) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    const int32_t me = Player().ID();
+    // The day's login reward, shown over the city at his login, is taken first.
+    for (auto* shown : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
+        if (shown->IsOpen) shown->ClosePopupMenu();
+    RunFor(0.2f);
+    Client::AllianceUIBind* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    hub->OpenAllianceSupport();
+    Client::UIAllianceSupportPopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        popup = hub->SupportPopup();
+        return popup != nullptr && popup->IsOpen;
+    }));
+    ASSERT_EQ(popup->Rows()->size(), 2u) << "the sample's two members' requests are listed";
+    const auto helpedBy = [me](const Model::Alliance& alliance) {
+        std::size_t helped = 0;
+        for (const auto& [id, request] : alliance.Support().Requests())
+            if (request && request->Helpers().ContainsKey(me)) ++helped;
+        return helped;
+    };
+    const int32_t count = Player().Alliance().SupportCount();
+    ASSERT_NE(popup->HelpAllButton(), nullptr);
+    RunFor(0.1f);
+    {
+        // A tap on the button lands on it: nothing lies over it.
+        Motor::Transform* button = popup->HelpAllButton()->transform();
+        const auto centre =
+            Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(button)).center();
+        const auto hits = Motor::EventSystem::RaycastAll(centre);
+        ASSERT_FALSE(hits.empty()) << "nothing under the help-all button";
+        bool onButton = false;
+        for (Motor::Transform* t = hits.front().gameObject->transform(); t != nullptr; t = t->parent())
+            onButton = onButton || t == button;
+        EXPECT_TRUE(onButton) << "the tap lands on " << hits.front().gameObject->name();
+    }
+    popup->HelpAllButton()->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return helpedBy(*Game()->Alliance().Alliance()) == 2; }))
+        << ::testing::PrintToString(popups);
+    RunFor(0.2f);
+    std::size_t kept = 0;
+    gameServer->WithAllianceOf(me, [&](Model::Alliance* alliance) {
+        if (alliance != nullptr) kept = helpedBy(*alliance);
+    });
+    EXPECT_EQ(kept, 2u) << "the server's copy";
+    EXPECT_TRUE(popup->Rows()->empty()) << "the helped requests stay listed";
+    std::size_t shown = 0;
+    for (auto* row : popup->GetComponentsInChildren<Client::AllianceHelpScrollElement>(true))
+        if (row->gameObject()->activeInHierarchy()) ++shown;
+    EXPECT_EQ(shown, 0u) << "the helped requests' rows stay drawn";
+    ASSERT_NE(popup->EmptyText(), nullptr);
+    EXPECT_TRUE(popup->EmptyText()->gameObject()->activeSelf()) << "the empty list does not say so";
+    const auto server = gameServer->Player(me);
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->Alliance().SupportCount(), Player().Alliance().SupportCount());
+    EXPECT_NE(Player().Alliance().SupportCount(), count);
 }
 
 TEST_F(AllianceWiringEndToEnd, TheCardShowsTheFlagAndContactLeaderOpensThePrivateChat) {
