@@ -8,7 +8,6 @@
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
 #include "app/assets/FixedObjectLoader.h"
-#include "app/camera/CameraZoomProcess.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
@@ -389,7 +388,6 @@ Motor::Routine CityScene::StartSequence() {
         };
         co_await onboarding(std::move(flow));
     }
-    FrameStartView();
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
     ReadyToHandler = true;
     LogAssist::Info("City: ready");
@@ -615,95 +613,6 @@ std::optional<Motor::Rect> CityScene::RingedBuildingArea() {
     if (model == nullptr || lens == nullptr || root == nullptr || !model->gameObject()->activeInHierarchy())
         return std::nullopt;
     return PictureArea(*model, *lens, Motor::RectTransformUtility::WorldRect(*root));
-}
-
-void CityScene::FrameStartView() {
-    TouchCamera* rig = Camera.Get();
-    UICityHUD* hud = CityHUD();
-    Motor::Transform* anchor = rig != nullptr ? rig->Anchor() : nullptr;
-    Motor::Camera* lens = rig != nullptr ? rig->CachedCamera() : nullptr;
-    auto* root = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
-    SlotModels* slots = Slots();
-    if (anchor == nullptr || lens == nullptr || root == nullptr || slots == nullptr ||
-        hud->GroupTip() == nullptr || !hud->GroupTip()->activeInHierarchy())
-        return;
-    const std::vector<Motor::Rect> tip = hud->TipPlaces();
-    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
-    if (tip.empty() || screen.width <= 0.0f || screen.height <= 0.0f) return;
-    // Each building's standing images, gathered once.
-    std::vector<std::vector<const Motor::SpriteRenderer*>> pictures;
-    for (SlotModel* slot : slots->All()) {
-        BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
-        if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
-        std::vector<const Motor::SpriteRenderer*> images;
-        for (const Motor::SpriteRenderer* image : model->GetComponentsInChildren<Motor::SpriteRenderer>())
-            if (image->facing == Motor::SpriteRenderer::Facing::Standing) images.push_back(image);
-        if (!images.empty()) pictures.push_back(std::move(images));
-    }
-    // Whether a building's picture lies under the tip as the camera stands now (a sliver of a few units at
-    // its edge aside).
-    const auto underTip = [&] {
-        for (const auto& images : pictures) {
-            bool drawn = false;
-            float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
-            for (const Motor::SpriteRenderer* image : images) {
-                if (!image->DrawnBy(*lens)) continue;
-                for (const Motor::Vector3& corner : image->WorldCorners(*lens)) {
-                    const Motor::Vector3 v = lens->WorldToViewportPoint(corner);
-                    const float x = screen.x + v.x * screen.width, y = screen.y + v.y * screen.height;
-                    x0 = drawn ? std::min(x0, x) : x, x1 = drawn ? std::max(x1, x) : x;
-                    y0 = drawn ? std::min(y0, y) : y, y1 = drawn ? std::max(y1, y) : y;
-                    drawn = true;
-                }
-            }
-            if (!drawn) continue;
-            for (const Motor::Rect& place : tip) {
-                const float w = std::min(x1, place.xMax()) - std::max(x0, place.xMin());
-                const float h = std::min(y1, place.yMax()) - std::max(y0, place.yMin());
-                if (w > 2.0f && h > 2.0f) return true;
-            }
-        }
-        return false;
-    };
-    if (!underTip()) return;
-    const Motor::Vector3 start = anchor->position();
-    Motor::Transform* eye = lens->transform();
-    const Motor::Vector3 eyeAt = eye->localPosition();
-    const float distance = eyeAt.magnitude();
-    if (distance <= 0.0f) return;
-    // The zoom kept first, then a little nearer or farther each way, within the zoom's range clear of the
-    // ends it settles back from.
-    float nearest = distance, farthest = distance;
-    if (const CameraZoomProcess* zoom = rig->ZoomProcess()) {
-        nearest = std::min(distance, zoom->MinDistance + zoom->SuppressLength);
-        farthest = std::max(distance, zoom->MaxDistance - zoom->SuppressLength);
-    }
-    std::vector<float> distances{distance};
-    for (float step = 0.08f; step <= 0.5f; step += 0.08f)
-        for (const float d : {distance * (1.0f - step), distance * (1.0f + step)})
-            if (d >= nearest && d <= farthest) distances.push_back(d);
-    // The anchors of the pan, nearest the start first.
-    const Motor::Vector4 area = rig->CameraMoveArea();
-    constexpr float Step = 4.0f;
-    std::vector<std::pair<float, Motor::Vector3>> anchors;
-    for (float x = area.y; x <= area.x + 0.01f; x += Step)
-        for (float z = area.w; z <= area.z + 0.01f; z += Step)
-            anchors.emplace_back((x - start.x) * (x - start.x) + (z - start.z) * (z - start.z),
-                                 Motor::Vector3(x, start.y, z));
-    std::stable_sort(anchors.begin(), anchors.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const float d : distances) {
-        eye->SetLocalPosition(eyeAt.normalized() * d);
-        for (const auto& [off, at] : anchors) {
-            anchor->SetPosition(at);
-            if (underTip()) continue;
-            anchor->SetPosition(start);
-            rig->SetCameraPosition(at.x, at.z);
-            return;
-        }
-    }
-    eye->SetLocalPosition(eyeAt);
-    anchor->SetPosition(start);
 }
 
 void CityScene::OnLoadCollector() {

@@ -159,11 +159,6 @@ public:
     // space: the camera's view laid over the HUD's): the citizens' lines stand clear of them. None without
     // the camera or the HUD.
     std::vector<Motor::Rect> BuildingAreas();
-    // The start view: with the quest tip shown, the camera's anchor is put (within its pan, and the zoom
-    // within its range) where no building's standing picture lies under the tip's face or line, nearest
-    // to where the scene put it; it stays there when nothing lies under the tip, or when no such view is
-    // found. Run once the city's buildings and the HUD are loaded.
-    void FrameStartView();
     // The picture of the building whose ring is open, as BuildingAreas; none while no ring shows.
     std::optional<Motor::Rect> RingedBuildingArea();
     // The ring menus of building functions: the menu at index i has i + 2 entries.

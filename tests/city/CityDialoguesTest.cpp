@@ -61,7 +61,6 @@ constexpr std::int32_t Castle = 1100100;
 constexpr std::int32_t Academy = 1101300;
 constexpr std::int32_t TradingPort = 1010300; // unlocked at castle level 2
 constexpr std::int32_t Soulstone = 1102300;   // a family of its own, made from the academy's
-constexpr std::int32_t Infirmary = 1101100;
 constexpr std::int32_t PortStory = 5500001;
 
 class CityDialoguesTest : public CityQueueFixture {
@@ -530,40 +529,6 @@ TEST_F(CityDialoguesTest, ARingOpenedOverTheQuestTipLeavesNothingUnderTheOther) 
             << "the tip is back once the ring of building " << slot->BuildingKey() << " closed";
     }
     EXPECT_GT(rings, 0);
-}
-
-TEST_F(CityDialoguesTest, AGrownCityOpensWithNoBuildingUnderTheQuestTip) {
-    // The sample player's city grown round its castle: a building on every town slot by the tip's row.
-    user->Quest().AddMainQuests();
-    DropUnplacedBuildings();
-    Place(1, 501, Castle + 3);
-    Place(3, 503, Infirmary + 1);
-    Place(4, 504, TradingPort + 1);
-    Place(6, 506, Academy + 1);
-    Place(11, 511, Infirmary + 1);
-    Place(18, 518, TradingPort + 1);
-    StartCity();
-    Client::UICityHUD* hud = city->CityHUD();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_NE(hud->GroupTip(), nullptr);
-    ASSERT_TRUE(hud->GroupTip()->activeInHierarchy()) << "the first quest's tip shows";
-    const std::vector<Motor::Rect> buildings = city->BuildingAreas();
-    ASSERT_GE(buildings.size(), 7u) << "the grown city's buildings in sight";
-    for (const Motor::Rect& place : hud->TipPlaces())
-        for (const Motor::Rect& picture : buildings) {
-            const float w = std::min(picture.xMax(), place.xMax()) - std::max(picture.xMin(), place.xMin());
-            const float h = std::min(picture.yMax(), place.yMax()) - std::max(picture.yMin(), place.yMin());
-            EXPECT_FALSE(w > 3.0f && h > 3.0f)
-                << "a building's picture at " << picture.x << "," << picture.y << " " << picture.width << "x"
-                << picture.height << " under the tip's " << place.x << "," << place.y << " " << place.width
-                << "x" << place.height;
-        }
-    // The view stays within the camera's pan.
-    const Motor::Vector4 area = city->Camera->CameraMoveArea();
-    const Motor::Vector3 at = city->Camera->CameraPosition();
-    EXPECT_TRUE(at.x <= area.x + 0.01f && at.x >= area.y - 0.01f && at.z <= area.z + 0.01f &&
-                at.z >= area.w - 0.01f)
-        << "the start view's anchor " << at.x << "," << at.z;
 }
 
 TEST_F(CityDialoguesTest, AGoFramesItsTargetClearOfTheHud) {

@@ -286,7 +286,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     // bubbles are drawn under the HUD), no bubble, building gauge or happening's icon lies under one of
     // the HUD's bands, no gauge or icon covers the tip or a HUD button, no happening's icon covers a bubble,
     // and none of them is cut by the screen's edge; told on the HUD's read.
-    auto readFloating = [&](Client::CityScene& city, ScreenRead& read, bool startView = false) {
+    auto readFloating = [&](Client::CityScene& city, ScreenRead& read) {
         Client::UIBaseHUD* hud = city.HUD();
         if (hud == nullptr) return;
         std::vector<Floating> floating;
@@ -334,20 +334,6 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                      {"bubble", "gauge", "happening icon", "citizen line", "ring button"});
         // No citizen's line covers a building's picture.
         const std::vector<std::pair<std::string, Box>> pictures = CityPictures(city);
-        // The city opens with no building's picture under the quest tip's face or line, which stand in
-        // the view's middle rows (a pan may take one under it).
-        if (startView)
-            for (const auto& [name, picture] : pictures) {
-                ++read.checked["overlap"];
-                for (const Floating& item : floating)
-                    if (item.kind == "quest tip")
-                        if (const Box both = RowBox(*item.rect).Intersect(picture);
-                            both.width() > 3.0f && both.height() > 3.0f)
-                            Fail(read, "overlap", hud->transform(), item.rect,
-                                 item.kind + " " + item.rect->gameObject()->name() +
-                                     " covers the picture of " + name + " in the start view",
-                                 both);
-            }
         // Nor does the HUD's alarm mark, in the start view or panned (in the HUD's top band it covers none:
         // the band hides what lies under it).
         if (Motor::Transform* alarm = hud->transform()->Find("Group_Alarm");
@@ -537,7 +523,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         Client::UIBaseHUD* hud = scene.HUD();
         if (hud == nullptr) return;
         reads.push_back(Read(inWorld ? "WorldHUD" : "CityHUD", "the scene's HUD", hud->transform(), true));
-        if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) readFloating(*city, reads.back(), true);
+        if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) readFloating(*city, reads.back());
         if (inWorld) ReadWorldLabels(reads.back(), hud->transform(), "");
         for (const std::string& path : HudControls(*hud)) {
             // The scene switch leaves the scene; it is the last step of the city's round.
