@@ -1450,22 +1450,28 @@ protected:
         for (Client::SlotModel* slot : slots->All()) {
             Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
             if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (const Motor::SpriteRenderer* image :
-                 model->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
-                if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(*camera))
-                    continue;
-                for (const Motor::Vector3& corner : image->WorldCorners(*camera)) {
-                    const Motor::Vector3 at = camera->WorldToScreenPoint(corner);
-                    x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y),
-                    y1 = std::max(y1, at.y);
-                }
-            }
-            if (x1 > x0 && y1 > y0)
+            if (const std::optional<Motor::Rect> box = StandingPictures(*model->transform(), *camera))
                 pictures.emplace_back(model->gameObject()->name() + " on slot " + slot->gameObject()->name(),
-                                      ToWindow(Motor::Rect::MinMaxRect(x0, y0, x1, y1)));
+                                      ToWindow(*box));
         }
         return pictures;
+    }
+
+    // The box on the screen, in the camera's pixels, of the standing pictures under `root` that the camera
+    // draws (a building's ground pad lies under what stands on it); none when it draws none.
+    static std::optional<Motor::Rect> StandingPictures(const Motor::Transform& root,
+                                                       const Motor::Camera& camera) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Motor::SpriteRenderer* image : root.GetComponentsInChildren<Motor::SpriteRenderer>()) {
+            if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(camera)) continue;
+            for (const Motor::Vector3& corner : image->WorldCorners(camera)) {
+                const Motor::Vector3 at = camera.WorldToScreenPoint(corner);
+                x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y),
+                y1 = std::max(y1, at.y);
+            }
+        }
+        if (!(x1 > x0 && y1 > y0)) return std::nullopt;
+        return Motor::Rect::MinMaxRect(x0, y0, x1, y1);
     }
 
     // A screen that shows a building through the building camera (the skin screen's castle in its new
@@ -1480,20 +1486,8 @@ protected:
         std::vector<std::pair<std::string, Box>> pictures;
         for (Client::SlotModel* slot : slots->All()) {
             if (slot == nullptr || !slot->gameObject()->activeInHierarchy()) continue;
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (const Motor::SpriteRenderer* image :
-                 slot->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
-                if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(*camera))
-                    continue;
-                for (const Motor::Vector3& corner : image->WorldCorners(*camera)) {
-                    const Motor::Vector3 at = camera->WorldToScreenPoint(corner);
-                    x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y),
-                    y1 = std::max(y1, at.y);
-                }
-            }
-            if (x1 > x0 && y1 > y0)
-                pictures.emplace_back("slot " + slot->gameObject()->name(),
-                                      ToWindow(Motor::Rect::MinMaxRect(x0, y0, x1, y1)));
+            if (const std::optional<Motor::Rect> box = StandingPictures(*slot->transform(), *camera))
+                pictures.emplace_back("slot " + slot->gameObject()->name(), ToWindow(*box));
         }
         const auto images = root->GetComponentsInChildren<Motor::Image>();
         for (const Motor::Text* text : root->GetComponentsInChildren<Motor::Text>()) {
