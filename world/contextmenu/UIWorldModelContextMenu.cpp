@@ -623,18 +623,12 @@ std::optional<Motor::Rect> UIWorldModelContextMenu::TargetArea() const {
             picture->sprite() == nullptr || !picture->DrawnBy(*camera) ||
             (looks && picture->gameObject()->name() != "Art"))
             continue;
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool first = true;
-        for (const Motor::Vector3& corner : picture->WorldCorners(*camera)) {
-            const Motor::Vector3 at = camera->WorldToScreenPoint(corner);
-            if (first) x0 = x1 = at.x, y0 = y1 = at.y, first = false;
-            x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x),
-            y1 = std::max(y1, at.y);
-        }
-        if (first || x1 <= x0 || y1 <= y0) continue;
-        area = area ? Motor::Rect::MinMaxRect(std::min(area->xMin(), x0), std::min(area->yMin(), y0),
-                                              std::max(area->xMax(), x1), std::max(area->yMax(), y1))
-                    : Motor::Rect::MinMaxRect(x0, y0, x1, y1);
+        const std::optional<Motor::Rect> box = picture->ScreenBox(*camera);
+        if (!box || box->width <= 0 || box->height <= 0) continue;
+        area = area ? Motor::Rect::MinMaxRect(
+                          std::min(area->xMin(), box->xMin()), std::min(area->yMin(), box->yMin()),
+                          std::max(area->xMax(), box->xMax()), std::max(area->yMax(), box->yMax()))
+                    : *box;
     }
     return area;
 }
