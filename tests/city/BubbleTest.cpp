@@ -288,6 +288,10 @@ TEST_F(BubbleTest, ABubbleKeepsOffOtherBuildingsPicturesWhereThereIsRoom) {
         Motor::Rect(alone.x - 10.0f * w, alone.y - 3.0f * h, 21.0f * w, 2.9f * h),
         Motor::Rect(alone.x - 3.0f * w, alone.y - 3.0f * h, 2.9f * w, 9.0f * h),
         Motor::Rect(alone.xMax() + 0.1f * w, alone.y - 3.0f * h, 2.9f * w, 9.0f * h)};
+    // The same with short columns: the straight ways are taken, one aslant over a column is free.
+    const std::vector<Motor::Rect> shortColumns = {
+        hud[0], Motor::Rect(alone.x - 3.0f * w, alone.y - 3.0f * h, 2.9f * w, 4.5f * h),
+        Motor::Rect(alone.xMax() + 0.1f * w, alone.y - 3.0f * h, 2.9f * w, 4.5f * h)};
     struct Case {
         const char* what;
         const Motor::Transform* owner;
@@ -298,7 +302,8 @@ TEST_F(BubbleTest, ABubbleKeepsOffOtherBuildingsPicturesWhereThereIsRoom) {
     for (const Case& c : {Case{"a neighbour's picture over its top", other->transform(), upper, {}, false},
                           Case{"its own building's picture", slot, upper, {}, true},
                           Case{"a neighbour's picture all round", other->transform(), round, {}, true},
-                          Case{"the ways off under the HUD", other->transform(), upper, hud, true}}) {
+                          Case{"the ways off under the HUD", other->transform(), upper, hud, true},
+                          Case{"only an aslant way off", other->transform(), upper, shortColumns, false}}) {
         SCOPED_TRACE(c.what);
         const Case* each = &c;
         indicator->SetKeptOffOthers([each] {
