@@ -219,6 +219,8 @@ void UICanvasBuildingGauge::LateUpdate() {
     Motor::RectTransform* canvas = RectTransform();
     const Motor::Rect screen =
         canvas != nullptr ? Motor::RectTransformUtility::WorldRect(*canvas) : Motor::Rect{};
+    const auto pictured =
+        keptOffOthers ? keptOffOthers() : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
     for (const auto& each : progressBars) {
         UIBuildingGauge* gauge = each.Get();
         if (gauge == nullptr || gauge->Usable || gauge->Slot() == nullptr) continue;
@@ -243,11 +245,19 @@ void UICanvasBuildingGauge::LateUpdate() {
         bool covered = false;
         if (std::any_of(clear.begin(), clear.end(), [&](const Motor::Rect& r) { return r.Overlaps(area); })) {
             if (const auto beside =
-                    StepBeside(area, clear, canvas != nullptr ? &screen : nullptr, 2.0f, 2.0f))
+                    StepBeside(area, clear, canvas != nullptr ? &screen : nullptr, 2.0f, 2.0f)) {
                 step += *beside;
-            else
+                area.x += beside->x;
+                area.y += beside->y;
+            } else {
                 covered = true;
+            }
         }
+        // Off the other buildings' pictures where a way near its own is clear of everything else too.
+        if (!covered && !pictured.empty())
+            if (const auto off = StepOff(area, OthersPlaces(pictured, gauge->Slot()->transform()), clear,
+                                         canvas != nullptr ? &screen : nullptr, 2.0f, KeepOffReach))
+                step += *off;
         gauge->SetCovered(covered);
         if (covered) continue;
         area.x = Motor::RectTransformUtility::WorldRect(*own).x + step.x;

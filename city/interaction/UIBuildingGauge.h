@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ScaleSimpleEquation.h"
@@ -94,6 +95,8 @@ public:
     static constexpr const char* AssetPath = "UI_Prefabs/ContextMenu/ContextMenu_Upgrade_Gauge_City";
     static constexpr float MinSize = 0.7f;
     static constexpr float MaxSize = 1.2f;
+    // How far a gauge steps off another building's picture, in its own sizes.
+    static constexpr float KeepOffReach = 2.0f;
     static constexpr int SortingOrderValue = -10;
     using PositionFunction = std::function<Motor::Vector3(Motor::Vector3 world, Motor::Vector2 resolution)>;
 
@@ -123,6 +126,11 @@ public:
     // within twice its size of its building, or, with no such place, covered until its building moves
     // clear.
     void SetClearOf(std::function<std::vector<Motor::Rect>()> areas) { clearOf = std::move(areas); }
+    // The buildings' pictures, each with its slot's node: a gauge keeps off those of the other buildings
+    // where it can, as a bubble does (BubbleIndicator::SetKeptOffOthers): it steps off them the nearest
+    // way clear of the places above and of the gauges placed before, or stays where it stood, in sight.
+    using OwnedAreas = std::function<std::vector<std::pair<const Motor::Transform*, Motor::Rect>>()>;
+    void SetKeptOffOthers(OwnedAreas areas) { keptOffOthers = std::move(areas); }
 
 private:
     std::vector<Motor::Ref<UIBuildingGauge>> progressBars;
@@ -130,6 +138,7 @@ private:
     ScaleSimpleEquation scaleEquation;
     PositionFunction worldToScreen;
     std::function<std::vector<Motor::Rect>()> clearOf;
+    OwnedAreas keptOffOthers;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -583,6 +583,13 @@ std::vector<Motor::Rect> CityScene::HudAndBubbleAreas() const {
 
 std::vector<Motor::Rect> CityScene::BuildingAreas() {
     std::vector<Motor::Rect> areas;
+    for (const auto& [slot, area] : SlotBuildingAreas())
+        areas.push_back(area);
+    return areas;
+}
+
+std::vector<std::pair<const Motor::Transform*, Motor::Rect>> CityScene::SlotBuildingAreas() {
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> areas;
     TouchCamera* rig = Camera.Get();
     const Motor::Camera* lens = rig != nullptr ? rig->CachedCamera() : nullptr;
     UIBaseHUD* hud = HUD();
@@ -594,7 +601,7 @@ std::vector<Motor::Rect> CityScene::BuildingAreas() {
         BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
         if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
         if (const std::optional<Motor::Rect> drawn = PictureArea(*model, *lens, screen))
-            areas.push_back(*drawn);
+            areas.emplace_back(slot->transform(), *drawn);
     }
     return areas;
 }
@@ -725,9 +732,18 @@ void CityScene::OnLoadCollector() {
                 areas.emplace_back(owner, *ringed);
         return areas;
     });
+    // And, where there is room near its own building, off every other building's picture: a tap there
+    // is meant for that building.
+    auto pictures = [self] {
+        CityScene* scene = self.Get();
+        return scene != nullptr ? scene->SlotBuildingAreas()
+                                : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
+    };
+    indicator->SetKeptOffOthers(pictures);
     if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
         gauges->SetUnder(indicator);
         gauges->SetClearOf(hudAreas);
+        gauges->SetKeptOffOthers(pictures);
         // A bubble stands above a gauge it would cover, as above another bubble.
         Motor::Ref<UICanvasBuildingGauge> shown(gauges);
         indicator->SetStackedOver([shown] {

@@ -159,6 +159,9 @@ public:
     // space: the camera's view laid over the HUD's): the citizens' lines stand clear of them. None without
     // the camera or the HUD.
     std::vector<Motor::Rect> BuildingAreas();
+    // The same pictures, each with the node of the slot its building stands on: the bubbles and gauges
+    // keep off the pictures of buildings other than their own.
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> SlotBuildingAreas();
     // The picture of the building whose ring is open, as BuildingAreas; none while no ring shows.
     std::optional<Motor::Rect> RingedBuildingArea();
     // The start view, once a login (the first start of the city that shows the quest tip; later returns

@@ -225,14 +225,15 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
             kept.push_back(under);
     const auto owned =
         clearOfOthers ? clearOfOthers() : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
+    const auto pictured = keptOffOthers && !shown.empty()
+                              ? keptOffOthers()
+                              : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
     for (Placed& placed : shown) {
         // The other objects' places join those every bubble stands clear of (and is stacked over).
         std::vector<Motor::Rect> clear = clearOfAll;
-        std::vector<Motor::Rect> others;
         const Client::Scenes::Model* target = placed.bubble->TargetModel();
         const Motor::Transform* at = target != nullptr ? target->transform() : nullptr;
-        for (const auto& [owner, place] : owned)
-            if (at == nullptr || !(Under(at, owner) || Under(owner, at))) others.push_back(place);
+        const std::vector<Motor::Rect> others = OthersPlaces(owned, at);
         clear.insert(clear.end(), others.begin(), others.end());
         Motor::Rect area = placed.area;
         Motor::Vector2 step = own != nullptr ? StepOnScreen(area, screen) : Motor::Vector2{};
@@ -248,15 +249,35 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
                 covered = true;
             }
         }
+        std::vector<Motor::Rect> over = kept;
+        over.insert(over.end(), others.begin(), others.end());
+        float lift = 0.0f;
         if (!covered) {
-            std::vector<Motor::Rect> over = kept;
-            over.insert(over.end(), others.begin(), others.end());
-            const float lift = LiftClear(area, over, Gap);
+            lift = LiftClear(area, over, Gap);
             area.y += lift;
             step.y += lift;
             // Stacked up past the screen's top: out of sight rather than cut.
             if (own != nullptr && lift > 0.0f && Overhang(area, screen) > 0.5f && area.Overlaps(screen))
                 covered = true;
+        }
+        // Off the neighbours' pictures where a way near its object is clear of everything else too: from
+        // where its stack puts it, else from where it stood under the stack.
+        if (!covered && !pictured.empty()) {
+            std::vector<Motor::Rect> hard = clear;
+            hard.insert(hard.end(), kept.begin(), kept.end());
+            const std::vector<Motor::Rect> pictures = OthersPlaces(pictured, at);
+            const Motor::Rect* onScreen = own != nullptr ? &screen : nullptr;
+            std::optional<Motor::Vector2> off = StepOff(area, pictures, hard, onScreen, Gap, KeepOffReach);
+            if (!off && lift > 0.0f) {
+                const Motor::Rect unstacked(area.x, area.y - lift, area.width, area.height);
+                if (const auto back = StepOff(unstacked, pictures, hard, onScreen, Gap, KeepOffReach))
+                    off = Motor::Vector2(back->x, back->y - lift);
+            }
+            if (off) {
+                step += *off;
+                area.x += off->x;
+                area.y += off->y;
+            }
         }
         placed.bubble->SetCovered(covered);
         if (covered) continue;
@@ -265,6 +286,47 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
             placed.rect->SetAnchoredPosition(placed.rect->anchoredPosition() + step * unitsPerWorld);
         kept.push_back(area);
     }
+}
+
+std::optional<Motor::Vector2> StepOff(const Motor::Rect& area, const std::vector<Motor::Rect>& others,
+                                      const std::vector<Motor::Rect>& clear, const Motor::Rect* screen,
+                                      float gap, float reach) {
+    if (!CoversAny(area, others)) return Motor::Vector2{};
+    std::vector<Motor::Rect> all = clear;
+    all.insert(all.end(), others.begin(), others.end());
+    std::optional<Motor::Vector2> best = StepBeside(area, all, screen, gap, reach);
+    const auto length = [](Motor::Vector2 v) { return std::hypot(v.x, v.y); };
+    // Between the neighbours' pictures the room often lies aslant: the places a quarter of its size apart
+    // within its reach are tried too, nearest first, for a nearer way than the straight ones.
+    constexpr int PerSize = 4;
+    const int steps = static_cast<int>(std::floor(reach * PerSize));
+    const float before = screen != nullptr ? Overhang(area, *screen) : 0.0f;
+    const Motor::Rect padded(area.x - gap, area.y - gap, area.width + 2.0f * gap, area.height + 2.0f * gap);
+    std::vector<Motor::Vector2> tries;
+    for (int i = -steps; i <= steps; ++i)
+        for (int j = -steps; j <= steps; ++j)
+            if (i != 0 || j != 0) tries.emplace_back(area.width * i / PerSize, area.height * j / PerSize);
+    std::stable_sort(tries.begin(), tries.end(),
+                     [&](Motor::Vector2 a, Motor::Vector2 b) { return length(a) < length(b); });
+    for (const Motor::Vector2 each : tries) {
+        if (best && length(*best) <= length(each)) break;
+        const Motor::Rect moved(area.x + each.x, area.y + each.y, area.width, area.height);
+        if (screen != nullptr && Overhang(moved, *screen) > before + 0.5f) continue;
+        if (CoversAny(Motor::Rect(padded.x + each.x, padded.y + each.y, padded.width, padded.height), all))
+            continue;
+        best = each;
+        break;
+    }
+    return best;
+}
+
+std::vector<Motor::Rect>
+OthersPlaces(const std::vector<std::pair<const Motor::Transform*, Motor::Rect>>& owned,
+             const Motor::Transform* own) {
+    std::vector<Motor::Rect> others;
+    for (const auto& [owner, place] : owned)
+        if (own == nullptr || !(Under(own, owner) || Under(owner, own))) others.push_back(place);
+    return others;
 }
 
 Motor::Vector2 StepOnScreen(const Motor::Rect& area, const Motor::Rect& screen) {

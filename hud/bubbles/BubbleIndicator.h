@@ -27,6 +27,19 @@ float DropClear(Motor::Rect area, const std::vector<Motor::Rect>& clear, float g
 std::optional<Motor::Vector2> StepBeside(const Motor::Rect& area, const std::vector<Motor::Rect>& clear,
                                          const Motor::Rect* screen, float gap, float reach);
 
+// The step that takes `area` off the places of `others` it stands over while keeping it clear of every
+// place of `clear`: the shortest of StepBeside's ways over both and of the places a quarter of its size
+// apart within `reach` times its size each way (aslant ones too); zero when it stands over none of
+// `others`, none when no such place is clear.
+std::optional<Motor::Vector2> StepOff(const Motor::Rect& area, const std::vector<Motor::Rect>& others,
+                                      const std::vector<Motor::Rect>& clear, const Motor::Rect* screen,
+                                      float gap, float reach);
+// Of places that belong to objects of a scene, those that belong to an object other than the one at `own`
+// (neither `own` nor a node it stands under, nor one under it); all of them without an `own`.
+std::vector<Motor::Rect>
+OthersPlaces(const std::vector<std::pair<const Motor::Transform*, Motor::Rect>>& owned,
+             const Motor::Transform* own);
+
 // The step that takes `area`, partly on `screen`, whole onto it (on each axis where it fits): zero when it
 // stands whole on the screen or wholly off it (its object is out of view: nothing of it is cut).
 Motor::Vector2 StepOnScreen(const Motor::Rect& area, const Motor::Rect& screen);
@@ -102,6 +115,14 @@ public:
     // are its own to stand over.
     using OwnedAreas = std::function<std::vector<std::pair<const Motor::Transform*, Motor::Rect>>()>;
     void SetClearOfOthers(OwnedAreas areas) { clearOfOthers = std::move(areas); }
+    // Places of the scene's objects a bubble keeps off where it can (the city's buildings' pictures, each
+    // with its slot's node): one that stands over another object's steps off it, the nearest way that
+    // keeps it clear of all the places above and of the bubbles placed before, on the screen and within
+    // its building's reach (`KeepOffReach` times its own size); with no such way it stays where it stood,
+    // in sight (a bubble the player needs is never put out of sight for a neighbour's picture). Its own
+    // object's places are its own to stand over.
+    static constexpr float KeepOffReach = 2.5f;
+    void SetKeptOffOthers(OwnedAreas areas) { keptOffOthers = std::move(areas); }
 
 private:
     // After the placing: no shown bubble covers another nor an area it stands clear of; those that would
@@ -114,6 +135,7 @@ private:
     Areas clearOf;
     Areas stackedOver;
     OwnedAreas clearOfOthers;
+    OwnedAreas keptOffOthers;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -269,6 +269,85 @@ TEST_F(BubbleTest, ABubbleStandsClearOfOtherObjectsPlacesNotOfItsOwn) {
     }
 }
 
+// A neighbour's picture under a bubble: the bubble steps off it the nearest way clear of everything else,
+// over its own building's picture it stays, and with no clear way near its building it stays where it
+// stood, in sight, rather than go out of sight or onto a place it stands clear of.
+TEST_F(BubbleTest, ABubbleKeepsOffOtherBuildingsPicturesWhereThereIsRoom) {
+    auto* slot = Motor::GameObject::Create("Slot")->transform();
+    building->transform()->SetParent(slot, false);
+    UIBubble* help = indicator->AttachHelp(nullptr, building, {});
+    Frame();
+    const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    const float w = alone.width, h = alone.height;
+    // The neighbour's picture over the bubble's upper part and a little wider than it.
+    const Motor::Rect upper(alone.x - 0.2f * w, alone.y + 0.6f * h, 1.4f * w, 3.0f * h);
+    // A picture far wider and taller than a bubble may step, all round it.
+    const Motor::Rect round(alone.x - 10.0f * w, alone.y - 10.0f * h, 21.0f * w, 21.0f * h);
+    // The HUD's band under it and its columns beside it, with the picture over its top: no way off is near.
+    const std::vector<Motor::Rect> hud = {
+        Motor::Rect(alone.x - 10.0f * w, alone.y - 3.0f * h, 21.0f * w, 2.9f * h),
+        Motor::Rect(alone.x - 3.0f * w, alone.y - 3.0f * h, 2.9f * w, 9.0f * h),
+        Motor::Rect(alone.xMax() + 0.1f * w, alone.y - 3.0f * h, 2.9f * w, 9.0f * h)};
+    // The same with short columns: the straight ways are taken, one aslant over a column is free.
+    const std::vector<Motor::Rect> shortColumns = {
+        hud[0], Motor::Rect(alone.x - 3.0f * w, alone.y - 3.0f * h, 2.9f * w, 4.5f * h),
+        Motor::Rect(alone.xMax() + 0.1f * w, alone.y - 3.0f * h, 2.9f * w, 4.5f * h)};
+    struct Case {
+        const char* what;
+        const Motor::Transform* owner;
+        Motor::Rect picture;
+        std::vector<Motor::Rect> clearOf;
+        bool stays; // where it stood
+    };
+    for (const Case& c : {Case{"a neighbour's picture over its top", other->transform(), upper, {}, false},
+                          Case{"its own building's picture", slot, upper, {}, true},
+                          Case{"a neighbour's picture all round", other->transform(), round, {}, true},
+                          Case{"the ways off under the HUD", other->transform(), upper, hud, true},
+                          Case{"only an aslant way off", other->transform(), upper, shortColumns, false}}) {
+        SCOPED_TRACE(c.what);
+        const Case* each = &c;
+        indicator->SetKeptOffOthers([each] {
+            return std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{{each->owner, each->picture}};
+        });
+        const std::vector<Motor::Rect> clearOf = c.clearOf;
+        indicator->SetClearOf([clearOf] { return clearOf; });
+        Frame();
+        const Motor::Rect now = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+        EXPECT_TRUE(help->gameObject()->activeSelf());
+        EXPECT_FALSE(help->IsCovered());
+        EXPECT_EQ(c.stays, now == alone);
+        if (!c.stays) {
+            EXPECT_FALSE(now.Overlaps(c.picture)) << "the neighbour's picture stays covered";
+            EXPECT_LT(alone.y - now.y, 1.0f * h) << "stepped down off it, the shortest way";
+        }
+        for (const Motor::Rect& place : c.clearOf)
+            EXPECT_FALSE(now.Overlaps(place));
+    }
+    // A second bubble over the same point steps off the picture as well, clear of the first.
+    UIBubble* free = indicator->AttachFree(nullptr, building, {});
+    indicator->SetClearOf({});
+    indicator->SetKeptOffOthers([upper, this] {
+        return std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{{other->transform(), upper}};
+    });
+    Frame();
+    const Motor::Rect a = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    const Motor::Rect b = Motor::RectTransformUtility::WorldRect(*free->RectTransform());
+    EXPECT_FALSE(a.Overlaps(b));
+    EXPECT_FALSE(a.Overlaps(upper));
+    EXPECT_FALSE(b.Overlaps(upper));
+    // A picture just above the pair: the second, stacked over the first, would land on it, and steps off.
+    const Motor::Rect above(alone.x - 0.2f * w, alone.yMax() + 0.5f * h, 1.4f * w, 3.0f * h);
+    indicator->SetKeptOffOthers([above, this] {
+        return std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{{other->transform(), above}};
+    });
+    Frame();
+    const Motor::Rect c = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    const Motor::Rect d = Motor::RectTransformUtility::WorldRect(*free->RectTransform());
+    EXPECT_FALSE(c.Overlaps(d));
+    EXPECT_FALSE(c.Overlaps(above));
+    EXPECT_FALSE(d.Overlaps(above));
+}
+
 // A stack that would run past the screen's top puts the bubble out of sight rather than cut it there.
 TEST_F(BubbleTest, ABubbleStackedPastTheScreensTopIsCovered) {
     UIBubble* help = indicator->AttachHelp(nullptr, building, [] {});

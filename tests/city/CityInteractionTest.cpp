@@ -964,6 +964,48 @@ TEST_F(CityInteractionTest, AGaugeWithNoClearPlaceIsCoveredAndStillEndsWithItsJo
     EXPECT_EQ(gauges->ShownAreas().front(), alone);
 }
 
+// Another building's picture over a gauge's top: the gauge steps off it; over its own building's it stays,
+// and with no clear way near its building it stays where it stood, in sight.
+TEST_F(CityInteractionTest, AGaugeKeepsOffOtherBuildingsPicturesWhereThereIsRoom) {
+    StartCity();
+    Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas();
+    gauges->SetClearOf({});
+    gauges->SetKeptOffOthers({});
+    Client::SlotModel* own = (*city->Slots())[21];
+    Client::SlotModel* neighbour = (*city->Slots())[11];
+    gauges->Show(own, "farm",
+                 std::make_shared<Model::CityQueue>(9, 9, user->Time() - 60,
+                                                    std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0));
+    Frame();
+    ASSERT_EQ(gauges->ShownAreas().size(), 1u);
+    const Motor::Rect alone = gauges->ShownAreas().front();
+    const float w = alone.width, h = alone.height;
+    const Motor::Rect upper(alone.x - 0.2f * w, alone.y + 0.6f * h, 1.4f * w, 3.0f * h);
+    const Motor::Rect round(alone.x - 10.0f * w, alone.y - 10.0f * h, 21.0f * w, 21.0f * h);
+    struct Case {
+        const char* what;
+        const Motor::Transform* owner;
+        Motor::Rect picture;
+        bool stays;
+    };
+    for (const Case& c : {Case{"a neighbour's picture over its top", neighbour->transform(), upper, false},
+                          Case{"its own building's picture", own->transform(), upper, true},
+                          Case{"a neighbour's picture all round", neighbour->transform(), round, true}}) {
+        SCOPED_TRACE(c.what);
+        const Case* each = &c;
+        gauges->SetKeptOffOthers([each] {
+            return std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{{each->owner, each->picture}};
+        });
+        Frame();
+        ASSERT_EQ(gauges->ShownAreas().size(), 1u) << "in sight";
+        const Motor::Rect now = gauges->ShownAreas().front();
+        EXPECT_EQ(c.stays, now == alone) << Dump(now);
+        if (!c.stays) {
+            EXPECT_FALSE(now.Overlaps(c.picture)) << Dump(now);
+        }
+    }
+}
+
 // Two gauges over one point (as over neighbouring buildings seen from afar) stand apart, both whole.
 TEST_F(CityInteractionTest, GaugesOverOnePointStandClearOfEachOther) {
     StartCity();

@@ -364,6 +364,85 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                          "citizen line " + item.rect->gameObject()->name() + " covers the picture of " + name,
                          both);
         }
+        // No bubble or building's gauge lies on the picture of a building other than its own where a place
+        // near its building is free: a tap there is meant for that building, and the bubble would take it.
+        // A place is free when, within the reach the city gives it (in its own sizes each way, tried half a
+        // size apart), it stands on the screen clear by a margin of every other building's picture and of
+        // everything else floating over the city; where the buildings crowd so that none is, it stays in
+        // sight over its own.
+        if (Client::TouchCamera* touch = city.Camera.Get();
+            touch != nullptr && touch->CachedCamera() != nullptr && city.Slots() != nullptr) {
+            std::vector<std::pair<Client::SlotModel*, Box>> standing;
+            for (Client::SlotModel* slot : city.Slots()->All()) {
+                Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+                if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
+                if (const auto box = StandingPictures(*model->transform(), *touch->CachedCamera()))
+                    standing.emplace_back(slot, ToWindow(*box));
+            }
+            const auto under = [](const Motor::Transform* node, const Motor::Transform* root) {
+                for (; node != nullptr; node = node->parent())
+                    if (node == root) return true;
+                return false;
+            };
+            const Box screenBox = RowBox(*dynamic_cast<Motor::RectTransform*>(hud->transform()));
+            for (const Floating& item : floating) {
+                const Motor::Transform* owner = nullptr;
+                if (item.kind == "bubble") {
+                    const auto* shown = item.rect->gameObject()->GetComponent<Client::UIBubble>();
+                    const Client::Scenes::Model* target = shown != nullptr ? shown->TargetModel() : nullptr;
+                    owner = target != nullptr ? target->transform() : nullptr;
+                } else if (item.kind == "gauge") {
+                    const auto* gauge = item.rect->gameObject()->GetComponent<Client::UIBuildingGauge>();
+                    owner =
+                        gauge != nullptr && gauge->Slot() != nullptr ? gauge->Slot()->transform() : nullptr;
+                } else {
+                    continue;
+                }
+                ++read.checked["overlap"];
+                const Box box = RowBox(*item.rect);
+                std::vector<std::pair<Client::SlotModel*, Box>> others;
+                for (const auto& [slot, picture] : standing)
+                    if (owner == nullptr ||
+                        !(under(owner, slot->transform()) || under(slot->transform(), owner)))
+                        others.emplace_back(slot, picture);
+                const auto over = std::find_if(others.begin(), others.end(), [&](const auto& picture) {
+                    const Box both = box.Intersect(picture.second);
+                    return both.width() > 3.0f && both.height() > 3.0f;
+                });
+                if (over == others.end()) continue;
+                std::vector<Box> taken;
+                for (const auto& [slot, picture] : others)
+                    taken.push_back(picture);
+                for (const Floating& other : floating)
+                    if (&other != &item) taken.push_back(RowBox(*other.rect));
+                constexpr float Margin = 6.0f;
+                const float reach = item.kind == "bubble" ? Client::BubbleIndicator::KeepOffReach
+                                                          : Client::UICanvasBuildingGauge::KeepOffReach;
+                const int steps = static_cast<int>(std::floor(reach * 2.0f));
+                std::optional<Box> free;
+                for (int i = -steps; i <= steps && !free; ++i)
+                    for (int j = -steps; j <= steps && !free; ++j) {
+                        const float dx = 0.5f * i * box.width(), dy = 0.5f * j * box.height();
+                        const Box at{box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy};
+                        if (at.x0 < screenBox.x0 || at.y0 < screenBox.y0 || at.x1 > screenBox.x1 ||
+                            at.y1 > screenBox.y1)
+                            continue;
+                        const Box padded{at.x0 - Margin, at.y0 - Margin, at.x1 + Margin, at.y1 + Margin};
+                        if (std::none_of(taken.begin(), taken.end(), [&](const Box& t) {
+                                const Box both = padded.Intersect(t);
+                                return both.width() > 0.0f && both.height() > 0.0f;
+                            }))
+                            free = at;
+                    }
+                if (!free) continue;
+                Fail(read, "overlap", hud->transform(), item.rect,
+                     item.kind + " over " +
+                         (owner != nullptr ? owner->gameObject()->name() : std::string("nothing")) +
+                         " covers the picture of " + over->first->GetBuildingModel()->gameObject()->name() +
+                         " on slot " + over->first->gameObject()->name() + " though a place near it is free",
+                     box.Intersect(over->second));
+            }
+        }
         // While a building's ring is open, no other building's bubble lies on that building's picture: the
         // player sees what the ring's buttons act on.
         if (Client::UICityBuildingModelContextMenu* ring = city.BuildingContextMenu.Get();
