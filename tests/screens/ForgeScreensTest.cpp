@@ -700,8 +700,14 @@ TEST_F(ForgeBlacksmithTest, ARecipeOfTwoMaterialsOpensTwoSlotsAndTheLastSlotWait
     EXPECT_NE(SlotTexts()[5], "open");
     Shop().OnNextRecipe(); // level 10 is above the forge
     Shop().OnClickMaterialSlot(Shop().MaterialSlots()[3]);
-    EXPECT_EQ(Toasts(), (std::vector<Model::ToastTrait>{Model::ToastTrait::LockedRecipe,
-                                                        Model::ToastTrait::LockedSocket}));
+    // The last slot asks for the membership level that opens it; with none that does, it is locked as any.
+    Shop().OnClickMaterialSlot(Shop().MaterialSlots()[5]);
+    const bool vipOpens =
+        Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockFinalEquipmentSlot) > 0;
+    EXPECT_EQ(Toasts(), (std::vector<Model::ToastTrait>{
+                            Model::ToastTrait::LockedRecipe, Model::ToastTrait::LockedSocket,
+                            vipOpens ? Model::ToastTrait::ToastInsufficientVIPLevel
+                                     : Model::ToastTrait::LockedSocket}));
 }
 
 // The six slots stand side by side in their row, and the quantity popup's radio buttons in theirs: left
