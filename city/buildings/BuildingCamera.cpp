@@ -44,6 +44,7 @@ void BuildingCamera::Show(SlotModel* target, Place place) {
     BuildingCamera* camera = Make();
     camera->Middle = place.middle;
     camera->Share = place.share;
+    camera->Farthest = place.farthest;
     if (const auto& row = target->BuildingSlot()) {
         camera->Angle = row->Angle();
         camera->Distance = row->Distance();
@@ -55,11 +56,12 @@ void BuildingCamera::Show(SlotModel* target, Place place) {
     camera->Fit();
 }
 
-void BuildingCamera::Show(IBuildingPreviewModel* target) {
+void BuildingCamera::Show(IBuildingPreviewModel* target, Place place) {
     if (target == nullptr) return;
     BuildingCamera* camera = Make();
-    camera->Middle = 0.5f;
-    camera->Share = 1.0f;
+    camera->Middle = place.middle;
+    camera->Share = place.share;
+    camera->Farthest = place.farthest;
     camera->Angle = target->PreviewAngle();
     camera->Distance = target->PreviewDistance();
     camera->Height = target->PreviewHeight();
@@ -122,7 +124,7 @@ void BuildingCamera::Fit() {
         if (const std::optional<Motor::Rect> box = image->ScreenBox(*camera))
             reach = std::max({reach, std::abs(box->yMin() - target), std::abs(box->yMax() - target)});
     }
-    const float back = room > 0.0f ? std::clamp(reach / room, 1.0f, MaxPushBack) : 1.0f;
+    const float back = room > 0.0f ? std::clamp(reach / room, 1.0f, std::max(1.0f, Farthest)) : 1.0f;
     lerpPos = design * back;
     eye->SetLocalPosition(gliding * (back / pushedBack));
     pushedBack = back;

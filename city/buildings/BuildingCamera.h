@@ -27,6 +27,8 @@ class SlotModel;
 struct BuildingPicturePlace {
     float middle = 0.5f;
     float share = 1.0f;
+    // The farthest the eye is set back to fit the place, as a factor of the design distance.
+    float farthest = 2.0f;
 };
 
 class BuildingCamera : public MonoObject {
@@ -44,14 +46,14 @@ public:
     using Place = BuildingPicturePlace;
     // The share of a place's height kept clear above and below the building's images.
     static constexpr float FitMargin = 0.08f;
-    // The farthest Fit sets the eye back, as a factor of the design distance: an image's rectangle may
-    // reach far past what it draws (the castle's), and an eye much farther back looks over other
-    // buildings and figures.
-    static constexpr float MaxPushBack = 2.0f;
+    // The farthest Fit sets the eye back by default, as a factor of the design distance: an image's
+    // rectangle may reach far past what it draws (the castle's), and an eye much farther back looks over
+    // other buildings and figures.
+    static constexpr float MaxPushBack = BuildingPicturePlace{}.farthest;
 
     static void Show(SlotModel* target, Place place = {});
     // Nothing without a target.
-    static void Show(IBuildingPreviewModel* target);
+    static void Show(IBuildingPreviewModel* target, Place place = {});
     static void Hide();
 
     void SetCamerasData();
@@ -64,8 +66,9 @@ public:
     float Angle = 0.0f;
     float Height = 0.0f;
     float Distance = 0.0f;
-    float Middle = 0.5f; // the target's height on the view, as a share from its bottom
-    float Share = 1.0f;  // the place's height, as a share of the view's
+    float Middle = 0.5f;          // the target's height on the view, as a share from its bottom
+    float Share = 1.0f;           // the place's height, as a share of the view's
+    float Farthest = MaxPushBack; // the farthest Fit sets the eye back
     Motor::Vector3 LerpPos() const { return lerpPos; }
     Motor::Camera* ViewCamera() const { return buildingCamera.Get(); }
 

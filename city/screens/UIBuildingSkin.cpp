@@ -195,6 +195,8 @@ void UIBuildingSkin::SetItem(SkinFactorNode node) {
     if (UIBuildingSkinSelectButton* arrow = left.Get()) arrow->Set(previous);
     if (UIBuildingSkinSelectButton* arrow = right.Get()) arrow->Set(next);
     if (BuildingModel* castle = InstalledModel()) castle->gameObject()->SetActive(false);
+    // The look shown now stands whole in the picture's place.
+    if (BuildingCamera* camera = BuildingCamera::Instance(); camera != nullptr && IsOpen) camera->Fit();
     node->UpdateModifierDesc(showingLevel);
 }
 
@@ -439,7 +441,7 @@ void UIBuildingSkin::ClosePopupMenu() {
 }
 
 void UIBuildingSkin::ShowBuildingCamera() {
-    BuildingCamera::Show(dynamic_cast<IBuildingPreviewModel*>(InstalledModel()));
+    BuildingCamera::Show(dynamic_cast<IBuildingPreviewModel*>(InstalledModel()), BuildingPicturePlace());
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "city/screens/common/BuildingMenuBase.h"
 #include "core/DateTime.h"
 #include "engine/Ref.h"
-#include "app/scenes/ScreenDeclaration.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -129,6 +129,14 @@ protected:
     // The castle's skin preview through the building camera.
     bool ShowsBuildingCamera() const override { return true; }
     void ShowBuildingCamera() override;
+    // Between the look's name and the top bar: the description panel covers the screen's lower half. The
+    // place is a third of the screen, the castle tall: the eye may go a little farther back than for the
+    // other building screens (the buildings it then looks over lie under the panel).
+    BuildingCamera::Place BuildingPicturePlace() const override {
+        BuildingCamera::Place place = PictureBetween("Group_Middle", "Group_Top");
+        place.farthest = 2.5f;
+        return place;
+    }
 
 private:
     void SetItem(SkinFactorNode node);

@@ -562,9 +562,13 @@ void Craftshop::OnClickMaterialSlot(UIMaterialSlot* slot) {
     Model::User* user = Forge::CurrentUser();
     if (index == MaxMaterialSlot - 1 && user != nullptr) {
         if (!user->Vip().IsAvailableBuff(Model::ModifierTrait::UnlockFinalEquipmentSlot)) {
-            Toast(Model::ToastTrait::ToastInsufficientVIPLevel,
-                  std::to_string(
-                      Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockFinalEquipmentSlot)));
+            // No membership level opens the slot: it is locked as any other, with no level to ask for.
+            const int32_t required =
+                Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockFinalEquipmentSlot);
+            if (required > 0)
+                Toast(Model::ToastTrait::ToastInsufficientVIPLevel, std::to_string(required));
+            else
+                Toast(Model::ToastTrait::LockedSocket);
             return;
         }
         if (!user->Vip().IsEnabledBuff(Model::ModifierTrait::UnlockFinalEquipmentSlot)) {

@@ -552,8 +552,9 @@ void UIMaterialSlot::SetVipLock() {
     HideIcon();
     Show(lockGroup.Get(), true);
     Show(addIcon.Get(), false);
+    // No membership level gives the last slot: the lock names none.
     const int32_t vip = Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockFinalEquipmentSlot);
-    if (Label* l = unLockLevel.Get()) l->SetLabel("VIP " + std::to_string(vip));
+    if (Label* l = unLockLevel.Get()) l->SetLabel(vip > 0 ? "VIP " + std::to_string(vip) : std::string());
 }
 
 void UIMaterialSlot::SetLock(std::int32_t level) {
@@ -562,9 +563,8 @@ void UIMaterialSlot::SetLock(std::int32_t level) {
     Show(lockGroup.Get(), true);
     Show(addIcon.Get(), false);
     Show(closeIcon.Get(), true);
-    // No recipe opens the slot: the lock shows no level.
-    if (Label* l = unLockLevel.Get())
-        l->SetLabel(level > 0 ? "Lv. " + std::to_string(level) : std::string("Lv. -"));
+    // No recipe of the slot opens it: the lock and its cross show, with no level under them.
+    if (Label* l = unLockLevel.Get()) l->SetLabel(level > 0 ? "Lv. " + std::to_string(level) : std::string());
 }
 
 void UIMaterialSlot::SetMaterialItem(const std::shared_ptr<const Model::Item>& item, std::int32_t quality) {

@@ -297,6 +297,9 @@ std::string KeyFault(const Motor::Text& text) {
     if (shown.find("Missing text") != std::string::npos) return "says \"Missing text\"";
     static const std::regex placeholder(R"(\{[0-9]*([,:][^}]*)?\}|%[sd]|\bTODO\b|\?\?\?)");
     if (std::regex_search(shown, placeholder)) return "shows a placeholder";
+    // A level with a dash or a question mark for its number ("Lv. -", "VIP ?") is no level at all.
+    static const std::regex noLevel(R"(\b(Lv|Level|VIP)\.? *(-|\?|\xE2\x80\x93|\xE2\x80\x94)+ *([^0-9]|$))");
+    if (std::regex_search(shown, noLevel)) return "shows a level that is no level";
     // A key name: words joined by underscores, or three capitalised words run together.
     static const std::regex snake(R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$)");
     static const std::regex camel(R"(^[A-Z][a-z]+[A-Z0-9][a-z0-9]*[A-Z][A-Za-z0-9]*$)");
@@ -1478,6 +1481,8 @@ protected:
     // look) writes no text straight over the building's picture: a visible text whose middle lies on the
     // picture of a building or of a preview standing on its slot, as that camera draws it, stands on an
     // opaque band of the screen of its own (an image under its middle: a plate, a button's face, a panel).
+    // Nor does the screen bury the picture it shows: no more than a sliver of it lies under the screen's
+    // opaque images (a description panel over the castle's lower half).
     void ReadOverBuildings(ScreenRead& read, const Motor::Transform* root, Client::CityScene& city) const {
         Client::BuildingCamera* shown = Client::BuildingCamera::Instance();
         const Motor::Camera* camera = shown != nullptr ? shown->ViewCamera() : nullptr;
@@ -1490,6 +1495,60 @@ protected:
                 pictures.emplace_back("slot " + slot->gameObject()->name(), ToWindow(*box));
         }
         const auto images = root->GetComponentsInChildren<Motor::Image>();
+        const auto opaqueAt = [&](float x, float y) {
+            return std::any_of(images.begin(), images.end(), [&](const Motor::Image* image) {
+                const Motor::RectTransform* under = image->rectTransform();
+                return image->isActiveAndEnabled() && image->color.a >= 0.9f && under != nullptr &&
+                       RowBox(*under).Contains(x, y);
+            });
+        };
+        // The building the camera frames: the points of its standing pictures where they draw (a sprite's
+        // box reaches past its drawing), on a grid over them.
+        const Motor::Transform* framed = shown->transform()->parent();
+        std::vector<WorldPicture> drawn;
+        Box span{1e9f, 1e9f, -1e9f, -1e9f};
+        if (framed != nullptr)
+            for (const Motor::SpriteRenderer* image :
+                 framed->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+                if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(*camera) ||
+                    image->sprite() == nullptr || image->sprite()->texture() == nullptr)
+                    continue;
+                WorldPicture picture{image, nullptr, {}, {}};
+                const auto corners = image->WorldCorners(*camera);
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (std::size_t c = 0; c < corners.size(); ++c) {
+                    const Motor::Vector3 at = camera->WorldToScreenPoint(corners[c]);
+                    picture.corners[c] = Motor::Vector2(at.x, at.y);
+                    x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y),
+                    y1 = std::max(y1, at.y);
+                }
+                picture.box = ToWindow(Motor::Rect::MinMaxRect(x0, y0, x1, y1));
+                span = {std::min(span.x0, picture.box.x0), std::min(span.y0, picture.box.y0),
+                        std::max(span.x1, picture.box.x1), std::max(span.y1, picture.box.y1)};
+                drawn.push_back(picture);
+            }
+        const Box whole{0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+        const Box seen = span.Intersect(whole);
+        if (!drawn.empty() && seen.width() >= 4.0f && seen.height() >= 4.0f) {
+            ++read.checked["over"];
+            constexpr int Steps = 16;
+            int inked = 0, covered = 0;
+            for (int gy = 0; gy < Steps; ++gy)
+                for (int gx = 0; gx < Steps; ++gx) {
+                    const float x = seen.x0 + (gx + 0.5f) * seen.width() / Steps;
+                    const float y = seen.y0 + (gy + 0.5f) * seen.height() / Steps;
+                    if (std::none_of(drawn.begin(), drawn.end(),
+                                     [&](const WorldPicture& p) { return PictureAlphaAt(p, x, y) >= 0.5f; }))
+                        continue;
+                    ++inked;
+                    covered += opaqueAt(x, y) ? 1 : 0;
+                }
+            if (inked > 0 && covered * 100 > inked * 15)
+                Fail(read, "over", root, root,
+                     "buries " + std::to_string(covered * 100 / inked) + "% of the picture of slot " +
+                         framed->gameObject()->name() + " under its own panels",
+                     seen);
+        }
         for (const Motor::Text* text : root->GetComponentsInChildren<Motor::Text>()) {
             const Motor::RectTransform* rect = text->rectTransform();
             if (!text->isActiveAndEnabled() || rect == nullptr || text->color.a < 0.05f ||

@@ -10,8 +10,10 @@
 
 #include "data/EquipmentRecipe.h"
 #include "data/Item.h"
+#include "data/ModifierTrait.h"
 #include "data/TextKey.h"
 #include "data/ToastTrait.h"
+#include "data/VipLevelData.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -240,8 +242,14 @@ TEST_F(ForgeScreensTest, MaterialSlotLooks) {
     slot->SetLock(15);
     EXPECT_EQ(Text(slot->LockText()), "Lv. 15");
     EXPECT_TRUE(slot->Locked());
+    // A slot no recipe opens names no level at all (never a placeholder such as "Lv. -").
+    slot->SetLock(0);
+    EXPECT_EQ(Text(slot->LockText()), "");
+    EXPECT_TRUE(slot->Locked());
+    // The last slot names the membership level that opens it, and none when no level does.
     slot->SetVipLock();
-    EXPECT_EQ(Text(slot->LockText()).rfind("VIP ", 0), 0u);
+    const int32_t vip = Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockFinalEquipmentSlot);
+    EXPECT_EQ(Text(slot->LockText()), vip > 0 ? "VIP " + std::to_string(vip) : std::string());
     slot->SetEquipItem(Own(4, WeaponL1, 3));
     EXPECT_EQ(slot->IconName(), "Equip_2610200_0");
     EXPECT_TRUE(slot->QualityShown());
@@ -686,13 +694,20 @@ TEST_F(ForgeBlacksmithTest, ARecipeOfTwoMaterialsOpensTwoSlotsAndTheLastSlotWait
     EXPECT_EQ(SlotTexts()[0], "open");
     EXPECT_EQ(SlotTexts()[1], "open");
     EXPECT_EQ(SlotTexts()[2], "Lv. 10");
-    EXPECT_EQ(SlotTexts()[3], "Lv. -");
-    EXPECT_EQ(SlotTexts()[4], "Lv. -");
-    EXPECT_EQ(SlotTexts()[5].rfind("VIP ", 0), 0u);
+    // No weapon recipe opens a fourth or a fifth material: those locks name no level.
+    EXPECT_EQ(SlotTexts()[3], "");
+    EXPECT_EQ(SlotTexts()[4], "");
+    EXPECT_NE(SlotTexts()[5], "open");
     Shop().OnNextRecipe(); // level 10 is above the forge
     Shop().OnClickMaterialSlot(Shop().MaterialSlots()[3]);
-    EXPECT_EQ(Toasts(), (std::vector<Model::ToastTrait>{Model::ToastTrait::LockedRecipe,
-                                                        Model::ToastTrait::LockedSocket}));
+    // The last slot asks for the membership level that opens it; with none that does, it is locked as any.
+    Shop().OnClickMaterialSlot(Shop().MaterialSlots()[5]);
+    const bool vipOpens =
+        Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockFinalEquipmentSlot) > 0;
+    EXPECT_EQ(Toasts(), (std::vector<Model::ToastTrait>{
+                            Model::ToastTrait::LockedRecipe, Model::ToastTrait::LockedSocket,
+                            vipOpens ? Model::ToastTrait::ToastInsufficientVIPLevel
+                                     : Model::ToastTrait::LockedSocket}));
 }
 
 // The six slots stand side by side in their row, and the quantity popup's radio buttons in theirs: left

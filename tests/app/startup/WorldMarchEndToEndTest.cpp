@@ -23,6 +23,8 @@
 #include "city/scene/CityScene.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "controllers/MailController.h"
+#include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
 #include "data/AllianceContent.h"
@@ -32,6 +34,7 @@
 #include "data/ContextList.h"
 #include "data/DataLoader.h"
 #include "data/FunctionType.h"
+#include "data/Item.h"
 #include "data/ModifierTrait.h"
 #include "data/VipLevelData.h"
 #include "engine/Camera.h"
@@ -53,6 +56,8 @@
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/SimpleQueue.h"
+#include "model/records/BattleReport.h"
+#include "model/records/Mail.h"
 #include "model/records/MarchAlert.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
@@ -72,8 +77,11 @@
 #include "net/codec/WorldTileCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "social/mail/MailBoxPopupMenu.h"
+#include "social/mail/MailRows.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/PinnedClock.h"
 #include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -81,6 +89,7 @@
 #include "ui/controls/LabelButton.h"
 #include "ui/controls/Toggle.h"
 #include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/PopupFactor.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/ToastMessage.h"
@@ -1339,6 +1348,83 @@ TEST_F(SampleRallyEndToEnd, TheAlliancesResidentJoinsTheDeclaredRallyAndItsHostS
     Game()->Alliance().Kick(Ingrid, [&] { dismissed = true; });
     ASSERT_TRUE(RunUntil([&] { return dismissed; })) << ::testing::PrintToString(popups);
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// The rally reaches its target at once (its waiting and its way cut short by a march speed-up, as a player
+// may): the host's report of the battle comes into his mail box and its row, read right after the battle,
+// says it came just now, not when the rally was declared.
+TEST_F(SampleRallyEndToEnd, TheRallysReportReadRightAfterItsBattleSaysJustNow) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const int64_t rallyID = DeclareOn(*world, Neighbour(*world)->Location());
+    ASSERT_NE(rallyID, 0) << ::testing::PrintToString(popups);
+    // Six minutes pass on both clocks before the rally sets off: the report's age is the battle's, never
+    // the declaration's.
+    const DateTime declared = TimeHelper::UtcNow();
+    const auto since = std::chrono::steady_clock::now();
+    PinnedClock later([declared, since] {
+        return declared.Add(TimeSpan::FromMinutes(6)) +
+               TimeSpan(std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
+                            std::chrono::steady_clock::now() - since)
+                            .count());
+    });
+    RunFor(0.5f);
+    const auto server = gameServer->Player(Player().ID());
+    const auto speedUps = Model::Item::Get(Model::ModifierTrait::ShortenMarchRate);
+    ASSERT_TRUE(speedUps && !speedUps->empty());
+    // Its waiting, then its way to the castle, each cut short.
+    for (int leg = 0; leg < 2; ++leg) {
+        const auto kept = server->World().GetMarch(rallyID);
+        if (!kept) break;
+        kept->SetEndTime(TimeHelper::UtcNow());
+        Client::Controller::Wire::Send(Game()->Net(), Routes::Item::BuyAndUse, speedUps->front()->ID(), 1,
+                                       rallyID, 0);
+        RunFor(1.0f);
+    }
+    // The battle's report, as the client's mail store lists it (asked again once each answer is in).
+    int64_t reportID = 0;
+    bool asking = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!asking) {
+                asking = true;
+                Game()->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Battle, [&](auto list) {
+                    for (const auto& mail : list)
+                        if (mail && mail->BattleReport() &&
+                            mail->BattleReport()->BattleID() != Tools::SampleBattleID)
+                            reportID = mail->ID();
+                    asking = false;
+                });
+            }
+            return reportID != 0;
+        },
+        std::chrono::seconds(20)))
+        << "no report of the rally's battle";
+
+    // The map's mail button, tapped.
+    Client::UIWorldHUD* hud = world->WorldHUD();
+    ASSERT_NE(hud, nullptr);
+    Motor::Transform* button = hud->FindChild("Group_Bottom/Group_Common/Group_Menu/03_btn");
+    ASSERT_TRUE(button != nullptr && button->gameObject()->activeInHierarchy());
+    // The spinner of the last request has gone (it takes every tap while it shows).
+    ASSERT_TRUE(RunUntil([] {
+        Client::LoadingSpinner* spinner = Client::UIManager::Instance()->Spinner();
+        return spinner == nullptr || !spinner->gameObject()->activeInHierarchy();
+    }));
+    TapOn(button);
+    Client::MailBoxPopupMenu* box = nullptr;
+    Client::MailListItem* row = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* shown : Motor::Object::FindObjectsOfType<Client::MailBoxPopupMenu>(false))
+            if (shown->IsOpen) box = shown;
+        if (box == nullptr || box->OpenDepth() != Client::MailBoxOpenDepth::Contents) return false;
+        for (auto* list : box->GetComponentsInChildren<Client::UIMailList>())
+            for (Client::MailListItem* each : list->Rows())
+                if (each->Data && each->Data->MailID() == reportID) row = each;
+        return row != nullptr;
+    })) << "the box lists no row of the rally's report";
+    ASSERT_NE(row->TimeLabel(), nullptr);
+    EXPECT_EQ(row->TimeLabel()->Text().value_or(""), "Just now");
 }
 
 // The game server's connection lost while the map is shown: the client restarts at once, as it does from the
