@@ -388,7 +388,6 @@ Motor::Routine CityScene::StartSequence() {
         };
         co_await onboarding(std::move(flow));
     }
-    FrameStartView();
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
     ReadyToHandler = true;
     LogAssist::Info("City: ready");
@@ -621,79 +620,6 @@ std::optional<Motor::Rect> CityScene::RingedBuildingArea() {
     if (model == nullptr || lens == nullptr || root == nullptr || !model->gameObject()->activeInHierarchy())
         return std::nullopt;
     return PictureArea(*model, *lens, Motor::RectTransformUtility::WorldRect(*root));
-}
-
-void CityScene::FrameStartView() {
-    Controller::GameController* game = Controller::RunningGame();
-    const std::shared_ptr<Model::User> player = game != nullptr ? game->CurrentUser() : nullptr;
-    TouchCamera* rig = Camera.Get();
-    UICityHUD* hud = CityHUD();
-    Motor::Transform* anchor = rig != nullptr ? rig->Anchor() : nullptr;
-    if (player == nullptr || anchor == nullptr || rig->CachedCamera() == nullptr || hud == nullptr ||
-        hud->GroupTip() == nullptr || !hud->GroupTip()->activeInHierarchy())
-        return;
-    // The login whose start view was framed: each login gives its own player.
-    static std::weak_ptr<Model::User> framedFor;
-    if (framedFor.lock() == player) return;
-    framedFor = player;
-    const std::vector<Motor::Rect> tip = hud->TipPlaces();
-    if (tip.empty()) return;
-    // The HUD's other fixed parts: its buttons but the tip's face and line, and its bands.
-    std::vector<Motor::Rect> fixed;
-    const auto overlap = [](const Motor::Rect& a, const Motor::Rect& b) {
-        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
-        const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
-        return Motor::Vector2(std::max(w, 0.0f), std::max(h, 0.0f));
-    };
-    for (const Motor::Rect& area : hud->ButtonAreas())
-        if (std::none_of(tip.begin(), tip.end(), [&](const Motor::Rect& place) {
-                const Motor::Vector2 both = overlap(area, place);
-                return both.x * both.y * 2.0f >= area.width * area.height;
-            }))
-            fixed.push_back(area);
-    const std::vector<Motor::Rect> bands = hud->BandAreas();
-    fixed.insert(fixed.end(), bands.begin(), bands.end());
-    // A sliver of a few units at a picture's edge aside.
-    const auto covers = [&](const Motor::Rect& over, const Motor::Rect& picture) {
-        const Motor::Vector2 both = overlap(over, picture);
-        return both.x > 2.0f && both.y > 2.0f;
-    };
-    // Whether a building lies under the tip, and how many lie under the other fixed parts, as the camera
-    // stands now.
-    const auto look = [&] {
-        bool underTip = false;
-        int underFixed = 0;
-        for (const Motor::Rect& picture : BuildingAreas()) {
-            underTip = underTip || std::any_of(tip.begin(), tip.end(), [&](const Motor::Rect& place) {
-                           return covers(place, picture);
-                       });
-            if (std::any_of(fixed.begin(), fixed.end(),
-                            [&](const Motor::Rect& part) { return covers(part, picture); }))
-                ++underFixed;
-        }
-        return std::pair(underTip, underFixed);
-    };
-    const Motor::Vector3 start = anchor->position();
-    const auto [underTip, underFixed] = look();
-    if (!underTip) return;
-    // The anchors of the pan, nearest the start first.
-    const Motor::Vector4 area = rig->CameraMoveArea();
-    constexpr float Step = 2.0f;
-    std::vector<std::pair<float, Motor::Vector3>> anchors;
-    for (float x = area.y; x <= area.x + 0.01f; x += Step)
-        for (float z = area.w; z <= area.z + 0.01f; z += Step)
-            anchors.emplace_back((x - start.x) * (x - start.x) + (z - start.z) * (z - start.z),
-                                 Motor::Vector3(x, start.y, z));
-    std::stable_sort(anchors.begin(), anchors.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [off, at] : anchors) {
-        anchor->SetPosition(at);
-        if (const auto [tipped, hidden] = look(); tipped || hidden > underFixed) continue;
-        anchor->SetPosition(start);
-        rig->SetCameraPosition(at.x, at.z);
-        return;
-    }
-    anchor->SetPosition(start);
 }
 
 void CityScene::OnLoadCollector() {

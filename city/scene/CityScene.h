@@ -164,13 +164,6 @@ public:
     std::vector<std::pair<const Motor::Transform*, Motor::Rect>> SlotBuildingAreas();
     // The picture of the building whose ring is open, as BuildingAreas; none while no ring shows.
     std::optional<Motor::Rect> RingedBuildingArea();
-    // The start view, once a login (the first start of the city that shows the quest tip; later returns
-    // open where the scene puts the camera): when a building's standing picture lies under the tip's face
-    // or line, the camera's anchor is put, within its pan and at the scene's zoom, at the nearest place
-    // where none does and no more buildings lie under the HUD's other buttons and bands than in the
-    // scene's own view. A city whose buildings stand clear of the tip opens where the scene puts it, as
-    // does one for which no such place is found. Run once the buildings and the HUD are loaded.
-    void FrameStartView();
     // The ring menus of building functions: the menu at index i has i + 2 entries.
     const std::vector<Motor::Ref<UICityBuildingModelContextMenu>>& ContextMenus() const {
         return uiContextMenu;
