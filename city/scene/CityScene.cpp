@@ -662,30 +662,43 @@ void CityScene::FrameStartView() {
         if (BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
             model != nullptr && model->gameObject()->activeInHierarchy())
             models.emplace_back(model, dynamic_cast<EmptyBuildingModel*>(model) != nullptr);
-    // Whether a building lies under the tip, and how many of the things tapped lie under the other fixed
-    // parts or off the screen, as the camera stands now.
+    // How each thing tapped stands as the camera stands now: clear, hidden (under the HUD's other fixed
+    // parts or not whole on the screen) or, a building, under the tip.
+    enum class Seen : char { Clear, Hidden, UnderTip };
     const auto look = [&] {
-        bool underTip = false;
-        int hidden = 0;
+        std::vector<Seen> seen;
         for (const auto& [model, empty] : models) {
             const std::optional<Motor::Rect> picture = PictureArea(*model, *lens, screen, !empty);
-            if (!picture) continue;
-            underTip =
-                underTip || (!empty && std::any_of(tip.begin(), tip.end(), [&](const Motor::Rect& place) {
-                    return covers(place, *picture);
-                }));
-            const Motor::Vector2 seen = overlap(screen, *picture);
-            if (seen.x * seen.y < 0.98f * picture->width * picture->height ||
-                std::any_of(fixed.begin(), fixed.end(),
-                            [&](const Motor::Rect& part) { return covers(part, *picture); }))
-                ++hidden;
+            if (!picture) {
+                seen.push_back(Seen::Hidden);
+                continue;
+            }
+            const Motor::Vector2 shown = overlap(screen, *picture);
+            if (!empty && std::any_of(tip.begin(), tip.end(),
+                                      [&](const Motor::Rect& place) { return covers(place, *picture); }))
+                seen.push_back(Seen::UnderTip);
+            else if (shown.x * shown.y < 0.98f * picture->width * picture->height ||
+                     std::any_of(fixed.begin(), fixed.end(),
+                                 [&](const Motor::Rect& part) { return covers(part, *picture); }))
+                seen.push_back(Seen::Hidden);
+            else
+                seen.push_back(Seen::Clear);
         }
-        return std::pair(underTip, hidden);
+        return seen;
     };
     const Motor::Vector3 start = anchor->position();
-    const auto [underTip, hidden] = look();
-    if (!underTip) return;
+    const std::vector<Seen> before = look();
+    if (std::find(before.begin(), before.end(), Seen::UnderTip) == before.end()) return;
     framedFor = player;
+    // A view that frees what the tip covers, whole and clear, and leaves clear all that the scene's own
+    // view shows clear (a player's and a test's taps on what they see there still reach it).
+    const auto better = [&](const std::vector<Seen>& seen) {
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            if (seen[k] == Seen::UnderTip ||
+                ((before[k] == Seen::UnderTip || before[k] == Seen::Clear) && seen[k] != Seen::Clear))
+                return false;
+        return true;
+    };
     // The anchors of the pan, nearest the start first.
     const Motor::Vector4 area = rig->CameraMoveArea();
     constexpr float Step = 2.0f;
@@ -716,7 +729,7 @@ void CityScene::FrameStartView() {
         if (d != distance) eye->SetLocalPosition(eyeAt.normalized() * d);
         for (const auto& [off, at] : d == distance ? anchors : coarse) {
             anchor->SetPosition(at);
-            if (const auto [tipped, buried] = look(); tipped || buried > hidden) continue;
+            if (!better(look())) continue;
             anchor->SetPosition(start);
             rig->SetCameraPosition(at.x, at.z);
             return;
