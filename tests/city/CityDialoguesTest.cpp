@@ -570,6 +570,40 @@ TEST_F(CityDialoguesTest, AGrownCityOpensOnceALoginWithNoBuildingUnderTheQuestTi
     EXPECT_TRUE(at.x <= area.x + 0.01f && at.x >= area.y - 0.01f && at.z <= area.z + 0.01f &&
                 at.z >= area.w - 0.01f)
         << "the start view's anchor " << at.x << "," << at.z << " within the pan";
+    // Each building the scene's own view shows whole and clear of the HUD (the tip aside) stays so.
+    Client::UICityHUD* hud = city->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    auto* root = dynamic_cast<Motor::RectTransform*>(hud->transform());
+    ASSERT_NE(root, nullptr);
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+    std::vector<Motor::Rect> fixed = hud->BandAreas();
+    const std::vector<Motor::Rect> tip = hud->TipPlaces();
+    for (const Motor::Rect& button : hud->ButtonAreas())
+        if (std::none_of(tip.begin(), tip.end(),
+                         [&](const Motor::Rect& place) { return place.Overlaps(button); }))
+            fixed.push_back(button);
+    const auto clear = [&] {
+        std::vector<bool> seen;
+        for (const Motor::Rect& picture : city->BuildingAreas())
+            seen.push_back(picture.xMin() >= screen.xMin() && picture.xMax() <= screen.xMax() &&
+                           picture.yMin() >= screen.yMin() && picture.yMax() <= screen.yMax() &&
+                           std::none_of(fixed.begin(), fixed.end(), [&](const Motor::Rect& part) {
+                               const float w = std::min(part.xMax(), picture.xMax()) -
+                                               std::max(part.xMin(), picture.xMin());
+                               const float h = std::min(part.yMax(), picture.yMax()) -
+                                               std::max(part.yMin(), picture.yMin());
+                               return w > 3.0f && h > 3.0f;
+                           }));
+        return seen;
+    };
+    const std::vector<bool> framed = clear();
+    city->Camera->Anchor()->SetPosition(Motor::Vector3());
+    const std::vector<bool> own = clear();
+    city->Camera->Anchor()->SetPosition(at);
+    ASSERT_EQ(framed.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i)
+        EXPECT_TRUE(!own[i] || framed[i])
+            << "building " << i << " clear in the scene's view, hidden in the start view";
 
     // Back from another scene in the same login, the city opens where the scene puts the camera.
     Client::CityScene* first = city;
