@@ -52,7 +52,10 @@ bool CityShowRules::CastleShowPending(const Skarvo::Model::User& user) {
 // ---- the castle level-up show ----
 
 LevelUpCastleFxComponent::LevelUpCastleFxComponent(CityScene& scene) : HudSceneFxComponent(scene, 0) {
-    if (TouchCamera* camera = scene.Camera.Get()) PreviousCamPosition = camera->transform()->position();
+    if (TouchCamera* camera = scene.Camera.Get()) {
+        PreviousCamPosition = camera->transform()->position();
+        PreviousAnchorPosition = camera->CameraPosition();
+    }
 }
 
 CityScene* LevelUpCastleFxComponent::City() const {
@@ -118,6 +121,8 @@ Motor::Routine LevelUpCastleFxComponent::Execute() {
     }
     if (cameraBack && (city = City()) != nullptr)
         if ((camera = city->Camera.Get()) != nullptr) {
+            // The anchor first, so the zoom back runs along the rig's own line to it.
+            camera->SetCameraPosition(PreviousAnchorPosition.x, PreviousAnchorPosition.z);
             Vector3 at = camera->transform()->position();
             at.x = PreviousCamPosition.x;
             at.z = PreviousCamPosition.z;

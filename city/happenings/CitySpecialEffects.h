@@ -44,6 +44,9 @@ public:
 
     explicit LevelUpCastleFxComponent(CityScene& scene);
     Motor::Vector3 PreviousCamPosition;
+    // The camera rig's anchor (the ground point it looks at) at that moment: the show's glides move it, and
+    // the way back puts it back before the camera.
+    Motor::Vector3 PreviousAnchorPosition;
 
     CityScene* City() const;
     Motor::Routine Execute() override;

@@ -8,6 +8,7 @@
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
 #include "app/assets/FixedObjectLoader.h"
+#include "app/camera/CameraZoomProcess.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
@@ -139,10 +140,11 @@ std::optional<Motor::Rect> RingTitleArea(const UICityBuildingModelContextMenu* r
 // What a building's standing images draw, in the HUD's place on the screen (its ground pad lies under the
 // citizens: only what stands is its picture); none when nothing of it is drawn.
 std::optional<Motor::Rect> PictureArea(const BuildingModel& model, const Motor::Camera& lens,
-                                       const Motor::Rect& screen) {
+                                       const Motor::Rect& screen, bool standing = true) {
     std::optional<Motor::Rect> drawn;
     for (const Motor::SpriteRenderer* image : model.GetComponentsInChildren<Motor::SpriteRenderer>()) {
-        if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(lens)) continue;
+        if ((standing && image->facing != Motor::SpriteRenderer::Facing::Standing) || !image->DrawnBy(lens))
+            continue;
         const std::optional<Motor::Rect> box = image->ScreenBox(lens);
         if (!box) continue;
         drawn = drawn ? Motor::Rect::MinMaxRect(
@@ -388,6 +390,7 @@ Motor::Routine CityScene::StartSequence() {
         };
         co_await onboarding(std::move(flow));
     }
+    FrameStartView();
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
     ReadyToHandler = true;
     LogAssist::Info("City: ready");
@@ -620,6 +623,127 @@ std::optional<Motor::Rect> CityScene::RingedBuildingArea() {
     if (model == nullptr || lens == nullptr || root == nullptr || !model->gameObject()->activeInHierarchy())
         return std::nullopt;
     return PictureArea(*model, *lens, Motor::RectTransformUtility::WorldRect(*root));
+}
+
+void CityScene::FrameStartView() {
+    Controller::GameController* game = Controller::RunningGame();
+    const std::shared_ptr<Model::User> player = game != nullptr ? game->CurrentUser() : nullptr;
+    TouchCamera* rig = Camera.Get();
+    UICityHUD* hud = CityHUD();
+    Motor::Transform* anchor = rig != nullptr ? rig->Anchor() : nullptr;
+    const Motor::Camera* lens = rig != nullptr ? rig->CachedCamera() : nullptr;
+    auto* root = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
+    SlotModels* slots = Slots();
+    if (player == nullptr || anchor == nullptr || lens == nullptr || root == nullptr || slots == nullptr ||
+        hud->GroupTip() == nullptr || !hud->GroupTip()->activeInHierarchy())
+        return;
+    // The login whose start view was framed: each login gives its own player.
+    static std::weak_ptr<Model::User> framedFor;
+    if (framedFor.lock() == player) return;
+    const std::vector<Motor::Rect> tip = hud->TipPlaces();
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+    if (tip.empty() || screen.width <= 0.0f || screen.height <= 0.0f) return;
+    const auto overlap = [](const Motor::Rect& a, const Motor::Rect& b) {
+        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+        const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+        return Motor::Vector2(std::max(w, 0.0f), std::max(h, 0.0f));
+    };
+    // A sliver of a few units at a picture's edge aside.
+    const auto covers = [&](const Motor::Rect& over, const Motor::Rect& picture) {
+        const Motor::Vector2 both = overlap(over, picture);
+        return both.x > 2.0f && both.y > 2.0f;
+    };
+    // The HUD's other fixed parts: its buttons but the tip's face and line, and its bands.
+    std::vector<Motor::Rect> fixed;
+    for (const Motor::Rect& area : hud->ButtonAreas())
+        if (std::none_of(tip.begin(), tip.end(), [&](const Motor::Rect& place) {
+                const Motor::Vector2 both = overlap(area, place);
+                return both.x * both.y * 2.0f >= area.width * area.height;
+            }))
+            fixed.push_back(area);
+    const std::vector<Motor::Rect> bands = hud->BandAreas();
+    fixed.insert(fixed.end(), bands.begin(), bands.end());
+    // What a player taps on the city: each building's standing picture, and an empty slot's pad.
+    std::vector<std::pair<const BuildingModel*, bool>> models;
+    for (SlotModel* slot : slots->All())
+        if (BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+            model != nullptr && model->gameObject()->activeInHierarchy())
+            models.emplace_back(model, dynamic_cast<EmptyBuildingModel*>(model) != nullptr);
+    // How each thing tapped stands as the camera stands now: clear, hidden (under the HUD's other fixed
+    // parts or not whole on the screen) or, a building, under the tip.
+    enum class Seen : char { Clear, Hidden, UnderTip };
+    const auto look = [&] {
+        std::vector<Seen> seen;
+        for (const auto& [model, empty] : models) {
+            const std::optional<Motor::Rect> picture = PictureArea(*model, *lens, screen, !empty);
+            if (!picture) {
+                seen.push_back(Seen::Hidden);
+                continue;
+            }
+            const Motor::Vector2 shown = overlap(screen, *picture);
+            if (!empty && std::any_of(tip.begin(), tip.end(),
+                                      [&](const Motor::Rect& place) { return covers(place, *picture); }))
+                seen.push_back(Seen::UnderTip);
+            else if (shown.x * shown.y < 0.98f * picture->width * picture->height ||
+                     std::any_of(fixed.begin(), fixed.end(),
+                                 [&](const Motor::Rect& part) { return covers(part, *picture); }))
+                seen.push_back(Seen::Hidden);
+            else
+                seen.push_back(Seen::Clear);
+        }
+        return seen;
+    };
+    const Motor::Vector3 start = anchor->position();
+    const std::vector<Seen> before = look();
+    if (std::find(before.begin(), before.end(), Seen::UnderTip) == before.end()) return;
+    framedFor = player;
+    // A view that frees what the tip covers, whole and clear, and leaves clear all that the scene's own
+    // view shows clear (a player's and a test's taps on what they see there still reach it).
+    const auto better = [&](const std::vector<Seen>& seen) {
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            if (seen[k] == Seen::UnderTip ||
+                ((before[k] == Seen::UnderTip || before[k] == Seen::Clear) && seen[k] != Seen::Clear))
+                return false;
+        return true;
+    };
+    // The anchors of the pan, nearest the start first.
+    const Motor::Vector4 area = rig->CameraMoveArea();
+    constexpr float Step = 2.0f;
+    std::vector<std::pair<float, Motor::Vector3>> anchors, coarse;
+    int i = 0;
+    for (float x = area.y; x <= area.x + 0.01f; x += Step, ++i) {
+        int j = 0;
+        for (float z = area.w; z <= area.z + 0.01f; z += Step, ++j) {
+            anchors.emplace_back((x - start.x) * (x - start.x) + (z - start.z) * (z - start.z),
+                                 Motor::Vector3(x, start.y, z));
+            if (i % 2 == 0 && j % 2 == 0) coarse.push_back(anchors.back());
+        }
+    }
+    for (auto* list : {&anchors, &coarse})
+        std::stable_sort(list->begin(), list->end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The scene's zoom first; without a place there, a little farther each time, within the zoom's range
+    // clear of the end it settles back from (a coarser grid there).
+    Motor::Transform* eye = lens->transform();
+    const Motor::Vector3 eyeAt = eye->localPosition();
+    const float distance = eyeAt.magnitude();
+    std::vector<float> distances{distance};
+    if (const CameraZoomProcess* zoom = rig->ZoomProcess(); zoom != nullptr && distance > 0.0f)
+        for (float step = 0.08f; step <= 0.5f; step += 0.08f)
+            if (distance * (1.0f + step) <= zoom->MaxDistance - zoom->SuppressLength)
+                distances.push_back(distance * (1.0f + step));
+    for (const float d : distances) {
+        if (d != distance) eye->SetLocalPosition(eyeAt.normalized() * d);
+        for (const auto& [off, at] : d == distance ? anchors : coarse) {
+            anchor->SetPosition(at);
+            if (!better(look())) continue;
+            anchor->SetPosition(start);
+            rig->SetCameraPosition(at.x, at.z);
+            return;
+        }
+    }
+    eye->SetLocalPosition(eyeAt);
+    anchor->SetPosition(start);
 }
 
 void CityScene::OnLoadCollector() {

@@ -61,6 +61,7 @@ constexpr std::int32_t Castle = 1100100;
 constexpr std::int32_t Academy = 1101300;
 constexpr std::int32_t TradingPort = 1010300; // unlocked at castle level 2
 constexpr std::int32_t Soulstone = 1102300;   // a family of its own, made from the academy's
+constexpr std::int32_t Infirmary = 1101100;
 constexpr std::int32_t PortStory = 5500001;
 
 class CityDialoguesTest : public CityQueueFixture {
@@ -529,6 +530,91 @@ TEST_F(CityDialoguesTest, ARingOpenedOverTheQuestTipLeavesNothingUnderTheOther) 
             << "the tip is back once the ring of building " << slot->BuildingKey() << " closed";
     }
     EXPECT_GT(rings, 0);
+}
+
+TEST_F(CityDialoguesTest, AGrownCityOpensOnceALoginWithNoBuildingUnderTheQuestTip) {
+    // The sample player's city grown round its castle: a building on every town slot by the tip's row.
+    user->Quest().AddMainQuests();
+    DropUnplacedBuildings();
+    Place(1, 501, Castle + 3);
+    Place(3, 503, Infirmary + 1);
+    Place(4, 504, TradingPort + 1);
+    Place(6, 506, Academy + 1);
+    Place(11, 511, Infirmary + 1);
+    Place(18, 518, TradingPort + 1);
+    const auto underTip = [&] {
+        Client::UICityHUD* hud = city->CityHUD();
+        EXPECT_TRUE(hud != nullptr && hud->GroupTip() != nullptr && hud->GroupTip()->activeInHierarchy())
+            << "the first quest's tip shows";
+        std::vector<std::string> found;
+        if (hud == nullptr) return found;
+        for (const Motor::Rect& place : hud->TipPlaces())
+            for (const Motor::Rect& picture : city->BuildingAreas()) {
+                const float w =
+                    std::min(picture.xMax(), place.xMax()) - std::max(picture.xMin(), place.xMin());
+                const float h =
+                    std::min(picture.yMax(), place.yMax()) - std::max(picture.yMin(), place.yMin());
+                if (w > 3.0f && h > 3.0f)
+                    found.push_back(std::to_string(picture.x) + "," + std::to_string(picture.y) + " " +
+                                    std::to_string(picture.width) + "x" + std::to_string(picture.height));
+            }
+        return found;
+    };
+    StartCity();
+    EXPECT_NE(city->Camera->CameraPosition(), Motor::Vector3()) << "the start view framed off the scene's";
+    EXPECT_GE(city->BuildingAreas().size(), 7u) << "the grown city's buildings in sight";
+    EXPECT_EQ(underTip(), std::vector<std::string>{})
+        << "buildings' pictures under the tip in the start view";
+    const Motor::Vector4 area = city->Camera->CameraMoveArea();
+    const Motor::Vector3 at = city->Camera->CameraPosition();
+    EXPECT_TRUE(at.x <= area.x + 0.01f && at.x >= area.y - 0.01f && at.z <= area.z + 0.01f &&
+                at.z >= area.w - 0.01f)
+        << "the start view's anchor " << at.x << "," << at.z << " within the pan";
+    // Each building the scene's own view shows whole and clear of the HUD (the tip aside) stays so.
+    Client::UICityHUD* hud = city->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    auto* root = dynamic_cast<Motor::RectTransform*>(hud->transform());
+    ASSERT_NE(root, nullptr);
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+    std::vector<Motor::Rect> fixed = hud->BandAreas();
+    const std::vector<Motor::Rect> tip = hud->TipPlaces();
+    for (const Motor::Rect& button : hud->ButtonAreas())
+        if (std::none_of(tip.begin(), tip.end(),
+                         [&](const Motor::Rect& place) { return place.Overlaps(button); }))
+            fixed.push_back(button);
+    const auto clear = [&] {
+        std::vector<bool> seen;
+        for (const Motor::Rect& picture : city->BuildingAreas())
+            seen.push_back(picture.xMin() >= screen.xMin() && picture.xMax() <= screen.xMax() &&
+                           picture.yMin() >= screen.yMin() && picture.yMax() <= screen.yMax() &&
+                           std::none_of(fixed.begin(), fixed.end(), [&](const Motor::Rect& part) {
+                               const float w = std::min(part.xMax(), picture.xMax()) -
+                                               std::max(part.xMin(), picture.xMin());
+                               const float h = std::min(part.yMax(), picture.yMax()) -
+                                               std::max(part.yMin(), picture.yMin());
+                               return w > 3.0f && h > 3.0f;
+                           }));
+        return seen;
+    };
+    const std::vector<bool> framed = clear();
+    city->Camera->Anchor()->SetPosition(Motor::Vector3());
+    const std::vector<bool> own = clear();
+    city->Camera->Anchor()->SetPosition(at);
+    ASSERT_EQ(framed.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i)
+        EXPECT_TRUE(!own[i] || framed[i])
+            << "building " << i << " clear in the scene's view, hidden in the start view";
+
+    // Back from another scene in the same login, the city opens where the scene puts the camera.
+    Client::CityScene* first = city;
+    Client::SceneManager::Instance()->ChangeScene<Client::CityScene>();
+    for (int i = 0;
+         i < 200 && (city = dynamic_cast<CityScene*>(Client::SceneManager::Instance()->CurrentScene()),
+                    city == nullptr || city == first || !city->ReadyToHandler);
+         ++i)
+        Frame();
+    ASSERT_TRUE(city != nullptr && city != first && city->ReadyToHandler) << "the city started again";
+    EXPECT_EQ(city->Camera->CameraPosition(), Motor::Vector3()) << "the scene's own start view";
 }
 
 TEST_F(CityDialoguesTest, AGoFramesItsTargetClearOfTheHud) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
 #include "model/user/UserCityComponent.h"
@@ -64,6 +66,27 @@ protected:
         Client::SceneServices::Current() = Client::SceneServices{};
         Client::Scenes::Model::SetCurrentUserSource(nullptr);
         CityQueueFixture::TearDown();
+    }
+
+    // What a building's standing images draw, in the HUD's place on the screen.
+    static std::optional<Motor::Rect> Standing(const Client::BuildingModel& model,
+                                               const Client::TouchCamera& rig, const Motor::Rect& screen) {
+        const Motor::Camera* lens = rig.CachedCamera();
+        std::optional<Motor::Rect> drawn;
+        for (const Motor::SpriteRenderer* image : model.GetComponentsInChildren<Motor::SpriteRenderer>()) {
+            if (image->facing != Motor::SpriteRenderer::Facing::Standing || !image->DrawnBy(*lens)) continue;
+            const std::optional<Motor::Rect> box = image->ScreenBox(*lens);
+            if (!box) continue;
+            drawn = drawn ? Motor::Rect::MinMaxRect(
+                                std::min(drawn->xMin(), box->xMin()), std::min(drawn->yMin(), box->yMin()),
+                                std::max(drawn->xMax(), box->xMax()), std::max(drawn->yMax(), box->yMax()))
+                          : *box;
+        }
+        if (!drawn) return std::nullopt;
+        const Vector3 low = lens->ScreenToViewportPoint({drawn->xMin(), drawn->yMin(), 0.0f});
+        const Vector3 high = lens->ScreenToViewportPoint({drawn->xMax(), drawn->yMax(), 0.0f});
+        return Motor::Rect::MinMaxRect(screen.x + low.x * screen.width, screen.y + low.y * screen.height,
+                                       screen.x + high.x * screen.width, screen.y + high.y * screen.height);
     }
 
     static constexpr std::int32_t Castle = 1100101;
@@ -123,6 +146,69 @@ TEST_F(CityViewTest, EveryCornerOfTheViewLooksAtGroundAtEveryZoomAndEdge) {
                 }
             }
         }
+    }
+}
+
+TEST_F(CityViewTest, EveryBuildingOfAFullCityPansClearOfTheHudsColumnsAndBands) {
+    // A building on every slot of the scene: the town's round the castle, the farms along the south edge.
+    constexpr std::int32_t Town[] = {1101101, 1010301, 1101301};
+    std::int32_t n = 0;
+    for (const std::int32_t slot : {2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})
+        SampleCity::Place(*user, slot, 500 + slot, Town[n++ % 3]);
+    for (std::int32_t slot = 22; slot <= 26; ++slot)
+        SampleCity::Place(*user, slot, 500 + slot, Farm);
+    Client::CityScene* city = SampleCity::Start([this] { Frame(); });
+    ASSERT_NE(city, nullptr);
+    Client::TouchCamera* rig = city->Camera.Get();
+    Client::UIBaseHUD* hud = city->HUD();
+    ASSERT_TRUE(rig != nullptr && rig->Anchor() != nullptr && hud != nullptr);
+    auto* root = dynamic_cast<Motor::RectTransform*>(hud->transform());
+    ASSERT_NE(root, nullptr);
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+    std::vector<Motor::Rect> fixed = hud->ButtonAreas();
+    const std::vector<Motor::Rect> bands = hud->BandAreas();
+    fixed.insert(fixed.end(), bands.begin(), bands.end());
+    const auto clear = [&](const Motor::Rect& picture) {
+        const auto inside = [&](const Motor::Rect& r) {
+            return r.xMin() >= screen.xMin() && r.xMax() <= screen.xMax() && r.yMin() >= screen.yMin() &&
+                   r.yMax() <= screen.yMax();
+        };
+        return inside(picture) && std::none_of(fixed.begin(), fixed.end(), [&](const Motor::Rect& part) {
+                   const float w =
+                       std::min(part.xMax(), picture.xMax()) - std::max(part.xMin(), picture.xMin());
+                   const float h =
+                       std::min(part.yMax(), picture.yMax()) - std::max(part.yMin(), picture.yMin());
+                   return w > 3.0f && h > 3.0f;
+               });
+    };
+    // Each building, by the slot it stands on, and whether some place of the camera within its pan shows it
+    // whole and clear of the HUD's buttons and bands.
+    std::vector<Client::SlotModel*> buildings;
+    for (Client::SlotModel* slot : city->Slots()->All())
+        if (slot != nullptr && slot->GetBuildingModel() != nullptr &&
+            dynamic_cast<Client::EmptyBuildingModel*>(slot->GetBuildingModel()) == nullptr)
+            buildings.push_back(slot);
+    ASSERT_EQ(buildings.size(), 22u) << "a building on every slot";
+    const Motor::Vector4 area = rig->CameraMoveArea();
+    const float height = rig->Anchor()->position().y;
+    Motor::Transform* eye = rig->CachedCamera()->transform();
+    const Vector3 start = eye->localPosition();
+    ASSERT_NE(rig->ZoomProcess(), nullptr);
+    // At the scene's own zoom and at the farthest.
+    for (const float distance : {start.magnitude(), rig->ZoomProcess()->MaxDistance}) {
+        eye->SetLocalPosition(start.normalized() * distance);
+        std::vector<bool> seen(buildings.size(), false);
+        for (float x = area.y; x <= area.x + 0.01f; x += 4.0f)
+            for (float z = area.w; z <= area.z + 0.01f; z += 4.0f) {
+                rig->Anchor()->SetPosition(Vector3(x, height, z));
+                for (std::size_t i = 0; i < buildings.size(); ++i)
+                    if (const std::optional<Motor::Rect> picture =
+                            Standing(*buildings[i]->GetBuildingModel(), *rig, screen))
+                        seen[i] = seen[i] || clear(*picture);
+            }
+        for (std::size_t i = 0; i < buildings.size(); ++i)
+            EXPECT_TRUE(seen[i]) << "at zoom " << distance << " no pan brings the building on slot "
+                                 << buildings[i]->gameObject()->name() << " clear of the HUD";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "data/BuildingSlot.h"
 #include "data/FunctionType.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -22,6 +23,8 @@
 #include "hud/bubbles/UIBubble.h"
 #include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
 #include "shop/UIInventoryPopup.h"
 #include "tests/client/CityTapPoint.h"
 #include "tests/client/ScreensReadOpenings.h"
@@ -95,21 +98,30 @@ inline Step Wait() {
 }
 
 // A tap on the first empty building slot drawn where a tap reaches it.
+// An empty town slot the castle's level has opened comes first: a resource slot may still lie under the
+// forest, whose tap clears the forest instead of offering a building.
 inline Step TapEmptySlot(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase*) {
         Client::CityScene* city = City();
         Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
         if (slots == nullptr) return false;
-        for (Client::SlotModel* slot : slots->All()) {
-            auto* empty = slot != nullptr
-                              ? dynamic_cast<Client::EmptyBuildingModel*>(slot->GetBuildingModel())
-                              : nullptr;
-            if (empty == nullptr) continue;
-            if (const auto point = CityTapPoint(city, empty)) {
-                tap.at(*point);
-                return true;
+        const Model::User* player = city->CurrentUser();
+        const std::int32_t castle = player != nullptr ? player->City().CastleLevel() : 0;
+        for (const bool openTown : {true, false})
+            for (Client::SlotModel* slot : slots->All()) {
+                auto* empty = slot != nullptr
+                                  ? dynamic_cast<Client::EmptyBuildingModel*>(slot->GetBuildingModel())
+                                  : nullptr;
+                if (empty == nullptr) continue;
+                const auto& row = slot->BuildingSlot();
+                if (openTown && (row == nullptr || row->Category() != Model::BuildingSlotCategory::City ||
+                                 row->UnlockCityLevel() > castle))
+                    continue;
+                if (const auto point = CityTapPoint(city, empty)) {
+                    tap.at(*point);
+                    return true;
+                }
             }
-        }
         return false;
     };
 }

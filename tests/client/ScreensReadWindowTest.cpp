@@ -286,7 +286,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     // bubbles are drawn under the HUD), no bubble, building gauge or happening's icon lies under one of
     // the HUD's bands, no gauge or icon covers the tip or a HUD button, no happening's icon covers a bubble,
     // and none of them is cut by the screen's edge; told on the HUD's read.
-    auto readFloating = [&](Client::CityScene& city, ScreenRead& read) {
+    auto readFloating = [&](Client::CityScene& city, ScreenRead& read, bool startView = false) {
         Client::UIBaseHUD* hud = city.HUD();
         if (hud == nullptr) return;
         std::vector<Floating> floating;
@@ -334,6 +334,54 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                      {"bubble", "gauge", "happening icon", "citizen line", "ring button"});
         // No citizen's line covers a building's picture.
         const std::vector<std::pair<std::string, Box>> pictures = CityPictures(city);
+        // The city opens with no building's picture under the quest tip's face or line, which stand in
+        // the view's middle rows (a pan may take one under it).
+        if (startView)
+            for (const auto& [name, picture] : pictures) {
+                ++read.checked["overlap"];
+                for (const Floating& item : floating)
+                    if (item.kind == "quest tip")
+                        if (const Box both = RowBox(*item.rect).Intersect(picture);
+                            both.width() > 3.0f && both.height() > 3.0f)
+                            Fail(read, "overlap", hud->transform(), item.rect,
+                                 item.kind + " " + item.rect->gameObject()->name() +
+                                     " covers the picture of " + name + " in the start view",
+                                 both);
+            }
+        // Every building can be brought out from under the HUD: somewhere within the camera's pan, at the
+        // start view's zoom, its picture stands whole on the screen and clear of the HUD's buttons and
+        // bands (the quest tip aside: it steps aside for a ring).
+        if (Client::TouchCamera* rig = city.Camera.Get();
+            startView && rig != nullptr && rig->Anchor() != nullptr && !pictures.empty()) {
+            std::vector<Box> fixed;
+            for (const Floating& item : floating)
+                if ((item.kind == "HUD button" || item.kind == "HUD band") &&
+                    PathUnder(hud->transform(), item.rect).find("Group_Tip") == std::string::npos)
+                    fixed.push_back(RowBox(*item.rect));
+            const Box screen = RowBox(*dynamic_cast<Motor::RectTransform*>(hud->transform()));
+            std::map<std::string, Box> buried(pictures.begin(), pictures.end());
+            const Motor::Vector4 area = rig->CameraMoveArea();
+            const Motor::Vector3 from = rig->Anchor()->position();
+            for (float x = area.y; x <= area.x + 0.01f && !buried.empty(); x += 4.0f)
+                for (float z = area.w; z <= area.z + 0.01f && !buried.empty(); z += 4.0f) {
+                    rig->Anchor()->SetPosition(Motor::Vector3(x, from.y, z));
+                    for (const auto& [name, box] : CityPictures(city)) {
+                        const Box picture = box;
+                        if (buried.contains(name) &&
+                            picture.Intersect(screen).area() >= 0.98f * picture.area() &&
+                            std::none_of(fixed.begin(), fixed.end(), [&](const Box& part) {
+                                const Box both = part.Intersect(picture);
+                                return both.width() > 3.0f && both.height() > 3.0f;
+                            }))
+                            buried.erase(name);
+                    }
+                }
+            rig->Anchor()->SetPosition(from);
+            read.checked["overlap"] += static_cast<int>(pictures.size());
+            for (const auto& [name, box] : buried)
+                Fail(read, "overlap", hud->transform(), hud->transform(),
+                     "no pan of the camera brings " + name + " clear of the HUD's buttons and bands", box);
+        }
         // Nor does the HUD's alarm mark, in the start view or panned (in the HUD's top band it covers none:
         // the band hides what lies under it).
         if (Motor::Transform* alarm = hud->transform()->Find("Group_Alarm");
@@ -602,7 +650,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         Client::UIBaseHUD* hud = scene.HUD();
         if (hud == nullptr) return;
         reads.push_back(Read(inWorld ? "WorldHUD" : "CityHUD", "the scene's HUD", hud->transform(), true));
-        if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) readFloating(*city, reads.back());
+        if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) readFloating(*city, reads.back(), true);
         if (inWorld) ReadWorldLabels(reads.back(), hud->transform(), "");
         for (const std::string& path : HudControls(*hud)) {
             // The scene switch leaves the scene; it is the last step of the city's round.
