@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/Tile.h"
@@ -32,6 +33,7 @@
 #include "world/minimap/MinimapScene.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/objects/SiteModels.h"
+#include "world/objects/UserCastleModel.h"
 #include "world/objects/WorldModelTags.h"
 #include "world/scene/TutorialWorldScene.h"
 #include "world/scene/WorldOverlayAreas.h"
@@ -910,6 +912,73 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                         return Verdict::Going;
                     },
                     nullptr});
+
+    // The neighbour's castle tapped: its menu's five buttons stand between the HUD's side columns, over none
+    // of their buttons, above the castle's picture, once the view and the menu are at rest.
+    struct FiveButtons {
+        int frames = 0;
+        bool tapped = false;
+        Motor::Ref<Client::TileModel> castle;
+    };
+    auto five = std::make_shared<FiveButtons>();
+    road.push_back(
+        {"five-button-menu", std::chrono::seconds(30),
+         [this, five](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->GetWorldModel() == nullptr) return Verdict::Going;
+             auto user = Game()->CurrentUser();
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             const bool open = menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy();
+             ++five->frames;
+             if (five->tapped)
+                 return open && five->frames > 60 && !world->Camera->Hold() ? Verdict::Done : Verdict::Going;
+             if (five->frames == 1) world->MoveCameraTo(user->World().CityLocation());
+             if (five->frames < 20) return Verdict::Going;
+             auto* neighbour = Shown<Client::UserCastleModel>(world, [&](Client::UserCastleModel& castle) {
+                 return castle.Location() != user->World().CityLocation() &&
+                        (user->Alliance().AllianceID() == 0 ||
+                         castle.AllianceID() != user->Alliance().AllianceID());
+             });
+             const auto point = neighbour != nullptr ? PointOnTile(world, neighbour) : std::nullopt;
+             if (!point) {
+                 // Brought over it first, as a player's drag would.
+                 if (neighbour != nullptr && five->frames % 40 == 0)
+                     world->MoveCameraTo(neighbour->Location());
+                 why = neighbour == nullptr ? "no neighbour's castle is shown"
+                                            : "the neighbour's castle is drawn where no tap reaches it";
+                 return five->frames > 200 ? Verdict::Failed : Verdict::Going;
+             }
+             TapAt(*point);
+             five->castle = neighbour, five->tapped = true, five->frames = 0;
+             return Verdict::Going;
+         },
+         [five](const Picture&) {
+             auto* world = Current<Client::WorldScene>();
+             ASSERT_NE(world, nullptr);
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             ASSERT_TRUE(menu != nullptr && menu->IsShow);
+             ASSERT_TRUE(five->castle.Get() != nullptr && menu->EqualsModel(five->castle.Get()));
+             ASSERT_EQ(menu->ButtonCount(), 5);
+             const std::optional<Motor::Rect> seen = menu->TargetArea();
+             ASSERT_TRUE(seen) << "the castle draws nothing";
+             auto box = [](Motor::Transform* node) {
+                 return Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+             };
+             const std::vector<Motor::Rect> hud = world->HudButtonAreas();
+             for (int32_t i = 0; i < menu->ButtonCount(); ++i) {
+                 const Motor::Rect button = box(menu->ActionName(i)->transform()->parent());
+                 EXPECT_GE(button.yMin(), seen->yMax() - 0.5f) << "button " << i << " lies over the castle";
+                 for (const Motor::Rect& column : hud)
+                     EXPECT_FALSE(button.Overlaps(column))
+                         << "button " << i << " (" << button.xMin() << ".." << button.xMax()
+                         << ") lies over a HUD button at " << column.xMin() << ".." << column.xMax() << ", "
+                         << column.yMin() << ".." << column.yMax();
+             }
+             ASSERT_NE(menu->InformationGroup(), nullptr);
+             EXPECT_LE(box(menu->InformationGroup()->transform()).yMax(), seen->yMin() + 0.5f)
+                 << "the information group lies over the castle";
+         }});
+    road.push_back(MenuClosed("five-button-menu-closed"));
 
     // A gathering march sent to the farm nearest the castle, then its row of the march list tapped as it
     // sets out from the castle: the row's menu leaves the march (its figures over the castle, or the farm
