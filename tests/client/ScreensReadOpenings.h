@@ -28,9 +28,6 @@ struct ScreenOpening {
     std::function<std::vector<Motor::Component*>()> alongside = nullptr;
     // Read even when its screen was read before (a screen that reads otherwise over the map).
     bool again = false;
-    // On the world map, the object the player looks at once the opening is done (the target of the march
-    // it sent): the HUD read then leaves it clear.
-    std::function<Motor::Component*()> looksAt = nullptr;
 };
 
 // What an opening taps with, as the check's window posts a player's touches.

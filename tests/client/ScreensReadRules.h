@@ -1626,8 +1626,8 @@ protected:
         }
     }
 
-    // Over the world map: the object the player looks at (his castle at the start view, the target of the
-    // march he just sent) lies under nothing the HUD under `root` draws (a row of its march list, a
+    // Over the world map: the object the player looks at (his castle at the start view) lies under nothing
+    // the HUD under `root` draws (a row of its march list, a
     // column's icon, a band) beyond a sliver of its picture. Told on the HUD's read.
     void ReadLookedAt(ScreenRead& read, const Motor::Transform* root, const Client::TileModel& object,
                       const std::string& where) const {

@@ -759,13 +759,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                 for (Motor::Component* read : shown) {
                     const std::string name = ClassName(read);
                     if (!opened.count(name) || queue[next].again) {
-                        reads.push_back(Read(name, queue[next].how, read->transform(),
-                                             dynamic_cast<Client::UIBaseHUD*>(read) != nullptr));
-                        if (auto* looked = queue[next].looksAt
-                                               ? dynamic_cast<Client::TileModel*>(queue[next].looksAt())
-                                               : nullptr)
-                            ReadLookedAt(reads.back(), read->transform(), *looked,
-                                         " (" + queue[next].how + ")");
+                        reads.push_back(Read(name, queue[next].how, read->transform(), false));
                         if (auto* city = dynamic_cast<Client::CityScene*>(scene);
                             city != nullptr && dynamic_cast<Client::UIBuildingSkin*>(read) != nullptr)
                             ReadOverBuildings(reads.back(), read->transform(), *city);

@@ -14,10 +14,7 @@
 #include "data/PlantationTrait.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -314,59 +311,6 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                              return row != nullptr && tap.onVisible(row->transform());
                          },
                          TapFunction(tap, FunctionType::TroopInfo)}});
-    // A rally declared on the neighbour's castle, tapped where the march list's next row comes (just under
-    // its last row, as a player taps what he sees beside the list): back on the map, the rally's row
-    // joins the list and the castle, the rally's target, is not left under it.
-    auto placeUnderList = [](Client::PopupMenuBase*) {
-        Client::WorldScene* world = World();
-        Client::TileModel* target = world != nullptr ? Neighbour(*world) : nullptr;
-        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
-        Client::UIMarchQueueList* list = hud != nullptr ? hud->MarchQueueList() : nullptr;
-        Client::TouchCamera* camera = world != nullptr ? world->Camera.Get() : nullptr;
-        if (target == nullptr || list == nullptr || camera == nullptr) return false;
-        std::optional<Motor::Rect> last;
-        for (Client::UIMarchQueue* row : list->Rows())
-            if (row->gameObject()->activeInHierarchy())
-                if (auto* rect = dynamic_cast<Motor::RectTransform*>(row->transform());
-                    rect != nullptr &&
-                    (!last || Motor::RectTransformUtility::WorldRect(*rect).yMin() < last->yMin()))
-                    last = Motor::RectTransformUtility::WorldRect(*rect);
-        if (!last) return true;
-        const float width = static_cast<float>(Motor::Screen::width());
-        const float height = static_cast<float>(Motor::Screen::height());
-        const Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
-            target->Location().X, target->Location().Y, target->Size());
-        const Motor::Vector3 anchor = camera->AnchorShowing(
-            at, Motor::Vector2(last->center().x / width, (last->yMin() - 0.5f * last->height) / height));
-        camera->SetCameraPosition(anchor.x, anchor.z);
-        return true;
-    };
-    openings.push_back({"the neighbour's castle's rally, tapped beside the march list",
-                        {placeUnderList, TapObject(tap, Neighbour), TapFunction(tap, FunctionType::Rally),
-                         ConfirmIfAsked(tap),
-                         [tap](Client::PopupMenuBase*) {
-                             // The composer's confirmation, wherever its rally layout holds it.
-                             Client::WorldScene* world = World();
-                             auto* composer = world != nullptr ? world->MarchComposer() : nullptr;
-                             if (composer == nullptr || !composer->IsOpen) return false;
-                             for (Motor::Transform* node :
-                                  composer->transform()->GetComponentsInChildren<Motor::Transform>())
-                                 if (node->gameObject()->name() == "Btn_Confirm" &&
-                                     node->gameObject()->activeInHierarchy())
-                                     return tap.onVisible(node);
-                             return false;
-                         },
-                         ConfirmIfAsked(tap)},
-                        []() -> Motor::Component* {
-                            Client::WorldScene* world = World();
-                            return world != nullptr ? world->WorldHUD() : nullptr;
-                        },
-                        nullptr,
-                        true,
-                        []() -> Motor::Component* {
-                            Client::WorldScene* world = World();
-                            return world != nullptr ? Neighbour(*world) : nullptr;
-                        }});
     return openings;
 }
 

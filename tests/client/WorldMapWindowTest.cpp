@@ -25,6 +25,8 @@
 #include "tests/client/WorldTapPoints.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/ThroneWar.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
@@ -987,6 +989,11 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
     struct RowMenu {
         int stage = 0, frames = 0;
         Motor::Ref<Client::UIMarchQueue> row;
+        // The farm, put where the list's first row comes while the composer is open (0: not yet, 1: the
+        // list opened to measure that place, 2: put there), and what its row covered of it once back.
+        int placed = 0;
+        Motor::Ref<Client::TileModel> farm;
+        std::string covered;
     };
     auto rowMenu = std::make_shared<RowMenu>();
     road.push_back(
@@ -1018,6 +1025,34 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  if (rowMenu->frames < 50 || rowMenu->frames % 20 != 0) return Verdict::Going;
                  Client::Marches::UIMarchTroopOrganizer* composer = world->MarchComposer();
                  if (composer != nullptr && composer->IsOpen && composer->gameObject()->activeInHierarchy()) {
+                     // The farm the player looks at stands where the list's first row will come, as the view
+                     // may leave it.
+                     Client::UIMarchQueueList* list = world->WorldHUD()->MarchQueueList();
+                     Client::TileModel* farm = rowMenu->farm.Get();
+                     if (rowMenu->placed == 0 && list != nullptr && farm != nullptr) {
+                         if (list->ListParent() != nullptr && !list->ListParent()->activeInHierarchy())
+                             list->ToggleList();
+                         rowMenu->placed = 1;
+                         return Verdict::Going;
+                     }
+                     if (rowMenu->placed == 1) {
+                         // A lone row stands in the middle of the list's row container.
+                         rowMenu->placed = 2;
+                         auto* content =
+                             dynamic_cast<Motor::RectTransform*>(list->transform()->Find("On/Content"));
+                         if (content != nullptr) {
+                             const Motor::Vector2 place =
+                                 Motor::RectTransformUtility::WorldRect(*content).center();
+                             list->ToggleList();
+                             const float width = static_cast<float>(Motor::Screen::width());
+                             const float height = static_cast<float>(Motor::Screen::height());
+                             const Motor::Vector3 anchor = world->Camera->AnchorShowing(
+                                 farm->transform()->position(),
+                                 Motor::Vector2(place.x / width, place.y / height));
+                             world->Camera->SetCameraPosition(anchor.x, anchor.z);
+                         }
+                         return Verdict::Going;
+                     }
                      if (Motor::Transform* confirm = FindActive(composer->transform(), "Btn_Confirm"))
                          TapOn(confirm);
                      return Verdict::Going;
@@ -1027,11 +1062,30 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                      return Verdict::Going;
                  }
                  auto* farm = Shown<Client::NormalResourceModel>(world, IsFarm);
+                 rowMenu->farm = farm;
                  const auto point = farm != nullptr ? PointOnTile(world, farm) : std::nullopt;
                  progress = "no farm is drawn where a tap reaches it";
                  if (point) TapAt(*point);
                  return Verdict::Going;
              }
+             if (rowMenu->stage == 1 && rowMenu->frames == 25)
+                 if (Client::TileModel* farm = rowMenu->farm.Get()) {
+                     // Back on the map, the row's march goes to the farm the player looks at: no row lies
+                     // over it.
+                     const Motor::Camera* camera = world->Camera->CachedCamera();
+                     Motor::Transform* art = farm->transform()->Find("Art");
+                     auto* look =
+                         art != nullptr ? art->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
+                     const auto seen =
+                         look != nullptr && camera != nullptr ? look->ScreenBox(*camera) : std::nullopt;
+                     for (Client::UIMarchQueue* row : world->WorldHUD()->MarchQueueList()->Rows())
+                         if (seen && row->gameObject()->activeInHierarchy())
+                             if (const Motor::Rect r = Motor::RectTransformUtility::WorldRect(
+                                     *static_cast<Motor::RectTransform*>(row->transform()));
+                                 r.Overlaps(*seen))
+                                 rowMenu->covered = "the row of march " + std::to_string(row->MarchID()) +
+                                                    " lies over the farm its march goes to";
+                 }
              if (rowMenu->stage == 1) {
                  // The composer gone and the march's row shown, the row is tapped.
                  if (open && !Resting()) PressBack();
@@ -1062,6 +1116,8 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              ASSERT_NE(world, nullptr);
              Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
              ASSERT_TRUE(menu != nullptr && menu->IsShow);
+             EXPECT_EQ(rowMenu->covered, "");
+             EXPECT_EQ(rowMenu->placed, 2) << "the farm was not put where the list's first row comes";
              Client::Scenes::Model* target = menu->TargetModel.Get();
              ASSERT_NE(target, nullptr);
              const Motor::Camera* camera = world->Camera->CachedCamera();
