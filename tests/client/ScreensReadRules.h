@@ -1685,13 +1685,122 @@ protected:
         }
     }
 
+    // Over the world map: the object the player looks at (his castle at the start view) lies under nothing
+    // the HUD under `root` draws (a row of its march list, a
+    // column's icon, a band) beyond a sliver of its picture. Told on the HUD's read.
+    void ReadLookedAt(ScreenRead& read, const Motor::Transform* root, const Client::TileModel& object,
+                      const std::string& where) const {
+        Motor::RenderFrame frame;
+        frame.screenWidth = Motor::Screen::width();
+        frame.screenHeight = Motor::Screen::height();
+        Motor::RenderBackend::BuildCameras(frame);
+        const Box whole{0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+        std::vector<Drawn> hud;
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const Motor::DrawCommand& cmd = frame.commands[i];
+            const auto* graphic = dynamic_cast<const Motor::Graphic*>(cmd.source);
+            if (graphic == nullptr || cmd.color.a < 0.05f || !Under(root, graphic->transform())) continue;
+            Drawn d{i, &cmd, graphic, CommandBox(cmd)};
+            if (cmd.kind == Motor::DrawCommand::Kind::Text && Inked(cmd.text).empty()) continue;
+            // A backdrop over the whole screen is no part of the HUD drawn over the map.
+            if (d.box.Intersect(whole).area() > 0.5f && d.box.Intersect(whole).area() < 0.5f * whole.area())
+                hud.push_back(d);
+        }
+        for (const WorldPicture& picture : WorldPictures()) {
+            if (picture.object != &object) continue;
+            ++read.checked["under"];
+            int drawn = 0;
+            std::map<const Drawn*, int> hidden;
+            for (int gx = 0; gx < 12; ++gx)
+                for (int gy = 0; gy < 12; ++gy) {
+                    const float x = picture.box.x0 + picture.box.width() * (gx + 0.5f) / 12.0f;
+                    const float y = picture.box.y0 + picture.box.height() * (gy + 0.5f) / 12.0f;
+                    if (PictureAlphaAt(picture, x, y) < 0.5f) continue;
+                    ++drawn;
+                    for (const Drawn& part : hud)
+                        if (part.box.Contains(x, y) &&
+                            (part.command->kind == Motor::DrawCommand::Kind::Text ||
+                             AlphaAt(*part.command, x, y) >= 0.5f)) {
+                            ++hidden[&part];
+                            break;
+                        }
+                }
+            for (const auto& [part, count] : hidden)
+                if (drawn > 0 && 20 * count > drawn) {
+                    Fail(read, "under", root, part->graphic->transform(),
+                         "covers the picture of " + object.gameObject()->name() +
+                             ", the object the player looks at" + where,
+                         picture.box.Intersect(part->box));
+                    break;
+                }
+        }
+    }
+
     // Over the world map: an open tile menu leaves its object seen. What the menu draws opaque (its
     // buttons, its information group and their words) covers no more than a sliver of the picture of the
-    // object it was opened for.
-    void ReadMenuOverTarget(ScreenRead& read, const Motor::Transform* root,
-                            const std::vector<Drawn>& own) const {
+    // object it was opened for. Its function buttons stand where the HUD leaves the map clear: none lies
+    // over a button of the HUD (a column's icon, its caption or badge), which the menu, drawn above the
+    // HUD, would hide and which a tap there would miss.
+    void ReadMenuOverTarget(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                            const std::vector<Drawn>& all) const {
         const auto* menu = root->gameObject()->GetComponent<Client::UIWorldModelContextMenu>();
-        const Client::TileModel* target = menu != nullptr ? menu->GetTileModel() : nullptr;
+        if (menu == nullptr) return;
+        const Client::UIBaseHUD* hud = nullptr;
+        for (const Client::UIBaseHUD* each : Motor::Object::FindObjectsOfType<Client::UIBaseHUD>())
+            if (each->gameObject()->activeInHierarchy()) hud = each;
+        std::vector<const Drawn*> hudButtons;
+        if (hud != nullptr)
+            for (const Drawn& d : all) {
+                if (!Under(hud->transform(), d.graphic->transform()) || d.command->color.a < 0.05f) continue;
+                if (auto* text = dynamic_cast<const Motor::Text*>(d.graphic);
+                    text != nullptr && Inked(text->VisibleCharacters()).empty())
+                    continue;
+                bool onButton = false;
+                for (const Motor::Transform* t = d.graphic->transform(); t != nullptr && !onButton;
+                     t = t->parent()) {
+                    const auto* button = t->gameObject()->GetComponent<Motor::Button>();
+                    onButton = button != nullptr && button->isActiveAndEnabled();
+                    if (t == hud->transform()) break;
+                }
+                // A backdrop that takes taps over the whole screen is no button drawn over the map.
+                if (onButton && d.box.width() < 0.5f * static_cast<float>(window->width()))
+                    hudButtons.push_back(&d);
+            }
+        for (int32_t i = 0; i < menu->ButtonCount(); ++i) {
+            const Client::Label* name = menu->ActionName(i);
+            const Motor::Transform* button = name != nullptr ? name->transform()->parent() : nullptr;
+            if (button == nullptr || !button->gameObject()->activeInHierarchy()) continue;
+            ++read.checked["overlap"];
+            bool told = false;
+            for (const Drawn& part : own) {
+                if (told || !Under(button, part.graphic->transform())) continue;
+                const bool text = part.command->kind == Motor::DrawCommand::Kind::Text;
+                if (text && Inked(part.command->text).empty()) continue;
+                const Box ink = text ? InkBox(part) : part.box;
+                for (const Drawn* under : hudButtons) {
+                    const Box both = ink.Intersect(under->box);
+                    if (both.width() <= 1.0f || both.height() <= 1.0f) continue;
+                    const bool underText = under->command->kind == Motor::DrawCommand::Kind::Text;
+                    int covered = 0;
+                    for (int gx = 0; gx < 8; ++gx)
+                        for (int gy = 0; gy < 8; ++gy) {
+                            const float x = both.x0 + both.width() * (gx + 0.5f) / 8.0f;
+                            const float y = both.y0 + both.height() * (gy + 0.5f) / 8.0f;
+                            covered += (text || AlphaAt(*part.command, x, y) >= 0.5f) &&
+                                       (underText || AlphaAt(*under->command, x, y) >= 0.5f);
+                        }
+                    if (covered < 3) continue;
+                    Fail(read, "overlap", root, part.graphic->transform(),
+                         "lies over the HUD's " + PathUnder(hud->transform(), under->graphic->transform()) +
+                             ": the menu's button " + name->Text().value_or(std::string()) +
+                             " leaves no clear place between the HUD's columns",
+                         both);
+                    told = true;
+                    break;
+                }
+            }
+        }
+        const Client::TileModel* target = menu->GetTileModel();
         if (target == nullptr) return;
         for (const WorldPicture& picture : WorldPictures()) {
             if (picture.object != target) continue;
@@ -2527,7 +2636,7 @@ protected:
                 }
             }
         }
-        ReadMenuOverTarget(read, root, own);
+        ReadMenuOverTarget(read, root, own, all);
         return read;
     }
 

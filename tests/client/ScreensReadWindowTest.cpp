@@ -102,6 +102,7 @@
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopPodium.h"
 #include "client/ClientRun.h"
+#include "controllers/RunningGame.h"
 #include "core/TypeName.h"
 #include "data/FunctionType.h"
 #include "data/Translator.h"
@@ -135,6 +136,8 @@
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
+#include "model/user/User.h"
+#include "model/user/UserWorldComponent.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/CopiesWatch.h"
 #include "tests/client/LogLines.h"
@@ -154,6 +157,8 @@
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
+#include "world/model/TileModel.h"
+#include "world/model/WorldModel.h"
 #include "world/scene/WorldScene.h"
 #include "world/search/UICoordinateSearchPopup.h"
 
@@ -652,6 +657,14 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         reads.push_back(Read(inWorld ? "WorldHUD" : "CityHUD", "the scene's HUD", hud->transform(), true));
         if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) readFloating(*city, reads.back(), true);
         if (inWorld) ReadWorldLabels(reads.back(), hud->transform(), "");
+        // The start view is on the player's castle.
+        if (auto* world = dynamic_cast<Client::WorldScene*>(&scene);
+            world != nullptr && world->GetWorldModel() != nullptr &&
+            Client::Controller::RunningGame() != nullptr)
+            if (const auto user = Client::Controller::RunningGame()->CurrentUser())
+                if (Client::TileModel* castle =
+                        world->GetWorldModel()->GetShowingTile(user->World().CityLocation()))
+                    ReadLookedAt(reads.back(), hud->transform(), *castle, " at the start view");
         for (const std::string& path : HudControls(*hud)) {
             // The scene switch leaves the scene; it is the last step of the city's round.
             if (path.find("btn_World") != std::string::npos) continue;

@@ -228,6 +228,16 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                         nullptr,
                         nullptr,
                         true});
+    // The neighbour's castle's menu, its five buttons read over the map where it opens: they stand between
+    // the HUD's columns, not over their buttons.
+    openings.push_back({"the neighbour's castle's menu",
+                        {TapObject(tap, Neighbour)},
+                        []() -> Motor::Component* {
+                            Client::WorldScene* world = World();
+                            return world != nullptr ? OpenMenu(*world) : nullptr;
+                        },
+                        nullptr,
+                        true});
     openings.push_back({"the neighbour's castle's player information",
                         {TapObject(tap, Neighbour), TapFunction(tap, FunctionType::PlayerInfo)}});
     openings.push_back({"the neighbour's castle's scout",

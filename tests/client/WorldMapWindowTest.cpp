@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/Tile.h"
@@ -24,6 +25,8 @@
 #include "tests/client/WorldTapPoints.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/ThroneWar.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
@@ -32,6 +35,7 @@
 #include "world/minimap/MinimapScene.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/objects/SiteModels.h"
+#include "world/objects/UserCastleModel.h"
 #include "world/objects/WorldModelTags.h"
 #include "world/scene/TutorialWorldScene.h"
 #include "world/scene/WorldOverlayAreas.h"
@@ -911,6 +915,73 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                     },
                     nullptr});
 
+    // The neighbour's castle tapped: its menu's five buttons stand between the HUD's side columns, over none
+    // of their buttons, above the castle's picture, once the view and the menu are at rest.
+    struct FiveButtons {
+        int frames = 0;
+        bool tapped = false;
+        Motor::Ref<Client::TileModel> castle;
+    };
+    auto five = std::make_shared<FiveButtons>();
+    road.push_back(
+        {"five-button-menu", std::chrono::seconds(30),
+         [this, five](std::string& why) {
+             auto* world = Current<Client::WorldScene>();
+             if (world == nullptr || world->GetWorldModel() == nullptr) return Verdict::Going;
+             auto user = Game()->CurrentUser();
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             const bool open = menu != nullptr && menu->IsShow && menu->gameObject()->activeInHierarchy();
+             ++five->frames;
+             if (five->tapped)
+                 return open && five->frames > 60 && !world->Camera->Hold() ? Verdict::Done : Verdict::Going;
+             if (five->frames == 1) world->MoveCameraTo(user->World().CityLocation());
+             if (five->frames < 20) return Verdict::Going;
+             auto* neighbour = Shown<Client::UserCastleModel>(world, [&](Client::UserCastleModel& castle) {
+                 return castle.Location() != user->World().CityLocation() &&
+                        (user->Alliance().AllianceID() == 0 ||
+                         castle.AllianceID() != user->Alliance().AllianceID());
+             });
+             const auto point = neighbour != nullptr ? PointOnTile(world, neighbour) : std::nullopt;
+             if (!point) {
+                 // Brought over it first, as a player's drag would.
+                 if (neighbour != nullptr && five->frames % 40 == 0)
+                     world->MoveCameraTo(neighbour->Location());
+                 why = neighbour == nullptr ? "no neighbour's castle is shown"
+                                            : "the neighbour's castle is drawn where no tap reaches it";
+                 return five->frames > 200 ? Verdict::Failed : Verdict::Going;
+             }
+             TapAt(*point);
+             five->castle = neighbour, five->tapped = true, five->frames = 0;
+             return Verdict::Going;
+         },
+         [five](const Picture&) {
+             auto* world = Current<Client::WorldScene>();
+             ASSERT_NE(world, nullptr);
+             Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+             ASSERT_TRUE(menu != nullptr && menu->IsShow);
+             ASSERT_TRUE(five->castle.Get() != nullptr && menu->EqualsModel(five->castle.Get()));
+             ASSERT_EQ(menu->ButtonCount(), 5);
+             const std::optional<Motor::Rect> seen = menu->TargetArea();
+             ASSERT_TRUE(seen) << "the castle draws nothing";
+             auto box = [](Motor::Transform* node) {
+                 return Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+             };
+             const std::vector<Motor::Rect> hud = world->HudButtonAreas();
+             for (int32_t i = 0; i < menu->ButtonCount(); ++i) {
+                 const Motor::Rect button = box(menu->ActionName(i)->transform()->parent());
+                 EXPECT_GE(button.yMin(), seen->yMax() - 0.5f) << "button " << i << " lies over the castle";
+                 for (const Motor::Rect& column : hud)
+                     EXPECT_FALSE(button.Overlaps(column))
+                         << "button " << i << " (" << button.xMin() << ".." << button.xMax()
+                         << ") lies over a HUD button at " << column.xMin() << ".." << column.xMax() << ", "
+                         << column.yMin() << ".." << column.yMax();
+             }
+             ASSERT_NE(menu->InformationGroup(), nullptr);
+             EXPECT_LE(box(menu->InformationGroup()->transform()).yMax(), seen->yMin() + 0.5f)
+                 << "the information group lies over the castle";
+         }});
+    road.push_back(MenuClosed("five-button-menu-closed"));
+
     // A gathering march sent to the farm nearest the castle, then its row of the march list tapped as it
     // sets out from the castle: the row's menu leaves the march (its figures over the castle, or the farm
     // once it gathers) seen, its buttons above it and its information below, and lies over no part of the
@@ -918,6 +989,11 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
     struct RowMenu {
         int stage = 0, frames = 0;
         Motor::Ref<Client::UIMarchQueue> row;
+        // The farm, put where the list's first row comes while the composer is open (0: not yet, 1: the
+        // list opened to measure that place, 2: put there), and what its row covered of it once back.
+        int placed = 0;
+        Motor::Ref<Client::TileModel> farm;
+        std::string covered;
     };
     auto rowMenu = std::make_shared<RowMenu>();
     road.push_back(
@@ -949,6 +1025,34 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                  if (rowMenu->frames < 50 || rowMenu->frames % 20 != 0) return Verdict::Going;
                  Client::Marches::UIMarchTroopOrganizer* composer = world->MarchComposer();
                  if (composer != nullptr && composer->IsOpen && composer->gameObject()->activeInHierarchy()) {
+                     // The farm the player looks at stands where the list's first row will come, as the view
+                     // may leave it.
+                     Client::UIMarchQueueList* list = world->WorldHUD()->MarchQueueList();
+                     Client::TileModel* farm = rowMenu->farm.Get();
+                     if (rowMenu->placed == 0 && list != nullptr && farm != nullptr) {
+                         if (list->ListParent() != nullptr && !list->ListParent()->activeInHierarchy())
+                             list->ToggleList();
+                         rowMenu->placed = 1;
+                         return Verdict::Going;
+                     }
+                     if (rowMenu->placed == 1) {
+                         // A lone row stands in the middle of the list's row container.
+                         rowMenu->placed = 2;
+                         auto* content =
+                             dynamic_cast<Motor::RectTransform*>(list->transform()->Find("On/Content"));
+                         if (content != nullptr) {
+                             const Motor::Vector2 place =
+                                 Motor::RectTransformUtility::WorldRect(*content).center();
+                             list->ToggleList();
+                             const float width = static_cast<float>(Motor::Screen::width());
+                             const float height = static_cast<float>(Motor::Screen::height());
+                             const Motor::Vector3 anchor = world->Camera->AnchorShowing(
+                                 farm->transform()->position(),
+                                 Motor::Vector2(place.x / width, place.y / height));
+                             world->Camera->SetCameraPosition(anchor.x, anchor.z);
+                         }
+                         return Verdict::Going;
+                     }
                      if (Motor::Transform* confirm = FindActive(composer->transform(), "Btn_Confirm"))
                          TapOn(confirm);
                      return Verdict::Going;
@@ -958,11 +1062,30 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
                      return Verdict::Going;
                  }
                  auto* farm = Shown<Client::NormalResourceModel>(world, IsFarm);
+                 rowMenu->farm = farm;
                  const auto point = farm != nullptr ? PointOnTile(world, farm) : std::nullopt;
                  progress = "no farm is drawn where a tap reaches it";
                  if (point) TapAt(*point);
                  return Verdict::Going;
              }
+             if (rowMenu->stage == 1 && rowMenu->frames == 25)
+                 if (Client::TileModel* farm = rowMenu->farm.Get()) {
+                     // Back on the map, the row's march goes to the farm the player looks at: no row lies
+                     // over it.
+                     const Motor::Camera* camera = world->Camera->CachedCamera();
+                     Motor::Transform* art = farm->transform()->Find("Art");
+                     auto* look =
+                         art != nullptr ? art->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
+                     const auto seen =
+                         look != nullptr && camera != nullptr ? look->ScreenBox(*camera) : std::nullopt;
+                     for (Client::UIMarchQueue* row : world->WorldHUD()->MarchQueueList()->Rows())
+                         if (seen && row->gameObject()->activeInHierarchy())
+                             if (const Motor::Rect r = Motor::RectTransformUtility::WorldRect(
+                                     *static_cast<Motor::RectTransform*>(row->transform()));
+                                 r.Overlaps(*seen))
+                                 rowMenu->covered = "the row of march " + std::to_string(row->MarchID()) +
+                                                    " lies over the farm its march goes to";
+                 }
              if (rowMenu->stage == 1) {
                  // The composer gone and the march's row shown, the row is tapped.
                  if (open && !Resting()) PressBack();
@@ -993,6 +1116,8 @@ std::vector<Step> WorldMapWindow::WorldRoad() {
              ASSERT_NE(world, nullptr);
              Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
              ASSERT_TRUE(menu != nullptr && menu->IsShow);
+             EXPECT_EQ(rowMenu->covered, "");
+             EXPECT_EQ(rowMenu->placed, 2) << "the farm was not put where the list's first row comes";
              Client::Scenes::Model* target = menu->TargetModel.Get();
              ASSERT_NE(target, nullptr);
              const Motor::Camera* camera = world->Camera->CachedCamera();

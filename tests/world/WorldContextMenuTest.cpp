@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -1450,6 +1451,101 @@ TEST_F(WorldContextMenuTest, AMenusButtonsStandAboveItsObjectsPictureAndItsInfor
     }
 }
 
+// Five buttons too wide for the clear part of the screen (between the HUD's columns) stand in two rows
+// inside it, above the object; a little too wide, one row is drawn smaller. A menu with no room above its
+// object near the HUD's top band brings the object down instead of lying over it.
+TEST_F(WorldContextMenuTest, AMenuTooWideForTheClearPartStandsInTwoRowsAndOneWithNoRoomMovesTheView) {
+    auto row = std::make_shared<Model::ContextList>();
+    row->id = 1329998;
+    row->function1 = Model::FunctionType::PlayerInfo;
+    row->function2 = Model::FunctionType::Offer;
+    row->function3 = Model::FunctionType::Scout;
+    row->function4 = Model::FunctionType::Attack;
+    row->function5 = Model::FunctionType::Rally;
+    row->AfterRead();
+    tables.Extend<Model::ContextList>("ContextList", {row});
+    const Coordinate site(castle.X + 3, castle.Y);
+    Send({SampleWorld::Spawned(site, Farm, Clock())});
+    Client::TileModel* target = world->GetWorldModel()->GetShowingTile(site);
+    ASSERT_NE(target, nullptr);
+    Motor::Transform* art = target->transform()->Find("Art");
+    ASSERT_NE(art, nullptr);
+    // The fixture loads no pictures: the look is given one of its size.
+    auto* look = art->gameObject()->GetComponent<Motor::SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    if (look->sprite() == nullptr)
+        look->SetSprite(std::make_shared<const Motor::Sprite>("Look", nullptr, Motor::Rect(0, 0, 64, 64)));
+    const Motor::Camera* camera = world->Camera->CachedCamera();
+    ASSERT_NE(camera, nullptr);
+    auto box = [](Motor::Transform* node) {
+        return Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+    };
+    auto pictureTop = [&] {
+        float y1 = -1e9f;
+        for (const Motor::Vector3& corner : look->WorldCorners(*camera))
+            y1 = std::max(y1, camera->WorldToScreenPoint(corner).y);
+        return y1;
+    };
+    world->OpenContextMenu(row->id, target, false);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->ButtonCount(), 5);
+    const Motor::Rect free = world->MenuFreeArea();
+    // The row as laid out, where nothing stands beside it.
+    menu->ClearArea = [free] { return free; };
+    Frame();
+    ASSERT_EQ(menu->ButtonRows(), 1);
+    float left = 1e9f, right = -1e9f;
+    for (int32_t i = 0; i < 5; ++i) {
+        const Motor::Rect b = box(menu->ActionName(i)->transform()->parent());
+        left = std::min(left, b.xMin()), right = std::max(right, b.xMax());
+    }
+    const float across = right - left;
+    const float laidWidth = box(menu->ActionName(0)->transform()->parent()).width;
+    const float middle = 0.5f * (left + right);
+    const struct {
+        const char* what;
+        float clear; // of the row's width
+        int32_t rows;
+    } cases[] = {{"room for the row", 1.2f, 1}, {"a little too narrow", 0.9f, 1}, {"too narrow", 0.7f, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Motor::Rect clear = Motor::Rect::MinMaxRect(middle - 0.5f * c.clear * across, free.yMin(),
+                                                          middle + 0.5f * c.clear * across, free.yMax());
+        menu->ClearArea = [clear] { return clear; };
+        Frame();
+        EXPECT_EQ(menu->ButtonRows(), c.rows);
+        std::vector<Motor::Rect> buttons;
+        for (int32_t i = 0; i < 5; ++i)
+            buttons.push_back(box(menu->ActionName(i)->transform()->parent()));
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_GE(buttons[i].xMin(), clear.xMin() - 0.5f) << "button " << i;
+            EXPECT_LE(buttons[i].xMax(), clear.xMax() + 0.5f) << "button " << i;
+            EXPECT_GE(buttons[i].yMin(), pictureTop() - 0.5f) << "button " << i << " over the object";
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(buttons[i].Overlaps(buttons[j])) << "buttons " << j << " and " << i;
+        }
+        // Drawn smaller only down to where a finger still takes a button.
+        EXPECT_GE(buttons[0].width, UIWorldModelContextMenu::MinFitScale * laidWidth - 0.5f);
+    }
+    // The object brought just under the top band: the view moves it down until the two rows stand above it.
+    const Motor::Vector3 at = target->transform()->position();
+    const float height = static_cast<float>(Motor::Screen::height());
+    const Motor::Vector3 anchor =
+        world->Camera->AnchorShowing(at, Motor::Vector2(0.5f, (free.yMax() - 0.02f * height) / height));
+    world->Camera->SetCameraPosition(anchor.x, anchor.z);
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(menu->ButtonRows(), 2);
+    const Motor::Rect drawn = menu->DrawnArea();
+    EXPECT_LE(drawn.yMax(), free.yMax() + 0.5f);
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_GE(box(menu->ActionName(i)->transform()->parent()).yMin(), pictureTop() - 0.5f)
+            << "button " << i << " over the object";
+    EXPECT_LT(camera->WorldToScreenPoint(at).y, free.yMax() - 0.02f * height - 1.0f) << "the view kept";
+    CloseMenu();
+}
+
 TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroyed) {
     const Coordinate built(castle.X + 4, castle.Y + 6), building(castle.X + 8, castle.Y + 6);
     const int32_t flagID = Model::AllianceBuilding::FlagFamilyID() + 1;
@@ -1741,6 +1837,83 @@ TEST_F(WorldContextMenuTest, AMarchTheServerReportsJoinsTheMarchListOnTheMap) {
     Frame();
     EXPECT_TRUE(hud->MarchQueueList()->Factors().empty());
     EXPECT_FALSE(badge->gameObject()->activeSelf()) << "a badge of 0 beside the flag";
+}
+
+// The object the player looks at (the one whose menu he opened) is not left under the march list's new
+// row: the view brings it to the middle of what the HUD leaves clear. One clear of the row stays put.
+TEST_F(WorldContextMenuTest, AMarchRowJoiningTheListLeavesTheObjectLookedAtClear) {
+    Client::UIWorldHUD* hud = world->WorldHUD();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->HasMarchQueueList());
+    const Motor::Camera* camera = world->Camera->CachedCamera();
+    ASSERT_NE(camera, nullptr);
+    const Coordinate site(castle.X + 3, castle.Y);
+    Send({SampleWorld::Spawned(site, Farm, Clock())});
+    Client::TileModel* target = world->GetWorldModel()->GetShowingTile(site);
+    ASSERT_NE(target, nullptr);
+    auto* look = target->transform()->Find("Art")->gameObject()->GetComponent<Motor::SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    // The fixture loads no pictures: the look is given one of its size.
+    if (look->sprite() == nullptr)
+        look->SetSprite(std::make_shared<const Motor::Sprite>("Look", nullptr, Motor::Rect(0, 0, 64, 64)));
+    auto picture = [&] { return look->ScreenBox(*camera).value_or(Motor::Rect()); };
+    // The row a march brings, measured once with the list open.
+    auto march = ReportedMarch(User().ID(), 4, 100, Clock().AddMinutes(10));
+    march->SetDestination(Coordinate(castle.X + 5, castle.Y));
+    Requests().Notice(Notices::World::UpdateMarch, march);
+    for (int i = 0; i < 2; ++i)
+        Frame();
+    Client::UIMarchQueueList* list = hud->MarchQueueList();
+    ASSERT_EQ(list->Rows().size(), 1u);
+    const Motor::Rect row = Motor::RectTransformUtility::WorldRect(
+        *static_cast<Motor::RectTransform*>(list->Rows()[0]->transform()));
+    hud->InstantReturnMarch(march->ID());
+    Frame();
+    const float width = static_cast<float>(Motor::Screen::width());
+    const float height = static_cast<float>(Motor::Screen::height());
+    const struct {
+        const char* what;
+        Motor::Vector2 at; // where the object is drawn when the row comes
+        bool moves;
+    } cases[] = {{"clear of the row", Motor::Vector2(width * 0.6f, height * 0.5f), false},
+                 {"under the row", row.center(), true}};
+    int64_t id = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The player opens the farm's menu (the view glides to it) and closes it; the view is then where
+        // the object is drawn at `at`.
+        world->OnForceClick(site);
+        for (int i = 0; i < 60 && world->Camera->Hold(); ++i)
+            Frame();
+        ASSERT_NE(Open(), nullptr);
+        CloseMenu();
+        const Motor::Vector3 drawn = camera->WorldToScreenPoint(target->transform()->position());
+        const Motor::Rect shown = picture();
+        const Motor::Vector2 to(drawn.x + c.at.x - shown.center().x, drawn.y + c.at.y - shown.center().y);
+        const Motor::Vector3 anchor = world->Camera->AnchorShowing(
+            target->transform()->position(), Motor::Vector2(to.x / width, to.y / height));
+        world->Camera->SetCameraPosition(anchor.x, anchor.z);
+        Frame();
+        const Motor::Rect before = picture();
+        ASSERT_EQ(before.Overlaps(row), c.moves);
+        auto next = ReportedMarch(User().ID(), ++id, 100, Clock().AddMinutes(10));
+        next->SetDestination(Coordinate(castle.X + 5, castle.Y));
+        Requests().Notice(Notices::World::UpdateMarch, next);
+        for (int i = 0; i < 4; ++i)
+            Frame();
+        const Motor::Rect after = picture();
+        EXPECT_FALSE(after.Overlaps(row)) << "the object under the row";
+        if (c.moves) {
+            const Motor::Rect kept = world->MenuClearArea();
+            EXPECT_NEAR(after.center().x, kept.center().x, 2.0f);
+            EXPECT_NEAR(after.center().y, kept.center().y, 2.0f);
+        } else {
+            EXPECT_NEAR(after.center().x, before.center().x, 0.5f) << "the view moved";
+            EXPECT_NEAR(after.center().y, before.center().y, 0.5f) << "the view moved";
+        }
+        hud->InstantReturnMarch(next->ID());
+        Frame();
+    }
 }
 
 } // namespace

@@ -602,6 +602,7 @@ void UIWorldModelContextMenu::UpdateTargetModel() {
     StackRows();
     if (Motor::RectTransform* root = Parent.Get(); root != nullptr && root->localScale().x != 1.0f)
         root->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
+    buttonRows = 1;
     UIContextMenu::UpdateTargetModel();
     KeepTargetSeen();
     KeepInside();
@@ -633,10 +634,29 @@ std::optional<Motor::Rect> UIWorldModelContextMenu::TargetArea() const {
     return area;
 }
 
-void UIWorldModelContextMenu::KeepTargetSeen() {
+Motor::Vector2 UIWorldModelContextMenu::ButtonPlace(std::size_t i) const {
+    const Motor::Vector2 laid = buttonPlaces[i].second;
+    const std::size_t count = buttonPlaces.size();
+    if (buttonRows < 2 || count < 2) return laid;
+    float left = laid.x, right = laid.x, low = laid.y;
     for (const auto& [button, place] : buttonPlaces)
-        if (Motor::RectTransform* rect = button.Get(); rect != nullptr && rect->anchoredPosition() != place)
-            rect->SetAnchoredPosition(place);
+        left = std::min(left, place.x), right = std::max(right, place.x), low = std::min(low, place.y);
+    const float pitch = (right - left) / static_cast<float>(count - 1);
+    const std::size_t upper = (count + 1) / 2;
+    const bool above = i < upper;
+    const std::size_t inRow = above ? upper : count - upper;
+    const std::size_t at = above ? i : i - upper;
+    const float middle = (left + right) * 0.5f;
+    // A row as high as the buttons stand apart across, as the layout spaces them.
+    return Motor::Vector2(middle + (static_cast<float>(at) - static_cast<float>(inRow - 1) * 0.5f) * pitch,
+                          above ? low + pitch : low);
+}
+
+void UIWorldModelContextMenu::KeepTargetSeen() {
+    for (std::size_t i = 0; i < buttonPlaces.size(); ++i)
+        if (Motor::RectTransform* rect = buttonPlaces[i].first.Get();
+            rect != nullptr && rect->anchoredPosition() != ButtonPlace(i))
+            rect->SetAnchoredPosition(ButtonPlace(i));
     const std::optional<Motor::Rect> seen = TargetArea();
     if (!seen) return;
     // What the nodes under `node` draw on the screen, in screen pixels.
@@ -666,9 +686,9 @@ void UIWorldModelContextMenu::KeepTargetSeen() {
         }
     if (row && rowScale > 0.0f && row->yMin() < seen->yMax() + TargetGap * rowScale) {
         const float lift = (seen->yMax() + TargetGap * rowScale - row->yMin()) / rowScale;
-        for (const auto& [button, place] : buttonPlaces)
-            if (Motor::RectTransform* rect = button.Get())
-                rect->SetAnchoredPosition(Motor::Vector2(place.x, place.y + lift));
+        for (std::size_t i = 0; i < buttonPlaces.size(); ++i)
+            if (Motor::RectTransform* rect = buttonPlaces[i].first.Get())
+                rect->SetAnchoredPosition(ButtonPlace(i) + Motor::Vector2(0.0f, lift));
     }
     auto* group = dynamic_cast<Motor::RectTransform*>(informationGroup.Get());
     const float groupScale = scaleOf(group);
@@ -718,8 +738,14 @@ void UIWorldModelContextMenu::KeepInside() {
                                       : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
                                                     static_cast<float>(Motor::Screen::height()));
     const Motor::Rect clear = ClearArea ? ClearArea() : free;
-    // A menu a little too wide for the clear part (beside the open list of marches, between the HUD's
-    // columns) is drawn that much smaller, and its parts laid round its object again at that size.
+    // A menu too wide for the clear part (beside the open list of marches, between the HUD's columns) by
+    // little is drawn that much smaller, and its parts laid round its object again at that size; by more,
+    // its buttons stand in two rows, drawn smaller still when those are a little too wide.
+    if (drawn.width > clear.width && clear.width < drawn.width * MinFitScale && buttonPlaces.size() >= 3) {
+        buttonRows = 2;
+        KeepTargetSeen();
+        drawn = DrawnArea();
+    }
     if (drawn.width > clear.width && clear.width >= drawn.width * MinFitScale) {
         const float k = clear.width / drawn.width;
         root->SetLocalScale(Motor::Vector3(k, k, 1.0f));
@@ -738,6 +764,9 @@ void UIWorldModelContextMenu::KeepInside() {
     const float dx = fits ? shift(drawn.xMin(), drawn.xMax(), clear.xMin(), clear.xMax())
                           : shift(drawn.xMin(), drawn.xMax(), free.xMin(), free.xMax());
     const float dy = shift(drawn.yMin(), drawn.yMax(), free.yMin(), free.yMax());
+    // Pushed up or down, the menu would lie over its object: the object is brought that far instead, and
+    // the menu follows it there from the next frame.
+    if (dy != 0.0f && MoveTargetBy && drawn.height < free.height) MoveTargetBy(Motor::Vector2(0.0f, dy));
     if (dx == 0.0f && dy == 0.0f) return;
     const Motor::Vector3 scale = root->parent()->lossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return;

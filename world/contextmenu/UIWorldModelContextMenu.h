@@ -103,6 +103,13 @@ public:
     // The part of FreeArea that also leaves what must stay to be tapped clear (the HUD's side columns), in
     // screen pixels: a menu that fits across keeps inside it; unset: FreeArea.
     std::function<Motor::Rect()> ClearArea;
+    // Asked to bring the target to a point of the screen `by` screen pixels from where it is drawn (the
+    // camera moves), when the menu kept over it would not fit the free part of the screen above and below
+    // it; unset: the menu is pushed in over its target instead.
+    std::function<void(Motor::Vector2 by)> MoveTargetBy;
+    // How many rows the function buttons stand in: one as laid out, two (the first half above the rest)
+    // when one row is too wide for the clear part of the screen even drawn smaller.
+    int32_t ButtonRows() const { return buttonRows; }
     // The screen box the menu's drawn parts take, in screen pixels (empty when none is drawn).
     Motor::Rect DrawnArea() const;
     // The screen box of the target's pictures as the world camera draws them, in screen pixels; none
@@ -156,8 +163,12 @@ private:
     // Moves the menu's root so that its drawn parts lie inside FreeArea (centred on an axis they do not fit).
     void KeepInside();
     // Lifts the function buttons above the target's pictures and lowers the information group under them
-    // (each from its place in the layout), so that the menu never lies over the object it speaks of.
+    // (each from its place in the layout, or in two rows), so that the menu never lies over the object it
+    // speaks of.
     void KeepTargetSeen();
+    // Where button `i` stands before it is lifted: its layout place in one row; in two rows the first
+    // half (rounded up) one row above the others, each row centred where the layout's row is.
+    Motor::Vector2 ButtonPlace(std::size_t i) const;
     // Lays the shown text rows into the rows' places from the top, so that the menu's first line is never
     // a blank one (a vacant tile has no name, a city no resource).
     void StackRows();
@@ -170,6 +181,7 @@ private:
     std::vector<Label*> _actionNames;
     std::vector<Label*> itemCounts;
     std::vector<std::pair<Motor::Ref<Motor::RectTransform>, Motor::Vector2>> buttonPlaces; // as laid out
+    int32_t buttonRows = 1;
     Motor::Ref<UIBookMarkPopup> bookMarkPopup;
     Motor::Ref<UIBookmarkSharePopup> sharePopup;
     Motor::Ref<Image> nameRoot;

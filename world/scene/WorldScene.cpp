@@ -1,6 +1,8 @@
 #include "world/scene/WorldScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/FixedObjectLoader.h"
@@ -23,10 +25,13 @@
 #include "data/Guidance.h"
 #include "data/Monster.h"
 #include "data/TileFamily.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/DeveloperPanel.h"
@@ -54,6 +59,7 @@
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchAppearanceModel.h"
 #include "world/marches/MarchPopups.h"
+#include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/minimap/MinimapScene.h"
@@ -195,7 +201,8 @@ void WorldScene::LoadCamera() {
     MoveCameraTo(start);
     Motor::Ref<WorldScene> self(this);
     camera->OnTouchDown = [self] {
-        if (WorldScene* scene = self.Get()) scene->TouchDown();
+        // A finger on the map: the player looks where he drags, or at what his tap opens.
+        if (WorldScene* scene = self.Get()) scene->lookedAt.reset(), scene->TouchDown();
     };
     camera->OnTouchUp = [self](Motor::GameObject* touched) {
         if (WorldScene* scene = self.Get())
@@ -212,6 +219,74 @@ void WorldScene::MoveCameraTo(Coordinate tile) {
     if (camera == nullptr) return;
     const Motor::Vector3 at = TileModel::ConvertTileIndexToWorldPosition(tile.X, tile.Y);
     camera->SetCameraPosition(at.x, at.z);
+    needUpdate = true;
+    lookedAt = tile;
+    hudLayoutKept = -3;
+}
+
+int32_t WorldScene::HudLayout() const {
+    UIWorldHUD* hud = worldHUD.Get();
+    if (hud == nullptr || !hud->gameObject()->activeInHierarchy()) return -2;
+    const Motor::Canvas* canvas = hud->gameObject()->GetComponent<Motor::Canvas>();
+    if (canvas != nullptr && !canvas->enabled()) return -2;
+    UIMarchQueueList* list = hud->MarchQueueList();
+    if (list == nullptr || list->ListParent() == nullptr || !list->ListParent()->activeInHierarchy())
+        return -1;
+    int32_t rows = 0;
+    for (UIMarchQueue* row : list->Rows())
+        rows += row->gameObject()->activeInHierarchy() ? 1 : 0;
+    return rows;
+}
+
+void WorldScene::KeepLookedAtClear() {
+    const int32_t layout = HudLayout();
+    const int32_t before = std::exchange(hudLayoutSeen, layout);
+    if (layout == hudLayoutKept) return;
+    TouchCamera* camera = Camera.Get();
+    WorldModel* model = worldModel.Get();
+    // A glide under way, the HUD hidden under a screen or its list laid out anew in this frame (its rows
+    // take their places in the canvas's next layout): held until the view and the HUD rest.
+    if (camera == nullptr || model == nullptr || camera->Hold() || layout == -2 || layout != before) return;
+    hudLayoutKept = layout;
+    TileModel* object = lookedAt ? model->GetShowingTile(*lookedAt) : nullptr;
+    const Motor::Camera* view = camera->CachedCamera();
+    if (object == nullptr || view == nullptr || !object->gameObject()->activeInHierarchy()) return;
+    // What the object draws: its look ("Art").
+    std::optional<Motor::Rect> picture;
+    for (const Motor::SpriteRenderer* look :
+         object->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+        if (!look->enabled || !look->gameObject()->activeInHierarchy() || look->sprite() == nullptr ||
+            look->gameObject()->name() != "Art" || !look->DrawnBy(*view))
+            continue;
+        const std::optional<Motor::Rect> box = look->ScreenBox(*view);
+        if (!box || box->width <= 0 || box->height <= 0) continue;
+        picture = picture ? Motor::Rect::MinMaxRect(std::min(picture->xMin(), box->xMin()),
+                                                    std::min(picture->yMin(), box->yMin()),
+                                                    std::max(picture->xMax(), box->xMax()),
+                                                    std::max(picture->yMax(), box->yMax()))
+                          : *box;
+    }
+    if (!picture) return;
+    // More than a sliver of it under what the HUD draws over the map (a row of the march list, a column's
+    // icon, a band).
+    bool covered = false;
+    for (const Motor::Rect& part : HudDrawnAreas(HUD())) {
+        const float w = std::min(part.xMax(), picture->xMax()) - std::max(part.xMin(), picture->xMin());
+        const float h = std::min(part.yMax(), picture->yMax()) - std::max(part.yMin(), picture->yMin());
+        if (w > 0 && h > 0 && w * h > 0.04f * picture->width * picture->height) covered = true;
+    }
+    if (!covered) return;
+    const Motor::Rect clear = MenuClearArea();
+    const float width = static_cast<float>(Motor::Screen::width());
+    const float height = static_cast<float>(Motor::Screen::height());
+    if (clear.width <= 0 || clear.height <= 0 || width <= 0 || height <= 0) return;
+    // The middle of its picture is brought to the middle of the clear part.
+    const Motor::Vector3 at = object->transform()->position();
+    const Motor::Vector3 drawn = view->WorldToScreenPoint(at);
+    const Motor::Vector2 to(drawn.x + clear.center().x - picture->center().x,
+                            drawn.y + clear.center().y - picture->center().y);
+    const Motor::Vector3 anchor = camera->AnchorShowing(at, Motor::Vector2(to.x / width, to.y / height));
+    camera->SetCameraPosition(anchor.x, anchor.z);
     needUpdate = true;
 }
 
@@ -246,6 +321,7 @@ bool WorldScene::OnLoadHUD() {
 
 void WorldScene::LateUpdate() {
     HudScene::LateUpdate();
+    KeepLookedAtClear();
     UpdateWorldModel();
     Skarvo::Model::User* user = CurrentUser();
     if (user != nullptr) {

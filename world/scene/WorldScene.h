@@ -228,6 +228,9 @@ public:
     Motor::Rect MenuFreeArea() const;
     // The free area less the HUD's side columns of buttons, where a menu that fits across keeps.
     Motor::Rect MenuClearArea() const;
+    // Pans the view so that the open menu's object is drawn `by` screen pixels from where it is (the
+    // menu's room above and below it); nothing while the camera glides.
+    void MoveMenuTargetBy(Motor::Vector2 by);
     // What each of the HUD's buttons covers of the map, in screen pixels: the box of its face and what it
     // shows, less the margin its art keeps inside it.
     std::vector<Motor::Rect> HudButtonAreas() const;
@@ -442,6 +445,11 @@ public:
     int32_t QuestCount() const { return questCount; }
     // Tile-object refreshes so far (frames that ran the full update).
     int64_t RefreshCount() const { return refreshCount; }
+    // The tile of the object the player looks at: the one the view was brought to (the castle at the start
+    // view, a searched or bookmarked tile) or whose menu he opened; none once he drags the map. When the
+    // HUD's march list opens, grows or shrinks, or the HUD shows again over the map, an object it or
+    // another part of the HUD now covers is brought to the middle of what the HUD leaves clear.
+    const std::optional<Coordinate>& LookedAt() const { return lookedAt; }
     // Set by anyone who wants the next frame to refresh every tile object.
     bool needUpdate = false;
 
@@ -501,6 +509,14 @@ private:
     // Where the open tile menu stood when the tags last gave way to it: a menu that has moved since (it
     // follows its object while the camera glides to it) makes the view refresh again.
     Motor::Rect menuAreaKept;
+    std::optional<Coordinate> lookedAt;
+    // What the HUD showed over the map when the looked-at object was last held clear of it: its march
+    // list's open rows (-1 while the list is closed, -2 while the HUD is hidden).
+    int32_t hudLayoutKept = -3;
+    int32_t hudLayoutSeen = -3; // in the frame before
+
+    int32_t HudLayout() const;
+    void KeepLookedAtClear();
 };
 
 } // namespace Tarnwick::Skarvo::Client

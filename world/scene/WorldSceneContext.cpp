@@ -24,6 +24,7 @@
 #include "data/Dungeon.h"
 #include "data/Item.h"
 #include "data/TileFamily.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -151,6 +152,9 @@ void WorldScene::InstallContextMenus() {
                                     : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
                                                   static_cast<float>(Motor::Screen::height()));
         };
+        menu->MoveTargetBy = [self](Motor::Vector2 by) {
+            if (WorldScene* scene = self.Get()) scene->MoveMenuTargetBy(by);
+        };
         Subscribe(menu->OpenScoutMail, [self](void*, EventArgs<Coordinate>& e) {
             WorldScene* scene = self.Get();
             if (scene != nullptr && scene->OpenScoutReport) scene->OpenScoutReport(e.Value());
@@ -204,6 +208,25 @@ Motor::Rect WorldScene::MenuClearArea() const {
         if (button.xMin() > width * 0.7f) right = std::min(right, button.xMin());
     }
     return right > left ? Motor::Rect::MinMaxRect(left, free.yMin(), right, free.yMax()) : free;
+}
+
+void WorldScene::MoveMenuTargetBy(Motor::Vector2 by) {
+    TouchCamera* camera = Camera.Get();
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    Client::Scenes::Model* target = menu != nullptr ? menu->TargetModel.Get() : nullptr;
+    const Motor::Camera* view = camera != nullptr ? camera->CachedCamera() : nullptr;
+    const float width = static_cast<float>(Motor::Screen::width());
+    const float height = static_cast<float>(Motor::Screen::height());
+    // A glide under way brings the object where it goes; the menu is pushed in until it rests.
+    if (target == nullptr || view == nullptr || camera->Hold() || width <= 0 || height <= 0) return;
+    const Motor::Vector3 at = target->transform()->position();
+    const Motor::Vector3 drawn = view->WorldToScreenPoint(at);
+    // Only an object in sight is brought: a menu over one off the free part stays pushed in.
+    if (drawn.z <= 0 || !MenuFreeArea().Contains(Motor::Vector2(drawn.x, drawn.y))) return;
+    const Motor::Vector3 anchor =
+        camera->AnchorShowing(at, Motor::Vector2((drawn.x + by.x) / width, (drawn.y + by.y) / height));
+    camera->SetCameraPosition(anchor.x, anchor.z);
+    needUpdate = true;
 }
 
 std::vector<Motor::Rect> WorldScene::HudButtonAreas() const {
@@ -399,6 +422,7 @@ void WorldScene::OpenContextMenu(int32_t contextID, Client::Scenes::Model* targe
         LogAssist::Warning("World: no context row " + std::to_string(contextID));
         return;
     }
+    if (auto* tile = dynamic_cast<TileModel*>(target)) lookedAt = tile->Location();
     Skarvo::Model::User* user = CurrentUser();
     bool anyMarching = false;
     if (user != nullptr)

@@ -113,6 +113,8 @@ void WorldScene::OnClickMarchQueue(UIMarchQueue* row) {
         LogAssist::Warning("Can't find target march!");
         return;
     }
+    // The view goes to the march: the player looks at its site once its menu opens there.
+    lookedAt.reset();
     const int32_t s = MarchAppearanceModel::GetDestinationTileSize(march->Trait());
     const bool withdrawing = march->Status() == MarchStatus::Withdrawing;
     const Coordinate origin = march->Origin(), destination = march->Destination();
