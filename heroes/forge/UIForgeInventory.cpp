@@ -82,14 +82,7 @@ void ForgeInventoryItem::OnTapCell(UIEquipItem* cell) {
     if (!data || cell == nullptr || !cell->ItemData().EquipmentItem) return;
     const int idx = IndexOf(equipItems, cell);
     if (idx < 0) return;
-    if (!data->Foldout()) {
-        data->SetFoldout(true);
-        data->TailIndex = idx;
-    } else if (data->TailIndex == idx) {
-        data->SetFoldout(false);
-    } else {
-        data->TailIndex = idx;
-    }
+    data->TapSlot(idx);
     BindFoldState();
     if (data->Foldout()) {
         BindDetail(data->Equipments[static_cast<std::size_t>(idx)]);
@@ -221,14 +214,7 @@ void UIForgeInventoryMaterialItem::OnTapCell(UIEquipmentMaterial* cell) {
     if (!data || cell == nullptr || !cell->ItemData().item) return;
     const int t = IndexOf(materials, cell);
     if (t < 0) return;
-    if (!data->Foldout()) {
-        data->SetFoldout(true);
-        data->TailIndex = t;
-    } else if (data->TailIndex == t) {
-        data->SetFoldout(false);
-    } else {
-        data->TailIndex = t;
-    }
+    data->TapSlot(t);
     BindFoldState();
     if (data->Foldout()) {
         BindDetail(data->Materials[static_cast<std::size_t>(t)]);
