@@ -261,6 +261,23 @@ int UIForgeInventory::RowCount(std::size_t items) {
     return std::max(MinimumRows, rows);
 }
 
+std::vector<std::shared_ptr<ForgeInventoryItemData>>
+UIForgeInventory::EquipmentRows(std::vector<std::shared_ptr<const Model::EquipmentItem>> items) {
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+    std::vector<std::shared_ptr<ForgeInventoryItemData>> rows;
+    const int count = RowCount(items.size());
+    for (int r = 0; r < count; ++r) {
+        std::vector<EquipItem> cells;
+        for (int j = 0; j < ForgeInventoryItemData::ContentSize; ++j) {
+            const std::size_t at = static_cast<std::size_t>(r * ForgeInventoryItemData::ContentSize + j);
+            cells.push_back(at < items.size() ? EquipItem(items[at], [](UIEquipItem*) {}) : EquipItem{});
+        }
+        auto row = std::make_shared<ForgeInventoryItemData>(std::move(cells));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void UIForgeInventory::Awake() {
     FullPopupBase::Awake();
     Initialize();
@@ -382,20 +399,11 @@ std::vector<std::shared_ptr<ForgeInventoryItemData>> UIEquipmentInventory::GetEq
             auto recipe = item ? Model::EquipmentRecipe::Get(item->Recipe()) : nullptr;
             if (recipe && recipe->Slot() == selectedEquipmentSlot) items.push_back(item);
         }
-    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
-    std::vector<std::shared_ptr<ForgeInventoryItemData>> rows;
-    const int count = RowCount(items.size());
-    for (int r = 0; r < count; ++r) {
-        std::vector<EquipItem> cells;
-        for (int j = 0; j < ForgeInventoryItemData::ContentSize; ++j) {
-            const std::size_t at = static_cast<std::size_t>(r * ForgeInventoryItemData::ContentSize + j);
-            cells.push_back(at < items.size() ? EquipItem(items[at], [](UIEquipItem*) {}) : EquipItem{});
-        }
-        auto row = std::make_shared<ForgeInventoryItemData>(std::move(cells));
+    auto rows = EquipmentRows(std::move(items));
+    for (const auto& row : rows) {
         row->FoldoutAction = [this](ForgeInventoryItem* view) { OnChangedEquipScrollFoldState(view); };
         row->RefreshAction = [this] { OnRefreshScroll(); };
         row->RequestReinforceAction = [this](std::int32_t id) { OnRequestReinforce(id); };
-        rows.push_back(std::move(row));
     }
     return rows;
 }

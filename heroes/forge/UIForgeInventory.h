@@ -202,6 +202,10 @@ public:
     static int RowCount(std::size_t items);
 
 protected:
+    // The equipment by id in RowCount rows of cells; the caller says what the rows' presses do.
+    static std::vector<std::shared_ptr<ForgeInventoryItemData>>
+    EquipmentRows(std::vector<std::shared_ptr<const Model::EquipmentItem>> items);
+
     std::vector<Toggle*> equipmentSlotToggles;
     ForgeRowList<ForgeInventoryItem, ForgeInventoryItemData> equipScroll;
     Motor::RectTransform* equipScrollRectTransform = nullptr;
