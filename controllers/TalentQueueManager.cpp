@@ -43,6 +43,22 @@ void LogFailedEnd(const char* what, int32_t talentID, const std::exception& erro
     Logger::Error("The end of the {0} of talent {1} failed: {2}",
                   {FormatArg(std::string(what)), FormatArg(talentID), FormatArg(std::string(error.what()))});
 }
+
+// Ends the talent's job of that kind once: its entry leaves the table before the job's end runs, and an end
+// that fails is logged. False when the talent runs no such job.
+template <class Processor>
+bool EndJob(std::map<int32_t, TalentQueueItem>& table, int32_t talentID, const char* what) {
+    const auto found = table.find(talentID);
+    if (found == table.end() || !dynamic_cast<Processor*>(found->second.Processor.get())) return false;
+    const auto processor = found->second.Processor;
+    table.erase(found);
+    try {
+        processor->ProcessFinish();
+    } catch (const std::exception& error) {
+        LogFailedEnd(what, talentID, error);
+    }
+    return true;
+}
 } // namespace
 
 TalentQueueProcessor::TalentQueueProcessor(int32_t talentID, std::shared_ptr<Model::SimpleQueue> queue)
@@ -125,18 +141,9 @@ void TalentQueueManager::ClearBuffs() {
 }
 
 void TalentQueueManager::FinishBuffQueue(int32_t talentID) {
-    const auto found = table.find(talentID);
-    // A late task of an earlier timer never ends the talent's cool-down.
-    if (found == table.end() || !dynamic_cast<TalentBuffQueueProcessor*>(found->second.Processor.get()))
-        return;
-    const auto processor = found->second.Processor;
-    table.erase(found);
-    // A failed report must not leave the talent without its cool-down: the model's queue still runs.
-    try {
-        processor->ProcessFinish();
-    } catch (const std::exception& error) {
-        LogFailedEnd("buff", talentID, error);
-    }
+    // A late task of an earlier timer never ends the talent's cool-down; a failed report must not leave the
+    // talent without its cool-down: the model's queue still runs.
+    if (!EndJob<TalentBuffQueueProcessor>(table, talentID, "buff")) return;
     const auto& user = Game().CurrentUser();
     const auto* cooltime = user ? user->Talent().CooltimeQueues().TryGet(talentID) : nullptr;
     if (!cooltime || !*cooltime) {
@@ -147,16 +154,7 @@ void TalentQueueManager::FinishBuffQueue(int32_t talentID) {
 }
 
 void TalentQueueManager::FinishCooltimeQueue(int32_t talentID) {
-    const auto found = table.find(talentID);
-    if (found == table.end() || !dynamic_cast<TalentCooltimeQueueProcessor*>(found->second.Processor.get()))
-        return;
-    const auto processor = found->second.Processor;
-    table.erase(found);
-    try {
-        processor->ProcessFinish();
-    } catch (const std::exception& error) {
-        LogFailedEnd("cool-down", talentID, error);
-    }
+    EndJob<TalentCooltimeQueueProcessor>(table, talentID, "cool-down");
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

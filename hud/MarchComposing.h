@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "hud/InstalledOpener.h"
 #include "model/world/Coordinate.h"
 #include "model/world/MarchTrait.h"
 
@@ -31,24 +32,10 @@ struct MarchComposeRequest {
     std::function<void(std::shared_ptr<Model::World::MarchParameter>)> Confirm;
 };
 
-class MarchComposing {
+class MarchComposing : public InstalledOpener<MarchComposeRequest> {
 public:
-    using Composer = std::function<void(MarchComposeRequest)>;
-    // Installs the opener; null removes it.
-    static void Register(Composer composer) { Installed() = std::move(composer); }
-    static bool HasComposer() { return static_cast<bool>(Installed()); }
-    // False (nothing opened) without an opener.
-    static bool Open(MarchComposeRequest request) {
-        if (!Installed()) return false;
-        Installed()(std::move(request));
-        return true;
-    }
-
-private:
-    static Composer& Installed() {
-        static Composer composer;
-        return composer;
-    }
+    using Composer = Opener;
+    static bool HasComposer() { return IsInstalled(); }
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/InstalledOpener.h"
 #include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model::World {
@@ -27,24 +28,10 @@ struct MarchHeroPickRequest {
     std::function<void(int32_t heroFamilyID)> Confirm;
 };
 
-class MarchHeroPicking {
+class MarchHeroPicking : public InstalledOpener<MarchHeroPickRequest> {
 public:
-    using Picker = std::function<void(MarchHeroPickRequest)>;
-    // Installs the picker; null removes it.
-    static void Register(Picker picker) { Installed() = std::move(picker); }
-    static bool HasPicker() { return static_cast<bool>(Installed()); }
-    // False (nothing opened) without a picker.
-    static bool Open(MarchHeroPickRequest request) {
-        if (!Installed()) return false;
-        Installed()(std::move(request));
-        return true;
-    }
-
-private:
-    static Picker& Installed() {
-        static Picker picker;
-        return picker;
-    }
+    using Picker = Opener;
+    static bool HasPicker() { return IsInstalled(); }
 };
 
 // The dungeon's hero picker as the world map sees it: the hero screens register it, a dungeon's menu opens
@@ -59,23 +46,10 @@ struct DungeonHeroPickRequest {
         Confirm;
 };
 
-class DungeonHeroPicking {
+class DungeonHeroPicking : public InstalledOpener<DungeonHeroPickRequest> {
 public:
-    using Picker = std::function<void(DungeonHeroPickRequest)>;
-    static void Register(Picker picker) { Installed() = std::move(picker); }
-    static bool HasPicker() { return static_cast<bool>(Installed()); }
-    // False (nothing opened) without a picker.
-    static bool Open(DungeonHeroPickRequest request) {
-        if (!Installed()) return false;
-        Installed()(std::move(request));
-        return true;
-    }
-
-private:
-    static Picker& Installed() {
-        static Picker picker;
-        return picker;
-    }
+    using Picker = Opener;
+    static bool HasPicker() { return IsInstalled(); }
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -224,38 +224,28 @@ void UICityBuffPopup::UpdateLayout() {
 // ---- detail row ----
 
 void UICityBuffDetailListItem::Initialize() {
-    if (Motor::Transform* slot = FindChild("Slot", transform())) icon = FindCommonIcon(slot);
-    if (Motor::Transform* t = transform()->Find("Title")) nameLabel = FindLabel(t);
-    if (Motor::Transform* t = transform()->Find("Description")) descLabel = FindLabel(t);
-    buyButton = FindButton("Btn_Cash", transform());
-    if (Button* buy = buyButton.Get()) {
-        priceLabel = FindLabel("Layout/Text", buy->transform());
-        buy->SetAction([this](void*, EventArgs<>&) {
-            if (Data && Data->BuffStart) Data->BuffStart(Data->Factor);
-        });
-    }
-    useButton = FindButton("Btn_Use", transform());
-    if (Button* use = useButton.Get())
-        use->SetAction([this](void*, EventArgs<>&) {
-            if (Data && Data->BuffStart) Data->BuffStart(Data->Factor);
-        });
+    // Buying and using the buff's item both start the buff.
+    const auto start = [this] {
+        if (Data && Data->BuffStart) Data->BuffStart(Data->Factor);
+    };
+    nodes.Find(*this, start, start);
 }
 
 void UICityBuffDetailListItem::OnEnter(const CityBuffDetailListDataPtr& data) {
     if (!data || !data->Factor || !data->Factor->ItemData) return;
     const auto& factor = *data->Factor;
-    if (Label* name = nameLabel.Get()) name->SetLabel(factor.Name());
-    if (Label* desc = descLabel.Get()) desc->SetLabel(factor.Desc());
-    if (Label* price = priceLabel.Get()) price->SetLabel(UITextExtension::AsCommaString(factor.Cash()));
+    if (Label* name = nodes.Name.Get()) name->SetLabel(factor.Name());
+    if (Label* desc = nodes.Desc.Get()) desc->SetLabel(factor.Desc());
+    if (Label* price = nodes.Price.Get()) price->SetLabel(UITextExtension::AsCommaString(factor.Cash()));
     bool usable = false;
-    if (icon != nullptr) icon->BindBuffDetailItem(factor.ItemData, usable);
+    if (nodes.Icon != nullptr) nodes.Icon->BindBuffDetailItem(factor.ItemData, usable);
     const bool held = factor.Count() >= 1;
-    SetShown(useButton.Get(), held);
-    SetShown(buyButton.Get(), !held);
+    SetShown(nodes.Use.Get(), held);
+    SetShown(nodes.Buy.Get(), !held);
 }
 
 Motor::Transform* UICityBuffDetailListItem::GetAnchorTransform() {
-    return icon != nullptr && icon->GetImage() != nullptr ? icon->GetImage()->transform() : transform();
+    return nodes.Anchor(transform());
 }
 
 // ---- detail popup ----

@@ -21,6 +21,7 @@
 #include "hud/HudScreens.h"
 #include "hud/SceneScreens.h"
 #include "hud/widgets/ItemFactor.h"
+#include "hud/widgets/ItemListPopupBase.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"
@@ -140,7 +141,7 @@ using CityBuffDetailListDataPtr = std::shared_ptr<CityBuffDetailListData>;
 
 class UICityBuffDetailListItem : public ListItem<CityBuffDetailListDataPtr>, public ITooltipContent {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Building/City_Buff_Item_02";
+    static constexpr const char* Path = PurchaseListItem::Path;
     UICityBuffDetailListItem() = default;
     UICityBuffDetailListItem(const UICityBuffDetailListItem& other) : ListItem(other) {}
 
@@ -154,12 +155,7 @@ public:
     int32_t GetID() override { return Data && Data->Factor ? Data->Factor->ID() : 0; }
 
 private:
-    CommonIcon* icon = nullptr;
-    UICache<Label> nameLabel;
-    UICache<Label> descLabel;
-    UICache<Button> buyButton;
-    UICache<Label> priceLabel;
-    UICache<Button> useButton;
+    PurchaseRowNodes nodes;
 };
 
 class CityBuffDetailPopupMenu : public FullPopupBase, public HudScreens::ICityBuffDetailPopupMenu {

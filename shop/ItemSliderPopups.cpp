@@ -33,17 +33,6 @@
 
 namespace Tarnwick::Skarvo::Client {
 
-namespace {
-
-std::vector<std::shared_ptr<const Model::Item>> ItemsOf(Model::ModifierTrait trait) {
-    std::vector<std::shared_ptr<const Model::Item>> items;
-    for (const auto& item : Model::Item::All())
-        if (item && item->ModifierTrait() == trait) items.push_back(item);
-    return items;
-}
-
-} // namespace
-
 PopupItemBuyFactor::PopupItemBuyFactor(std::shared_ptr<const Model::Popup> data,
                                        std::optional<std::string> title, std::optional<std::string> message,
                                        int32_t buttonAmount, int32_t itemID, int32_t count, OkHandler ok,

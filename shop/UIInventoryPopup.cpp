@@ -215,14 +215,7 @@ void InventoryListItem::OnSlotClicked(int32_t itemID) {
             break;
         }
     if (index < 0) return;
-    if (!data->Foldout()) {
-        data->SetFoldout(true);
-        data->TailIndex = index;
-    } else if (data->TailIndex == index) {
-        data->SetFoldout(false);
-    } else {
-        data->TailIndex = index;
-    }
+    data->TapSlot(index);
     BindFoldState();
     if (data->Foldout()) {
         BindDetail(data->ItemFactors[index]);

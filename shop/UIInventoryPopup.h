@@ -15,6 +15,7 @@
 #include "core/EventHandler.h"
 #include "hud/HudScreens.h"
 #include "hud/SceneScreens.h"
+#include "hud/widgets/GridRowFold.h"
 #include "shop/ItemFactor.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -31,22 +32,11 @@ class InventoryListItem;
 class UIInventoryDetail;
 
 // One grid row: four slots (null for an empty one), the selected slot and whether the detail is open.
-struct InventoryListItemData {
+struct InventoryListItemData : GridRowFold {
     static constexpr int ContentSize = 4;
     std::array<ItemFactorPtr, ContentSize> ItemFactors;
-    int32_t TailIndex = -1;
     std::function<void(int32_t itemID)> UseAction;
     std::function<void(InventoryListItem* opened)> FoldoutAction;
-
-    bool Foldout() const { return foldout; }
-    // Folding also clears the selection.
-    void SetFoldout(bool value) {
-        foldout = value;
-        if (!value) TailIndex = -1;
-    }
-
-private:
-    bool foldout = false;
 };
 using InventoryListItemDataPtr = std::shared_ptr<InventoryListItemData>;
 

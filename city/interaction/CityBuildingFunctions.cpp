@@ -434,6 +434,21 @@ void WirePurchases(ConstructBase& screen) {
     });
 }
 
+// What the construction and the upgrade screens share: the free finish, the gold speed-up and the shortcut
+// to another building go to the scene while it lives; the requirement rows buy what they lack.
+void WireBuildingScreen(ConstructBase& screen, const Motor::Ref<CityScene>& self) {
+    screen.FreeUpgrade = [self](int32_t key) {
+        if (CityScene* scene = self.Get()) scene->OnClickFreeConstruction(key);
+    };
+    screen.SpeedUpCash = [self](int32_t key) {
+        if (CityScene* scene = self.Get()) scene->OnSpeedUpCash(key);
+    };
+    screen.NavigateModel = [self](BuildingModel* model, std::shared_ptr<const Model::Building> building) {
+        if (CityScene* scene = self.Get()) scene->OnShortcutFocusMove(model, std::move(building));
+    };
+    WirePurchases(screen);
+}
+
 } // namespace
 
 UIBuildingConstruct* CityScene::ConstructScreen() {
@@ -447,16 +462,7 @@ UIBuildingConstruct* CityScene::ConstructScreen() {
         [self](int32_t slotID, int32_t familyID) {
             if (CityScene* scene = self.Get()) scene->OnInstantConstruction(slotID, familyID);
         });
-    screen->FreeUpgrade = [self](int32_t key) {
-        if (CityScene* scene = self.Get()) scene->OnClickFreeConstruction(key);
-    };
-    screen->SpeedUpCash = [self](int32_t key) {
-        if (CityScene* scene = self.Get()) scene->OnSpeedUpCash(key);
-    };
-    screen->NavigateModel = [self](BuildingModel* model, std::shared_ptr<const Model::Building> building) {
-        if (CityScene* scene = self.Get()) scene->OnShortcutFocusMove(model, std::move(building));
-    };
-    WirePurchases(*screen);
+    WireBuildingScreen(*screen, self);
     return screen;
 }
 
@@ -472,16 +478,7 @@ UIBuildingUpgrade* CityScene::UpgradeScreen() {
     screen->RequestStartUpgrade.Add(flow(&CityScene::OnUpgradeBuilding));
     screen->RequestInstantlyUpgrade.Add(flow(&CityScene::OnInstantUpgrade));
     screen->RequestFreeUpgrade.Add(flow(&CityScene::OnInstantUpgrade));
-    screen->FreeUpgrade = [self](int32_t key) {
-        if (CityScene* scene = self.Get()) scene->OnClickFreeConstruction(key);
-    };
-    screen->SpeedUpCash = [self](int32_t key) {
-        if (CityScene* scene = self.Get()) scene->OnSpeedUpCash(key);
-    };
-    screen->NavigateModel = [self](BuildingModel* model, std::shared_ptr<const Model::Building> building) {
-        if (CityScene* scene = self.Get()) scene->OnShortcutFocusMove(model, std::move(building));
-    };
-    WirePurchases(*screen);
+    WireBuildingScreen(*screen, self);
     return screen;
 }
 

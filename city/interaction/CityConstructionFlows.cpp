@@ -181,24 +181,32 @@ void CityScene::OnStartConstruction(int32_t slotID, int32_t familyID) {
     auto queue = game->Construction().StartFirstLevel(slotID, familyID);
     CityQueueManager::Instance()->StartConstruction(queue, slot);
     UpdateResource();
-    auto key = std::make_shared<int32_t>(0);
-    Motor::Ref<CityScene> self(this);
-    *key = slot->AddFinishAction([self](SlotModel* finished) {
-        if (CityScene* scene = self.Get()) scene->OnFinishConstruction(finished);
-    });
-    finishKeys[slot] = key;
+    WatchFinish(slot, &CityScene::OnFinishConstruction);
     RebuildSlot(slot, static_cast<int32_t>(Fx::Constructing));
     ClosePopupMenu();
 }
 
-void CityScene::OnFinishConstruction(SlotModel* slot) {
-    LogAssist::Info("BuildStruct Complete~CityScene::ConstructionComplete");
-    if (slot == nullptr) return;
+void CityScene::WatchFinish(SlotModel* slot, void (CityScene::*finish)(SlotModel*)) {
+    auto key = std::make_shared<int32_t>(0);
+    Motor::Ref<CityScene> self(this);
+    *key = slot->AddFinishAction([self, finish](SlotModel* finished) {
+        if (CityScene* scene = self.Get()) (scene->*finish)(finished);
+    });
+    finishKeys[slot] = key;
+}
+
+void CityScene::DropFinish(SlotModel* slot) {
     if (auto found = finishKeys.find(slot); found != finishKeys.end()) {
         const int32_t key = *found->second;
         finishKeys.erase(found);
         slot->RemoveFinishAction(key);
     }
+}
+
+void CityScene::OnFinishConstruction(SlotModel* slot) {
+    LogAssist::Info("BuildStruct Complete~CityScene::ConstructionComplete");
+    if (slot == nullptr) return;
+    DropFinish(slot);
     ShowCollectible(slot->GetBuildingModel());
 }
 
@@ -428,12 +436,7 @@ void CityScene::OnClickDemolitionConfirm(BuildingModel* building) {
     SlotModel* slot = building->OwnSlotModel();
     CityQueueManager::Instance()->StartDemolition(slot);
     UpdateResource();
-    auto finishKey = std::make_shared<int32_t>(0);
-    Motor::Ref<CityScene> self(this);
-    *finishKey = slot->AddFinishAction([self](SlotModel* finished) {
-        if (CityScene* scene = self.Get()) scene->OnFinishDemolition(finished);
-    });
-    finishKeys[slot] = finishKey;
+    WatchFinish(slot, &CityScene::OnFinishDemolition);
     RebuildSlot(slot, static_cast<int32_t>(Fx::Constructing));
     ClosePopupMenu();
 }
@@ -442,11 +445,7 @@ void CityScene::OnFinishDemolition(SlotModel* slot) {
     LogAssist::Info("BuildDemolition Complete~CityScene::DemolitionComplete");
     if (slot == nullptr) return;
     slot->UpdateBuildingModel();
-    if (auto found = finishKeys.find(slot); found != finishKeys.end()) {
-        const int32_t key = *found->second;
-        finishKeys.erase(found);
-        slot->RemoveFinishAction(key);
-    }
+    DropFinish(slot);
 }
 
 } // namespace Tarnwick::Skarvo::Client

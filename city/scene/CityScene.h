@@ -576,6 +576,10 @@ private:
     std::unique_ptr<NameTagSystem> nameTags;
     // The finish action each slot holds for its running construction or demolition.
     std::map<SlotModel*, std::shared_ptr<int32_t>> finishKeys;
+    // The slot's running construction or demolition ends in `finish` while the scene lives; DropFinish lets
+    // that action go once the job has ended.
+    void WatchFinish(SlotModel* slot, void (CityScene::*finish)(SlotModel*));
+    void DropFinish(SlotModel* slot);
     // Toasts through the controllers' presenter (empty texts and 0 where not given).
     void Toast(Skarvo::Model::ToastTrait trait, const std::string& target = {}, int32_t number = 0) const;
     // The camera glides to a tapped model (PickModel at that trace distance); while the model's ring is open

@@ -198,14 +198,7 @@ void GemInventoryListItem::OnEnter(std::shared_ptr<GemInventoryListItemData> row
 void GemInventoryListItem::TapCell(int index) {
     if (!data || index < 0 || index >= GemInventoryListItemData::ContentSize || !data->ItemFactors[index])
         return;
-    if (!data->Foldout()) {
-        data->SetFoldout(true);
-        data->TailIndex = index;
-    } else if (data->TailIndex == index) {
-        data->SetFoldout(false);
-    } else {
-        data->TailIndex = index;
-    }
+    data->TapSlot(index);
     BindFoldState();
     if (data->Foldout()) {
         if (UIGemInventoryDetail* detail = detailUI.Get()) {

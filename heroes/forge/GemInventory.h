@@ -15,6 +15,7 @@
 
 #include "core/scene/UIMonoObject.h"
 #include "engine/Ref.h"
+#include "hud/widgets/GridRowFold.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/SemiPopupBase.h"
 
@@ -33,20 +34,11 @@ class CommonIcon;
 class Label;
 class GemInventoryListItem;
 
-struct GemInventoryListItemData {
+struct GemInventoryListItemData : GridRowFold {
     static constexpr int ContentSize = 4;
     std::array<std::shared_ptr<const Model::Item>, ContentSize> ItemFactors{};
     std::function<void(std::int32_t)> StrengthAction;
     std::function<void(GemInventoryListItem*)> FoldoutAction;
-    std::int32_t TailIndex = -1;
-    bool Foldout() const { return foldout; }
-    void SetFoldout(bool value) {
-        foldout = value;
-        if (!value) TailIndex = -1;
-    }
-
-private:
-    bool foldout = false;
 };
 
 class UIGemInventoryDetail : public UIMonoObject {

@@ -82,14 +82,7 @@ void ForgeInventoryItem::OnTapCell(UIEquipItem* cell) {
     if (!data || cell == nullptr || !cell->ItemData().EquipmentItem) return;
     const int idx = IndexOf(equipItems, cell);
     if (idx < 0) return;
-    if (!data->Foldout()) {
-        data->SetFoldout(true);
-        data->TailIndex = idx;
-    } else if (data->TailIndex == idx) {
-        data->SetFoldout(false);
-    } else {
-        data->TailIndex = idx;
-    }
+    data->TapSlot(idx);
     BindFoldState();
     if (data->Foldout()) {
         BindDetail(data->Equipments[static_cast<std::size_t>(idx)]);
@@ -221,14 +214,7 @@ void UIForgeInventoryMaterialItem::OnTapCell(UIEquipmentMaterial* cell) {
     if (!data || cell == nullptr || !cell->ItemData().item) return;
     const int t = IndexOf(materials, cell);
     if (t < 0) return;
-    if (!data->Foldout()) {
-        data->SetFoldout(true);
-        data->TailIndex = t;
-    } else if (data->TailIndex == t) {
-        data->SetFoldout(false);
-    } else {
-        data->TailIndex = t;
-    }
+    data->TapSlot(t);
     BindFoldState();
     if (data->Foldout()) {
         BindDetail(data->Materials[static_cast<std::size_t>(t)]);
@@ -273,6 +259,23 @@ int UIForgeInventory::RowCount(std::size_t items) {
     const int rows = static_cast<int>((items + ForgeInventoryItemData::ContentSize - 1) /
                                       ForgeInventoryItemData::ContentSize);
     return std::max(MinimumRows, rows);
+}
+
+std::vector<std::shared_ptr<ForgeInventoryItemData>>
+UIForgeInventory::EquipmentRows(std::vector<std::shared_ptr<const Model::EquipmentItem>> items) {
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+    std::vector<std::shared_ptr<ForgeInventoryItemData>> rows;
+    const int count = RowCount(items.size());
+    for (int r = 0; r < count; ++r) {
+        std::vector<EquipItem> cells;
+        for (int j = 0; j < ForgeInventoryItemData::ContentSize; ++j) {
+            const std::size_t at = static_cast<std::size_t>(r * ForgeInventoryItemData::ContentSize + j);
+            cells.push_back(at < items.size() ? EquipItem(items[at], [](UIEquipItem*) {}) : EquipItem{});
+        }
+        auto row = std::make_shared<ForgeInventoryItemData>(std::move(cells));
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 void UIForgeInventory::Awake() {
@@ -396,20 +399,11 @@ std::vector<std::shared_ptr<ForgeInventoryItemData>> UIEquipmentInventory::GetEq
             auto recipe = item ? Model::EquipmentRecipe::Get(item->Recipe()) : nullptr;
             if (recipe && recipe->Slot() == selectedEquipmentSlot) items.push_back(item);
         }
-    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
-    std::vector<std::shared_ptr<ForgeInventoryItemData>> rows;
-    const int count = RowCount(items.size());
-    for (int r = 0; r < count; ++r) {
-        std::vector<EquipItem> cells;
-        for (int j = 0; j < ForgeInventoryItemData::ContentSize; ++j) {
-            const std::size_t at = static_cast<std::size_t>(r * ForgeInventoryItemData::ContentSize + j);
-            cells.push_back(at < items.size() ? EquipItem(items[at], [](UIEquipItem*) {}) : EquipItem{});
-        }
-        auto row = std::make_shared<ForgeInventoryItemData>(std::move(cells));
+    auto rows = EquipmentRows(std::move(items));
+    for (const auto& row : rows) {
         row->FoldoutAction = [this](ForgeInventoryItem* view) { OnChangedEquipScrollFoldState(view); };
         row->RefreshAction = [this] { OnRefreshScroll(); };
         row->RequestReinforceAction = [this](std::int32_t id) { OnRequestReinforce(id); };
-        rows.push_back(std::move(row));
     }
     return rows;
 }

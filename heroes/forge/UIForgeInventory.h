@@ -28,6 +28,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "heroes/forge/UIForgeWidgets.h"
+#include "hud/widgets/GridRowFold.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Motor {
@@ -41,27 +42,17 @@ class Toggle;
 class ForgeInventoryItem;
 class UIForgeInventoryMaterialItem;
 
-struct ForgeInventoryItemData {
+struct ForgeInventoryItemData : GridRowFold {
     static constexpr int ContentSize = 4;
 
     // Takes the cells only when there are exactly ContentSize of them.
     explicit ForgeInventoryItemData(std::vector<EquipItem> cells);
-
-    bool Foldout() const { return foldout; }
-    void SetFoldout(bool value) {
-        foldout = value;
-        if (!value) TailIndex = -1;
-    }
 
     std::function<void()> RefreshAction;
     std::function<void(ForgeInventoryItem*)> FoldoutAction;
     std::function<void(std::int32_t)> RequestReinforceAction;
     std::function<void(std::int32_t)> SelectAction;
     std::vector<EquipItem> Equipments;
-    std::int32_t TailIndex = -1;
-
-private:
-    bool foldout = false;
 };
 
 class ForgeInventoryItem : public UIMonoObject {
@@ -96,22 +87,12 @@ private:
     UICache<UIItemDetail> detailView;
 };
 
-struct UIForgeInventoryMaterialItemData {
+struct UIForgeInventoryMaterialItemData : GridRowFold {
     static constexpr int ContentSize = 4;
     explicit UIForgeInventoryMaterialItemData(std::vector<MaterialItem> cells);
 
-    bool Foldout() const { return foldout; }
-    void SetFoldout(bool value) {
-        foldout = value;
-        if (!value) TailIndex = -1;
-    }
-
     std::vector<MaterialItem> Materials;
-    std::int32_t TailIndex = -1;
     std::function<void(UIForgeInventoryMaterialItem*)> FoldoutAction;
-
-private:
-    bool foldout = false;
 };
 
 class UIMaterialDetail : public UIMonoObject {
@@ -221,6 +202,10 @@ public:
     static int RowCount(std::size_t items);
 
 protected:
+    // The equipment by id in RowCount rows of cells; the caller says what the rows' presses do.
+    static std::vector<std::shared_ptr<ForgeInventoryItemData>>
+    EquipmentRows(std::vector<std::shared_ptr<const Model::EquipmentItem>> items);
+
     std::vector<Toggle*> equipmentSlotToggles;
     ForgeRowList<ForgeInventoryItem, ForgeInventoryItemData> equipScroll;
     Motor::RectTransform* equipScrollRectTransform = nullptr;

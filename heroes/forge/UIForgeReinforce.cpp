@@ -70,19 +70,10 @@ std::vector<std::shared_ptr<ForgeInventoryItemData>> UIReinforceInventory::GetDa
             items.push_back(item);
         }
     }
-    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
-    std::vector<std::shared_ptr<ForgeInventoryItemData>> rows;
-    const int count = RowCount(items.size());
-    for (int r = 0; r < count; ++r) {
-        std::vector<EquipItem> cells;
-        for (int j = 0; j < ForgeInventoryItemData::ContentSize; ++j) {
-            const std::size_t at = static_cast<std::size_t>(r * ForgeInventoryItemData::ContentSize + j);
-            cells.push_back(at < items.size() ? EquipItem(items[at], [](UIEquipItem*) {}) : EquipItem{});
-        }
-        auto row = std::make_shared<ForgeInventoryItemData>(std::move(cells));
+    auto rows = EquipmentRows(std::move(items));
+    for (const auto& row : rows) {
         row->SelectAction = [this](std::int32_t id) { OnSelection(id); };
         row->FoldoutAction = [this](ForgeInventoryItem* view) { OnChangedEquipScrollFoldState(view); };
-        rows.push_back(std::move(row));
     }
     return rows;
 }

@@ -50,20 +50,31 @@ ItemListPopupBase::UseSliderDecorator& ItemListPopupBase::DecorateUseSlider() {
 
 // ---- row ----
 
-void PurchaseListItem::Initialize() {
-    if (Motor::Transform* slot = FindChild("Slot", transform())) icon = FindCommonIcon(slot);
-    if (Motor::Transform* t = transform()->Find("Title")) nameLabel = FindLabel(t);
-    if (Motor::Transform* t = transform()->Find("Description")) descLabel = FindLabel(t);
-    buyButton = FindButton("Btn_Cash", transform());
-    if (Button* buy = buyButton.Get()) {
-        priceLabel = FindLabel("Layout/Text", buy->transform());
-        buy->SetAction([this](void*, EventArgs<>&) {
-            if (Data && Data->OnBuy) Data->OnBuy(Data->Factor);
-        });
+void PurchaseRowNodes::Find(UIMonoObject& row, std::function<void()> onBuy, std::function<void()> onUse) {
+    Motor::Transform* root = row.transform();
+    if (Motor::Transform* slot = row.FindChild("Slot", root)) Icon = row.FindCommonIcon(slot);
+    if (Motor::Transform* t = root->Find("Title")) Name = row.FindLabel(t);
+    if (Motor::Transform* t = root->Find("Description")) Desc = row.FindLabel(t);
+    Buy = row.FindButton("Btn_Cash", root);
+    if (Button* buy = Buy.Get()) {
+        Price = row.FindLabel("Layout/Text", buy->transform());
+        buy->SetAction([onBuy = std::move(onBuy)](void*, EventArgs<>&) { onBuy(); });
     }
-    useButton = FindButton("Btn_Use", transform());
-    if (Button* use = useButton.Get())
-        use->SetAction([this](void*, EventArgs<>&) {
+    Use = row.FindButton("Btn_Use", root);
+    if (Button* use = Use.Get()) use->SetAction([onUse = std::move(onUse)](void*, EventArgs<>&) { onUse(); });
+}
+
+Motor::Transform* PurchaseRowNodes::Anchor(Motor::Transform* row) const {
+    return Icon != nullptr && Icon->GetImage() != nullptr ? Icon->GetImage()->transform() : row;
+}
+
+void PurchaseListItem::Initialize() {
+    nodes.Find(
+        *this,
+        [this] {
+            if (Data && Data->OnBuy) Data->OnBuy(Data->Factor);
+        },
+        [this] {
             if (Data && Data->OnUse) Data->OnUse(Data->Factor);
         });
 }
@@ -71,19 +82,19 @@ void PurchaseListItem::Initialize() {
 void PurchaseListItem::OnEnter(const PurchaseListItemDataPtr& data) {
     if (!data || !data->Item) return;
     const auto& item = *data->Item;
-    if (Label* name = nameLabel.Get()) name->SetLabel(item.Name());
-    if (Label* desc = descLabel.Get()) desc->SetLabel(item.Desc());
+    if (Label* name = nodes.Name.Get()) name->SetLabel(item.Name());
+    if (Label* desc = nodes.Desc.Get()) desc->SetLabel(item.Desc());
     const int32_t held = data->Factor ? data->Factor->Count() : 0;
     bool usable = false;
-    if (icon != nullptr) icon->BindPurchaseListItem(data->Item, usable);
+    if (nodes.Icon != nullptr) nodes.Icon->BindPurchaseListItem(data->Item, usable);
     const bool use = held >= 1;
-    if (Button* b = useButton.Get()) b->gameObject()->SetActive(use);
-    if (Button* b = buyButton.Get()) b->gameObject()->SetActive(!use);
-    if (Label* price = priceLabel.Get()) price->SetLabel(UITextExtension::AsOmittedString(item.Cash()));
+    if (Button* b = nodes.Use.Get()) b->gameObject()->SetActive(use);
+    if (Button* b = nodes.Buy.Get()) b->gameObject()->SetActive(!use);
+    if (Label* price = nodes.Price.Get()) price->SetLabel(UITextExtension::AsOmittedString(item.Cash()));
 }
 
 Motor::Transform* PurchaseListItem::GetAnchorTransform() {
-    return icon != nullptr && icon->GetImage() != nullptr ? icon->GetImage()->transform() : transform();
+    return nodes.Anchor(transform());
 }
 
 // ---- base ----

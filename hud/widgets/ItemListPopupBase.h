@@ -39,6 +39,22 @@ struct PurchaseListItemData {
 };
 using PurchaseListItemDataPtr = std::shared_ptr<PurchaseListItemData>;
 
+// The nodes of a row of the purchase template (PurchaseListItem::Path), which the item lists and the city
+// buff's detail list share: the item's cell, its name and description, the buy button with its price and
+// the use button. The row finds them once; `onBuy` and `onUse` run on the buttons' presses.
+struct PurchaseRowNodes {
+    CommonIcon* Icon = nullptr;
+    UICache<Label> Name;
+    UICache<Label> Desc;
+    UICache<Button> Buy;
+    UICache<Label> Price;
+    UICache<Button> Use;
+
+    void Find(UIMonoObject& row, std::function<void()> onBuy, std::function<void()> onUse);
+    // The tooltip's anchor: the item cell's picture, else the row.
+    Motor::Transform* Anchor(Motor::Transform* row) const;
+};
+
 class PurchaseListItem : public ListItem<PurchaseListItemDataPtr>, public ITooltipContent {
 public:
     static constexpr const char* Path = "UI_Prefabs/Building/City_Buff_Item_02";
@@ -55,12 +71,7 @@ public:
     int32_t GetID() override { return Data && Data->Item ? Data->Item->ID() : 0; }
 
 private:
-    CommonIcon* icon = nullptr;
-    UICache<Label> nameLabel;
-    UICache<Label> descLabel;
-    UICache<Button> buyButton;
-    UICache<Label> priceLabel;
-    UICache<Button> useButton;
+    PurchaseRowNodes nodes;
 };
 
 class ItemListPopupBase : public FullPopupBase {

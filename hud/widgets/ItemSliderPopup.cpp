@@ -34,13 +34,6 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-std::vector<std::shared_ptr<const Model::Item>> ItemsOf(Model::ModifierTrait trait) {
-    std::vector<std::shared_ptr<const Model::Item>> items;
-    for (const auto& item : Model::Item::All())
-        if (item && item->ModifierTrait() == trait) items.push_back(item);
-    return items;
-}
-
 int32_t Held(const Model::Item& item) {
     Model::User* user = ItemScreensUser();
     return user != nullptr ? user->Inventory().GetItemCount(item.ID()) : 0;
@@ -208,6 +201,13 @@ void ItemStripPopup::FindStrip() {
         strip->SetRowType<UISliderListItem>();
         scrollView = strip;
     }
+}
+
+std::vector<std::shared_ptr<const Model::Item>> ItemStripPopup::ItemsOf(Model::ModifierTrait trait) {
+    std::vector<std::shared_ptr<const Model::Item>> items;
+    for (const auto& item : Model::Item::All())
+        if (item && item->ModifierTrait() == trait) items.push_back(item);
+    return items;
 }
 
 void ItemStripPopup::FillStrip(const std::vector<std::shared_ptr<const Model::Item>>& candidates) {

@@ -145,6 +145,9 @@ protected:
     void LoadSlider() override;
     void FindStrip();
     void FillStrip(const std::vector<std::shared_ptr<const Model::Item>>& candidates);
+    // The items of that effect, in the item table's order: what the strip offers when its factor names no
+    // list of its own.
+    static std::vector<std::shared_ptr<const Model::Item>> ItemsOf(Model::ModifierTrait trait);
     // The chosen entry's factor; null outside the strip.
     ItemFactorPtr Chosen() const;
     void SetRange(int32_t max, int32_t start);

@@ -204,6 +204,18 @@ void RenewHeroAdjustLogSet(const User& user, UnitAdjustLogSet& set, int32_t hero
     set.TargetUnit.emplace_back(std::to_string(heroID), 1);
 }
 
+// A march's setting out or return: the march's troops, the troops left in the city and the player's level.
+template <class Troops>
+void SetTroopsMarched(UserTrail& log, const char* type, int64_t marchID, const Troops& troops, User& player) {
+    log.Set(P::Type, type, All);
+    log.Set(P::MarchId, marchID, All);
+    for (const auto& [id, count] : troops)
+        log.Set(P::TroopInfo, std::to_string(id), count, All);
+    for (const auto& [id, count] : player.Army().Troops())
+        log.Set(P::IdleTroopInfo, std::to_string(id), count, All);
+    log.Set(P::UserLevel, player.General().Level(), All);
+}
+
 } // namespace
 
 std::string ToString(IngameShopTypes value) {
@@ -916,15 +928,8 @@ void UserTrailCollector::UserMarchEnd(int64_t marchID) {
 void UserTrailCollector::UserTroopsMarchReturn(int64_t marchID, const World::March& march, User& user) {
     const World::March* marching = &march;
     User* player = &user;
-    AddLog(TrailEvent::User_TroopMarched, [=](UserTrail& log) {
-        log.Set(P::Type, "Retruned", All);
-        log.Set(P::MarchId, marchID, All);
-        for (const auto& [id, count] : marching->Troops())
-            log.Set(P::TroopInfo, std::to_string(id), count, All);
-        for (const auto& [id, count] : player->Army().Troops())
-            log.Set(P::IdleTroopInfo, std::to_string(id), count, All);
-        log.Set(P::UserLevel, player->General().Level(), All);
-    });
+    AddLog(TrailEvent::User_TroopMarched,
+           [=](UserTrail& log) { SetTroopsMarched(log, "Retruned", marchID, marching->Troops(), *player); });
 }
 
 // ---- Dungeons, rally rooms, tile battles and marches ----
@@ -1177,15 +1182,8 @@ void UserTrailCollector::UserTroopsMarchStart(int64_t marchID, const World::Marc
                                               User& user) {
     const World::MarchParameter* order = &parameter;
     User* player = &user;
-    AddLog(TrailEvent::User_TroopMarched, [=](UserTrail& log) {
-        log.Set(P::Type, "Marching", All);
-        log.Set(P::MarchId, marchID, All);
-        for (const auto& [id, count] : order->Troops())
-            log.Set(P::TroopInfo, std::to_string(id), count, All);
-        for (const auto& [id, count] : player->Army().Troops())
-            log.Set(P::IdleTroopInfo, std::to_string(id), count, All);
-        log.Set(P::UserLevel, player->General().Level(), All);
-    });
+    AddLog(TrailEvent::User_TroopMarched,
+           [=](UserTrail& log) { SetTroopsMarched(log, "Marching", marchID, order->Troops(), *player); });
 }
 
 // ---- Alliances ----

@@ -75,6 +75,10 @@ TEST_F(AcademyScreenTest, AnIdleAcademyShowsItsDescriptionAndEveryCategoryAndATa
     EXPECT_TRUE(Shown(screen->BuildingInfoGroup()));
     EXPECT_FALSE(Shown(screen->ResearchInfoGroup()));
     EXPECT_EQ(Text(screen->BuildingDescription()), academy->Building()->Description());
+    // A redraw binds the rows it made, it does not make them again.
+    const std::vector<Client::UIAcademyCategoryListItem*> made = screen->Rows();
+    screen->UpdateLayout();
+    EXPECT_EQ(screen->Rows(), made);
 
     TapOn(screen->Rows().back()->transform()->Find("Btn"));
     ASSERT_NE(asked, nullptr);

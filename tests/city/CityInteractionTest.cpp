@@ -417,6 +417,12 @@ TEST_F(CityInteractionTest, EmptySlotOpensTheConstructionScreenAndTheRingOpensTh
     EXPECT_NE(Client::BuildingCamera::Instance(), nullptr) << "the upgrade screen shows its building";
     city->ClosePopupMenu();
     EXPECT_FALSE(Client::BuildingCamera::Instance()->gameObject()->activeSelf());
+    // Both screens reach the scene for the free finish, the gold speed-up and the shortcut to a building.
+    for (Client::ConstructBase* screen :
+         {static_cast<Client::ConstructBase*>(construct), static_cast<Client::ConstructBase*>(upgrade)}) {
+        EXPECT_TRUE(screen->FreeUpgrade && screen->SpeedUpCash && screen->NavigateModel)
+            << screen->gameObject()->name();
+    }
 }
 
 // ---- prices and speed-ups ----
@@ -1879,6 +1885,35 @@ TEST_F(CityInteractionTest, ALordStillHurtAfterItsBleedingRecoversWithoutWalking
     EXPECT_EQ(after.back(), State::DragonRecovery);
     for (const State human : {State::Roaming, State::Stand, State::Idle})
         EXPECT_EQ(std::count(after.begin(), after.end(), human), 0) << static_cast<int>(human);
+}
+
+// A new building's construction ends in the scene once: a new farm offers its stock from then on, and a
+// second end of that job reaches nothing.
+TEST_F(CityInteractionTest, ANewFarmOffersItsStockOnceItsConstructionEnds) {
+    // A castle at level 2 allows a second farm.
+    user->City().SetBuilding(user->City().CastleBuildingKey(), 1100102);
+    ASSERT_EQ(user->City().CastleLevel(), 2);
+    StartCity();
+    user->City().OpenProductionBuildingSlots(1);
+    for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood, Model::ResourceType::Iron})
+        user->Inventory().Resource().SetValue(type, 10'000'000);
+    const auto family = Model::Building::Get(Farm + 1);
+    ASSERT_TRUE(family);
+    city->OnStartConstruction(22, family->FamilyID());
+    Client::SlotModel* slot = (*city->Slots())[22];
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(Requests().To(Routes::Construction::Start).size(), 1u);
+    ASSERT_TRUE(slot->IsQueueing()) << "the farm is under construction";
+    auto* farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(22));
+    ASSERT_NE(farm, nullptr);
+    EXPECT_FALSE(farm->OnCollectible);
+    slot->ProcessAfterFinish();
+    farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(22));
+    ASSERT_NE(farm, nullptr);
+    EXPECT_TRUE(farm->OnCollectible) << "the finished farm offers no stock";
+    farm->OnCollectible = nullptr;
+    slot->ProcessAfterFinish();
+    EXPECT_FALSE(farm->OnCollectible) << "the finish stays with the slot after its job";
 }
 
 } // namespace

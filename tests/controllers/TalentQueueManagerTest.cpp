@@ -147,6 +147,19 @@ TEST_F(TalentQueueManagerTest, AFailedBuffReportStillStartsTheCooltime) {
     EXPECT_EQ(Reports(), std::vector<std::string>{"lord/FinishCooltime 100101"});
 }
 
+// A late end of the other kind of job (a task of an earlier timer) reaches nothing: the buff keeps running,
+// then its cool-down does.
+TEST_F(TalentQueueManagerTest, AnEndOfTheOtherKindLeavesTheRunningJob) {
+    game->Lord().Exhibit(GatherBuff);
+    Manager().FinishCooltimeQueue(GatherBuff);
+    EXPECT_TRUE(Runs<TalentBuffQueueProcessor>(GatherBuff));
+    Run(60.1);
+    ASSERT_TRUE(Runs<TalentCooltimeQueueProcessor>(GatherBuff));
+    Manager().FinishBuffQueue(GatherBuff);
+    EXPECT_TRUE(Runs<TalentCooltimeQueueProcessor>(GatherBuff));
+    EXPECT_EQ(Reports(), std::vector<std::string>{"lord/FinishBuff 100101"});
+}
+
 TEST_F(TalentQueueManagerTest, LoginRestoresRunningTimersFromTheModel) {
     game->Lord().Exhibit(GatherBuff);
     game->Lord().Exhibit(MarchBuff);

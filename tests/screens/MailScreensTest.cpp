@@ -96,6 +96,17 @@ constexpr int32_t Corvin = 1401003; // a sample hero family
 constexpr int32_t Farm1 = 6600001;  // the sample farm site at level 1
 constexpr int32_t CapitalLevel1 = 5600101;
 
+// A battle's side of one user with one troop kind (4010102, power 3).
+std::shared_ptr<Model::Mails::BattleUserGroup> Side(int32_t userID, int32_t troops, int32_t dead,
+                                                    bool attacker) {
+    auto user = std::make_shared<Model::Mails::BattleUser>();
+    user->userID = userID;
+    user->name = "user" + std::to_string(userID);
+    user->totalTroops->Set(4010102, troops);
+    user->dead->Set(4010102, dead);
+    return std::make_shared<Model::Mails::BattleUserGroup>(user, attacker);
+}
+
 class MailScreensTest : public WidgetFixture {
 protected:
     void SetUp() override {
@@ -171,6 +182,81 @@ protected:
         Frame();
         return bind->MailBox();
     }
+    // The box opened on the category's list as the server answers it; null when the box does not open.
+    MailBoxPopupMenu* OpenList(MailCategory category) {
+        MailBoxPopupMenu* box = OpenBox();
+        if (box == nullptr) return nullptr;
+        box->ShowMailList(category);
+        AnswerList(category);
+        return box;
+    }
+    // A tap on the title of the list's one row.
+    void TapTheOnlyRow(MailBoxPopupMenu& box) {
+        Frame();
+        ASSERT_EQ(box.MailScrollRect()->Rows().size(), 1u);
+        TapOn(box.MailScrollRect()->Rows().front(), "Group/Title");
+        Frame();
+    }
+    // The server's unread count: one category with `count` unread mails.
+    std::shared_ptr<Model::Mails::UnreadMailCategory> UnreadIn(MailCategory category, int32_t count) {
+        auto row = std::make_shared<Model::Mails::UnreadMailCategory>();
+        row->MailCategory = category;
+        row->Count = count;
+        Hub().Mail().ApplyUnreadCounts({row});
+        return row;
+    }
+    // The battle report 7 between the two sides, stored as mail 1 and shown in the report popup.
+    Client::UIPVPBattleReportPopupMenu* ShowBattle(bool attackerWon,
+                                                   std::shared_ptr<Model::Mails::BattleUserGroup> attacker,
+                                                   std::shared_ptr<Model::Mails::BattleUserGroup> defender) {
+        auto mail = Stored(1, MailCategory::Battle);
+        mail->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
+            7, Clock(), attackerWon, std::move(attacker), std::move(defender), 0, 0, 0);
+        auto* popup = bind->PvpPopup();
+        popup->Show(mail);
+        Frame();
+        return popup;
+    }
+    // The detailed report of the battle mail for the user's side, shown.
+    Client::UIPVPDetailBattleReportPopupMenu* ShowDetail(const MailPtr& mail,
+                                                         std::shared_ptr<Model::Mails::BattleUser> user) {
+        auto* detail = bind->PVPDetailPopup();
+        detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(std::move(user), true);
+        detail->Show(mail);
+        Frame();
+        return detail;
+    }
+    // A hell gate report of the gate 6600201 against the reader's side of 10 troops, stored as mail 1.
+    std::shared_ptr<Model::Mails::HellGateReport> HellGateMail() {
+        auto mail = Stored(1, MailCategory::Battle);
+        auto report = std::make_shared<Model::Mails::HellGateReport>();
+        report->tileFamilyID = 6600201;
+        report->challenger = Side(Me(), 10, 0, true);
+        mail->content->hellGateReport = report;
+        return report;
+    }
+    // A scout mail on the city of "Rook" at level 7, its report on the scouted player's city.
+    struct ScoutedCityMail {
+        MailPtr mail;
+        std::shared_ptr<Model::Mails::ScoutReport> report;
+        std::shared_ptr<Model::Mails::ScoutedCity> city;
+    };
+    ScoutedCityMail ScoutOfCity(int64_t id) {
+        ScoutedCityMail made{Stored(id, MailCategory::Scout), std::make_shared<Model::Mails::ScoutReport>(),
+                             std::make_shared<Model::Mails::ScoutedCity>()};
+        made.city->name = std::string("Rook");
+        made.city->level = 7;
+        made.report->scoutedCity = made.city;
+        made.report->scoutType = Model::Mails::ScoutMailType::UserCity;
+        made.mail->content->scoutReport = made.report;
+        return made;
+    }
+    // The hero screens' rows and thumbnails, as the reports draw heroes with them.
+    void UseHeroScreens() {
+        AddSampleTemplate("UI_Prefabs/Troop/Troop_HeroSelect");
+        AddSampleTemplate(Client::HeroThumbnail::AssetPath);
+        Client::RegisterHeroScreens();
+    }
     // What every place label ("Text_Location") under `root` reads, hidden ones too.
     static std::vector<std::string> Places(Motor::Component* root) {
         std::vector<std::string> read;
@@ -200,10 +286,8 @@ TEST_F(MailScreensTest, TheUnreadViewCollapsesAScouterAndSkipsAGroupWhoseFirstMa
     Scouted(5, "Wren", true);
     Stored(6, MailCategory::Scout, true); // own scouting: never collapsed
     Stored(7, MailCategory::System, true, 0, 0.5);
-    auto* box = OpenBox();
+    auto* box = OpenList(MailCategory::Unread);
     ASSERT_NE(box, nullptr);
-    box->ShowMailList(MailCategory::Unread);
-    AnswerList(MailCategory::Unread);
     EXPECT_EQ(box->OpenDepth(), Client::MailBoxOpenDepth::Contents);
     // Newest first: 7 (30 s), then the rest sent a minute ago.
     auto entries = Entries(*box);
@@ -234,14 +318,9 @@ TEST_F(MailScreensTest, TheUnreadViewCollapsesAScouterAndSkipsAGroupWhoseFirstMa
 TEST_F(MailScreensTest, AScoutersRowCaptionsItsWatchtowersLevel) {
     auto mail = Scouted(1, "Marten", true);
     mail->ScoutedReport()->scoutUserWatchTowerLv = 4;
-    auto* box = OpenBox();
+    auto* box = OpenList(MailCategory::Scout);
     ASSERT_NE(box, nullptr);
-    box->ShowMailList(MailCategory::Scout);
-    AnswerList(MailCategory::Scout);
-    Frame();
-    ASSERT_EQ(box->MailScrollRect()->Rows().size(), 1u);
-    TapOn(box->MailScrollRect()->Rows().front(), "Group/Title");
-    Frame();
+    ASSERT_NO_FATAL_FAILURE(TapTheOnlyRow(*box));
     Client::ScoutedPopup* scouted = bind->ScoutedPopupMenu();
     ASSERT_TRUE(scouted != nullptr && scouted->IsOpen) << "the scouter's row opens nothing";
     const auto rows = scouted->GetComponentsInChildren<Client::ScoutedPopupListItem>();
@@ -253,38 +332,26 @@ TEST_F(MailScreensTest, AScoutersRowCaptionsItsWatchtowersLevel) {
 // does in its own category.
 TEST_F(MailScreensTest, ATapOnAnUnreadRowOpensTheMailAsFromItsCategory) {
     Stored(7, MailCategory::System, true);
-    auto row = std::make_shared<Model::Mails::UnreadMailCategory>();
-    row->MailCategory = MailCategory::System;
-    row->Count = 1;
-    Hub().Mail().ApplyUnreadCounts({row});
+    UnreadIn(MailCategory::System, 1);
     auto* box = OpenBox();
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->CurrentCategory, MailCategory::Unread);
     AnswerList(MailCategory::Unread);
-    Frame();
-    ASSERT_EQ(box->MailScrollRect()->Rows().size(), 1u);
-    TapOn(box->MailScrollRect()->Rows().front(), "Group/Title");
-    Frame();
+    ASSERT_NO_FATAL_FAILURE(TapTheOnlyRow(*box));
     ASSERT_NE(bind->SystemMessage(), nullptr);
     EXPECT_TRUE(bind->SystemMessage()->IsOpen) << "the unread row opens nothing";
     bind->SystemMessage()->ClosePopupMenu(false);
 
     box->ShowMailList(MailCategory::System);
     AnswerList(MailCategory::System);
-    Frame();
-    ASSERT_EQ(box->MailScrollRect()->Rows().size(), 1u);
-    TapOn(box->MailScrollRect()->Rows().front(), "Group/Title");
-    Frame();
+    ASSERT_NO_FATAL_FAILURE(TapTheOnlyRow(*box));
     EXPECT_TRUE(bind->SystemMessage()->IsOpen) << "the category's row opens nothing";
 }
 
 // A category's badge stands only while the category holds unread mail: no empty plate beside a category
 // whose mail is all read, and the plate goes once its last mail is read.
 TEST_F(MailScreensTest, ABadgeStandsOnlyWhileItsCategoryHoldsUnreadMail) {
-    auto row = std::make_shared<Model::Mails::UnreadMailCategory>();
-    row->MailCategory = MailCategory::System;
-    row->Count = 1;
-    Hub().Mail().ApplyUnreadCounts({row});
+    auto row = UnreadIn(MailCategory::System, 1);
     auto* box = OpenBox();
     ASSERT_NE(box, nullptr);
     const auto badgeShown = [&](MailCategory category) {
@@ -375,9 +442,8 @@ TEST_F(MailScreensTest, DeletingAllKeepsTheRewardMailWithOneToastAndReturnsToThe
     Stored(1, MailCategory::System, true, 2);
     Stored(2, MailCategory::System, true);
     Stored(3, MailCategory::System, false);
-    auto* box = OpenBox();
-    box->ShowMailList(MailCategory::System);
-    AnswerList(MailCategory::System);
+    auto* box = OpenList(MailCategory::System);
+    ASSERT_NE(box, nullptr);
     Requests().Clear();
     box->OnDeleteAll();
     ASSERT_EQ(shown.toasts.size(), 1u);
@@ -395,9 +461,8 @@ TEST_F(MailScreensTest, OpeningAllShowsOneRewardPopupWithTheSumOnTheAnswer) {
     Stored(2, MailCategory::Event, true, 3);
     Stored(3, MailCategory::Event, true);
     const int32_t before = Hub().CurrentUser()->Inventory().GetItemCount(RewardItem);
-    auto* box = OpenBox();
-    box->ShowMailList(MailCategory::Event);
-    AnswerList(MailCategory::Event);
+    auto* box = OpenList(MailCategory::Event);
+    ASSERT_NE(box, nullptr);
     box->OnOpenAll();
     EXPECT_TRUE(rewards.empty());
     Requests().Reply(Requests().Last(), std::any(true));
@@ -423,9 +488,8 @@ TEST_F(MailScreensTest, AReturnedCaptivesRowShowsTheHerosThumbnail) {
         mail->content->captiveReturnedNotice->type = type;
         mail->content->captiveReturnedNotice->heroFamilyID = Corvin;
     }
-    auto* box = OpenBox();
-    box->ShowMailList(MailCategory::Message);
-    AnswerList(MailCategory::Message);
+    auto* box = OpenList(MailCategory::Message);
+    ASSERT_NE(box, nullptr);
     Frame();
     int checked = 0;
     for (auto* row : box->MailScrollRect()->Rows()) {
@@ -565,16 +629,6 @@ TEST_F(MailScreensTest, TheNoticeTimeFollowsTheClockWhileOpen) {
 
 // ---- The battle report ----
 
-std::shared_ptr<Model::Mails::BattleUserGroup> Side(int32_t userID, int32_t troops, int32_t dead,
-                                                    bool attacker) {
-    auto user = std::make_shared<Model::Mails::BattleUser>();
-    user->userID = userID;
-    user->name = "user" + std::to_string(userID);
-    user->totalTroops->Set(4010102, troops);
-    user->dead->Set(4010102, dead);
-    return std::make_shared<Model::Mails::BattleUserGroup>(user, attacker);
-}
-
 TEST_F(MailScreensTest, ThePowerGapHoldsWhenOneSideIsAtMostTheOtherOverTheRatio) {
     using Popup = Client::UIPVPBattleReportPopupMenu;
     EXPECT_TRUE(Popup::HasPowerGap(100, 1000, 10));
@@ -585,12 +639,7 @@ TEST_F(MailScreensTest, ThePowerGapHoldsWhenOneSideIsAtMostTheOtherOverTheRatio)
 
 TEST_F(MailScreensTest, AnAttackWithAGapHidesTheDefendersCountsAndTheReplay) {
     // Power 3 per troop: 10 troops (30) against 1,000 troops (3,000) with r = 10.
-    auto mail = Stored(1, MailCategory::Battle);
-    mail->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
-        7, Clock(), true, Side(Me(), 10, 0, true), Side(9, 1000, 5, false), 0, 0, 0);
-    auto* popup = bind->PvpPopup();
-    popup->Show(mail);
-    Frame();
+    auto* popup = ShowBattle(true, Side(Me(), 10, 0, true), Side(9, 1000, 5, false));
     EXPECT_TRUE(ShownAt(popup, "Victory_Icon"));
     EXPECT_TRUE(ShownAt(popup, "Scroll View/Viewport/Content/GroupText"));
     EXPECT_FALSE(ShownAt(popup, "Scroll View/Viewport/Content/Btn_3"));
@@ -604,14 +653,11 @@ TEST_F(MailScreensTest, AnAttackWithAGapHidesTheDefendersCountsAndTheReplay) {
 
 // The captured heroes' box of a battle with known details says when the battle took no hero.
 TEST_F(MailScreensTest, TheCapturedHeroesBoxSaysWhenNoHeroWasTaken) {
-    auto mail = Stored(1, MailCategory::Battle);
-    auto report = std::make_shared<Model::Mails::BattleReport>(7, Clock(), true, Side(Me(), 1000, 0, true),
-                                                               Side(9, 1000, 5, false), 0, 0, 0);
-    mail->content->battleReport = report;
-    auto* popup = bind->PvpPopup();
+    auto* popup = ShowBattle(true, Side(Me(), 1000, 0, true), Side(9, 1000, 5, false));
+    const MailPtr mail = Hub().Mail().Find(1);
+    ASSERT_NE(mail, nullptr);
+    const auto report = mail->content->battleReport;
     const std::string box = "Scroll View/Viewport/Content/Group_Hero";
-    popup->Show(mail);
-    Frame();
     ASSERT_TRUE(ShownAt(popup, box));
     EXPECT_TRUE(ShownAt(popup, box + "/Text_None"));
     report->captives->push_back(std::make_shared<Model::World::HeroAppearance>());
@@ -621,12 +667,7 @@ TEST_F(MailScreensTest, TheCapturedHeroesBoxSaysWhenNoHeroWasTaken) {
 }
 
 TEST_F(MailScreensTest, AReportWithoutAnOpponentShowsUnknownCountsInsteadOfReadingIt) {
-    auto mail = Stored(1, MailCategory::Battle);
-    mail->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
-        7, Clock(), false, nullptr, Side(Me(), 10, 0, false), 0, 0, 0);
-    auto* popup = bind->PvpPopup();
-    popup->Show(mail);
-    Frame();
+    auto* popup = ShowBattle(false, nullptr, Side(Me(), 10, 0, false));
     EXPECT_TRUE(ShownAt(popup, "Victory_Icon")) << "the attacker lost: the defender won";
     EXPECT_EQ(TextOf(popup, "Scroll View/Viewport/Content/Opposite/Group_3/Num"), "???");
 }
@@ -651,12 +692,7 @@ TEST_F(MailScreensTest, AReplayIsAllowedAtTheLimitAndRefusedASecondLater) {
 }
 
 TEST_F(MailScreensTest, SharingToTheWorldAsksWithTheGoldPriceAndSpendsTheItemWhenHeld) {
-    auto mail = Stored(1, MailCategory::Battle);
-    mail->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
-        7, Clock(), true, Side(Me(), 10, 0, true), Side(9, 12, 0, false), 0, 0, 0);
-    auto* popup = bind->PvpPopup();
-    popup->Show(mail);
-    Frame();
+    auto* popup = ShowBattle(true, Side(Me(), 10, 0, true), Side(9, 12, 0, false));
     const int32_t item = Model::Mails::BattleReport::ShareBattleReportItemID();
     auto& inventory = Hub().CurrentUser()->Inventory();
     inventory.AddItem(item, 1);
@@ -735,15 +771,12 @@ TEST_F(MailScreensTest, TheSidePanelAndResourceRowsWriteTheirNumbers) {
 }
 
 TEST_F(MailScreensTest, TheHellGatePanelShowsTheGatesLostPowerRoundedAndNoRewardsAfterADefeat) {
-    auto mail = Stored(1, MailCategory::Battle);
-    auto report = std::make_shared<Model::Mails::HellGateReport>();
-    report->tileFamilyID = 6600201;
-    report->challenger = Side(Me(), 10, 0, true);
+    auto report = HellGateMail();
     report->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
     report->dead->Set(4010102, 5); // power 3
     report->dead->Set(4010101, 2); // power 1
     report->firstKillUserIDs = std::make_shared<std::vector<int32_t>>(1, Me());
-    mail->content->hellGateReport = report;
+    const MailPtr mail = Hub().Mail().Find(1);
     auto* popup = bind->HellGatePopup();
     popup->Show(mail);
     Frame();
@@ -763,15 +796,11 @@ TEST_F(MailScreensTest, TheHellGatePanelShowsTheGatesLostPowerRoundedAndNoReward
 TEST_F(MailScreensTest, EachSideOfAHellGateReportShowsItsPicture) {
     LoadSampleAtlas("spriteatlas.ui_mail");
     LoadSampleAtlas("spriteatlas.ui_icon");
-    auto mail = Stored(1, MailCategory::Battle);
-    auto report = std::make_shared<Model::Mails::HellGateReport>();
-    report->tileFamilyID = 6600201;
+    auto report = HellGateMail();
     report->attackerWon = true;
-    report->challenger = Side(Me(), 10, 0, true);
     report->challenger->RepresentativeUser()->iconIndex = 1;
-    mail->content->hellGateReport = report;
     auto* popup = bind->HellGatePopup();
-    popup->Show(mail);
+    popup->Show(Hub().Mail().Find(1));
     Frame();
     const auto gateIcon = Client::AssetAssist::LoadIcon(Client::PVPBattleInformationFactor::HellGatePortrait);
     ASSERT_NE(gateIcon, nullptr) << "the sample art has the gate's icon";
@@ -834,13 +863,9 @@ TEST_F(MailScreensTest, ADungeonReportLostToAPlayerShowsTheWinnersPortraitAndNam
 // ---- The detail and scout reports ----
 
 TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissingCountReadsZero) {
-    auto mail = Stored(1, MailCategory::Battle);
     auto user = MySideOfABattle();
     user->totalTroops->Set(4010102, 40); // no wounded or dead entry
-    auto* detail = bind->PVPDetailPopup();
-    detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
-    detail->Show(mail);
-    Frame();
+    auto* detail = ShowDetail(Stored(1, MailCategory::Battle), user);
     EXPECT_FALSE(ShownAt(detail, "Group_Contents/Scroll View/Viewport/Contents/0_Player_List"))
         << "one user: no strip";
     auto* list = detail->EachTroopInfo()->Find("Contents");
@@ -887,26 +912,13 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
 // with heroes, or one not identified, has no such line.
 TEST_F(MailScreensTest, AKnownHeroListWithoutHeroesSaysSo) {
     const std::string line = "Group_Contents/Scroll View/Viewport/Contents/0_Hero_List/Text_Empty";
-    auto mail = Stored(1, MailCategory::Battle);
-    auto* detail = bind->PVPDetailPopup();
-    detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(MySideOfABattle(), true);
-    detail->Show(mail);
-    Frame();
+    auto* detail = ShowDetail(Stored(1, MailCategory::Battle), MySideOfABattle());
     EXPECT_EQ(TextOf(detail, "Group_Contents/Scroll View/Viewport/Contents/0_Hero_List/Bar/Text"), "0");
     EXPECT_TRUE(ShownAt(detail, line)) << "a battle side without heroes";
     EXPECT_EQ(TextOf(detail, line), "No heroes");
 
-    AddSampleTemplate("UI_Prefabs/Troop/Troop_HeroSelect");
-    AddSampleTemplate(Client::HeroThumbnail::AssetPath);
-    Client::RegisterHeroScreens();
-    auto scouted = Stored(2, MailCategory::Scout);
-    auto city = std::make_shared<Model::Mails::ScoutedCity>();
-    city->name = std::string("Rook");
-    city->level = 7;
-    auto report = std::make_shared<Model::Mails::ScoutReport>();
-    report->scoutedCity = city;
-    report->scoutType = Model::Mails::ScoutMailType::UserCity;
-    scouted->content->scoutReport = report;
+    UseHeroScreens();
+    const auto [scouted, report, city] = ScoutOfCity(2);
     auto* scout = bind->ScoutPopup();
     auto hero = std::make_shared<Model::World::HeroAppearance>();
     hero->familyID = Corvin;
@@ -929,12 +941,7 @@ TEST_F(MailScreensTest, AKnownHeroListWithoutHeroesSaysSo) {
 // A troop's row reads left to right in the order of the totals above it: with one troop the row's figures
 // are the totals', where its survivors stood under "Wounded" and its wounded under "Survived".
 TEST_F(MailScreensTest, ATroopRowsFiguresStandInTheOrderOfTheTotalsAboveIt) {
-    auto mail = Stored(1, MailCategory::Battle);
-    auto user = MySideOfABattle();
-    auto* detail = bind->PVPDetailPopup();
-    detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
-    detail->Show(mail);
-    Frame();
+    auto* detail = ShowDetail(Stored(1, MailCategory::Battle), MySideOfABattle());
     // The shown figures under a node, left to right, and where each stands across.
     auto placed = [](Motor::Transform* under) {
         std::vector<std::pair<float, std::string>> shown;
@@ -986,27 +993,16 @@ TEST_F(MailScreensTest, TheReportDetailsStackTheirShownSectionsOneUnderAnother) 
         return std::make_pair(shown.size(), found);
     };
 
-    auto battle = Stored(1, MailCategory::Battle);
     auto user = std::make_shared<Model::Mails::BattleUser>();
     user->userID = Me();
     user->totalTroops->Set(4010101, 100);
-    auto* detail = bind->PVPDetailPopup();
-    detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
-    detail->Show(battle);
-    Frame();
+    auto* detail = ShowDetail(Stored(1, MailCategory::Battle), user);
     const auto [battleShown, battleOver] = overlaps(detail);
     EXPECT_GE(battleShown, 4u);
     EXPECT_EQ(battleOver, "") << "the battle details' sections over each other";
 
-    auto scouted = Stored(2, MailCategory::Scout);
-    auto city = std::make_shared<Model::Mails::ScoutedCity>();
-    city->name = std::string("Rook");
-    city->level = 7;
-    auto report = std::make_shared<Model::Mails::ScoutReport>();
-    report->scoutedCity = city;
-    report->scoutType = Model::Mails::ScoutMailType::UserCity;
+    const auto [scouted, report, city] = ScoutOfCity(2);
     report->watchableLevel = 10;
-    scouted->content->scoutReport = report;
     auto* scout = bind->ScoutPopup();
     scout->Show(scouted);
     Frame();
@@ -1112,15 +1108,10 @@ TEST_F(MailScreensTest, TheScoutEquipmentRowShowsItsIconAndName) {
 // Revealed heroes show a row each, by leadership, rank and level (drawn by the hero screens); revealed buffs
 // a row per military ability line with the city's base and bonus values.
 TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
-    AddSampleTemplate("UI_Prefabs/Troop/Troop_HeroSelect");
-    AddSampleTemplate(Client::HeroThumbnail::AssetPath);
+    UseHeroScreens();
     AddSampleTemplate(Client::ScoutPopupMenu::BuffRowPath);
     AddSampleTemplate(Client::UIScoutBuffItem::AssetPath);
-    Client::RegisterHeroScreens();
-    auto mail = Stored(1, MailCategory::Scout);
-    auto city = std::make_shared<Model::Mails::ScoutedCity>();
-    city->name = std::string("Rook");
-    city->level = 7;
+    const auto [mail, report, city] = ScoutOfCity(1);
     for (const auto& [rank, level] : {std::pair{3, 5}, std::pair{1, 9}, std::pair{1, 2}}) {
         auto hero = std::make_shared<Model::World::HeroAppearance>();
         hero->familyID = Corvin;
@@ -1149,11 +1140,7 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
             zeroed = static_cast<Model::ModifierTrait>(t);
     ASSERT_NE(zeroed, Model::ModifierTrait::None);
     city->additionalModifierValues->Set(zeroed, 0);
-    auto report = std::make_shared<Model::Mails::ScoutReport>();
-    report->scoutedCity = city;
-    report->scoutType = Model::Mails::ScoutMailType::UserCity;
     report->watchableLevel = 30;
-    mail->content->scoutReport = report;
     auto* scout = bind->ScoutPopup();
     scout->Show(mail);
     Frame();
@@ -1235,17 +1222,10 @@ TEST_F(MailScreensTest, TheScoutedLordCarriesHisAllianceTagAndTheTilesButtonGoes
             return std::string("WOLF");
         },
         nullptr);
-    auto mail = Stored(1, MailCategory::Scout);
-    auto city = std::make_shared<Model::Mails::ScoutedCity>();
-    city->name = std::string("Rook");
-    city->level = 7;
+    const auto [mail, report, city] = ScoutOfCity(1);
     city->allianceID = 31;
-    auto report = std::make_shared<Model::Mails::ScoutReport>();
-    report->scoutedCity = city;
-    report->scoutType = Model::Mails::ScoutMailType::UserCity;
     report->watchableLevel = 10;
     report->coordinate = {512, 87};
-    mail->content->scoutReport = report;
     auto* scout = bind->ScoutPopup();
     scout->Show(mail);
     Frame();
@@ -1276,10 +1256,7 @@ TEST_F(MailScreensTest, TheScoutedLordCarriesHisAllianceTagAndTheTilesButtonGoes
 }
 
 TEST_F(MailScreensTest, AScoutedCityRevealsItsStripAndCountsByLevel) {
-    auto mail = Stored(1, MailCategory::Scout);
-    auto city = std::make_shared<Model::Mails::ScoutedCity>();
-    city->name = std::string("Rook");
-    city->level = 7;
+    const auto [mail, report, city] = ScoutOfCity(1);
     city->troops->Set(4010101, 800);
     for (int i = 0; i < 2; ++i) {
         auto ally = std::make_shared<Model::Mails::ScoutedUser>();
@@ -1287,10 +1264,6 @@ TEST_F(MailScreensTest, AScoutedCityRevealsItsStripAndCountsByLevel) {
         ally->level = 3;
         city->reinforcements->push_back(ally);
     }
-    auto report = std::make_shared<Model::Mails::ScoutReport>();
-    report->scoutedCity = city;
-    report->scoutType = Model::Mails::ScoutMailType::UserCity;
-    mail->content->scoutReport = report;
     auto* scout = bind->ScoutPopup();
     const std::string troopRow = "Group_Contents/Scroll View/Viewport/Contents/2_Military_List/Contents";
     struct Level {
@@ -1333,18 +1306,11 @@ TEST_F(MailScreensTest, AScoutedCityRevealsItsStripAndCountsByLevel) {
 // The scouted city's owner shows the report's age, his health from the durability level on ("???" below)
 // and his city's resources; a reinforcement selected in the strip shows none of them.
 TEST_F(MailScreensTest, TheScoutedCitysOwnerShowsAgeHealthAndResourcesAndAReinforcementNone) {
-    auto mail = Stored(1, MailCategory::Scout);
-    auto city = std::make_shared<Model::Mails::ScoutedCity>();
-    city->name = std::string("Rook");
-    city->level = 7;
+    const auto [mail, report, city] = ScoutOfCity(1);
     city->iconIndex = 2;
     city->hp = 4'500;
     city->resource = std::make_shared<Model::Resource>(1'234, 0, 56, 7'000'000);
     city->reinforcements->push_back(std::make_shared<Model::Mails::ScoutedUser>());
-    auto report = std::make_shared<Model::Mails::ScoutReport>();
-    report->scoutedCity = city;
-    report->scoutType = Model::Mails::ScoutMailType::UserCity;
-    mail->content->scoutReport = report;
     auto* scout = bind->ScoutPopup();
     const std::string player =
         "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/Text_Bg/Text_Group/";

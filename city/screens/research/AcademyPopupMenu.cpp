@@ -4,6 +4,7 @@
 #include "city/queues/CityQueueManager.h"
 #include "city/queues/CityQueueProcessor.h"
 #include "city/screens/common/ConstructBase.h"
+#include "city/screens/common/ListRows.h"
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
@@ -202,16 +203,7 @@ bool AcademyPopupMenu::IsQueueing(int32_t categoryID) const {
 void AcademyPopupMenu::UpdateLayout() {
     if (Motor::Transform* content = listContent.Get()) {
         // The rows are made once; every binding re-reads the player's progress.
-        if (rows.size() != listData.size() && UIManager::Verify()) {
-            ClearListContent(content, "");
-            rows.clear();
-            for (std::size_t i = 0; i < listData.size(); ++i)
-                if (auto* row = UIManager::Instance()->LoadUI<UIAcademyCategoryListItem>(
-                        UIAcademyCategoryListItem::AssetPath, content)) {
-                    AddListRow(content, row->transform());
-                    rows.push_back(row);
-                }
-        }
+        MakeRowsOnce(content, rows, listData.size());
         for (std::size_t i = 0; i < rows.size() && i < listData.size(); ++i)
             rows[i]->OnEnter(listData[i]);
         LayOutList(content);

@@ -3,6 +3,7 @@
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/screens/common/ConstructBase.h"
+#include "city/screens/common/ListRows.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademyTreeRows.h"
 #include "controllers/GameController.h"
@@ -130,16 +131,7 @@ void AcademySkillTreePopupMenu::MarkTabs() {
 void AcademySkillTreePopupMenu::BindTabs() {
     Motor::Transform* content = categoryContent.Get();
     if (content == nullptr) return;
-    if (tabs.size() != categoryTabData.size() && UIManager::Verify()) {
-        ClearListContent(content, "");
-        tabs.clear();
-        for (std::size_t i = 0; i < categoryTabData.size(); ++i)
-            if (auto* tab = UIManager::Instance()->LoadUI<UIAcademyCategoryTabItem>(
-                    UIAcademyCategoryTabItem::AssetPath, content)) {
-                AddListRow(content, tab->transform());
-                tabs.push_back(tab);
-            }
-    }
+    MakeRowsOnce(content, tabs, categoryTabData.size());
     for (std::size_t i = 0; i < tabs.size() && i < categoryTabData.size(); ++i)
         tabs[i]->Bind(categoryTabData[i]);
     LayOutList(content);

@@ -177,6 +177,18 @@ protected:
         auto* label = node != nullptr ? node->GetComponent<Client::Label>() : nullptr;
         return label != nullptr ? label->Text().value_or("") : std::string("<none>");
     }
+    // The mail box as the HUD's mail button opens it, once it is open.
+    void OpenMailBox(Client::UIBaseHUD* hud, Client::MailBoxPopupMenu*& box) {
+        Client::Button* mail = ButtonAt(hud, "Group_Bottom/Group_Common/Group_Menu/03_btn");
+        ASSERT_NE(mail, nullptr);
+        mail->OnClick();
+        box = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            for (auto* shown : Motor::Object::FindObjectsOfType<Client::MailBoxPopupMenu>(false))
+                if (shown->IsOpen) box = shown;
+            return box != nullptr;
+        }));
+    }
     std::vector<Tools::ReceivedRequest> Sent(std::string_view route) const {
         std::vector<Tools::ReceivedRequest> found;
         for (const auto& request : gameServer->Requests())
@@ -544,15 +556,8 @@ TEST_F(CityWiringEndToEnd, TheMailBoxsReadAllShowsTheMailsGoldOnTheHudAtOnce) {
     const int32_t before = Player().Inventory().Gold();
     ASSERT_EQ(shownGold(), Client::UITextExtension::AsCommaString(before));
 
-    Client::Button* mail = ButtonAt(hud, "Group_Bottom/Group_Common/Group_Menu/03_btn");
-    ASSERT_NE(mail, nullptr);
-    mail->OnClick();
     Client::MailBoxPopupMenu* box = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-        for (auto* shown : Motor::Object::FindObjectsOfType<Client::MailBoxPopupMenu>(false))
-            if (shown->IsOpen) box = shown;
-        return box != nullptr;
-    }));
+    ASSERT_NO_FATAL_FAILURE(OpenMailBox(hud, box));
     Client::UIMailCategoryListItem* events = nullptr;
     for (const auto& item : box->CategoryItems())
         if (auto* row = dynamic_cast<Client::UIMailCategoryListItem*>(item.Get());
@@ -581,15 +586,8 @@ TEST_F(CityWiringEndToEnd, TheUnreadListEmptiedByReadingSaysItHoldsNoMail) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     Client::UIBaseHUD* hud = City()->HUD();
     ASSERT_NE(hud, nullptr);
-    Client::Button* mail = ButtonAt(hud, "Group_Bottom/Group_Common/Group_Menu/03_btn");
-    ASSERT_NE(mail, nullptr);
-    mail->OnClick();
     Client::MailBoxPopupMenu* box = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-        for (auto* shown : Motor::Object::FindObjectsOfType<Client::MailBoxPopupMenu>(false))
-            if (shown->IsOpen) box = shown;
-        return box != nullptr;
-    }));
+    ASSERT_NO_FATAL_FAILURE(OpenMailBox(hud, box));
     ASSERT_TRUE(RunUntil([&] {
         return box->OpenDepth() == Client::MailBoxOpenDepth::Contents && box->MailDataList() &&
                !box->MailDataList()->empty();

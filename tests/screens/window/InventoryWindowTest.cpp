@@ -38,25 +38,34 @@ Motor::Vector2 NodeCentre(Motor::Transform* node) {
     return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect).center() : Motor::Vector2{};
 }
 
-class InventoryWindowTest : public WindowScreenFixture {};
+class InventoryWindowTest : public WindowScreenFixture {
+protected:
+    // The inventory with its sample templates and art, opened on what the player holds; null when it does not
+    // load.
+    UIInventoryPopup* OpenInventory() {
+        for (const char* path : {UIInventoryPopup::Path, Client::InventoryListItem::Path,
+                                 Client::ShopListItem::Path, Client::CommonIcon::Asset160Path})
+            AddSampleTemplate(path);
+        LoadSampleAtlas("spriteatlas.ui_icon");
+        LoadSampleAtlas("spriteatlas.ui_item");
+        auto* popup = UI().LoadPopupUI<UIInventoryPopup>(UIInventoryPopup::Path,
+                                                         CurrentScene().PopupLayer()->transform(), true);
+        if (popup == nullptr) return nullptr;
+        popup->Setup(Hub());
+        // The design's 1080 x 1920 layout in the 360 x 640 window: the easel shows it at a third of its size.
+        popup->OpenPopupMenu();
+        Frame();
+        Frame();
+        return popup;
+    }
+};
 
 TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelectedSlotsDetail) {
-    for (const char* path : {UIInventoryPopup::Path, Client::InventoryListItem::Path,
-                             Client::ShopListItem::Path, Client::CommonIcon::Asset160Path})
-        AddSampleTemplate(path);
-    LoadSampleAtlas("spriteatlas.ui_icon");
-    LoadSampleAtlas("spriteatlas.ui_item");
     auto& inventory = Hub().LoggedInUser().Inventory();
     inventory.AddItem(1400001, 2); // the sample food box
     inventory.AddItem(1400002, 1); // the sample wood box
-    auto* popup = UI().LoadPopupUI<UIInventoryPopup>(UIInventoryPopup::Path,
-                                                     CurrentScene().PopupLayer()->transform(), true);
+    UIInventoryPopup* popup = OpenInventory();
     ASSERT_NE(popup, nullptr);
-    popup->Setup(Hub());
-    // The design's 1080 x 1920 layout in the 360 x 640 window: the easel shows it at a third of its size.
-    popup->OpenPopupMenu();
-    Frame();
-    Frame();
 
     Client::InventoryListItem* first = nullptr;
     for (auto* element : popup->InventoryScroll()->ActiveElements())
@@ -95,19 +104,9 @@ TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelec
 // A tab's count of new items hangs on its corner, clear of the caption: a long caption ("Resources") reads
 // whole with its count shown.
 TEST_F(InventoryWindowTest, ATabsNewItemCountStandsClearOfItsCaption) {
-    for (const char* path : {UIInventoryPopup::Path, Client::InventoryListItem::Path,
-                             Client::ShopListItem::Path, Client::CommonIcon::Asset160Path})
-        AddSampleTemplate(path);
-    LoadSampleAtlas("spriteatlas.ui_icon");
-    LoadSampleAtlas("spriteatlas.ui_item");
     Hub().LoggedInUser().Inventory().AddItem(1400001, 3); // a new food box, counted on the resources tab
-    auto* popup = UI().LoadPopupUI<UIInventoryPopup>(UIInventoryPopup::Path,
-                                                     CurrentScene().PopupLayer()->transform(), true);
+    UIInventoryPopup* popup = OpenInventory();
     ASSERT_NE(popup, nullptr);
-    popup->Setup(Hub());
-    popup->OpenPopupMenu();
-    Frame();
-    Frame();
     for (const auto tab : {UIInventoryPopup::TabTypes::Resources, UIInventoryPopup::TabTypes::Etc}) {
         const auto& toggle = popup->TabToggle(tab);
         if (tab == UIInventoryPopup::TabTypes::Etc) {
