@@ -99,6 +99,7 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tests/copies/CopiesCheck.h"
+#include "tests/kept/OnServerThread.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalBattleLogs.h"
@@ -224,19 +225,8 @@ protected:
         return false;
     }
 
-    // Runs `use` on the server's thread, where its routes, its timed actions and its saves of the game file
-    // read and change its copies, and waits for it: a copy the test's thread changed or read meanwhile could
-    // be met in the middle of a save's encoding, which then fails and closes the session.
-    void OnServer(const std::function<void()>& use) {
-        auto done = std::make_shared<std::promise<void>>();
-        auto ran = done->get_future();
-        server->After(std::chrono::milliseconds(0), [use, done] {
-            use();
-            done->set_value();
-        });
-        ASSERT_EQ(ran.wait_for(std::chrono::seconds(5)), std::future_status::ready)
-            << "the server's thread did not run the test's step";
-    }
+    // On the server's thread, where its copies are read and changed (tests/kept/OnServerThread.h).
+    void OnServer(const std::function<void()>& use) { OnServerThread(*server, use); }
     // `change` on both copies of the player: the client's here, the server's on its own thread.
     void OnBothCopies(int32_t userID, const std::function<void(Model::User&)>& change) {
         change(*hub->CurrentUser());
@@ -246,11 +236,8 @@ protected:
             change(*player);
         });
     }
-    // A value read off the server's copies on its thread (a default one when it did not run).
     template <class T> T FromServer(const std::function<T()>& read) {
-        T value{};
-        OnServer([&] { value = read(); });
-        return value;
+        return FromServerThread(*server, read);
     }
 
     // The ids of the player's unread mail, as the server lists them.

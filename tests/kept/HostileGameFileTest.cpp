@@ -37,6 +37,7 @@
 #include "model/user/UserPreferenceComponent.h"
 #include "net/connection/AccountController.h"
 #include "net/connection/NetController.h"
+#include "tests/kept/OnServerThread.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -503,7 +504,12 @@ TEST_F(HostileGameFileTest, BlocksAreKeptWithThePlayer) {
     EXPECT_TRUE(blocked()) << "after a restart";
     hub->Account().RemoveBlockUser(Neighbour);
     ASSERT_TRUE(RunUntil([&] {
-        return !server->Player(hub->CurrentUser()->ID())->Preference().BlockedUsers().ContainsKey(Neighbour);
+        return FromServerThread<bool>(*server, [&] {
+            return !server->Player(hub->CurrentUser()->ID())
+                        ->Preference()
+                        .BlockedUsers()
+                        .ContainsKey(Neighbour);
+        });
     }));
     ASSERT_TRUE(Login("serial-blocker"));
     EXPECT_FALSE(blocked()) << "the unblock is kept";
@@ -559,7 +565,7 @@ TEST_F(HostileGameFileTest, ARequestSavesOnlyThePlayersItReached) {
         return std::string();
     };
     const std::string keptA = recordOf("serial-a");
-    server->Player(ids["serial-a"])->General().SetName("Renamed");
+    OnServerThread(*server, [&] { server->Player(ids["serial-a"])->General().SetName("Renamed"); });
     hub->Account().RemoveBlockUser(Tools::LocalWorldAreas::NeighbourID);
     ASSERT_TRUE(RunUntil([&] { return recordOf("serial-a") != keptA; }))
         << "the next request's save encodes the player looked up";
