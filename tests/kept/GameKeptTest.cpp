@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -1145,6 +1146,48 @@ TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
     const auto& war = hub->Alliance().Alliance()->World();
     ASSERT_TRUE(war.CurrentRallies().ContainsKey(id)) << "the login's alliance has no rally";
     EXPECT_TRUE(war.CurrentMarches().ContainsKey(id));
+    EXPECT_EQ(errors, 0);
+}
+
+// A march on the map is shown to the players on it, not to a connection still logging in: its client has no
+// player yet to show it to (new servers set off a rally whose time is up while its host's client logs in
+// again). A notice every connection gets, sent after the march, marks that all sent before it has arrived.
+TEST_F(GameKeptTest, AMarchIsShownToThePlayersNotToAConnectionStillLoggingIn) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
+    const int32_t userID = hub->CurrentUser()->ID();
+    OnBothCopies(userID, [](Model::User& side) { side.Army().AddTroops(Infantry, 100); });
+    Model::Net::Communicator watcher(
+        Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR));
+    std::atomic<bool> connected = false, marked = false;
+    std::atomic<int> shown = 0;
+    watcher.Handlers().ConnectionSucceed = [&] { connected = true; };
+    watcher.Handlers().NoticeReceive = [](std::shared_ptr<Model::Net::NetNotice> notice) {
+        notice->Invoke();
+    };
+    watcher.Register(
+        Notices::World::UpdateWorldMarch.Name,
+        Model::Net::NoticeHandler::Make<std::shared_ptr<Model::World::MarchAppearance>>(
+            std::function<void(std::shared_ptr<Model::World::MarchAppearance>)>([&](auto) { ++shown; })));
+    watcher.Register("kept/AllSent",
+                     Model::Net::NoticeHandler::Make<>(std::function<void()>([&] { marked = true; })));
+    watcher.Connect({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+    ASSERT_TRUE(RunUntil([&] { return connected.load(); })) << "the watcher did not connect";
+
+    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+    troops->Set(Infantry, 100);
+    hub->World().DeclareRally(
+        Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation()),
+        std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::AttackUser, troops, nullptr),
+        3);
+    ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) << "no rally";
+    Flush();
+    server->PushNotice("kept/AllSent", {});
+    ASSERT_TRUE(RunUntil([&] { return marked.load(); })) << "the watcher's connection is gone";
+    EXPECT_EQ(shown.load(), 0) << "a connection without a player was shown the map's marches";
+    watcher.Disconnect();
     EXPECT_EQ(errors, 0);
 }
 

@@ -1239,6 +1239,14 @@ void LocalGameServer::PushNoticeTo(int32_t userID, const std::string& name,
     });
 }
 
+void LocalGameServer::PushNoticeToPlayers(const std::string& name, const std::vector<ValueBody>& args) {
+    Frame frame;
+    frame.Body = NoticeBody(name, args);
+    impl->ForSessions([frame](Impl::Session& session) {
+        if (session.LoggedIn()) session.SendFrame(frame);
+    });
+}
+
 void LocalGameServer::SendFrame(const Frame& frame) {
     impl->ForSessions([frame](Impl::Session& session) { session.SendFrame(frame); });
 }

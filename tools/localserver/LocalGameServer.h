@@ -225,6 +225,9 @@ public:
     void PushNotice(const std::string& name, const std::vector<ValueBody>& args);
     // The same on the sessions where `userID` is logged in.
     void PushNoticeTo(int32_t userID, const std::string& name, const std::vector<ValueBody>& args);
+    // The same on every session where a player is logged in: what the map shows its players. A session
+    // still logging in is left out; its client has no player yet to show it to.
+    void PushNoticeToPlayers(const std::string& name, const std::vector<ValueBody>& args);
     // The same on one session (ReceivedRequest::Session): the answer-like notices of a request.
     void PushNoticeToSession(std::size_t session, const std::string& name,
                              const std::vector<ValueBody>& args);
