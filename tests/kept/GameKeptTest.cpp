@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "controllers/AllianceController.h"
@@ -148,6 +149,32 @@ struct ScratchFolder {
         std::error_code ignored;
         fs::remove_all(path, ignored);
     }
+};
+
+// A connection of its own beside the client's, handshaken and not logged in, which counts the notices of one
+// name it is told. "kept/AllSent", which every connection is told after what a test looks for, marks that
+// all told before it has arrived.
+struct Watcher {
+    static constexpr const char* AllSent = "kept/AllSent";
+    std::atomic<bool> connected = false, marked = false;
+    std::atomic<int> told = 0;
+    // Last, so that its thread has stopped before the counts go.
+    Model::Net::Communicator connection{
+        Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR)};
+    Watcher(std::string_view counted, uint16_t port) {
+        connection.Handlers().ConnectionSucceed = [this] { connected = true; };
+        connection.Handlers().NoticeReceive = [](std::shared_ptr<Model::Net::NetNotice> notice) {
+            notice->Invoke();
+        };
+        connection.Register(counted,
+                            Model::Net::NoticeHandler::Make<>(std::function<void()>([this] { ++told; })));
+        connection.Register(
+            AllSent, Model::Net::NoticeHandler::Make<>(std::function<void()>([this] { marked = true; })));
+        connection.Connect({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, port});
+    }
+    ~Watcher() { connection.Disconnect(); }
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
 };
 
 class GameKeptTest : public MotorTest::EngineTest {
@@ -1159,22 +1186,8 @@ TEST_F(GameKeptTest, AMarchIsShownToThePlayersNotToAConnectionStillLoggingIn) {
     ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
     const int32_t userID = hub->CurrentUser()->ID();
     OnBothCopies(userID, [](Model::User& side) { side.Army().AddTroops(Infantry, 100); });
-    Model::Net::Communicator watcher(
-        Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR));
-    std::atomic<bool> connected = false, marked = false;
-    std::atomic<int> shown = 0;
-    watcher.Handlers().ConnectionSucceed = [&] { connected = true; };
-    watcher.Handlers().NoticeReceive = [](std::shared_ptr<Model::Net::NetNotice> notice) {
-        notice->Invoke();
-    };
-    watcher.Register(
-        Notices::World::UpdateWorldMarch.Name,
-        Model::Net::NoticeHandler::Make<std::shared_ptr<Model::World::MarchAppearance>>(
-            std::function<void(std::shared_ptr<Model::World::MarchAppearance>)>([&](auto) { ++shown; })));
-    watcher.Register("kept/AllSent",
-                     Model::Net::NoticeHandler::Make<>(std::function<void()>([&] { marked = true; })));
-    watcher.Connect({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
-    ASSERT_TRUE(RunUntil([&] { return connected.load(); })) << "the watcher did not connect";
+    Watcher watcher(Notices::World::UpdateWorldMarch.Name, server->Port());
+    ASSERT_TRUE(RunUntil([&] { return watcher.connected.load(); })) << "the watcher did not connect";
 
     auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
     troops->Set(Infantry, 100);
@@ -1184,11 +1197,35 @@ TEST_F(GameKeptTest, AMarchIsShownToThePlayersNotToAConnectionStillLoggingIn) {
         3);
     ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) << "no rally";
     Flush();
-    server->PushNotice("kept/AllSent", {});
-    ASSERT_TRUE(RunUntil([&] { return marked.load(); })) << "the watcher's connection is gone";
-    EXPECT_EQ(shown.load(), 0) << "a connection without a player was shown the map's marches";
-    watcher.Disconnect();
+    server->PushNotice(Watcher::AllSent, {});
+    ASSERT_TRUE(RunUntil([&] { return watcher.marked.load(); })) << "the watcher's connection is gone";
+    EXPECT_EQ(watcher.told.load(), 0) << "a connection without a player was shown the map's marches";
     EXPECT_EQ(errors, 0);
+}
+
+// A notice to a player goes to the sessions he is logged in on as it is told, not to one whose login comes
+// before it is sent: that login's result already holds the change (a rally's set-off was counted twice).
+TEST_F(GameKeptTest, APlayersNoticeGoesToTheSessionsLoggedInAsItIsTold) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t userID = hub->CurrentUser()->ID();
+    Watcher watcher("kept/Told", server->Port());
+    ASSERT_TRUE(RunUntil([&] { return watcher.connected.load(); })) << "the watcher did not connect";
+    ASSERT_TRUE(server->WaitForReady(2, std::chrono::seconds(5)));
+    // The notice is told, then the watcher's session (the second) logs in as the player before it goes out.
+    OnServer([&] {
+        server->PushNoticeTo(userID, "kept/Told", {});
+        Tools::ReceivedRequest login;
+        login.Route = std::string(Routes::Account::Login.Name);
+        login.Session = 2;
+        login.Args = {Tools::RouteValues::Body(std::make_shared<Model::LoginParameter>(
+            "serial-kept", "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"))};
+        ASSERT_TRUE(server->Handle(login).Result) << "the watcher's session did not log in";
+    });
+    server->PushNotice(Watcher::AllSent, {});
+    ASSERT_TRUE(RunUntil([&] { return watcher.marked.load(); })) << "the watcher's connection is gone";
+    EXPECT_EQ(watcher.told.load(), 0) << "a session logged in after the notice was told it";
 }
 
 // A rally whose waiting time ends while the servers are down sets off on new ones, reaches the castle and
