@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "controllers/AllianceController.h"
@@ -99,6 +101,7 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tests/copies/CopiesCheck.h"
+#include "tests/kept/OnServerThread.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalBattleLogs.h"
@@ -146,6 +149,32 @@ struct ScratchFolder {
         std::error_code ignored;
         fs::remove_all(path, ignored);
     }
+};
+
+// A connection of its own beside the client's, handshaken and not logged in, which counts the notices of one
+// name it is told. "kept/AllSent", which every connection is told after what a test looks for, marks that
+// all told before it has arrived.
+struct Watcher {
+    static constexpr const char* AllSent = "kept/AllSent";
+    std::atomic<bool> connected = false, marked = false;
+    std::atomic<int> told = 0;
+    // Last, so that its thread has stopped before the counts go.
+    Model::Net::Communicator connection{
+        Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR)};
+    Watcher(std::string_view counted, uint16_t port) {
+        connection.Handlers().ConnectionSucceed = [this] { connected = true; };
+        connection.Handlers().NoticeReceive = [](std::shared_ptr<Model::Net::NetNotice> notice) {
+            notice->Invoke();
+        };
+        connection.Register(counted,
+                            Model::Net::NoticeHandler::Make<>(std::function<void()>([this] { ++told; })));
+        connection.Register(
+            AllSent, Model::Net::NoticeHandler::Make<>(std::function<void()>([this] { marked = true; })));
+        connection.Connect({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, port});
+    }
+    ~Watcher() { connection.Disconnect(); }
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
 };
 
 class GameKeptTest : public MotorTest::EngineTest {
@@ -224,6 +253,21 @@ protected:
         return false;
     }
 
+    // On the server's thread, where its copies are read and changed (tests/kept/OnServerThread.h).
+    void OnServer(const std::function<void()>& use) { OnServerThread(*server, use); }
+    // `change` on both copies of the player: the client's here, the server's on its own thread.
+    void OnBothCopies(int32_t userID, const std::function<void(Model::User&)>& change) {
+        change(*hub->CurrentUser());
+        OnServer([&] {
+            const auto player = server->Player(userID);
+            ASSERT_TRUE(player) << "the server holds no such player";
+            change(*player);
+        });
+    }
+    template <class T> T FromServer(const std::function<T()>& read) {
+        return FromServerThread(*server, read);
+    }
+
     // The ids of the player's unread mail, as the server lists them.
     std::vector<int64_t> UnreadMails() {
         using MailList = std::vector<std::shared_ptr<Model::Mails::Mail>>;
@@ -272,7 +316,7 @@ protected:
                                   std::make_shared<Model::World::MarchParameter>(trait, troops, nullptr), 0);
         if (!RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) return std::nullopt;
         const int64_t id = hub->CurrentUser()->World().Marches().begin()->first;
-        server->Player(userID)->World().GetMarch(id)->SetEndTime(TimeHelper::UtcNow());
+        OnServer([&] { server->Player(userID)->World().GetMarch(id)->SetEndTime(TimeHelper::UtcNow()); });
         Flush();
         KillClient();
         server.reset();
@@ -321,13 +365,15 @@ protected:
             const auto march = hub->CurrentUser()->World().GetMarch(marchID);
             return march && march->GetTroopCount(Infantry) == sent - fallen;
         })) << "the leader's march still carries its fallen troops";
-        for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
-            SCOPED_TRACE(side == hub->CurrentUser().get() ? "client's copy" : "server's copy");
-            const auto march = side->World().GetMarch(marchID);
+        const auto expect = [&](const Model::User& side, const char* copy) {
+            SCOPED_TRACE(copy);
+            const auto march = side.World().GetMarch(marchID);
             ASSERT_TRUE(march);
             EXPECT_EQ(march->GetTroopCount(Infantry), sent - fallen);
-            EXPECT_EQ(side->Army().GetWoundedTroopCount(Infantry), woundedBefore + fallen / 2);
-        }
+            EXPECT_EQ(side.Army().GetWoundedTroopCount(Infantry), woundedBefore + fallen / 2);
+        };
+        expect(*hub->CurrentUser(), "client's copy");
+        OnServer([&] { expect(*server->Player(userID), "server's copy"); });
         HeldCopy();
     }
 
@@ -378,13 +424,12 @@ protected:
 
     // Gold, resources and wounded troops enough for every step, on both sides.
     void Endow() {
-        const int32_t userID = hub->CurrentUser()->ID();
-        for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
-            side->Inventory().DepositGold(100000, 0);
-            side->Inventory().IncreaseResource(Model::Resource(5000000, 5000000, 5000000, 5000000));
+        OnBothCopies(hub->CurrentUser()->ID(), [](Model::User& side) {
+            side.Inventory().DepositGold(100000, 0);
+            side.Inventory().IncreaseResource(Model::Resource(5000000, 5000000, 5000000, 5000000));
             for (const int32_t troop : {Infantry, Cavalry})
-                side->Army().AddWoundedTroops(troop, 30);
-        }
+                side.Army().AddWoundedTroops(troop, 30);
+        });
     }
 
     // What a later login must hand back of the city, the troops, the jobs and the stock.
@@ -498,7 +543,10 @@ protected:
         hub->Alliance().Apply(open->AllianceID, nullptr);
         EXPECT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "not joined";
         // The last request answered: everything before it has been taken.
-        EXPECT_TRUE(RunUntil([&] { return server->Player(played.userID)->Alliance().AllianceID() != 0; }));
+        EXPECT_TRUE(RunUntil([&] {
+            return FromServer<bool>(
+                [&] { return server->Player(played.userID)->Alliance().AllianceID() != 0; });
+        }));
         // The march goes out once he has joined: an open alliance takes in no player with a march out.
         std::shared_ptr<Model::World::March> sent;
         hub->World().BeginMarch(
@@ -578,19 +626,21 @@ TEST_F(GameKeptTest, AKilledClientGetsItsPlayerBackFromTheSameAndFromNewServers)
     ExpectHeldCopyBack(held);
     // The copy read from the file is worked out as the client works out its own: each production record
     // makes as much, up to as much, and the bonuses of the player's levels count on both.
-    const auto kept = server->Player(played.userID);
-    ASSERT_TRUE(kept);
-    const auto& mine = hub->CurrentUser()->City().ProductionBuildings();
-    ASSERT_EQ(kept->City().ProductionBuildings().Count(), mine.Count());
-    for (const auto& [key, record] : kept->City().ProductionBuildings()) {
-        SCOPED_TRACE(key);
-        const auto* own = mine.TryGet(key);
-        ASSERT_TRUE(record && own && *own);
-        EXPECT_GT(record->Capacity(), 0);
-        EXPECT_EQ(record->Capacity(), (*own)->Capacity());
-        EXPECT_EQ(record->ProductionRate(), (*own)->ProductionRate());
-    }
-    EXPECT_EQ(kept->TotalPower(), hub->CurrentUser()->TotalPower());
+    OnServer([&] {
+        const auto kept = server->Player(played.userID);
+        ASSERT_TRUE(kept);
+        const auto& mine = hub->CurrentUser()->City().ProductionBuildings();
+        ASSERT_EQ(kept->City().ProductionBuildings().Count(), mine.Count());
+        for (const auto& [key, record] : kept->City().ProductionBuildings()) {
+            SCOPED_TRACE(key);
+            const auto* own = mine.TryGet(key);
+            ASSERT_TRUE(record && own && *own);
+            EXPECT_GT(record->Capacity(), 0);
+            EXPECT_EQ(record->Capacity(), (*own)->Capacity());
+            EXPECT_EQ(record->ProductionRate(), (*own)->ProductionRate());
+        }
+        EXPECT_EQ(kept->TotalPower(), hub->CurrentUser()->TotalPower());
+    });
     EXPECT_EQ(errors, 0);
 
     struct stat status {};
@@ -700,9 +750,12 @@ TEST_F(GameKeptTest, AMarchGoesOnByTheServersClockWhileThePlayerIsAway) {
     const int64_t id = sent->ID();
     // Sped up, so that its end comes soon.
     hub->Item().BuyAndUse(SpeedUp, 1, id, Client::Controller::ItemModifier::Invalid);
-    ASSERT_TRUE(RunUntil(
-        [&] { return server->Player(user.ID())->World().GetMarch(id)->EndTime() < sent->EndTime(); }));
-    const DateTime end = server->Player(user.ID())->World().GetMarch(id)->EndTime();
+    const auto serverEnd = [&] {
+        return FromServer<DateTime>(
+            [&] { return server->Player(user.ID())->World().GetMarch(id)->EndTime(); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return serverEnd() < sent->EndTime(); }));
+    const DateTime end = serverEnd();
     const auto unread = UnreadMails().size();
     KillClient();
     server.reset();
@@ -713,9 +766,11 @@ TEST_F(GameKeptTest, AMarchGoesOnByTheServersClockWhileThePlayerIsAway) {
     StartServers();
     const int32_t userID = user.ID();
     ASSERT_TRUE(RunUntil([&] {
-        const auto player = server->Player(userID);
-        const auto march = player ? player->World().GetMarch(id) : nullptr;
-        return march && march->Status() == Model::World::MarchStatus::Withdrawing;
+        return FromServer<bool>([&] {
+            const auto player = server->Player(userID);
+            const auto march = player ? player->World().GetMarch(id) : nullptr;
+            return march && march->Status() == Model::World::MarchStatus::Withdrawing;
+        });
     })) << "the march stood still while the servers were down";
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
@@ -733,10 +788,10 @@ TEST_F(GameKeptTest, AGatheringGoesOnOnItsSiteOnNewServers) {
     ASSERT_FALSE(HasFatalFailure());
     const int32_t userID = hub->CurrentUser()->ID();
     // The castle beside the sample farm of the first area, with troops at home, on both sides.
-    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
-        side->Army().AddTroops(Infantry, 100);
-        side->World().SetCityLocation(Model::World::Coordinate(100, 100));
-    }
+    OnBothCopies(userID, [](Model::User& side) {
+        side.Army().AddTroops(Infantry, 100);
+        side.World().SetCityLocation(Model::World::Coordinate(100, 100));
+    });
     auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
     troops->Set(Infantry, 40);
     std::shared_ptr<Model::World::March> sent;
@@ -748,9 +803,11 @@ TEST_F(GameKeptTest, AGatheringGoesOnOnItsSiteOnNewServers) {
     const int64_t id = sent->ID();
     hub->Item().BuyAndUse(SpeedUp, 1, id, Client::Controller::ItemModifier::Invalid);
     const auto status = [&] {
-        const auto player = server->Player(userID);
-        const auto march = player ? player->World().GetMarch(id) : nullptr;
-        return march ? march->Status() : Model::World::MarchStatus::Invalid;
+        return FromServer<Model::World::MarchStatus>([&] {
+            const auto player = server->Player(userID);
+            const auto march = player ? player->World().GetMarch(id) : nullptr;
+            return march ? march->Status() : Model::World::MarchStatus::Invalid;
+        });
     };
     ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Gathering; }));
     KillClient();
@@ -764,9 +821,11 @@ TEST_F(GameKeptTest, AGatheringGoesOnOnItsSiteOnNewServers) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     hub->World().Leave(id, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Withdrawing; }));
-    const auto home = server->Player(userID)->World().GetMarch(id);
-    ASSERT_TRUE(home->Resource());
-    EXPECT_GT(home->Resource()->Food(), 0) << "called back with nothing gathered";
+    OnServer([&] {
+        const auto home = server->Player(userID)->World().GetMarch(id);
+        ASSERT_TRUE(home->Resource());
+        EXPECT_GT(home->Resource()->Food(), 0) << "called back with nothing gathered";
+    });
 }
 
 // The city's steps taken through the construction controller reach the server's copy by the client's
@@ -936,10 +995,10 @@ TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
         // Past the prologue, the day's attendance counted: a new login counts no second reward.
         {"the day's attendance",
          [&] {
-             for (Model::User* side :
-                  {hub->CurrentUser().get(), server->Player(hub->CurrentUser()->ID()).get()})
-                 side->General().SetTutorialPhase(
+             OnBothCopies(hub->CurrentUser()->ID(), [](Model::User& side) {
+                 side.General().SetTutorialPhase(
                      Model::UserComponents::UserAttendanceComponent::RequiredTutorialPhase);
+             });
              hub->Attendance().Check();
          }},
         {"a city buff dropped",
@@ -1007,15 +1066,6 @@ TEST_F(GameKeptTest, TheMapsThePortsAndTheAlliancesPaidStepsAgreeAndComeBack) {
     Endow();
     ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
     const int32_t userID = hub->CurrentUser()->ID();
-    // Runs on the server's thread, where its routes change its copies.
-    const auto onServer = [&](std::function<void()> change) {
-        std::promise<void> done;
-        server->After(std::chrono::milliseconds(0), [&] {
-            change();
-            done.set_value();
-        });
-        ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    };
     const auto teleport = [&](Model::World::Coordinate to) {
         hub->World().MoveCity(to);
         ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().CityLocation() == to; }))
@@ -1028,8 +1078,7 @@ TEST_F(GameKeptTest, TheMapsThePortsAndTheAlliancesPaidStepsAgreeAndComeBack) {
         {"a teleport paid with the item",
          [&] {
              const int32_t gold = hub->CurrentUser()->Inventory().Gold();
-             for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()})
-                 side->Inventory().AddItem(teleportItem, 2);
+             OnBothCopies(userID, [&](Model::User& side) { side.Inventory().AddItem(teleportItem, 2); });
              teleport(Model::World::Coordinate(310, 310));
              EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), gold) << "the item pays, not the gold";
          }},
@@ -1065,7 +1114,7 @@ TEST_F(GameKeptTest, TheMapsThePortsAndTheAlliancesPaidStepsAgreeAndComeBack) {
                  territory.Upgrade(next->ID(), TimeHelper::UtcNow());
              };
              start(*hub->CurrentAlliance());
-             onServer([&] {
+             OnServer([&] {
                  server->WithAllianceOf(userID, [&](Model::Alliance* alliance) { start(*alliance); });
              });
              const auto items = Model::Item::Get(Model::ModifierTrait::ShortenAllianceConstructionValue);
@@ -1088,12 +1137,12 @@ TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
     ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
     const int32_t userID = hub->CurrentUser()->ID();
     // A running shield, which the rally on a castle ends on both copies.
-    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
-        side->Army().AddTroops(Infantry, 100);
-        side->Buff().AddCityBuff(Model::ModifierTrait::ProtectCity,
-                                 std::make_shared<Model::SimpleQueue>(
-                                     0, TimeHelper::UtcNow(), TimeHelper::UtcNow() + TimeSpan::FromHours(1)));
-    }
+    OnBothCopies(userID, [](Model::User& side) {
+        side.Army().AddTroops(Infantry, 100);
+        side.Buff().AddCityBuff(Model::ModifierTrait::ProtectCity,
+                                std::make_shared<Model::SimpleQueue>(
+                                    0, TimeHelper::UtcNow(), TimeHelper::UtcNow() + TimeSpan::FromHours(1)));
+    });
     auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
     troops->Set(Infantry, 100);
     const auto neighbour =
@@ -1110,12 +1159,14 @@ TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
     server.reset();
 
     StartServers(false, true);
-    const auto march = server->Player(userID)->World().GetMarch(id);
-    ASSERT_TRUE(march) << "the host's march is lost";
-    EXPECT_EQ(march->Status(), Model::World::MarchStatus::Preparing);
-    ASSERT_TRUE(march->Rally()) << "the host's march lost its rally";
-    EXPECT_TRUE(march->Rally()->Participants().ContainsKey(userID));
-    EXPECT_FALSE(server->Player(userID)->Buff().HasCityProtection()) << "the ended shield was not kept";
+    OnServer([&] {
+        const auto march = server->Player(userID)->World().GetMarch(id);
+        ASSERT_TRUE(march) << "the host's march is lost";
+        EXPECT_EQ(march->Status(), Model::World::MarchStatus::Preparing);
+        ASSERT_TRUE(march->Rally()) << "the host's march lost its rally";
+        EXPECT_TRUE(march->Rally()->Participants().ContainsKey(userID));
+        EXPECT_FALSE(server->Player(userID)->Buff().HasCityProtection()) << "the ended shield was not kept";
+    });
     StartClient();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); }));
@@ -1123,6 +1174,58 @@ TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
     ASSERT_TRUE(war.CurrentRallies().ContainsKey(id)) << "the login's alliance has no rally";
     EXPECT_TRUE(war.CurrentMarches().ContainsKey(id));
     EXPECT_EQ(errors, 0);
+}
+
+// A march on the map is shown to the players on it, not to a connection still logging in: its client has no
+// player yet to show it to (new servers set off a rally whose time is up while its host's client logs in
+// again). A notice every connection gets, sent after the march, marks that all sent before it has arrived.
+TEST_F(GameKeptTest, AMarchIsShownToThePlayersNotToAConnectionStillLoggingIn) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
+    const int32_t userID = hub->CurrentUser()->ID();
+    OnBothCopies(userID, [](Model::User& side) { side.Army().AddTroops(Infantry, 100); });
+    Watcher watcher(Notices::World::UpdateWorldMarch.Name, server->Port());
+    ASSERT_TRUE(RunUntil([&] { return watcher.connected.load(); })) << "the watcher did not connect";
+
+    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+    troops->Set(Infantry, 100);
+    hub->World().DeclareRally(
+        Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation()),
+        std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::AttackUser, troops, nullptr),
+        3);
+    ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->World().Marches().Count() > 0; })) << "no rally";
+    Flush();
+    server->PushNotice(Watcher::AllSent, {});
+    ASSERT_TRUE(RunUntil([&] { return watcher.marked.load(); })) << "the watcher's connection is gone";
+    EXPECT_EQ(watcher.told.load(), 0) << "a connection without a player was shown the map's marches";
+    EXPECT_EQ(errors, 0);
+}
+
+// A notice to a player goes to the sessions he is logged in on as it is told, not to one whose login comes
+// before it is sent: that login's result already holds the change (a rally's set-off was counted twice).
+TEST_F(GameKeptTest, APlayersNoticeGoesToTheSessionsLoggedInAsItIsTold) {
+    StartServers(false, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t userID = hub->CurrentUser()->ID();
+    Watcher watcher("kept/Told", server->Port());
+    ASSERT_TRUE(RunUntil([&] { return watcher.connected.load(); })) << "the watcher did not connect";
+    ASSERT_TRUE(server->WaitForReady(2, std::chrono::seconds(5)));
+    // The notice is told, then the watcher's session (the second) logs in as the player before it goes out.
+    OnServer([&] {
+        server->PushNoticeTo(userID, "kept/Told", {});
+        Tools::ReceivedRequest login;
+        login.Route = std::string(Routes::Account::Login.Name);
+        login.Session = 2;
+        login.Args = {Tools::RouteValues::Body(std::make_shared<Model::LoginParameter>(
+            "serial-kept", "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"))};
+        ASSERT_TRUE(server->Handle(login).Result) << "the watcher's session did not log in";
+    });
+    server->PushNotice(Watcher::AllSent, {});
+    ASSERT_TRUE(RunUntil([&] { return watcher.marked.load(); })) << "the watcher's connection is gone";
+    EXPECT_EQ(watcher.told.load(), 0) << "a session logged in after the notice was told it";
 }
 
 // A rally whose waiting time ends while the servers are down sets off on new ones, reaches the castle and
@@ -1133,8 +1236,7 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
     const int32_t userID = hub->CurrentUser()->ID();
-    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()})
-        side->Army().AddTroops(Infantry, 100);
+    OnBothCopies(userID, [](Model::User& side) { side.Army().AddTroops(Infantry, 100); });
     const int32_t wounded = hub->CurrentUser()->Army().GetWoundedTroopCount(Infantry);
     const auto neighbour =
         Tools::LocalWorldAreas::NeighbourLocation(hub->CurrentUser()->World().CityLocation());
@@ -1180,7 +1282,10 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
     EXPECT_NE(leader->Spirit(), 1200) << "the sample's spirit, not the battle's";
     ExpectRallyLossesBooked(userID, id, 100, wounded);
     EXPECT_EQ(hub->CurrentUser()->Statistics().Get(Model::GameStatistics::PVPAttackWin), 1);
-    EXPECT_EQ(server->Player(userID)->Statistics().Get(Model::GameStatistics::PVPAttackWin), 1);
+    EXPECT_EQ(FromServer<int64_t>([&] {
+                  return server->Player(userID)->Statistics().Get(Model::GameStatistics::PVPAttackWin);
+              }),
+              1);
     EXPECT_EQ(errors, 0);
 }
 
@@ -1196,11 +1301,11 @@ TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
     const auto torch = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Torch);
     ASSERT_TRUE(torch);
     // The sample lord cleared the gate in his past play; this rally is played as his first clear of it.
-    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
-        side->Army().AddTroops(Infantry, 100);
-        side->Inventory().AddItem(torch->ID(), 50);
-        side->World().hellGateClearCount->Remove(Tools::SampleHellGateID);
-    }
+    OnBothCopies(userID, [&](Model::User& side) {
+        side.Army().AddTroops(Infantry, 100);
+        side.Inventory().AddItem(torch->ID(), 50);
+        side.World().hellGateClearCount->Remove(Tools::SampleHellGateID);
+    });
     const int32_t wounded = hub->CurrentUser()->Army().GetWoundedTroopCount(Infantry);
     const auto gateRow = Model::HellGate::Get(Tools::SampleHellGateID);
     ASSERT_TRUE(gateRow);
@@ -1242,15 +1347,17 @@ TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
     // his, the first kill's too.
     const int64_t score = gateRow->BaseScore() * leader->KilledCount() / found->HellGateTotalTroopCount();
     EXPECT_GT(score, 0);
-    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
-        SCOPED_TRACE(side == hub->CurrentUser().get() ? "client's copy" : "server's copy");
-        EXPECT_EQ(side->World().GetHellGateClearCount(Tools::SampleHellGateID), 1);
-        EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::HellGatePoint), score);
-        EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::HellGate, gateRow->Level()), 1);
-        EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::HuntHellgate), 1);
+    const auto expectCleared = [&](const Model::User& side, const char* copy) {
+        SCOPED_TRACE(copy);
+        EXPECT_EQ(side.World().GetHellGateClearCount(Tools::SampleHellGateID), 1);
+        EXPECT_EQ(side.Statistics().Get(Model::GameStatistics::HellGatePoint), score);
+        EXPECT_EQ(side.Statistics().Get(Model::GameStatistics::HellGate, gateRow->Level()), 1);
+        EXPECT_EQ(side.Statistics().Get(Model::GameStatistics::HuntHellgate), 1);
         for (const auto& [item, given] : rewarded)
-            EXPECT_EQ(side->Inventory().GetItemCount(item), given.second + given.first) << item;
-    }
+            EXPECT_EQ(side.Inventory().GetItemCount(item), given.second + given.first) << item;
+    };
+    expectCleared(*hub->CurrentUser(), "client's copy");
+    OnServer([&] { expectCleared(*server->Player(userID), "server's copy"); });
     bool answered = false;
     hub->Alliance().UpdateBattleLog([&] { answered = true; });
     ASSERT_TRUE(RunUntil([&] { return answered; }));

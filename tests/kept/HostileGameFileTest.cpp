@@ -10,15 +10,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +40,7 @@
 #include "model/user/UserPreferenceComponent.h"
 #include "net/connection/AccountController.h"
 #include "net/connection/NetController.h"
+#include "tests/kept/OnServerThread.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -503,7 +507,12 @@ TEST_F(HostileGameFileTest, BlocksAreKeptWithThePlayer) {
     EXPECT_TRUE(blocked()) << "after a restart";
     hub->Account().RemoveBlockUser(Neighbour);
     ASSERT_TRUE(RunUntil([&] {
-        return !server->Player(hub->CurrentUser()->ID())->Preference().BlockedUsers().ContainsKey(Neighbour);
+        return FromServerThread<bool>(*server, [&] {
+            return !server->Player(hub->CurrentUser()->ID())
+                        ->Preference()
+                        .BlockedUsers()
+                        .ContainsKey(Neighbour);
+        });
     }));
     ASSERT_TRUE(Login("serial-blocker"));
     EXPECT_FALSE(blocked()) << "the unblock is kept";
@@ -559,7 +568,7 @@ TEST_F(HostileGameFileTest, ARequestSavesOnlyThePlayersItReached) {
         return std::string();
     };
     const std::string keptA = recordOf("serial-a");
-    server->Player(ids["serial-a"])->General().SetName("Renamed");
+    OnServerThread(*server, [&] { server->Player(ids["serial-a"])->General().SetName("Renamed"); });
     hub->Account().RemoveBlockUser(Tools::LocalWorldAreas::NeighbourID);
     ASSERT_TRUE(RunUntil([&] { return recordOf("serial-a") != keptA; }))
         << "the next request's save encodes the player looked up";
@@ -600,6 +609,56 @@ TEST_F(HostileGameFileTest, AFailedSaveLeavesItsPlayersForTheNext) {
     ASSERT_TRUE(again.Kept("0:a"));
     EXPECT_EQ(again.Kept("0:a")->General().Exp(), 4321);
     EXPECT_EQ(again.Kept("0:b")->General().Name().value_or(""), "Short");
+}
+
+// A save that cannot encode what it keeps (here a part whose encoding throws) fails as a failed write does:
+// the step is refused with a code the client shows, the log says why, and the session plays on; a timed
+// action's save that fails so leaves the server serving; once the part encodes again, the next step is
+// answered.
+TEST_F(HostileGameFileTest, ASaveThatCannotEncodeRefusesTheStepAndTheSessionPlaysOn) {
+    server = std::make_unique<LocalGameServer>(Options());
+    const auto spoiled = std::make_shared<std::atomic<bool>>(false);
+    server->KeepPart("spoiled", {[spoiled]() -> Tools::KeptRecords {
+                                     if (*spoiled)
+                                         throw std::runtime_error("a record the part cannot encode");
+                                     return {};
+                                 },
+                                 [](const Tools::KeptRecords&) { return std::function<void()>([] {}); }});
+    ASSERT_TRUE(Login("serial-spoiled"));
+    // The login's own requests are answered first.
+    const auto quiet = [&] {
+        std::size_t requests = 0;
+        for (int round = 0; round < 50; ++round) {
+            RunUntil([] { return false; }, std::chrono::milliseconds(100));
+            if (server->Requests().size() == requests) return;
+            requests = server->Requests().size();
+        }
+    };
+    quiet();
+    std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> mails;
+    const auto list = [&] {
+        mails.reset();
+        hub->Mail().UpdateUnreadMails(
+            [&](std::vector<std::shared_ptr<Model::Mails::Mail>> listed) { mails = listed; });
+    };
+    LogCapture log;
+    *spoiled = true;
+    const std::size_t before = shown.size();
+    list();
+    ASSERT_TRUE(RunUntil([&] { return shown.size() > before || mails.has_value() || !hub->Connected; }));
+    EXPECT_TRUE(hub->Connected && hub->Net().Open()) << "the session was closed";
+    ASSERT_EQ(shown.size(), before + 1) << "the refusal is shown";
+    EXPECT_NE(shown.back().find("General"), std::string::npos) << shown.back();
+    EXPECT_FALSE(mails.has_value()) << "a step the file did not take was answered";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be encoded")) << "the log does not say why";
+    // A timed action's save fails the same way, on the server's thread.
+    std::promise<void> timed;
+    server->After(std::chrono::milliseconds(0), [&] { timed.set_value(); });
+    ASSERT_EQ(timed.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    *spoiled = false;
+    list();
+    EXPECT_TRUE(RunUntil([&] { return mails.has_value(); })) << "the server no longer answers";
+    EXPECT_TRUE(hub->Connected);
 }
 
 } // namespace

@@ -204,32 +204,7 @@ bool LocalGameKeeper::Save(int32_t nextUserID) {
         kept = parts;
     }
     SaveCounts counts;
-    counts.PlayersEncoded = encode.size();
-    for (const auto& [name, player] : encode)
-        put(name, Body(player));
-    put(NextUserRecord, Body(nextUserID));
     std::map<std::string, uint64_t> partChanges;
-    for (const auto& [name, part] : kept) {
-        const std::string prefix = PartPrefix + name + "/";
-        if (part.Changes) {
-            const uint64_t count = part.Changes();
-            partChanges[name] = count;
-            if (const auto found = writtenChanges.find(name);
-                found != writtenChanges.end() && found->second == count)
-                continue;
-        }
-        ++counts.PartsEncoded;
-        std::set<std::string> now;
-        for (auto& [record, body] : part.Save()) {
-            now.insert(prefix + record);
-            put(prefix + record, std::move(body));
-        }
-        // A record of the part it holds no more goes; one of a part this server does not hold (a later
-        // server's) stays as it is.
-        for (auto it = written.lower_bound(prefix); it != written.end() && StartsWith(it->first, prefix);
-             ++it)
-            if (!now.count(it->first)) changes[it->first] = std::nullopt;
-    }
     const auto keep = [&] {
         for (auto& [name, body] : changes) {
             if (body)
@@ -242,11 +217,40 @@ bool LocalGameKeeper::Save(int32_t nextUserID) {
         std::lock_guard lock(mutex);
         lastSave = counts;
     };
-    if (changes.empty()) {
-        keep();
-        return true;
-    }
+    // A player or a part that cannot be encoded fails the save as a failed write does: the step is refused
+    // and the game goes back to the file's, rather than the fault ending the session or the server.
+    bool encoded = false;
     try {
+        counts.PlayersEncoded = encode.size();
+        for (const auto& [name, player] : encode)
+            put(name, Body(player));
+        put(NextUserRecord, Body(nextUserID));
+        for (const auto& [name, part] : kept) {
+            const std::string prefix = PartPrefix + name + "/";
+            if (part.Changes) {
+                const uint64_t count = part.Changes();
+                partChanges[name] = count;
+                if (const auto found = writtenChanges.find(name);
+                    found != writtenChanges.end() && found->second == count)
+                    continue;
+            }
+            ++counts.PartsEncoded;
+            std::set<std::string> now;
+            for (auto& [record, body] : part.Save()) {
+                now.insert(prefix + record);
+                put(prefix + record, std::move(body));
+            }
+            // A record of the part it holds no more goes; one of a part this server does not hold (a later
+            // server's) stays as it is.
+            for (auto it = written.lower_bound(prefix); it != written.end() && StartsWith(it->first, prefix);
+                 ++it)
+                if (!now.count(it->first)) changes[it->first] = std::nullopt;
+        }
+        encoded = true;
+        if (changes.empty()) {
+            keep();
+            return true;
+        }
         store->Apply(changes);
         counts.RecordsWritten = changes.size();
         keep();
@@ -261,9 +265,15 @@ bool LocalGameKeeper::Save(int32_t nextUserID) {
                           "and the game stays as last written",
                           {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
     } catch (const std::exception& e) {
-        Logger::Error("Local game server: the game could not be written to {0}: {1}; the step is refused and "
-                      "the game stays as last written",
-                      {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
+        if (encoded)
+            Logger::Error("Local game server: the game could not be written to {0}: {1}; the step is refused "
+                          "and the game stays as last written",
+                          {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
+        else
+            Logger::Error(
+                "Local game server: the game could not be encoded for {0}: {1}; the step is refused "
+                "and the game stays as last written",
+                {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
     }
     // Nothing of it is kept: the next save encodes the same players again.
     std::lock_guard lock(mutex);

@@ -121,8 +121,8 @@ public:
     SaveCounts LastSave() const;
 
     // Writes what changed since the last save (no file: nothing); `nextUserID` is the server's counter.
-    // Answers whether the game is kept: false when the write failed (logged, saying so when the disk is
-    // full), the file then holding the last save's game.
+    // Answers whether the game is kept: false when a player or a part could not be encoded or the write
+    // failed (logged, saying so when the disk is full), the file then holding the last save's game.
     bool Save(int32_t nextUserID);
     // After a failed save: the players and the parts go back to the game the file holds, so that nothing
     // the file does not hold is played on. The players' objects are new ones (Kept finds them).

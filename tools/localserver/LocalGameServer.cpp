@@ -1226,16 +1226,43 @@ void LocalGameServer::PushNoticeToSession(std::size_t number, const std::string&
 
 void LocalGameServer::PushNoticeTo(int32_t userID, const std::string& name,
                                    const std::vector<ValueBody>& args) {
+    // The sessions are those logged in as the notice is told: a login that comes before it is sent hands
+    // its client the change in its own result, and the notice would tell it again (a rally's set-off
+    // counted twice).
+    std::set<std::size_t> told;
+    {
+        std::lock_guard lock(impl->mutex);
+        for (const auto& [session, player] : impl->players)
+            if (player && player->ID() == userID) told.insert(session);
+    }
+    if (told.empty()) return;
     Frame frame;
     frame.Body = NoticeBody(name, args);
     Impl* server = impl.get();
-    impl->ForSessions([frame, server, userID](Impl::Session& session) {
+    impl->ForSessions([frame, server, userID, told = std::move(told)](Impl::Session& session) {
+        if (!told.count(session.number)) return;
         {
+            // Still the same player's (not logged in again as another since).
             std::lock_guard lock(server->mutex);
             const auto player = server->players.find(session.number);
             if (player == server->players.end() || player->second->ID() != userID) return;
         }
         session.SendFrame(frame);
+    });
+}
+
+void LocalGameServer::PushNoticeToPlayers(const std::string& name, const std::vector<ValueBody>& args) {
+    std::set<std::size_t> told;
+    {
+        std::lock_guard lock(impl->mutex);
+        for (const auto& [session, player] : impl->players)
+            if (player) told.insert(session);
+    }
+    if (told.empty()) return;
+    Frame frame;
+    frame.Body = NoticeBody(name, args);
+    impl->ForSessions([frame, told = std::move(told)](Impl::Session& session) {
+        if (told.count(session.number)) session.SendFrame(frame);
     });
 }
 

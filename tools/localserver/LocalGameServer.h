@@ -223,8 +223,12 @@ public:
 
     // On every open session: a notice, a frame of the caller's making, raw bytes, a close.
     void PushNotice(const std::string& name, const std::vector<ValueBody>& args);
-    // The same on the sessions where `userID` is logged in.
+    // The same on the sessions where `userID` is logged in as it is called (a later login's result already
+    // holds what the notice tells).
     void PushNoticeTo(int32_t userID, const std::string& name, const std::vector<ValueBody>& args);
+    // The same on every session where a player is logged in as it is called: what the map shows its
+    // players. A session still logging in is left out; its client has no player yet to show it to.
+    void PushNoticeToPlayers(const std::string& name, const std::vector<ValueBody>& args);
     // The same on one session (ReceivedRequest::Session): the answer-like notices of a request.
     void PushNoticeToSession(std::size_t session, const std::string& name,
                              const std::vector<ValueBody>& args);

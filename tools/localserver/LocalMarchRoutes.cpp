@@ -646,12 +646,13 @@ private:
         Follow(userID, marchID);
     }
 
-    // The march as every player watching the map sees it, on every session (each client keeps those of the
-    // areas it watches): sent at each change of its way. It carries its owner's look, whichever lord the
-    // march itself names.
+    // The march as every player watching the map sees it, on every session a player is logged in on (each
+    // client keeps those of the areas it watches; one still logging in has no map yet): sent at each change
+    // of its way. It carries its owner's look, whichever lord the march itself names.
     void Show(const Model::User& player, Model::World::March& march) {
         if (const auto appearance = AppearanceOf(player, march))
-            server.PushNotice(Notices::World::UpdateWorldMarch, {Body(appearance)});
+            server.PushNoticeToPlayers(std::string(Notices::World::UpdateWorldMarch.Name),
+                                       {Body(appearance)});
     }
     static std::shared_ptr<Model::World::MarchAppearance> AppearanceOf(const Model::User& player,
                                                                        Model::World::March& march) {
