@@ -65,6 +65,7 @@
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
 #include "world/marches/MarchPopups.h"
+#include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -274,10 +275,38 @@ TEST_F(SampleAllianceGifts, TheFoundingMasterOpensHisGiftsAndANewMemberWaitsItsD
 
 // The sample alliance's Master opens the help list from the hub and taps Help all: the server's rule takes
 // his help on both members' requests, his copy agrees with the server's, his help count moves on both, and
-// the list, now without requests he can answer, draws no row and shows its empty text.
-using SampleAllianceHelp = SampleAllianceGifts;
+// the list, now without requests he can answer, draws no row and shows its empty text. The list is the
+// same over the city and over the map: each scene's hub fills its own list again when the answer comes.
+class SampleAllianceHelp : public SampleAllianceGifts {
+protected:
+    // The hub of the scene the player stands in: the city, or the map he went to from it.
+    Client::AllianceUIBind* SceneHub(bool overTheMap) {
+        if (!overTheMap) return Hub();
+        auto& change = Client::CityScene::ChangeToWorld();
+        if (!change) return nullptr;
+        change(false);
+        Client::WorldScene* world = nullptr;
+        if (!RunUntil([&] {
+                world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+                return world != nullptr && world->ReadyToHandler;
+            }))
+            return nullptr;
+        RunFor(0.2f);
+        return world->AllianceUI ? dynamic_cast<Client::AllianceUIBind*>(world->AllianceUI->Value())
+                                 : nullptr;
+    }
+    void HelpAllFromTheList(bool overTheMap);
+};
 
 TEST_F(SampleAllianceHelp, HelpAllFromTheListHelpsEveryRequestOnBothCopiesAndEmptiesTheList) {
+    HelpAllFromTheList(false);
+}
+
+TEST_F(SampleAllianceHelp, HelpAllFromTheListOverTheMapEmptiesTheList) {
+    HelpAllFromTheList(true);
+}
+
+void SampleAllianceHelp::HelpAllFromTheList(bool overTheMap) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     ASSERT_TRUE(Game()->Alliance().Joined());
     const int32_t me = Player().ID();
@@ -285,7 +314,7 @@ TEST_F(SampleAllianceHelp, HelpAllFromTheListHelpsEveryRequestOnBothCopiesAndEmp
     for (auto* shown : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
         if (shown->IsOpen) shown->ClosePopupMenu();
     RunFor(0.2f);
-    Client::AllianceUIBind* hub = Hub();
+    Client::AllianceUIBind* hub = SceneHub(overTheMap);
     ASSERT_NE(hub, nullptr);
     hub->OpenAllianceSupport();
     Client::UIAllianceSupportPopup* popup = nullptr;
