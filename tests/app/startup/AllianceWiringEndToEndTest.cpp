@@ -22,6 +22,7 @@
 #include "app/scenes/SceneManager.h"
 #include "city/scene/CityScene.h"
 #include "controllers/AllianceController.h"
+#include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "core/SkarvoException.h"
 #include "data/AllianceContent.h"
@@ -45,6 +46,7 @@
 #include "model/alliance/AllianceSupportComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/AllianceGift.h"
+#include "model/user/ChatMessage.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -304,6 +306,34 @@ TEST_F(SampleAllianceHelp, HelpAllFromTheListHelpsEveryRequestOnBothCopiesAndEmp
 
 TEST_F(SampleAllianceHelp, HelpAllFromTheListOverTheMapEmptiesTheList) {
     HelpAllFromTheList(true);
+}
+
+// The HUD's chat line names its sender's alliance ("[SLV]Lord1001: ...") on every scene's HUD, also when
+// the line was written as the HUD was made, before the scene gave it the alliance name look-up: the player's
+// line of the city's chat stands on the map's new HUD with its tag.
+TEST_F(SampleAllianceHelp, TheChatLineOfANewScenesHudNamesTheSendersAlliance) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    const Model::Chatting::ChatMessage line(Model::Chatting::ChatMessageTrait::None, Player(),
+                                            Player().Now());
+    ASSERT_NE(line.PlayerInfo(), nullptr);
+    ASSERT_GT(line.PlayerInfo()->AllianceID(), 0);
+    for (auto channel :
+         {Model::Chatting::ChatChannelTrait::World, Model::Chatting::ChatChannelTrait::Alliance})
+        Game()->Chat().OnHistory(channel, {line.Serialize()});
+    ASSERT_NE(SceneHub(true), nullptr);
+    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(world->HUD(), nullptr);
+    const std::string expected = "[SLV]" + Player().General().Name().value_or("") + ":";
+    std::string shown;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            shown = TextAt(world->HUD(), "Group_Bottom/Group_Common/Group_Chatting/Text");
+            return shown.rfind(expected, 0) == 0;
+        },
+        std::chrono::seconds(3)))
+        << "the map's chat line reads \"" << shown << "\"";
 }
 
 void SampleAllianceHelp::HelpAllFromTheList(bool overTheMap) {
