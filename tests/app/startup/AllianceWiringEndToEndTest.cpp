@@ -1,6 +1,7 @@
 // The alliance screens as a returning player reaches them in the city: the client as it composes itself,
 // against the local servers over loopback, from the HUD's alliance hub and the city's own callers.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -306,6 +307,28 @@ TEST_F(SampleAllianceHelp, HelpAllFromTheListHelpsEveryRequestOnBothCopiesAndEmp
 
 TEST_F(SampleAllianceHelp, HelpAllFromTheListOverTheMapEmptiesTheList) {
     HelpAllFromTheList(true);
+}
+
+// A returning player whose alliance waits on him (two members' help requests, two gifts to open) sees the
+// count on the HUD's alliance button as the city is shown, before he ever opened the alliance's screens.
+TEST_F(SampleAllianceHelp, TheCitysAllianceBadgeCountsWhatWaitsBeforeTheAllianceWasOpened) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    ASSERT_NE(City()->HUD(), nullptr);
+    RunFor(0.3f);
+    // The alliance button of the HUD's menu, wherever its group puts it.
+    std::function<Motor::Transform*(Motor::Transform*)> button = [&](Motor::Transform* node) {
+        if (node->gameObject()->name() == "05_btn") return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = button(node->GetChild(i))) return found;
+        return static_cast<Motor::Transform*>(nullptr);
+    };
+    Motor::Transform* alliance = button(City()->HUD()->transform());
+    ASSERT_NE(alliance, nullptr);
+    Motor::Transform* badge = alliance->Find("New");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->gameObject()->activeInHierarchy()) << "no badge on the alliance button";
+    EXPECT_EQ(TextAt(alliance, "New/Text"), "4") << "two help requests and two gifts wait";
 }
 
 // The HUD's chat line names its sender's alliance ("[SLV]Lord1001: ...") on every scene's HUD, also when
