@@ -6,6 +6,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/UILayer.h"
 #include "app/sound/SoundManager.h"
+#include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
@@ -342,7 +343,13 @@ void HudScene::UpdateGift() {
 }
 
 void HudScene::RefreshAllianceBadge() {
-    auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI);
+    // A member's badge counts what waits for him (help requests, battles, gifts) from the scene's first
+    // refresh on, so the hub that counts is made here if the player never opened the alliance yet; outside
+    // an alliance nothing waits and no hub is made for it.
+    Controller::GameController* game = Controller::RunningGame();
+    auto* alliance = game != nullptr && game->Alliance().Joined()
+                         ? ScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)
+                         : CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI);
     HudRefreshAlliance(alliance != nullptr ? alliance->NotifyCount() : 0);
 }
 

@@ -262,7 +262,7 @@ protected:
         return slot ? dynamic_cast<I*>(slot->CreatedValue()) : nullptr;
     }
     void OpenPopupMenu(const std::shared_ptr<LazyPopup>& slot);
-    // The alliance badge: the count of the alliance screens (0 when they were never made).
+    // The alliance badge: the count of the alliance screens (made for it when the player is in an alliance).
     void RefreshAllianceBadge();
 
 private:

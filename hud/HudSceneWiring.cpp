@@ -67,10 +67,10 @@ void HudScene::BindHUDHooks(UIBaseHUD& hud) {
     });
     Subscribe(hud.ClickedManageThrone, [this](void*, EventArgs<>&) { OnClickedManageThrone(); });
     // The chat line's "[tag]" of the sender's alliance comes from the alliance name cache.
-    hud.RequestAllianceShortName = [](std::int32_t allianceID,
-                                      std::function<void(const std::string&)> arrived) {
-        return AlliancePreferences::Instance()->RequestShortName(allianceID, std::move(arrived));
-    };
+    hud.SetRequestAllianceShortName(
+        [](std::int32_t allianceID, std::function<void(const std::string&)> arrived) {
+            return AlliancePreferences::Instance()->RequestShortName(allianceID, std::move(arrived));
+        });
     // The HUD's alarm icon and prison button open this scene's watchtower and bail-request popups.
     hud.OpenWatchTowerPopup = [this] { OpenPopupMenu(WatchtowerInfoPopup); };
     hud.OpenRequestBailPopup = [this] { OpenRequestBailPopup(); };

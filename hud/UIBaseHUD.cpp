@@ -946,6 +946,12 @@ void UIBaseHUD::OnReceiveChatMessage(const ChatMessage& message) {
     SetLastChatMessage(shortName, userName, content);
 }
 
+void UIBaseHUD::SetRequestAllianceShortName(
+    std::function<std::string(int32_t allianceId, std::function<void(const std::string&)> arrived)> request) {
+    RequestAllianceShortName = std::move(request);
+    if (UIHUDChatChannel* selector = chatChannels.Get()) RefreshLastMessageType(selector->SelectedChannel());
+}
+
 void UIBaseHUD::SetLastChatMessage(const std::string& shortName, const std::string& userName,
                                    const std::string& content) {
     const std::string prefix = shortName.empty() ? std::string() : "[" + shortName + "]";

@@ -196,6 +196,11 @@ public:
     // with the name once it comes (installed by the scene from the alliance name cache; unset: no prefix).
     std::function<std::string(int32_t allianceId, std::function<void(const std::string&)> arrived)>
         RequestAllianceShortName;
+    // Installs the look-up above and writes the chat line again with it: the line the HUD wrote when it was
+    // bound, before its scene installed the look-up, had no alliance tag.
+    void SetRequestAllianceShortName(
+        std::function<std::string(int32_t allianceId, std::function<void(const std::string&)> arrived)>
+            request);
 
     // ---- properties ----
     // The logged-in player, or none.

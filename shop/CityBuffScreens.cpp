@@ -91,7 +91,9 @@ CategorizedCityBuffFactor::CategorizedCityBuffFactor() {
 // ---- list row ----
 
 void UICityBuffListItem::Initialize() {
+    // The buff's picture alone: an item cell's count box, amount band and grade ground say nothing here.
     if (Motor::Transform* slot = FindChild("Slot", transform())) icon = FindCommonIcon(slot);
+    if (icon != nullptr) icon->SetTrait(CommonIconTrait::OnlyIcon);
     if (Motor::Transform* t = transform()->Find("Title")) skillName = FindLabel(t);
     if (Motor::Transform* t = transform()->Find("Description")) skillDesc = FindLabel(t);
     if (Motor::Transform* t = transform()->Find("Slider")) {

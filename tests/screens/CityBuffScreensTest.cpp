@@ -205,6 +205,30 @@ TEST_F(CityBuffScreensTest, RowsShowTheirTimeAndOnlyRowsWithItemsOpenTheDetail) 
     EXPECT_EQ(opened, std::vector<ModifierTrait>{ModifierTrait::ProductionFoodRate});
 }
 
+// A row's icon is the buff's picture alone: the item cell's count box, amount band and grade ground have
+// nothing to say for a buff and are not drawn as empty plates.
+TEST_F(CityBuffScreensTest, ARowsIconIsThePictureAloneWithoutTheItemCellsEmptyPlates) {
+    AddBuff(ModifierTrait::ProductionFoodRate, Hour);
+    auto* popup = OpenList();
+    ASSERT_NE(popup, nullptr);
+    for (ModifierTrait trait :
+         {ModifierTrait::ProtectCity, ModifierTrait::ProductionFoodRate, ModifierTrait::ProductionIronRate}) {
+        UICityBuffListItem* row = RowOf(popup, trait);
+        ASSERT_NE(row, nullptr) << static_cast<int32_t>(trait);
+        Motor::Transform* slot = Deep(row->transform(), "Slot");
+        ASSERT_NE(slot, nullptr);
+        Motor::Transform* picture = Deep(slot, "Icon_Img");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->gameObject()->activeInHierarchy()) << static_cast<int32_t>(trait);
+        for (const char* plate : {"Num_Count", "Gradient_Text", "Gradient_Bg"}) {
+            Motor::Transform* node = Deep(slot, plate);
+            ASSERT_NE(node, nullptr) << plate;
+            EXPECT_FALSE(node->gameObject()->activeInHierarchy())
+                << plate << " drawn on the row of buff " << static_cast<int32_t>(trait);
+        }
+    }
+}
+
 TEST_F(CityBuffScreensTest, AFinishedBuffsRowIsRedrawnWhenTheBuffControllerReportsTheEnd) {
     AddBuff(ModifierTrait::ProductionFoodRate, Hour);
     auto* popup = OpenList();

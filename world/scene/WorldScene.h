@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenes/handlers/IAllianceSupportHandler.h"
 #include "app/scenes/handlers/IContentControlHandler.h"
 #include "app/scenes/handlers/IMarchHandler.h"
 #include "app/scenes/handlers/IPaymentHandler.h"
@@ -87,6 +88,7 @@ class WorldModel;
 class WorldScene : public HudScene,
                    public WorldSceneContext,
                    public Controller::IContentControlHandler,
+                   public IAllianceSupportHandler,
                    public Controller::IMarchHandler,
                    public Controller::ITileModelHandler,
                    public Controller::IAllianceTerritoryHandler,
@@ -315,6 +317,10 @@ public:
     void UpdateCityBuff() override;
     // IPaymentHandler: a purchase re-lays out the open cash shop.
     void UpdatePopup() override;
+    // Alliance help changed (a help all, a member's new request, a help received): an open help list is
+    // filled again and the alliance badge counts anew. The map has no embassy, so no help bubble.
+    void UpdateAllianceSupportList() override { HudScene::UpdateAllianceSupportList(); }
+    void UpdateEmpassyCollect() override {}
     void ChangedChatChannel(Skarvo::Model::Chatting::ChatChannelTrait trait) override {
         HudScene::ChangedChatChannel(trait);
     }

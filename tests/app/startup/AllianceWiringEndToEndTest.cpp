@@ -1,6 +1,7 @@
 // The alliance screens as a returning player reaches them in the city: the client as it composes itself,
 // against the local servers over loopback, from the HUD's alliance hub and the city's own callers.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "app/scenes/SceneManager.h"
 #include "city/scene/CityScene.h"
 #include "controllers/AllianceController.h"
+#include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "core/SkarvoException.h"
 #include "data/AllianceContent.h"
@@ -45,6 +47,7 @@
 #include "model/alliance/AllianceSupportComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/AllianceGift.h"
+#include "model/user/ChatMessage.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -65,6 +68,7 @@
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
 #include "world/marches/MarchPopups.h"
+#include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -274,10 +278,88 @@ TEST_F(SampleAllianceGifts, TheFoundingMasterOpensHisGiftsAndANewMemberWaitsItsD
 
 // The sample alliance's Master opens the help list from the hub and taps Help all: the server's rule takes
 // his help on both members' requests, his copy agrees with the server's, his help count moves on both, and
-// the list, now without requests he can answer, draws no row and shows its empty text.
-using SampleAllianceHelp = SampleAllianceGifts;
+// the list, now without requests he can answer, draws no row and shows its empty text. The list is the
+// same over the city and over the map: each scene's hub fills its own list again when the answer comes.
+class SampleAllianceHelp : public SampleAllianceGifts {
+protected:
+    // The hub of the scene the player stands in: the city, or the map he went to from it.
+    Client::AllianceUIBind* SceneHub(bool overTheMap) {
+        if (!overTheMap) return Hub();
+        auto& change = Client::CityScene::ChangeToWorld();
+        if (!change) return nullptr;
+        change(false);
+        Client::WorldScene* world = nullptr;
+        if (!RunUntil([&] {
+                world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+                return world != nullptr && world->ReadyToHandler;
+            }))
+            return nullptr;
+        RunFor(0.2f);
+        return world->AllianceUI ? dynamic_cast<Client::AllianceUIBind*>(world->AllianceUI->Value())
+                                 : nullptr;
+    }
+    void HelpAllFromTheList(bool overTheMap);
+};
 
 TEST_F(SampleAllianceHelp, HelpAllFromTheListHelpsEveryRequestOnBothCopiesAndEmptiesTheList) {
+    HelpAllFromTheList(false);
+}
+
+TEST_F(SampleAllianceHelp, HelpAllFromTheListOverTheMapEmptiesTheList) {
+    HelpAllFromTheList(true);
+}
+
+// A returning player whose alliance waits on him (two members' help requests, two gifts to open) sees the
+// count on the HUD's alliance button as the city is shown, before he ever opened the alliance's screens.
+TEST_F(SampleAllianceHelp, TheCitysAllianceBadgeCountsWhatWaitsBeforeTheAllianceWasOpened) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    ASSERT_NE(City()->HUD(), nullptr);
+    RunFor(0.3f);
+    // The alliance button of the HUD's menu, wherever its group puts it.
+    std::function<Motor::Transform*(Motor::Transform*)> button = [&](Motor::Transform* node) {
+        if (node->gameObject()->name() == "05_btn") return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = button(node->GetChild(i))) return found;
+        return static_cast<Motor::Transform*>(nullptr);
+    };
+    Motor::Transform* alliance = button(City()->HUD()->transform());
+    ASSERT_NE(alliance, nullptr);
+    Motor::Transform* badge = alliance->Find("New");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->gameObject()->activeInHierarchy()) << "no badge on the alliance button";
+    EXPECT_EQ(TextAt(alliance, "New/Text"), "4") << "two help requests and two gifts wait";
+}
+
+// The HUD's chat line names its sender's alliance ("[SLV]Lord1001: ...") on every scene's HUD, also when
+// the line was written as the HUD was made, before the scene gave it the alliance name look-up: the player's
+// line of the city's chat stands on the map's new HUD with its tag.
+TEST_F(SampleAllianceHelp, TheChatLineOfANewScenesHudNamesTheSendersAlliance) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    const Model::Chatting::ChatMessage line(Model::Chatting::ChatMessageTrait::None, Player(),
+                                            Player().Now());
+    ASSERT_NE(line.PlayerInfo(), nullptr);
+    ASSERT_GT(line.PlayerInfo()->AllianceID(), 0);
+    for (auto channel :
+         {Model::Chatting::ChatChannelTrait::World, Model::Chatting::ChatChannelTrait::Alliance})
+        Game()->Chat().OnHistory(channel, {line.Serialize()});
+    ASSERT_NE(SceneHub(true), nullptr);
+    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(world->HUD(), nullptr);
+    const std::string expected = "[SLV]" + Player().General().Name().value_or("") + ":";
+    std::string shown;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            shown = TextAt(world->HUD(), "Group_Bottom/Group_Common/Group_Chatting/Text");
+            return shown.rfind(expected, 0) == 0;
+        },
+        std::chrono::seconds(3)))
+        << "the map's chat line reads \"" << shown << "\"";
+}
+
+void SampleAllianceHelp::HelpAllFromTheList(bool overTheMap) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     ASSERT_TRUE(Game()->Alliance().Joined());
     const int32_t me = Player().ID();
@@ -285,7 +367,7 @@ TEST_F(SampleAllianceHelp, HelpAllFromTheListHelpsEveryRequestOnBothCopiesAndEmp
     for (auto* shown : Motor::Object::FindObjectsOfType<Client::PopupMenuBase>(false))
         if (shown->IsOpen) shown->ClosePopupMenu();
     RunFor(0.2f);
-    Client::AllianceUIBind* hub = Hub();
+    Client::AllianceUIBind* hub = SceneHub(overTheMap);
     ASSERT_NE(hub, nullptr);
     hub->OpenAllianceSupport();
     Client::UIAllianceSupportPopup* popup = nullptr;
