@@ -65,7 +65,8 @@ def templates():
     t = {}
     # ---- the event screen ----
     t["Event/Event_Main"] = full_popup("Event_Main", "$$Events", [
-        scroll("Event_List", rect((0, -180), (0, -20), (0, 0), (1, 1), (0.5, 0.5))),
+        # The list starts below the top bar (140 high), where its first row cut off the back button's foot.
+        scroll("Event_List", rect((0, -220), (0, -40), (0, 0), (1, 1), (0.5, 0.5))),
     ])
     # Content is the list container the screen fills (its child "Content").
     t["Event/Event_Item"] = node("Event_Item", rect((1040, 450), (0, 0), (0, 1), (0, 1), (0, 1)),

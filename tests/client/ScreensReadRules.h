@@ -2449,6 +2449,7 @@ protected:
         // The tappable controls.
         std::map<std::string, std::string> iconOwners;
         std::vector<std::pair<const Motor::Transform*, Box>> faces; // the controls' shown faces
+        std::vector<std::pair<const Motor::Transform*, const Drawn*>> faceDraws;
         for (auto* selectable : root->GetComponentsInChildren<Motor::Selectable>()) {
             if (dynamic_cast<Motor::Button*>(selectable) == nullptr &&
                 dynamic_cast<Motor::Toggle*>(selectable) == nullptr)
@@ -2489,10 +2490,12 @@ protected:
                         image != nullptr && image->sprite() != nullptr && icon.empty())
                         icon = SpriteName(*image);
                 }
-            if (face->command->color.a >= 0.05f)
+            if (face->command->color.a >= 0.05f) {
                 faces.emplace_back(node, face->command->clipped
                                              ? face->box.Intersect(ToWindow(face->command->clip))
                                              : face->box);
+                faceDraws.emplace_back(node, face);
+            }
             ++read.checked["control"];
             if (!label && icon.empty())
                 Fail(read, "control", root, node, "shows neither a label nor an icon", face->box);
@@ -2530,6 +2533,37 @@ protected:
                      "lies over part of " + PathUnder(root, a) + ": a tap there reaches only one of them",
                      both);
             }
+        // A control stands whole: no panel of the screen drawn after it (a list's row run up over the top
+        // bar, or the list's own dimmed view) cuts off or darkens a strip of its face. Its own widget's parts
+        // (a slot's picture over its button, a row's bar over its face: what its parent holds) are part of
+        // it, and one hidden all but wholly lies behind a page of its own.
+        for (const auto& [node, face] : faceDraws) {
+            if (face->box.width() < 4.0f || face->box.height() < 4.0f) continue;
+            ++read.checked["under"];
+            const Motor::Transform* widget = node->parent() != root ? node->parent() : node;
+            int drawn = 0, hidden = 0;
+            const Drawn* cover = nullptr;
+            for (int i = 0; i < 12; ++i)
+                for (int j = 0; j < 12; ++j) {
+                    const float x = face->box.x0 + (static_cast<float>(i) + 0.5f) * face->box.width() / 12.0f;
+                    const float y =
+                        face->box.y0 + (static_cast<float>(j) + 0.5f) * face->box.height() / 12.0f;
+                    if (AlphaAt(*face->command, x, y) < 0.05f) continue;
+                    ++drawn;
+                    for (const Drawn& e : own)
+                        if (e.order > face->order &&
+                            dynamic_cast<const Motor::Image*>(e.graphic) != nullptr &&
+                            !e.command->vertices.empty() && e.box.Contains(x, y) &&
+                            !Under(widget, e.graphic->transform()) && AlphaAt(*e.command, x, y) >= 0.15f) {
+                            ++hidden, cover = &e;
+                            break;
+                        }
+                }
+            // A strip of the face (a row or a column of the grid, or more) is cut, not one corner's point.
+            if (drawn > 0 && 12 * hidden >= drawn && 10 * hidden < 9 * drawn)
+                Fail(read, "under", root, node,
+                     "is cut behind " + PathUnder(root, cover->graphic->transform()), face->box);
+        }
         ReadTabs(read, root);
         ReadUnlaidCells(read, root);
         // A popup's title.

@@ -14,7 +14,8 @@
 //            does not belong to nor is printed over one that shows its own label, and no control's face
 //            lies over part of another's;
 //   under    no visible text lies under an opaque image of the same screen, nor under the opaque part of a
-//            picture (a figure standing over a screen's tabs), and no picture is cut behind an opaque panel;
+//            picture (a figure standing over a screen's tabs), and no picture nor control is cut behind an
+//            opaque panel;
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
 //            coin); on the world map no object's label covers the picture of its object or of another;

@@ -125,6 +125,19 @@ TEST_F(ItemControllerTest, RefusedUsesSendNothingAndKeepTheItem) {
             c.code, [&] { Items().UseItem(c.item, c.count, 0, c.modifier); }, c.item, c.what);
 }
 
+// The bag offers Use on every item marked usable but a tactics item; none of them may meet the refusal kept
+// for an item without a use there (a rename, done on the lord screen), which the player would read as a
+// fault.
+TEST_F(ItemControllerTest, EveryItemTheBagOffersToUseHasAUseThere) {
+    for (const auto& item : Model::Item::All()) {
+        if (!item || item->Usable() == 0 || item->Trait() == Model::ItemTrait::TacticsItem) continue;
+        Inv().AddItem(item->ID(), 1);
+        EXPECT_NE(ExceptionCode::ItemCanNotUseInventory,
+                  CodeOf([&] { Items().UseItem(item->ID(), 1, 0, ItemModifier::Invalid); }))
+            << item->ID() << " " << item->Name();
+    }
+}
+
 TEST_F(ItemControllerTest, UsesApplyTheirEffectRemoveTheItemAndSend) {
     const int32_t food = Inv().Resource().food;
     EXPECT_TRUE(Items().UseItem(Food, 3, 0, ItemModifier::Invalid));
