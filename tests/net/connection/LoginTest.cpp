@@ -13,6 +13,7 @@
 #include "net/connection/DistributorController.h"
 #include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalAccountTokens.h"
 #include "tools/localserver/LocalDistributor.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -204,7 +205,8 @@ TEST_F(LoginTest, ALoginOfAnAccountNeedsTheTokenItsFirstLoginCarried) {
         request.Route = route;
         request.Session = session;
         request.Args = std::move(args);
-        return server->Handle(request);
+        // On the server's thread, as its routes run while the victim's session is served.
+        return FromServerThread<Tools::ServerReply>(*server, [&] { return server->Handle(request); });
     };
     const auto logIn = [&](std::size_t session, std::shared_ptr<Model::LoginParameter> parameter) {
         return send(session, std::string(Routes::Account::Login.Name), {Tools::RouteValues::Body(parameter)});
