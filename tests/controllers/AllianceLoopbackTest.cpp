@@ -49,6 +49,7 @@
 #include "net/connection/Routes.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
+#include "tests/support/OnServerThread.h"
 #include "tests/support/UserBuilder.h"
 #include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -133,6 +134,11 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return answered; }));
         return got;
     }
+    // On the server's thread, where its copies are read and changed while the client is served.
+    void OnServer(const std::function<void()>& use) { OnServerThread(*server, use); }
+    template <class T> T FromServer(const std::function<T()>& read) {
+        return FromServerThread(*server, read);
+    }
 
     std::unique_ptr<LocalGameServer> server;
     GameController* game = nullptr;
@@ -203,8 +209,10 @@ TEST_F(AllianceLoopbackTest, AFoundedAllianceHasStartedTheDayOfRelationChangesOn
     mine.CheckRemainDailyAction(remain);
     EXPECT_EQ(remain, mine.ChangeMaxCount());
     std::optional<int64_t> kept;
-    server->WithAllianceOf(serverUserID, [&](Model::Alliance* held) {
-        if (held) kept = held->Diplomacy().LastRelationshipTime().Ticks();
+    OnServer([&] {
+        server->WithAllianceOf(serverUserID, [&](Model::Alliance* held) {
+            if (held) kept = held->Diplomacy().LastRelationshipTime().Ticks();
+        });
     });
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(*kept, mine.LastRelationshipTime().Ticks());
@@ -224,8 +232,11 @@ TEST_F(AllianceLoopbackTest, FoundingSaysTheJoinBonusItPays) {
     const int32_t price = Model::MagicValue::Get("magic.Cost.AllianceCreate");
     const int32_t bonus = Model::MagicValue::Get("magic.InitValue.AllianceJoinBonusGold");
     ASSERT_GT(bonus, 0);
+    const auto serverGoldNow = [&] {
+        return FromServer<int32_t>([&] { return player->Inventory().Gold(); });
+    };
     const int32_t clientGold = game->CurrentUser()->Inventory().Gold();
-    const int32_t serverGold = player->Inventory().Gold();
+    const int32_t serverGold = serverGoldNow();
     std::optional<bool> founded;
     game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
                             [&](bool ok) { founded = ok; });
@@ -233,7 +244,7 @@ TEST_F(AllianceLoopbackTest, FoundingSaysTheJoinBonusItPays) {
     ASSERT_TRUE(*founded);
     EXPECT_EQ(rewarded, std::vector<int32_t>{bonus}) << "the bonus came back without a word";
     EXPECT_EQ(game->CurrentUser()->Inventory().Gold(), clientGold - price + bonus);
-    EXPECT_EQ(player->Inventory().Gold(), serverGold - price + bonus);
+    EXPECT_EQ(serverGoldNow(), serverGold - price + bonus);
 }
 
 // The Master's new flag is the alliance's on the server: the join list shows it to everybody. Its price
@@ -248,14 +259,17 @@ TEST_F(AllianceLoopbackTest, TheMastersFlagPresetIsKeptWithTheAllianceAndPaidOnB
     ASSERT_NE(player, nullptr);
     const int32_t price = Model::AllianceComponents::AllianceFlagComponent::PresetChangePrice();
     ASSERT_GT(price, 0) << "the sample's flag is paid for";
-    player->Inventory().DepositGold(price, 0); // the server's new player holds less than the client's
+    // The server's new player holds less than the client's.
+    OnServer([&] { server->Player(serverUserID)->Inventory().DepositGold(price, 0); });
+    const auto serverGoldNow = [&] {
+        return FromServer<int32_t>([&] { return player->Inventory().Gold(); });
+    };
     const int32_t clientGold = game->CurrentUser()->Inventory().Gold();
-    const int32_t serverGold = player->Inventory().Gold();
+    const int32_t serverGold = serverGoldNow();
     game->Alliance().SetFlagPreset(2, 3, 4);
     EXPECT_EQ(game->CurrentUser()->Inventory().Gold(), clientGold - price);
-    ASSERT_TRUE(RunUntil([&] { return player->Inventory().Gold() != serverGold; }))
-        << "the server kept the gold";
-    EXPECT_EQ(player->Inventory().Gold(), serverGold - price);
+    ASSERT_TRUE(RunUntil([&] { return serverGoldNow() != serverGold; })) << "the server kept the gold";
+    EXPECT_EQ(serverGoldNow(), serverGold - price);
     const auto listed = [&]() -> std::shared_ptr<Model::AllianceLeaflet> {
         const auto list = JoinList();
         if (!list) return nullptr;
@@ -424,15 +438,15 @@ TEST_F(AllianceLoopbackTest, ADisbandedRallyComesHomeAtOnceAndOneTheServerDoesNo
         march->SetStatus(Model::World::MarchStatus::Preparing);
         return march;
     };
-    // The server is idle between requests: its copy of the player gathers the same rally.
+    // The server's copy of the player gathers the same rally, on its thread.
     const auto player = server->Player(serverUserID);
     ASSERT_TRUE(player);
-    player->World().UpdateMarch(gathering());
+    OnServer([&] { server->Player(serverUserID)->World().UpdateMarch(gathering()); });
     auto& mine = game->CurrentUser()->World();
     mine.UpdateMarch(gathering());
     game->World().DisbandRally(id);
     ASSERT_TRUE(RunUntil([&] { return !mine.GetMarch(id); })) << "the rally's march comes home";
-    EXPECT_FALSE(player->World().GetMarch(id));
+    EXPECT_FALSE(FromServer<bool>([&] { return player->World().GetMarch(id) != nullptr; }));
     EXPECT_TRUE(errors.empty());
 
     // Disbanded already on the server: refused with a code the client shows (the march has arrived), no

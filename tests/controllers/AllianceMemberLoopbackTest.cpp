@@ -151,8 +151,7 @@ protected:
         hub->Presenter().CreateErrorPopup = [this](const std::string& id, const std::string&, auto) {
             popups.push_back(id);
         };
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()})
-            side->Inventory().DepositGold(100'000, 0);
+        OnBothCopies([](Model::User& side) { side.Inventory().DepositGold(100'000, 0); });
         std::optional<bool> founded;
         hub->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
                                [&](bool ok) { founded = ok; });
@@ -191,6 +190,15 @@ protected:
     }
 
     Model::Alliance& Mine() { return *hub->Alliance().Alliance(); }
+    // `change` on the Master's client, then on the server's thread on his copy and the second member's.
+    void OnEveryCopy(const std::shared_ptr<Model::User>& second,
+                     const std::function<void(Model::User&)>& change) {
+        change(*hub->CurrentUser());
+        OnServer([&] {
+            change(*serverPlayer);
+            change(*second);
+        });
+    }
     // A march's troops: that many of one kind.
     static std::shared_ptr<Model::World::MarchParameter::TroopMap> TroopsOf(int32_t kind, int32_t count) {
         auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
@@ -249,12 +257,12 @@ TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhi
     static constexpr int32_t Infantry = 4010101;
     const auto second = server->Player(other->userID);
     ASSERT_TRUE(second);
-    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get(), second.get()}) {
-        side->Army().AddTroops(Infantry, 100);
+    OnEveryCopy(second, [](Model::User& side) {
+        side.Army().AddTroops(Infantry, 100);
         // The rally's limits a first obelisk gives.
-        side->Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, 5);
-        side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
-    }
+        side.Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, 5);
+        side.Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
+    });
     auto troops = [] { return TroopsOf(Infantry, 50); };
     const int64_t rallyID = DeclareRallyOnTheNeighbour(troops());
     ASSERT_NE(rallyID, 0) << "no rally";
@@ -274,10 +282,13 @@ TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhi
         const auto& rallies = Mine().World().CurrentRallies();
         return rallies.ContainsKey(rallyID) && rallies[rallyID]->Participants().ContainsKey(other->userID);
     })) << "the Master's client did not hear of the join";
-    const auto joined = second->World().Marches();
-    ASSERT_EQ(joined.Count(), 1);
-    EXPECT_EQ(joined.begin()->second->Trait(), Model::World::MarchTrait::JoinRally);
-    EXPECT_EQ(joined.begin()->second->Destination(), hub->CurrentUser()->World().CityLocation());
+    OnServer([&] {
+        const auto joined = second->World().Marches();
+        ASSERT_EQ(joined.Count(), 1);
+        EXPECT_EQ(joined.begin()->second->Trait(), Model::World::MarchTrait::JoinRally);
+        EXPECT_EQ(joined.begin()->second->Destination(), hub->CurrentUser()->World().CityLocation());
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     // Joined already: refused with the rally's own code, not an alliance's join.
     EXPECT_FALSE(join());
@@ -296,7 +307,10 @@ TEST_F(AllianceMemberLoopbackTest, ASecondMemberJoinsAndLeavesTheMastersRallyWhi
         const auto& rallies = Mine().World().CurrentRallies();
         return rallies.ContainsKey(rallyID) && !rallies[rallyID]->Participants().ContainsKey(other->userID);
     })) << "the Master's client did not hear of the leave";
-    EXPECT_EQ(second->World().Marches().begin()->second->Status(), Model::World::MarchStatus::Withdrawing);
+    OnServer([&] {
+        EXPECT_EQ(second->World().Marches().begin()->second->Status(),
+                  Model::World::MarchStatus::Withdrawing);
+    });
 }
 
 // The second member's march waits at the Master's city when the rally sets off: both marches fight the
@@ -308,12 +322,13 @@ TEST_F(AllianceMemberLoopbackTest, EachFighterOfARallyBooksHisOwnLossesFromItsBa
     static constexpr int32_t Infantry = 4010101, Sent = 50;
     const auto second = server->Player(other->userID);
     ASSERT_TRUE(second);
-    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get(), second.get()}) {
-        side->Army().AddTroops(Infantry, 100);
-        side->Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, 5);
-        side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
-    }
-    const int32_t wounded = second->Army().GetWoundedTroopCount(Infantry);
+    OnEveryCopy(second, [](Model::User& side) {
+        side.Army().AddTroops(Infantry, 100);
+        side.Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, 5);
+        side.Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
+    });
+    const int32_t wounded =
+        FromServer<int32_t>([&] { return second->Army().GetWoundedTroopCount(Infantry); });
     auto troops = [] { return TroopsOf(Infantry, Sent); };
     // The host leads his troops with his starter hero.
     static constexpr int32_t StarterHero = 1401001;
@@ -329,19 +344,21 @@ TEST_F(AllianceMemberLoopbackTest, EachFighterOfARallyBooksHisOwnLossesFromItsBa
         [&](std::shared_ptr<Model::World::March> march) { answered = march != nullptr; });
     ASSERT_TRUE(RunBoth([&] { return answered.has_value(); }));
     ASSERT_TRUE(*answered) << ::testing::PrintToString(other->errors);
-    ASSERT_EQ(second->World().Marches().Count(), 1);
-    const int64_t joinedID = second->World().Marches().begin()->first;
+    ASSERT_EQ(FromServer<int32_t>([&] { return second->World().Marches().Count(); }), 1);
+    const int64_t joinedID = FromServer<int64_t>([&] { return second->World().Marches().begin()->first; });
     // The way to the Master's city and his waiting time cut short: a march speed-up (held by neither) makes
     // the server take each march's next turn at once.
     const auto speedUps = Model::Item::Get(Model::ModifierTrait::ShortenMarchRate);
     ASSERT_TRUE(speedUps && !speedUps->empty());
     const int32_t speedUp = speedUps->front()->ID();
-    second->World().GetMarch(joinedID)->SetEndTime(TimeHelper::UtcNow());
+    OnServer([&] { second->World().GetMarch(joinedID)->SetEndTime(TimeHelper::UtcNow()); });
     Client::Controller::Wire::Send(*other->net, Routes::Item::BuyAndUse, speedUp, 1, joinedID, 0);
     ASSERT_TRUE(RunBoth([&] {
-        return second->World().GetMarch(joinedID)->Status() == Model::World::MarchStatus::Preparing;
+        return FromServer<bool>([&] {
+            return second->World().GetMarch(joinedID)->Status() == Model::World::MarchStatus::Preparing;
+        });
     })) << "the member's march does not wait at the rally";
-    serverPlayer->World().GetMarch(rallyID)->SetEndTime(TimeHelper::UtcNow());
+    OnServer([&] { serverPlayer->World().GetMarch(rallyID)->SetEndTime(TimeHelper::UtcNow()); });
     Client::Controller::Wire::Send(hub->Net(), Routes::Item::BuyAndUse, speedUp, 1, rallyID, 0);
 
     // The way to the castle.
@@ -357,18 +374,25 @@ TEST_F(AllianceMemberLoopbackTest, EachFighterOfARallyBooksHisOwnLossesFromItsBa
     EXPECT_EQ(result.TotalTroopCount(), Sent);
     EXPECT_EQ(result.WoundedCount() + result.DeadCount(), fallen);
     EXPECT_GT(result.KilledCount(), 0);
-    const auto joined = second->World().GetMarch(joinedID);
-    ASSERT_TRUE(joined);
-    EXPECT_EQ(joined->GetTroopCount(Infantry), Sent - fallen) << "the member's march carries its fallen";
-    EXPECT_EQ(second->Army().GetWoundedTroopCount(Infantry), wounded + fallen / 2);
-    EXPECT_EQ(second->Statistics().Get(Model::GameStatistics::JoinRally), 1);
-    EXPECT_EQ(second->Statistics().Get(Model::GameStatistics::PVPAttackWin), 1);
+    OnServer([&] {
+        const auto joined = second->World().GetMarch(joinedID);
+        ASSERT_TRUE(joined);
+        EXPECT_EQ(joined->GetTroopCount(Infantry), Sent - fallen) << "the member's march carries its fallen";
+        EXPECT_EQ(second->Army().GetWoundedTroopCount(Infantry), wounded + fallen / 2);
+        EXPECT_EQ(second->Statistics().Get(Model::GameStatistics::JoinRally), 1);
+        EXPECT_EQ(second->Statistics().Get(Model::GameStatistics::PVPAttackWin), 1);
+    });
+    ASSERT_FALSE(HasFatalFailure());
     // The host booked his own share, not the member's.
     ASSERT_TRUE(RunBoth([&] {
         const auto host = hub->CurrentUser()->World().GetMarch(rallyID);
         return host && host->GetTroopCount(Infantry) == Sent - fallen;
     })) << "the host's march carries its fallen";
-    EXPECT_EQ(serverPlayer->World().GetMarch(rallyID)->GetTroopCount(Infantry), Sent - fallen);
+    OnServer([&] {
+        const auto hosting = serverPlayer->World().GetMarch(rallyID);
+        ASSERT_TRUE(hosting);
+        EXPECT_EQ(hosting->GetTroopCount(Infantry), Sent - fallen);
+    });
 
     // The host's battle report, as his mail box lists it: sent as the battle was fought and dated by it (a
     // fresh report reads as just now), the hero who led the host's troops among the attackers' heroes, and
@@ -423,17 +447,18 @@ TEST_F(AllianceMemberLoopbackTest, AJoinOfAFullRallyShowsTheRallysOwnRefusal) {
     const Case cases[] = {{"a rally its host fills", 1, 2000, 50}, {"a rally without room", 5, 60, 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get(), second.get()}) {
-            side->Army().AddTroops(Infantry, 100);
-            side->Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, c.lords);
-            side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, c.troops);
-        }
+        OnEveryCopy(second, [&](Model::User& side) {
+            side.Army().AddTroops(Infantry, 100);
+            side.Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, c.lords);
+            side.Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, c.troops);
+        });
         auto troops = [](int32_t count) {
             auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
             map->Set(Infantry, count);
             return map;
         };
-        const auto target = Tools::LocalWorldAreas::NeighbourLocation(second->World().CityLocation());
+        const auto target = Tools::LocalWorldAreas::NeighbourLocation(
+            FromServer<Model::World::Coordinate>([&] { return second->World().CityLocation(); }));
         std::optional<bool> declared;
         OnComplete<std::shared_ptr<Model::World::March>>(
             Request(*other->net, Routes::World::DeclareRally, target,
@@ -456,15 +481,19 @@ TEST_F(AllianceMemberLoopbackTest, AJoinOfAFullRallyShowsTheRallysOwnRefusal) {
         EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(shown);
         EXPECT_EQ(popups, std::vector<std::string>{"ExceptionError"});
         EXPECT_EQ(hub->CurrentUser()->World().Marches().Count(), 0);
-        EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
-        EXPECT_EQ(serverPlayer->ClientObjectID(), hub->CurrentUser()->ClientObjectID())
-            << "the refused join took an id";
+        OnServer([&] {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
+            EXPECT_EQ(serverPlayer->ClientObjectID(), hub->CurrentUser()->ClientObjectID())
+                << "the refused join took an id";
+        });
 
         // The host calls it off for the next case.
         Client::Controller::Wire::Send(*other->net, Routes::World::DisbandRally, rallyID);
         ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 0; })) << "not disbanded";
-        ASSERT_TRUE(RunBoth([&] { return second->World().Marches().Count() == 0; }))
-            << "the host's march is still out";
+        ASSERT_TRUE(RunBoth([&] {
+            return FromServer<int32_t>([&] { return second->World().Marches().Count(); }) == 0;
+        })) << "the host's march is still out";
     }
 }
 
@@ -484,19 +513,21 @@ TEST_F(AllianceMemberLoopbackTest, TheAlliancesMarchSpeedAndRallyRoomSetUpEveryM
     Model::User& client = *hub->CurrentUser();
     const auto second = server->Player(other->userID);
     ASSERT_TRUE(second);
-    for (Model::User* side : {&client, serverPlayer.get(), second.get()}) {
-        side->Army().AddTroops(Infantry, 500);
-        side->Status().UpdateValue(ModifierTrait::MaxRallyLordsValue, 1, 5);
-        side->Status().UpdateValue(ModifierTrait::MaxRallyTroopValue, 1, OwnRoom);
-    }
+    OnEveryCopy(second, [&](Model::User& side) {
+        side.Army().AddTroops(Infantry, 500);
+        side.Status().UpdateValue(ModifierTrait::MaxRallyLordsValue, 1, 5);
+        side.Status().UpdateValue(ModifierTrait::MaxRallyTroopValue, 1, OwnRoom);
+    });
     auto buff = [&](Model::Alliance& alliance) {
         alliance.Status().UpdateValue(ModifierTrait::SpeedupMarchRate, PostSource, SpeedUp);
         alliance.Status().UpdateValue(ModifierTrait::MaxRallyTroopValue, PostSource, AllianceRoom);
     };
     buff(Mine());
-    server->WithAllianceOf(client.ID(), [&](Model::Alliance* alliance) {
-        ASSERT_NE(alliance, nullptr);
-        buff(*alliance);
+    OnServer([&] {
+        server->WithAllianceOf(client.ID(), [&](Model::Alliance* alliance) {
+            ASSERT_NE(alliance, nullptr);
+            buff(*alliance);
+        });
     });
     auto parameter = [](MarchTrait trait, int32_t count) {
         auto troops = std::make_shared<MarchParameter::TroopMap>();
@@ -527,13 +558,15 @@ TEST_F(AllianceMemberLoopbackTest, TheAlliancesMarchSpeedAndRallyRoomSetUpEveryM
     int64_t marchID = 0;
     hub->World().BeginMarch(target, attack, [&](std::shared_ptr<March> march) { marchID = march->ID(); });
     ASSERT_TRUE(RunBoth([&] { return marchID != 0; })) << ::testing::PrintToString(popups);
-    const auto kept = serverPlayer->World().GetMarch(marchID);
-    ASSERT_TRUE(kept);
-    expectSetUp(client, *kept, *attack);
-    same(*client.World().GetMarch(marchID), *kept);
+    OnServer([&] {
+        const auto kept = serverPlayer->World().GetMarch(marchID);
+        ASSERT_TRUE(kept);
+        expectSetUp(client, *kept, *attack);
+        same(*client.World().GetMarch(marchID), *kept);
+    });
+    ASSERT_FALSE(HasFatalFailure());
     // Home at once on both copies: he has room for one march.
-    client.World().ReturnMarch(marchID);
-    serverPlayer->World().ReturnMarch(marchID);
+    OnBothCopies([&](Model::User& side) { side.World().ReturnMarch(marchID); });
 
     // His rally: the host's march, and the rally's room on both copies of the alliance.
     const auto host = parameter(MarchTrait::AttackUser, 50);
@@ -541,16 +574,21 @@ TEST_F(AllianceMemberLoopbackTest, TheAlliancesMarchSpeedAndRallyRoomSetUpEveryM
     ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; }))
         << ::testing::PrintToString(popups);
     const int64_t rallyID = Mine().World().CurrentRallies().begin()->first;
-    const auto hosting = serverPlayer->World().GetMarch(rallyID);
-    ASSERT_TRUE(hosting && client.World().GetMarch(rallyID));
-    expectSetUp(client, *hosting, *host);
-    same(*client.World().GetMarch(rallyID), *hosting);
+    OnServer([&] {
+        const auto hosting = serverPlayer->World().GetMarch(rallyID);
+        ASSERT_TRUE(hosting && client.World().GetMarch(rallyID));
+        expectSetUp(client, *hosting, *host);
+        same(*client.World().GetMarch(rallyID), *hosting);
+    });
+    ASSERT_FALSE(HasFatalFailure());
     const int32_t room = Mine().Status().GetFinalValue(ModifierTrait::MaxRallyTroopValue, OwnRoom);
     ASSERT_GT(room, OwnRoom);
     EXPECT_EQ(Mine().World().CurrentRallies()[rallyID]->MaxTroopCount(), room);
-    server->WithAllianceOf(client.ID(), [&](Model::Alliance* alliance) {
-        ASSERT_TRUE(alliance && alliance->World().CurrentRallies().ContainsKey(rallyID));
-        EXPECT_EQ(alliance->World().CurrentRallies()[rallyID]->MaxTroopCount(), room);
+    OnServer([&] {
+        server->WithAllianceOf(client.ID(), [&](Model::Alliance* alliance) {
+            ASSERT_TRUE(alliance && alliance->World().CurrentRallies().ContainsKey(rallyID));
+            EXPECT_EQ(alliance->World().CurrentRallies()[rallyID]->MaxTroopCount(), room);
+        });
     });
 
     // A member joins with more troops than the host's own room leaves, within the alliance's.
@@ -560,8 +598,10 @@ TEST_F(AllianceMemberLoopbackTest, TheAlliancesMarchSpeedAndRallyRoomSetUpEveryM
                                        [&](std::shared_ptr<March> march) { joined = march != nullptr; });
     ASSERT_TRUE(RunBoth([&] { return joined.has_value() || !other->errors.empty(); }));
     ASSERT_TRUE(joined.value_or(false)) << ::testing::PrintToString(other->errors);
-    ASSERT_EQ(second->World().Marches().Count(), 1);
-    expectSetUp(*second, *second->World().Marches().begin()->second, *joining);
+    OnServer([&] {
+        ASSERT_EQ(second->World().Marches().Count(), 1);
+        expectSetUp(*second, *second->World().Marches().begin()->second, *joining);
+    });
 }
 
 // A rally's march costs the player a hell gate's torches, or on a castle his running shield: the client
@@ -598,7 +638,8 @@ TEST_F(AllianceMemberLoopbackTest, ARallysTorchesAndShieldAreSpentAlikeOnBothCop
     auto shielded = [](const Model::User& side) { return side.Now() < side.Buff().GetShieldTime(); };
     // The second member's rally, answered: its host march's id, or 0 with the refusal's code.
     auto declareBySecond = [&](bool onGate, std::optional<MarchTrait> trait = std::nullopt) {
-        const auto city = second->World().CityLocation();
+        const auto city =
+            FromServer<Model::World::Coordinate>([&] { return second->World().CityLocation(); });
         std::optional<int64_t> declared;
         other->errors.clear();
         OnComplete<std::shared_ptr<Model::World::March>>(
@@ -615,17 +656,23 @@ TEST_F(AllianceMemberLoopbackTest, ARallysTorchesAndShieldAreSpentAlikeOnBothCop
     };
     auto refusal = [](ExceptionCode code) { return std::make_pair(int64_t{0}, static_cast<int32_t>(code)); };
 
+    // The second member's copy is the server's alone.
+    const auto secondsMarches = [&] {
+        return FromServer<int32_t>([&] { return second->World().Marches().Count(); });
+    };
+    const auto secondsTorches = [&] { return FromServer<int32_t>([&] { return torches(*second); }); };
+    const auto setSecondsTorches = [&](int32_t count) { OnServer([&] { setTorches(*second, count); }); };
+
     // The server's own torch check: a member without them is refused and keeps no march.
-    for (Model::User* side : {&client, serverPlayer.get(), second.get()})
-        side->Army().AddTroops(Infantry, 500);
-    setTorches(*second, ticket - 1);
+    OnEveryCopy(second, [](Model::User& side) { side.Army().AddTroops(Infantry, 500); });
+    setSecondsTorches(ticket - 1);
     EXPECT_EQ(declareBySecond(true), refusal(ExceptionCode::AllianceRallyInsufficientTorch));
-    EXPECT_EQ(second->World().Marches().Count(), 0);
-    EXPECT_EQ(torches(*second), ticket - 1);
+    EXPECT_EQ(secondsMarches(), 0);
+    EXPECT_EQ(secondsTorches(), ticket - 1);
     // A hell gate is rallied on as the gate's attack, not a castle's.
-    setTorches(*second, ticket);
+    setSecondsTorches(ticket);
     EXPECT_EQ(declareBySecond(true, MarchTrait::AttackUser), refusal(ExceptionCode::MarchInvalidTrait));
-    EXPECT_EQ(torches(*second), ticket);
+    EXPECT_EQ(secondsTorches(), ticket);
 
     std::vector<std::string> shown;
     hub->Presenter().CreateBasicPopup = [&](const std::string& id, auto) { shown.push_back(id); };
@@ -643,42 +690,46 @@ TEST_F(AllianceMemberLoopbackTest, ARallysTorchesAndShieldAreSpentAlikeOnBothCop
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto shieldEnd = TimeHelper::UtcNow() + TimeSpan::FromHours(1);
-        for (Model::User* side : {&client, serverPlayer.get(), second.get()}) {
-            side->Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, c.lords);
-            side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
-        }
-        for (Model::User* side : {&client, serverPlayer.get()}) {
-            setTorches(*side, ticket);
-            side->Buff().AddCityBuff(
-                Model::ModifierTrait::ProtectCity,
-                std::make_shared<Model::SimpleQueue>(0, TimeHelper::UtcNow(), shieldEnd));
-        }
-        setTorches(*second, ticket);
+        OnEveryCopy(second, [&](Model::User& side) {
+            side.Status().UpdateValue(Model::ModifierTrait::MaxRallyLordsValue, 1, c.lords);
+            side.Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 2000);
+        });
+        OnBothCopies([&](Model::User& side) {
+            setTorches(side, ticket);
+            side.Buff().AddCityBuff(Model::ModifierTrait::ProtectCity,
+                                    std::make_shared<Model::SimpleQueue>(0, TimeHelper::UtcNow(), shieldEnd));
+        });
+        setSecondsTorches(ticket);
         const auto declared = declareBySecond(c.onGate);
         const int64_t rallyID = declared.first;
         ASSERT_NE(rallyID, 0) << declared.second;
         ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().ContainsKey(rallyID); }))
             << "no rally";
-        EXPECT_EQ(torches(*second), c.onGate ? 0 : ticket) << "the host's torches";
+        EXPECT_EQ(secondsTorches(), c.onGate ? 0 : ticket) << "the host's torches";
 
-        const int32_t marches = serverPlayer->World().Marches().Count();
+        const auto serversMarches = [&] {
+            return FromServer<int32_t>([&] { return serverPlayer->World().Marches().Count(); });
+        };
+        const int32_t marches = serversMarches();
         const int32_t clientMarches = client.World().Marches().Count();
         popups.clear();
         shown.clear();
         hub->World().JoinRally(rallyID, std::make_shared<Model::World::MarchParameter>(MarchTrait::JoinRally,
                                                                                        troops(), nullptr));
         ASSERT_TRUE(RunBoth([&] {
-            return c.kept ? client.World().Marches().Count() > clientMarches &&
-                                serverPlayer->World().Marches().Count() > marches
+            return c.kept ? client.World().Marches().Count() > clientMarches && serversMarches() > marches
                           : !shown.empty() || !popups.empty();
         })) << "the join was not answered";
         EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(shown);
         EXPECT_EQ(popups, c.kept ? std::vector<std::string>{} : std::vector<std::string>{"ExceptionError"});
-        EXPECT_EQ(serverPlayer->World().Marches().Count(), marches + (c.kept ? 1 : 0));
         EXPECT_EQ(torches(client), c.kept && c.onGate ? 0 : ticket);
-        EXPECT_EQ(torches(*serverPlayer), torches(client)) << "the torches differ";
         EXPECT_EQ(shielded(client), !(c.kept && !c.onGate));
-        EXPECT_EQ(shielded(*serverPlayer), shielded(client)) << "the shields differ";
+        OnServer([&] {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(serverPlayer->World().Marches().Count(), marches + (c.kept ? 1 : 0));
+            EXPECT_EQ(torches(*serverPlayer), torches(client)) << "the torches differ";
+            EXPECT_EQ(shielded(*serverPlayer), shielded(client)) << "the shields differ";
+        });
 
         Client::Controller::Wire::Send(*other->net, Routes::World::DisbandRally, rallyID);
         ASSERT_TRUE(RunBoth([&] { return !Mine().World().CurrentRallies().ContainsKey(rallyID); }))
@@ -692,21 +743,20 @@ TEST_F(AllianceMemberLoopbackTest, ARallysTorchesAndShieldAreSpentAlikeOnBothCop
                        mine.begin()->second->Status() == Model::World::MarchStatus::Withdrawing;
             })) << "the march was not sent home";
             const int64_t marchID = client.World().Marches().begin()->first;
-            client.World().ReturnMarch(marchID);
-            serverPlayer->World().ReturnMarch(marchID);
+            OnBothCopies([&](Model::User& side) { side.World().ReturnMarch(marchID); });
         }
     }
 
     // The player's own rallies: the gate's takes his torches, the castle's his shield, on both copies.
     for (const bool onGate : {true, false}) {
         SCOPED_TRACE(onGate ? "his hell gate's rally" : "his castle's rally");
-        for (Model::User* side : {&client, serverPlayer.get()}) {
-            setTorches(*side, ticket);
-            side->Buff().AddCityBuff(
+        OnBothCopies([&](Model::User& side) {
+            setTorches(side, ticket);
+            side.Buff().AddCityBuff(
                 Model::ModifierTrait::ProtectCity,
                 std::make_shared<Model::SimpleQueue>(0, TimeHelper::UtcNow(),
                                                      TimeHelper::UtcNow() + TimeSpan::FromHours(1)));
-        }
+        });
         const auto city = client.World().CityLocation();
         const int32_t marches = client.World().Marches().Count();
         hub->World().DeclareRally(
@@ -717,13 +767,16 @@ TEST_F(AllianceMemberLoopbackTest, ARallysTorchesAndShieldAreSpentAlikeOnBothCop
         ASSERT_TRUE(RunBoth([&] { return client.World().Marches().Count() > marches; }))
             << ::testing::PrintToString(popups);
         EXPECT_EQ(torches(client), onGate ? 0 : ticket);
-        EXPECT_EQ(torches(*serverPlayer), torches(client)) << "the torches differ";
         EXPECT_EQ(shielded(client), onGate);
-        EXPECT_EQ(shielded(*serverPlayer), shielded(client)) << "the shields differ";
+        OnServer([&] {
+            SCOPED_TRACE(onGate ? "his hell gate's rally" : "his castle's rally");
+            EXPECT_EQ(torches(*serverPlayer), torches(client)) << "the torches differ";
+            EXPECT_EQ(shielded(*serverPlayer), shielded(client)) << "the shields differ";
+        });
         if (onGate) {
             // A member short of the gate's torches is refused his join and spends nothing.
             ASSERT_TRUE(RunBoth([&] { return Mine().World().CurrentRallies().Count() == 1; }));
-            setTorches(*second, ticket - 1);
+            setSecondsTorches(ticket - 1);
             std::optional<bool> joined;
             other->errors.clear();
             OnComplete<std::shared_ptr<Model::World::March>>(
@@ -734,13 +787,14 @@ TEST_F(AllianceMemberLoopbackTest, ARallysTorchesAndShieldAreSpentAlikeOnBothCop
             ASSERT_TRUE(RunBoth([&] { return joined.has_value() || !other->errors.empty(); }));
             EXPECT_EQ(other->errors, std::vector<int32_t>{static_cast<int32_t>(
                                          ExceptionCode::AllianceRallyInsufficientTorch)});
-            EXPECT_EQ(second->World().Marches().Count(), 0);
-            EXPECT_EQ(torches(*second), ticket - 1);
+            EXPECT_EQ(secondsMarches(), 0);
+            EXPECT_EQ(secondsTorches(), ticket - 1);
         }
 
         hub->World().DisbandRally(client.World().Marches().begin()->first);
         ASSERT_TRUE(RunBoth([&] {
-            return client.World().Marches().Count() == 0 && serverPlayer->World().Marches().Count() == 0;
+            return client.World().Marches().Count() == 0 &&
+                   FromServer<int32_t>([&] { return serverPlayer->World().Marches().Count(); }) == 0;
         })) << "not disbanded";
     }
 }
@@ -814,7 +868,7 @@ TEST_F(ReigningAllianceLoopbackTest, TheThroneHolderNeitherHandsOverNorDisbandsH
     const auto list = Members();
     ASSERT_TRUE(list && list->Master());
     EXPECT_EQ(list->Master()->UserID(), me);
-    EXPECT_EQ(serverPlayer->Alliance().AllianceID(), allianceID);
+    EXPECT_EQ(FromServer<int32_t>([&] { return serverPlayer->Alliance().AllianceID(); }), allianceID);
 }
 
 TEST_F(AllianceMemberLoopbackTest, AnExpelledMemberIsToldAndOnlyAHigherGradeMayExpel) {
@@ -849,7 +903,10 @@ TEST_F(AllianceMemberLoopbackTest, ARenamingIsPaidOnBothSidesAndATakenNameIsRefu
                                               general.LanguageCode(), general.RequireApproval(),
                                               general.RequiredPower(), general.RequiredCastleLevel());
     };
-    const int32_t gold = serverPlayer->Inventory().Gold();
+    const auto serversGold = [&] {
+        return FromServer<int32_t>([&] { return serverPlayer->Inventory().Gold(); });
+    };
+    const int32_t gold = serversGold();
 
     std::optional<bool> renamed;
     hub->Alliance().SetConfig(settings("Crows"), [&](bool ok) { renamed = ok; });
@@ -857,9 +914,9 @@ TEST_F(AllianceMemberLoopbackTest, ARenamingIsPaidOnBothSidesAndATakenNameIsRefu
     EXPECT_TRUE(*renamed);
     EXPECT_EQ(general.Name(), std::optional<std::string>("Crows"));
     EXPECT_EQ(other->configs.back()->Name, std::optional<std::string>("Crows"));
-    const int32_t price = gold - serverPlayer->Inventory().Gold();
+    const int32_t price = gold - serversGold();
     EXPECT_GT(price, 0);
-    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), serverPlayer->Inventory().Gold());
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), serversGold());
 
     // Another alliance's name, in another case: refused, nothing paid.
     std::shared_ptr<Model::AllianceLeaflet> standing;
@@ -879,7 +936,7 @@ TEST_F(AllianceMemberLoopbackTest, ARenamingIsPaidOnBothSidesAndATakenNameIsRefu
     ASSERT_TRUE(RunBoth([&] { return again.has_value(); }));
     EXPECT_FALSE(*again);
     EXPECT_EQ(general.Name(), std::optional<std::string>("Crows"));
-    EXPECT_EQ(gold - price, serverPlayer->Inventory().Gold());
+    EXPECT_EQ(gold - price, serversGold());
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(popups.empty());
 }
@@ -893,7 +950,8 @@ TEST_F(AllianceMemberLoopbackTest, EveryAllianceTextRefusesBytesNoClientWrites) 
         request.Route = std::string(route);
         request.Session = session;
         request.Args = std::move(args);
-        return server->Handle(request);
+        // The session's player is the server's thread's: its routes run there as the network's do.
+        return FromServer<Tools::ServerReply>([&] { return server->Handle(request); });
     };
     using Tools::RouteValues::Body;
     const auto invalid = static_cast<int32_t>(ExceptionCode::GeneralMessageInvalidCharacter);
@@ -935,7 +993,8 @@ TEST_F(AllianceMemberLoopbackTest, EveryAllianceTextRefusesBytesNoClientWrites) 
                                                         std::string("Ro\xffks"), "ROK", "Hello"))})
                   .Code,
               invalid);
-    EXPECT_EQ(serverPlayer->Alliance().AllianceID(), allianceID) << "nothing founded";
+    EXPECT_EQ(FromServer<int32_t>([&] { return serverPlayer->Alliance().AllianceID(); }), allianceID)
+        << "nothing founded";
 }
 
 // Every label names an alliance by its public record: the server answers it for the alliances it holds,
@@ -973,22 +1032,29 @@ TEST_F(AllianceMemberLoopbackTest, AGiftOpensIntoBothInventoriesOnceAndIsCleared
     } later;
     const TimeSpan on = TimeSpan::FromSeconds(Model::Alliance::GiftOpenableTime() + 60);
     TimeHelper::SetLatency(later.before + on);
-    serverPlayer->SetNow(TimeHelper::UtcNow() + on);
+    OnServer([&] { serverPlayer->SetNow(TimeHelper::UtcNow() + on); });
     scheduler.Update();
-    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-        side->Alliance().AddGift(1, Box);
-        side->Alliance().AddGift(2, Box);
-    }
-    const int32_t first = serverPlayer->Inventory().GetItemCount(1500001);
-    const int32_t second = serverPlayer->Inventory().GetItemCount(1700001);
+    OnBothCopies([](Model::User& side) {
+        side.Alliance().AddGift(1, Box);
+        side.Alliance().AddGift(2, Box);
+    });
+    const auto serversItems = [&](int32_t item) {
+        return FromServer<int32_t>([&] { return serverPlayer->Inventory().GetItemCount(item); });
+    };
+    const int32_t first = serversItems(1500001);
+    const int32_t second = serversItems(1700001);
     ASSERT_EQ(first, hub->CurrentUser()->Inventory().GetItemCount(1500001));
     hub->Alliance().OpenGift(1);
     ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->Alliance().Gifts()[1]->IsOpen(); }));
-    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-        EXPECT_EQ(side->Inventory().GetItemCount(1500001), first + 2);
-        EXPECT_EQ(side->Inventory().GetItemCount(1700001), second + 10);
-    }
-    EXPECT_TRUE(serverPlayer->Alliance().Gifts()[1]->IsOpen());
+    const auto opened = [&](const Model::User& side) {
+        EXPECT_EQ(side.Inventory().GetItemCount(1500001), first + 2);
+        EXPECT_EQ(side.Inventory().GetItemCount(1700001), second + 10);
+    };
+    opened(*hub->CurrentUser());
+    OnServer([&] {
+        opened(*serverPlayer);
+        EXPECT_TRUE(serverPlayer->Alliance().Gifts()[1]->IsOpen());
+    });
 
     EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::AllianceGiftReceived});
 
@@ -996,11 +1062,12 @@ TEST_F(AllianceMemberLoopbackTest, AGiftOpensIntoBothInventoriesOnceAndIsCleared
     Client::Controller::Wire::Send(hub->Net(), Routes::Alliance::OpenGift, 1);
     ASSERT_TRUE(RunUntil([&] { return toasts.size() == 2; }));
     EXPECT_EQ(toasts.back(), Model::ToastTrait::AllianceGiftReceived) << "the already-open gift's toast";
-    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(1500001), first + 2);
+    EXPECT_EQ(serversItems(1500001), first + 2);
 
     hub->Alliance().ClearUnopenableGifts();
     hub->Alliance().RemoveGift(2);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Alliance().Gifts().Count() == 0; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return FromServer<int32_t>([&] { return serverPlayer->Alliance().Gifts().Count(); }) == 0; }));
     EXPECT_EQ(hub->CurrentUser()->Alliance().Gifts().Count(), 0);
     EXPECT_TRUE(popups.empty());
 }
@@ -1060,7 +1127,8 @@ TEST_F(InvitationLoopbackTest, AnAcceptedInvitationJoinsTheStandingAllianceAndLe
     ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); }));
     EXPECT_EQ(hub->Alliance().Alliance()->ID(), open->AllianceID);
     EXPECT_TRUE(Invitations().empty());
-    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), serverPlayer->Inventory().Gold())
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(),
+              FromServer<int32_t>([&] { return serverPlayer->Inventory().Gold(); }))
         << "the joining bonus";
 
     // A second acceptance, from the old mail: the player is a member already.
@@ -1086,10 +1154,10 @@ TEST_F(InvitationLoopbackTest, AnOpenAllianceRefusesAPlayerWithAMarchOut) {
     });
     ASSERT_TRUE(RunUntil([&] { return listed; }));
     ASSERT_TRUE(open);
-    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-        side->Army().AddTroops(Infantry, 100);
-        side->World().SetCityLocation(Model::World::Coordinate(100, 100));
-    }
+    OnBothCopies([](Model::User& side) {
+        side.Army().AddTroops(Infantry, 100);
+        side.World().SetCityLocation(Model::World::Coordinate(100, 100));
+    });
     auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
     troops->Set(Infantry, 40);
     std::shared_ptr<Model::World::March> sent;
@@ -1105,7 +1173,7 @@ TEST_F(InvitationLoopbackTest, AnOpenAllianceRefusesAPlayerWithAMarchOut) {
     EXPECT_EQ(basics, std::vector<std::string>{"CantJoinAllianceMarch"});
     EXPECT_FALSE(joined);
     EXPECT_FALSE(hub->Alliance().Joined());
-    EXPECT_EQ(serverPlayer->Alliance().AllianceID(), 0);
+    EXPECT_EQ(FromServer<int32_t>([&] { return serverPlayer->Alliance().AllianceID(); }), 0);
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "net/connection/NetController.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -141,6 +142,12 @@ protected:
             std::this_thread::sleep_for(2ms);
         }
         return false;
+    }
+
+    // On the server's thread, where its copies are read while the clients are served.
+    void OnServer(const std::function<void()>& use) { OnServerThread(*server, use); }
+    int32_t ChatAllianceOf(int32_t userID) {
+        return FromServerThread<int32_t>(*server, [&] { return server->Chat()->AllianceOf(userID); });
     }
 
     // Puts the clients into one alliance; each subscribes again, as after joining.
@@ -319,13 +326,15 @@ TEST_F(ChatLoopbackTest, PrivateLinesAndInvitationsReachOnlyThePartner) {
     EXPECT_EQ(cPrivate, std::vector<std::string>{"to myself"}) << "only the sender's own echo";
     // The room and its line are kept in both players' copies on the server, as both clients hold them.
     for (const auto& [holder, partnerID] : {std::pair{a.ID(), b.ID()}, std::pair{b.ID(), a.ID()}}) {
-        SCOPED_TRACE(holder);
-        const auto kept = server->Player(holder);
-        ASSERT_TRUE(kept);
-        EXPECT_TRUE(kept->Community().Targets().ContainsKey(partnerID));
-        const auto* lines = kept->Community().ChatMessages().TryGet(partnerID);
-        ASSERT_TRUE(lines && *lines && (*lines)->Count() == 1);
-        EXPECT_EQ((**lines)[0]->Message(), std::optional<std::string>("just for b"));
+        OnServer([&, holder = holder, partnerID = partnerID] {
+            SCOPED_TRACE(holder);
+            const auto kept = server->Player(holder);
+            ASSERT_TRUE(kept);
+            EXPECT_TRUE(kept->Community().Targets().ContainsKey(partnerID));
+            const auto* lines = kept->Community().ChatMessages().TryGet(partnerID);
+            ASSERT_TRUE(lines && *lines && (*lines)->Count() == 1);
+            EXPECT_EQ((**lines)[0]->Message(), std::optional<std::string>("just for b"));
+        });
     }
 }
 
@@ -343,17 +352,17 @@ TEST_F(ChatLoopbackTest, JoiningAnAllianceOnTheServerOpensItsChannel) {
     ASSERT_TRUE(RunUntil([&] {
         return channel.Subscribers(LocalChatService::AllianceChannel(allianceID)) == 1;
     })) << "the joined player's chat did not subscribe his alliance's channel";
-    EXPECT_EQ(server->Chat()->AllianceOf(a.ID()), allianceID);
-    EXPECT_EQ(server->Chat()->AllianceOf(b.ID()), 0);
+    EXPECT_EQ(ChatAllianceOf(a.ID()), allianceID);
+    EXPECT_EQ(ChatAllianceOf(b.ID()), 0);
     a.Chat().SendAllianceChat("hello, alliance");
     ASSERT_TRUE(RunUntil([&] { return a.alliance.size() == 1; }));
     EXPECT_EQ(a.alliance, std::vector<std::string>{"hello, alliance"});
     EXPECT_TRUE(b.alliance.empty());
     // What the owner sets stands over the record, until it is dropped again.
     server->Chat()->SetAlliance(a.ID(), 0);
-    EXPECT_EQ(server->Chat()->AllianceOf(a.ID()), 0);
+    EXPECT_EQ(ChatAllianceOf(a.ID()), 0);
     server->Chat()->SetAlliance(a.ID(), -1);
-    EXPECT_EQ(server->Chat()->AllianceOf(a.ID()), allianceID);
+    EXPECT_EQ(ChatAllianceOf(a.ID()), allianceID);
 }
 
 // Players are found by the start of their name, in any case, among the residents of the local world too,

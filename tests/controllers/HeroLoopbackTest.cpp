@@ -31,33 +31,38 @@ protected:
         EngineTest::SetUp();
         LogIn("serial-heroes");
         if (HasFatalFailure()) return;
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-            side->Inventory().IncreaseResource(Model::Resource(50'000, 50'000, 50'000, 50'000));
-            side->Inventory().AddItem(SummonItem, 200);
-            side->Inventory().DepositGold(50'000, 0);
-        }
+        OnBothCopies([](Model::User& side) {
+            side.Inventory().IncreaseResource(Model::Resource(50'000, 50'000, 50'000, 50'000));
+            side.Inventory().AddItem(SummonItem, 200);
+            side.Inventory().DepositGold(50'000, 0);
+        });
         hub->Hero().LoadCollectorEffect = [](Client::Controller::HeroEffectType, int32_t) {};
     }
+    // A read of the server's copy, on its thread.
+    template <class Read> auto Kept(Read read) { return FromServer<decltype(read())>(read); }
 };
 
 TEST_F(HeroLoopbackTest, ASummonIsPaidFinishedAndCollectedOnBothSides) {
     auto& heroes = hub->Hero();
     auto& client = *hub->CurrentUser();
     heroes.StartSummon(Brenna);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return Kept([&] { return serverPlayer->Hero().Queue() != nullptr; }); }));
     EXPECT_EQ(client.Inventory().GetItemCount(SummonItem),
-              serverPlayer->Inventory().GetItemCount(SummonItem));
-    EXPECT_EQ(client.Inventory().Resource().Food(), serverPlayer->Inventory().Resource().Food());
+              Kept([&] { return serverPlayer->Inventory().GetItemCount(SummonItem); }));
+    EXPECT_EQ(client.Inventory().Resource().Food(),
+              Kept([&] { return serverPlayer->Inventory().Resource().Food(); }));
 
     heroes.Shorten();
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Kept([&] { return serverPlayer->Inventory().Gold(); }) == client.Inventory().Gold(); }));
     heroes.CompleteSummon();
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Get(Brenna) != nullptr; }));
-    EXPECT_FALSE(serverPlayer->Hero().Queue());
+    ASSERT_TRUE(RunUntil([&] { return Kept([&] { return serverPlayer->Hero().Get(Brenna) != nullptr; }); }));
+    EXPECT_FALSE(Kept([&] { return serverPlayer->Hero().Queue() != nullptr; }));
 
     heroes.InstantRankUp(Brenna);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Get(Brenna)->Rank() == 2; }));
-    EXPECT_EQ(client.Inventory().Gold(), serverPlayer->Inventory().Gold());
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Hero().Get(Brenna)->Rank() == 2; }); }));
+    EXPECT_EQ(client.Inventory().Gold(), Kept([&] { return serverPlayer->Inventory().Gold(); }));
     EXPECT_EQ(0, errors);
 }
 
@@ -71,23 +76,25 @@ TEST_F(HeroLoopbackTest, ANewPlayersStarterHeroLevelsUpWithAStartingPotion) {
     ASSERT_EQ(5, client.Inventory().GetItemCount(Potion));
     const int32_t level = client.Hero().Get(Aldric)->Level();
     hub->Hero().FeedExpItem(Aldric, Potion, 1);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().GetItemCount(Potion) == 4; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Inventory().GetItemCount(Potion); }) == 4; }));
     EXPECT_EQ(level + 1, client.Hero().Get(Aldric)->Level());
-    EXPECT_EQ(client.Hero().Get(Aldric)->Level(), serverPlayer->Hero().Get(Aldric)->Level());
+    EXPECT_EQ(client.Hero().Get(Aldric)->Level(),
+              Kept([&] { return serverPlayer->Hero().Get(Aldric)->Level(); }));
     EXPECT_EQ(4, client.Inventory().GetItemCount(Potion));
     EXPECT_EQ(0, errors);
 }
 
 TEST_F(HeroLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
     hub->Hero().StartSummon(Brenna);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return Kept([&] { return serverPlayer->Hero().Queue() != nullptr; }); }));
     // The client's own check passed (its queue was moved to its end); the server's did not.
     auto queue = hub->CurrentUser()->Hero().Queue();
     queue->Shorten(queue->GetRemainTime(hub->CurrentUser()->Time()));
     hub->Hero().CompleteSummon();
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
-    EXPECT_TRUE(serverPlayer->Hero().Queue());
-    EXPECT_FALSE(serverPlayer->Hero().Get(Brenna));
+    EXPECT_TRUE(Kept([&] { return serverPlayer->Hero().Queue() != nullptr; }));
+    EXPECT_FALSE(Kept([&] { return serverPlayer->Hero().Get(Brenna) != nullptr; }));
 }
 
 // Request values at the ends of their range: the merge of gems names the next level by the next id (the
@@ -102,9 +109,12 @@ TEST_F(HeroLoopbackTest, RequestValuesAtTheEndsOfTheirRangeAreRefusedAndTheServe
 
     // The route merges five of an item into one of the next id; the sample items 1700001 and 1700002 do.
     constexpr int32_t Gem = 1700001;
-    serverPlayer->Inventory().AddItem(Gem, 5);
-    const int32_t gems = serverPlayer->Inventory().GetItemCount(Gem);
-    const int32_t merged = serverPlayer->Inventory().GetItemCount(Gem + 1);
+    OnServer([&] { serverPlayer->Inventory().AddItem(Gem, 5); });
+    const auto held = [&](int32_t item) {
+        return Kept([&] { return serverPlayer->Inventory().GetItemCount(item); });
+    };
+    const int32_t gems = held(Gem);
+    const int32_t merged = held(Gem + 1);
     struct Case {
         int32_t id;
         int32_t count;
@@ -115,10 +125,10 @@ TEST_F(HeroLoopbackTest, RequestValuesAtTheEndsOfTheirRangeAreRefusedAndTheServe
         Client::Controller::Wire::Send(hub->Net(), Routes::Item::StrengthenGem, c.id, c.count);
         ASSERT_TRUE(RunUntil([&] { return errors > before; })) << c.id << " x" << c.count;
     }
-    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Gem), gems);
+    EXPECT_EQ(held(Gem), gems);
     Client::Controller::Wire::Send(hub->Net(), Routes::Item::StrengthenGem, Gem, 1);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().GetItemCount(Gem + 1) == merged + 1; }));
-    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Gem), gems - 5);
+    ASSERT_TRUE(RunUntil([&] { return held(Gem + 1) == merged + 1; }));
+    EXPECT_EQ(held(Gem), gems - 5);
 }
 
 } // namespace

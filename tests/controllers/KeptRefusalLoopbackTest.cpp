@@ -63,8 +63,10 @@ protected:
         };
         hub->Hooks().Restart = [this] { ++restarts; };
     }
-    // The server's copy in its wire form, as a later login hands it out.
-    std::vector<uint8_t> ServerCopy() const { return Tools::RouteValues::Body(serverPlayer); }
+    // The server's copy in its wire form, as a later login hands it out (encoded on the server's thread).
+    std::vector<uint8_t> ServerCopy() {
+        return FromServer<std::vector<uint8_t>>([&] { return Tools::RouteValues::Body(serverPlayer); });
+    }
     std::vector<std::string> shown;
     int restarts = 0;
 };
@@ -198,7 +200,7 @@ TEST_F(KeptRefusalLoopbackTest, EveryKeptRouteRefusesWithTheClientsCodeChangesNo
     ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
     for (const auto& row : table) {
         SCOPED_TRACE(std::string(row.route));
-        if (row.before) row.before(*serverPlayer);
+        if (row.before) OnServer([&] { row.before(*serverPlayer); });
         const auto copy = ServerCopy();
         shown.clear();
         restarts = 0;
@@ -227,7 +229,7 @@ TEST_F(KeptRefusalLoopbackTest, AStepTakenIsAnsweredDone) {
     Tools::ReceivedRequest request;
     request.Route = std::string(Routes::Attendance::Check.Name);
     request.UserID = serverPlayer->ID();
-    const auto reply = server->Handle(request);
+    const auto reply = FromServer<Tools::ServerReply>([&] { return server->Handle(request); });
     EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Result);
     EXPECT_FALSE(reply.Result);
 }
@@ -238,7 +240,10 @@ TEST_F(KeptRefusalLoopbackTest, AStepTakenIsAnsweredDone) {
 TEST_F(KeptRefusalLoopbackTest, AJobEndsWhenTheClientSawItEndThoughItsStartWasStampedASecondLater) {
     if (HasFatalFailure()) return;
     const std::size_t session = server->Requests().back().Session;
-    const int32_t castle = serverPlayer->City().CastleBuildingKey();
+    const int32_t castle = FromServer<int32_t>([&] { return serverPlayer->City().CastleBuildingKey(); });
+    const auto castleLevel = [&] {
+        return FromServer<int32_t>([&] { return serverPlayer->City().CastleLevel(); });
+    };
     struct Case {
         const char* what;
         int secondsBeforeTheServersEnd;
@@ -247,29 +252,33 @@ TEST_F(KeptRefusalLoopbackTest, AJobEndsWhenTheClientSawItEndThoughItsStartWasSt
     for (const Case& c : {Case{"sent in the second before the server's end: the client's own end", 1, true},
                           Case{"sent two seconds before the server's end", 2, false}}) {
         SCOPED_TRACE(c.what);
-        const int32_t level = serverPlayer->City().CastleLevel();
+        const int32_t level = castleLevel();
         // The job's end on the server, counted from the completion's stamp.
         const DateTime sent = TimeHelper::UtcNow();
         const int32_t end = TimeHelper::ToShort(sent) + c.secondsBeforeTheServersEnd;
         constexpr int32_t Work = 60;
-        serverPlayer->City().AddQueue(
-            std::make_shared<Model::CityQueue>(serverPlayer->ReserveServerObjectID(), castle, end - Work,
-                                               std::make_shared<Model::Cost>(Work, 0, 0, 0, 0), 0));
-        ASSERT_EQ(serverPlayer->City().Constructions().TryGet(castle)->get()->EndTime(), end);
+        OnServer([&] {
+            serverPlayer->City().AddQueue(
+                std::make_shared<Model::CityQueue>(serverPlayer->ReserveServerObjectID(), castle, end - Work,
+                                                   std::make_shared<Model::Cost>(Work, 0, 0, 0, 0), 0));
+        });
+        ASSERT_EQ(FromServer<int32_t>(
+                      [&] { return serverPlayer->City().Constructions().TryGet(castle)->get()->EndTime(); }),
+                  end);
         Tools::ReceivedRequest request;
         request.Route = std::string(Routes::Construction::Complete.Name);
         request.Session = session;
         request.UserID = serverPlayer->ID();
         request.Args = {Tools::RouteValues::Body(castle)};
         request.TimeStamp = static_cast<int32_t>(static_cast<uint64_t>(sent.Ticks()) >> 13);
-        const auto reply = server->Handle(request);
+        const auto reply = FromServer<Tools::ServerReply>([&] { return server->Handle(request); });
         if (c.kept) {
             EXPECT_NE(reply.What, Tools::ServerReply::Kind::Error);
-            EXPECT_EQ(serverPlayer->City().CastleLevel(), level + 1);
+            EXPECT_EQ(castleLevel(), level + 1);
         } else {
             EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error);
             EXPECT_EQ(reply.Code, static_cast<int32_t>(CityNotConstructed));
-            serverPlayer->City().RemoveQueue(castle);
+            OnServer([&] { serverPlayer->City().RemoveQueue(castle); });
         }
     }
 }
@@ -278,14 +287,14 @@ TEST_F(KeptRefusalLoopbackTest, AJobEndsWhenTheClientSawItEndThoughItsStartWasSt
 TEST_F(KeptRefusalLoopbackTest, AReinforcementSentBackLeavesBothCopies) {
     if (HasFatalFailure()) return;
     constexpr int64_t MarchID = 4242;
-    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+    OnBothCopies([](Model::User& side) {
         auto march = std::make_shared<Model::World::March>();
         march->SetID(MarchID);
         march->SetTrait(Model::World::MarchTrait::SupportUser);
         march->SetStatus(Model::World::MarchStatus::Reinforcing);
         march->SetUserAppearance(std::make_shared<Model::UserAppearance>());
-        side->Army().AddReinforcement(march);
-    }
+        side.Army().AddReinforcement(march);
+    });
     const std::size_t sent = server->Requests().size();
     hub->World().SendBack(MarchID);
     ASSERT_TRUE(server->WaitForRequests(sent + 1, std::chrono::seconds(5)));
@@ -293,7 +302,8 @@ TEST_F(KeptRefusalLoopbackTest, AReinforcementSentBackLeavesBothCopies) {
     RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
     EXPECT_EQ(hub->Net().Refusals(), 0u);
     EXPECT_FALSE(hub->CurrentUser()->Army().Reinforcements().ContainsKey(MarchID));
-    EXPECT_FALSE(serverPlayer->Army().Reinforcements().ContainsKey(MarchID));
+    EXPECT_FALSE(
+        FromServer<bool>([&] { return serverPlayer->Army().Reinforcements().ContainsKey(MarchID); }));
 }
 
 // A new player's first steps as the first hour takes them, each kept by the server as the client took it:
@@ -317,14 +327,17 @@ TEST_F(KeptRefusalLoopbackTest, ANewPlayersFirstStepsAreKeptAsTheClientTookThem)
         const auto& refusal = hub->Net().LastRefusal();
         EXPECT_EQ(hub->Net().Refusals(), 0u)
             << "refused: " << (refusal ? NetController::Describe(*refusal) : std::string());
-        EXPECT_EQ(serverPlayer->City().CastleLevel(), client.City().CastleLevel());
-        EXPECT_EQ(serverPlayer->City().Buildings().Count(), client.City().Buildings().Count());
-        EXPECT_EQ(serverPlayer->City().Constructions().Count(), client.City().Constructions().Count());
-        EXPECT_EQ(serverPlayer->Inventory().Gold(), client.Inventory().Gold());
-        EXPECT_EQ(serverPlayer->General().Exp(), client.General().Exp());
-        EXPECT_EQ(serverPlayer->Quest().MainQuests().Count(), client.Quest().MainQuests().Count());
-        for (const auto& [id, baseline] : client.Quest().MainQuests())
-            EXPECT_TRUE(serverPlayer->Quest().MainQuests().ContainsKey(id)) << "quest " << id;
+        OnServer([&] {
+            SCOPED_TRACE(after);
+            EXPECT_EQ(serverPlayer->City().CastleLevel(), client.City().CastleLevel());
+            EXPECT_EQ(serverPlayer->City().Buildings().Count(), client.City().Buildings().Count());
+            EXPECT_EQ(serverPlayer->City().Constructions().Count(), client.City().Constructions().Count());
+            EXPECT_EQ(serverPlayer->Inventory().Gold(), client.Inventory().Gold());
+            EXPECT_EQ(serverPlayer->General().Exp(), client.General().Exp());
+            EXPECT_EQ(serverPlayer->Quest().MainQuests().Count(), client.Quest().MainQuests().Count());
+            for (const auto& [id, baseline] : client.Quest().MainQuests())
+                EXPECT_TRUE(serverPlayer->Quest().MainQuests().ContainsKey(id)) << "quest " << id;
+        });
     };
     constexpr int32_t Farm = 1120100, FarmQuest = 2000001, CastleQuest = 2000002;
     const auto farm = Model::Building::GetFirstLevel(Farm);
@@ -348,8 +361,7 @@ TEST_F(KeptRefusalLoopbackTest, ANewPlayersFirstStepsAreKeptAsTheClientTookThem)
     // finish, the completion and its quest's claim.
     const auto speedUp = Model::Item::Get(1500001);
     ASSERT_TRUE(speedUp);
-    for (Model::User* side : {&client, serverPlayer.get()})
-        side->Inventory().AddItem(speedUp->ID(), 2);
+    OnBothCopies([&](Model::User& side) { side.Inventory().AddItem(speedUp->ID(), 2); });
     const int32_t castle = client.City().CastleBuildingKey();
     step([&] { hub->Construction().Upgrade(castle); });
     for (int i = 0; i < 3; ++i)
@@ -432,7 +444,7 @@ TEST_F(KeptRefusalLoopbackTest, TheSameRefusedStepRestartsAFewTimesInARowThenThe
     if (HasFatalFailure()) return;
     const int32_t speedUp = ItemOf(Model::ModifierTrait::ShortenConstructionValue);
     ASSERT_NE(speedUp, 0);
-    serverPlayer->Inventory().PayGold(serverPlayer->Inventory().Gold(), false, false);
+    OnServer([&] { serverPlayer->Inventory().PayGold(serverPlayer->Inventory().Gold(), false, false); });
     std::vector<std::string> warnings;
     hub->Presenter().CreateWarning = [&](const std::string& text) { warnings.push_back(text); };
     const auto refuse = [&](std::string_view route) {

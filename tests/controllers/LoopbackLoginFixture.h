@@ -3,7 +3,8 @@
 // A player logged in over loopback: the local game server in process, the game controller connected to it
 // with its sample key and logged in as a fresh player of the local world, and the server's own copy of
 // that player. Error answers are counted (toast or error popup). Derived fixtures add their holdings after
-// `LogIn` in their own set-up.
+// `LogIn` in their own set-up. The server's copies are its thread's while the client is served: a test sets
+// them up and reads them there (`OnServer`, `OnBothCopies`, `FromServer`).
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "model/user/User.h"
 #include "net/connection/NetController.h"
 #include "tests/support/MotorTest.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalGameServer.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -97,6 +99,21 @@ protected:
         ASSERT_TRUE(server->WaitForRequests(sent + 1, std::chrono::seconds(5)));
         const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
         RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    }
+
+    // On the server's thread, where its copies are read and changed (tests/support/OnServerThread.h).
+    void OnServer(const std::function<void()>& use) { OnServerThread(*server, use); }
+    // `change` on both copies of the logged-in player: the client's here, the server's on its own thread.
+    void OnBothCopies(const std::function<void(Model::User&)>& change) {
+        change(*hub->CurrentUser());
+        OnServer([&] {
+            const auto player = server->Player(hub->CurrentUser()->ID());
+            ASSERT_TRUE(player) << "the server holds no such player";
+            change(*player);
+        });
+    }
+    template <class T> T FromServer(const std::function<T()>& read) {
+        return FromServerThread(*server, read);
     }
 
     // Runs the controller's frames until done (true) or fifteen seconds passed (false): a loaded machine

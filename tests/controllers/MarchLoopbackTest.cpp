@@ -46,11 +46,11 @@ protected:
         EngineTest::SetUp();
         LogIn("serial-marches");
         if (HasFatalFailure()) return;
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-            side->Army().AddTroops(Infantry, 100);
-            side->World().SetCityLocation(Model::World::Coordinate(100, 100));
-            side->Inventory().AddItem(SpeedUp, 2);
-        }
+        OnBothCopies([](Model::User& side) {
+            side.Army().AddTroops(Infantry, 100);
+            side.World().SetCityLocation(Model::World::Coordinate(100, 100));
+            side.Inventory().AddItem(SpeedUp, 2);
+        });
     }
     std::shared_ptr<Model::World::MarchParameter> Attack(int32_t troops) {
         auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
@@ -66,9 +66,12 @@ TEST_F(MarchLoopbackTest, AMarchIsSentOnBothSidesAndSpedUp) {
     hub->World().BeginMarch(Model::World::Coordinate(110, 100), Attack(40),
                             [&](std::shared_ptr<Model::World::March> march) { sent = march; });
     ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
-    EXPECT_EQ(serverPlayer->Army().GetTroopCount(Infantry), 60);
     EXPECT_EQ(client.Army().GetTroopCount(Infantry), 60);
-    ASSERT_NE(serverPlayer->World().GetMarch(sent->ID()), nullptr);
+    OnServer([&] {
+        EXPECT_EQ(serverPlayer->Army().GetTroopCount(Infantry), 60);
+        ASSERT_NE(serverPlayer->World().GetMarch(sent->ID()), nullptr);
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     const DateTime before = sent->EndTime();
     hub->Item().BuyAndUse(SpeedUp, 1, sent->ID(), Client::Controller::ItemModifier::Invalid);
@@ -97,19 +100,24 @@ TEST_F(MarchLoopbackTest, AMarchTheRulesRefuseIsAnsweredWithItsCodeAndTakesNoId)
          },
          [&] { serverPlayer->General().SetLastUpdatedStamina(client.General().CurrentStamina()); }},
     };
+    // Each case's change is made on the server's copy, on its thread.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        c.refuse();
+        OnServer(c.refuse);
         errors = 0;
         bool answered = false;
         hub->World().BeginMarch(Model::World::Coordinate(110, 100), Attack(40),
                                 [&](std::shared_ptr<Model::World::March>) { answered = true; });
         EXPECT_TRUE(RunUntil([&] { return errors > 0; }));
         EXPECT_FALSE(answered);
-        EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
         EXPECT_EQ(client.World().Marches().Count(), 0);
-        EXPECT_EQ(serverPlayer->ClientObjectID(), client.ClientObjectID()) << "a refused march took an id";
-        c.restore();
+        OnServer([&] {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
+            EXPECT_EQ(serverPlayer->ClientObjectID(), client.ClientObjectID())
+                << "a refused march took an id";
+        });
+        OnServer(c.restore);
     }
     std::shared_ptr<Model::World::March> sent;
     hub->World().BeginMarch(Model::World::Coordinate(110, 100), Attack(40),
@@ -117,8 +125,10 @@ TEST_F(MarchLoopbackTest, AMarchTheRulesRefuseIsAnsweredWithItsCodeAndTakesNoId)
     ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
     EXPECT_EQ(client.World().Marches().Count(), 1)
         << "the client's prepared march stands beside the server's";
-    EXPECT_NE(serverPlayer->World().GetMarch(sent->ID()), nullptr);
-    EXPECT_EQ(serverPlayer->ClientObjectID(), client.ClientObjectID());
+    OnServer([&] {
+        EXPECT_NE(serverPlayer->World().GetMarch(sent->ID()), nullptr);
+        EXPECT_EQ(serverPlayer->ClientObjectID(), client.ClientObjectID());
+    });
 }
 
 // The sample farm of the castle's area: the march arrives (sped up), stays gathering, is called back with
@@ -155,7 +165,10 @@ TEST_F(MarchLoopbackTest, AGatheringStaysOnItsSiteAndComesHomeWithItsLoad) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     const int32_t food = client.Inventory().Resource().GetValue(Model::ResourceType::Food);
     const auto reports = client.World().GatherReports().Count();
-    const auto reportsOnServer = serverPlayer->World().GatherReports().Count();
+    const auto serversReports = [&] {
+        return FromServer<int32_t>([&] { return serverPlayer->World().GatherReports().Count(); });
+    };
+    const auto reportsOnServer = serversReports();
     hub->World().Leave(id, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Withdrawing; }));
     const auto home = client.World().GetMarch(id);
@@ -168,17 +181,20 @@ TEST_F(MarchLoopbackTest, AGatheringStaysOnItsSiteAndComesHomeWithItsLoad) {
     EXPECT_GT(client.Inventory().Resource().GetValue(Model::ResourceType::Food), food);
     EXPECT_EQ(client.World().GatherReports().Count(), reports + 1);
     EXPECT_EQ(client.Army().GetTroopCount(Infantry), 100);
-    EXPECT_EQ(serverPlayer->World().GetMarch(id), nullptr);
-    // The server's copy keeps the same report, the farm's haul, until the client clears them.
-    ASSERT_EQ(serverPlayer->World().GatherReports().Count(), reportsOnServer + 1);
-    std::shared_ptr<Model::GatheringReport> kept;
-    for (const auto& [number, report] : serverPlayer->World().GatherReports())
-        kept = report;
-    EXPECT_EQ(kept->TileFamilyID(), home->TileFamilyID());
-    EXPECT_EQ(kept->Amount(), home->Resource()->Food());
+    OnServer([&] {
+        EXPECT_EQ(serverPlayer->World().GetMarch(id), nullptr);
+        // The server's copy keeps the same report, the farm's haul, until the client clears them.
+        ASSERT_EQ(serverPlayer->World().GatherReports().Count(), reportsOnServer + 1);
+        std::shared_ptr<Model::GatheringReport> kept;
+        for (const auto& [number, report] : serverPlayer->World().GatherReports())
+            kept = report;
+        EXPECT_EQ(kept->TileFamilyID(), home->TileFamilyID());
+        EXPECT_EQ(kept->Amount(), home->Resource()->Food());
+    });
+    ASSERT_FALSE(HasFatalFailure());
     hub->World().ClearGatherReports();
     EXPECT_EQ(client.World().GatherReports().Count(), 0);
-    EXPECT_TRUE(RunUntil([&] { return serverPlayer->World().GatherReports().Count() == 0; }));
+    EXPECT_TRUE(RunUntil([&] { return serversReports() == 0; }));
     // Nothing refused: the two toasts are the arrival's and the return's.
     EXPECT_EQ(errors, 2);
 }
@@ -198,8 +214,9 @@ TEST_F(MarchLoopbackTest, AScoutOfACastleIsNamedForTheCastlesLord) {
         [&](std::shared_ptr<Model::World::March> march) { sent = march; });
     ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
     ASSERT_NE(sent->UserAppearance(), nullptr);
-    const auto lord =
-        Tools::LocalWorldAreas::Neighbour(Model::UserAppearanceExtension::From(*serverPlayer), false);
+    const auto lord = FromServer<std::shared_ptr<Model::UserAppearance>>([&] {
+        return Tools::LocalWorldAreas::Neighbour(Model::UserAppearanceExtension::From(*serverPlayer), false);
+    });
     ASSERT_TRUE(lord && lord->Name());
     EXPECT_EQ(sent->UserAppearance()->Name(), lord->Name());
     EXPECT_EQ(sent->UserAppearance()->UserID(), Tools::LocalWorldAreas::NeighbourID);
@@ -221,10 +238,11 @@ TEST_F(MarchLoopbackTest, AnAttackOrAScoutOfACastleEndsTheShieldOnBothCopies) {
          {Case{MarchTrait::ScoutUser, castle, true}, Case{MarchTrait::AttackUser, castle, true},
           Case{MarchTrait::AttackMonster, Model::World::Coordinate(110, 100), false}}) {
         SCOPED_TRACE(static_cast<int>(c.trait));
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()})
-            side->Buff().AddCityBuff(
+        OnBothCopies([](Model::User& side) {
+            side.Buff().AddCityBuff(
                 Model::ModifierTrait::ProtectCity,
-                std::make_shared<Model::SimpleQueue>(0, side->Now(), side->Now().AddHours(48)));
+                std::make_shared<Model::SimpleQueue>(0, side.Now(), side.Now().AddHours(48)));
+        });
         std::shared_ptr<Model::World::MarchParameter> parameter;
         if (c.trait == MarchTrait::ScoutUser) {
             parameter = std::make_shared<Model::World::MarchParameter>(c.trait);
@@ -236,11 +254,12 @@ TEST_F(MarchLoopbackTest, AnAttackOrAScoutOfACastleEndsTheShieldOnBothCopies) {
         hub->World().BeginMarch(c.to, parameter,
                                 [&](std::shared_ptr<Model::World::March> march) { sent = march; });
         ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-            EXPECT_EQ(side->Now() < side->Buff().GetShieldTime(), !c.shieldEnds)
-                << (side == serverPlayer.get() ? "the server's copy" : "the client's copy");
-            side->World().ForgetMarch(sent->ID()); // the march slot free for the next case
-        }
+        OnBothCopies([&](Model::User& side) {
+            SCOPED_TRACE(static_cast<int>(c.trait));
+            EXPECT_EQ(side.Now() < side.Buff().GetShieldTime(), !c.shieldEnds)
+                << (&side == serverPlayer.get() ? "the server's copy" : "the client's copy");
+            side.World().ForgetMarch(sent->ID()); // the march slot free for the next case
+        });
     }
 }
 
@@ -290,8 +309,10 @@ TEST_F(MarchLoopbackTest, AHuntsReportNamesTheRecordedBattleOfTheMarchAgainstThe
     EXPECT_EQ(hunter->UserID(), static_cast<int32_t>(hub->CurrentUser()->ID()));
     EXPECT_TRUE(hunter->IsAttacker());
     // The replay names the hunter over his side; a lord without a name yet is named by his id.
-    EXPECT_EQ(hunter->UserName().value_or(std::string()),
-              serverPlayer->General().Name().value_or("Player" + std::to_string(serverPlayer->ID())));
+    EXPECT_EQ(hunter->UserName().value_or(std::string()), FromServer<std::string>([&] {
+                  return serverPlayer->General().Name().value_or("Player" +
+                                                                 std::to_string(serverPlayer->ID()));
+              }));
     EXPECT_FALSE(hunter->UserName().value_or(std::string()).empty());
     int32_t sentTroops = 0;
     for (const auto& placement : *hunter->newTroops)

@@ -32,6 +32,7 @@
 #include "platform/PlatformServices.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalGameServer.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -116,6 +117,8 @@ protected:
         }
         return false;
     }
+    // On the server's thread, where its copies are read and changed while a client is served.
+    void OnServer(const std::function<void()>& use) { OnServerThread(*server, use); }
 
     const std::string storeKey = StoreReceipt::NewKey();
     const std::string account = "payer";
@@ -140,9 +143,13 @@ TEST_F(PaymentLoopbackTest, APaidPackageIsConfirmedOnceAndAMembershipOpensTheSpe
     EXPECT_EQ(user->Inventory().GetPaidGold(), paid + 1000);
     EXPECT_EQ(rewards, 1);
     // The server's copy of the player holds what the client granted.
-    ASSERT_TRUE(server->Player(user->ID()));
-    EXPECT_EQ(server->Player(user->ID())->Inventory().GetPaidGold(), user->Inventory().GetPaidGold());
-    EXPECT_EQ(server->Player(user->ID())->Inventory().Gold(), user->Inventory().Gold());
+    OnServer([&] {
+        const auto kept = server->Player(user->ID());
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->Inventory().GetPaidGold(), user->Inventory().GetPaidGold());
+        EXPECT_EQ(kept->Inventory().Gold(), user->Inventory().Gold());
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     // The same store transaction again: the server refuses it in the answer's code, nothing is granted.
     payment.RestorePackage("skarvo.package.gold", token, "package", 9000003, nullptr);
@@ -160,9 +167,13 @@ TEST_F(PaymentLoopbackTest, APaidPackageIsConfirmedOnceAndAMembershipOpensTheSpe
     const int32_t deal = payment.SpecialDeals().front();
     const int32_t price = Client::Controller::SpecialDealPrice(*Model::SpecialDeal::Get(deal));
     user->Inventory().DepositGold(price, 0);
-    // The server's own copy of the player pays the deal as well (the server is idle between requests).
-    ASSERT_TRUE(server->Player(user->ID()));
-    server->Player(user->ID())->Inventory().DepositGold(price, 0);
+    // The server's own copy of the player pays the deal as well.
+    OnServer([&] {
+        const auto kept = server->Player(user->ID());
+        ASSERT_TRUE(kept);
+        kept->Inventory().DepositGold(price, 0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
     const int32_t gold = user->Inventory().Gold();
     done = false;
     payment.PurchaseSpecialDeal(deal, [&] { done = true; });
@@ -179,15 +190,18 @@ TEST_F(PaymentLoopbackTest, AMembershipsRewardsReachTheServersCopyAsTheClientGra
     const auto kept = server->Player(user->ID());
     ASSERT_TRUE(kept);
     const auto agree = [&](const char* after) {
-        SCOPED_TRACE(after);
-        EXPECT_EQ(kept->Inventory().GetPaidGold(), user->Inventory().GetPaidGold());
-        EXPECT_EQ(kept->Inventory().Gold(), user->Inventory().Gold());
-        EXPECT_EQ(kept->Inventory().Items().Count(), user->Inventory().Items().Count());
-        for (const auto& [itemID, count] : user->Inventory().Items())
-            EXPECT_EQ(kept->Inventory().GetItemCount(itemID), count) << "item " << itemID;
-        EXPECT_EQ(kept->Buff().CityBuffs().Count(), user->Buff().CityBuffs().Count());
-        for (const auto& [trait, queue] : user->Buff().CityBuffs())
-            EXPECT_TRUE(kept->Buff().CityBuffs().ContainsKey(trait)) << "buff " << static_cast<int>(trait);
+        OnServer([&] {
+            SCOPED_TRACE(after);
+            EXPECT_EQ(kept->Inventory().GetPaidGold(), user->Inventory().GetPaidGold());
+            EXPECT_EQ(kept->Inventory().Gold(), user->Inventory().Gold());
+            EXPECT_EQ(kept->Inventory().Items().Count(), user->Inventory().Items().Count());
+            for (const auto& [itemID, count] : user->Inventory().Items())
+                EXPECT_EQ(kept->Inventory().GetItemCount(itemID), count) << "item " << itemID;
+            EXPECT_EQ(kept->Buff().CityBuffs().Count(), user->Buff().CityBuffs().Count());
+            for (const auto& [trait, queue] : user->Buff().CityBuffs())
+                EXPECT_TRUE(kept->Buff().CityBuffs().ContainsKey(trait))
+                    << "buff " << static_cast<int>(trait);
+        });
     };
     const int32_t paid = user->Inventory().GetPaidGold();
     for (const int32_t membership : {9100001, 9100002}) {
@@ -200,9 +214,13 @@ TEST_F(PaymentLoopbackTest, AMembershipsRewardsReachTheServersCopyAsTheClientGra
 
     // A day later both are due their daily reward.
     const DateTime yesterday(user->Now().Ticks() - TimeSpan::TicksPerDay);
-    for (Model::User* side : {user.get(), kept.get()})
+    const auto markDue = [&](Model::User& side) {
         for (const int32_t membership : {9100001, 9100002})
-            side->Payment().MarkMembershipReward(membership, yesterday);
+            side.Payment().MarkMembershipReward(membership, yesterday);
+    };
+    markDue(*user);
+    // Looked up there, so the save that follows keeps the change.
+    OnServer([&] { markDue(*server->Player(user->ID())); });
     const int32_t gold = user->Inventory().Gold();
     const int before = rewards;
     payment.RewardMembership();
@@ -239,8 +257,11 @@ TEST_F(PaymentLoopbackTest, APurchaseTheStoreDidNotSignForThePlayerAndProductPay
         ASSERT_TRUE(RunUntil([&] { return errors.size() > shown; }));
         EXPECT_EQ(errors.back(), "ErrorPayment");
         EXPECT_EQ(user->Inventory().GetPaidGold(), paid);
-        EXPECT_EQ(kept->Inventory().GetPaidGold(), paid);
-        EXPECT_FALSE(kept->Payment().PurchasedPackage(9000003));
+        OnServer([&] {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(kept->Inventory().GetPaidGold(), paid);
+            EXPECT_FALSE(kept->Payment().PurchasedPackage(9000003));
+        });
     }
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(restarts, 0);
@@ -268,7 +289,11 @@ TEST_F(PaymentLoopbackTest, AReceiptPaidOnceIsRefusedAfterTheServerStartsAgain) 
     ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors.back(), "ErrorPayment");
     EXPECT_EQ(user->Inventory().GetPaidGold(), paid);
-    EXPECT_EQ(server->Player(user->ID())->Inventory().GetPaidGold(), paid);
+    OnServer([&] {
+        const auto kept = server->Player(user->ID());
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->Inventory().GetPaidGold(), paid);
+    });
     EXPECT_EQ(rewards, 1);
 }
 

@@ -101,9 +101,9 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tests/copies/CopiesCheck.h"
-#include "tests/kept/OnServerThread.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
@@ -253,7 +253,7 @@ protected:
         return false;
     }
 
-    // On the server's thread, where its copies are read and changed (tests/kept/OnServerThread.h).
+    // On the server's thread, where its copies are read and changed (tests/support/OnServerThread.h).
     void OnServer(const std::function<void()>& use) { OnServerThread(*server, use); }
     // `change` on both copies of the player: the client's here, the server's on its own thread.
     void OnBothCopies(int32_t userID, const std::function<void(Model::User&)>& change) {

@@ -9,10 +9,13 @@
 #include <memory>
 #include <thread>
 
+#include <unistd.h>
+
 #include "net/codec/LoginContracts.h"
 #include "net/connection/DistributorController.h"
 #include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalAccountTokens.h"
 #include "tools/localserver/LocalDistributor.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -22,6 +25,19 @@ namespace {
 
 using Client::Controller::DistributorController;
 using Tools::LocalDistributor;
+
+// A file of this process's own in the temporary folder (instances of the suite run side by side), gone
+// with its moved-aside ".1" at the end of the test.
+struct OwnTempFile {
+    explicit OwnTempFile(const std::string& name)
+        : path(std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)) {}
+    ~OwnTempFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        std::filesystem::remove(path.string() + ".1", ignored);
+    }
+    const std::filesystem::path path;
+};
 
 std::shared_ptr<Model::LoginParameter> Account(const std::string& serial) {
     return std::make_shared<Model::LoginParameter>(serial, "token-1", 0, Model::ClientMarket::GoogleStore,
@@ -204,7 +220,8 @@ TEST_F(LoginTest, ALoginOfAnAccountNeedsTheTokenItsFirstLoginCarried) {
         request.Route = route;
         request.Session = session;
         request.Args = std::move(args);
-        return server->Handle(request);
+        // On the server's thread, as its routes run while the victim's session is served.
+        return FromServerThread<Tools::ServerReply>(*server, [&] { return server->Handle(request); });
     };
     const auto logIn = [&](std::size_t session, std::shared_ptr<Model::LoginParameter> parameter) {
         return send(session, std::string(Routes::Account::Login.Name), {Tools::RouteValues::Body(parameter)});
@@ -294,7 +311,8 @@ TEST_F(LoginTest, TheKeptRequestsAreBoundedInBytes) {
 // The request log a run asks for: a line per request with its route, arguments and answer; the login's
 // token appears nowhere in it.
 TEST_F(LoginTest, TheRequestLogHoldsEachRequestsRouteArgumentsAndAnswerAndNoToken) {
-    const auto file = std::filesystem::path(::testing::TempDir()) / "skarvo-request-log.txt";
+    const OwnTempFile log("skarvo-request-log.txt");
+    const auto& file = log.path;
     std::filesystem::remove(file);
     Tools::LocalGameServer::Options logged;
     logged.RequestLog = file.string();
@@ -329,7 +347,8 @@ TEST_F(LoginTest, TheRequestLogHoldsEachRequestsRouteArgumentsAndAnswerAndNoToke
 // moves aside as "<log>.1" and starts again, so many requests hold no more than twice the bound.
 TEST_F(LoginTest, TheRequestLogIsTheUsersAloneAndBounded) {
     namespace fs = std::filesystem;
-    const auto file = fs::path(::testing::TempDir()) / "skarvo-request-log-bounded.txt";
+    const OwnTempFile log("skarvo-request-log-bounded.txt");
+    const auto& file = log.path;
     fs::remove(file);
     fs::remove(file.string() + ".1");
     { std::ofstream(file.string()) << "an earlier run\n"; }
