@@ -274,7 +274,9 @@ def active_talent_popup():
 # ---- the use effects of divine-power skills ----
 
 def skill_effects():
+    # The name flies over the city's bubbles and gauges on a dark band of its own, so it reads over any of them.
     write("00_Effect/FlyingText_LordSkill", node("FlyingText_LordSkill", at(0, 200, 900, 160), None, [
+        node("Band", at(0, 20, 720, 112), [img([0.08, 0.09, 0.13, 0.82], hit=False)]),
         label("SkillName", "", at(0, 20, 900, 100), 64, 4, GOLD),
         label("Num", "", at(0, -60, 900, 60), 40, 4)]))
     for name, color in (("Fx_TimeControl", [0.3, 0.5, 0.9, 0.35]), ("Fx_WildGrowth", [0.3, 0.8, 0.3, 0.35])):

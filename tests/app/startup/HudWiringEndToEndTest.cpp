@@ -1,6 +1,7 @@
 // The HUD as the client composes it, from where a returning player starts: the local servers over loopback,
 // the real wiring, HUD slots and screen factories, and taps made through the engine's input.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/sound/BGMAudioSource.h"
 #include "app/sound/SoundManager.h"
+#include "city/interaction/UIBuildingGauge.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "controllers/ChatController.h"
@@ -25,15 +27,20 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/graphics/RenderBackend.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/CanvasRendering.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "heroes/lord/DivinePowerPopups.h"
+#include "heroes/lord/DivinePowerUsedFx.h"
 #include "hud/DivinePowerSkillShortcut.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
 #include "model/records/MarchAlert.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
@@ -343,6 +350,76 @@ TEST_F(HudWiringEndToEnd, AnAttackOnTheCastleRaisesTheHudsAlarmUntilTheServerWit
     EXPECT_FALSE(alarm->gameObject()->activeSelf());
     EXPECT_EQ(shown(), "0");
     EXPECT_EQ(music(), "BGM_City");
+}
+
+// The returning player uses his time control from the HUD's bar while the city's bubbles and gauges stand
+// where its name flies: the name is drawn after all of them, on a dark band of its own under its letters,
+// so it reads over a bubble's light plate as over the grass.
+TEST_F(HudWiringEndToEnd, AUsedPowersNameFliesOverTheCitysBubblesAndGaugesOnABandOfItsOwn) {
+    EnterCity();
+    Client::UIBaseHUD* hud = City()->HUD();
+    Tap(FindAny(hud->transform(), "Group_LordSkill")->Find("Icon"));
+    RunFor(0.2f);
+    Client::DivinePowerSkillButton* slot = hud->DivinePowerSkillShortcutBar()->SkillButton(0);
+    ASSERT_TRUE(slot != nullptr && slot->Cache());
+    Tap(slot->transform());
+    RunFor(0.2f);
+    auto* popup = Motor::Object::FindObjectOfType<Client::UIDivinePowerLearnSkillPopup>();
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->FindChild("Content/Btn"));
+    Client::DivinePowerUsedFx* fx = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        fx = Motor::Object::FindObjectOfType<Client::DivinePowerUsedFx>();
+        return fx != nullptr && fx->gameObject()->activeInHierarchy();
+    })) << "the used power's name flies";
+    ASSERT_FALSE(fx->Text().empty());
+
+    Motor::RenderFrame frame;
+    Motor::CanvasRendering::Build(frame);
+    const auto under = [](const Motor::Object* source, const Motor::Transform* root) {
+        const auto* graphic = dynamic_cast<const Motor::Graphic*>(source);
+        for (const Motor::Transform* t = graphic != nullptr ? graphic->transform() : nullptr; t != nullptr;
+             t = t->parent())
+            if (t == root) return true;
+        return false;
+    };
+    ASSERT_NE(City()->Bubbles(), nullptr);
+    ASSERT_NE(City()->BuildingGaugeCanvas(), nullptr);
+    const std::vector<const Motor::Transform*> floating{City()->Bubbles()->transform(),
+                                                        City()->BuildingGaugeCanvas()->transform()};
+    std::ptrdiff_t lastFloating = -1, firstName = -1;
+    const Motor::DrawCommand* name = nullptr;
+    for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+        const Motor::DrawCommand& cmd = frame.commands[i];
+        for (const Motor::Transform* root : floating)
+            if (under(cmd.source, root)) lastFloating = static_cast<std::ptrdiff_t>(i);
+        if (!under(cmd.source, fx->transform())) continue;
+        if (firstName < 0) firstName = static_cast<std::ptrdiff_t>(i);
+        if (cmd.kind == Motor::DrawCommand::Kind::Text && !cmd.text.empty()) name = &cmd;
+    }
+    ASSERT_GE(lastFloating, 0) << "the returning player's city shows bubbles";
+    ASSERT_NE(name, nullptr) << "the name is drawn";
+    EXPECT_GT(firstName, lastFloating) << "every bubble and gauge is drawn before the flying name";
+
+    // A band of the effect's own, drawn before the name, lies under all of its line.
+    bool banded = false;
+    for (const Motor::DrawCommand& cmd : frame.commands) {
+        if (&cmd == name) break;
+        if (cmd.kind != Motor::DrawCommand::Kind::Triangles || cmd.vertices.empty() ||
+            !under(cmd.source, fx->transform()))
+            continue;
+        float x0 = cmd.vertices[0].position.x, x1 = x0, y0 = cmd.vertices[0].position.y, y1 = y0;
+        float alpha = 1.0f;
+        for (const Motor::DrawVertex& v : cmd.vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+            alpha = std::min(alpha, v.color.a);
+        }
+        const Motor::Vector2 middle = name->rect.center();
+        banded = banded || (alpha >= 0.6f && x0 <= middle.x - 200.0f && x1 >= middle.x + 200.0f &&
+                            y0 <= name->rect.yMin() + 1.0f && y1 >= name->rect.yMax() - 1.0f);
+    }
+    EXPECT_TRUE(banded) << "the name stands on a band of its own";
 }
 
 } // namespace
