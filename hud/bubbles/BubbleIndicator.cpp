@@ -269,9 +269,15 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
             const Motor::Rect* onScreen = own != nullptr ? &screen : nullptr;
             std::optional<Motor::Vector2> off = StepOff(area, pictures, hard, onScreen, Gap, KeepOffReach);
             if (!off && lift > 0.0f) {
+                // Where it stood under the stack it covers a bubble placed before (that is why it was
+                // stacked): StepOff answers no step when that spot is over no picture, and the way back
+                // counts only when it ends clear of those bubbles and places too.
                 const Motor::Rect unstacked(area.x, area.y - lift, area.width, area.height);
-                if (const auto back = StepOff(unstacked, pictures, hard, onScreen, Gap, KeepOffReach))
-                    off = Motor::Vector2(back->x, back->y - lift);
+                if (const auto back = StepOff(unstacked, pictures, hard, onScreen, Gap, KeepOffReach)) {
+                    const Motor::Rect there(unstacked.x + back->x, unstacked.y + back->y, area.width,
+                                            area.height);
+                    if (!CoversAny(there, hard)) off = Motor::Vector2(back->x, back->y - lift);
+                }
             }
             if (off) {
                 step += *off;

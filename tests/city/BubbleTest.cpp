@@ -348,6 +348,40 @@ TEST_F(BubbleTest, ABubbleKeepsOffOtherBuildingsPicturesWhereThereIsRoom) {
     EXPECT_FALSE(d.Overlaps(above));
 }
 
+// Two bubbles of one building boxed in: the HUD's band under them and its columns beside them, and a
+// neighbour's wide picture just above the first. The second, stacked onto the picture, finds no way off it
+// near its building; it stays stacked, in sight, rather than drop back onto the first (which stands over
+// no picture, and so seemed a way off).
+TEST_F(BubbleTest, ABubbleStackedOntoAPictureWithNoWayOffStaysClearOfTheOneUnderIt) {
+    auto* slot = Motor::GameObject::Create("Slot")->transform();
+    building->transform()->SetParent(slot, false);
+    UIBubble* help = indicator->AttachHelp(nullptr, building, {});
+    Frame();
+    const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    const float w = alone.width, h = alone.height;
+    const Motor::Rect picture(alone.x - 10.0f * w, alone.yMax() + 0.5f * h, 21.0f * w, 10.0f * h);
+    const std::vector<Motor::Rect> hud = {
+        Motor::Rect(alone.x - 10.0f * w, alone.y - 3.0f * h, 21.0f * w, 2.9f * h),
+        Motor::Rect(alone.x - 3.0f * w, alone.y - 3.0f * h, 2.9f * w, 9.0f * h),
+        Motor::Rect(alone.xMax() + 0.1f * w, alone.y - 3.0f * h, 2.9f * w, 9.0f * h)};
+    indicator->SetClearOf([hud] { return hud; });
+    indicator->SetKeptOffOthers([picture, this] {
+        return std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{{other->transform(), picture}};
+    });
+    UIBubble* free = indicator->AttachFree(nullptr, building, {});
+    Frame();
+    const Motor::Rect a = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    const Motor::Rect b = Motor::RectTransformUtility::WorldRect(*free->RectTransform());
+    EXPECT_EQ(alone, a.y < b.y ? a : b) << "the lowest stays over its building";
+    EXPECT_FALSE(free->IsCovered());
+    EXPECT_TRUE(free->gameObject()->activeSelf());
+    EXPECT_FALSE(a.Overlaps(b)) << "the second bubble covers the first";
+    for (const Motor::Rect& place : hud) {
+        EXPECT_FALSE(a.Overlaps(place));
+        EXPECT_FALSE(b.Overlaps(place));
+    }
+}
+
 // A stack that would run past the screen's top puts the bubble out of sight rather than cut it there.
 TEST_F(BubbleTest, ABubbleStackedPastTheScreensTopIsCovered) {
     UIBubble* help = indicator->AttachHelp(nullptr, building, [] {});
