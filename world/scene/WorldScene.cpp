@@ -202,7 +202,10 @@ void WorldScene::LoadCamera() {
     Motor::Ref<WorldScene> self(this);
     camera->OnTouchDown = [self] {
         // A finger on the map: the player looks where he drags, or at what his tap opens.
-        if (WorldScene* scene = self.Get()) scene->lookedAt.reset(), scene->TouchDown();
+        if (WorldScene* scene = self.Get()) {
+            scene->lookedAt.reset();
+            scene->TouchDown();
+        }
     };
     camera->OnTouchUp = [self](Motor::GameObject* touched) {
         if (WorldScene* scene = self.Get())
