@@ -234,6 +234,15 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
     }
 
+    // New servers on a kept game of returning players and a client logged in as the sample alliance's
+    // Master, once his alliance has arrived.
+    void StartTheMaster() {
+        StartServers(false, true);
+        StartClient();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
+    }
+
     // The client goes away mid-game: its connection drops and nothing of it is used again.
     void KillClient() {
         if (!hub) return;
@@ -1131,10 +1140,8 @@ TEST_F(GameKeptTest, TheMapsThePortsAndTheAlliancesPaidStepsAgreeAndComeBack) {
 // alliance's own rally, the shield the rally ended stays ended, and the next login hands the client the
 // alliance with the rally in it.
 TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
-    StartServers(false, true);
-    StartClient();
+    StartTheMaster();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
     const int32_t userID = hub->CurrentUser()->ID();
     // A running shield, which the rally on a castle ends on both copies.
     OnBothCopies(userID, [](Model::User& side) {
@@ -1180,10 +1187,8 @@ TEST_F(GameKeptTest, ARallyStaysTheAlliancesOnNewServers) {
 // player yet to show it to (new servers set off a rally whose time is up while its host's client logs in
 // again). A notice every connection gets, sent after the march, marks that all sent before it has arrived.
 TEST_F(GameKeptTest, AMarchIsShownToThePlayersNotToAConnectionStillLoggingIn) {
-    StartServers(false, true);
-    StartClient();
+    StartTheMaster();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
     const int32_t userID = hub->CurrentUser()->ID();
     OnBothCopies(userID, [](Model::User& side) { side.Army().AddTroops(Infantry, 100); });
     Watcher watcher(Notices::World::UpdateWorldMarch.Name, server->Port());
@@ -1231,10 +1236,8 @@ TEST_F(GameKeptTest, APlayersNoticeGoesToTheSessionsLoggedInAsItIsTold) {
 // A rally whose waiting time ends while the servers are down sets off on new ones, reaches the castle and
 // fights there: its leader's battle report is in his box and the alliance's war history holds the battle.
 TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
-    StartServers(false, true);
-    StartClient();
+    StartTheMaster();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
     const int32_t userID = hub->CurrentUser()->ID();
     OnBothCopies(userID, [](Model::User& side) { side.Army().AddTroops(Infantry, 100); });
     const int32_t wounded = hub->CurrentUser()->Army().GetWoundedTroopCount(Infantry);
@@ -1293,10 +1296,8 @@ TEST_F(GameKeptTest, ARallyThatSetsOffFightsAndReportsItsBattle) {
 // gate's report of that battle, the leader among its challengers with the gate's dead and its first kill to
 // his credit.
 TEST_F(GameKeptTest, AHellGateRallyThatSetsOffFightsTheGateAndReportsIt) {
-    StartServers(false, true);
-    StartClient();
+    StartTheMaster();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "no sample alliance";
     const int32_t userID = hub->CurrentUser()->ID();
     const auto torch = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Torch);
     ASSERT_TRUE(torch);

@@ -119,6 +119,15 @@ protected:
             if (Motor::Transform* found = FindAny(node->GetChild(i), name)) return found;
         return nullptr;
     }
+    // The HUD's skill bar, opened by its icon: its first slot's button when a power stands there.
+    Client::DivinePowerSkillButton* OpenFirstPowerSlot(Client::UIBaseHUD* hud) {
+        Motor::Transform* group = FindAny(hud->transform(), "Group_LordSkill");
+        if (group == nullptr || group->Find("Icon") == nullptr) return nullptr;
+        Tap(group->Find("Icon"));
+        RunFor(0.2f);
+        Client::DivinePowerSkillButton* slot = hud->DivinePowerSkillShortcutBar()->SkillButton(0);
+        return slot != nullptr && slot->Cache() ? slot : nullptr;
+    }
     std::vector<Tools::ReceivedRequest> Sent(std::string_view route) const {
         std::vector<Tools::ReceivedRequest> found;
         for (const auto& request : gameServer->Requests())
@@ -263,11 +272,8 @@ TEST_F(HudWiringEndToEnd, ATimeControlFromTheBarTakesItsSecondsOffTheRunningCons
                 queueID, castle, start, std::make_shared<Model::Cost>(Work, 0, 0, 0, 0), 0));
     };
     EnterCity();
-    Client::UIBaseHUD* hud = City()->HUD();
-    Tap(FindAny(hud->transform(), "Group_LordSkill")->Find("Icon"));
-    RunFor(0.2f);
-    Client::DivinePowerSkillButton* slot = hud->DivinePowerSkillShortcutBar()->SkillButton(0);
-    ASSERT_TRUE(slot != nullptr && slot->Cache());
+    Client::DivinePowerSkillButton* slot = OpenFirstPowerSlot(City()->HUD());
+    ASSERT_NE(slot, nullptr) << "no power in the skill bar's first slot";
     const int32_t skill = slot->Cache()->ID();
     Model::User& client = *Game()->CurrentUser();
     const auto server = gameServer->Player(client.ID());
@@ -357,11 +363,8 @@ TEST_F(HudWiringEndToEnd, AnAttackOnTheCastleRaisesTheHudsAlarmUntilTheServerWit
 // so it reads over a bubble's light plate as over the grass.
 TEST_F(HudWiringEndToEnd, AUsedPowersNameFliesOverTheCitysBubblesAndGaugesOnABandOfItsOwn) {
     EnterCity();
-    Client::UIBaseHUD* hud = City()->HUD();
-    Tap(FindAny(hud->transform(), "Group_LordSkill")->Find("Icon"));
-    RunFor(0.2f);
-    Client::DivinePowerSkillButton* slot = hud->DivinePowerSkillShortcutBar()->SkillButton(0);
-    ASSERT_TRUE(slot != nullptr && slot->Cache());
+    Client::DivinePowerSkillButton* slot = OpenFirstPowerSlot(City()->HUD());
+    ASSERT_NE(slot, nullptr) << "no power in the skill bar's first slot";
     Tap(slot->transform());
     RunFor(0.2f);
     auto* popup = Motor::Object::FindObjectOfType<Client::UIDivinePowerLearnSkillPopup>();
