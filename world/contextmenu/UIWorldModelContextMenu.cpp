@@ -608,23 +608,15 @@ void UIWorldModelContextMenu::UpdateTargetModel() {
     KeepInside();
 }
 
-std::optional<Motor::Rect> UIWorldModelContextMenu::TargetArea() const {
-    Client::Scenes::Model* target = TargetModel.Get();
-    TouchCamera* touch =
-        target != nullptr && UIManager::Verify() ? UIManager::Instance()->WorldCamera() : nullptr;
-    const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
-    if (camera == nullptr) return std::nullopt;
-    // A tile object is seen by its look ("Art"); a march by its figures, a frame or a preview by all it
-    // draws.
-    const bool looks = target->transform()->Find("Art") != nullptr;
+std::optional<Motor::Rect> DrawnPicturesArea(const Motor::Transform& object, const Motor::Camera& camera) {
+    const bool looks = object.Find("Art") != nullptr;
     std::optional<Motor::Rect> area;
-    for (const Motor::SpriteRenderer* picture :
-         target->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+    for (const Motor::SpriteRenderer* picture : object.GetComponentsInChildren<Motor::SpriteRenderer>()) {
         if (!picture->enabled || !picture->gameObject()->activeInHierarchy() ||
-            picture->sprite() == nullptr || !picture->DrawnBy(*camera) ||
+            picture->sprite() == nullptr || !picture->DrawnBy(camera) ||
             (looks && picture->gameObject()->name() != "Art"))
             continue;
-        const std::optional<Motor::Rect> box = picture->ScreenBox(*camera);
+        const std::optional<Motor::Rect> box = picture->ScreenBox(camera);
         if (!box || box->width <= 0 || box->height <= 0) continue;
         area = area ? Motor::Rect::MinMaxRect(
                           std::min(area->xMin(), box->xMin()), std::min(area->yMin(), box->yMin()),
@@ -632,6 +624,15 @@ std::optional<Motor::Rect> UIWorldModelContextMenu::TargetArea() const {
                     : *box;
     }
     return area;
+}
+
+std::optional<Motor::Rect> UIWorldModelContextMenu::TargetArea() const {
+    Client::Scenes::Model* target = TargetModel.Get();
+    TouchCamera* touch =
+        target != nullptr && UIManager::Verify() ? UIManager::Instance()->WorldCamera() : nullptr;
+    const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
+    if (camera == nullptr) return std::nullopt;
+    return DrawnPicturesArea(*target->transform(), *camera);
 }
 
 Motor::Vector2 UIWorldModelContextMenu::ButtonPlace(std::size_t i) const {

@@ -40,7 +40,17 @@ class MarchAppearance;
 }
 } // namespace Tarnwick::Skarvo::Model
 
+namespace Motor {
+class Camera;
+class Transform;
+} // namespace Motor
+
 namespace Tarnwick::Skarvo::Client {
+
+// The screen box, in screen pixels, of what a world object draws as `camera` sees it: a tile object's look
+// ("Art"), or all the pictures of one without a look (a march's figures, a frame, a preview); none when
+// nothing of it is drawn.
+std::optional<Motor::Rect> DrawnPicturesArea(const Motor::Transform& object, const Motor::Camera& camera);
 
 class TileModel;
 class PutDownModel;

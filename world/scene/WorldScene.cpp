@@ -31,7 +31,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/DeveloperPanel.h"
@@ -255,20 +254,7 @@ void WorldScene::KeepLookedAtClear() {
     const Motor::Camera* view = camera->CachedCamera();
     if (object == nullptr || view == nullptr || !object->gameObject()->activeInHierarchy()) return;
     // What the object draws: its look ("Art").
-    std::optional<Motor::Rect> picture;
-    for (const Motor::SpriteRenderer* look :
-         object->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
-        if (!look->enabled || !look->gameObject()->activeInHierarchy() || look->sprite() == nullptr ||
-            look->gameObject()->name() != "Art" || !look->DrawnBy(*view))
-            continue;
-        const std::optional<Motor::Rect> box = look->ScreenBox(*view);
-        if (!box || box->width <= 0 || box->height <= 0) continue;
-        picture = picture ? Motor::Rect::MinMaxRect(std::min(picture->xMin(), box->xMin()),
-                                                    std::min(picture->yMin(), box->yMin()),
-                                                    std::max(picture->xMax(), box->xMax()),
-                                                    std::max(picture->yMax(), box->yMax()))
-                          : *box;
-    }
+    const std::optional<Motor::Rect> picture = DrawnPicturesArea(*object->transform(), *view);
     if (!picture) return;
     // More than a sliver of it under what the HUD draws over the map (a row of the march list, a column's
     // icon, a band).
