@@ -459,6 +459,8 @@ void CompetitionPhasePopup::Setup(CompetitionStatusPtr status, std::int32_t inde
         rule->Setup(*condition);
         ruleItems.emplace_back(rule);
     }
+    // The rows are laid in the list's margins only by a pass after they are all in.
+    EventUi::Relayout(rules);
 }
 
 bool CompetitionPhasePopup::IsActived() const {

@@ -22,8 +22,8 @@ void BindRewardCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& 
     if (icon != nullptr) icon->BindRewardItem(CommonIcon::RewardItem{item, count});
 }
 
-void BindRewardLineCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& item, int32_t count) {
-    if (icon != nullptr) icon->BindRewardItem(item, count);
+void BindRewardLineCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& item) {
+    if (icon != nullptr) icon->BindIconBgAmount(item);
 }
 
 void BindBoughtCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& item, int32_t count) {

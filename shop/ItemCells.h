@@ -25,11 +25,11 @@ class CommonIcon;
 // it has no placeholder; null without a target.
 CommonIcon* FindCommonIcon(Motor::Transform* target);
 // The binds of the reward cells, for code that cannot see the cell's header (the reward widgets' own record
-// shares its name with the cell's): a reward with its name and count, a reward line's item with its count
-// (the line names it beside the cell), a bought item with its count, a picture only; each does nothing
-// without a cell.
+// shares its name with the cell's): a reward with its name and count, a reward line's item with neither
+// (the line names it and writes its count beside the cell), a bought item with its count, a picture only;
+// each does nothing without a cell.
 void BindRewardCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& item, int32_t count);
-void BindRewardLineCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& item, int32_t count);
+void BindRewardLineCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& item);
 void BindBoughtCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& item, int32_t count);
 void BindSpriteCell(CommonIcon* icon, const std::shared_ptr<const Motor::Sprite>& sprite);
 void SetCellEmpty(CommonIcon* icon);

@@ -76,10 +76,10 @@ void UIRewardListItem::Initialize() {
 void UIRewardListItem::OnEnter(const std::shared_ptr<RewardScrollData>& data) {
     if (!data) return;
     if (commonIcon != nullptr) {
-        // The line names the item beside its cell ("Text1"): the cell shows no name of its own, which would
-        // stand under the icon, outside the line.
+        // The line names the item and writes its count beside its cell ("Text1", "Text2"): the cell shows
+        // neither of its own (a name under the icon, outside the line; the count a second time on its badge).
         if (const auto item = Model::Item::Get(data->ItemID))
-            BindRewardLineCell(commonIcon, item, data->Count);
+            BindRewardLineCell(commonIcon, item);
         else
             BindSpriteCell(commonIcon, data->Icon);
     }

@@ -75,6 +75,15 @@ def reshape_icon():
     write(name, icon)
 
 
+def place_icon_over_level():
+    """The talent's picture stands in the cell's upper part, square, clear of the level box along the cell's
+    foot and of the tier row's edges."""
+    name = "Lord/Lord_SkillTree_Icon"
+    icon = read(name)
+    child(icon, "Icon_Skill")["rect"] = at(0, -6, 120, 120, 0.5, 1, [0.5, 1])
+    write(name, icon)
+
+
 def reshape_tier_row():
     name = "Lord/Lord_SkillTree_Item"
     row = read(name)
@@ -368,6 +377,7 @@ def account_page():
 def main():
     reshape_tab()
     reshape_icon()
+    place_icon_over_level()
     reshape_tier_row()
     reshape_skill_popup()
     reshape_lord_info()

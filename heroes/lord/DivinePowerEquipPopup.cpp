@@ -14,7 +14,9 @@
 #include "data/DivinePowerSkill.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "hud/DivinePowerSkillShortcut.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
@@ -150,6 +152,10 @@ void UIDivinePowerEquipSkillListPopup::FillList() {
             }
         rows.push_back(row);
     }
+    // The cells stand side by side only once the list lays them out; left alone, each would stand where
+    // its template puts it, all at one place over each other.
+    if (auto* list = dynamic_cast<Motor::RectTransform*>(parent))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
 }
 
 void UIDivinePowerEquipSkillListPopup::OnSelected(DivinePowerEquipSkillListItemData& picked) {

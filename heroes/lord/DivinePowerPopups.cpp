@@ -145,6 +145,9 @@ void UIDivinePowerLearnSkillPopup::BindModifiers() {
             row->Bind(*skill);
             modifierItems.push_back(row);
         }
+        // The power's own row is laid as the sub-powers' rows under it are: same inset, height and gap.
+        if (auto* layout = dynamic_cast<Motor::RectTransform*>(main))
+            Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(layout);
     }
     const auto subs = Model::DivinePower::GetSubSkillList(skill->ID());
     Motor::Transform* subPanel = subModifierItemsPanel.Get();

@@ -543,6 +543,11 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
         // The lord's talent tree from his screen: each category's tab, the points and the reset's price.
         {"the lord's talent tree",
          {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Group_Top", "Btn_Talent")}},
+        // The lord's first divine power as its tree opens it, before it is learned: its own ability's row
+        // over its sub-powers' rows.
+        {"the lord's first divine power from the powers' tree",
+         {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Group_Bottom", "Btn1"),
+          TapRow<Client::DivinePowerSkillIcon>(tap, "Icon_Skill")}},
         // The lord's first divine power learned from the powers' tree, then the skill bar's first slot (last:
         // the power it learns stays learned for the openings after it).
         {"the lord's skill change for the skill bar's first slot",

@@ -62,6 +62,7 @@
 #include "hud/HudScene.h"
 #include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/widgets/CommonIcon.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/LogLines.h"
@@ -300,6 +301,9 @@ std::string KeyFault(const Motor::Text& text) {
     // A level with a dash or a question mark for its number ("Lv. -", "VIP ?") is no level at all.
     static const std::regex noLevel(R"(\b(Lv|Level|VIP)\.? *(-|\?|\xE2\x80\x93|\xE2\x80\x94)+ *([^0-9]|$))");
     if (std::regex_search(shown, noLevel)) return "shows a level that is no level";
+    // A level glued to what it is the level of by a point ("Lv.3.Sawmill"): the point ends the number.
+    static const std::regex gluedLevel(R"(\b(Lv|Level)\. *[0-9][0-9,]*\.[^0-9\s])");
+    if (std::regex_search(shown, gluedLevel)) return "glues a level to a name with a point";
     // A key name: words joined by underscores, or three capitalised words run together.
     static const std::regex snake(R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$)");
     static const std::regex camel(R"(^[A-Z][a-z]+[A-Z0-9][a-z0-9]*[A-Z][A-Za-z0-9]*$)");
@@ -867,6 +871,134 @@ protected:
             if (group->isActiveAndEnabled()) read1(group->transform());
         for (auto* grid : root->GetComponentsInChildren<Motor::GridLayoutGroup>())
             if (grid->isActiveAndEnabled()) read1(grid->transform());
+        for (auto* group : root->GetComponentsInChildren<Motor::LayoutGroup>())
+            if (group->isActiveAndEnabled()) ReadCellPlaces(read, root, *group);
+    }
+
+    // A figure is said once: an item cell's badge that reads the very figure its row writes beside the
+    // cell ("2" on the icon and "2" at the row's end) says the count twice, the row's own label being the
+    // one the line reads.
+    void ReadDoubledCounts(ScreenRead& read, const Motor::Transform* root) const {
+        const auto shown = [](const Motor::Text* text) {
+            return text->isActiveAndEnabled() && text->color.a >= 0.05f &&
+                   !Inked(text->VisibleCharacters()).empty();
+        };
+        for (const Client::CommonIcon* icon : root->GetComponentsInChildren<Client::CommonIcon>()) {
+            if (!icon->gameObject()->activeInHierarchy()) continue;
+            std::vector<std::u32string> badges;
+            for (const Motor::Text* text : icon->GetComponentsInChildren<Motor::Text>())
+                if (shown(text) && Figure(Inked(text->VisibleCharacters())))
+                    badges.push_back(Inked(text->VisibleCharacters()));
+            if (badges.empty()) continue;
+            ++read.checked["named"];
+            // The cell's row: the nearest node above it that writes a text of its own.
+            const Motor::Transform* row = icon->transform()->parent();
+            for (int up = 0; row != nullptr && row != root && up < 3; ++up, row = row->parent()) {
+                const Motor::Text* again = nullptr;
+                bool writes = false;
+                for (const Motor::Text* text : row->GetComponentsInChildren<Motor::Text>()) {
+                    if (Under(icon->transform(), text->transform()) || !shown(text)) continue;
+                    writes = true;
+                    const std::u32string said = Inked(text->VisibleCharacters());
+                    if (std::find(badges.begin(), badges.end(), said) != badges.end()) again = text;
+                }
+                if (again != nullptr)
+                    Fail(read, "named", root, icon->transform(),
+                         "shows the count \"" + Utf8(Inked(again->VisibleCharacters())) +
+                             "\" on its badge that its row writes again at " +
+                             PathUnder(root, again->transform()),
+                         RowBox(*dynamic_cast<const Motor::RectTransform*>(icon->transform())));
+                if (writes) break;
+            }
+        }
+    }
+
+    // A cell's caption box (a level's "0/5" on a band of its own) stands beside the cell's picture, never
+    // laid across it: a band drawn after a picture that spans most of the picture's width and hides a strip
+    // of its drawn part buries that part (an item cell's badges and captions, laid on its corners by the
+    // cell's own design, are no such band).
+    void ReadBandsOverPictures(ScreenRead& read, const Motor::Transform* root,
+                               const std::vector<Drawn>& own) const {
+        const auto inItemCell = [](const Motor::Transform* t) {
+            for (; t != nullptr; t = t->parent())
+                if (t->gameObject()->GetComponent<Client::CommonIcon>() != nullptr) return true;
+            return false;
+        };
+        for (const Drawn& band : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(band.graphic);
+            if (image == nullptr || band.command->vertices.empty() || Pictured(*image)) continue;
+            const auto* caption = band.graphic->gameObject()->GetComponent<Motor::Text>();
+            if (caption == nullptr || !caption->isActiveAndEnabled() ||
+                Inked(caption->VisibleCharacters()).empty() || inItemCell(band.graphic->transform()))
+                continue;
+            for (const Drawn& d : own) {
+                const auto* picture = dynamic_cast<const Motor::Image*>(d.graphic);
+                if (d.order >= band.order || picture == nullptr || d.command->vertices.empty() ||
+                    !Pictured(*picture) || d.box.width() < 8.0f || d.box.height() < 8.0f ||
+                    inItemCell(picture->transform()))
+                    continue;
+                const Box both = band.box.Intersect(d.box);
+                if (both.width() < 0.6f * d.box.width() || both.height() <= 1.0f) continue;
+                ++read.checked["over"];
+                int drawn = 0, hidden = 0;
+                for (int i = 0; i < 12; ++i)
+                    for (int j = 0; j < 12; ++j) {
+                        const float x = d.box.x0 + (static_cast<float>(i) + 0.5f) * d.box.width() / 12.0f;
+                        const float y = d.box.y0 + (static_cast<float>(j) + 0.5f) * d.box.height() / 12.0f;
+                        if (AlphaAt(*d.command, x, y) < 0.5f) continue;
+                        ++drawn;
+                        if (band.box.Contains(x, y) && AlphaAt(*band.command, x, y) >= 0.3f) ++hidden;
+                    }
+                if (drawn > 0 && 10 * hidden > drawn) {
+                    Fail(read, "over", root, band.graphic->transform(),
+                         "\"" + Utf8(Inked(caption->VisibleCharacters())) +
+                             "\" is printed on a band across the picture " +
+                             PathUnder(root, picture->transform()) + ", hiding " +
+                             std::to_string(hidden * 100 / drawn) + "% of it",
+                         both);
+                    break;
+                }
+            }
+        }
+    }
+
+    // A row or a column of cells stands where its layout lays it: the first cell inside the list's margins
+    // (its padding), each next one a spacing after the last. A cell added after the list's last pass stands
+    // where its template put it instead: on the list's edge, past the margin the other rows keep, off the
+    // rhythm of the cells after it, or at one place with every other such cell.
+    void ReadCellPlaces(ScreenRead& read, const Motor::Transform* root,
+                        const Motor::LayoutGroup& group) const {
+        const auto* list = dynamic_cast<const Motor::RectTransform*>(group.transform());
+        if (list == nullptr) return;
+        const Motor::Vector2 size = Motor::RectTransformUtility::Size(*list);
+        const Box box = RowBox(*list);
+        if (size.x < 1.0f || size.y < 1.0f || box.area() <= 0) return;
+        // Window pixels per unit of the list's rectangle.
+        const float scaleX = box.width() / size.x, scaleY = box.height() / size.y;
+        const bool vertical = group.isVertical();
+        float cursor = static_cast<float>(vertical ? group.padding.top : group.padding.left);
+        for (Motor::RectTransform* cell : group.LayoutChildren()) {
+            const Motor::Vector2 cellSize = Motor::RectTransformUtility::Size(*cell);
+            const float x = box.x0 + scaleX * (vertical ? static_cast<float>(group.padding.left) : cursor);
+            const float y = box.y0 + scaleY * (vertical ? cursor : static_cast<float>(group.padding.top));
+            cursor += (vertical ? cellSize.y : cellSize.x) + group.spacing;
+            const Motor::Vector3 scale = cell->localScale();
+            if (std::abs(scale.x - 1.0f) > 1e-3f || std::abs(scale.y - 1.0f) > 1e-3f) continue;
+            // A cell stretched across its list keeps its template's inset until laid; read are the cells
+            // a point anchors, which the layout alone places.
+            if (!cell->gameObject()->activeInHierarchy() || cell->anchorMin() != cell->anchorMax()) continue;
+            const Box at = RowBox(*cell);
+            if (at.area() <= 0) continue;
+            ++read.checked["fit"];
+            const float right = at.x0 - x, down = at.y0 - y;
+            if (std::abs(right) <= 2.0f && std::abs(down) <= 2.0f) continue;
+            std::ostringstream said;
+            said << "is a cell its list's layout never placed: it stands " << std::lround(std::abs(right))
+                 << " px " << (right < 0 ? "left" : "right") << " and " << std::lround(std::abs(down))
+                 << " px " << (down < 0 ? "above" : "below") << " where its list lays it (the list's margins "
+                 << group.padding.left << ", " << group.padding.top << ")";
+            Fail(read, "fit", root, cell, said.str(), at);
+        }
     }
 
     // How bright a colour looks (its relative luminance, 0 black to 1 white).
@@ -2566,6 +2698,8 @@ protected:
         }
         ReadTabs(read, root);
         ReadUnlaidCells(read, root);
+        ReadDoubledCounts(read, root);
+        ReadBandsOverPictures(read, root, own);
         // A popup's title.
         if (auto* popup = root->gameObject()->GetComponent<Client::CommonPopupBase>()) {
             Client::Label* title = popup->TitleLabel();

@@ -5,11 +5,13 @@
 // from what the window draws (the canvases' draw list: texts laid out with the window's own font metrics,
 // images with their sprites, the controls a tap reaches):
 //   keys     no visible text is a key ("$$…", a key name), "Missing text" or a leftover placeholder,
-//            still its template's stand-in ("[TAG]", "Name"), or empty where its template has a label;
+//            still its template's stand-in ("[TAG]", "Name"), or empty where its template has a label,
+//            nor glues a level to its name with a point ("Lv.3.Sawmill");
 //   fit      every visible text fits its box: no line dropped, no word broken unless it alone is wider
 //            than the box, nothing run past the box, nothing run out of its list's row where the list
 //            cuts it, a list's rows start at its view's top, nothing a row draws is cut by the list's
-//            sides, and no cell stands where its template put it because its list's layout never placed it;
+//            sides, and no cell stands where its template put it because its list's layout never placed it
+//            (on the list's edge past its margins, or off the spacing of the cells after it);
 //   overlap  no two visible texts of a screen overlap, no text runs part-way under a button or a tab it
 //            does not belong to nor is printed over one that shows its own label, and no control's face
 //            lies over part of another's;
@@ -20,10 +22,12 @@
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
 //            coin); on the world map no object's label covers the picture of its object or of another;
 //            on the castle skin screen no text stands straight over the previewed building without one;
+//            nor is a caption's band (a level's "0/5") laid across a picture, hiding a strip of it;
 //   named    a figure (a number, a count, a time) has a word or an icon beside it, and a value does not
 //            say again the caption beside it ("Rank" | "Rank 0"); a button's word names that button, not
 //            a figure beside it (nor does its icon, where the button shows a figure of its own), and a
-//            caption with a figure of its own ("VIP 1") names no other figure outside its list row;
+//            caption with a figure of its own ("VIP 1") names no other figure outside its list row; and an
+//            item cell's badge does not say again the count its row writes beside it;
 //   control  every visible tappable control shows a label or an icon, and a label that is a figure
 //            alone comes with an icon;
 //   size     its tappable area is at least 44 x 44 design units (of 720 x 1280);

@@ -15,6 +15,7 @@
 #include "app/scenes/Easel.h"
 #include "controllers/AllianceController.h"
 #include "data/Building.h"
+#include "data/Research.h"
 #include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
@@ -164,14 +165,18 @@ TEST_F(AllianceHelpScreenTest, QueueNamesByKindAndAnAskerWhoLeftGivesNoRow) {
     Join();
     const auto castle = Model::Building::Get(1100101);
     ASSERT_TRUE(castle && castle->Level() == 1 && castle->NextBuilding());
+    const auto research = Model::Research::Get(101101);
+    ASSERT_TRUE(research);
     struct Case {
         AllianceSupportTrait trait;
         int32_t target;
         std::string name;
     };
     const std::vector<Case> cases = {
-        {AllianceSupportTrait::Construction, 1100101, "Lv.2." + castle->Name()},
+        {AllianceSupportTrait::Construction, 1100101, "Lv.2 " + castle->Name()},
         {AllianceSupportTrait::Construction, 999, "Construction"},
+        {AllianceSupportTrait::Study, 101101,
+         "Lv." + std::to_string(research->Tier()) + " " + research->Name()},
         {AllianceSupportTrait::Study, 999, "Study"},
         {AllianceSupportTrait::Forge, 0, "Forge"},
         {AllianceSupportTrait::Treatment, 0, "Treatment"},

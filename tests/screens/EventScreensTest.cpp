@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "events/EventPopup.h"
@@ -117,6 +118,16 @@ protected:
             phase->maxRankingEntry = 50;
             phase->rankingRewards =
                 Model::CompetitionPhase::RankingRewardList{Band(1, 1500001), Band(4, 1500002)};
+            Model::CompetitionPhase::ConditionList rules;
+            for (int32_t rule = 1; rule <= 2; ++rule) {
+                auto condition = std::make_shared<Model::CompetitionCondition>();
+                condition->id = phase->id * 10 + rule;
+                condition->order = rule;
+                condition->desc = Model::TranslatedText::FromKey("Rule " + std::to_string(rule));
+                condition->point = rule * 3;
+                rules.push_back(condition);
+            }
+            phase->conditions = rules;
             phases.push_back(phase);
         }
         row->phases = phases;
@@ -305,6 +316,27 @@ TEST_F(EventScreensTest, TheOverviewListsTheCurrentPhaseFirstAndThePhaseScreenNa
     EXPECT_TRUE(phase->IsEnded()) << "the second phase is over";
     EXPECT_EQ(TextAt(phase->transform(), "actionButton/Text"), "Past rankings");
     EXPECT_FALSE(Shown(phase->transform(), "timer"));
+    // The scoring rules stand in their list's margins, one under the other, as the list lays its rows.
+    ASSERT_EQ(phase->RuleItems().size(), 2u);
+    auto* rules = dynamic_cast<Motor::RectTransform*>(phase->RuleItems()[0]->transform()->parent());
+    ASSERT_NE(rules, nullptr);
+    auto* layout = rules->gameObject()->GetComponent<Motor::VerticalLayoutGroup>();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_GT(layout->padding.left, 0);
+    // In the list's own units, from its top left corner.
+    float top = static_cast<float>(layout->padding.top);
+    for (const auto& item : phase->RuleItems()) {
+        auto* row = dynamic_cast<Motor::RectTransform*>(item->transform());
+        ASSERT_NE(row, nullptr);
+        const Motor::Vector2 size = Motor::RectTransformUtility::Size(*row);
+        EXPECT_EQ(row->anchorMin(), Motor::Vector2(0.0f, 1.0f));
+        EXPECT_NEAR(row->anchoredPosition().x - row->pivot().x * size.x,
+                    static_cast<float>(layout->padding.left), 0.5f)
+            << "a rule row off its list's left margin";
+        EXPECT_NEAR(-(row->anchoredPosition().y + (1.0f - row->pivot().y) * size.y), top, 0.5f)
+            << "a rule row off its place under the one above it";
+        top += size.y + layout->spacing;
+    }
 }
 
 TEST_F(EventScreensTest, TheOwnPlaceInTheDetailsComesFromTheListOrTheModel) {

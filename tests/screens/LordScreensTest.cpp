@@ -418,9 +418,10 @@ TEST_F(EquippedSkillsTest, ASlotShowsTheCoolDownAndChargesUntilTheyRunOut) {
 }
 
 // The popup's strip shows each learned skill whole: the description panel below it leaves the strip's
-// rows uncovered.
+// rows uncovered, and the skills stand side by side from the strip's start, none over another.
 TEST_F(EquippedSkillsTest, TheEquipPopupShowsEachSkillWholeAboveItsDescription) {
     Powers().LearnSkill(FirstSkill);
+    Powers().LearnSkill(SecondSkill);
     TapIn(info, "Group_Bottom/Skill_Bar/Skill1");
     Client::UIDivinePowerEquipSkillListPopup* popup = info->EquipPopup();
     ASSERT_TRUE(popup != nullptr && Active(popup));
@@ -432,11 +433,19 @@ TEST_F(EquippedSkillsTest, TheEquipPopupShowsEachSkillWholeAboveItsDescription) 
     const Motor::Rect strip = rectOf(popup->transform()->Find("Panel/Scroll"));
     const Motor::Rect desc = rectOf(popup->transform()->Find("Panel/Desc"));
     ASSERT_GT(strip.height, 0.0f);
-    ASSERT_EQ(popup->Rows().size(), 1u);
-    const Motor::Rect row = rectOf(popup->Rows()[0]->transform());
-    EXPECT_GE(row.y, strip.y - 0.5f) << "the row runs below its strip";
-    EXPECT_LE(row.y + row.height, strip.y + strip.height + 0.5f) << "the row runs above its strip";
-    EXPECT_FALSE(row.Overlaps(desc)) << "the description covers the skill's icon";
+    ASSERT_EQ(popup->Rows().size(), 2u);
+    for (auto* shown : popup->Rows()) {
+        const Motor::Rect row = rectOf(shown->transform());
+        EXPECT_GE(row.y, strip.y - 0.5f) << "the row runs below its strip";
+        EXPECT_LE(row.y + row.height, strip.y + strip.height + 0.5f) << "the row runs above its strip";
+        EXPECT_FALSE(row.Overlaps(desc)) << "the description covers the skill's icon";
+    }
+    const Motor::Rect first = rectOf(popup->Rows()[0]->transform()),
+                      second = rectOf(popup->Rows()[1]->transform());
+    EXPECT_FALSE(first.Overlaps(second)) << "the two skills stand over each other";
+    EXPECT_LT(first.x, second.x) << "the skills do not stand in their order";
+    EXPECT_NEAR(first.x, rectOf(popup->Rows()[0]->transform()->parent()).x, 0.5f)
+        << "the first skill does not stand at the strip's start";
 }
 
 TEST_F(EquippedSkillsTest, TheEquipPopupPreselectsTheSlotsSkillAndSendsThePick) {
@@ -651,6 +660,20 @@ TEST_F(DivinePowerSkillPopupTest, TheSkillShowsItsOwnAbilityAndOneRowPerSubSkill
     }
     popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
     Frame();
+    // The skill's own row reads as one of the list: the inset, the height and the gap of the rows under it.
+    {
+        const auto& rows = popup->ModifierItems();
+        ASSERT_GE(rows.size(), 3u);
+        const auto rect = [](Client::DivinePowerSkillModifierItem* row) {
+            return Motor::RectTransformUtility::WorldRect(
+                *dynamic_cast<Motor::RectTransform*>(row->transform()));
+        };
+        const Motor::Rect own = rect(rows[0]), first = rect(rows[1]), second = rect(rows[2]);
+        EXPECT_NEAR(own.xMin(), first.xMin(), 0.5f) << "the skill's row stands at another inset";
+        EXPECT_NEAR(own.height, first.height, 0.5f) << "the skill's row is another height";
+        EXPECT_NEAR(own.yMin() - first.yMax(), first.yMin() - second.yMax(), 0.5f)
+            << "the gap under the skill's row is not the list's";
+    }
     // Time control's own ability reads as the seconds a use takes off.
     EXPECT_EQ(popup->ModifierItems().front()->Name(), "Seconds off construction");
     EXPECT_NE(popup->ModifierItems().front()->Value().find("300"), std::string::npos)
@@ -951,6 +974,23 @@ TEST_F(LordLevelUpTest, TheRewardsOfTheLastBindingAndTheSkillTreeLink) {
     using Row = std::pair<std::string, std::string>;
     EXPECT_EQ(Rows(), (std::vector<Row>{{name(1700001), "2"}, {name(1700002), "5"}}))
         << "a row per reward: its name and count";
+    // The row writes the count once: its item cell's badge does not say it again beside the row's label.
+    int rows = 0;
+    for (auto* row : popup->Rewards()->transform()->GetComponentsInChildren<Client::UIRewardListItem>(true)) {
+        if (!row->Data || !row->gameObject()->activeSelf()) continue;
+        ++rows;
+        ASSERT_NE(row->Icon(), nullptr);
+        for (auto* text : row->Icon()->GetComponentsInChildren<Motor::Text>(true)) {
+            bool shown = true;
+            for (const Motor::Transform* t = text->transform(); t != row->transform() && t != nullptr;
+                 t = t->parent())
+                shown = shown && t->gameObject()->activeSelf();
+            EXPECT_FALSE(shown && text->text() == row->CountLabel()->Text().value_or(""))
+                << "the cell of " << row->NameLabel()->Text().value_or("") << " shows the count at "
+                << text->gameObject()->name();
+        }
+    }
+    EXPECT_EQ(rows, 2);
     popup->Bind({{1700003, 1}});
     ASSERT_EQ(popup->RewardItemList.size(), 1u);
     EXPECT_EQ(popup->RewardItemList[0]->ItemID, 1700003);

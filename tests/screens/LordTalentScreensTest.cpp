@@ -178,6 +178,24 @@ TEST_F(LordTalentScreensTest, IconLevelsAreRedWithoutPointsGreenWithThemAndBeige
             << c.points;
     }
     EXPECT_NE(tree->PointText().find('1'), std::string::npos) << tree->PointText();
+    // The level box stands under the talent's picture, not over its lower part, and the picture keeps
+    // inside its tier row.
+    Client::TalentListItem* icon = IconOf(*tree, Hide);
+    ASSERT_NE(icon, nullptr);
+    const auto rect = [](const Motor::Component* c) {
+        return Motor::RectTransformUtility::WorldRect(
+            *dynamic_cast<const Motor::RectTransform*>(c->transform()));
+    };
+    const Motor::Rect picture = rect(icon->Icon()), level = rect(icon->LevelLabel());
+    EXPECT_GE(picture.yMin(), level.yMax() - 0.5f) << "the level box is printed over the picture";
+    const Motor::Transform* row = icon->transform();
+    while (row != nullptr && row->gameObject()->GetComponent<Client::UITalentTierListItem>() == nullptr)
+        row = row->parent();
+    ASSERT_NE(row, nullptr);
+    const Motor::Rect tier =
+        Motor::RectTransformUtility::WorldRect(*dynamic_cast<const Motor::RectTransform*>(row));
+    EXPECT_LT(picture.yMax(), tier.yMax()) << "the picture reaches the tier row's edge";
+    EXPECT_GT(picture.yMin(), tier.yMin());
 }
 
 TEST_F(LordTalentScreensTest, TheLearnPopupChecksBothRequirementsAndTheLeftButtonTakesWhatItCan) {
