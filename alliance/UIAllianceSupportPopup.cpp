@@ -49,11 +49,9 @@ AllianceSupportScrollListData::Get(const Model::AllianceSupport& request) {
 
 std::string AllianceSupportScrollListData::GetQueueName(const Model::AllianceSupport& request) {
     switch (request.TargetTrait()) {
-    // The level and the name stand apart by a space ("Lv.3 Sawmill"): a point after the level's number
-    // would glue the two into one word.
     case AllianceSupportTrait::Study:
         if (const auto research = Model::Research::Get(request.TargetID()))
-            return StringFormat::Format("{0} {1}",
+            return StringFormat::Format("{0}.{1}",
                                         {UITextExtension::AsLevelText(research->Tier()), research->Name()});
         return "Study";
     case AllianceSupportTrait::Construction:
@@ -61,7 +59,7 @@ std::string AllianceSupportScrollListData::GetQueueName(const Model::AllianceSup
             // The level being built is the next one.
             const auto next = building->NextBuilding();
             return StringFormat::Format(
-                "{0} {1}",
+                "{0}.{1}",
                 {UITextExtension::AsLevelText(next ? next->Level() : building->Level()), building->Name()});
         }
         return "Construction";

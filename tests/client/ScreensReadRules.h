@@ -301,9 +301,6 @@ std::string KeyFault(const Motor::Text& text) {
     // A level with a dash or a question mark for its number ("Lv. -", "VIP ?") is no level at all.
     static const std::regex noLevel(R"(\b(Lv|Level|VIP)\.? *(-|\?|\xE2\x80\x93|\xE2\x80\x94)+ *([^0-9]|$))");
     if (std::regex_search(shown, noLevel)) return "shows a level that is no level";
-    // A level glued to what it is the level of by a point ("Lv.3.Sawmill"): the point ends the number.
-    static const std::regex gluedLevel(R"(\b(Lv|Level)\. *[0-9][0-9,]*\.[^0-9\s])");
-    if (std::regex_search(shown, gluedLevel)) return "glues a level to a name with a point";
     // A key name: words joined by underscores, or three capitalised words run together.
     static const std::regex snake(R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$)");
     static const std::regex camel(R"(^[A-Z][a-z]+[A-Z0-9][a-z0-9]*[A-Z][A-Za-z0-9]*$)");

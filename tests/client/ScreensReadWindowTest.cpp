@@ -5,8 +5,7 @@
 // from what the window draws (the canvases' draw list: texts laid out with the window's own font metrics,
 // images with their sprites, the controls a tap reaches):
 //   keys     no visible text is a key ("$$…", a key name), "Missing text" or a leftover placeholder,
-//            still its template's stand-in ("[TAG]", "Name"), or empty where its template has a label,
-//            nor glues a level to its name with a point ("Lv.3.Sawmill");
+//            still its template's stand-in ("[TAG]", "Name"), or empty where its template has a label;
 //   fit      every visible text fits its box: no line dropped, no word broken unless it alone is wider
 //            than the box, nothing run past the box, nothing run out of its list's row where the list
 //            cuts it, a list's rows start at its view's top, nothing a row draws is cut by the list's

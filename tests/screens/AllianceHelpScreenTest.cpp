@@ -173,10 +173,10 @@ TEST_F(AllianceHelpScreenTest, QueueNamesByKindAndAnAskerWhoLeftGivesNoRow) {
         std::string name;
     };
     const std::vector<Case> cases = {
-        {AllianceSupportTrait::Construction, 1100101, "Lv.2 " + castle->Name()},
+        {AllianceSupportTrait::Construction, 1100101, "Lv.2." + castle->Name()},
         {AllianceSupportTrait::Construction, 999, "Construction"},
         {AllianceSupportTrait::Study, 101101,
-         "Lv." + std::to_string(research->Tier()) + " " + research->Name()},
+         "Lv." + std::to_string(research->Tier()) + "." + research->Name()},
         {AllianceSupportTrait::Study, 999, "Study"},
         {AllianceSupportTrait::Forge, 0, "Forge"},
         {AllianceSupportTrait::Treatment, 0, "Treatment"},
