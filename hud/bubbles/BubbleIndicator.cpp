@@ -182,6 +182,11 @@ Motor::Rect Turned(const Motor::Rect& r) {
     return {r.y, r.x, r.height, r.width};
 }
 
+// The middle of a picture: half its width and half its height, about its centre.
+Motor::Rect MiddleOf(const Motor::Rect& r) {
+    return {r.x + 0.25f * r.width, r.y + 0.25f * r.height, 0.5f * r.width, 0.5f * r.height};
+}
+
 bool Under(const Motor::Transform* node, const Motor::Transform* root) {
     for (const Motor::Transform* t = node; t != nullptr; t = t->parent())
         if (t == root) return true;
@@ -278,6 +283,15 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
                                             area.height);
                     if (!CoversAny(there, hard)) off = Motor::Vector2(back->x, back->y - lift);
                 }
+            }
+            if (!off) {
+                // Boxed in among the pictures: it may stand on a neighbour's picture but not on its middle,
+                // which stays free for a tap meant for that building.
+                std::vector<Motor::Rect> middles;
+                middles.reserve(pictures.size());
+                for (const Motor::Rect& picture : pictures)
+                    middles.push_back(MiddleOf(picture));
+                off = StepOff(area, middles, hard, onScreen, Gap, KeepOffReach);
             }
             if (off) {
                 step += *off;
