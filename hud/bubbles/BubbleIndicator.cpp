@@ -292,6 +292,12 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
                 for (const Motor::Rect& picture : pictures)
                     middles.push_back(MiddleOf(picture));
                 off = StepOff(area, middles, hard, onScreen, Gap, KeepOffReach);
+                // From there the room off the pictures may lie within its reach: it goes on there.
+                if (off && (off->x != 0.0f || off->y != 0.0f)) {
+                    const Motor::Rect there(area.x + off->x, area.y + off->y, area.width, area.height);
+                    if (const auto on = StepOff(there, pictures, hard, onScreen, Gap, KeepOffReach))
+                        *off += *on;
+                }
             }
             if (off) {
                 step += *off;

@@ -350,8 +350,9 @@ TEST_F(BubbleTest, ABubbleKeepsOffOtherBuildingsPicturesWhereThereIsRoom) {
 }
 
 // A bubble in the middle of a neighbour's picture too wide to step off within its reach steps off the
-// picture's middle instead, which stays free for a tap on that neighbour; on a picture whose middle is out of
-// reach as well it stays where it stood.
+// picture's middle instead, which stays free for a tap on that neighbour, and from there off the picture
+// where that lies within its reach again; on a picture whose middle is out of reach as well it stays where
+// it stood.
 TEST_F(BubbleTest, ABubbleBoxedInOnANeighboursPictureLeavesItsMiddleFree) {
     auto* slot = Motor::GameObject::Create("Slot")->transform();
     building->transform()->SetParent(slot, false);
@@ -382,8 +383,9 @@ TEST_F(BubbleTest, ABubbleBoxedInOnANeighboursPictureLeavesItsMiddleFree) {
             const Motor::Rect middle(picture.x + 0.25f * picture.width, picture.y + 0.25f * picture.height,
                                      0.5f * picture.width, 0.5f * picture.height);
             EXPECT_FALSE(now.Overlaps(middle)) << "the neighbour's middle stays under the bubble";
+            EXPECT_FALSE(now.Overlaps(picture)) << "the room off the picture lay within its reach of there";
             EXPECT_LE(std::hypot(now.x - alone.x, now.y - alone.y),
-                      Client::BubbleIndicator::KeepOffReach * std::max(w, h));
+                      2.0f * Client::BubbleIndicator::KeepOffReach * std::max(w, h));
         }
     }
 }
