@@ -28,6 +28,7 @@
 #include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Vector2.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
 #include "hud/UIHUDPackageFactor.h"
@@ -131,6 +132,14 @@ public:
     // Where a quest's guidance finger points into the scene, kept as the tutorial's (the two may point at
     // once: a quest's "Go" during a tutorial's free step).
     void SetGuidedAreas(std::function<std::vector<Motor::Rect>()> areas) { guidedAreas = std::move(areas); }
+    // The scene object a guidance finger points at when a tap lands on the finger's own picture (a player
+    // taps the hand as well as its tip, and the hand lies over what stands in front of the object): none
+    // elsewhere. The scene's tap reaches that object there.
+    using FingerTapFunction = std::function<Motor::Component*(Motor::Vector2 canvasPoint)>;
+    void SetFingerTap(FingerTapFunction tap) { fingerTap = std::move(tap); }
+    Motor::Component* FingerTapTarget(Motor::Vector2 canvasPoint) const {
+        return fingerTap ? fingerTap(canvasPoint) : nullptr;
+    }
     std::vector<Motor::Rect> PointedAreas() const {
         std::vector<Motor::Rect> areas = pointedAreas ? pointedAreas() : std::vector<Motor::Rect>{};
         if (guidedAreas) {
@@ -299,6 +308,7 @@ private:
     Motor::Ref<Motor::Component> bubbleIndicator;
     std::function<std::vector<Motor::Rect>()> pointedAreas;
     std::function<std::vector<Motor::Rect>()> guidedAreas;
+    FingerTapFunction fingerTap;
     std::vector<std::weak_ptr<HudSceneFxComponent>> playingFx;
     // The requests sent while this scene is current; the connection front holds it weakly.
     std::shared_ptr<Model::Net::RequestScope> requests = std::make_shared<Model::Net::RequestScope>();

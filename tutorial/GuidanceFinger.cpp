@@ -172,6 +172,13 @@ std::vector<Motor::Rect> GuidanceFinger::PointedAreas() const {
     return {picture, Motor::Rect(tip.x - reach, tip.y - reach, 2.0f * reach, 2.0f * reach)};
 }
 
+GuidanceTracker* GuidanceFinger::TappedTarget(Motor::Vector2 point) const {
+    GuidanceTracker* target = tracker.Get();
+    Motor::RectTransform* pointer = RectOf(finger.Get());
+    if (target == nullptr || target->IsUI || pointer == nullptr || !Showing()) return nullptr;
+    return Motor::RectTransformUtility::WorldRect(*pointer).Contains(point) ? target : nullptr;
+}
+
 void GuidanceFinger::Attach(GuidanceTracker* target) {
     tracker = target;
     Motor::Transform* f = finger.Get();

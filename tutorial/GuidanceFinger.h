@@ -9,6 +9,7 @@
 #include "engine/Rect.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
+#include "engine/Vector2.h"
 #include "hud/GuidanceTracker.h"
 #include "ui/controls/UICanvasObject.h"
 
@@ -51,6 +52,10 @@ public:
     // Where it points into the scene while it points at a 3D object (the building or slot the player must
     // tap): its picture and as much again round its point, in the canvases' world space; none otherwise.
     std::vector<Motor::Rect> PointedAreas() const;
+
+    // The 3D object it points at when `point` (in the canvases' world space) lies on its picture; none
+    // otherwise, and none while it points at a control.
+    GuidanceTracker* TappedTarget(Motor::Vector2 point) const;
 
     GuidanceTracker* Tracker() const { return tracker.Get(); }
     bool Showing() const;

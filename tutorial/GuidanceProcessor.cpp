@@ -118,6 +118,11 @@ void GuidanceProcessor::Setup(HudScene* scene_) {
             GuidanceFinger* f = pointing.Get();
             return f != nullptr ? f->PointedAreas() : std::vector<Motor::Rect>{};
         });
+        // A tap on the finger's hand is a tap on what it points at.
+        scene->SetFingerTap([pointing](Motor::Vector2 point) -> Motor::Component* {
+            GuidanceFinger* f = pointing.Get();
+            return f != nullptr ? f->TappedTarget(point) : nullptr;
+        });
     }
 }
 

@@ -259,18 +259,22 @@ bool UIRandomDialogue::StandOnScreen(Motor::RectTransform& box) {
     // Inside the screen first (a citizen at its edge would have his line cut), then off the HUD's buttons,
     // the bubbles and the buildings; with no clear place within reach the line is not drawn behind them.
     // The reach is wide (the road past the next building): buildings leave few places close by.
+    // A line flush with the screen's edge reads as running off it: it keeps a margin inside (where it fits).
+    const float margin = EdgeMargin * screen.width;
+    const Motor::Rect inside(screen.x + margin, screen.y + margin, screen.width - 2.0f * margin,
+                             screen.height - 2.0f * margin);
     Motor::Vector2 step;
-    if (area.width <= screen.width) {
-        if (area.xMin() < screen.xMin())
-            step.x = screen.xMin() - area.xMin();
-        else if (area.xMax() > screen.xMax())
-            step.x = screen.xMax() - area.xMax();
+    if (area.width <= inside.width) {
+        if (area.xMin() < inside.xMin())
+            step.x = inside.xMin() - area.xMin();
+        else if (area.xMax() > inside.xMax())
+            step.x = inside.xMax() - area.xMax();
     }
-    if (area.height <= screen.height) {
-        if (area.yMin() < screen.yMin())
-            step.y = screen.yMin() - area.yMin();
-        else if (area.yMax() > screen.yMax())
-            step.y = screen.yMax() - area.yMax();
+    if (area.height <= inside.height) {
+        if (area.yMin() < inside.yMin())
+            step.y = inside.yMin() - area.yMin();
+        else if (area.yMax() > inside.yMax())
+            step.y = inside.yMax() - area.yMax();
     }
     area.x += step.x;
     area.y += step.y;

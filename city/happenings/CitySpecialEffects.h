@@ -89,6 +89,8 @@ public:
                                               .deactivate = true};
     static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* OutClip = "RoamerTalk_Out";
+    // The margin a line keeps inside the screen's edges, in the screen's widths.
+    static constexpr float EdgeMargin = 0.02f;
     static int32_t IntervalTime();
     static int32_t DurationTime();
 

@@ -458,10 +458,13 @@ void CityScene::LoadCamera() {
     camera->OnClickEmptyFloor = [self] {
         if (CityScene* scene = self.Get()) scene->OnClickEmptyFloor();
     };
-    // A tap reaches the building drawn under the finger, wherever its boxes stand.
+    // A tap reaches the building drawn under the finger, wherever its boxes stand; on a guidance finger's
+    // hand, the building it points at (the hand lies over what stands in front of that building).
     camera->PickDrawn = [self](Motor::Vector3 point) -> Motor::GameObject* {
         CityScene* scene = self.Get();
-        BuildingModel* drawn = scene != nullptr ? scene->DrawnAt(point) : nullptr;
+        if (scene == nullptr) return nullptr;
+        if (BuildingModel* pointed = scene->FingerTappedBuilding(point)) return pointed->gameObject();
+        BuildingModel* drawn = scene->DrawnAt(point);
         return drawn != nullptr ? drawn->gameObject() : nullptr;
     };
     // The application's audio listener follows the city's camera.
@@ -606,6 +609,22 @@ std::vector<std::pair<const Motor::Transform*, Motor::Rect>> CityScene::SlotBuil
             areas.emplace_back(slot->transform(), *drawn);
     }
     return areas;
+}
+
+BuildingModel* CityScene::FingerTappedBuilding(Motor::Vector3 point) {
+    TouchCamera* rig = Camera.Get();
+    const Motor::Camera* lens = rig != nullptr ? rig->CachedCamera() : nullptr;
+    UIBaseHUD* hud = HUD();
+    auto* root = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
+    if (lens == nullptr || root == nullptr) return nullptr;
+    // From the camera's pixels to the HUD's place on the screen, where the finger is drawn.
+    const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+    const Motor::Vector3 at = lens->ScreenToViewportPoint(point);
+    Motor::Component* target =
+        FingerTapTarget(Motor::Vector2(screen.x + at.x * screen.width, screen.y + at.y * screen.height));
+    BuildingModel* model =
+        target != nullptr ? BuildingModel::GetBuildingModel(target->gameObject()) : nullptr;
+    return model != nullptr && model->gameObject()->activeInHierarchy() ? model : nullptr;
 }
 
 std::optional<Motor::Rect> CityScene::RingedBuildingArea() {

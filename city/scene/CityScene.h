@@ -164,6 +164,9 @@ public:
     std::vector<std::pair<const Motor::Transform*, Motor::Rect>> SlotBuildingAreas();
     // The picture of the building whose ring is open, as BuildingAreas; none while no ring shows.
     std::optional<Motor::Rect> RingedBuildingArea();
+    // The building a guidance finger points at when a tap at `point` (the camera's pixels) lands on the
+    // finger's hand; none elsewhere.
+    BuildingModel* FingerTappedBuilding(Motor::Vector3 point);
     // The start view of a grown city, once a login: at the first start of the city in which a building's
     // standing picture lies under the quest tip's face or line, the camera's anchor is put, within its pan,
     // at the nearest place where none does, the buildings the tip covered stand whole on the screen and

@@ -182,6 +182,11 @@ Motor::Rect Turned(const Motor::Rect& r) {
     return {r.y, r.x, r.height, r.width};
 }
 
+// The middle of a picture: half its width and half its height, about its centre.
+Motor::Rect MiddleOf(const Motor::Rect& r) {
+    return {r.x + 0.25f * r.width, r.y + 0.25f * r.height, 0.5f * r.width, 0.5f * r.height};
+}
+
 bool Under(const Motor::Transform* node, const Motor::Transform* root) {
     for (const Motor::Transform* t = node; t != nullptr; t = t->parent())
         if (t == root) return true;
@@ -277,6 +282,21 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
                     const Motor::Rect there(unstacked.x + back->x, unstacked.y + back->y, area.width,
                                             area.height);
                     if (!CoversAny(there, hard)) off = Motor::Vector2(back->x, back->y - lift);
+                }
+            }
+            if (!off) {
+                // Boxed in among the pictures: it may stand on a neighbour's picture but not on its middle,
+                // which stays free for a tap meant for that building.
+                std::vector<Motor::Rect> middles;
+                middles.reserve(pictures.size());
+                for (const Motor::Rect& picture : pictures)
+                    middles.push_back(MiddleOf(picture));
+                off = StepOff(area, middles, hard, onScreen, Gap, KeepOffReach);
+                // From there the room off the pictures may lie within its reach: it goes on there.
+                if (off && (off->x != 0.0f || off->y != 0.0f)) {
+                    const Motor::Rect there(area.x + off->x, area.y + off->y, area.width, area.height);
+                    if (const auto on = StepOff(there, pictures, hard, onScreen, Gap, KeepOffReach))
+                        *off += *on;
                 }
             }
             if (off) {

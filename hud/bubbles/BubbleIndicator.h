@@ -118,9 +118,12 @@ public:
     // Places of the scene's objects a bubble keeps off where it can (the city's buildings' pictures, each
     // with its slot's node): one that stands over another object's steps off it, the nearest way that
     // keeps it clear of all the places above and of the bubbles placed before, on the screen and within
-    // its building's reach (`KeepOffReach` times its own size); with no such way it stays where it stood,
-    // in sight (a bubble the player needs is never put out of sight for a neighbour's picture). Its own
-    // object's places are its own to stand over.
+    // its building's reach (`KeepOffReach` times its own size). With no such way it steps, the same way,
+    // off the middles of those places (half their width and height), which then stay free for a tap meant
+    // for their objects, and from there off the places whole where that is within its reach again; with
+    // none either it stays where it stood, in sight (a bubble the player needs is
+    // never put out of sight for a neighbour's picture). Its own object's places are its own to stand
+    // over.
     static constexpr float KeepOffReach = 2.5f;
     void SetKeptOffOthers(OwnedAreas areas) { keptOffOthers = std::move(areas); }
 

@@ -3,6 +3,7 @@
 // that go away with their queue.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -346,6 +347,47 @@ TEST_F(BubbleTest, ABubbleKeepsOffOtherBuildingsPicturesWhereThereIsRoom) {
     EXPECT_FALSE(c.Overlaps(d));
     EXPECT_FALSE(c.Overlaps(above));
     EXPECT_FALSE(d.Overlaps(above));
+}
+
+// A bubble in the middle of a neighbour's picture too wide to step off within its reach steps off the
+// picture's middle instead, which stays free for a tap on that neighbour, and from there off the picture
+// where that lies within its reach again; on a picture whose middle is out of reach as well it stays where
+// it stood.
+TEST_F(BubbleTest, ABubbleBoxedInOnANeighboursPictureLeavesItsMiddleFree) {
+    auto* slot = Motor::GameObject::Create("Slot")->transform();
+    building->transform()->SetParent(slot, false);
+    UIBubble* help = indicator->AttachHelp(nullptr, building, {});
+    Frame();
+    const Motor::Rect alone = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+    const float w = alone.width, h = alone.height;
+    const auto around = [&](float sizes) {
+        return Motor::Rect(alone.center().x - 0.5f * sizes * w, alone.center().y - 0.5f * sizes * h,
+                           sizes * w, sizes * h);
+    };
+    struct Case {
+        float sizes;
+        bool stays;
+    };
+    for (const Case& c : {Case{6.0f, false}, Case{21.0f, true}}) {
+        SCOPED_TRACE(c.sizes);
+        const Motor::Rect picture = around(c.sizes);
+        indicator->SetKeptOffOthers([picture, this] {
+            return std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{
+                {other->transform(), picture}};
+        });
+        Frame();
+        const Motor::Rect now = Motor::RectTransformUtility::WorldRect(*help->RectTransform());
+        EXPECT_FALSE(help->IsCovered());
+        EXPECT_EQ(c.stays, now == alone);
+        if (!c.stays) {
+            const Motor::Rect middle(picture.x + 0.25f * picture.width, picture.y + 0.25f * picture.height,
+                                     0.5f * picture.width, 0.5f * picture.height);
+            EXPECT_FALSE(now.Overlaps(middle)) << "the neighbour's middle stays under the bubble";
+            EXPECT_FALSE(now.Overlaps(picture)) << "the room off the picture lay within its reach of there";
+            EXPECT_LE(std::hypot(now.x - alone.x, now.y - alone.y),
+                      2.0f * Client::BubbleIndicator::KeepOffReach * std::max(w, h));
+        }
+    }
 }
 
 // Two bubbles of one building boxed in: the HUD's band under them and its columns beside them, and a

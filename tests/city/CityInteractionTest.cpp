@@ -1026,6 +1026,32 @@ TEST_F(CityInteractionTest, GaugesOverOnePointStandClearOfEachOther) {
     EXPECT_FALSE(shown[0].Overlaps(shown[1])) << Dump(shown[0]) << " and" << Dump(shown[1]);
 }
 
+// A gauge writes its job's name and time clear of its icon: words laid from the icon's edge lost their
+// first letter under the icon's picture ("orge").
+TEST_F(CityInteractionTest, AGaugesNameAndTimeStandClearOfItsIcon) {
+    StartCity();
+    Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas();
+    Client::UIBuildingGauge* gauge =
+        gauges->Show((*city->Slots())[21], "Forge",
+                     std::make_shared<Model::CityQueue>(9, 9, user->Time() - 60,
+                                                        std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0));
+    Frame();
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_NE(gauge->IconGroup(), nullptr);
+    auto* icon = dynamic_cast<Motor::RectTransform*>(gauge->IconGroup()->transform());
+    ASSERT_NE(icon, nullptr);
+    const Motor::Rect iconArea = Motor::RectTransformUtility::WorldRect(*icon);
+    for (Client::Label* words : {gauge->NameLabel(), gauge->TimerLabel()}) {
+        ASSERT_NE(words, nullptr);
+        auto* rect = dynamic_cast<Motor::RectTransform*>(words->transform());
+        ASSERT_NE(rect, nullptr);
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+        EXPECT_GE(area.xMin() - iconArea.xMax(), 0.05f * iconArea.width)
+            << words->gameObject()->name() << " starts at the icon's edge:" << Dump(area) << " beside"
+            << Dump(iconArea);
+    }
+}
+
 // A happening's icon with no clear place near its place is out of sight but still up, a new happening on
 // it as well; it shows again once the block is gone.
 TEST_F(CityInteractionTest, AHappeningIconWithNoClearPlaceIsCoveredUntilItsPlaceIsClear) {

@@ -473,7 +473,15 @@ TEST_F(CitySceneTest, ACitizensLineStandsInsideTheScreenAndClearOfTheHud) {
     dialogue->Show(speaker->transform(), "The market is busy today.");
     Frame();
     const Motor::Rect edge = Motor::RectTransformUtility::WorldRect(*box);
-    EXPECT_NEAR(edge.xMin(), screen.xMin(), 1.0f) << "at the screen's edge, not past it";
+    const float margin = Client::UIRandomDialogue::EdgeMargin * screen.width;
+    EXPECT_NEAR(edge.xMin(), screen.xMin() + margin, 1.0f)
+        << "inside the screen's edge by a margin, neither past it nor flush with it";
+    dialogue->WorldToCanvas = [](Motor::Vector3) { return Motor::Vector3(5000.0f, 0.0f, 0.0f); };
+    Frame();
+    EXPECT_NEAR(Motor::RectTransformUtility::WorldRect(*box).xMax(), screen.xMax() - margin, 1.0f)
+        << "the right edge the same";
+    dialogue->WorldToCanvas = [](Motor::Vector3) { return Motor::Vector3(-5000.0f, 0.0f, 0.0f); };
+    Frame();
     const Motor::Rect column(screen.x, edge.y - 0.5f * edge.height, 0.3f * edge.width, 2.0f * edge.height);
     dialogue->ClearOf = [column] { return std::vector<Motor::Rect>{column}; };
     Frame();

@@ -411,9 +411,41 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                              both);
             }
         }
+        // A building's gauge writes its job's name and time clear of its icon: words that start at the
+        // icon's edge lose their first letter under what the icon draws there.
+        if (Client::UICanvasBuildingGauge* gauges = city.BuildingGaugeCanvas())
+            for (const auto& shown : gauges->ProgressBars()) {
+                Client::UIBuildingGauge* gauge = shown.Get();
+                if (gauge == nullptr || !gauge->gameObject()->activeInHierarchy()) continue;
+                Motor::GameObject* icon = gauge->IconGroup();
+                auto* iconRect =
+                    icon != nullptr ? dynamic_cast<Motor::RectTransform*>(icon->transform()) : nullptr;
+                if (iconRect == nullptr || !icon->activeInHierarchy()) continue;
+                const Box iconBox = RowBox(*iconRect);
+                for (Client::Label* words : {gauge->NameLabel(), gauge->TimerLabel()}) {
+                    auto* rect =
+                        words != nullptr ? dynamic_cast<Motor::RectTransform*>(words->transform()) : nullptr;
+                    if (rect == nullptr || !rect->gameObject()->activeInHierarchy()) continue;
+                    ++read.checked["overlap"];
+                    const Box box = RowBox(*rect);
+                    const Box near{iconBox.x0 - 2.0f, iconBox.y0, iconBox.x1 + 2.0f, iconBox.y1};
+                    if (const Box both = box.Intersect(near); both.width() > 0.0f && both.height() > 0.0f)
+                        Fail(read, "overlap", hud->transform(), rect,
+                             "the gauge's " + rect->gameObject()->name() + " starts at its icon's edge",
+                             both);
+                }
+            }
+        const Box screenEdges = RowBox(*dynamic_cast<Motor::RectTransform*>(hud->transform()));
         for (const Floating& item : floating) {
             if (item.kind != "citizen line") continue;
             ++read.checked["overlap"];
+            // Nor is it flush with the screen's side, where it reads as running off the screen.
+            const Box line = RowBox(*item.rect);
+            const float margin = 0.01f * screenEdges.width();
+            if (line.Intersect(screenEdges).area() > 0.0f &&
+                (line.x0 < screenEdges.x0 + margin || line.x1 > screenEdges.x1 - margin))
+                Fail(read, "fit", hud->transform(), item.rect,
+                     "citizen line " + item.rect->gameObject()->name() + " runs to the screen's side", line);
             for (const auto& [name, picture] : pictures)
                 if (const Box both = RowBox(*item.rect).Intersect(picture);
                     both.width() > 3.0f && both.height() > 3.0f)
@@ -430,12 +462,50 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         if (Client::TouchCamera* touch = city.Camera.Get();
             touch != nullptr && touch->CachedCamera() != nullptr && city.Slots() != nullptr) {
             std::vector<std::pair<Client::SlotModel*, Box>> standing;
+            // The same pictures in the camera's pixels, where taps are resolved.
+            std::map<const Client::SlotModel*, Motor::Rect> tapped;
             for (Client::SlotModel* slot : city.Slots()->All()) {
                 Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
                 if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
-                if (const auto box = StandingPictures(*model->transform(), *touch->CachedCamera()))
+                if (const auto box = StandingPictures(*model->transform(), *touch->CachedCamera())) {
                     standing.emplace_back(slot, ToWindow(*box));
+                    tapped.emplace(slot, *box);
+                }
             }
+            // Where the buildings crowd, an item stays over a neighbour's picture: drawn above it, it must
+            // still leave the player both. A bubble's tap at its middle reaches that bubble (nothing drawn
+            // over it takes it), and the neighbour keeps a patch of its picture, a finger's width across,
+            // where no control lies and a tap reaches that building (the HUD's own buttons and bands aside:
+            // a pan takes the building from under them, and its neighbour's bubble with it).
+            const auto reachable = [&](const Client::SlotModel* slot) {
+                const auto found = tapped.find(slot);
+                if (found == tapped.end()) return true;
+                const Motor::Rect& picture = found->second;
+                const Client::BuildingModel* model = slot->GetBuildingModel();
+                constexpr float Finger = 6.0f;
+                const auto reaches = [&](float x, float y) {
+                    Motor::GameObject* hit = touch->TapReaches(Motor::Vector3(x, y, 0.0f));
+                    if (hit == nullptr || Client::BuildingModel::GetBuildingModel(hit) != model) return false;
+                    const std::vector<Motor::RaycastResult> controls =
+                        Motor::EventSystem::RaycastAll(Motor::Vector2(x, y));
+                    return std::all_of(controls.begin(), controls.end(), [&](const Motor::RaycastResult& c) {
+                        for (const Motor::Transform* t = c.gameObject->transform(); t != nullptr;
+                             t = t->parent())
+                            if (t == hud->transform()) return true;
+                        return false;
+                    });
+                };
+                constexpr int Across = 12;
+                for (int i = 1; i < Across; ++i)
+                    for (int j = 1; j < Across; ++j) {
+                        const float x = picture.x + picture.width * i / Across;
+                        const float y = picture.y + picture.height * j / Across;
+                        if (reaches(x, y) && reaches(x - Finger, y) && reaches(x + Finger, y) &&
+                            reaches(x, y - Finger) && reaches(x, y + Finger))
+                            return true;
+                    }
+                return false;
+            };
             const auto under = [](const Motor::Transform* node, const Motor::Transform* root) {
                 for (; node != nullptr; node = node->parent())
                     if (node == root) return true;
@@ -491,7 +561,37 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                             }))
                             free = at;
                     }
-                if (!free) continue;
+                if (!free) {
+                    if (item.kind == "bubble") {
+                        const std::vector<Motor::RaycastResult> hits =
+                            Motor::EventSystem::RaycastAll(window->WindowToScreen(
+                                Motor::Vector2(0.5f * (box.x0 + box.x1), 0.5f * (box.y0 + box.y1))));
+                        if (hits.empty() || !under(hits.front().gameObject->transform(), item.rect))
+                            Fail(read, "overlap", hud->transform(), item.rect,
+                                 "bubble over " +
+                                     (owner != nullptr ? owner->gameObject()->name()
+                                                       : std::string("nothing")) +
+                                     " on the picture of " +
+                                     over->first->GetBuildingModel()->gameObject()->name() +
+                                     ": a tap at its middle reaches " +
+                                     (hits.empty() ? std::string("no control")
+                                                   : hits.front().gameObject->name()) +
+                                     ", not the bubble",
+                                 box);
+                    }
+                    for (const auto& [slot, picture] : others)
+                        if (const Box both = box.Intersect(picture);
+                            both.width() > 3.0f && both.height() > 3.0f && !reachable(slot))
+                            Fail(read, "overlap", hud->transform(), item.rect,
+                                 item.kind + " over " +
+                                     (owner != nullptr ? owner->gameObject()->name()
+                                                       : std::string("nothing")) +
+                                     " buries " + slot->GetBuildingModel()->gameObject()->name() +
+                                     " on slot " + slot->gameObject()->name() +
+                                     ": no tap on its picture reaches it",
+                                 both);
+                    continue;
+                }
                 Fail(read, "overlap", hud->transform(), item.rect,
                      item.kind + " over " +
                          (owner != nullptr ? owner->gameObject()->name() : std::string("nothing")) +

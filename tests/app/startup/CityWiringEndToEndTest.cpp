@@ -41,6 +41,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "events/QuestScreens.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/SceneScreens.h"
@@ -67,6 +68,7 @@
 #include "social/mail/MailRows.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tutorial/ContentsTutorial.h"
+#include "tutorial/GuidanceFinger.h"
 #include "tutorial/GuidanceProcessor.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
@@ -512,6 +514,52 @@ TEST_F(CityWiringEndToEnd, AHarvestGuidancePointsAtTheResourcesHarvestBubble) {
     ASSERT_TRUE(RunUntil([&] { return processor->Finger()->Tracker() == harvest->Tracker(); }))
         << "the finger stands on the bubble";
     EXPECT_TRUE(processor->Running());
+}
+
+// A guidance finger on a building is tapped through to that building, each building of the city brought to
+// the view's middle in turn: at its tip, and on its hand, which hangs below the tip over what stands in
+// front of the building (the hand on the barracks opened the infirmary standing in front of it).
+TEST_F(CityWiringEndToEnd, AGuidanceFingerOnABuildingIsTappedThroughToIt) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* processor = dynamic_cast<Client::GuidanceProcessor*>(City()->Guidance());
+    ASSERT_NE(processor, nullptr);
+    Client::GuidanceFinger* finger = processor->Finger();
+    Client::TouchCamera* rig = City()->Camera.Get();
+    ASSERT_TRUE(finger != nullptr && rig != nullptr && rig->CachedCamera() != nullptr && rig->Anchor());
+    const Motor::Camera& lens = *rig->CachedCamera();
+    const Motor::Vector3 from = rig->Anchor()->position();
+    int pointed = 0;
+    for (Client::SlotModel* slot : City()->Slots()->All()) {
+        Client::BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+        auto* tracker =
+            model != nullptr ? model->gameObject()->GetComponent<Client::GuidanceTracker>() : nullptr;
+        if (tracker == nullptr || !model->gameObject()->activeInHierarchy()) continue;
+        const Motor::Vector3 at = model->transform()->position();
+        rig->Anchor()->SetPosition(Motor::Vector3(at.x, from.y, at.z));
+        RunFor(0.05f);
+        finger->Attach(tracker);
+        finger->UpdatePosition();
+        const std::vector<Motor::Rect> areas = finger->PointedAreas();
+        ASSERT_EQ(areas.size(), 2u) << model->gameObject()->name();
+        const Motor::Rect canvas = Motor::RectTransformUtility::WorldRect(*finger->RectTransform());
+        for (const auto& [where, point] :
+             {std::pair{"tip", areas[1].center()}, std::pair{"hand", areas[0].center()}}) {
+            // From the finger's canvas to the camera's pixels.
+            const Motor::Vector3 pixel = lens.ViewportToScreenPoint(Motor::Vector3(
+                (point.x - canvas.x) / canvas.width, (point.y - canvas.y) / canvas.height, 0.0f));
+            Motor::GameObject* reached = rig->TapReaches(pixel);
+            Client::BuildingModel* tapped =
+                reached != nullptr ? Client::BuildingModel::GetBuildingModel(reached) : nullptr;
+            EXPECT_EQ(tapped, model) << "the finger's " << where << " on " << model->gameObject()->name()
+                                     << " on slot " << slot->gameObject()->name() << " is tapped through to "
+                                     << (tapped != nullptr ? tapped->gameObject()->name()
+                                                           : std::string("nothing"));
+        }
+        ++pointed;
+    }
+    finger->Detach();
+    rig->Anchor()->SetPosition(from);
+    EXPECT_GT(pointed, 5) << "the returning player's city has its buildings";
 }
 
 TEST_F(CityWiringEndToEnd, OnTheWorldMapTheCashShopFollowsAPurchaseAndTutorialsUseTheMapsCamera) {
