@@ -40,6 +40,17 @@ protected:
     // `sampleEvents` the server runs its sample competitions and missions, with `sampleThrone` the player
     // reigns over its throne.
     void LogIn(const std::string& serial, bool sampleEvents = false, bool sampleThrone = false) {
+        Connect(serial, sampleEvents, sampleThrone);
+        if (HasFatalFailure()) return;
+        hub->Net().Login();
+        ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
+        const int32_t id = hub->CurrentUser()->ID();
+        serverPlayer = FromServer<std::shared_ptr<Model::User>>([&] { return server->Player(id); });
+        ASSERT_TRUE(serverPlayer);
+    }
+
+    // The same up to the connection: no player is logged in yet.
+    void Connect(const std::string& serial, bool sampleEvents = false, bool sampleThrone = false) {
         using Client::Controller::GameController;
         Tools::LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
@@ -71,10 +82,6 @@ protected:
             serial, "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
         hub->Net().Start();
         ASSERT_TRUE(RunUntil([this] { return hub->Connected; })) << "no connection";
-        hub->Net().Login();
-        ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
-        serverPlayer = server->Player(hub->CurrentUser()->ID());
-        ASSERT_TRUE(serverPlayer);
     }
 
     void TearDown() override {
