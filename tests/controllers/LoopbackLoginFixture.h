@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
@@ -122,6 +123,8 @@ protected:
     template <class T> T FromServer(const std::function<T()>& read) {
         return FromServerThread(*server, read);
     }
+    // A read of the server's copies on its thread, of the type `read` gives.
+    template <class Read> auto Kept(Read read) { return FromServer<std::decay_t<decltype(read())>>(read); }
 
     // Runs the controller's frames until done (true) or fifteen seconds passed (false): a loaded machine
     // running the sanitized suites in parallel may take seconds for what takes milliseconds alone.
