@@ -12,6 +12,7 @@
 #include "model/world/Coordinate.h"
 #include "model/world/MarchAppearance.h"
 #include "net/codec/ProtoWriter.h"
+#include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
@@ -47,7 +48,14 @@ TEST_F(NoticeBeforeLoginLoopbackTest, APlayersNoticeBeforeTheLoginIsDroppedAndTh
     LogCapture log;
     for (const auto& notice : notices)
         server->PushNotice(notice.name, notice.args);
-    // The server's error push is no player's: it still opens its popup, after the notices before it.
+    // The news ticker and the server's error push are no player's: they still reach the client, after the
+    // notices before them.
+    std::vector<std::string> ticker;
+    hub->Presenter().ShowNewsTicker = [&](float, int32_t, const std::string& text) {
+        ticker.push_back(text);
+    };
+    server->PushNotice(Notices::Admin::Notice,
+                       {NoticeValue(std::string("1,1")), NoticeValue(std::string("Maintenance"))});
     server->PushNotice(Notices::Server::Exception,
                        {NoticeValue(static_cast<int32_t>(ExceptionCode::HeroInvalidID))});
     ASSERT_TRUE(RunUntil([this] { return errors > 0; }))
@@ -56,6 +64,7 @@ TEST_F(NoticeBeforeLoginLoopbackTest, APlayersNoticeBeforeTheLoginIsDroppedAndTh
         EXPECT_TRUE(log.Contains(LogLevel::Debug,
                                  "The notice " + notice.name + " came before a player logged in; dropped"))
             << notice.name;
+    EXPECT_EQ(ticker, std::vector<std::string>{"Maintenance"});
     EXPECT_EQ(hub->CurrentUser(), nullptr);
 
     // The connection goes on to its login as ever.
