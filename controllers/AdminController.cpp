@@ -32,8 +32,9 @@ template <class T> T Parse(std::string_view text, T fallback) {
 } // namespace
 
 AdminController::AdminController(GameController& game) : game(game) {
-    Wire::Register(game.Net(), Notices::Admin::Notice,
-                   [this](const std::string& type, const std::string& text) { OnNotice(type, text); });
+    Wire::RegisterForAnyone(
+        game.Net(), Notices::Admin::Notice,
+        [this](const std::string& type, const std::string& text) { OnNotice(type, text); });
 }
 
 void AdminController::OnNotice(const std::string& type, const std::string& text) {

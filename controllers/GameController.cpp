@@ -135,8 +135,9 @@ void GameController::Initialize() {
     TalentQueueManager::Install(*lord);
     CityBuffQueueManager::Install(*this);
     // The notice carries the code as its number.
-    Wire::Register(*net, Notices::Server::Exception,
-                   [this](int32_t code) { ProcessServerException(static_cast<ExceptionCode>(code)); });
+    Wire::RegisterForAnyone(*net, Notices::Server::Exception, [this](int32_t code) {
+        ProcessServerException(static_cast<ExceptionCode>(code));
+    });
 }
 
 void GameController::InitalizeExceptions() {

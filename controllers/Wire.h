@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/Logger.h"
 #include "net/codec/ProtocolException.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/NetArgument.h"
@@ -150,24 +151,50 @@ std::function<void(A...)> Caller(const std::shared_ptr<Model::Net::NetRequest>& 
     };
 }
 
-// Registers a notice whose parameters are read as A...
+namespace Detail {
 template <class... A>
-void Register(NetController& net, std::string_view name,
-              std::type_identity_t<std::function<void(A...)>> handler) {
+Model::Net::NoticeHandler MakeNotice(std::type_identity_t<std::function<void(A...)>> handler) {
     Model::Net::NoticeHandler made;
     (made.parameters.push_back(Detail::Reader<std::decay_t<A>>()), ...);
     (made.absent.push_back(&Detail::Absent<std::decay_t<A>>), ...);
     made.invoke = [handler = std::move(handler)](const std::vector<std::any>& values) {
         Detail::Call<A...>(handler, values, std::index_sequence_for<A...>{});
     };
+    return made;
+}
+} // namespace Detail
+
+// Registers a player's notice whose parameters are read as A.... One that comes while no player is logged
+// in (another server may tell a connection still logging in what the map shows) is dropped: its handler
+// would look for the player.
+template <class... A>
+void Register(NetController& net, std::string_view name,
+              std::type_identity_t<std::function<void(A...)>> handler) {
+    Model::Net::NoticeHandler made = Detail::MakeNotice<A...>(std::move(handler));
+    made.invoke = [&net, name = std::string(name),
+                   told = std::move(made.invoke)](const std::vector<std::any>& values) {
+        if (!net.PlayerLoggedIn()) {
+            Logger::Debug("The notice {0} came before a player logged in; dropped", {FormatArg(name)});
+            return;
+        }
+        told(values);
+    };
     net.Register(name, std::move(made));
 }
 
-// Registers a declared notice, its parameters read as the notice's types.
+// Registers a declared player's notice, its parameters read as the notice's types.
 template <class... P>
 void Register(NetController& net, const Model::Net::Notice<P...>& notice,
               std::type_identity_t<std::function<void(P...)>> handler) {
     Register<P...>(net, notice.Name, std::move(handler));
+}
+
+// Registers a declared notice that is no player's (the server's error push, the news ticker): it is handled
+// whether or not a player is logged in.
+template <class... P>
+void RegisterForAnyone(NetController& net, const Model::Net::Notice<P...>& notice,
+                       std::type_identity_t<std::function<void(P...)>> handler) {
+    net.Register(notice.Name, Detail::MakeNotice<P...>(std::move(handler)));
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller::Wire

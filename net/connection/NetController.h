@@ -141,6 +141,9 @@ public:
     }
 
     void Register(std::string_view callName, Model::Net::NoticeHandler callFunc);
+    // Whether a player is logged in on this connection's game (GameHooks::CurrentUser): a player's notice
+    // that comes before his login has no one to tell.
+    bool PlayerLoggedIn() const { return hooks.CurrentUser && hooks.CurrentUser() != nullptr; }
     template <class... A> void Register(std::string_view callName, std::function<void(A...)> handler) {
         Register(callName, Model::Net::NoticeHandler::Make<A...>(std::move(handler)));
     }

@@ -98,6 +98,7 @@ struct OtherPlayer {
     std::unique_ptr<Client::Controller::NetController> net;
     std::unique_ptr<Client::Controller::AccountController> account;
     bool connected = false;
+    std::shared_ptr<Model::User> user;
     int32_t userID = 0;
     std::vector<int32_t> errors;
     std::vector<int32_t> masters;
@@ -112,9 +113,13 @@ struct OtherPlayer {
             errors.push_back(static_cast<int32_t>(code));
         };
         hooks.Restarting = [] { return false; };
+        // The player of his login, as a hub holds it: his notices reach their handlers once he is in.
         hooks.CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
-            if (result && result->User) userID = result->User->ID();
+            if (!result || !result->User) return;
+            user = result->User;
+            userID = user->ID();
         };
+        hooks.CurrentUser = [this] { return user; };
         net = std::make_unique<Client::Controller::NetController>(queue, hooks, [] {
             return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR);
         });

@@ -33,13 +33,13 @@ protected:
     }
     // The same holding on both copies.
     void Hold(int32_t items, int32_t gold) {
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-            auto& inventory = side->Inventory();
+        OnBothCopies([&](Model::User& side) {
+            auto& inventory = side.Inventory();
             inventory.RemoveItem(FoodItem, inventory.GetItemCount(FoodItem));
             inventory.AddItem(FoodItem, items);
             inventory.PayGold(inventory.Gold(), false, false);
             inventory.DepositGold(gold, 0);
-        }
+        });
     }
     struct Holding {
         int32_t gold, items, food;
@@ -48,6 +48,9 @@ protected:
     static Holding Of(const Model::User& user) {
         return {user.Inventory().Gold(), user.Inventory().GetItemCount(FoodItem),
                 user.Inventory().Resource().food};
+    }
+    Holding KeptHolding() {
+        return Kept([&] { return Of(*serverPlayer); });
     }
 };
 
@@ -70,9 +73,9 @@ TEST_F(BuyAndUseLoopbackTest, TheMissingItemsAreEachBoughtAtTheItemsPriceOnBothC
         const Holding expected{before.gold - (c.count - c.held) * 20, 0, before.food + c.count * 1000};
         EXPECT_EQ(Of(*hub->CurrentUser()), expected);
         ASSERT_TRUE(RunUntil([&] {
-            return server->Requests().size() > requests && Of(*serverPlayer) == expected;
+            return server->Requests().size() > requests && KeptHolding() == expected;
         })) << "the server's copy: gold "
-            << Of(*serverPlayer).gold << ", food " << Of(*serverPlayer).food;
+            << KeptHolding().gold << ", food " << KeptHolding().food;
     }
     EXPECT_EQ(errors, 0);
 }
@@ -94,10 +97,10 @@ TEST_F(BuyAndUseLoopbackTest, AThousandItemsForOneItemsPriceIsRefused) {
     request.Route = std::string(Routes::Item::BuyAndUse.Name);
     request.Session = server->Requests().back().Session;
     request.Args = {Body(FoodItem), Body(int32_t{1000}), Body(int64_t{0}), Body(int32_t{0})};
-    const auto reply = server->Handle(request);
+    const auto reply = Kept([&] { return server->Handle(request); });
     EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error);
     EXPECT_EQ(reply.Code, static_cast<int32_t>(ExceptionCode::GeneralInsufficientCash));
-    EXPECT_EQ(Of(*serverPlayer), before);
+    EXPECT_EQ(KeptHolding(), before);
 }
 
 } // namespace

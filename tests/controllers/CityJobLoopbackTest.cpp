@@ -62,12 +62,12 @@ protected:
         EngineTest::SetUp();
         LogIn("serial-city-jobs");
         if (HasFatalFailure()) return;
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-            side->Inventory().DepositGold(100'000, 0);
-            side->Inventory().IncreaseResource(Model::Resource(5'000'000, 5'000'000, 5'000'000, 5'000'000));
-            side->Army().AddTroops(JobInfantry, 20);
-            side->Army().AddWoundedTroops(JobInfantry, 30);
-        }
+        OnBothCopies([](Model::User& side) {
+            side.Inventory().DepositGold(100'000, 0);
+            side.Inventory().IncreaseResource(Model::Resource(5'000'000, 5'000'000, 5'000'000, 5'000'000));
+            side.Army().AddTroops(JobInfantry, 20);
+            side.Army().AddWoundedTroops(JobInfantry, 30);
+        });
         family = ResearchFamily();
     }
 
@@ -211,11 +211,12 @@ TEST_F(CityJobLoopbackTest, EachStepLeavesBothCopiesWithTheGamesFigures) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
         JobFigures expected = Figures(*hub->CurrentUser());
-        ASSERT_EQ(Figures(*serverPlayer), expected) << "the copies agree before the step";
+        ASSERT_EQ(Kept([&] { return Figures(*serverPlayer); }), expected)
+            << "the copies agree before the step";
         ASSERT_NO_FATAL_FAILURE(Step(s.step));
         s.expect(expected);
         EXPECT_EQ(Figures(*hub->CurrentUser()), expected) << "the client's copy";
-        EXPECT_EQ(Figures(*serverPlayer), expected) << "the server's copy";
+        EXPECT_EQ(Kept([&] { return Figures(*serverPlayer); }), expected) << "the server's copy";
     }
     EXPECT_EQ(hub->Net().Refusals(), 0u);
     EXPECT_EQ(errors, 0);
@@ -291,28 +292,30 @@ TEST_F(CityJobLoopbackTest, AJobEndsOnTheServerWhenTheClientSawItEnd) {
         for (const bool kept : {true, false}) {
             SCOPED_TRACE(std::string(job.what) + (kept ? ": sent in the second the client saw it end"
                                                        : ": sent a second before that"));
-            const DateTime sent = TimeHelper::UtcNow();
-            const int32_t end = TimeHelper::ToShort(sent) + job.early + (kept ? 1 : 2);
-            job.place(end);
-            Tools::ReceivedRequest request;
-            request.Route = std::string(job.route);
-            request.Session = session;
-            request.UserID = player.ID();
-            request.Args = job.args;
-            request.TimeStamp = static_cast<int32_t>(static_cast<uint64_t>(sent.Ticks()) >> 13);
-            const auto reply = server->Handle(request);
-            if (kept) {
-                EXPECT_NE(reply.What, Tools::ServerReply::Kind::Error) << reply.Code;
-                EXPECT_FALSE(job.running());
-            } else {
-                EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error);
-                EXPECT_EQ(reply.Code, static_cast<int32_t>(job.refused));
-                EXPECT_TRUE(job.running()) << "a refused end changes nothing";
-            }
-            player.Army().RemoveTraining(Key);
-            player.Treatment().ClearAll();
-            player.Research().ClearStudy();
-            player.City().CompleteWakeup();
+            OnServer([&] {
+                const DateTime sent = TimeHelper::UtcNow();
+                const int32_t end = TimeHelper::ToShort(sent) + job.early + (kept ? 1 : 2);
+                job.place(end);
+                Tools::ReceivedRequest request;
+                request.Route = std::string(job.route);
+                request.Session = session;
+                request.UserID = player.ID();
+                request.Args = job.args;
+                request.TimeStamp = static_cast<int32_t>(static_cast<uint64_t>(sent.Ticks()) >> 13);
+                const auto reply = server->Handle(request);
+                if (kept) {
+                    EXPECT_NE(reply.What, Tools::ServerReply::Kind::Error) << reply.Code;
+                    EXPECT_FALSE(job.running());
+                } else {
+                    EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error);
+                    EXPECT_EQ(reply.Code, static_cast<int32_t>(job.refused));
+                    EXPECT_TRUE(job.running()) << "a refused end changes nothing";
+                }
+                player.Army().RemoveTraining(Key);
+                player.Treatment().ClearAll();
+                player.Research().ClearStudy();
+                player.City().CompleteWakeup();
+            });
         }
     }
 }

@@ -55,9 +55,12 @@ TEST_F(ClinicLoopbackTest, ANewPlayersClinicStandsOnATownPlotAndHealsTheWoundedI
     for (const auto& [troop, count] : client.Army().WoundedTroops())
         wounded[troop] = count;
     ASSERT_GE(wounded.size(), 2u);
-    std::map<int32_t, int32_t> onServer;
-    for (const auto& [troop, count] : serverPlayer->Army().WoundedTroops())
-        onServer[troop] = count;
+    const auto onServer = Kept([&] {
+        std::map<int32_t, int32_t> held;
+        for (const auto& [troop, count] : serverPlayer->Army().WoundedTroops())
+            held[troop] = count;
+        return held;
+    });
     EXPECT_EQ(onServer, wounded);
     EXPECT_GE(client.Status().GetFinalValue(Model::ModifierTrait::CapacityWoundedValue),
               client.Army().TotalWoundedTroopCount());

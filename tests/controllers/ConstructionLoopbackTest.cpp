@@ -44,16 +44,12 @@ protected:
     // The sample farm: its first level costs 300 wood and takes 120 s, within the free seconds.
     static constexpr int32_t SampleFarm = 1120100;
 
-    // The two copies of the player, the client's and the server's.
-    std::array<Model::User*, 2> Sides() { return {hub->CurrentUser().get(), serverPlayer.get()}; }
-
     // The player reigns: the throne is the sample alliance's, so an alliance of his own pays its tax.
     void SetUp() override {
         EngineTest::SetUp();
         LogIn("serial-construction-loopback", false, true);
         if (HasFatalFailure()) return;
-        for (Model::User* side : Sides())
-            side->Inventory().DepositGold(100'000, 0);
+        OnBothCopies([](Model::User& side) { side.Inventory().DepositGold(100'000, 0); });
     }
 
     // Takes a step through the client at the client's clock and waits until the server has taken it.
@@ -67,11 +63,11 @@ protected:
 
     // The same wood on both copies.
     void SetWood(int32_t wood) {
-        for (Model::User* side : Sides()) {
-            auto& inventory = side->Inventory();
+        OnBothCopies([wood](Model::User& side) {
+            auto& inventory = side.Inventory();
             inventory.DecreaseResource(Model::Resource(0, inventory.Resource().wood, 0, 0));
             inventory.IncreaseResource(Model::Resource(0, wood, 0, 0));
-        }
+        });
     }
 
     // A free slot of the client's city the farm may stand on.
@@ -93,17 +89,26 @@ protected:
         return key;
     }
 
-    Model::User& Kept() { return *serverPlayer; }
+    // `use` with the server's copy, on its thread.
+    void OnKept(const std::function<void(Model::User&)>& use) {
+        OnServer([&] { use(*serverPlayer); });
+    }
 };
 
 TEST_F(ConstructionLoopbackTest, ACancelGivesBackHalfAndAnInstantBuildingPaysGoldForTheWoodItLacks) {
     if (HasFatalFailure()) return;
     const auto first = Model::Building::GetFirstLevel(SampleFarm);
     ASSERT_TRUE(first);
-    const auto cost = Kept().City().GetConstructCost(*first);
+    std::shared_ptr<Model::Cost> cost;
+    int32_t free = 0;
+    OnKept([&](Model::User& kept) {
+        cost = kept.City().GetConstructCost(*first);
+        free = kept.City().GetFreeConstructionSecond();
+    });
+    ASSERT_TRUE(cost);
     const int32_t wood = cost->Resource()->wood;
     ASSERT_GT(wood, 201) << "an odd half and a lack of 200 wood";
-    ASSERT_LE(cost->Time(), Kept().City().GetFreeConstructionSecond()) << "the time itself costs nothing";
+    ASSERT_LE(cost->Time(), free) << "the time itself costs nothing";
 
     // A first construction and its cancel: half of the wood comes back, rounded down, and the slot is free.
     constexpr int32_t Held = 1'001;
@@ -113,22 +118,28 @@ TEST_F(ConstructionLoopbackTest, ACancelGivesBackHalfAndAnInstantBuildingPaysGol
     int32_t key = 0;
     ASSERT_NO_FATAL_FAILURE(
         Step([&] { key = hub->Construction().StartFirstLevel(slot, SampleFarm)->TargetID(); }));
-    EXPECT_EQ(Kept().Inventory().Resource().wood, Held - wood);
-    EXPECT_TRUE(Kept().City().Constructions().ContainsKey(key));
+    OnKept([&](Model::User& kept) {
+        EXPECT_EQ(kept.Inventory().Resource().wood, Held - wood);
+        EXPECT_TRUE(kept.City().Constructions().ContainsKey(key));
+    });
     ASSERT_NO_FATAL_FAILURE(Step([&] { hub->Construction().Cancel(key); }));
-    EXPECT_EQ(Kept().Inventory().Resource().wood, Held - wood + wood / 2);
-    EXPECT_EQ(Kept().City().Slots().TryGet(slot), nullptr) << "the slot is free again";
-    EXPECT_FALSE(Kept().City().Buildings().ContainsKey(key));
+    OnKept([&](Model::User& kept) {
+        EXPECT_EQ(kept.Inventory().Resource().wood, Held - wood + wood / 2);
+        EXPECT_EQ(kept.City().Slots().TryGet(slot), nullptr) << "the slot is free again";
+        EXPECT_FALSE(kept.City().Buildings().ContainsKey(key));
+    });
 
     // 200 wood short at 100 wood a gold: the wood held is taken and 2 gold pay for the rest.
     SetWood(wood - 200);
-    const int32_t gold = Kept().Inventory().Gold();
+    const int32_t gold = Kept([&] { return serverPlayer->Inventory().Gold(); });
     ASSERT_NO_FATAL_FAILURE(Step([&] { key = hub->Construction().Instant(slot, SampleFarm); }));
-    EXPECT_EQ(Kept().Inventory().Gold(), gold - 2);
-    EXPECT_EQ(Kept().Inventory().Resource().wood, 0);
-    const int32_t* built = Kept().City().Buildings().TryGet(key);
-    ASSERT_TRUE(built);
-    EXPECT_EQ(*built, SampleFarm + 1);
+    OnKept([&](Model::User& kept) {
+        EXPECT_EQ(kept.Inventory().Gold(), gold - 2);
+        EXPECT_EQ(kept.Inventory().Resource().wood, 0);
+        const int32_t* built = kept.City().Buildings().TryGet(key);
+        ASSERT_TRUE(built);
+        EXPECT_EQ(*built, SampleFarm + 1);
+    });
 }
 
 TEST_F(ConstructionLoopbackTest, TheNamedCastleLevelEndsTheBeginnersProtectionOnTheServersCopy) {
@@ -138,16 +149,19 @@ TEST_F(ConstructionLoopbackTest, TheNamedCastleLevelEndsTheBeginnersProtectionOn
     InstantFarm(); // the castle's next level asks for a farm
     ASSERT_FALSE(HasFatalFailure());
     const DateTime now = TimeHelper::Now();
-    for (Model::User* side : Sides())
-        if (!side->Buff().CityBuffs().ContainsKey(Model::ModifierTrait::BeginnerProtectCity))
-            side->Buff().AddCityBuff(Model::ModifierTrait::BeginnerProtectCity,
-                                     std::make_shared<Model::SimpleQueue>(
-                                         0, now, DateTime(now.Ticks() + 3600 * TimeSpan::TicksPerSecond)));
-    ASSERT_EQ(Kept().City().CastleLevel(), 1);
-    ASSERT_NO_FATAL_FAILURE(
-        Step([&] { hub->Construction().InstantUpgrade(Kept().City().CastleBuildingKey()); }));
-    EXPECT_EQ(Kept().City().CastleLevel(), 2);
-    EXPECT_FALSE(Kept().Buff().CityBuffs().ContainsKey(Model::ModifierTrait::BeginnerProtectCity));
+    OnBothCopies([&](Model::User& side) {
+        if (!side.Buff().CityBuffs().ContainsKey(Model::ModifierTrait::BeginnerProtectCity))
+            side.Buff().AddCityBuff(Model::ModifierTrait::BeginnerProtectCity,
+                                    std::make_shared<Model::SimpleQueue>(
+                                        0, now, DateTime(now.Ticks() + 3600 * TimeSpan::TicksPerSecond)));
+    });
+    ASSERT_EQ(Kept([&] { return serverPlayer->City().CastleLevel(); }), 1);
+    const int32_t castle = Kept([&] { return serverPlayer->City().CastleBuildingKey(); });
+    ASSERT_NO_FATAL_FAILURE(Step([&] { hub->Construction().InstantUpgrade(castle); }));
+    OnKept([&](Model::User& kept) {
+        EXPECT_EQ(kept.City().CastleLevel(), 2);
+        EXPECT_FALSE(kept.Buff().CityBuffs().ContainsKey(Model::ModifierTrait::BeginnerProtectCity));
+    });
 }
 
 TEST_F(ConstructionLoopbackTest, TheMasterOfAnotherAllianceThanTheThronesPaysItsTaxOnTheServersCopyToo) {
@@ -163,16 +177,19 @@ TEST_F(ConstructionLoopbackTest, TheMasterOfAnotherAllianceThanTheThronesPaysIts
     const int32_t key = InstantFarm();
     ASSERT_FALSE(HasFatalFailure());
     // A full stock of 95: nothing more comes in while the step travels.
-    for (Model::User* side : Sides()) {
-        const auto farm = *side->City().ProductionBuildings().TryGet(key);
+    OnBothCopies([&](Model::User& side) {
+        const auto farm = *side.City().ProductionBuildings().TryGet(key);
         farm->SetCapacity(95);
         farm->storedAmount = 95;
-        farm->updateTime = side->Time();
-    }
-    const auto type = (*Kept().City().ProductionBuildings().TryGet(key))->ResourceType();
-    const int32_t held = Kept().Inventory().Resource().GetValue(type);
+        farm->updateTime = side.Time();
+    });
+    const auto type = (*hub->CurrentUser()->City().ProductionBuildings().TryGet(key))->ResourceType();
+    const auto keptHeld = [&] {
+        return Kept([&] { return serverPlayer->Inventory().Resource().GetValue(type); });
+    };
+    const int32_t held = keptHeld();
     ASSERT_NO_FATAL_FAILURE(Step([&] { hub->Construction().Collect(key); }));
-    EXPECT_EQ(Kept().Inventory().Resource().GetValue(type), held + 85) << "a tax of 10 of 95, rounded up";
+    EXPECT_EQ(keptHeld(), held + 85) << "a tax of 10 of 95, rounded up";
     EXPECT_EQ(hub->CurrentUser()->Inventory().Resource().GetValue(type), held + 85);
 }
 

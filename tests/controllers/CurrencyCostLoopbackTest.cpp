@@ -4,7 +4,10 @@
 // exploring hero, who stays exploring, and a second dungeon march is refused with the limit's popup.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "controllers/HeroController.h"
@@ -51,9 +54,10 @@ protected:
         EngineTest::SetUp();
         LogIn("serial-currency-costs");
         if (HasFatalFailure()) return;
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()})
-            side->Hero().Add(std::make_shared<Model::Hero>(Model::HeroFamily::Get(RareHero),
-                                                           Model::HeroStatus::Dead, side));
+        OnBothCopies([](Model::User& side) {
+            side.Hero().Add(std::make_shared<Model::Hero>(Model::HeroFamily::Get(RareHero),
+                                                          Model::HeroStatus::Dead, &side));
+        });
         hub->Hero().LoadCollectorEffect = [](Client::Controller::HeroEffectType, int32_t) {};
     }
     Model::User& Mine() { return *hub->CurrentUser(); }
@@ -93,25 +97,28 @@ protected:
 };
 
 TEST_P(CurrencyCostCaseTest, HeldItIsTakenOnBothSides) {
-    for (Model::User* side : {&Mine(), serverPlayer.get()})
-        side->Inventory().AddItem(Item(), Cost().held);
+    OnBothCopies([&](Model::User& side) { side.Inventory().AddItem(Item(), Cost().held); });
     Cost().step(*hub);
-    ASSERT_TRUE(RunUntil([&] { return Cost().kept(*serverPlayer); })) << Cost().what;
+    ASSERT_TRUE(RunUntil([&] { return Kept([&] { return Cost().kept(*serverPlayer); }); })) << Cost().what;
     EXPECT_TRUE(Cost().kept(Mine()));
-    EXPECT_LT(serverPlayer->Inventory().GetItemCount(Item()), Cost().held);
-    EXPECT_EQ(Mine().Inventory().GetItemCount(Item()), serverPlayer->Inventory().GetItemCount(Item()));
-    EXPECT_EQ(Mine().Inventory().Gold(), serverPlayer->Inventory().Gold());
+    const auto [held, gold] = Kept([&] {
+        return std::pair(serverPlayer->Inventory().GetItemCount(Item()), serverPlayer->Inventory().Gold());
+    });
+    EXPECT_LT(held, Cost().held);
+    EXPECT_EQ(Mine().Inventory().GetItemCount(Item()), held);
+    EXPECT_EQ(Mine().Inventory().Gold(), gold);
     EXPECT_EQ(0, errors);
 }
 
 // The client's copy holds the items (its own check passes); the server's does not, and refuses.
 TEST_P(CurrencyCostCaseTest, TheServerRefusesItUnheldAndKeepsItsCopy) {
     Mine().Inventory().AddItem(Item(), Cost().held);
-    const int32_t gold = serverPlayer->Inventory().Gold();
+    const auto gold = [&] { return Kept([&] { return serverPlayer->Inventory().Gold(); }); };
+    const int32_t before = gold();
     Cost().step(*hub);
     ASSERT_TRUE(RunUntil([&] { return errors > 0; })) << Cost().what;
-    EXPECT_FALSE(Cost().kept(*serverPlayer));
-    EXPECT_EQ(gold, serverPlayer->Inventory().Gold());
+    EXPECT_FALSE(Kept([&] { return Cost().kept(*serverPlayer); }));
+    EXPECT_EQ(before, gold());
 }
 
 INSTANTIATE_TEST_SUITE_P(Costs, CurrencyCostCaseTest, testing::Range<std::size_t>(0, std::size(Costs)));
@@ -119,13 +126,18 @@ INSTANTIATE_TEST_SUITE_P(Costs, CurrencyCostCaseTest, testing::Range<std::size_t
 // A timed revival takes only resources: its cancel gives back half of them on both sides, and no soul shard.
 TEST_F(CurrencyCostLoopbackTest, ATimedRevivalsCancelGivesBackNoSoulShard) {
     hub->Hero().StartRevive(RareHero);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() != nullptr; }));
+    const auto reviving = [&] { return Kept([&] { return serverPlayer->Hero().Queue() != nullptr; }); };
+    ASSERT_TRUE(RunUntil(reviving));
     hub->Hero().Cancel();
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() == nullptr; }));
-    for (Model::User* side : {&Mine(), serverPlayer.get()})
-        EXPECT_EQ(side->Inventory().GetItemCount(SoulShard), 0);
-    EXPECT_EQ(Mine().Inventory().Resource().Food(), serverPlayer->Inventory().Resource().Food());
-    EXPECT_EQ(Mine().Inventory().Resource().Mana(), serverPlayer->Inventory().Resource().Mana());
+    ASSERT_TRUE(RunUntil([&] { return !reviving(); }));
+    EXPECT_EQ(Mine().Inventory().GetItemCount(SoulShard), 0);
+    const auto [shards, food, mana] = Kept([&] {
+        const auto& held = serverPlayer->Inventory();
+        return std::tuple(held.GetItemCount(SoulShard), held.Resource().Food(), held.Resource().Mana());
+    });
+    EXPECT_EQ(shards, 0);
+    EXPECT_EQ(Mine().Inventory().Resource().Food(), food);
+    EXPECT_EQ(Mine().Inventory().Resource().Mana(), mana);
 }
 
 // The dungeons beside the castle: the starter hero explores one alone, and while he is out a march to the
@@ -134,7 +146,8 @@ TEST_F(CurrencyCostLoopbackTest, TheSampleDungeonsTakeOneExplorerAndRefuseASecon
     const Model::World::Coordinate castle = Mine().World().CityLocation();
     const Model::World::Coordinate at[2] = {Tools::LocalWorldAreas::DungeonLocation(castle, 0),
                                             Tools::LocalWorldAreas::DungeonLocation(castle, 1)};
-    const Model::UserAppearance owner = Model::UserAppearanceExtension::From(*serverPlayer);
+    const Model::UserAppearance owner =
+        Kept([&] { return Model::UserAppearanceExtension::From(*serverPlayer); });
     const auto area =
         Tools::LocalWorldAreas::Area(Model::World::WorldMap::GetAreaIndex(castle), 1, &owner, castle);
     ASSERT_TRUE(area && area->Whole());
@@ -156,9 +169,9 @@ TEST_F(CurrencyCostLoopbackTest, TheSampleDungeonsTakeOneExplorerAndRefuseASecon
     hub->World().BeginMarch(at[0], exploration(),
                             [&](std::shared_ptr<Model::World::March> march) { sent = march; });
     ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
-    ASSERT_NE(serverPlayer->World().GetMarch(sent->ID()), nullptr);
+    ASSERT_TRUE(Kept([&] { return serverPlayer->World().GetMarch(sent->ID()) != nullptr; }));
     EXPECT_TRUE(Mine().World().IsMarchFull(Model::World::MarchTrait::Dungeon));
-    EXPECT_TRUE(serverPlayer->World().IsMarchFull(Model::World::MarchTrait::Dungeon));
+    EXPECT_TRUE(Kept([&] { return serverPlayer->World().IsMarchFull(Model::World::MarchTrait::Dungeon); }));
 
     std::vector<std::string> popups;
     hub->Presenter().CreateBasicPopup = [&](const std::string& id, std::function<void()>) {
@@ -167,7 +180,7 @@ TEST_F(CurrencyCostLoopbackTest, TheSampleDungeonsTakeOneExplorerAndRefuseASecon
     Client::Controller::Wire::Send(hub->Net(), Routes::World::BeginMarch, at[1], exploration());
     ASSERT_TRUE(RunUntil([&] { return !popups.empty(); }));
     EXPECT_EQ(popups, std::vector<std::string>{"WorldHeroDungeonMarchLimitSoft"});
-    EXPECT_EQ(serverPlayer->World().Marches().Count(), 1);
+    EXPECT_EQ(Kept([&] { return serverPlayer->World().Marches().Count(); }), 1);
 
     // Arrived, the hero explores the dungeon for a while before he comes home.
     const auto exploring = [&] {
@@ -177,7 +190,11 @@ TEST_F(CurrencyCostLoopbackTest, TheSampleDungeonsTakeOneExplorerAndRefuseASecon
     for (int waits = 0; waits < 3 && !exploring(); ++waits)
         RunUntil(exploring); // the way there takes some fifteen seconds
     ASSERT_TRUE(exploring());
-    EXPECT_EQ(serverPlayer->World().GetMarch(sent->ID())->Status(), Model::World::MarchStatus::Exploring);
+    EXPECT_EQ(Kept([&] {
+                  const auto kept = serverPlayer->World().GetMarch(sent->ID());
+                  return kept ? std::optional(kept->Status()) : std::nullopt;
+              }),
+              Model::World::MarchStatus::Exploring);
 
     // The stay over, the hero comes home and the dungeon's report is in the box: the dungeon, its place
     // and the monster he met there.

@@ -40,10 +40,10 @@ protected:
         EngineTest::SetUp();
         LogIn("serial-divine");
         if (HasFatalFailure()) return;
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-            side->DivinePower().AddPoint(4);
-            side->Inventory().DepositGold(50'000, 0);
-        }
+        OnBothCopies([](Model::User& side) {
+            side.DivinePower().AddPoint(4);
+            side.Inventory().DepositGold(50'000, 0);
+        });
     }
     // Sends through `send` and waits for the answer.
     std::optional<bool>
@@ -64,32 +64,38 @@ TEST_F(DivinePowerLoopbackTest, LearnEquipUseAndResetAgreeWithTheServer) {
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestLearnSubSkill(SubA, cb); }), true);
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestMaxLevelSubSkill(SubA, cb); }), true);
     // Four points: the skill and three levels.
-    EXPECT_EQ(server.SubSkills()[SubA], 3);
     EXPECT_EQ(client.SubSkills()[SubA], 3);
-    EXPECT_EQ(client.RemainPoint(), server.RemainPoint());
+    OnServer([&] {
+        EXPECT_EQ(server.SubSkills()[SubA], 3);
+        EXPECT_EQ(client.RemainPoint(), server.RemainPoint());
+    });
 
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestEquipSkill(0, 0, FirstSkill, cb); }), true);
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestEquipSkill(0, 9, FirstSkill, cb); }), false);
-    int32_t equipped = 0;
-    EXPECT_TRUE(server.TryGetEquippedSkillID(0, 0, equipped));
-    EXPECT_EQ(equipped, FirstSkill);
+    OnServer([&] {
+        int32_t equipped = 0;
+        EXPECT_TRUE(server.TryGetEquippedSkillID(0, 0, equipped));
+        EXPECT_EQ(equipped, FirstSkill);
+    });
 
     std::optional<bool> used;
     divine.RequestUseSkill(FirstSkill, [&](bool accepted, auto) { used = accepted; });
     ASSERT_TRUE(RunUntil([&] { return used.has_value(); }));
     EXPECT_TRUE(*used);
-    EXPECT_TRUE(server.UsedInfos().ContainsKey(FirstSkill));
+    EXPECT_TRUE(Kept([&] { return server.UsedInfos().ContainsKey(FirstSkill); }));
     used.reset();
     divine.RequestUseSkill(FirstSkill, [&](bool accepted, auto) { used = accepted; });
     ASSERT_TRUE(RunUntil([&] { return used.has_value(); }));
     EXPECT_FALSE(*used) << "still cooling down";
 
-    const int32_t gold = serverPlayer->Inventory().Gold();
+    const int32_t gold = Kept([&] { return serverPlayer->Inventory().Gold(); });
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestResetAll(cb); }), true);
-    EXPECT_EQ(server.Skills().Count(), 0);
     EXPECT_EQ(client.Skills().Count(), 0);
-    EXPECT_EQ(serverPlayer->Inventory().Gold(),
-              gold - Model::UserComponents::UserDivinePowerComponent::ResetCashPrice());
+    OnServer([&] {
+        EXPECT_EQ(server.Skills().Count(), 0);
+        EXPECT_EQ(serverPlayer->Inventory().Gold(),
+                  gold - Model::UserComponents::UserDivinePowerComponent::ResetCashPrice());
+    });
     EXPECT_EQ(0, errors);
 }
 
@@ -111,13 +117,13 @@ TEST_F(DivinePowerLoopbackTest, AUseSpendsTheSameChargeAndCountsTheSameStatistic
         return side.Statistics().Get(Model::GameStatistics::UsedActiveSkill);
     };
     EXPECT_EQ(usedCount(*hub->CurrentUser()), 1);
-    EXPECT_EQ(usedCount(*serverPlayer), 1);
+    EXPECT_EQ(Kept([&] { return usedCount(*serverPlayer); }), 1);
     const auto chance = [](Model::User& side) {
         const auto* info = side.DivinePower().UsedInfos().TryGet(FirstSkill);
         return info && *info ? (*info)->ActiveChance() : -1;
     };
     EXPECT_EQ(chance(*hub->CurrentUser()), charges - 1);
-    EXPECT_EQ(chance(*serverPlayer), charges - 1);
+    EXPECT_EQ(Kept([&] { return chance(*serverPlayer); }), charges - 1);
     EXPECT_EQ(0, errors);
 }
 
@@ -127,10 +133,10 @@ TEST_F(DivinePowerLoopbackTest, AWildGrowthGrantsTheSameFoodOnBothSidesAndReturn
     constexpr int32_t WildGrowth = 4000102;
     constexpr int32_t Production = 3600;
     auto& divine = hub->DivinePower();
-    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-        side->DivinePower().AddPoint(2);
-        side->Status().UpdateValue(Model::ModifierTrait::ProductionFoodValue, 1, Production);
-    }
+    OnBothCopies([](Model::User& side) {
+        side.DivinePower().AddPoint(2);
+        side.Status().UpdateValue(Model::ModifierTrait::ProductionFoodValue, 1, Production);
+    });
     // Five points in time control open the wild growth: the skill and four levels of a sub-skill.
     ASSERT_EQ(Ask([&](auto cb) { divine.RequestLearnSkill(FirstSkill, cb); }), true);
     for (int level = 0; level < 4; ++level)
@@ -141,7 +147,7 @@ TEST_F(DivinePowerLoopbackTest, AWildGrowthGrantsTheSameFoodOnBothSidesAndReturn
         return side.Inventory().Resource().GetValue(Model::ResourceType::Food);
     };
     const int64_t clientBefore = food(*hub->CurrentUser());
-    const int64_t serverBefore = food(*serverPlayer);
+    const int64_t serverBefore = Kept([&] { return food(*serverPlayer); });
     const int32_t granted =
         hub->CurrentUser()->Status().GetFinalValue(Model::ModifierTrait::ProductionFoodValue);
     ASSERT_GT(granted, 0);
@@ -154,7 +160,7 @@ TEST_F(DivinePowerLoopbackTest, AWildGrowthGrantsTheSameFoodOnBothSidesAndReturn
     ASSERT_TRUE(RunUntil([&] { return used.has_value(); }));
     ASSERT_TRUE(*used);
     EXPECT_EQ(food(*hub->CurrentUser()) - clientBefore, granted);
-    EXPECT_EQ(food(*serverPlayer) - serverBefore, granted);
+    EXPECT_EQ(Kept([&] { return food(*serverPlayer); }) - serverBefore, granted);
     ASSERT_TRUE(reward && reward->Resource());
     EXPECT_EQ(reward->Resource()->Food(), granted);
     EXPECT_EQ(reward->Resource()->Wood(), 0) << "the wood sub-skill is not learned";
@@ -163,19 +169,20 @@ TEST_F(DivinePowerLoopbackTest, AWildGrowthGrantsTheSameFoodOnBothSidesAndReturn
 
 // The lord's active talent used: both copies count one more active skill used and start the same timers.
 TEST_F(DivinePowerLoopbackTest, AnActiveTalentUsedCountsTheSameStatisticAndTimersOnBothSides) {
-    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()})
-        side->Talent().AddTalent(ActiveTalent, 1);
+    OnBothCopies([](Model::User& side) { side.Talent().AddTalent(ActiveTalent, 1); });
     hub->Lord().Exhibit(ActiveTalent);
     // The talent's request has no answer: a refused use of no power behind it marks when the server is done.
     std::optional<bool> barrier;
     hub->DivinePower().RequestUseSkill(1, [&](bool accepted, auto) { barrier = accepted; });
     ASSERT_TRUE(RunUntil([&] { return barrier.has_value(); }));
 
-    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-        EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::UsedActiveSkill), 1);
-        EXPECT_EQ(side->Talent().CooltimeQueues().Count(), 0);
-        EXPECT_EQ(side->Talent().BuffQueues().Count(), 0);
-    }
+    OnServer([&] {
+        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+            EXPECT_EQ(side->Statistics().Get(Model::GameStatistics::UsedActiveSkill), 1);
+            EXPECT_EQ(side->Talent().CooltimeQueues().Count(), 0);
+            EXPECT_EQ(side->Talent().BuffQueues().Count(), 0);
+        }
+    });
     EXPECT_EQ(0, errors);
 }
 
@@ -183,7 +190,7 @@ TEST_F(DivinePowerLoopbackTest, ARenameIsKeptOnBothSides) {
     bool renamed = false;
     hub->Lord().ChangeName("Aldric", [&] { renamed = true; });
     ASSERT_TRUE(RunUntil([&] { return renamed; }));
-    EXPECT_EQ(serverPlayer->General().Name(), std::optional<std::string>("Aldric"));
+    EXPECT_EQ(Kept([&] { return serverPlayer->General().Name(); }), std::optional<std::string>("Aldric"));
     EXPECT_EQ(hub->CurrentUser()->General().Name(), std::optional<std::string>("Aldric"));
 }
 

@@ -48,13 +48,13 @@ protected:
         EngineTest::SetUp();
         LogIn("serial-forge");
         if (HasFatalFailure()) return;
-        // The same holdings on both sides (the server's player is only touched by its routes).
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-            side->Inventory().IncreaseResource(Model::Resource(0, 0, 10'000, 0));
-            side->Inventory().AddItem(Material, 300);
-            side->Inventory().DepositGold(50'000, 0);
-            side->Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Zuvirurir, 100'000);
-        }
+        // The same holdings on both sides.
+        OnBothCopies([](Model::User& side) {
+            side.Inventory().IncreaseResource(Model::Resource(0, 0, 10'000, 0));
+            side.Inventory().AddItem(Material, 300);
+            side.Inventory().DepositGold(50'000, 0);
+            side.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Zuvirurir, 100'000);
+        });
         hub->Equipment().PlayEffect = [](std::string_view) {};
     }
 };
@@ -62,23 +62,33 @@ protected:
 TEST_F(EquipmentLoopbackTest, ACraftIsPaidFinishedCollectedReinforcedAndWornOnBothSides) {
     auto& forge = hub->Equipment();
     auto& client = *hub->CurrentUser();
-    const int32_t held = serverPlayer->Inventory().GetItemCount(Material);
+    const int32_t held = Kept([&] { return serverPlayer->Inventory().GetItemCount(Material); });
     forge.StartCraft(Recipe, {CraftMaterial(0, 2, Material, 50)});
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }));
-    EXPECT_EQ(held - 150, serverPlayer->Inventory().GetItemCount(Material));
-    EXPECT_EQ(client.Inventory().GetItemCount(Material), serverPlayer->Inventory().GetItemCount(Material));
-    EXPECT_EQ(client.Inventory().Resource().Iron(), serverPlayer->Inventory().Resource().Iron());
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }); }));
+    OnServer([&] {
+        EXPECT_EQ(held - 150, serverPlayer->Inventory().GetItemCount(Material));
+        EXPECT_EQ(client.Inventory().GetItemCount(Material),
+                  serverPlayer->Inventory().GetItemCount(Material));
+        EXPECT_EQ(client.Inventory().Resource().Iron(), serverPlayer->Inventory().Resource().Iron());
+    });
 
     forge.Shorten(0);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }));
-    EXPECT_LE(serverPlayer->Equipment().CraftQueue()->GetRemainTime(serverPlayer->Time()), 0);
+    ASSERT_TRUE(RunUntil(
+        [&] { return Kept([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }); }));
+    OnServer([&] {
+        ASSERT_TRUE(serverPlayer->Equipment().CraftQueue());
+        EXPECT_LE(serverPlayer->Equipment().CraftQueue()->GetRemainTime(serverPlayer->Time()), 0);
+    });
 
     forge.CompleteCraft(0);
     ASSERT_TRUE(RunUntil([&] { return !client.Equipment().CraftQueue(); }));
     ASSERT_EQ(1, client.Equipment().Equipments().Count());
     const auto item = client.Equipment().Equipments().begin()->second;
-    EXPECT_TRUE(serverPlayer->Equipment().Exist(item->ID()));
-    EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
+    OnServer([&] {
+        EXPECT_TRUE(serverPlayer->Equipment().Exist(item->ID()));
+        EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
+    });
     EXPECT_EQ(Recipe, item->Recipe());
     EXPECT_GE(item->Quality(), 1);
 
@@ -86,16 +96,21 @@ TEST_F(EquipmentLoopbackTest, ACraftIsPaidFinishedCollectedReinforcedAndWornOnBo
     forge.Reinforce(item->ID(), {}, [&](std::optional<int32_t> id) { reinforced = id; });
     ASSERT_TRUE(RunUntil([&] { return reinforced.has_value(); }));
     EXPECT_EQ(item->ID(), *reinforced);
-    EXPECT_EQ(serverPlayer->Equipment().GetEquipmentItem(item->ID())->Quality(),
-              client.Equipment().GetEquipmentItem(item->ID())->Quality());
-    EXPECT_EQ(client.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir),
-              serverPlayer->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir));
+    OnServer([&] {
+        const auto kept = serverPlayer->Equipment().GetEquipmentItem(item->ID());
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->Quality(), client.Equipment().GetEquipmentItem(item->ID())->Quality());
+        EXPECT_EQ(client.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir),
+                  serverPlayer->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir));
+    });
 
     const auto slot = item->GetRecipe()->Slot();
     forge.Equip(slot, item->ID());
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().WearEquipment(item->ID()); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Equipment().WearEquipment(item->ID()); }); }));
     forge.UnEquip(slot);
-    ASSERT_TRUE(RunUntil([&] { return !serverPlayer->Equipment().WearEquipment(item->ID()); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return !serverPlayer->Equipment().WearEquipment(item->ID()); }); }));
     EXPECT_EQ(0, errors);
 }
 
@@ -104,9 +119,11 @@ TEST_F(EquipmentLoopbackTest, TheTutorialsFirstCraftGivesAPieceWhoseAbilitiesRea
     auto& forge = hub->Equipment();
     auto& client = *hub->CurrentUser();
     forge.StartCraftFirstEquipment();
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }); }));
     forge.Shorten(0);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Kept([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }); }));
     forge.CompleteCraft(0);
     ASSERT_TRUE(RunUntil([&] { return !client.Equipment().CraftQueue(); }));
     ASSERT_EQ(1, client.Equipment().Equipments().Count());
@@ -119,26 +136,31 @@ TEST_F(EquipmentLoopbackTest, TheTutorialsFirstCraftGivesAPieceWhoseAbilitiesRea
 
 TEST_F(EquipmentLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
     hub->Equipment().StartCraft(Recipe, {});
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }); }));
     // The client's own check passed (its clock moved past the end); the server's did not.
     auto queue = hub->CurrentUser()->Equipment().CraftQueue();
     queue->Shorten(queue->GetRemainTime(hub->CurrentUser()->Time()));
     hub->Equipment().CompleteCraft(0);
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
-    EXPECT_TRUE(serverPlayer->Equipment().CraftQueue());
-    EXPECT_EQ(0, serverPlayer->Equipment().Equipments().Count());
+    OnServer([&] {
+        EXPECT_TRUE(serverPlayer->Equipment().CraftQueue());
+        EXPECT_EQ(0, serverPlayer->Equipment().Equipments().Count());
+    });
 }
 
 // One material named twice with counts whose sum does not fit 32 bits: refused, where the wrapped, negative
 // total used to pass the check and pay the player for the craft.
 TEST_F(EquipmentLoopbackTest, MaterialCountsWhoseSumWouldWrapAreRefused) {
-    const int32_t held = serverPlayer->Inventory().GetItemCount(Material);
+    const int32_t held = Kept([&] { return serverPlayer->Inventory().GetItemCount(Material); });
     Client::Controller::Wire::Send(hub->Net(), Routes::Equipment::Craft, Recipe,
                                    std::vector<CraftMaterial>{CraftMaterial(0, 2, Material, INT32_MAX),
                                                               CraftMaterial(1, 2, Material, INT32_MAX)});
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
-    EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
-    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Material), held);
+    OnServer([&] {
+        EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
+        EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Material), held);
+    });
 }
 
 // The server's copy of the player used to keep the clock of its making, until a route of another kind (the
@@ -148,19 +170,24 @@ TEST_F(EquipmentLoopbackTest, ACraftIsTimedOnTheServersClockAndItsGoldFinishPric
     auto& forge = hub->Equipment();
     auto& client = *hub->CurrentUser();
     forge.StartCraftFirstEquipment();
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }));
-    EXPECT_NEAR(serverPlayer->Equipment().CraftQueue()->StartTime(),
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }); }));
+    EXPECT_NEAR(Kept([&] { return serverPlayer->Equipment().CraftQueue()->StartTime(); }),
                 client.Equipment().CraftQueue()->StartTime(), 2);
     Client::Controller::Wire::Send(hub->Net(), Routes::Lord::ChangeIconIndex, int32_t{9400002});
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->General().IconIndex() == 9400002; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->General().IconIndex() == 9400002; }); }));
     const int32_t gold = client.Inventory().Gold();
     forge.Shorten(0);
     EXPECT_LT(client.Inventory().Gold(), gold);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Kept([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }); }));
     forge.CompleteCraft(0);
     ASSERT_TRUE(RunUntil([&] { return !client.Equipment().CraftQueue(); }));
-    EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
-    EXPECT_EQ(1, serverPlayer->Equipment().Equipments().Count());
+    OnServer([&] {
+        EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
+        EXPECT_EQ(1, serverPlayer->Equipment().Equipments().Count());
+    });
     EXPECT_EQ(0, errors);
 }
 
@@ -179,21 +206,27 @@ TEST_F(EquipmentLoopbackTest, AGoldFinishIsPricedAtTheMomentTheClientAsked) {
                           Case{"stamped an hour before: too far from the server's clock", 3600, 3},
                           Case{"stamped now", 0, 3}}) {
         // A craft with 58 s left on the server's clock: 3 gold; 62 s, 4 s before: 6 gold.
-        const auto queue =
-            std::make_shared<Model::CityQueue>(serverPlayer->ReserveServerObjectID(), Recipe, 1,
-                                               TimeHelper::Second() - cost->Time() + 58, cost, 0, false);
-        serverPlayer->Equipment().SetCraft(
-            queue, std::make_shared<Model::UserComponents::UserEquipmentComponent::IngredientList>());
-        const int32_t gold = serverPlayer->Inventory().Gold();
+        std::shared_ptr<Model::CityQueue> queue;
+        int32_t gold = 0;
+        OnServer([&] {
+            queue =
+                std::make_shared<Model::CityQueue>(serverPlayer->ReserveServerObjectID(), Recipe, 1,
+                                                   TimeHelper::Second() - cost->Time() + 58, cost, 0, false);
+            serverPlayer->Equipment().SetCraft(
+                queue, std::make_shared<Model::UserComponents::UserEquipmentComponent::IngredientList>());
+            gold = serverPlayer->Inventory().Gold();
+        });
         Tools::ReceivedRequest request;
         request.Route = std::string(Routes::Equipment::Shorten.Name);
         request.Session = session;
         request.TimeStamp = static_cast<int32_t>(
             static_cast<uint64_t>(TimeHelper::UtcNow().AddSeconds(-c.stampedSecondsAgo).Ticks()) >> 13);
-        const auto reply = server->Handle(request);
-        EXPECT_NE(reply.What, Tools::ServerReply::Kind::Error) << c.what;
-        EXPECT_EQ(gold - serverPlayer->Inventory().Gold(), c.price) << c.what;
-        EXPECT_LE(queue->GetRemainTime(serverPlayer->Time()), 0) << c.what;
+        OnServer([&] {
+            const auto reply = server->Handle(request);
+            EXPECT_NE(reply.What, Tools::ServerReply::Kind::Error) << c.what;
+            EXPECT_EQ(gold - serverPlayer->Inventory().Gold(), c.price) << c.what;
+            EXPECT_LE(queue->GetRemainTime(serverPlayer->Time()), 0) << c.what;
+        });
     }
 }
 

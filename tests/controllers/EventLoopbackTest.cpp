@@ -109,12 +109,16 @@ TEST_F(EventLoopbackTest, AResearchStartedCountsAlikeOnBothSidesAndItsClaimIsTak
     EXPECT_EQ(quests.GetMainProgress(StartAResearch), 1);
     // The server's thread starts the research and then counts it: wait for both.
     ASSERT_TRUE(RunUntil([&] {
-        return serverPlayer->Research().Study() != nullptr &&
-               serverPlayer->Quest().GetMainProgress(StartAResearch) == 1;
+        return Kept([&] {
+            return serverPlayer->Research().Study() != nullptr &&
+                   serverPlayer->Quest().GetMainProgress(StartAResearch) == 1;
+        });
     })) << "the server's copy starts the same research and counts it";
     hub->Quest().CompleteMain(StartAResearch);
     ASSERT_TRUE(RunUntil([&] {
-        return serverPlayer->Quest().CompletedMainQuests().ContainsKey(StartAResearch) || errors > 0;
+        return Kept(
+                   [&] { return serverPlayer->Quest().CompletedMainQuests().ContainsKey(StartAResearch); }) ||
+               errors > 0;
     }));
     EXPECT_EQ(errors, 0) << "the claim is taken, neither a toast nor the error popup";
 }
@@ -129,12 +133,12 @@ TEST_F(EventLoopbackTest, ConstructionsStartedCountForBuildersRushOnBothSides) {
     ASSERT_TRUE(rush) << "the sample mission runs";
     auto& mine = *hub->CurrentUser();
     ASSERT_EQ(mine.Mission().GetProgress(*rush), 0);
-    for (Model::User* user : {&mine, serverPlayer.get()}) {
-        user->Inventory().DepositGold(100'000, 0);
+    OnBothCopies([](Model::User& user) {
+        user.Inventory().DepositGold(100'000, 0);
         for (const Model::ResourceType type : {Model::ResourceType::Food, Model::ResourceType::Wood,
                                                Model::ResourceType::Iron, Model::ResourceType::Mana})
-            user->Inventory().IncreaseResource(type, 1'000'000);
-    }
+            user.Inventory().IncreaseResource(type, 1'000'000);
+    });
     // A new sawmill bought at once, raised to level 2, the castle to its next level, the sawmill to 3: four.
     constexpr int32_t Sawmill = 1120100;
     int32_t sawmill = 0;
@@ -155,8 +159,9 @@ TEST_F(EventLoopbackTest, ConstructionsStartedCountForBuildersRushOnBothSides) {
     EXPECT_EQ(mine.Mission().GetProgress(*rush), 3) << "the castle's upgrade counts";
     hub->Construction().InstantUpgrade(sawmill);
     EXPECT_EQ(mine.Mission().GetProgress(*rush), 4) << "the sawmill's next level counts one more";
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Mission().GetProgress(*rush) == 4 || errors > 0; }))
-        << "the server's copy counts the same constructions";
+    ASSERT_TRUE(RunUntil([&] {
+        return Kept([&] { return serverPlayer->Mission().GetProgress(*rush); }) == 4 || errors > 0;
+    })) << "the server's copy counts the same constructions";
     EXPECT_EQ(errors, 0);
 }
 

@@ -53,7 +53,9 @@ protected:
             shown.push_back(id);
         };
     }
-    std::vector<uint8_t> ServerCopy() const { return Tools::RouteValues::Body(serverPlayer); }
+    std::vector<uint8_t> ServerCopy() {
+        return Kept([&] { return Tools::RouteValues::Body(serverPlayer); });
+    }
     // The system mails as the server lists them.
     Client::Controller::MailController::MailList SystemMails() {
         std::optional<Client::Controller::MailController::MailList> listed;
@@ -176,7 +178,7 @@ TEST_F(FeatureRefusalLoopbackTest, EachRefusedStepIsAnsweredWithTheClientsCodeCh
     };
     for (const auto& row : table) {
         SCOPED_TRACE(std::string(row.route) + " " + ToString(row.code));
-        if (row.before) row.before(*serverPlayer);
+        if (row.before) OnServer([&] { row.before(*serverPlayer); });
         const auto copy = ServerCopy();
         shown.clear();
         row.send(hub->Net());
@@ -230,8 +232,10 @@ TEST_F(FeatureRefusalLoopbackTest, AStepWithinTheRulesIsTakenAsTheClientTookIt) 
     const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(serverPlayer->Inventory().Gold(), client.Inventory().Gold());
-    EXPECT_EQ(serverPlayer->Inventory().GetChipPrice(), client.Inventory().GetChipPrice());
+    OnServer([&] {
+        EXPECT_EQ(serverPlayer->Inventory().Gold(), client.Inventory().Gold());
+        EXPECT_EQ(serverPlayer->Inventory().GetChipPrice(), client.Inventory().GetChipPrice());
+    });
 }
 
 } // namespace

@@ -38,8 +38,6 @@ protected:
         });
         hub->Hero().LoadCollectorEffect = [](Client::Controller::HeroEffectType, int32_t) {};
     }
-    // A read of the server's copy, on its thread.
-    template <class Read> auto Kept(Read read) { return FromServer<decltype(read())>(read); }
 };
 
 TEST_F(HeroLoopbackTest, ASummonIsPaidFinishedAndCollectedOnBothSides) {

@@ -26,14 +26,17 @@ protected:
         EngineTest::SetUp();
         LogIn("serial-hostile-names", false, true);
         if (HasFatalFailure()) return;
-        serverPlayer->Inventory().DepositGold(1'000'000, 0);
+        OnServer([&] { serverPlayer->Inventory().DepositGold(1'000'000, 0); });
     }
     Tools::ServerReply Send(std::string_view route, std::vector<Tools::ValueBody> args) {
         Tools::ReceivedRequest request;
         request.Route = std::string(route);
         request.Session = server->Requests().back().Session;
         request.Args = std::move(args);
-        return server->Handle(request);
+        return Kept([&] { return server->Handle(request); });
+    }
+    std::optional<std::string> KeptName() {
+        return Kept([&] { return serverPlayer->General().Name(); });
     }
 };
 
@@ -41,7 +44,7 @@ const std::string InvalidUtf8 = std::string("Ald\xC3\x28ic");
 const std::string LoneSurrogate = std::string("Al\xED\xA0\x80");
 
 TEST_F(HostileNamesLoopbackTest, ALordsNameIsKeptOnlyByTheClientsRule) {
-    const auto before = serverPlayer->General().Name();
+    const auto before = KeptName();
     const struct {
         const char* what;
         std::string name;
@@ -64,11 +67,11 @@ TEST_F(HostileNamesLoopbackTest, ALordsNameIsKeptOnlyByTheClientsRule) {
         SCOPED_TRACE(c.what);
         const auto reply = Send(Routes::Lord::ChangeName.Name, {Body(c.name)});
         EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error);
-        EXPECT_EQ(serverPlayer->General().Name(), before);
+        EXPECT_EQ(KeptName(), before);
     }
     const std::string kept = Utf16::ToUtf8(u"\uAC00\uAC01") + "Aldric"; // 10 legacy bytes
     EXPECT_EQ(Send(Routes::Lord::ChangeName.Name, {Body(kept)}).What, Tools::ServerReply::Kind::Result);
-    EXPECT_EQ(serverPlayer->General().Name(), std::optional<std::string>(kept));
+    EXPECT_EQ(KeptName(), std::optional<std::string>(kept));
 }
 
 TEST_F(HostileNamesLoopbackTest, TheWorldsSettingsAreKeptOnlyWithinTheirRules) {

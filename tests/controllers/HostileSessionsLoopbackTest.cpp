@@ -65,7 +65,7 @@ protected:
         request.Session = server->Requests().back().Session;
         request.Args = {Tools::RouteValues::Body(std::make_shared<Model::LoginParameter>(
             serial, "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"))};
-        return server->Handle(request);
+        return Kept([&] { return server->Handle(request); });
     }
 
     asio::io_context io;
@@ -147,7 +147,7 @@ TEST_F(HostileSessionsLoopbackTest, OnePeerTakesABoundedShareOfTheNewAccounts) {
     const auto refusal = LogInAs("serial-share-3");
     EXPECT_EQ(refusal.What, Tools::ServerReply::Kind::Error);
     EXPECT_EQ(refusal.Code, static_cast<int32_t>(ExceptionCode::GeneralServerBusy));
-    EXPECT_EQ(server->Players().size(), 3u);
+    EXPECT_EQ(Kept([&] { return server->Players().size(); }), 3u);
     EXPECT_EQ(LogInAs("serial-share-1").What, Tools::ServerReply::Kind::Result) << "a kept account";
 }
 

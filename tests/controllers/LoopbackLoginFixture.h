@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
@@ -40,6 +41,17 @@ protected:
     // `sampleEvents` the server runs its sample competitions and missions, with `sampleThrone` the player
     // reigns over its throne.
     void LogIn(const std::string& serial, bool sampleEvents = false, bool sampleThrone = false) {
+        Connect(serial, sampleEvents, sampleThrone);
+        if (HasFatalFailure()) return;
+        hub->Net().Login();
+        ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
+        const int32_t id = hub->CurrentUser()->ID();
+        serverPlayer = FromServer<std::shared_ptr<Model::User>>([&] { return server->Player(id); });
+        ASSERT_TRUE(serverPlayer);
+    }
+
+    // The same up to the connection: no player is logged in yet.
+    void Connect(const std::string& serial, bool sampleEvents = false, bool sampleThrone = false) {
         using Client::Controller::GameController;
         Tools::LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
@@ -71,10 +83,6 @@ protected:
             serial, "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
         hub->Net().Start();
         ASSERT_TRUE(RunUntil([this] { return hub->Connected; })) << "no connection";
-        hub->Net().Login();
-        ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
-        serverPlayer = server->Player(hub->CurrentUser()->ID());
-        ASSERT_TRUE(serverPlayer);
     }
 
     void TearDown() override {
@@ -115,6 +123,8 @@ protected:
     template <class T> T FromServer(const std::function<T()>& read) {
         return FromServerThread(*server, read);
     }
+    // A read of the server's copies on its thread, of the type `read` gives.
+    template <class Read> auto Kept(Read read) { return FromServer<std::decay_t<decltype(read())>>(read); }
 
     // Runs the controller's frames until done (true) or fifteen seconds passed (false): a loaded machine
     // running the sanitized suites in parallel may take seconds for what takes milliseconds alone.

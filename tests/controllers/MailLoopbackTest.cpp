@@ -18,8 +18,8 @@
 #include "model/records/BattleReport.h"
 #include "model/records/Mail.h"
 #include "model/records/MailContent.h"
-#include "model/user/User.h"
 #include "model/user/GatheringReport.h"
+#include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/BattleResult.h"
@@ -80,23 +80,26 @@ TEST_F(NewPlayerMailLoopbackTest, HisBoxHoldsOnlyTheWelcomeSentOnceHeWasThere) {
 // marches bring one home; the returning player finds the reports of the gatherings he made before.
 TEST_F(NewPlayerMailLoopbackTest, HisWorldHoldsNoGatheringReportHeDidNotMake) {
     if (HasFatalFailure()) return;
-    for (const auto* player : {hub->CurrentUser().get(), serverPlayer.get()}) {
-        ASSERT_NE(player, nullptr);
-        EXPECT_EQ(player->World().GatherReports().Count(), 0)
-            << (player == serverPlayer.get() ? "server" : "client");
-        EXPECT_EQ(player->World().ReportCounter(), 0);
-    }
+    const auto none = [](const Model::User& player, const char* side) {
+        EXPECT_EQ(player.World().GatherReports().Count(), 0) << side;
+        EXPECT_EQ(player.World().ReportCounter(), 0) << side;
+    };
+    none(*hub->CurrentUser(), "client");
+    OnServer([&] { none(*serverPlayer, "server"); });
 }
 
 TEST_F(MailLoopbackTest, TheReturningPlayerFindsHisPastGatheringReportsOnBothCopies) {
     if (HasFatalFailure()) return;
-    ASSERT_GT(serverPlayer->World().GatherReports().Count(), 0);
-    EXPECT_EQ(hub->CurrentUser()->World().GatherReports().Count(),
-              serverPlayer->World().GatherReports().Count());
-    for (const auto& [number, report] : serverPlayer->World().GatherReports()) {
-        ASSERT_TRUE(report);
-        EXPECT_LE(report->SendTime(), serverPlayer->DetailTime()) << "a report of a gathering yet to come";
-    }
+    const auto clientReports = hub->CurrentUser()->World().GatherReports().Count();
+    OnServer([&] {
+        ASSERT_GT(serverPlayer->World().GatherReports().Count(), 0);
+        EXPECT_EQ(clientReports, serverPlayer->World().GatherReports().Count());
+        for (const auto& [number, report] : serverPlayer->World().GatherReports()) {
+            ASSERT_TRUE(report);
+            EXPECT_LE(report->SendTime(), serverPlayer->DetailTime())
+                << "a report of a gathering yet to come";
+        }
+    });
 }
 
 // Each sample battle is one moment: its mail is sent when its report says it was fought, and the alliance's
@@ -157,13 +160,14 @@ TEST_F(MailLoopbackTest, TheSampleBoxListsEveryKindAndGrantsARewardOnceOnBothSid
     ASSERT_TRUE(rewarded);
 
     const int32_t clientGold = hub->CurrentUser()->Inventory().Gold();
-    const int32_t serverGold = serverPlayer->Inventory().Gold();
+    const auto keptGold = [&] { return Kept([&] { return serverPlayer->Inventory().Gold(); }); };
+    const int32_t serverGold = keptGold();
     std::optional<bool> granted;
     mail.AcquireReward(rewarded->ID(), [&](bool g) { granted = g; });
     ASSERT_TRUE(RunUntil([&] { return granted.has_value(); }));
     EXPECT_TRUE(*granted);
     EXPECT_EQ(hub->CurrentUser()->Inventory().Gold() - clientGold, rewarded->Reward()->Gold());
-    EXPECT_EQ(serverPlayer->Inventory().Gold() - serverGold, rewarded->Reward()->Gold());
+    EXPECT_EQ(keptGold() - serverGold, rewarded->Reward()->Gold());
     // A taken reward asks nothing more.
     granted.reset();
     mail.AcquireReward(rewarded->ID(), [&](bool g) { granted = g; });

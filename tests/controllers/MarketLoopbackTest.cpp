@@ -35,11 +35,14 @@ protected:
         LogIn("serial-markets");
     }
     void GoldOnBothSides(int32_t gold) {
-        for (Model::User* user : {&hub->LoggedInUser(), serverPlayer.get()}) {
-            auto& inventory = user->Inventory();
+        OnBothCopies([gold](Model::User& user) {
+            auto& inventory = user.Inventory();
             inventory.PayGold(inventory.Gold(), true, false);
             inventory.DepositGold(gold, 0);
-        }
+        });
+    }
+    int32_t KeptGold() {
+        return Kept([&] { return serverPlayer->Inventory().Gold(); });
     }
 };
 
@@ -75,7 +78,7 @@ TEST_F(MarketLoopbackTest, ABidIsTakenByTheRulesAndTooLittleGoldIsRefused) {
     EXPECT_EQ(status->UserID(), hub->CurrentUser()->ID());
     EXPECT_EQ(status->CurrentPrice(), price);
     EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), 50);
-    EXPECT_EQ(serverPlayer->Inventory().Gold(), 50);
+    EXPECT_EQ(KeptGold(), 50);
 }
 
 // The gold spent on the screen while the bid is under way (the bid's answer comes after the local gold fell
@@ -103,44 +106,48 @@ TEST_F(MarketLoopbackTest, ABidAnsweredAfterTheLocalGoldFellBelowItsPriceIsStill
     ASSERT_TRUE(won.has_value()) << "the screen hears of the bid";
     EXPECT_TRUE(*won);
     EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), 0);
-    EXPECT_EQ(serverPlayer->Inventory().Gold(), 0);
+    EXPECT_EQ(KeptGold(), 0);
     EXPECT_EQ(statistics.Get(Model::GameStatistics::ParticipateBidding), bids + 1) << "the bid counts";
 }
 
 TEST_F(MarketLoopbackTest, ATradeRefillsItsSlotOnBothSides) {
     auto& mine = hub->CurrentUser()->Barter();
     ASSERT_GT(mine.BarterItemIds().Count(), 0);
-    ASSERT_EQ(mine.BarterItemIds()[0], serverPlayer->Barter().BarterItemIds()[0]);
-    for (Model::User* user : {&hub->LoggedInUser(), serverPlayer.get()}) {
-        user->Inventory().Resource().SetFood(100000);
-        user->Inventory().Resource().SetWood(100000);
-        user->Inventory().Resource().SetIron(100000);
-        user->Inventory().Resource().SetMana(100000);
-        user->Inventory().DepositGold(10000, 0);
+    const auto keptFirst = [&] { return Kept([&] { return serverPlayer->Barter().BarterItemIds()[0]; }); };
+    ASSERT_EQ(mine.BarterItemIds()[0], keptFirst());
+    OnBothCopies([](Model::User& user) {
+        user.Inventory().Resource().SetFood(100000);
+        user.Inventory().Resource().SetWood(100000);
+        user.Inventory().Resource().SetIron(100000);
+        user.Inventory().Resource().SetMana(100000);
+        user.Inventory().DepositGold(10000, 0);
         // The slot's offer is drawn at random, in any of the trade's currencies: each is held, so that any
         // offer can be paid.
-        user->Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Medal, 1000);
-    }
+        user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Medal, 1000);
+    });
     hub->Barter().Buy(0);
     EXPECT_EQ(mine.BarterItemIds()[0], 0) << "empty until the server refills it";
     ASSERT_TRUE(RunUntil([&] { return mine.BarterItemIds()[0] != 0; }));
-    EXPECT_EQ(mine.BarterItemIds()[0], serverPlayer->Barter().BarterItemIds()[0]);
-    EXPECT_EQ(hub->CurrentUser()->Inventory().Resource().Food(), serverPlayer->Inventory().Resource().Food());
+    EXPECT_EQ(mine.BarterItemIds()[0], keptFirst());
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Resource().Food(),
+              Kept([&] { return serverPlayer->Inventory().Resource().Food(); }));
 }
 
 // Opening the port asks for the day's pick and counts the free redraws, which starts the day's counters on
 // the client's copy (its refresh time the next day boundary): the server's copy starts them at that step.
 TEST_F(MarketLoopbackTest, OpeningThePortStartsTheDaysRedrawsOnBothCopies) {
     auto& mine = hub->CurrentUser()->Barter();
-    ASSERT_EQ(mine.FreeTicketRefreshTime().Ticks(), serverPlayer->Barter().FreeTicketRefreshTime().Ticks());
+    const auto keptRefresh = [&] {
+        return Kept([&] { return serverPlayer->Barter().FreeTicketRefreshTime().Ticks(); });
+    };
+    ASSERT_EQ(mine.FreeTicketRefreshTime().Ticks(), keptRefresh());
     const int64_t before = mine.FreeTicketRefreshTime().Ticks();
     hub->Barter().ReplaceDailyPickBarterItem();
     const int32_t free = mine.FreeTicketCount(); // the port's redraw buttons
     ASSERT_NE(mine.FreeTicketRefreshTime().Ticks(), before) << "the login's copy had not started the day";
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Barter().FreeTicketRefreshTime().Ticks() != before; }))
-        << "the server's copy started the day too";
-    EXPECT_EQ(serverPlayer->Barter().FreeTicketRefreshTime().Ticks(), mine.FreeTicketRefreshTime().Ticks());
-    EXPECT_EQ(serverPlayer->Barter().FreeTicketCount(), free);
+    ASSERT_TRUE(RunUntil([&] { return keptRefresh() != before; })) << "the server's copy started the day too";
+    EXPECT_EQ(keptRefresh(), mine.FreeTicketRefreshTime().Ticks());
+    EXPECT_EQ(Kept([&] { return serverPlayer->Barter().FreeTicketCount(); }), free);
     EXPECT_EQ(errors, 0);
 }
 

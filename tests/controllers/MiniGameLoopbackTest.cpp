@@ -47,24 +47,26 @@ protected:
         EngineTest::SetUp();
         LogIn("serial-cards");
         if (HasFatalFailure()) return;
-        ASSERT_GT(Chips(*serverPlayer), 0) << "a fresh local player holds chips";
+        ASSERT_GT(KeptChips(), 0) << "a fresh local player holds chips";
         bool alley = false;
         for (const auto& [key, id] : hub->CurrentUser()->City().Buildings())
             if (const auto row = Model::Building::Get(id))
                 alley = alley || row->Trait() == Model::BuildingTrait::Alleys;
         ASSERT_TRUE(alley) << "a fresh local player has an alley";
     }
-    // The same chips on both sides (the server's player is only touched by its routes, which are idle here).
+    // The same chips on both sides.
     void GiveChips(int32_t count) {
-        hub->CurrentUser()->Inventory().AddItem(Chip, count);
-        serverPlayer->Inventory().AddItem(Chip, count);
+        OnBothCopies([count](Model::User& side) { side.Inventory().AddItem(Chip, count); });
     }
-    int32_t Chips(Model::User& user) { return user.Inventory().GetItemCount(Chip); }
+    static int32_t Chips(Model::User& user) { return user.Inventory().GetItemCount(Chip); }
+    int32_t KeptChips() {
+        return Kept([&] { return Chips(*serverPlayer); });
+    }
 };
 
 TEST_F(MiniGameLoopbackTest, ARoundIsDealtAndPaidByTheTables) {
     GiveChips(10);
-    const int32_t chips = Chips(*serverPlayer);
+    const int32_t chips = KeptChips();
     EXPECT_EQ(Chips(*hub->CurrentUser()), chips);
     auto& controller = hub->MiniGame();
     bool started = false;
@@ -101,17 +103,19 @@ TEST_F(MiniGameLoopbackTest, ARoundIsDealtAndPaidByTheTables) {
     const int32_t amount = row->IsMultiply() ? row->Factor() * 3 : row->Factor();
     EXPECT_EQ(dealt->GainedReward(), (std::pair{reward, amount}));
     EXPECT_EQ(hub->CurrentUser()->Inventory().GetItemCount(reward), heldBefore + amount);
-    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(reward),
-              hub->CurrentUser()->Inventory().GetItemCount(reward));
-    // The stake is spent; a round may also pay out in chips (they are one of the table's rewards).
-    EXPECT_EQ(Chips(*serverPlayer), chips - 3 + (reward == Chip ? amount : 0));
-    EXPECT_EQ(serverPlayer->MiniGame().BetChips(), 0);
+    OnServer([&] {
+        EXPECT_EQ(serverPlayer->Inventory().GetItemCount(reward),
+                  hub->CurrentUser()->Inventory().GetItemCount(reward));
+        // The stake is spent; a round may also pay out in chips (they are one of the table's rewards).
+        EXPECT_EQ(Chips(*serverPlayer), chips - 3 + (reward == Chip ? amount : 0));
+        EXPECT_EQ(serverPlayer->MiniGame().BetChips(), 0);
+    });
     EXPECT_EQ(errors, 0);
 }
 
 TEST_F(MiniGameLoopbackTest, TheServerRefusesADealWithoutABetAndAStakeOffTheLadder) {
     GiveChips(5);
-    const int32_t chips = Chips(*serverPlayer);
+    const int32_t chips = KeptChips();
     bool dealt = false;
     hub->MiniGame().Deal({}, [&](const auto&) { dealt = true; });
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
@@ -121,7 +125,7 @@ TEST_F(MiniGameLoopbackTest, TheServerRefusesADealWithoutABetAndAStakeOffTheLadd
     hub->MiniGame().Betting(2, [&] { bet = true; });
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
     EXPECT_FALSE(bet);
-    EXPECT_EQ(Chips(*serverPlayer), chips) << "nothing was taken";
+    EXPECT_EQ(KeptChips(), chips) << "nothing was taken";
     EXPECT_EQ(Chips(*hub->CurrentUser()), chips);
 }
 

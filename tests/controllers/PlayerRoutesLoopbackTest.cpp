@@ -42,31 +42,39 @@ protected:
 
 TEST_F(PlayerRoutesLoopbackTest, SettingsAndTheCastleSkinReachTheServersCopy) {
     auto& preference = serverPlayer->Preference();
-    ASSERT_TRUE(preference.EntirePush());
-    ASSERT_TRUE(preference.IsRallyPush());
+    OnServer([&] {
+        ASSERT_TRUE(preference.EntirePush());
+        ASSERT_TRUE(preference.IsRallyPush());
+    });
     hub->Preference().SetEntirePush(false);
     hub->Preference().SetGroupPush(Model::SettingGroupTrait::Rally, false);
     hub->Preference().SetBattleNumberValue(3);
-    ASSERT_TRUE(RunUntil([&] { return preference.BattleNumValue() == 3; }));
-    EXPECT_FALSE(preference.EntirePush());
-    EXPECT_FALSE(preference.IsRallyPush());
-    EXPECT_TRUE(preference.IsScoutPush()) << "only the group asked for";
+    ASSERT_TRUE(RunUntil([&] { return Kept([&] { return preference.BattleNumValue() == 3; }); }));
+    OnServer([&] {
+        EXPECT_FALSE(preference.EntirePush());
+        EXPECT_FALSE(preference.IsRallyPush());
+        EXPECT_TRUE(preference.IsScoutPush()) << "only the group asked for";
+    });
 
     // The family's skin of the castle's level, then off.
     constexpr int32_t Family = 8800100;
     hub->Skin().ActivateCastle(Family);
     const int32_t active = hub->CurrentUser()->Skin().ActiveCastleSkinID();
     ASSERT_NE(active, 0);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Skin().ActiveCastleSkinID() == active; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Skin().ActiveCastleSkinID() == active; }); }));
     hub->Skin().DeactivateCastle();
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Skin().ActiveCastleSkinID() == 0; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Skin().ActiveCastleSkinID() == 0; }); }));
     EXPECT_EQ(0, errors);
 }
 
 TEST_F(PlayerRoutesLoopbackTest, TheSearchFindsALoggedInPlayerByNameInAnyCase) {
-    // A fresh player is named on the server (the server is idle between requests).
-    serverPlayer->General().SetName(std::string("Ingrid"));
-    const auto name = serverPlayer->General().Name();
+    // A fresh player is named on the server.
+    const auto name = Kept([&] {
+        serverPlayer->General().SetName(std::string("Ingrid"));
+        return serverPlayer->General().Name();
+    });
     std::string shouted = *name;
     for (char& c : shouted)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -116,7 +124,7 @@ TEST_F(PlayerRoutesLoopbackTest, BlockingAPlayerWhoIsNotLoggedInIsAccepted) {
         request.Route = std::string(Routes::Account::AddBlockUser.Name);
         request.Session = server->Requests().back().Session;
         request.Args = {Tools::RouteValues::Body(id)};
-        return server->Handle(request).Code;
+        return Kept([&] { return server->Handle(request).Code; });
     };
     const int32_t refused = static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID);
     EXPECT_EQ(block(123), refused) << "nobody has the id";
@@ -128,29 +136,35 @@ TEST_F(PlayerRoutesLoopbackTest, AnAccountBindsOnBothSidesAndTheLogoutRestarts) 
     // The developer's gold is a developer build's route; a release server has none to give it.
     EXPECT_EQ(server->HasRoute(std::string(Routes::Account::AddCash.Name)), SKARVO_DEVELOPER_BUILD != 0);
 #if SKARVO_DEVELOPER_BUILD
-    const int32_t before = serverPlayer->Inventory().Gold();
+    const int32_t before = Kept([&] { return serverPlayer->Inventory().Gold(); });
     hub->Account().DevAddCash(500);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == before + 500; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Kept([&] { return serverPlayer->Inventory().Gold() == before + 500; }); }));
 #endif
 
     hub->Account().ConnectOrChange("kv-linked", "token", Model::AccountType::Facebook);
     ASSERT_TRUE(RunUntil(
         [&] { return hub->CurrentUser()->Account().Kvsn() == std::optional<std::string>("kv-linked"); }));
-    EXPECT_EQ(serverPlayer->Account().Kvsn(), std::optional<std::string>("kv-linked"));
-    EXPECT_EQ(serverPlayer->Account().AccountType(), Model::AccountType::Facebook);
-    EXPECT_EQ(serverPlayer->Inventory().Gold(), hub->CurrentUser()->Inventory().Gold()) << "the binding gift";
+    OnServer([&] {
+        EXPECT_EQ(serverPlayer->Account().Kvsn(), std::optional<std::string>("kv-linked"));
+        EXPECT_EQ(serverPlayer->Account().AccountType(), Model::AccountType::Facebook);
+        EXPECT_EQ(serverPlayer->Inventory().Gold(), hub->CurrentUser()->Inventory().Gold())
+            << "the binding gift";
+    });
 
     // The gift is the first binding's: a change of the link (or the same link again) gives none, and has
     // the client restart into the account as the server keeps it; a link to no platform is refused.
     bool restarted = false;
     hub->Hooks().Restart = [&] { restarted = true; };
-    const int32_t bound = serverPlayer->Inventory().Gold();
+    const auto gold = [&] { return Kept([&] { return serverPlayer->Inventory().Gold(); }); };
+    const int32_t bound = gold();
     for (const auto type : {Model::AccountType::Twitter, Model::AccountType::Twitter}) {
         restarted = false;
         hub->Account().ConnectOrChange("kv-changed", "token", type);
         ASSERT_TRUE(RunUntil([&] { return restarted; }));
-        EXPECT_EQ(serverPlayer->Inventory().Gold(), bound) << "no second gift";
-        EXPECT_EQ(serverPlayer->Account().Kvsn(), std::optional<std::string>("kv-changed"));
+        EXPECT_EQ(gold(), bound) << "no second gift";
+        EXPECT_EQ(Kept([&] { return serverPlayer->Account().Kvsn(); }),
+                  std::optional<std::string>("kv-changed"));
     }
     Tools::ReceivedRequest guest;
     guest.Route = std::string(Routes::Account::ConnectOrChange.Name);
@@ -158,8 +172,8 @@ TEST_F(PlayerRoutesLoopbackTest, AnAccountBindsOnBothSidesAndTheLogoutRestarts) 
     guest.Args = {Tools::RouteValues::Body(std::string("kv-guest")),
                   Tools::RouteValues::Body(std::string("t")),
                   Tools::RouteValues::Body(static_cast<int32_t>(Model::AccountType::Guest))};
-    EXPECT_EQ(server->Handle(guest).What, Tools::ServerReply::Kind::Error);
-    EXPECT_EQ(serverPlayer->Inventory().Gold(), bound);
+    EXPECT_EQ(Kept([&] { return server->Handle(guest).What; }), Tools::ServerReply::Kind::Error);
+    EXPECT_EQ(gold(), bound);
 
     restarted = false;
     hub->Account().LumoLogout();

@@ -50,16 +50,19 @@ TEST_F(ReturningPlayerLoopbackTest, HisPotionLevelsTheLordUpAndTheLevelsAreRewar
 
     ASSERT_TRUE(hub->Item().UseItem(LordExpPotion, 1, 0, Client::Controller::ItemModifier::Invalid));
     EXPECT_EQ(lord.Level(), 5) << "300 experience and the potion's 1,000";
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->General().Level() == 5; }))
+    ASSERT_TRUE(RunUntil([&] { return Kept([&] { return serverPlayer->General().Level() == 5; }); }))
         << "the server's copy takes the potion alike";
-    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(LordExpPotion), 0);
+    const auto keptCount = [&](int32_t item) {
+        return Kept([&] { return serverPlayer->Inventory().GetItemCount(item); });
+    };
+    EXPECT_EQ(keptCount(LordExpPotion), 0);
 
     using RewardList = Client::Controller::LordController::RewardList;
     const RewardList perLevel{{StaminaPotion, 2}, {FiveMinutes, 2}};
     std::vector<std::pair<int64_t, int64_t>> before;
     for (const auto& entry : perLevel)
         before.emplace_back(hub->CurrentUser()->Inventory().GetItemCount(entry.first),
-                            serverPlayer->Inventory().GetItemCount(entry.first));
+                            keptCount(entry.first));
     std::optional<RewardList> rewards;
     hub->Lord().RewardLevelup([&](const RewardList& list) { rewards = list; });
     ASSERT_TRUE(RunUntil([&] { return rewards.has_value(); }));
@@ -68,10 +71,10 @@ TEST_F(ReturningPlayerLoopbackTest, HisPotionLevelsTheLordUpAndTheLevelsAreRewar
     for (std::size_t i = 0; i < perLevel.size(); ++i) {
         const auto [item, count] = perLevel[i];
         EXPECT_EQ(hub->CurrentUser()->Inventory().GetItemCount(item), before[i].first + count) << item;
-        EXPECT_EQ(serverPlayer->Inventory().GetItemCount(item), before[i].second + count) << item;
+        EXPECT_EQ(keptCount(item), before[i].second + count) << item;
     }
     EXPECT_EQ(lord.LastRewardedLevel(), 5);
-    EXPECT_EQ(serverPlayer->General().LastRewardedLevel(), 5)
+    EXPECT_EQ(Kept([&] { return serverPlayer->General().LastRewardedLevel(); }), 5)
         << "a later login shows no level-up the player has seen";
     EXPECT_EQ(errors, 0);
 }
@@ -87,7 +90,8 @@ TEST_F(ReturningPlayerLoopbackTest, HisSecondChapterIsDoneAndItsClaimIsTaken) {
         EXPECT_GE(quests.GetChapterSubProgress(quest->ID()), quest->Value()) << "quest " << quest->ID();
 
     hub->Quest().CompleteChapterQuest(2);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Quest().ChapterQuestIndex() == 3 || errors > 0; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Kept([&] { return serverPlayer->Quest().ChapterQuestIndex(); }) == 3 || errors > 0; }));
     EXPECT_EQ(errors, 0) << "the server takes the claim";
 }
 
@@ -101,9 +105,12 @@ TEST_F(ReturningPlayerLoopbackTest, HisAlliancesDayOfRelationChangesStandsAlikeO
     int32_t remain = -1;
     alliance->Diplomacy().CheckRemainDailyAction(remain);
     EXPECT_EQ(remain, alliance->Diplomacy().ChangeMaxCount());
-    std::optional<int64_t> kept;
-    server->WithAllianceOf(serverPlayer->ID(), [&](Model::Alliance* held) {
-        if (held) kept = held->Diplomacy().LastRelationshipTime().Ticks();
+    const auto kept = Kept([&] {
+        std::optional<int64_t> ticks;
+        server->WithAllianceOf(serverPlayer->ID(), [&](Model::Alliance* held) {
+            if (held) ticks = held->Diplomacy().LastRelationshipTime().Ticks();
+        });
+        return ticks;
     });
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(*kept, alliance->Diplomacy().LastRelationshipTime().Ticks());
@@ -118,7 +125,7 @@ TEST_F(ReturningPlayerLoopbackTest, HisBagHoldsMarchSpeedUpsOfEveryKind) {
     for (const auto& item : *speedUps) {
         EXPECT_GT(hub->CurrentUser()->Inventory().GetItemCount(item->ID()), 0) << item->ID();
         EXPECT_EQ(hub->CurrentUser()->Inventory().GetItemCount(item->ID()),
-                  serverPlayer->Inventory().GetItemCount(item->ID()))
+                  Kept([&] { return serverPlayer->Inventory().GetItemCount(item->ID()); }))
             << "the server's copy holds them alike";
     }
 }

@@ -326,7 +326,8 @@ TEST_F(UnknownRouteTest, ArgumentsARouteCannotTakeAreRefusedAndTheSessionStays) 
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(answered[i], cases[i].code) << cases[i].route;
     EXPECT_TRUE(hub->Connected);
-    EXPECT_EQ(server->Player(hub->CurrentUser()->ID()), serverPlayer) << "the same copy, no new login";
+    const int32_t id = hub->CurrentUser()->ID();
+    EXPECT_EQ(Kept([&] { return server->Player(id); }), serverPlayer) << "the same copy, no new login";
     EXPECT_EQ(server->RouteFaults(), 0u);
 }
 
@@ -340,11 +341,12 @@ TEST_F(UnknownRouteTest, AHandlerThatThrowsIsRefusedOnBothPathsAndCounted) {
     LogCapture log;
     Tools::ReceivedRequest direct;
     direct.Route = "local/Throws";
-    EXPECT_EQ(server->Handle(direct).Code, static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode));
+    const auto handled = [&] { return Kept([&] { return server->Handle(direct).Code; }); };
+    EXPECT_EQ(handled(), static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode));
     direct.Args.push_back(std::vector<uint8_t>{});
-    EXPECT_EQ(server->Handle(direct).Code, static_cast<int32_t>(ExceptionCode::MarchNotMarching));
+    EXPECT_EQ(handled(), static_cast<int32_t>(ExceptionCode::MarchNotMarching));
     direct.Route = "local/NoSuchRoute";
-    EXPECT_EQ(server->Handle(direct).Code, static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode))
+    EXPECT_EQ(handled(), static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode))
         << "an unknown route is refused by Handle as on the network";
     EXPECT_EQ(server->RouteFaults(), 2u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "local/Throws"));

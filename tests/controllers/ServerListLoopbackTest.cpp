@@ -26,6 +26,9 @@ namespace {
 
 class ServerListLoopbackTest : public LoopbackLoginFixture {
 protected:
+    int32_t KeptMoves() {
+        return Kept([&] { return serverPlayer->Account().MigrationCount(); });
+    }
     void SetUp() override {
         LoopbackLoginFixture::SetUp();
         LogIn("server-list-loopback");
@@ -52,7 +55,7 @@ TEST_F(ServerListLoopbackTest, TheListComesInOrderAndOnlyAMoveElsewhereRestarts)
     hub->Account().MoveServer(2);
     ASSERT_TRUE(RunUntil([&] { return restarts > 0; }));
     EXPECT_EQ(restarts, 1);
-    EXPECT_EQ(serverPlayer->Account().MigrationCount(), 1);
+    EXPECT_EQ(KeptMoves(), 1);
     EXPECT_EQ(errors, 0);
 }
 
@@ -60,9 +63,9 @@ TEST_F(ServerListLoopbackTest, TheListComesInOrderAndOnlyAMoveElsewhereRestarts)
 // copy, a stale list): an error answer, no restart, no move counted.
 TEST_F(ServerListLoopbackTest, AMoveThePlayerMayNotMakeIsRefused) {
     using Change = std::function<void(Model::User&)>;
-    const int32_t castleKey = serverPlayer->City().CastleBuildingKey();
+    const int32_t castleKey = Kept([&] { return serverPlayer->City().CastleBuildingKey(); });
     ASSERT_NE(castleKey, 0);
-    const int64_t marchID = Model::World::March::GetMarchID(serverPlayer->ID(), 1);
+    const int64_t marchID = Model::World::March::GetMarchID(hub->CurrentUser()->ID(), 1);
     constexpr int64_t ReinforcementID = 77;
     struct Case {
         std::string what;
@@ -97,19 +100,19 @@ TEST_F(ServerListLoopbackTest, AMoveThePlayerMayNotMakeIsRefused) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        each.make(*serverPlayer);
-        const int32_t moves = serverPlayer->Account().MigrationCount();
+        OnServer([&] { each.make(*serverPlayer); });
+        const int32_t moves = KeptMoves();
         const int before = errors;
         hub->Account().MoveServer(2);
         EXPECT_TRUE(RunUntil([&] { return errors > before; })) << "no refusal";
         EXPECT_EQ(restarts, 0);
-        EXPECT_EQ(serverPlayer->Account().MigrationCount(), moves);
-        each.undo(*serverPlayer);
+        EXPECT_EQ(KeptMoves(), moves);
+        OnServer([&] { each.undo(*serverPlayer); });
     }
     // Each refusal undone, the move is taken.
     hub->Account().MoveServer(2);
     ASSERT_TRUE(RunUntil([&] { return restarts > 0; }));
-    EXPECT_EQ(serverPlayer->Account().MigrationCount(), 1);
+    EXPECT_EQ(KeptMoves(), 1);
 }
 
 } // namespace

@@ -56,21 +56,21 @@ protected:
         if (HasFatalFailure()) return;
         // The same captured hero on both sides, taken by a lord the server does not know (the new player's
         // starter hero, replaced).
-        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
-            auto hero = std::make_shared<Model::Hero>(Aldric, 10, 2, 0, side);
+        OnBothCopies([](Model::User& side) {
+            auto hero = std::make_shared<Model::Hero>(Aldric, 10, 2, 0, &side);
             hero->SetStatus(Model::HeroStatus::Captured);
             // Far ahead of either side's clock: captured until bail is paid.
             hero->SetAvailableTime(DateTime(DateTime::MaxValue.Ticks() - TimeSpan::TicksPerDay));
-            side->Hero().Update(hero);
-            side->Hero().SetPillageUserID(Aldric, 424242);
-            side->Inventory().DepositGold(50'000, 0);
-        }
+            side.Hero().Update(hero);
+            side.Hero().SetPillageUserID(Aldric, 424242);
+            side.Inventory().DepositGold(50'000, 0);
+        });
     }
 };
 
 TEST_F(WorldFeatureLoopbackTest, AnIgnoredAlertIsKeptOnTheServersCopy) {
     hub->World().IgnoreMarchAlert(77);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->World().IsIgnoreAlert(77); }));
+    ASSERT_TRUE(RunUntil([&] { return Kept([&] { return serverPlayer->World().IsIgnoreAlert(77); }); }));
     EXPECT_EQ(0, errors);
 }
 
@@ -82,9 +82,11 @@ TEST_F(WorldFeatureLoopbackTest, TheBailListNamesTheCapturedHeroAndBailIsPaidOnB
     EXPECT_EQ((*list)[0]->OwnerID, hub->CurrentUser()->ID());
 
     hub->Jail().RequestBail(Aldric);
-    ASSERT_TRUE(RunUntil(
-        [&] { return serverPlayer->Hero().Get(Aldric)->StoredStatus() == Model::HeroStatus::Normal; }));
-    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), serverPlayer->Inventory().Gold());
+    ASSERT_TRUE(RunUntil([&] {
+        return Kept(
+            [&] { return serverPlayer->Hero().Get(Aldric)->StoredStatus() == Model::HeroStatus::Normal; });
+    }));
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), Kept([&] { return serverPlayer->Inventory().Gold(); }));
     EXPECT_EQ(0, errors);
 }
 

@@ -439,17 +439,16 @@ protected:
         Client::DeveloperPanel::Install({});
         LoopbackLoginFixture::TearDown();
     }
-    // Each building's level by key, of one copy of the player; empty when the server's thread changed the
-    // city while it was read (the caller reads again).
+    // Each building's level by key, of one copy of the player.
     static std::map<int32_t, int32_t> Levels(Model::User& user) {
         std::map<int32_t, int32_t> levels;
-        try {
-            for (const auto& [key, id] : user.City().Buildings())
-                levels[key] = Model::Building::GetLevel(id);
-        } catch (const std::exception&) {
-            levels.clear();
-        }
+        for (const auto& [key, id] : user.City().Buildings())
+            levels[key] = Model::Building::GetLevel(id);
         return levels;
+    }
+    // The levels of the server's copy, read on its thread, where its routes change them.
+    std::map<int32_t, int32_t> KeptLevels() {
+        return Kept([&] { return Levels(*serverPlayer); });
     }
     int32_t CastleKey(Model::User& user) {
         for (const auto& [key, id] : user.City().Buildings())
@@ -499,11 +498,11 @@ TEST_F(DoodleLoopbackTest, TheCastleButtonClimbsToTheLastLevelAsTheServersRulesA
     auto& client = *hub->CurrentUser();
     const int32_t castleKey = CastleKey(client);
     ASSERT_NE(castleKey, 0);
-    ASSERT_EQ(Levels(client), Levels(*serverPlayer)) << "the copies agree after the login";
-    for (Model::User* side : {&client, serverPlayer.get()}) {
-        side->City().SetSlot(FarmSlot, FarmKey);
-        side->City().SetBuilding(FarmKey, FarmFirst);
-    }
+    ASSERT_EQ(Levels(client), KeptLevels()) << "the copies agree after the login";
+    OnBothCopies([](Model::User& side) {
+        side.City().SetSlot(FarmSlot, FarmKey);
+        side.City().SetBuilding(FarmKey, FarmFirst);
+    });
     Open(Trait::Building);
     int presses = 0;
     for (auto castle = client.City().GetBuilding(castleKey); castle && castle->NextBuilding();
@@ -514,7 +513,7 @@ TEST_F(DoodleLoopbackTest, TheCastleButtonClimbsToTheLastLevelAsTheServersRulesA
         ASSERT_NO_THROW(ASSERT_TRUE(Press(castle->Name() + " Lv." + std::to_string(level))));
         ASSERT_EQ(client.City().GetBuilding(castleKey)->Level(), level + 1) << "press " << presses;
         const auto expected = Levels(client);
-        ASSERT_TRUE(RunUntil([&] { return Levels(*serverPlayer) == expected; }))
+        ASSERT_TRUE(RunUntil([&] { return KeptLevels() == expected; }))
             << "the server's city differs after press " << presses;
         EXPECT_GT(Raises(), sent);
     }
@@ -559,13 +558,13 @@ TEST_F(DoodleLoopbackTest, ACastleLevelWhoseRequirementCannotBeRaisedIsNotAskedF
     RunUntil([&] { return std::chrono::steady_clock::now() > settle; });
     EXPECT_EQ(client.City().GetBuilding(castleKey)->Level(), castle->Level());
     EXPECT_EQ(Raises(), 0u);
-    EXPECT_EQ(Levels(client), Levels(*serverPlayer));
+    EXPECT_EQ(Levels(client), KeptLevels());
     // Asked all the same, the server's rules refuse the level too: its castle stays.
     Client::Controller::Wire::Send(hub->Net(), Routes::Qa::UpgradeBuilding, castleKey);
     ASSERT_TRUE(RunUntil([&] { return Raises() == 1; }));
     const auto handled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
     RunUntil([&] { return std::chrono::steady_clock::now() > handled; });
-    EXPECT_EQ(Levels(client), Levels(*serverPlayer));
+    EXPECT_EQ(Levels(client), KeptLevels());
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(restarts, 0);
 }

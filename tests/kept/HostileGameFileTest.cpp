@@ -217,7 +217,9 @@ TEST_F(HostileGameFileTest, AFullFileRefusesTheStepAndKeepsWhatItHeld) {
     ASSERT_EQ(shown.size(), 1u) << "the refusal is shown";
     EXPECT_NE(shown.front().find("General"), std::string::npos) << shown.front();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the disk is full"));
-    EXPECT_EQ(server->Players().size(), answered.size()) << "the server plays on with what the file holds";
+    EXPECT_EQ(FromServerThread<std::size_t>(*server, [&] { return server->Players().size(); }),
+              answered.size())
+        << "the server plays on with what the file holds";
     EXPECT_EQ(PlayerRecords(file), static_cast<int>(answered.size()));
     ExpectKeptAfterRestart(answered);
 }
@@ -425,7 +427,7 @@ TEST_F(HostileGameFileTest, StrangersCannotPushAKeptPlayerOut) {
         EXPECT_FALSE(Login(stranger)) << stranger.size();
         ASSERT_FALSE(shown.empty()) << "the refusal is shown";
     }
-    EXPECT_EQ(server->Players().size(), 3u);
+    EXPECT_EQ(FromServerThread<std::size_t>(*server, [&] { return server->Players().size(); }), 3u);
     for (const auto& [account, id] : kept) {
         ASSERT_TRUE(Login(account)) << account;
         EXPECT_EQ(hub->CurrentUser()->ID(), id) << account;

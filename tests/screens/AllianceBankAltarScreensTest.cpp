@@ -29,6 +29,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Label.h"
@@ -58,13 +59,7 @@ protected:
              {UIAllianceAddonBuilding::Path, UIAllianceAddonBuildingInformation::Path,
               UIAllianceBankPopup::Path, UIHeroExecutionLog::Path, UIHeroExecutionLogItem::Path})
             AddSampleTemplate(path);
-        alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                           Localization::LanguageCode::None);
-        alliance->SetID(77);
-        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(Me().ID(), "me", 5, 5, 1000,
-                                                                             AllianceMemberGrade::Normal, 0));
-        Hub().Alliance().SetAlliance(alliance);
-        Me().Alliance().SetAllianceID(77);
+        alliance = JoinSampleAlliance(Hub(), AllianceMemberGrade::Normal);
         Me().Inventory().Resource().Clear();
     }
     Model::User& Me() { return *Hub().CurrentUser(); }

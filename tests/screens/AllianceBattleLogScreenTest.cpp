@@ -28,6 +28,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/world/BattleLog.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Label.h"
@@ -50,13 +51,7 @@ protected:
         if (HasFatalFailure()) return;
         for (const char* path : {AllianceBattleLogPopup::Path, AllianceBattleLogItem::Path})
             AddSampleTemplate(path);
-        alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                           Localization::LanguageCode::None);
-        alliance->SetID(77);
-        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-            Hub().CurrentUser()->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
-        Hub().Alliance().SetAlliance(alliance);
-        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+        alliance = JoinSampleAlliance(Hub(), Model::AllianceMemberGrade::Normal);
     }
     std::shared_ptr<Model::AllianceBattleLog> Log(int64_t id, int64_t secondsAgo, bool attacker, bool won,
                                                   std::string opponentAlliance) {

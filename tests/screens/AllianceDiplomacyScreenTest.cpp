@@ -22,6 +22,7 @@
 #include "model/alliance/AllianceMember.h"
 #include "model/user/UserAllianceComponent.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
@@ -43,20 +44,12 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* path :
-             {UIAllianceDiplomacyPopup::Path, Client::AllianceDiplomacyListItem::Path,
-              Client::AllianceManagePopup::Path, Client::UIAllianceManageGridElement::Path,
-              "UI_Prefabs/Common/Popup_Basic"})
+        for (const char* path : {UIAllianceDiplomacyPopup::Path, Client::AllianceDiplomacyListItem::Path,
+                                 Client::AllianceManagePopup::Path, Client::UIAllianceManageGridElement::Path,
+                                 "UI_Prefabs/Common/Popup_Basic"})
             AddSampleTemplate(path);
-        alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                           Localization::LanguageCode::None);
-        alliance->SetID(77);
-        const int32_t me = Hub().CurrentUser()->ID();
-        alliance->Member().AddMember(
-            std::make_shared<Model::AllianceMember>(me, "me", 5, 5, 1000, Grade::Master, 0));
-        FieldOf<int32_t>(alliance->Member(), "masterUserID") = me;
-        Hub().Alliance().SetAlliance(alliance);
-        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+        alliance = JoinSampleAlliance(Hub(), Grade::Master);
+        FieldOf<int32_t>(alliance->Member(), "masterUserID") = Hub().CurrentUser()->ID();
     }
     static Model::AllianceLeaflet Leaflet(int32_t id) {
         Model::AllianceLeaflet leaflet;

@@ -22,6 +22,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Button.h"
@@ -46,13 +47,7 @@ protected:
         if (HasFatalFailure()) return;
         for (const char* path : {AllianceGiftPopup::Path, AllianceGiftListItem::Path})
             AddSampleTemplate(path);
-        auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                                Localization::LanguageCode::None);
-        alliance->SetID(77);
-        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-            Hub().CurrentUser()->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
-        Hub().Alliance().SetAlliance(alliance);
-        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+        JoinSampleAlliance(Hub(), Model::AllianceMemberGrade::Normal);
     }
     Model::UserComponents::UserAllianceComponent& Member() { return Hub().CurrentUser()->Alliance(); }
     // The user's clock follows the fixture's.

@@ -19,6 +19,7 @@
 #include "model/alliance/AllianceMember.h"
 #include "model/user/UserAllianceComponent.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
@@ -43,15 +44,8 @@ protected:
         AddSampleTemplate(UIAllianceRelationshipPopup::Path);
         AddSampleTemplate("UI_Prefabs/Common/Popup_Basic");
         UI().ResetPopupTable();
-        alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                           Localization::LanguageCode::None);
-        alliance->SetID(77);
-        const int32_t me = Hub().CurrentUser()->ID();
-        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-            me, "me", 5, 5, 1000, Model::AllianceMemberGrade::Master, 0));
-        FieldOf<int32_t>(alliance->Member(), "masterUserID") = me;
-        Hub().Alliance().SetAlliance(alliance);
-        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+        alliance = JoinSampleAlliance(Hub(), Model::AllianceMemberGrade::Master);
+        FieldOf<int32_t>(alliance->Member(), "masterUserID") = Hub().CurrentUser()->ID();
         other = std::make_shared<Model::AllianceLeaflet>();
         other->AllianceID = 88;
         other->AllianceName = "Owls";

@@ -33,6 +33,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Button.h"
@@ -69,19 +70,10 @@ protected:
               AllianceResearchSkillTreePopup::Path, UIAllianceSkillTreeCategoryTabItem::Path,
               UIAllianceSkillTreeTierListItem::Path, AllianceResearchItem::Path})
             AddSampleTemplate(path);
-        alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                           Localization::LanguageCode::None);
-        alliance->SetID(77);
-        Join(AllianceMemberGrade::Normal);
-        Hub().Alliance().SetAlliance(alliance);
-        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+        alliance = JoinSampleAlliance(Hub(), AllianceMemberGrade::Normal);
         alliance->Territory().SetCapitalFinishedConstruction(true);
     }
-    void Join(AllianceMemberGrade grade) {
-        alliance->Member().RemoveMember(Hub().CurrentUser()->ID());
-        alliance->Member().AddMember(
-            std::make_shared<Model::AllianceMember>(Hub().CurrentUser()->ID(), "me", 5, 5, 1000, grade, 0));
-    }
+    void Join(AllianceMemberGrade grade) { SetMemberGrade(*alliance, Hub().CurrentUser()->ID(), grade); }
     Model::AllianceComponents::AllianceResearchComponent& Research() { return alliance->Research(); }
     template <class T> T* Popup(const char* path) {
         auto* popup = UI().LoadPopupUI<T>(path, CurrentScene().PopupLayer()->transform(), true);
@@ -89,6 +81,17 @@ protected:
         return popup;
     }
     static bool Shown(Motor::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+    // The research screen as a player opens it, and the goal's donation popup opened from its goal panel
+    // (null when it did not open).
+    AllianceSkillContributionPopup* OpenGoalsDonation() {
+        auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
+        screen->OpenPopupMenu();
+        Frame();
+        EXPECT_TRUE(Shown(screen->GoalGroup())) << "the research screen shows its goal panel";
+        screen->OnClickGoal();
+        AllianceSkillContributionPopup* popup = screen->ContributionPopup();
+        return popup != nullptr && popup->IsOpen ? popup : nullptr;
+    }
     static std::string TextOf(Label* label) { return label ? label->Text().value_or("") : "<none>"; }
     std::shared_ptr<Model::Alliance> alliance;
 };
@@ -180,13 +183,8 @@ TEST_F(AllianceResearchScreensTest, TheGoalButtonIsAManagersAndGreyWhileABuildin
 TEST_F(AllianceResearchScreensTest, TheGoalsDonationPopupDescribesItsResearchsLevelAndEffects) {
     Research().ApplyProgress(Model::AllianceResearchProgress(Plain + 1, 40));
     Research().SetGoal(Plain);
-    auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
-    screen->OpenPopupMenu();
-    Frame();
-    screen->OnClickGoal();
-    AllianceSkillContributionPopup* popup = screen->ContributionPopup();
+    AllianceSkillContributionPopup* popup = OpenGoalsDonation();
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(popup->IsOpen);
     EXPECT_EQ(TextOf(popup->LevelLabel()), "Lv.1");
     const AllianceResearchFactor factor(Plain);
     ASSERT_TRUE(factor.NextResearchData());
@@ -201,12 +199,8 @@ TEST_F(AllianceResearchScreensTest, TheGoalsDonationPopupDescribesItsResearchsLe
 // the medals it earns the donor, each caption on its figure's row, beside it and clear of it.
 TEST_F(AllianceResearchScreensTest, EachDonationButtonNamesItsPointsAndMedals) {
     Research().SetGoal(Plain);
-    auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
-    screen->OpenPopupMenu();
-    Frame();
-    screen->OnClickGoal();
-    AllianceSkillContributionPopup* popup = screen->ContributionPopup();
-    ASSERT_TRUE(popup != nullptr && popup->IsOpen);
+    AllianceSkillContributionPopup* popup = OpenGoalsDonation();
+    ASSERT_NE(popup, nullptr);
     Frame();
     const AllianceResearchFactor factor(Plain);
     const auto rect = [](Motor::Transform* node) {
@@ -378,14 +372,8 @@ TEST_F(AllianceResearchScreensTest, DonationsAskForPointsAndKeepOrCloseThePopupB
     Hub().CurrentUser()->Inventory().DepositGold(1000, 0);
     auto& member = Hub().CurrentUser()->Alliance();
     member.SetResearchPoint(0);
-    auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
-    screen->OpenPopupMenu();
-    Frame();
-    EXPECT_TRUE(Shown(screen->GoalGroup()));
-    screen->OnClickGoal();
-    AllianceSkillContributionPopup* popup = screen->ContributionPopup();
+    AllianceSkillContributionPopup* popup = OpenGoalsDonation();
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(popup->IsOpen);
 
     // The resources are there: only the missing point stands in the way.
     AddSampleTemplate("UI_Prefabs/Academy/Popup_Academy_Skill_GetNow");

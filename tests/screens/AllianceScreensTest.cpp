@@ -45,6 +45,7 @@
 #include "model/world/MarchTrait.h"
 #include "model/world/WarRally.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Button.h"
@@ -116,15 +117,7 @@ protected:
         Frame();
     }
     std::shared_ptr<Model::Alliance> Join() {
-        auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                                Localization::LanguageCode::None);
-        alliance->SetID(77);
-        const int32_t me = Hub().CurrentUser()->ID();
-        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-            me, "me", 5, 5, 1000, Model::AllianceMemberGrade::Master, 0));
-        Hub().Alliance().SetAlliance(alliance);
-        Hub().CurrentUser()->Alliance().SetAllianceID(77);
-        return alliance;
+        return JoinSampleAlliance(Hub(), Model::AllianceMemberGrade::Master);
     }
     AllianceCreatePopup* Create() {
         auto* popup = Open<AllianceCreatePopup>(AllianceCreatePopup::Path);

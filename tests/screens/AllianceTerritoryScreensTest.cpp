@@ -49,6 +49,7 @@
 #include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/MarchGathering.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/screens/RecordingPurchasePopup.h"
 #include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
@@ -90,18 +91,9 @@ protected:
               "UI_Prefabs/Common/Popup_ItemSlide_Speedup", "UI_Prefabs/Common/Slot_Item_160",
               "UI_Prefabs/Common/AmountSlider", "UI_Prefabs/Common/Popup_Basic"})
             AddSampleTemplate(path);
-        alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                           Localization::LanguageCode::None);
-        alliance->SetID(77);
-        Join(AllianceMemberGrade::Master);
-        Hub().Alliance().SetAlliance(alliance);
-        Me().Alliance().SetAllianceID(77);
+        alliance = JoinSampleAlliance(Hub(), AllianceMemberGrade::Master);
     }
-    void Join(AllianceMemberGrade grade) {
-        alliance->Member().RemoveMember(Me().ID());
-        alliance->Member().AddMember(
-            std::make_shared<Model::AllianceMember>(Me().ID(), "me", 5, 5, 1000, grade, 0));
-    }
+    void Join(AllianceMemberGrade grade) { SetMemberGrade(*alliance, Me().ID(), grade); }
     Model::User& Me() { return *Hub().CurrentUser(); }
     Model::AllianceComponents::AllianceTerritoryComponent& Territory() { return alliance->Territory(); }
     void Built(int32_t family, int32_t level) { Territory().buildingLevels->Set(family, level); }

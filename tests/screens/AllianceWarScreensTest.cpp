@@ -35,6 +35,7 @@
 #include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
@@ -75,13 +76,7 @@ protected:
               AllianceBattleMemberListPopup::Path, AllianceBattleMemberListPopup::AllyItemPath,
               AllianceBattleMemberListPopup::EnemyItemPath, AllianceBattleMemberListPopup::JoinItemPath})
             AddSampleTemplate(path);
-        alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                           Localization::LanguageCode::None);
-        alliance->SetID(Ours);
-        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-            Me(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
-        Hub().Alliance().SetAlliance(alliance);
-        Hub().CurrentUser()->Alliance().SetAllianceID(Ours);
+        alliance = JoinSampleAlliance(Hub(), Model::AllianceMemberGrade::Normal, Ours);
         Hub().CurrentUser()->World().SetCityLocation(Coordinate(500, 500));
         Hub().CurrentUser()->Army().AddTroops(Infantry, 500);
         Hub().CurrentUser()->Buff().RemoveShield();

@@ -17,6 +17,7 @@
 #include "net/codec/LoginContracts.h"
 #include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -37,7 +38,8 @@ protected:
         request.Session = session;
         request.Args = {Tools::RouteValues::Body(std::make_shared<Model::LoginParameter>(
             serial, "token-1", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"))};
-        const auto reply = server->Handle(request);
+        const auto reply =
+            FromServerThread<Tools::ServerReply>(*server, [&] { return server->Handle(request); });
         EXPECT_TRUE(reply.Result) << serial;
         if (!reply.Result) return DateTime::MinValue;
         const auto result = Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Read(*reply.Result);
@@ -48,7 +50,7 @@ protected:
         Tools::ReceivedRequest request;
         request.Route = std::string(Routes::City::ShownBanishedPopup.Name);
         request.Session = session;
-        server->Handle(request);
+        OnServerThread(*server, [&] { server->Handle(request); });
     }
 };
 

@@ -190,13 +190,14 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
     const int32_t b = logIn("b");
     const int32_t secondA = logIn("a");
     EXPECT_EQ(secondA, firstA) << "a new login of an account gets its player back";
-    EXPECT_TRUE(server->Player(b));
-    EXPECT_TRUE(server->Player(secondA));
+    EXPECT_TRUE(FromServerThread<bool>(*server, [&] { return server->Player(b) != nullptr; }));
+    EXPECT_TRUE(FromServerThread<bool>(*server, [&] { return server->Player(secondA) != nullptr; }));
     EXPECT_EQ(logIn("c"), 0) << "past the bound a new account gets no player";
     EXPECT_EQ(errors, std::vector<int32_t>{static_cast<int32_t>(ExceptionCode::GeneralServerBusy)})
         << "it is shown, by the code the client says once";
-    EXPECT_TRUE(server->Player(b)) << "and no kept player goes for it";
-    EXPECT_TRUE(server->Player(secondA));
+    EXPECT_TRUE(FromServerThread<bool>(*server, [&] { return server->Player(b) != nullptr; }))
+        << "and no kept player goes for it";
+    EXPECT_TRUE(FromServerThread<bool>(*server, [&] { return server->Player(secondA) != nullptr; }));
     // Two requests a login: all eight are counted, the newest three kept.
     EXPECT_TRUE(server->WaitForRequests(8, Bound));
     const auto kept = server->Requests();
@@ -260,7 +261,8 @@ TEST_F(LoginTest, ALoginOfAnAccountNeedsTheTokenItsFirstLoginCarried) {
             EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error) << each.what;
             EXPECT_EQ(reply.Code, refused) << each.what;
         }
-        EXPECT_TRUE(server->Player(victim)) << each.what << ": the account's player stays";
+        EXPECT_TRUE(FromServerThread<bool>(*server, [&] { return server->Player(victim) != nullptr; }))
+            << each.what << ": the account's player stays";
     }
     EXPECT_FALSE(validates("victim", "token-2"));
     EXPECT_FALSE(validates("victim", ""));

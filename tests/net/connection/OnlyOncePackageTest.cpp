@@ -19,6 +19,7 @@
 #include "net/codec/LoginContracts.h"
 #include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -35,7 +36,8 @@ protected:
         login.Session = 1;
         login.Args = {Body(std::make_shared<Model::LoginParameter>(
             "buyer", "token-1", 0, Model::ClientMarket::GoogleStore, "14", "US", "en"))};
-        ASSERT_TRUE(server->Handle(login).Result);
+        ASSERT_TRUE(
+            FromServerThread<Tools::ServerReply>(*server, [&] { return server->Handle(login); }).Result);
     }
     // The error code of the confirmation of a store payment of the package with that stamp token.
     int32_t Confirm(int32_t packageID, const std::string& token) {
@@ -43,7 +45,8 @@ protected:
         request.Route = std::string(Routes::Payment::PurchasePackage.Name);
         request.Session = 1;
         request.Args = {Body(packageID), Body(TimeHelper::UtcNow().Date()), Body(token)};
-        const auto reply = server->Handle(request);
+        const auto reply =
+            FromServerThread<Tools::ServerReply>(*server, [&] { return server->Handle(request); });
         if (!reply.Result) return -1;
         const auto response =
             Model::Net::TopLevel<std::shared_ptr<Model::PaymentPurchaseResponse>>::Read(*reply.Result);

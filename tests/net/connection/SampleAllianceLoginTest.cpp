@@ -28,6 +28,7 @@
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -50,7 +51,8 @@ protected:
         request.Session = session;
         request.Args = {Tools::RouteValues::Body(std::make_shared<Model::LoginParameter>(
             serial, "token-1", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"))};
-        const auto reply = server->Handle(request);
+        const auto reply =
+            FromServerThread<Tools::ServerReply>(*server, [&] { return server->Handle(request); });
         if (!reply.Result) return nullptr;
         return Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Read(*reply.Result);
     }
@@ -60,7 +62,8 @@ protected:
         request.Route = std::string(Routes::World::GetUserPlayerInfoFromUserID.Name);
         request.Session = session;
         request.Args = {Tools::RouteValues::Body(userID)};
-        const auto reply = server->Handle(request);
+        const auto reply =
+            FromServerThread<Tools::ServerReply>(*server, [&] { return server->Handle(request); });
         if (!reply.Result) return nullptr;
         return Model::Net::TopLevel<std::shared_ptr<Model::PlayerInfo>>::Read(*reply.Result);
     }

@@ -16,6 +16,7 @@
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
 #include "ui/controls/Image.h"
@@ -34,13 +35,7 @@ class AllianceBattlesWindowTest : public WindowScreenFixture {};
 TEST_F(AllianceBattlesWindowTest, AnAttackRowShowsTheAttackColour) {
     for (const char* path : {AllianceBattleBriefingPopup::Path, AllianceBattleBriefingItem::Path})
         AddSampleTemplate(path);
-    auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                            Localization::LanguageCode::None);
-    alliance->SetID(77);
-    alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-        Hub().CurrentUser()->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
-    Hub().Alliance().SetAlliance(alliance);
-    Hub().CurrentUser()->Alliance().SetAllianceID(77);
+    auto alliance = JoinSampleAlliance(Hub(), Model::AllianceMemberGrade::Normal);
     auto march = [&](int64_t id, int32_t from, int32_t owner, int32_t x) {
         auto m = std::make_shared<Model::AllianceMarchInfo>();
         m->MarchID = id;

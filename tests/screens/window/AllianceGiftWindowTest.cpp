@@ -12,6 +12,7 @@
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
@@ -32,14 +33,8 @@ TEST_F(AllianceGiftWindowTest, TheHelpGaugeFillsToTheHelpsCountedAndAGiftRowShow
     for (const char* path : {AllianceGiftPopup::Path, AllianceGiftListItem::Path})
         AddSampleTemplate(path);
     LoadSampleAtlas("spriteatlas.ui_alliance2");
-    auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                            Localization::LanguageCode::None);
-    alliance->SetID(77);
-    alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-        Hub().CurrentUser()->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
-    Hub().Alliance().SetAlliance(alliance);
+    JoinSampleAlliance(Hub(), Model::AllianceMemberGrade::Normal);
     auto& member = Hub().CurrentUser()->Alliance();
-    member.SetAllianceID(77);
     member.SetSupportCount(5); // of the sample's 20
     member.AddGift(1, 3000003);
     auto* popup = UI().LoadPopupUI<AllianceGiftPopup>(AllianceGiftPopup::Path,

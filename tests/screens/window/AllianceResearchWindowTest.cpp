@@ -15,6 +15,7 @@
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
@@ -36,14 +37,9 @@ TEST_F(AllianceResearchWindowTest, ThePointsGaugeFillsToThePointsHeld) {
                              Client::AllianceSkillContributionPopup::Path})
         AddSampleTemplate(path);
     LoadSampleAtlas("spriteatlas.ui_alliance2");
-    auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                            Localization::LanguageCode::None);
-    alliance->SetID(77);
-    alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-        Hub().CurrentUser()->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
-    alliance->Territory().SetCapitalFinishedConstruction(true);
-    Hub().Alliance().SetAlliance(alliance);
-    Hub().CurrentUser()->Alliance().SetAllianceID(77);
+    JoinSampleAlliance(Hub(), Model::AllianceMemberGrade::Normal)
+        ->Territory()
+        .SetCapitalFinishedConstruction(true);
     Hub().CurrentUser()->Alliance().SetResearchPoint(10); // of the sample's 30
     auto* screen = UI().LoadPopupUI<AllianceResearchPopup>(AllianceResearchPopup::Path,
                                                            CurrentScene().PopupLayer()->transform(), true);

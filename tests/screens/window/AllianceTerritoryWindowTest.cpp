@@ -20,6 +20,7 @@
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "tests/screens/AllianceMembership.h"
 #include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
@@ -41,13 +42,7 @@ protected:
         if (HasFatalFailure()) return;
         LoadSampleAtlas("spriteatlas.ui_alliance2");
         if (HasFatalFailure()) return;
-        alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
-                                           Localization::LanguageCode::None);
-        alliance->SetID(77);
-        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
-            Hub().CurrentUser()->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Master, 0));
-        Hub().Alliance().SetAlliance(alliance);
-        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+        alliance = JoinSampleAlliance(Hub(), Model::AllianceMemberGrade::Master);
     }
     static Motor::Rect Area(Motor::Component* widget) {
         auto* rect = dynamic_cast<Motor::RectTransform*>(widget->transform());
