@@ -336,6 +336,22 @@ TEST_F(CityDialoguesTest, TheIdleHintPointsAtTheHudsGuideAfterTwelveQuietSeconds
     EXPECT_NE(finger->Tracker(), guide) << "not before the idle time";
     Advance(1.0);
     EXPECT_EQ(finger->Tracker(), guide);
+    // It points at the tip from beside it: the finger's picture stands whole on the screen, off the tip's
+    // face and line.
+    {
+        auto* root = dynamic_cast<Motor::RectTransform*>(city->CityHUD()->transform());
+        auto* picture = dynamic_cast<Motor::RectTransform*>(finger->FingerTransform());
+        ASSERT_TRUE(root != nullptr && picture != nullptr);
+        const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+        const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*picture);
+        EXPECT_TRUE(drawn.xMin() >= screen.xMin() && drawn.xMax() <= screen.xMax() &&
+                    drawn.yMin() >= screen.yMin() && drawn.yMax() <= screen.yMax())
+            << "the finger at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height
+            << " cut by the screen's edge";
+        for (const Motor::Rect& place : city->CityHUD()->TipPlaces())
+            EXPECT_FALSE(place.Overlaps(drawn)) << "the finger over the tip's " << place.x << "," << place.y
+                                                << " " << place.width << "x" << place.height;
+    }
 
     // A touch start on the city puts it off again.
     ASSERT_TRUE(city->Camera->OnTouchDown);
