@@ -18,7 +18,9 @@
 //            opaque panel;
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
-//            coin); on the world map no object's label covers the picture of its object or of another;
+//            coin), nor is a HUD button's label printed, with its plate, over a picture of that button (a
+//            builder's timer over its hourglass); on the world map no object's label covers the picture of
+//            its object or of another;
 //            on the castle skin screen no text stands straight over the previewed building without one;
 //   named    a figure (a number, a count, a time) has a word or an icon beside it, and a value does not
 //            say again the caption beside it ("Rank" | "Rank 0"); a button's word names that button, not
