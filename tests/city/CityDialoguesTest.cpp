@@ -659,7 +659,9 @@ TEST_F(CityDialoguesTest, ACityClearOfTheQuestTipOpensAtTheScenesOwnViewOnEveryR
     StartCity();
     ASSERT_FALSE(city->BuildingAreas().empty()) << "the small city's buildings in sight";
     for (int back = 0; back <= 2; ++back) {
-        if (back > 0) ASSERT_NE(ReturnToCity(), nullptr);
+        if (back > 0) {
+            ASSERT_NE(ReturnToCity(), nullptr);
+        }
         EXPECT_EQ(UnderTip(), std::vector<std::string>{}) << "at start " << back;
         EXPECT_EQ(city->Camera->CameraPosition(), Motor::Vector3())
             << "the scene's own view at start " << back;
