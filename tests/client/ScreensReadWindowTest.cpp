@@ -969,6 +969,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             inWorld = true, queue.clear(), next = 0, stage = Stage::Entering, frames = 0;
             return true;
         }
+        case Stage::ToCity: // played above, before the scene's own stages
         case Stage::Done:
             return false;
         }
