@@ -645,20 +645,15 @@ std::optional<Motor::Rect> CityScene::RingedBuildingArea() {
 }
 
 void CityScene::FrameStartView() {
-    Controller::GameController* game = Controller::RunningGame();
-    const std::shared_ptr<Model::User> player = game != nullptr ? game->CurrentUser() : nullptr;
     TouchCamera* rig = Camera.Get();
     UICityHUD* hud = CityHUD();
     Motor::Transform* anchor = rig != nullptr ? rig->Anchor() : nullptr;
     const Motor::Camera* lens = rig != nullptr ? rig->CachedCamera() : nullptr;
     auto* root = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
     SlotModels* slots = Slots();
-    if (player == nullptr || anchor == nullptr || lens == nullptr || root == nullptr || slots == nullptr ||
+    if (anchor == nullptr || lens == nullptr || root == nullptr || slots == nullptr ||
         hud->GroupTip() == nullptr || !hud->GroupTip()->activeInHierarchy())
         return;
-    // The login whose start view was framed: each login gives its own player.
-    static std::weak_ptr<Model::User> framedFor;
-    if (framedFor.lock() == player) return;
     const std::vector<Motor::Rect> tip = hud->TipPlaces();
     const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
     if (tip.empty() || screen.width <= 0.0f || screen.height <= 0.0f) return;
@@ -715,7 +710,6 @@ void CityScene::FrameStartView() {
     const Motor::Vector3 start = anchor->position();
     const std::vector<Seen> before = look();
     if (std::find(before.begin(), before.end(), Seen::UnderTip) == before.end()) return;
-    framedFor = player;
     // A view that frees what the tip covers, whole and clear, and leaves clear all that the scene's own
     // view shows clear (a player's and a test's taps on what they see there still reach it).
     const auto better = [&](const std::vector<Seen>& seen) {

@@ -167,14 +167,15 @@ public:
     // The building a guidance finger points at when a tap at `point` (the camera's pixels) lands on the
     // finger's hand; none elsewhere.
     BuildingModel* FingerTappedBuilding(Motor::Vector3 point);
-    // The start view of a grown city, once a login: at the first start of the city in which a building's
-    // standing picture lies under the quest tip's face or line, the camera's anchor is put, within its pan,
-    // at the nearest place where none does, the buildings the tip covered stand whole on the screen and
-    // clear of the HUD, and no more of the things a player taps (buildings, empty slots) are hidden (under
-    // the tip or the HUD's other buttons and bands, or not whole on the screen) than in the scene's own
-    // view: at the scene's zoom, else a little farther each time. Other starts (a city clear of the tip,
-    // every later return in that login) open where the scene puts the camera, as does one for which no such
-    // place is found. Run once the buildings and the HUD are loaded.
+    // The start view of a grown city, at every start of the scene (the login's and each return's): when a
+    // building's standing picture lies under the quest tip's face or line in the scene's own view, the
+    // camera's anchor is put, within its pan, at the nearest place where none does, the buildings the tip
+    // covered stand whole on the screen and clear of the HUD, and no more of the things a player taps
+    // (buildings, empty slots) are hidden (under the tip or the HUD's other buttons and bands, or not whole
+    // on the screen) than in the scene's own view: at the scene's zoom, else a little farther each time.
+    // A city clear of the tip opens where the scene puts the camera, as does one for which no such place is
+    // found; the same city opens at the same view on every return. Run once the buildings and the HUD are
+    // loaded.
     void FrameStartView();
     // The ring menus of building functions: the menu at index i has i + 2 entries.
     const std::vector<Motor::Ref<UICityBuildingModelContextMenu>>& ContextMenus() const {

@@ -12,6 +12,7 @@
 
 #include "app/camera/CameraTypes.h"
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneManager.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModel.h"
@@ -156,6 +157,37 @@ protected:
         city = SampleCity::Start([this] { Frame(); });
         front->Clear();
         return city;
+    }
+    // Back to the city from another scene in the same login: the scene manager builds a new city scene.
+    CityScene* ReturnToCity() {
+        CityScene* left = city;
+        Client::SceneManager::Instance()->ChangeScene<CityScene>();
+        for (int i = 0;
+             i < 200 && (city = dynamic_cast<CityScene*>(Client::SceneManager::Instance()->CurrentScene()),
+                        city == nullptr || city == left || !city->ReadyToHandler);
+             ++i)
+            Frame();
+        EXPECT_TRUE(city != nullptr && city != left && city->ReadyToHandler) << "the city started again";
+        return city != left ? city : nullptr;
+    }
+    // The buildings' pictures under the quest tip's face or line, as the camera stands now.
+    std::vector<std::string> UnderTip() const {
+        Client::UICityHUD* hud = city->CityHUD();
+        EXPECT_TRUE(hud != nullptr && hud->GroupTip() != nullptr && hud->GroupTip()->activeInHierarchy())
+            << "the first quest's tip shows";
+        std::vector<std::string> found;
+        if (hud == nullptr) return found;
+        for (const Motor::Rect& place : hud->TipPlaces())
+            for (const Motor::Rect& picture : city->BuildingAreas()) {
+                const float w =
+                    std::min(picture.xMax(), place.xMax()) - std::max(picture.xMin(), place.xMin());
+                const float h =
+                    std::min(picture.yMax(), place.yMax()) - std::max(picture.yMin(), place.yMin());
+                if (w > 3.0f && h > 3.0f)
+                    found.push_back(std::to_string(picture.x) + "," + std::to_string(picture.y) + " " +
+                                    std::to_string(picture.width) + "x" + std::to_string(picture.height));
+            }
+        return found;
     }
     // The city started with its own buildings only, and the finger its guidance points with (none when the
     // city has no guidance).
@@ -304,6 +336,22 @@ TEST_F(CityDialoguesTest, TheIdleHintPointsAtTheHudsGuideAfterTwelveQuietSeconds
     EXPECT_NE(finger->Tracker(), guide) << "not before the idle time";
     Advance(1.0);
     EXPECT_EQ(finger->Tracker(), guide);
+    // It points at the tip from beside it: the finger's picture stands whole on the screen, off the tip's
+    // face and line.
+    {
+        auto* root = dynamic_cast<Motor::RectTransform*>(city->CityHUD()->transform());
+        auto* picture = dynamic_cast<Motor::RectTransform*>(finger->FingerTransform());
+        ASSERT_TRUE(root != nullptr && picture != nullptr);
+        const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+        const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*picture);
+        EXPECT_TRUE(drawn.xMin() >= screen.xMin() && drawn.xMax() <= screen.xMax() &&
+                    drawn.yMin() >= screen.yMin() && drawn.yMax() <= screen.yMax())
+            << "the finger at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height
+            << " cut by the screen's edge";
+        for (const Motor::Rect& place : city->CityHUD()->TipPlaces())
+            EXPECT_FALSE(place.Overlaps(drawn)) << "the finger over the tip's " << place.x << "," << place.y
+                                                << " " << place.width << "x" << place.height;
+    }
 
     // A touch start on the city puts it off again.
     ASSERT_TRUE(city->Camera->OnTouchDown);
@@ -532,7 +580,7 @@ TEST_F(CityDialoguesTest, ARingOpenedOverTheQuestTipLeavesNothingUnderTheOther) 
     EXPECT_GT(rings, 0);
 }
 
-TEST_F(CityDialoguesTest, AGrownCityOpensOnceALoginWithNoBuildingUnderTheQuestTip) {
+TEST_F(CityDialoguesTest, AGrownCityOpensWithNoBuildingUnderTheQuestTipOnEveryReturn) {
     // The sample player's city grown round its castle: a building on every town slot by the tip's row.
     user->Quest().AddMainQuests();
     DropUnplacedBuildings();
@@ -542,28 +590,10 @@ TEST_F(CityDialoguesTest, AGrownCityOpensOnceALoginWithNoBuildingUnderTheQuestTi
     Place(6, 506, Academy + 1);
     Place(11, 511, Infirmary + 1);
     Place(18, 518, TradingPort + 1);
-    const auto underTip = [&] {
-        Client::UICityHUD* hud = city->CityHUD();
-        EXPECT_TRUE(hud != nullptr && hud->GroupTip() != nullptr && hud->GroupTip()->activeInHierarchy())
-            << "the first quest's tip shows";
-        std::vector<std::string> found;
-        if (hud == nullptr) return found;
-        for (const Motor::Rect& place : hud->TipPlaces())
-            for (const Motor::Rect& picture : city->BuildingAreas()) {
-                const float w =
-                    std::min(picture.xMax(), place.xMax()) - std::max(picture.xMin(), place.xMin());
-                const float h =
-                    std::min(picture.yMax(), place.yMax()) - std::max(picture.yMin(), place.yMin());
-                if (w > 3.0f && h > 3.0f)
-                    found.push_back(std::to_string(picture.x) + "," + std::to_string(picture.y) + " " +
-                                    std::to_string(picture.width) + "x" + std::to_string(picture.height));
-            }
-        return found;
-    };
     StartCity();
     EXPECT_NE(city->Camera->CameraPosition(), Motor::Vector3()) << "the start view framed off the scene's";
     EXPECT_GE(city->BuildingAreas().size(), 7u) << "the grown city's buildings in sight";
-    EXPECT_EQ(underTip(), std::vector<std::string>{})
+    EXPECT_EQ(UnderTip(), std::vector<std::string>{})
         << "buildings' pictures under the tip in the start view";
     const Motor::Vector4 area = city->Camera->CameraMoveArea();
     const Motor::Vector3 at = city->Camera->CameraPosition();
@@ -605,16 +635,37 @@ TEST_F(CityDialoguesTest, AGrownCityOpensOnceALoginWithNoBuildingUnderTheQuestTi
         EXPECT_TRUE(!own[i] || framed[i])
             << "building " << i << " clear in the scene's view, hidden in the start view";
 
-    // Back from another scene in the same login, the city opens where the scene puts the camera.
-    Client::CityScene* first = city;
-    Client::SceneManager::Instance()->ChangeScene<Client::CityScene>();
-    for (int i = 0;
-         i < 200 && (city = dynamic_cast<CityScene*>(Client::SceneManager::Instance()->CurrentScene()),
-                    city == nullptr || city == first || !city->ReadyToHandler);
-         ++i)
-        Frame();
-    ASSERT_TRUE(city != nullptr && city != first && city->ReadyToHandler) << "the city started again";
-    EXPECT_EQ(city->Camera->CameraPosition(), Motor::Vector3()) << "the scene's own start view";
+    // Back from another scene in the same login (the world map, a screen that hid the scene), the city
+    // opens at the same framed view, the tip over no building.
+    for (int back = 1; back <= 2; ++back) {
+        ASSERT_NE(ReturnToCity(), nullptr);
+        EXPECT_EQ(UnderTip(), std::vector<std::string>{})
+            << "buildings' pictures under the tip at return " << back;
+        EXPECT_EQ(city->Camera->CameraPosition(), at) << "the start view at return " << back;
+    }
+}
+
+// A small city, whose scene's own view shows no building under the quest tip, opens there at the login and
+// at every return: the view a player's and a test's taps know stays put.
+TEST_F(CityDialoguesTest, ACityClearOfTheQuestTipOpensAtTheScenesOwnViewOnEveryReturn) {
+    // The soulstone alone: the castle's and the academy's slots by the tip's row left empty (an empty
+    // slot's pad may lie under the tip).
+    user->Quest().AddMainQuests();
+    for (const std::int32_t slot : {1, 2}) {
+        user->City().ClearSlot(slot);
+        user->City().ClearBuilding(500 + slot);
+    }
+    DropUnplacedBuildings();
+    StartCity();
+    ASSERT_FALSE(city->BuildingAreas().empty()) << "the small city's buildings in sight";
+    for (int back = 0; back <= 2; ++back) {
+        if (back > 0) {
+            ASSERT_NE(ReturnToCity(), nullptr);
+        }
+        EXPECT_EQ(UnderTip(), std::vector<std::string>{}) << "at start " << back;
+        EXPECT_EQ(city->Camera->CameraPosition(), Motor::Vector3())
+            << "the scene's own view at start " << back;
+    }
 }
 
 TEST_F(CityDialoguesTest, AGoFramesItsTargetClearOfTheHud) {

@@ -1143,6 +1143,70 @@ protected:
         }
     }
 
+    // A HUD button's label reads beside or under the button's own pictures, never over them: a text of the
+    // button (a builder's timer), with the plate it is printed on (an opaque image between it and the
+    // button), hides no more than a sliver of a picture of that button drawn before it (its hammer, its
+    // hourglass). A mark of one or two characters (a count's badge) is the picture's own.
+    void ReadLabelsOffOwnPictures(ScreenRead& read, const Motor::Transform* root,
+                                  const std::vector<Drawn>& own,
+                                  const std::vector<std::pair<const Drawn*, Box>>& inks) const {
+        const auto join = [](const Box& a, const Box& b) {
+            return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+                       std::max(a.y1, b.y1)};
+        };
+        for (auto* button : root->GetComponentsInChildren<Motor::Button>()) {
+            if (!button->isActiveAndEnabled()) continue;
+            const Motor::Transform* face = button->transform();
+            std::vector<const Drawn*> pictures;
+            for (const Drawn& d : own)
+                if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+                    image != nullptr && image->transform() != face && Under(face, image->transform()) &&
+                    !d.command->vertices.empty() && Pictured(*image))
+                    pictures.push_back(&d);
+            if (pictures.empty()) continue;
+            for (const auto& [text, ink] : inks) {
+                const auto* shown = dynamic_cast<const Motor::Text*>(text->graphic);
+                if (ink.area() <= 0 || shown == nullptr || !Under(face, shown->transform()) ||
+                    Inked(shown->VisibleCharacters()).size() <= 2)
+                    continue;
+                // The label as drawn: its ink, and the opaque plate under it within the button.
+                Box label = ink;
+                std::size_t from = text->order;
+                for (const Motor::Transform* t = shown->transform()->parent(); t != nullptr && t != face;
+                     t = t->parent())
+                    for (const Drawn& d : own)
+                        if (d.graphic->transform() == t &&
+                            dynamic_cast<const Motor::Image*>(d.graphic) != nullptr &&
+                            !d.command->vertices.empty() && d.command->vertices.front().color.a >= 0.5f &&
+                            d.box.Intersect(ink).area() >= 0.9f * ink.area())
+                            label = join(label, d.box), from = std::min(from, d.order);
+                ++read.checked["over"];
+                for (const Drawn* picture : pictures) {
+                    if (picture->order >= from) continue;
+                    const Box shared = label.Intersect(picture->box);
+                    if (shared.width() <= 0.0f || shared.height() <= 0.0f) continue;
+                    // The picture's drawn part, and how much of it the label hides, sampled finely (a
+                    // HUD picture is a few dozen pixels across).
+                    constexpr float Step = 0.25f;
+                    int drawn = 0, hidden = 0;
+                    for (float x = picture->box.x0 + Step / 2; x < picture->box.x1; x += Step)
+                        for (float y = picture->box.y0 + Step / 2; y < picture->box.y1; y += Step)
+                            if (AlphaAt(*picture->command, x, y) >= 0.5f) {
+                                ++drawn;
+                                hidden += label.Contains(x, y);
+                            }
+                    if (drawn > 0 && 25 * hidden > drawn) {
+                        Fail(read, "over", root, shown->transform(),
+                             "is printed over the picture " + PathUnder(root, picture->graphic->transform()) +
+                                 " of its own button",
+                             shared);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
     // A picture (a face, an item, a skill's icon) keeps its shape: a simple image whose sprite draws a
     // picture is not drawn at more than twice, or less than half, its sprite's width for its height (an
     // icon stretched across a whole row).
@@ -2570,6 +2634,7 @@ protected:
             }
         }
         ReadTextsOffControls(read, root, own, inks, whole);
+        if (hud) ReadLabelsOffOwnPictures(read, root, own, inks);
         ReadContrast(read, root, own, inks);
         ReadPictureShapes(read, root, own);
         ReadFigureContrast(read, root, own, design);

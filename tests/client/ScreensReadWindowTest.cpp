@@ -19,7 +19,9 @@
 //            opaque panel;
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
-//            coin); on the world map no object's label covers the picture of its object or of another;
+//            coin), nor is a HUD button's label printed, with its plate, over a picture of that button (a
+//            builder's timer over its hourglass); on the world map no object's label covers the picture of
+//            its object or of another;
 //            on the castle skin screen no text stands straight over the previewed building without one;
 //            nor is a caption's band (a level's "0/5") laid across a picture, hiding a strip of it;
 //   named    a figure (a number, a count, a time) has a word or an icon beside it, and a value does not
@@ -225,6 +227,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         Opened,
         Closing,
         ToWorld,
+        ToCity,
         Done
     } stage = Stage::Entering;
     std::vector<ScreenOpening> queue;
@@ -291,6 +294,26 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                                                                 {"ring title", "happening icon"},
                                                                 {"gauge", "gauge"}};
     };
+    // The city opens with no building's picture under the quest tip's face or line, which stand in the
+    // view's middle rows (a pan may take one under it): at the login's start and at a return.
+    auto readTipOverBuildings = [&](Client::CityScene& city, ScreenRead& read) {
+        auto* hud = dynamic_cast<Client::UICityHUD*>(city.HUD());
+        Motor::GameObject* tip = hud != nullptr ? hud->GroupTip() : nullptr;
+        if (tip == nullptr || !tip->activeInHierarchy()) return;
+        for (const auto& [name, picture] : CityPictures(city)) {
+            ++read.checked["overlap"];
+            for (const char* part : {"Character_Img", "Text_Node"}) {
+                auto* node = dynamic_cast<Motor::RectTransform*>(tip->transform()->Find(part));
+                if (node == nullptr || !node->gameObject()->activeInHierarchy()) continue;
+                if (const Box both = RowBox(*node).Intersect(picture);
+                    both.width() > 3.0f && both.height() > 3.0f)
+                    Fail(read, "overlap", hud->transform(), node,
+                         std::string("quest tip ") + part + " covers the picture of " + name +
+                             " in the start view",
+                         both);
+            }
+        }
+    };
     // Over the city: no bubble covers another, the quest tip, a building's gauge or a button of the HUD (the
     // bubbles are drawn under the HUD), no bubble, building gauge or happening's icon lies under one of
     // the HUD's bands, no gauge or icon covers the tip or a HUD button, no happening's icon covers a bubble,
@@ -343,20 +366,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                      {"bubble", "gauge", "happening icon", "citizen line", "ring button"});
         // No citizen's line covers a building's picture.
         const std::vector<std::pair<std::string, Box>> pictures = CityPictures(city);
-        // The city opens with no building's picture under the quest tip's face or line, which stand in
-        // the view's middle rows (a pan may take one under it).
-        if (startView)
-            for (const auto& [name, picture] : pictures) {
-                ++read.checked["overlap"];
-                for (const Floating& item : floating)
-                    if (item.kind == "quest tip")
-                        if (const Box both = RowBox(*item.rect).Intersect(picture);
-                            both.width() > 3.0f && both.height() > 3.0f)
-                            Fail(read, "overlap", hud->transform(), item.rect,
-                                 item.kind + " " + item.rect->gameObject()->name() +
-                                     " covers the picture of " + name + " in the start view",
-                                 both);
-            }
+        if (startView) readTipOverBuildings(city, read);
         // Every building can be brought out from under the HUD: somewhere within the camera's pan, at the
         // start view's zoom, its picture stands whole on the screen and clear of the HUD's buttons and
         // bands (the quest tip aside: it steps aside for a ring).
@@ -826,14 +836,45 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             }
         }
         Client::HudScene* scene = Hud();
+        // Back in the city after the world's round, as a player comes back from the map (the round ends on
+        // the minimap: its back key goes to the map, the map's switch to the city): the new city scene's
+        // start view is read as the first one was.
+        if (stage == Stage::ToCity) {
+            if (frames > 60 * 60) {
+                notes.push_back("no way back to the city from the world map");
+                stage = Stage::Done;
+                return false;
+            }
+            if (auto* city = dynamic_cast<Client::CityScene*>(scene)) {
+                if (!city->ReadyToHandler) frames = std::min(frames, 1);
+                if (frames < 90) return true;
+                if (Client::UIBaseHUD* hud = city->HUD()) {
+                    reads.push_back(
+                        Read("CityHUD", "the scene's HUD back from the world map", hud->transform(), true));
+                    readTipOverBuildings(*city, reads.back());
+                }
+                stage = Stage::Done;
+                return false;
+            }
+            if (frames % 60 != 59) return true;
+            Client::UIBaseHUD* hud = scene != nullptr ? scene->HUD() : nullptr;
+            if (Motor::Transform* button =
+                    hud != nullptr ? hud->transform()->Find("Group_Bottom/Group_Common/btn_World/btn")
+                                   : nullptr;
+                button != nullptr && button->gameObject()->activeInHierarchy())
+                TapOnVisible(button);
+            else if (scene == nullptr)
+                PressBack();
+            return true;
+        }
         if (stage == Stage::ToWorld && dynamic_cast<Client::WorldScene*>(scene) != nullptr)
             inWorld = true, queue.clear(), next = 0, stage = Stage::Entering, frames = 0;
         if (scene == nullptr || (inWorld != (dynamic_cast<Client::WorldScene*>(scene) != nullptr))) {
             // A tap that left the scene ends the scene's round (the scene switch is its last step).
             if (stage == Stage::Step || stage == Stage::Opened || stage == Stage::Closing) {
                 notes.push_back(queue[next].how + ": left the scene");
-                stage = inWorld ? Stage::Done : Stage::ToWorld, frames = 0;
-                return !inWorld;
+                stage = inWorld ? Stage::ToCity : Stage::ToWorld, frames = 0;
+                return true;
             }
             return frames < 60 * 90;
         }
@@ -950,8 +991,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             if (frames < 20) return true;
             if (next > 0 && copies.Waiting(queue[next - 1].how)) return true;
             if (next == queue.size()) {
-                stage = inWorld ? Stage::Done : Stage::ToWorld, frames = 0;
-                return !inWorld;
+                stage = inWorld ? Stage::ToCity : Stage::ToWorld, frames = 0;
+                return true;
             }
             before = OpenScreens();
             step = 0;
@@ -1031,6 +1072,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             inWorld = true, queue.clear(), next = 0, stage = Stage::Entering, frames = 0;
             return true;
         }
+        case Stage::ToCity: // played above, before the scene's own stages
         case Stage::Done:
             return false;
         }

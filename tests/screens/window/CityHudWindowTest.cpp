@@ -2,6 +2,8 @@
 #include <string>
 
 #include "city/screens/UICityHUD.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
@@ -36,6 +38,24 @@ TEST_F(CityHudWindowTest, TheCityHudShowsARunningAndAnIdleQueueButton) {
     EXPECT_FALSE(active.Near({25, 25, 33}, 12)) << "the running queue's hourglass: " << active;
     const Rgb plate = PixelAt(CentreOf(build + "/01_btn/Text_Node") + Motor::Vector2(-80, 0));
     EXPECT_TRUE(plate.Near({13, 13, 20}, 12)) << "the time plate: " << plate;
+    // The time reads under the pictures, not over them: its plate lies clear of the hammer and of each
+    // state's picture, and they stand inside the button.
+    const auto rectOf = [this](const std::string& path) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(Node(path));
+        EXPECT_NE(rect, nullptr) << path;
+        return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect) : Motor::Rect();
+    };
+    for (const char* button : {"/01_btn", "/02_btn"}) {
+        const Motor::Rect face = rectOf(build + button);
+        const Motor::Rect time = rectOf(build + button + "/Text_Node");
+        for (const char* picture : {"/Icon", "/Inactive_Effect", "/Active_Effect", "/Free"}) {
+            const Motor::Rect drawn = rectOf(build + button + picture);
+            EXPECT_GE(drawn.yMin(), time.yMax() - 0.5f) << button << picture << " reaches down over the time";
+            EXPECT_TRUE(drawn.xMin() >= face.xMin() - 0.5f && drawn.xMax() <= face.xMax() + 0.5f &&
+                        drawn.yMax() <= face.yMax() + 0.5f)
+                << button << picture << " out of its button";
+        }
+    }
     // The idle queue: its dark plate, which says "Idle".
     const Rgb idle = PixelAt(CentreOf(build + "/02_btn/Inactive_Effect") + Motor::Vector2(-28, -28));
     EXPECT_TRUE(idle.Near({51, 51, 61})) << "the idle queue's plate: " << idle;
