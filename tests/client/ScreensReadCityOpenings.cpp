@@ -540,6 +540,9 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),
           TapPath(tap, "Exp_Gauge", "Btn_ExpUp"), OnStackTop(tap, "02_Confirm")},
          BattlePowerBanner},
+        // The lord's abilities from his screen's stats button: the first group's rows, and the way back.
+        {"the lord's ability details",
+         {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Group_Bottom", "Btn2")}},
         // The lord's talent tree from his screen: each category's tab, the points and the reset's price.
         {"the lord's talent tree",
          {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Group_Top", "Btn_Talent")}},

@@ -125,16 +125,22 @@ TEST_F(ItemControllerTest, RefusedUsesSendNothingAndKeepTheItem) {
             c.code, [&] { Items().UseItem(c.item, c.count, 0, c.modifier); }, c.item, c.what);
 }
 
-// The bag offers Use on every item marked usable but a tactics item; none of them may meet the refusal kept
-// for an item without a use there (a rename, done on the lord screen), which the player would read as a
-// fault.
+// The bag offers Use on every item marked usable but a tactics item, and uses it with no target and no job
+// named. None of them may meet a refusal that such a use always meets: an item without a use there (a
+// rename, done on the lord screen) or a speed-up, which shortens the timer it is used on from that timer's
+// own speed-up list. The player would read the refusal as a fault, and the game reconnects.
 TEST_F(ItemControllerTest, EveryItemTheBagOffersToUseHasAUseThere) {
+    const ExceptionCode needsATarget[] = {
+        ExceptionCode::ItemCanNotUseInventory,           ExceptionCode::ItemInvalidModifier,
+        ExceptionCode::CityInvalidConstructionQueue,     ExceptionCode::TrainingQueueInvalid,
+        ExceptionCode::AllianceBuildingQueueAlreadyDone,
+    };
     for (const auto& item : Model::Item::All()) {
         if (!item || item->Usable() == 0 || item->Trait() == Model::ItemTrait::TacticsItem) continue;
         Inv().AddItem(item->ID(), 1);
-        EXPECT_NE(ExceptionCode::ItemCanNotUseInventory,
-                  CodeOf([&] { Items().UseItem(item->ID(), 1, 0, ItemModifier::Invalid); }))
-            << item->ID() << " " << item->Name();
+        const ExceptionCode code = CodeOf([&] { Items().UseItem(item->ID(), 1, 0, ItemModifier::Invalid); });
+        for (ExceptionCode refused : needsATarget)
+            EXPECT_NE(refused, code) << item->ID() << " " << item->Name();
     }
 }
 
