@@ -1252,6 +1252,42 @@ protected:
         }
     }
 
+    // A count's plate on a control (a button's item count, a badge's number) is shown for what it holds:
+    // an opaque plain plate laid on the control, whose only content is its texts, is not drawn while
+    // they are all empty (a bare dark box beside a button's icon).
+    void ReadEmptyPlates(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                         float design) const {
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || d.command->vertices.empty() || Pictured(*image) ||
+                image->gameObject()->GetComponent<Motor::Selectable>() != nullptr ||
+                image->type == Motor::Image::Type::Filled)
+                continue;
+            const Motor::Transform* node = image->transform();
+            bool onControl = false;
+            for (const Motor::Transform* t = node->parent(); !onControl && t != nullptr && t != root;
+                 t = t->parent())
+                if (const auto* control = t->gameObject()->GetComponent<Motor::Selectable>())
+                    onControl = control->isActiveAndEnabled();
+            if (!onControl) continue;
+            const Box box = d.command->clipped ? d.box.Intersect(ToWindow(d.command->clip)) : d.box;
+            const float w = box.width() * design, h = box.height() * design;
+            if (w < 12.0f || h < 12.0f || w >= 200.0f || h >= 100.0f ||
+                AlphaAt(*d.command, (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2) < 0.5f)
+                continue;
+            // Its content: texts only, and each of them empty.
+            const auto texts = node->GetComponentsInChildren<Motor::Text>();
+            const auto graphics = node->GetComponentsInChildren<Motor::Graphic>();
+            if (texts.empty() || graphics.size() != texts.size() + 1) continue;
+            ++read.checked["empty"];
+            if (std::any_of(texts.begin(), texts.end(), [](const Motor::Text* text) {
+                    return text->isActiveAndEnabled() && !Inked(text->VisibleCharacters()).empty();
+                }))
+                continue;
+            Fail(read, "empty", root, node, "is a count's plate drawn with nothing written on it", box);
+        }
+    }
+
     // A panel is never drawn empty once the screen has settled: a background, a box or a list's view of
     // a real size, opaque over most of its face, holds what a player reads (a text, a picture or a control
     // of the screen drawn on it). Told three ways: a panel with nothing on it; a list that shows no row
@@ -1736,6 +1772,9 @@ protected:
         }
     }
 
+    // The margin, in design units, kept between a world menu's information group and the HUD's buttons.
+    static constexpr float ClearMargin = 8.0f;
+
     // Over the world map: an open tile menu leaves its object seen. What the menu draws opaque (its
     // buttons, its information group and their words) covers no more than a sliver of the picture of the
     // object it was opened for. Its function buttons stand where the HUD leaves the map clear: none lies
@@ -1794,6 +1833,34 @@ protected:
                          "lies over the HUD's " + PathUnder(hud->transform(), under->graphic->transform()) +
                              ": the menu's button " + name->Text().value_or(std::string()) +
                              " leaves no clear place between the HUD's columns",
+                         both);
+                    told = true;
+                    break;
+                }
+            }
+        }
+        // The information group (the object's name and place, its scout, bookmark and share buttons) keeps
+        // clear of the HUD's columns too: what it draws stands a margin off each of their buttons.
+        const Motor::GameObject* group = menu->InformationGroup();
+        if (group != nullptr && group->activeInHierarchy()) {
+            ++read.checked["overlap"];
+            const float margin = ClearMargin / DesignPerWindowPixel();
+            bool told = false;
+            for (const Drawn& part : own) {
+                if (told || !Under(group->transform(), part.graphic->transform())) continue;
+                const bool text = part.command->kind == Motor::DrawCommand::Kind::Text;
+                if (text && Inked(part.command->text).empty()) continue;
+                const Box ink = text ? InkBox(part) : part.box;
+                const Box near{ink.x0 - margin, ink.y0 - margin, ink.x1 + margin, ink.y1 + margin};
+                for (const Drawn* under : hudButtons) {
+                    // A caption or a badge goes with its button's face.
+                    const Box both = near.Intersect(
+                        under->command->kind == Motor::DrawCommand::Kind::Text ? InkBox(*under) : under->box);
+                    if (both.width() <= 1.0f || both.height() <= 1.0f) continue;
+                    Fail(read, "overlap", root, part.graphic->transform(),
+                         "stands against the HUD's " +
+                             PathUnder(hud->transform(), under->graphic->transform()) +
+                             ": the menu's information group keeps no clear margin off the HUD's columns",
                          both);
                     told = true;
                     break;
@@ -2408,6 +2475,7 @@ protected:
         }
         ReadBlankBoxes(read, root, own, whole, design);
         ReadBlankMarks(read, root, own, design);
+        ReadEmptyPlates(read, root, own, design);
         ReadEmptyPanels(read, root, own, inks, whole, design);
         // A list that scrolls up and down lays its rows from its content's top edge: content anchored at the
         // view's top hangs from that edge (its pivot at its top), or its rows start above the view, half a

@@ -228,6 +228,22 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                         nullptr,
                         nullptr,
                         true});
+    // The troops' list opened with no march out: its caption stands in the left column under the
+    // territory map's button, not over it. The list is closed again for the openings after it.
+    const auto troops = [tap](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
+        Motor::Transform* button = hud != nullptr && hud->MarchQueueList() != nullptr
+                                       ? hud->MarchQueueList()->transform()->Find("Btn")
+                                       : nullptr;
+        return button != nullptr && tap.onVisible(button);
+    };
+    const auto hud = []() -> Motor::Component* {
+        Client::WorldScene* world = World();
+        return world != nullptr ? world->WorldHUD() : nullptr;
+    };
+    openings.push_back({"the troops' list with no march out", {troops}, hud, nullptr, true});
+    openings.push_back({"the troops' list closed again", {troops}, hud, nullptr, true});
     // The neighbour's castle's menu, its five buttons read over the map where it opens: they stand between
     // the HUD's columns, not over their buttons.
     openings.push_back({"the neighbour's castle's menu",
@@ -311,6 +327,28 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                              return row != nullptr && tap.onVisible(row->transform());
                          },
                          TapFunction(tap, FunctionType::TroopInfo)}});
+    // A rally declared on the neighbour's castle from its menu: its row joins the march list while the
+    // castle stays in sight, and the HUD read then holds the castle clear of the list's rows. Last, for
+    // the rows above read the gathering march first.
+    openings.push_back({"the march list beside a rally's target",
+                        {TapObject(tap, Neighbour), TapFunction(tap, FunctionType::Rally),
+                         ConfirmIfAsked(tap), TapOnScreen(tap, "Group_Bottom/Btn_Confirm"),
+                         [](Client::PopupMenuBase*) {
+                             Client::UIMarchQueue* row = MarchRow();
+                             Model::User* user = Player();
+                             if (row == nullptr || user == nullptr) return false;
+                             // The rally's own row stands in the list.
+                             for (const auto& [id, march] : user->World().Marches())
+                                 if (march && (march->RallyHostMarchID() != 0 || march->Rally())) return true;
+                             return false;
+                         }},
+                        []() -> Motor::Component* {
+                            Client::WorldScene* world = World();
+                            return world != nullptr ? world->WorldHUD() : nullptr;
+                        },
+                        nullptr,
+                        true,
+                        true});
     return openings;
 }
 

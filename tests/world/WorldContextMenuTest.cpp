@@ -1748,6 +1748,36 @@ TEST_F(WorldContextMenuTest, TheTroopsButtonWithNoMarchOutSaysNoTroopsAreOut) {
     EXPECT_FALSE(caption->activeInHierarchy()) << "the caption stays over the march's row";
 }
 
+// The open list stands under the territory map's button: its caption for no march, and then its rows,
+// one under another as the marches go out, none over that button nor over another row.
+TEST_F(WorldContextMenuTest, TheMarchListsRowsStandOneUnderAnotherBelowTheTerritoryMapButton) {
+    Client::UIMarchQueueList* list = world->WorldHUD()->MarchQueueList();
+    ASSERT_NE(list, nullptr);
+    Motor::Transform* map = world->WorldHUD()->transform()->Find("Group_Left/Group_World/Btn_WorldMap");
+    ASSERT_NE(map, nullptr);
+    auto box = [](Motor::Transform* node) {
+        return Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+    };
+    list->transform()->Find("Btn")->gameObject()->GetComponent<Client::UISpreadMarchListButton>()->OnClick();
+    Frame();
+    ASSERT_TRUE(list->EmptyCaption()->activeInHierarchy());
+    EXPECT_FALSE(box(list->EmptyCaption()->transform()).Overlaps(box(map)))
+        << "the caption over the map button";
+    for (int64_t id = 1; id <= 3; ++id)
+        Requests().Notice(
+            Notices::World::UpdateMarch,
+            OwnMarch(id, Coordinate(castle.X + static_cast<int32_t>(id), castle.Y), MarchStatus::Marching));
+    Frame();
+    std::vector<Motor::Rect> rows;
+    for (Client::UIMarchQueue* row : list->Rows())
+        if (row->gameObject()->activeInHierarchy()) rows.push_back(box(row->transform()));
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_FALSE(rows[i].Overlaps(box(map))) << "row " << i << " over the map button";
+        if (i > 0) EXPECT_LT(rows[i].yMax(), rows[i - 1].yMin()) << "row " << i << " not under row " << i - 1;
+    }
+}
+
 // A tap on a gathering march's row in the open list frames its site beside the list: the site's menu
 // opens clear of the row and its Return button.
 TEST_F(WorldContextMenuTest, AMarchRowsTapOpensItsSitesMenuBesideTheList) {
@@ -1949,4 +1979,5 @@ TEST_F(WorldContextMenuTest, AnEliteSitesInformationFollowsItsTileAndClosesOnceT
 }
 
 } // namespace
+
 } // namespace Tarnwick::Skarvo::Testing
