@@ -62,6 +62,7 @@
 #include "hud/HudScene.h"
 #include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/bubbles/UIBubble.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/LogLines.h"
@@ -80,6 +81,7 @@
 #include "world/bookmarks/UIBookMarkPopup.h"
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/ThroneWar.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
@@ -1717,6 +1719,81 @@ protected:
                 Fail(read, "over", root, label.graphic->transform(),
                      "is drawn over the picture of " + whose + where, both);
                 break;
+            }
+        }
+    }
+
+    // Over the world map: a mark that follows an object (a castle's bubble for its lord's rally or captives,
+    // a throne holder's crown) stands over no other object's picture beyond a sliver (a fifth of what it
+    // draws opaque), nor over another mark, of its own object's or of another's. Told on the HUD's read.
+    void ReadWorldMarks(ScreenRead& read, const Motor::Transform* root, const std::string& where) const {
+        Motor::RenderFrame frame;
+        frame.screenWidth = Motor::Screen::width();
+        frame.screenHeight = Motor::Screen::height();
+        Motor::RenderBackend::BuildCameras(frame);
+        const Box whole{0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+        struct Mark {
+            const Motor::Transform* node = nullptr;   // the mark's own node
+            const Motor::Transform* object = nullptr; // the node of the object it follows
+            std::vector<std::pair<float, float>> ink; // its opaque points in the window
+            Box box{1e9f, 1e9f, -1e9f, -1e9f};
+        };
+        std::map<const Motor::Transform*, Mark> marks;
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const Motor::DrawCommand& cmd = frame.commands[i];
+            const auto* graphic = dynamic_cast<const Motor::Graphic*>(cmd.source);
+            if (graphic == nullptr || cmd.color.a < 0.05f || cmd.vertices.empty()) continue;
+            const Motor::Transform* node = nullptr;
+            const Motor::Transform* object = nullptr;
+            for (const Motor::Transform* t = graphic->transform(); t != nullptr && node == nullptr;
+                 t = t->parent()) {
+                if (const auto* bubble = t->gameObject()->GetComponent<Client::UIBubble>()) {
+                    if (bubble->IsCovered() || bubble->TargetModel() == nullptr) break;
+                    node = t, object = bubble->TargetModel()->transform();
+                } else if (const auto* crown = t->gameObject()->GetComponent<Client::UIThroneIndicator>()) {
+                    if (crown->Target() == nullptr) break;
+                    const auto* tile =
+                        crown->Target()->gameObject()->GetComponentInParent<Client::TileModel>();
+                    node = t, object = tile != nullptr ? tile->transform() : crown->Target();
+                }
+            }
+            if (node == nullptr) continue;
+            const Box box = CommandBox(cmd).Intersect(whole);
+            if (box.area() <= 0.5f) continue;
+            Mark& mark = marks[node];
+            mark.node = node, mark.object = object;
+            mark.box = {std::min(mark.box.x0, box.x0), std::min(mark.box.y0, box.y0),
+                        std::max(mark.box.x1, box.x1), std::max(mark.box.y1, box.y1)};
+            for (const auto& pt : InkPoints(box))
+                if (AlphaAt(cmd, pt.first, pt.second) >= 0.5f) mark.ink.push_back(pt);
+        }
+        const std::vector<WorldPicture> pictures = WorldPictures();
+        for (const auto& [node, mark] : marks) {
+            if (mark.ink.empty()) continue;
+            ++read.checked["over"];
+            bool told = false;
+            for (const WorldPicture& picture : pictures) {
+                if (picture.object->transform() == mark.object) continue;
+                const auto covered = std::count_if(mark.ink.begin(), mark.ink.end(), [&](const auto& pt) {
+                    return PictureAlphaAt(picture, pt.first, pt.second) >= 0.5f;
+                });
+                if (5 * covered <= static_cast<long>(mark.ink.size())) continue;
+                Fail(read, "over", root, node,
+                     "is a mark of " + mark.object->gameObject()->name() + " drawn over the picture of " +
+                         picture.object->gameObject()->name() + where,
+                     mark.box.Intersect(picture.box));
+                told = true;
+                break;
+            }
+            for (const auto& [otherNode, other] : marks) {
+                if (told || !(otherNode < node)) continue;
+                const Box both = mark.box.Intersect(other.box);
+                if (both.area() <= 0.1f * std::min(mark.box.area(), other.box.area())) continue;
+                Fail(read, "over", root, node,
+                     "is a mark of " + mark.object->gameObject()->name() + " drawn over the mark of " +
+                         other.object->gameObject()->name() + where,
+                     both);
+                told = true;
             }
         }
     }

@@ -1546,6 +1546,92 @@ TEST_F(WorldContextMenuTest, AMenuTooWideForTheClearPartStandsInTwoRowsAndOneWit
     CloseMenu();
 }
 
+// The information group under a menu stands a margin off the HUD's columns level with it, moved across
+// and, between two, drawn smaller down to a bound; a column above it alone leaves it where it
+// stands. The Scout button, which writes no count, shows no empty count box.
+TEST_F(WorldContextMenuTest, AMenusInformationGroupStandsClearOfTheHudsColumnsBesideIt) {
+    auto row = std::make_shared<Model::ContextList>();
+    row->id = 1329997;
+    row->function1 = Model::FunctionType::PlayerInfo;
+    row->function2 = Model::FunctionType::Offer;
+    row->function3 = Model::FunctionType::Scout;
+    row->AfterRead();
+    tables.Extend<Model::ContextList>("ContextList", {row});
+    const Coordinate site(castle.X + 3, castle.Y);
+    Send({SampleWorld::Spawned(site, Farm, Clock())});
+    Client::TileModel* target = world->GetWorldModel()->GetShowingTile(site);
+    ASSERT_NE(target, nullptr);
+    world->OpenContextMenu(row->id, target, false);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->ButtonCount(), 3);
+    ASSERT_NE(menu->ItemCount(2), nullptr);
+    EXPECT_FALSE(menu->ItemCount(2)->transform()->parent()->gameObject()->activeInHierarchy())
+        << "the Scout button's empty count box";
+    const Motor::Rect free = world->MenuFreeArea();
+    menu->ClearArea = [free] { return free; };
+    menu->SideAreas = nullptr;
+    Frame();
+    auto group = [&] {
+        std::optional<Motor::Rect> box;
+        for (Motor::Graphic* g :
+             menu->InformationGroup()->transform()->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!g->isActiveAndEnabled() || g->rectTransform() == nullptr) continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*g->rectTransform());
+            box = box ? Motor::Rect::MinMaxRect(
+                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                      : r;
+        }
+        return box.value_or(Motor::Rect());
+    };
+    const Motor::Rect laid = group();
+    ASSERT_GT(laid.width, 0.0f);
+    const float units =
+        menu->InformationGroup()->transform()->parent()->lossyScale().x; // layout units to pixels
+    const float margin = UIWorldModelContextMenu::SideMargin * units;
+    const float w = laid.width;
+    const Motor::Rect level = Motor::Rect::MinMaxRect(0, laid.yMin() + 4, 0, laid.yMax() - 4);
+    const auto column = [&](float x0, float x1, const Motor::Rect& at) {
+        return Motor::Rect::MinMaxRect(x0, at.yMin(), x1, at.yMax());
+    };
+    const Motor::Rect above =
+        Motor::Rect::MinMaxRect(0, laid.yMax() + 2 * margin, 0, laid.yMax() + 6 * margin);
+    const struct {
+        const char* what;
+        std::vector<Motor::Rect> columns;
+        float scale; // the group's size after, of its own
+        bool moved;  // its middle
+    } cases[] = {
+        {"a column over its right end", {column(laid.xMax() - 0.2f * w, free.xMax(), level)}, 1.0f, true},
+        {"a column over its left end", {column(free.xMin(), laid.xMin() + 0.2f * w, level)}, 1.0f, true},
+        {"columns leaving a little less than its width",
+         {column(free.xMin(), laid.xMin() + 0.05f * w, level),
+          column(laid.xMax() - 0.05f * w, free.xMax(), level)},
+         (0.9f * w - 2 * margin) / w,
+         false},
+        {"a column above it only", {column(laid.xMax() - 0.2f * w, free.xMax(), above)}, 1.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Motor::Rect> columns = c.columns;
+        menu->SideAreas = [columns] { return columns; };
+        Frame();
+        const Motor::Rect now = group();
+        EXPECT_NEAR(now.width, c.scale * w, 1.0f);
+        EXPECT_EQ(std::abs(now.center().x - laid.center().x) > 0.5f, c.moved);
+        for (const Motor::Rect& col : columns) {
+            if (col.yMin() >= now.yMax() + margin || col.yMax() <= now.yMin() - margin) continue;
+            const bool left = col.center().x < laid.center().x;
+            if (left)
+                EXPECT_GE(now.xMin(), col.xMax() + margin - 0.5f);
+            else
+                EXPECT_LE(now.xMax(), col.xMin() - margin + 0.5f);
+        }
+    }
+    CloseMenu();
+}
+
 TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroyed) {
     const Coordinate built(castle.X + 4, castle.Y + 6), building(castle.X + 8, castle.Y + 6);
     const int32_t flagID = Model::AllianceBuilding::FlagFamilyID() + 1;

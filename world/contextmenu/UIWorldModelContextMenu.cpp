@@ -834,9 +834,10 @@ void UIWorldModelContextMenu::KeepInformationClear() {
     else if (middle + drawnWidth * 0.5f > right)
         to = right - drawnWidth * 0.5f;
     // The group's middle in the layout's units, and the box's middle as the group scales about it.
-    const Motor::Vector3 groupAt = group->position();
-    const float boxFromGroup = (middle - groupAt.x) * k;
-    const float dx = (to - boxFromGroup - groupAt.x) / units;
+    const Motor::Rect own = Motor::RectTransformUtility::WorldRect(*group);
+    const float pivot = own.xMin() + group->pivot().x * own.width;
+    const float boxFromGroup = (middle - pivot) * k;
+    const float dx = (to - boxFromGroup - pivot) / units;
     if (k != 1.0f) group->SetLocalScale(Motor::Vector3(k, k, 1.0f));
     group->SetAnchoredPosition(Motor::Vector2(centre.x + dx, centre.y));
     if (scout != nullptr) {

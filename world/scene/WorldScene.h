@@ -118,7 +118,10 @@ public:
     void LateUpdate() override;
     void LoadCamera() override;
     bool OnLoadHUD() override;
-    void OnLoadCollector() override {}
+    // The castles' bubbles (a lord's rally, his captives) stand clear of the HUD, of the open tile menu and
+    // of the throne holders' marks, and off the pictures of the objects around their castle where there is
+    // room near it.
+    void OnLoadCollector() override;
     UIBaseHUD* HUD() const override;
     // The placement of the alliance's capital (other kinds are ignored) or of a first-level flag; it replaces
     // a castle move being placed.
@@ -236,6 +239,9 @@ public:
     // What each of the HUD's buttons covers of the map, in screen pixels: the box of its face and what it
     // shows, less the margin its art keeps inside it.
     std::vector<Motor::Rect> HudButtonAreas() const;
+    // The looks of the shown tile objects as the world camera draws them, in screen pixels, each with the
+    // object's node: the marks over the objects (bubbles, the throne holders' marks) keep off the others'.
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> ObjectPictureAreas() const;
 
     void OnClickAttack(Client::Scenes::Model* target);
     void OnClickAttackUser(TileModel* target);

@@ -8,11 +8,13 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/assets/MaterialAssets.h"
+#include "app/camera/TouchCamera.h"
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/UILayer.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/graphics/LineRenderer.h"
@@ -36,12 +38,14 @@
 #include "model/world/WarRally.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/UserCastleModel.h"
 #include "world/objects/WorldWarMarks.h"
+#include "world/scene/WorldOverlayAreas.h"
 #include "world/territory/AllianceTerritory.h"
 #include <variant>
 
@@ -167,6 +171,43 @@ void WorldScene::UpdateTileModel(TileModel* model) {
             bubbles->DetachImmediately(BubbleKey{model, BubbleTypes::Functional});
     }
     if (auto* building = dynamic_cast<AllianceBuildingModel*>(model)) RefreshBuildingGauge(*building);
+}
+
+void WorldScene::OnLoadCollector() {
+    auto* indicator = dynamic_cast<class BubbleIndicator*>(BubbleIndicator());
+    if (indicator == nullptr) return;
+    Motor::Ref<WorldScene> self(this);
+    indicator->SetClearOf([self] {
+        std::vector<Motor::Rect> areas;
+        WorldScene* scene = self.Get();
+        if (scene == nullptr) return areas;
+        areas = HudDrawnAreas(scene->HUD());
+        if (const Motor::Rect menu = scene->OpenMenuArea(); menu.width > 0.0f && menu.height > 0.0f)
+            areas.push_back(menu);
+        if (scene->Throne)
+            for (const auto& mark : scene->Throne->ShownMarks())
+                if (mark.area.width > 0.0f && mark.area.height > 0.0f) areas.push_back(mark.area);
+        return areas;
+    });
+    indicator->SetKeptOffOthers([self] {
+        WorldScene* scene = self.Get();
+        return scene != nullptr ? scene->ObjectPictureAreas()
+                                : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
+    });
+}
+
+std::vector<std::pair<const Motor::Transform*, Motor::Rect>> WorldScene::ObjectPictureAreas() const {
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> areas;
+    TouchCamera* touch = Camera.Get();
+    const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
+    WorldModel* model = worldModel.Get();
+    if (camera == nullptr || model == nullptr) return areas;
+    model->ForeachModels([&](TileModel& object) {
+        if (!object.gameObject()->activeInHierarchy()) return;
+        if (const std::optional<Motor::Rect> look = DrawnPicturesArea(*object.transform(), *camera))
+            areas.emplace_back(object.transform(), *look);
+    });
+    return areas;
 }
 
 void WorldScene::AttachRallyIcon(TileModel* model, int64_t rallyMarchID) {
