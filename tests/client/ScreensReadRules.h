@@ -1737,6 +1737,7 @@ protected:
             const Motor::Transform* object = nullptr; // the node of the object it follows
             std::vector<std::pair<float, float>> ink; // its opaque points in the window
             Box box{1e9f, 1e9f, -1e9f, -1e9f};
+            bool bubble = false; // a castle's bubble (else a throne holder's mark)
         };
         std::map<const Motor::Transform*, Mark> marks;
         for (std::size_t i = 0; i < frame.commands.size(); ++i) {
@@ -1762,6 +1763,7 @@ protected:
             if (box.area() <= 0.5f) continue;
             Mark& mark = marks[node];
             mark.node = node, mark.object = object;
+            mark.bubble = node->gameObject()->GetComponent<Client::UIBubble>() != nullptr;
             mark.box = {std::min(mark.box.x0, box.x0), std::min(mark.box.y0, box.y0),
                         std::max(mark.box.x1, box.x1), std::max(mark.box.y1, box.y1)};
             for (const auto& pt : InkPoints(box))
@@ -1789,9 +1791,12 @@ protected:
                 if (told || !(otherNode < node)) continue;
                 const Box both = mark.box.Intersect(other.box);
                 if (both.area() <= 0.1f * std::min(mark.box.area(), other.box.area())) continue;
-                Fail(read, "over", root, node,
-                     "is a mark of " + mark.object->gameObject()->name() + " drawn over the mark of " +
-                         other.object->gameObject()->name() + where,
+                // Told on the bubble of the two, which is placed after the throne's marks.
+                const bool swap = !mark.bubble && other.bubble;
+                Fail(read, "over", root, swap ? otherNode : node,
+                     "is a mark of " + (swap ? other : mark).object->gameObject()->name() +
+                         " drawn over the mark of " + (swap ? mark : other).object->gameObject()->name() +
+                         where,
                      both);
                 told = true;
             }

@@ -125,10 +125,16 @@ void UIThroneIndicator::KeepOffOthers(Motor::RectTransform& rect, const Motor::T
     // The object the followed node belongs to (a castle's scene node, or its look under it).
     const Motor::Transform* own = &followed;
     if (const auto* tile = followed.gameObject()->GetComponentInParent<TileModel>()) own = tile->transform();
-    const std::vector<Motor::Rect> others = OthersPlaces(KeptOffOthers(), own);
+    const auto places = KeptOffOthers();
+    const std::vector<Motor::Rect> others = OthersPlaces(places, own);
+    // It never steps down onto the object it follows (its castle's look).
+    std::vector<Motor::Rect> clear;
+    for (const auto& [node, place] : places)
+        if (node == own) clear.push_back(place);
     const Motor::Rect screen(0, 0, static_cast<float>(Motor::Screen::width()),
                              static_cast<float>(Motor::Screen::height()));
-    const std::optional<Motor::Vector2> step = StepOff(area, others, {}, &screen, 2.0f * scale, KeepOffReach);
+    const std::optional<Motor::Vector2> step =
+        StepOff(area, others, clear, &screen, 2.0f * scale, KeepOffReach);
     if (step && (step->x != 0.0f || step->y != 0.0f))
         rect.SetAnchoredPosition(rect.anchoredPosition() + Motor::Vector2(step->x / scale, step->y / scale));
 }

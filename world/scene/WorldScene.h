@@ -118,10 +118,7 @@ public:
     void LateUpdate() override;
     void LoadCamera() override;
     bool OnLoadHUD() override;
-    // The castles' bubbles (a lord's rally, his captives) stand clear of the HUD, of the open tile menu and
-    // of the throne holders' marks, and off the pictures of the objects around their castle where there is
-    // room near it.
-    void OnLoadCollector() override;
+    void OnLoadCollector() override {}
     UIBaseHUD* HUD() const override;
     // The placement of the alliance's capital (other kinds are ignored) or of a first-level flag; it replaces
     // a castle move being placed.
