@@ -63,6 +63,7 @@
 #include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/CommonIcon.h"
+#include "hud/bubbles/UIBubble.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/LogLines.h"
@@ -81,6 +82,7 @@
 #include "world/bookmarks/UIBookMarkPopup.h"
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/ThroneWar.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
@@ -1445,6 +1447,42 @@ protected:
         }
     }
 
+    // A count's plate on a control (a button's item count, a badge's number) is shown for what it holds:
+    // an opaque plain plate laid on the control, whose only content is its texts, is not drawn while
+    // they are all empty (a bare dark box beside a button's icon).
+    void ReadEmptyPlates(ScreenRead& read, const Motor::Transform* root, const std::vector<Drawn>& own,
+                         float design) const {
+        for (const Drawn& d : own) {
+            const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
+            if (image == nullptr || d.command->vertices.empty() || Pictured(*image) ||
+                image->gameObject()->GetComponent<Motor::Selectable>() != nullptr ||
+                image->type == Motor::Image::Type::Filled)
+                continue;
+            const Motor::Transform* node = image->transform();
+            bool onControl = false;
+            for (const Motor::Transform* t = node->parent(); !onControl && t != nullptr && t != root;
+                 t = t->parent())
+                if (const auto* control = t->gameObject()->GetComponent<Motor::Selectable>())
+                    onControl = control->isActiveAndEnabled();
+            if (!onControl) continue;
+            const Box box = d.command->clipped ? d.box.Intersect(ToWindow(d.command->clip)) : d.box;
+            const float w = box.width() * design, h = box.height() * design;
+            if (w < 12.0f || h < 12.0f || w >= 200.0f || h >= 100.0f ||
+                AlphaAt(*d.command, (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2) < 0.5f)
+                continue;
+            // Its content: texts only, and each of them empty.
+            const auto texts = node->GetComponentsInChildren<Motor::Text>();
+            const auto graphics = node->GetComponentsInChildren<Motor::Graphic>();
+            if (texts.empty() || graphics.size() != texts.size() + 1) continue;
+            ++read.checked["empty"];
+            if (std::any_of(texts.begin(), texts.end(), [](const Motor::Text* text) {
+                    return text->isActiveAndEnabled() && !Inked(text->VisibleCharacters()).empty();
+                }))
+                continue;
+            Fail(read, "empty", root, node, "is a count's plate drawn with nothing written on it", box);
+        }
+    }
+
     // A panel is never drawn empty once the screen has settled: a background, a box or a list's view of
     // a real size, opaque over most of its face, holds what a player reads (a text, a picture or a control
     // of the screen drawn on it). Told three ways: a panel with nothing on it; a list that shows no row
@@ -1878,6 +1916,86 @@ protected:
         }
     }
 
+    // Over the world map: a mark that follows an object (a castle's bubble for its lord's rally or captives,
+    // a throne holder's crown) stands over no other object's picture beyond a sliver (a fifth of what it
+    // draws opaque), nor over another mark, of its own object's or of another's. Told on the HUD's read.
+    void ReadWorldMarks(ScreenRead& read, const Motor::Transform* root, const std::string& where) const {
+        Motor::RenderFrame frame;
+        frame.screenWidth = Motor::Screen::width();
+        frame.screenHeight = Motor::Screen::height();
+        Motor::RenderBackend::BuildCameras(frame);
+        const Box whole{0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+        struct Mark {
+            const Motor::Transform* node = nullptr;   // the mark's own node
+            const Motor::Transform* object = nullptr; // the node of the object it follows
+            std::vector<std::pair<float, float>> ink; // its opaque points in the window
+            Box box{1e9f, 1e9f, -1e9f, -1e9f};
+            bool bubble = false; // a castle's bubble (else a throne holder's mark)
+        };
+        std::map<const Motor::Transform*, Mark> marks;
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const Motor::DrawCommand& cmd = frame.commands[i];
+            const auto* graphic = dynamic_cast<const Motor::Graphic*>(cmd.source);
+            if (graphic == nullptr || cmd.color.a < 0.05f || cmd.vertices.empty()) continue;
+            const Motor::Transform* node = nullptr;
+            const Motor::Transform* object = nullptr;
+            for (const Motor::Transform* t = graphic->transform(); t != nullptr && node == nullptr;
+                 t = t->parent()) {
+                if (const auto* bubble = t->gameObject()->GetComponent<Client::UIBubble>()) {
+                    if (bubble->IsCovered() || bubble->TargetModel() == nullptr) break;
+                    node = t, object = bubble->TargetModel()->transform();
+                } else if (const auto* crown = t->gameObject()->GetComponent<Client::UIThroneIndicator>()) {
+                    if (crown->Target() == nullptr) break;
+                    const auto* tile =
+                        crown->Target()->gameObject()->GetComponentInParent<Client::TileModel>();
+                    node = t, object = tile != nullptr ? tile->transform() : crown->Target();
+                }
+            }
+            if (node == nullptr) continue;
+            const Box box = CommandBox(cmd).Intersect(whole);
+            if (box.area() <= 0.5f) continue;
+            Mark& mark = marks[node];
+            mark.node = node, mark.object = object;
+            mark.bubble = node->gameObject()->GetComponent<Client::UIBubble>() != nullptr;
+            mark.box = {std::min(mark.box.x0, box.x0), std::min(mark.box.y0, box.y0),
+                        std::max(mark.box.x1, box.x1), std::max(mark.box.y1, box.y1)};
+            for (const auto& pt : InkPoints(box))
+                if (AlphaAt(cmd, pt.first, pt.second) >= 0.5f) mark.ink.push_back(pt);
+        }
+        const std::vector<WorldPicture> pictures = WorldPictures();
+        for (const auto& [node, mark] : marks) {
+            if (mark.ink.empty()) continue;
+            ++read.checked["over"];
+            bool told = false;
+            for (const WorldPicture& picture : pictures) {
+                if (picture.object->transform() == mark.object) continue;
+                const auto covered = std::count_if(mark.ink.begin(), mark.ink.end(), [&](const auto& pt) {
+                    return PictureAlphaAt(picture, pt.first, pt.second) >= 0.5f;
+                });
+                if (5 * covered <= static_cast<long>(mark.ink.size())) continue;
+                Fail(read, "over", root, node,
+                     "is a mark of " + mark.object->gameObject()->name() + " drawn over the picture of " +
+                         picture.object->gameObject()->name() + where,
+                     mark.box.Intersect(picture.box));
+                told = true;
+                break;
+            }
+            for (const auto& [otherNode, other] : marks) {
+                if (told || !(otherNode < node)) continue;
+                const Box both = mark.box.Intersect(other.box);
+                if (both.area() <= 0.1f * std::min(mark.box.area(), other.box.area())) continue;
+                // Told on the bubble of the two, which is placed after the throne's marks.
+                const bool swap = !mark.bubble && other.bubble;
+                Fail(read, "over", root, swap ? otherNode : node,
+                     "is a mark of " + (swap ? other : mark).object->gameObject()->name() +
+                         " drawn over the mark of " + (swap ? mark : other).object->gameObject()->name() +
+                         where,
+                     both);
+                told = true;
+            }
+        }
+    }
+
     // Over the world map: the object the player looks at (his castle at the start view) lies under nothing
     // the HUD under `root` draws (a row of its march list, a
     // column's icon, a band) beyond a sliver of its picture. Told on the HUD's read.
@@ -1928,6 +2046,9 @@ protected:
                 }
         }
     }
+
+    // The margin, in design units, kept between a world menu's information group and the HUD's buttons.
+    static constexpr float ClearMargin = 8.0f;
 
     // Over the world map: an open tile menu leaves its object seen. What the menu draws opaque (its
     // buttons, its information group and their words) covers no more than a sliver of the picture of the
@@ -1987,6 +2108,34 @@ protected:
                          "lies over the HUD's " + PathUnder(hud->transform(), under->graphic->transform()) +
                              ": the menu's button " + name->Text().value_or(std::string()) +
                              " leaves no clear place between the HUD's columns",
+                         both);
+                    told = true;
+                    break;
+                }
+            }
+        }
+        // The information group (the object's name and place, its scout, bookmark and share buttons) keeps
+        // clear of the HUD's columns too: what it draws stands a margin off each of their buttons.
+        const Motor::GameObject* group = menu->InformationGroup();
+        if (group != nullptr && group->activeInHierarchy()) {
+            ++read.checked["overlap"];
+            const float margin = ClearMargin / DesignPerWindowPixel();
+            bool told = false;
+            for (const Drawn& part : own) {
+                if (told || !Under(group->transform(), part.graphic->transform())) continue;
+                const bool text = part.command->kind == Motor::DrawCommand::Kind::Text;
+                if (text && Inked(part.command->text).empty()) continue;
+                const Box ink = text ? InkBox(part) : part.box;
+                const Box near{ink.x0 - margin, ink.y0 - margin, ink.x1 + margin, ink.y1 + margin};
+                for (const Drawn* under : hudButtons) {
+                    // A caption or a badge goes with its button's face.
+                    const Box both = near.Intersect(
+                        under->command->kind == Motor::DrawCommand::Kind::Text ? InkBox(*under) : under->box);
+                    if (both.width() <= 1.0f || both.height() <= 1.0f) continue;
+                    Fail(read, "overlap", root, part.graphic->transform(),
+                         "stands against the HUD's " +
+                             PathUnder(hud->transform(), under->graphic->transform()) +
+                             ": the menu's information group keeps no clear margin off the HUD's columns",
                          both);
                     told = true;
                     break;
@@ -2601,6 +2750,7 @@ protected:
         }
         ReadBlankBoxes(read, root, own, whole, design);
         ReadBlankMarks(read, root, own, design);
+        ReadEmptyPlates(read, root, own, design);
         ReadEmptyPanels(read, root, own, inks, whole, design);
         // A list that scrolls up and down lays its rows from its content's top edge: content anchored at the
         // view's top hangs from that edge (its pivot at its top), or its rows start above the view, half a

@@ -13,7 +13,8 @@
 //            (on the list's edge past its margins, or off the spacing of the cells after it);
 //   overlap  no two visible texts of a screen overlap, no text runs part-way under a button or a tab it
 //            does not belong to nor is printed over one that shows its own label, and no control's face
-//            lies over part of another's;
+//            lies over part of another's; on the world map a tile menu's information group keeps a margin
+//            off the HUD's buttons;
 //   under    no visible text lies under an opaque image of the same screen, nor under the opaque part of a
 //            picture (a figure standing over a screen's tabs), and no picture nor control is cut behind an
 //            opaque panel;
@@ -21,7 +22,8 @@
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
 //            coin), nor is a HUD button's label printed, with its plate, over a picture of that button (a
 //            builder's timer over its hourglass); on the world map no object's label covers the picture of
-//            its object or of another;
+//            its object or of another, and no mark over an object (a castle's bubble, a throne holder's
+//            crown) covers another object's picture or another mark;
 //            on the castle skin screen no text stands straight over the previewed building without one;
 //            nor is a caption's band (a level's "0/5") laid across a picture, hiding a strip of it;
 //   named    a figure (a number, a count, a time) has a word or an icon beside it, and a value does not
@@ -49,7 +51,8 @@
 //            dark brown on a dark panel);
 //   empty    no panel is drawn empty: a box, a background or a list's view of a real size holds a text, a
 //            picture or a control, a list that shows no row says so in its view, and a box whose parts are
-//            hidden leaves no large band of itself bare.
+//            hidden leaves no large band of itself bare; no count's plate on a control is drawn with nothing
+//            written on it.
 // A toast, a used skill's flying name or a banner that shows for a moment says no "Missing text" either
 // (read every few frames all through the round).
 // Every screen the client declares must be opened, or named in the exceptions with the reason. The
@@ -771,6 +774,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         reads.push_back(Read(inWorld ? "WorldHUD" : "CityHUD", "the scene's HUD", hud->transform(), true));
         if (auto* city = dynamic_cast<Client::CityScene*>(&scene)) readFloating(*city, reads.back(), true);
         if (inWorld) ReadWorldLabels(reads.back(), hud->transform(), "");
+        if (inWorld) ReadWorldMarks(reads.back(), hud->transform(), "");
         // The start view is on the player's castle.
         if (auto* world = dynamic_cast<Client::WorldScene*>(&scene);
             world != nullptr && world->GetWorldModel() != nullptr &&
@@ -908,9 +912,12 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             }
             if (frames < 20) return true;
             if (pan > 0 && city != nullptr) readFloating(*city, reads[cityRead]);
-            if (pan > 0 && world != nullptr)
+            if (pan > 0 && world != nullptr) {
                 ReadWorldLabels(reads[cityRead], scene->HUD()->transform(),
                                 " with the map panned " + std::to_string(pan) + " times");
+                ReadWorldMarks(reads[cityRead], scene->HUD()->transform(),
+                               " with the map panned " + std::to_string(pan) + " times");
+            }
             if (labelsShown) {
                 if (Client::NameTagSystem* labels = city->NameTags()) labels->HideAll();
                 labelsShown = false;
@@ -1032,6 +1039,19 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                     const std::string name = ClassName(read);
                     if (!opened.count(name) || queue[next].again) {
                         reads.push_back(Read(name, queue[next].how, read->transform(), false));
+                        if (queue[next].lookedAtClear && read == screen) {
+                            auto* world = dynamic_cast<Client::WorldScene*>(scene);
+                            Client::TileModel* object =
+                                world != nullptr && world->LookedAt() && world->GetWorldModel() != nullptr
+                                    ? world->GetWorldModel()->GetShowingTile(*world->LookedAt())
+                                    : nullptr;
+                            if (object != nullptr)
+                                ReadLookedAt(reads.back(), read->transform(), *object,
+                                             " beside the march list");
+                            else
+                                reads.back().failures.push_back(
+                                    {"under", "", "leaves the player looking at no object of the map", {}});
+                        }
                         if (auto* city = dynamic_cast<Client::CityScene*>(scene);
                             city != nullptr && dynamic_cast<Client::UIBuildingSkin*>(read) != nullptr)
                             ReadOverBuildings(reads.back(), read->transform(), *city);

@@ -19,6 +19,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
+#include "tests/client/AllianceOpeningSteps.h"
 #include "tests/client/ScreensReadOpenings.h"
 #include "tests/client/WorldOpeningSteps.h"
 #include "ui/popups/CommonPopupBase.h"
@@ -228,6 +229,39 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                         nullptr,
                         nullptr,
                         true});
+    // The troops' list opened with no march out: its caption stands in the left column under the
+    // territory map's button, not over it. The list stays open, as the HUD's round left it.
+    // The list opened (or closed) by a tap on its troops' button, when it is not so already; the HUD's
+    // skill bar, left open by the HUD's own round, closed first so that the HUD reads as a player left it.
+    const auto troops = [tap](bool open) {
+        return [tap, open](Client::PopupMenuBase*) {
+            Client::WorldScene* world = World();
+            Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
+            Client::UIMarchQueueList* list = hud != nullptr ? hud->MarchQueueList() : nullptr;
+            if (list == nullptr || list->ListParent() == nullptr) return false;
+            if (list->ListParent()->activeInHierarchy() == open) return true;
+            Motor::Transform* button = list->transform()->Find("Btn");
+            return button != nullptr && tap.onVisible(button);
+        };
+    };
+    const auto closeSkillBar = [tap](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
+        Motor::Transform* bar =
+            hud != nullptr ? hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Skill_Bar")
+                           : nullptr;
+        if (bar != nullptr && bar->gameObject()->activeInHierarchy())
+            if (Motor::Transform* icon =
+                    hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Icon"))
+                tap.onVisible(icon);
+        return true;
+    };
+    const auto hud = []() -> Motor::Component* {
+        Client::WorldScene* world = World();
+        return world != nullptr ? world->WorldHUD() : nullptr;
+    };
+    openings.push_back(
+        {"the troops' list with no march out", {closeSkillBar, troops(true)}, hud, nullptr, true});
     // The neighbour's castle's menu, its five buttons read over the map where it opens: they stand between
     // the HUD's columns, not over their buttons.
     openings.push_back({"the neighbour's castle's menu",
@@ -311,6 +345,40 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                              return row != nullptr && tap.onVisible(row->transform());
                          },
                          TapFunction(tap, FunctionType::TroopInfo)}});
+    // A rally declared on the neighbour's castle from its menu: its row joins the march list while the
+    // castle stays in sight, and the HUD read then holds the castle clear of the list's rows. Last, for
+    // the rows above read the gathering march first.
+    openings.push_back({"the march list beside a rally's target",
+                        {TapObject(tap, Neighbour), TapFunction(tap, FunctionType::Rally),
+                         ConfirmIfAsked(tap), ConfirmIfAsked(tap),
+                         [tap](Client::PopupMenuBase*) {
+                             // The composer opens past the shield's question, which was the newest screen.
+                             Client::WorldScene* world = World();
+                             Client::Marches::UIMarchTroopOrganizer* composer =
+                                 world != nullptr ? world->MarchComposer() : nullptr;
+                             Motor::Transform* confirm =
+                                 composer != nullptr && composer->IsOpen
+                                     ? AllianceOpeningSteps::ShownNamed(composer->transform(), "Btn_Confirm")
+                                     : nullptr;
+                             return confirm != nullptr && tap.onVisible(confirm);
+                         },
+                         ConfirmIfAsked(tap),
+                         [](Client::PopupMenuBase*) {
+                             Client::UIMarchQueue* row = MarchRow();
+                             Model::User* user = Player();
+                             if (row == nullptr || user == nullptr) return false;
+                             // The rally's own row stands in the list.
+                             for (const auto& [id, march] : user->World().Marches())
+                                 if (march && (march->RallyHostMarchID() != 0 || march->Rally())) return true;
+                             return false;
+                         }},
+                        []() -> Motor::Component* {
+                            Client::WorldScene* world = World();
+                            return world != nullptr ? world->WorldHUD() : nullptr;
+                        },
+                        nullptr,
+                        true,
+                        true});
     return openings;
 }
 

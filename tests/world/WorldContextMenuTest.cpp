@@ -1546,6 +1546,92 @@ TEST_F(WorldContextMenuTest, AMenuTooWideForTheClearPartStandsInTwoRowsAndOneWit
     CloseMenu();
 }
 
+// The information group under a menu stands a margin off the HUD's columns level with it, moved across
+// and, between two, drawn smaller down to a bound; a column above it alone leaves it where it
+// stands. The Scout button, which writes no count, shows no empty count box.
+TEST_F(WorldContextMenuTest, AMenusInformationGroupStandsClearOfTheHudsColumnsBesideIt) {
+    auto row = std::make_shared<Model::ContextList>();
+    row->id = 1329997;
+    row->function1 = Model::FunctionType::PlayerInfo;
+    row->function2 = Model::FunctionType::Offer;
+    row->function3 = Model::FunctionType::Scout;
+    row->AfterRead();
+    tables.Extend<Model::ContextList>("ContextList", {row});
+    const Coordinate site(castle.X + 3, castle.Y);
+    Send({SampleWorld::Spawned(site, Farm, Clock())});
+    Client::TileModel* target = world->GetWorldModel()->GetShowingTile(site);
+    ASSERT_NE(target, nullptr);
+    world->OpenContextMenu(row->id, target, false);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->ButtonCount(), 3);
+    ASSERT_NE(menu->ItemCount(2), nullptr);
+    EXPECT_FALSE(menu->ItemCount(2)->transform()->parent()->gameObject()->activeInHierarchy())
+        << "the Scout button's empty count box";
+    const Motor::Rect free = world->MenuFreeArea();
+    menu->ClearArea = [free] { return free; };
+    menu->SideAreas = nullptr;
+    Frame();
+    auto group = [&] {
+        std::optional<Motor::Rect> box;
+        for (Motor::Graphic* g :
+             menu->InformationGroup()->transform()->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!g->isActiveAndEnabled() || g->rectTransform() == nullptr) continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*g->rectTransform());
+            box = box ? Motor::Rect::MinMaxRect(
+                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                      : r;
+        }
+        return box.value_or(Motor::Rect());
+    };
+    const Motor::Rect laid = group();
+    ASSERT_GT(laid.width, 0.0f);
+    const float units =
+        menu->InformationGroup()->transform()->parent()->lossyScale().x; // layout units to pixels
+    const float margin = UIWorldModelContextMenu::SideMargin * units;
+    const float w = laid.width;
+    const Motor::Rect level = Motor::Rect::MinMaxRect(0, laid.yMin() + 4, 0, laid.yMax() - 4);
+    const auto column = [&](float x0, float x1, const Motor::Rect& at) {
+        return Motor::Rect::MinMaxRect(x0, at.yMin(), x1, at.yMax());
+    };
+    const Motor::Rect above =
+        Motor::Rect::MinMaxRect(0, laid.yMax() + 2 * margin, 0, laid.yMax() + 6 * margin);
+    const struct {
+        const char* what;
+        std::vector<Motor::Rect> columns;
+        float scale; // the group's size after, of its own
+        bool moved;  // its middle
+    } cases[] = {
+        {"a column over its right end", {column(laid.xMax() - 0.2f * w, free.xMax(), level)}, 1.0f, true},
+        {"a column over its left end", {column(free.xMin(), laid.xMin() + 0.2f * w, level)}, 1.0f, true},
+        {"columns leaving a little less than its width",
+         {column(free.xMin(), laid.xMin() + 0.05f * w, level),
+          column(laid.xMax() - 0.05f * w, free.xMax(), level)},
+         (0.9f * w - 2 * margin) / w,
+         false},
+        {"a column above it only", {column(laid.xMax() - 0.2f * w, free.xMax(), above)}, 1.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Motor::Rect> columns = c.columns;
+        menu->SideAreas = [columns] { return columns; };
+        Frame();
+        const Motor::Rect now = group();
+        EXPECT_NEAR(now.width, c.scale * w, 1.0f);
+        EXPECT_EQ(std::abs(now.center().x - laid.center().x) > 0.5f, c.moved);
+        for (const Motor::Rect& col : columns) {
+            if (col.yMin() >= now.yMax() + margin || col.yMax() <= now.yMin() - margin) continue;
+            const bool left = col.center().x < laid.center().x;
+            if (left)
+                EXPECT_GE(now.xMin(), col.xMax() + margin - 0.5f);
+            else
+                EXPECT_LE(now.xMax(), col.xMin() - margin + 0.5f);
+        }
+    }
+    CloseMenu();
+}
+
 TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroyed) {
     const Coordinate built(castle.X + 4, castle.Y + 6), building(castle.X + 8, castle.Y + 6);
     const int32_t flagID = Model::AllianceBuilding::FlagFamilyID() + 1;
@@ -1746,6 +1832,36 @@ TEST_F(WorldContextMenuTest, TheTroopsButtonWithNoMarchOutSaysNoTroopsAreOut) {
     Requests().Notice(Notices::World::UpdateMarch, OwnMarch(1, farm, MarchStatus::Marching));
     Frame();
     EXPECT_FALSE(caption->activeInHierarchy()) << "the caption stays over the march's row";
+}
+
+// The open list stands under the territory map's button: its caption for no march, and then its rows,
+// one under another as the marches go out, none over that button nor over another row.
+TEST_F(WorldContextMenuTest, TheMarchListsRowsStandOneUnderAnotherBelowTheTerritoryMapButton) {
+    Client::UIMarchQueueList* list = world->WorldHUD()->MarchQueueList();
+    ASSERT_NE(list, nullptr);
+    Motor::Transform* map = world->WorldHUD()->transform()->Find("Group_Left/Group_World/Btn_WorldMap");
+    ASSERT_NE(map, nullptr);
+    auto box = [](Motor::Transform* node) {
+        return Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+    };
+    list->transform()->Find("Btn")->gameObject()->GetComponent<Client::UISpreadMarchListButton>()->OnClick();
+    Frame();
+    ASSERT_TRUE(list->EmptyCaption()->activeInHierarchy());
+    EXPECT_FALSE(box(list->EmptyCaption()->transform()).Overlaps(box(map)))
+        << "the caption over the map button";
+    for (int64_t id = 1; id <= 3; ++id)
+        Requests().Notice(
+            Notices::World::UpdateMarch,
+            OwnMarch(id, Coordinate(castle.X + static_cast<int32_t>(id), castle.Y), MarchStatus::Marching));
+    Frame();
+    std::vector<Motor::Rect> rows;
+    for (Client::UIMarchQueue* row : list->Rows())
+        if (row->gameObject()->activeInHierarchy()) rows.push_back(box(row->transform()));
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_FALSE(rows[i].Overlaps(box(map))) << "row " << i << " over the map button";
+        if (i > 0) EXPECT_LT(rows[i].yMax(), rows[i - 1].yMin()) << "row " << i << " not under row " << i - 1;
+    }
 }
 
 // A tap on a gathering march's row in the open list frames its site beside the list: the site's menu
@@ -1949,4 +2065,5 @@ TEST_F(WorldContextMenuTest, AnEliteSitesInformationFollowsItsTileAndClosesOnceT
 }
 
 } // namespace
+
 } // namespace Tarnwick::Skarvo::Testing

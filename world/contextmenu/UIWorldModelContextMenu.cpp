@@ -243,10 +243,10 @@ void UIWorldModelContextMenu::SetContextMenu(Client::Scenes::Model* targetModel,
         } else {
             if (icon != nullptr)
                 if (auto sprite = AssetAssist::LoadIcon("Icon_128_" + functionName)) icon->SetImage(sprite);
-            if (type == FunctionType::Scout)
-                scoutRecent = RecentlyScouted();
-            else if (count != nullptr)
-                SetActive(count->transform()->parent(), false);
+            if (type == FunctionType::Scout) scoutRecent = RecentlyScouted();
+            // Only the teleports show a count: a scout's button writes none, and its empty box would
+            // stand as a bare plate beside its icon.
+            if (count != nullptr) SetActive(count->transform()->parent(), false);
         }
         ++index;
     }
@@ -426,6 +426,10 @@ void UIWorldModelContextMenu::StackRows() {
         if (Motor::RectTransform* rect = textRows[i].Get()) moveTo(rect, places[i] - lift);
     if (group == nullptr) return;
     group->SetSizeDelta(Motor::Vector2(groupSize.x, height));
+    // Across and in size the group stands as laid out until KeepInformationClear moves it.
+    if (group->anchoredPosition().x != groupPlace.x)
+        group->SetAnchoredPosition(Motor::Vector2(groupPlace.x, group->anchoredPosition().y));
+    if (group->localScale().x != 1.0f) group->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
     moveTo(group, groupPlace.y + lift);
     for (const auto& [button, y] : footButtons)
         if (Motor::RectTransform* rect = button.Get()) moveTo(rect, y + lift);
@@ -435,8 +439,12 @@ void UIWorldModelContextMenu::StackRows() {
                           : nullptr;
         scout != nullptr && footButtons.size() == 2)
         if (Motor::RectTransform* share = footButtons[1].first.Get())
-            if (scout->parent() == group->parent())
-                moveTo(scout, group->anchoredPosition().y + share->anchoredPosition().y);
+            if (scout->parent() == group->parent()) {
+                if (scout->localScale().x != 1.0f) scout->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
+                const Motor::Vector2 at(groupPlace.x + share->anchoredPosition().x,
+                                        group->anchoredPosition().y + share->anchoredPosition().y);
+                if (scout->anchoredPosition() != at) scout->SetAnchoredPosition(at);
+            }
 }
 
 void UIWorldModelContextMenu::SetResourceInformation(TileModel& site) {
@@ -768,10 +776,75 @@ void UIWorldModelContextMenu::KeepInside() {
     // Pushed up or down, the menu would lie over its object: the object is brought that far instead, and
     // the menu follows it there from the next frame.
     if (dy != 0.0f && MoveTargetBy && drawn.height < free.height) MoveTargetBy(Motor::Vector2(0.0f, dy));
-    if (dx == 0.0f && dy == 0.0f) return;
     const Motor::Vector3 scale = root->parent()->lossyScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return;
-    root->SetAnchoredPosition(root->anchoredPosition() + Motor::Vector2(dx / scale.x, dy / scale.y));
+    if (scale.x != 0.0f && scale.y != 0.0f && (dx != 0.0f || dy != 0.0f))
+        root->SetAnchoredPosition(root->anchoredPosition() + Motor::Vector2(dx / scale.x, dy / scale.y));
+    KeepInformationClear();
+}
+
+void UIWorldModelContextMenu::KeepInformationClear() {
+    auto* group = dynamic_cast<Motor::RectTransform*>(informationGroup.Get());
+    const Motor::Transform* parent = group != nullptr ? group->parent() : nullptr;
+    if (group == nullptr || parent == nullptr || !SideAreas || !group->gameObject()->activeInHierarchy())
+        return;
+    const float units = parent->lossyScale().x; // the layout's units to screen pixels
+    if (units <= 0.0f) return;
+    auto* scout = scoutButton.Get() != nullptr ? dynamic_cast<Motor::RectTransform*>(scoutButton->transform())
+                                               : nullptr;
+    if (scout != nullptr && (scout->parent() != parent || footButtons.size() != 2)) scout = nullptr;
+    // What the group draws (with the shortcut beside its foot), in screen pixels.
+    std::optional<Motor::Rect> box;
+    for (Motor::Transform* node :
+         {static_cast<Motor::Transform*>(group), static_cast<Motor::Transform*>(scout)}) {
+        if (node == nullptr || !node->gameObject()->activeInHierarchy()) continue;
+        for (Motor::Graphic* graphic : node->GetComponentsInChildren<Motor::Graphic>()) {
+            if (!graphic->isActiveAndEnabled() || graphic->rectTransform() == nullptr) continue;
+            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+            if (r.width <= 0 || r.height <= 0) continue;
+            box = box ? Motor::Rect::MinMaxRect(
+                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                      : r;
+        }
+    }
+    if (!box) return;
+    // The room between the sides' parts level with it, a margin off each.
+    const float width = static_cast<float>(Motor::Screen::width());
+    const float margin = SideMargin * units;
+    const Motor::Rect free =
+        FreeArea ? FreeArea() : Motor::Rect(0, 0, width, static_cast<float>(Motor::Screen::height()));
+    float left = free.xMin(), right = free.xMax();
+    for (const Motor::Rect& part : SideAreas()) {
+        if (part.yMax() <= box->yMin() - margin || part.yMin() >= box->yMax() + margin) continue;
+        if (part.center().x < width * 0.3f) left = std::max(left, part.xMax() + margin);
+        if (part.center().x > width * 0.7f) right = std::min(right, part.xMin() - margin);
+    }
+    if (right - left <= 0.0f || (box->xMin() >= left && box->xMax() <= right)) return;
+    // Too wide for the room by a little: drawn that much smaller about its middle, its foot's shortcut
+    // with it.
+    const float k = box->width > right - left ? std::max(MinGroupScale, (right - left) / box->width) : 1.0f;
+    const Motor::Vector2 centre = group->anchoredPosition();
+    const float middle = box->center().x;
+    const float drawnWidth = box->width * k;
+    float to = middle;
+    if (drawnWidth > right - left)
+        to = (left + right) * 0.5f;
+    else if (middle - drawnWidth * 0.5f < left)
+        to = left + drawnWidth * 0.5f;
+    else if (middle + drawnWidth * 0.5f > right)
+        to = right - drawnWidth * 0.5f;
+    // The group's middle in the layout's units, and the box's middle as the group scales about it.
+    const Motor::Rect own = Motor::RectTransformUtility::WorldRect(*group);
+    const float pivot = own.xMin() + group->pivot().x * own.width;
+    const float boxFromGroup = (middle - pivot) * k;
+    const float dx = (to - boxFromGroup - pivot) / units;
+    if (k != 1.0f) group->SetLocalScale(Motor::Vector3(k, k, 1.0f));
+    group->SetAnchoredPosition(Motor::Vector2(centre.x + dx, centre.y));
+    if (scout != nullptr) {
+        const Motor::Vector2 from = scout->anchoredPosition() - centre;
+        if (k != 1.0f) scout->SetLocalScale(Motor::Vector3(k, k, 1.0f));
+        scout->SetAnchoredPosition(Motor::Vector2(centre.x + dx, centre.y) + from * k);
+    }
 }
 
 // ---- scout shortcut, bookmark and share ----

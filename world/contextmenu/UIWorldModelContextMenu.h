@@ -72,6 +72,10 @@ public:
     static constexpr float TargetGap = 12.0f;
     // The smallest size a menu is drawn at to fit the clear part of the screen across (of its layout's).
     static constexpr float MinFitScale = 0.85f;
+    // The layout's units the information group keeps off the HUD's columns beside it, and the smallest
+    // size it is drawn at to fit between them.
+    static constexpr float SideMargin = 16.0f;
+    static constexpr float MinGroupScale = 0.75f;
     static constexpr int32_t CityTeleportItem = 1650003;
     static constexpr int32_t TerritoryTeleportItem = 1650001;
     static constexpr const char* CityTeleportCost = "magic.Cost.TeleportTarget";
@@ -117,6 +121,10 @@ public:
     // camera moves), when the menu kept over it would not fit the free part of the screen above and below
     // it; unset: the menu is pushed in over its target instead.
     std::function<void(Motor::Vector2 by)> MoveTargetBy;
+    // What is drawn over the map at the screen's sides (the HUD's columns of buttons with their captions,
+    // the march list), in screen pixels: the information group keeps SideMargin off what stands beside it;
+    // unset: nothing.
+    std::function<std::vector<Motor::Rect>()> SideAreas;
     // How many rows the function buttons stand in: one as laid out, two (the first half above the rest)
     // when one row is too wide for the clear part of the screen even drawn smaller.
     int32_t ButtonRows() const { return buttonRows; }
@@ -176,6 +184,9 @@ private:
     // (each from its place in the layout, or in two rows), so that the menu never lies over the object it
     // speaks of.
     void KeepTargetSeen();
+    // Moves the information group (and the scout shortcut that goes with it) across, drawn smaller where
+    // it must be, so that it stands between what SideAreas gives at its own height.
+    void KeepInformationClear();
     // Where button `i` stands before it is lifted: its layout place in one row; in two rows the first
     // half (rounded up) one row above the others, each row centred where the layout's row is.
     Motor::Vector2 ButtonPlace(std::size_t i) const;

@@ -15,10 +15,12 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/WhileAlive.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/bubbles/BubbleIndicator.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
@@ -108,9 +110,33 @@ void UIThroneIndicator::UpdatePosition() {
         if (Motor::RectTransform* rect = RectTransform()) {
             const Motor::Vector2 at = UIManager::Instance()->GetWorldToScreenPostion(followed->position());
             rect->SetAnchoredPosition(Motor::Vector2(at.x, at.y + OffsetY));
+            KeepOffOthers(*rect, *followed);
         }
     if (Motor::GameObject* fx = buffFx.Get()) fx->SetActive(IsBuff);
     if (Motor::GameObject* fx = debuffFx.Get()) fx->SetActive(!IsBuff);
+}
+
+void UIThroneIndicator::KeepOffOthers(Motor::RectTransform& rect, const Motor::Transform& followed) {
+    if (!KeptOffOthers) return;
+    const Motor::Rect area = DrawnArea();
+    const Motor::Transform* parent = rect.parent();
+    const float scale = parent != nullptr ? parent->lossyScale().x : 0.0f;
+    if (area.width <= 0.0f || area.height <= 0.0f || scale <= 0.0f) return;
+    // The object the followed node belongs to (a castle's scene node, or its look under it).
+    const Motor::Transform* own = &followed;
+    if (const auto* tile = followed.gameObject()->GetComponentInParent<TileModel>()) own = tile->transform();
+    const auto places = KeptOffOthers();
+    const std::vector<Motor::Rect> others = OthersPlaces(places, own);
+    // It never steps down onto the object it follows (its castle's look).
+    std::vector<Motor::Rect> clear;
+    for (const auto& [node, place] : places)
+        if (node == own) clear.push_back(place);
+    const Motor::Rect screen(0, 0, static_cast<float>(Motor::Screen::width()),
+                             static_cast<float>(Motor::Screen::height()));
+    const std::optional<Motor::Vector2> step =
+        StepOff(area, others, clear, &screen, 2.0f * scale, KeepOffReach);
+    if (step && (step->x != 0.0f || step->y != 0.0f))
+        rect.SetAnchoredPosition(rect.anchoredPosition() + Motor::Vector2(step->x / scale, step->y / scale));
 }
 
 Motor::Rect UIThroneIndicator::DrawnArea() const {
@@ -143,6 +169,16 @@ ThroneIndicatorSystem::ThroneIndicatorSystem(WorldScene& scene) {
     throneFlag = overlay->CreateThroneIndicator(overlay->transform(), "Icon_128_PastKings", 300.0f);
     for (const auto& row : Model::ThroneTitle::All())
         if (row) throneTitles[row->ID()] = overlay->CreateThroneIndicator(overlay->transform(), {}, 200.0f);
+    // A holder's mark keeps off the pictures of the objects around the one it follows.
+    Motor::Ref<WorldScene> world(&scene);
+    auto pictures = [world] {
+        WorldScene* shown = world.Get();
+        return shown != nullptr ? shown->ObjectPictureAreas()
+                                : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
+    };
+    if (UIThroneIndicator* flag = throneFlag.Get()) flag->KeptOffOthers = pictures;
+    for (const auto& [id, title] : throneTitles)
+        if (UIThroneIndicator* mark = title.Get()) mark->KeptOffOthers = pictures;
 }
 
 UIThroneIndicator* ThroneIndicatorSystem::TitleIndicator(int32_t titleID) const {

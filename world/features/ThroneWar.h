@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 // The throne war on the world map: the icons that float over the king's and the title holders' castles and
 // over the flag (on its carrier's march, then on the captor's capital), and the throne's menu functions
 // (description, past kings, the title tab, a title for a castle's owner, a castle owner's title). Main thread
@@ -41,8 +45,15 @@ public:
     Motor::Rect DrawnArea() const;
     bool IsBuff = true;
     float OffsetY = 300.0f;
+    // The pictures of the map's objects, each with its node (none: unset): a mark that would stand over
+    // another object's than the one it follows steps off it, the nearest way within KeepOffReach times its
+    // size, and stays where it is with no such way.
+    std::function<std::vector<std::pair<const Motor::Transform*, Motor::Rect>>()> KeptOffOthers;
+    static constexpr float KeepOffReach = 1.5f;
 
 private:
+    void KeepOffOthers(Motor::RectTransform& rect, const Motor::Transform& followed);
+
     Motor::Ref<Motor::Transform> target;
     UICache<Image> icon;
     Motor::Ref<Motor::GameObject> buffFx, debuffFx;

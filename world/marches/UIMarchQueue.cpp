@@ -15,7 +15,9 @@
 #include "data/TileFamily.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
@@ -464,6 +466,7 @@ UIMarchQueue* UIMarchQueueList::InsertQueue(MarchQueueFactorPtr factor) {
         if (MarchShortcutClick) MarchShortcutClick(r);
     };
     row->transform()->SetLocalScale(Motor::Vector3(1, 1, 1));
+    laidRows = -1;
     RefreshCount();
     if (Motor::GameObject* parent = listParent.Get()) parent->SetActive(true);
     return row;
@@ -495,14 +498,19 @@ void UIMarchQueueList::Step(DateTime now, DateTime syncNow) {
     const auto factors = marchQeueuFactors; // a finish removes from the list
     for (const auto& f : factors)
         f->Update(now);
+    const auto rows = Rows();
+    const auto shown = static_cast<int32_t>(std::count_if(
+        rows.begin(), rows.end(), [](const UIMarchQueue* row) { return row->gameObject()->activeSelf(); }));
+    // The shown rows stand one under another from the container's top, laid out again whenever one
+    // comes or goes (each would else keep the template's place, all over each other).
+    if (shown != laidRows)
+        if (auto* content = dynamic_cast<Motor::RectTransform*>(contents.Get())) {
+            Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+            laidRows = shown;
+        }
     // The list opened with no march out says so instead of opening on nothing.
-    if (Motor::GameObject* empty = emptyCaption.Get()) {
-        const auto rows = Rows();
-        const bool none = std::none_of(rows.begin(), rows.end(), [](const UIMarchQueue* row) {
-            return row->gameObject()->activeSelf();
-        });
-        if (empty->activeSelf() != none) empty->SetActive(none);
-    }
+    if (Motor::GameObject* empty = emptyCaption.Get())
+        if (empty->activeSelf() != (shown == 0)) empty->SetActive(shown == 0);
 }
 
 void UIMarchQueueList::LateUpdate() {

@@ -194,6 +194,8 @@ private:
     Motor::Ref<Motor::GameObject> emptyCaption;
     Motor::Ref<Motor::Transform> contents;
     Motor::Ref<Motor::GameObject> rowTemplate;
+    // The shown rows the container last laid out one under another (-1: lay them out anew).
+    int32_t laidRows = -1;
     UICache<UISpreadMarchListButton> SpreadMarchQueueListButton;
 };
 

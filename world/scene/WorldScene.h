@@ -236,6 +236,9 @@ public:
     // What each of the HUD's buttons covers of the map, in screen pixels: the box of its face and what it
     // shows, less the margin its art keeps inside it.
     std::vector<Motor::Rect> HudButtonAreas() const;
+    // The looks of the shown tile objects as the world camera draws them, in screen pixels, each with the
+    // object's node: the marks over the objects (bubbles, the throne holders' marks) keep off the others'.
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> ObjectPictureAreas() const;
 
     void OnClickAttack(Client::Scenes::Model* target);
     void OnClickAttackUser(TileModel* target);

@@ -152,6 +152,10 @@ void WorldScene::InstallContextMenus() {
                                     : Motor::Rect(0, 0, static_cast<float>(Motor::Screen::width()),
                                                   static_cast<float>(Motor::Screen::height()));
         };
+        menu->SideAreas = [self] {
+            WorldScene* scene = self.Get();
+            return scene != nullptr ? Client::HudDrawnAreas(scene->HUD()) : std::vector<Motor::Rect>();
+        };
         menu->MoveTargetBy = [self](Motor::Vector2 by) {
             if (WorldScene* scene = self.Get()) scene->MoveMenuTargetBy(by);
         };

@@ -8,11 +8,13 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/assets/MaterialAssets.h"
+#include "app/camera/TouchCamera.h"
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/UILayer.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/graphics/LineRenderer.h"
@@ -36,6 +38,7 @@
 #include "model/world/WarRally.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
@@ -167,6 +170,20 @@ void WorldScene::UpdateTileModel(TileModel* model) {
             bubbles->DetachImmediately(BubbleKey{model, BubbleTypes::Functional});
     }
     if (auto* building = dynamic_cast<AllianceBuildingModel*>(model)) RefreshBuildingGauge(*building);
+}
+
+std::vector<std::pair<const Motor::Transform*, Motor::Rect>> WorldScene::ObjectPictureAreas() const {
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> areas;
+    TouchCamera* touch = Camera.Get();
+    const Motor::Camera* camera = touch != nullptr ? touch->CachedCamera() : nullptr;
+    WorldModel* model = worldModel.Get();
+    if (camera == nullptr || model == nullptr) return areas;
+    model->ForeachModels([&](TileModel& object) {
+        if (!object.gameObject()->activeInHierarchy()) return;
+        if (const std::optional<Motor::Rect> look = DrawnPicturesArea(*object.transform(), *camera))
+            areas.emplace_back(object.transform(), *look);
+    });
+    return areas;
 }
 
 void WorldScene::AttachRallyIcon(TileModel* model, int64_t rallyMarchID) {
