@@ -158,6 +158,11 @@ void UIAllianceGroup::OnClickEdit() {
     const std::string name = inputName.Get() ? inputName.Get()->Text().value_or("") : std::string();
     factor->OnChangeGroupName(factor->Grade, name);
     if (Label* label = gradeName.Get()) label->gameObject()->SetActive(false);
+    // The header goes on reading the name just sent in the field's own text, also when the pencil was tapped
+    // without the field opened first (the label alone was hidden: a blank header).
+    if (::InputField* input = inputName.Get())
+        if (Motor::InputField* field = input->MGUIInputField())
+            if (Motor::Text* typed = field->textComponent()) typed->gameObject()->SetActive(true);
 }
 
 void UIAllianceGroup::OnClickMemberList() {

@@ -184,6 +184,10 @@ void AllianceResearchController::SetGoal(int32_t researchID) {
         if (!done || !current) return;
         auto& research = current->Research();
         research.SetGoal(research.GoalResearchID() == researchID ? 0 : researchID);
+        // The screens drew themselves before the answer: the goal panel and the tree's goal mark show the
+        // kept goal now (a cleared goal leaves no panel whose donate button finds no goal). Family 0: no
+        // donation popup open meanwhile is closed.
+        SceneHelper::Content::UpdateAllianceResearch(0);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "controllers/AttendanceController.h"
 
+#include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/TimeHelper.h"
@@ -23,6 +24,9 @@ void AttendanceController::Check() {
     if (!user) return;
     user->Vip().CheckAttendance();
     OnReceiveVipHandler.Raise();
+    // The day's VIP points may raise the VIP level: the HUD's VIP figure follows at once, not at the next
+    // scene's start.
+    SceneHelper::Content::UpdatedVIP();
 
     if (const auto reward = user->Attendance().Check()) {
         const std::string description =

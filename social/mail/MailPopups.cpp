@@ -162,6 +162,9 @@ void SystemMessagePopup::OnClickConfirm() {
         if (game.Presenter().CreateRewardPopup)
             game.Presenter().CreateRewardPopup("Reward", shown->Reward(), from, 0);
         SceneHelper::Content::UpdateResource();
+        // A reward's lord experience shows on the HUD's lord gauge (and a level it brings) at once, as the
+        // read-all path does, not at the next login.
+        SceneHelper::Content::UpdateProfile();
     });
 }
 

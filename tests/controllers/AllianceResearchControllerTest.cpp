@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/Scene.h"
+#include "app/scenes/SceneManager.h"
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceResearchController.h"
 #include "data/AllianceResearch.h"
@@ -28,6 +30,7 @@
 #include "model/user/UserStatisticsComponent.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/QuietContentHandler.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -267,25 +270,47 @@ TEST_F(AllianceResearchControllerTest, ARechargePaysForTheMissingPointsWhenTheSe
     EXPECT_EQ(user->Alliance().ResearchPoint(), 5);
 }
 
+// A scene that records which research families it was told to redraw.
+class ResearchScene : public Client::Scene, public QuietContentHandler {
+public:
+    static inline std::vector<int32_t> redrawn;
+    Motor::Routine StartSequence() override {
+        ReadyToHandler = true;
+        co_return;
+    }
+    void UpdateAllianceResearch(std::int32_t familyID) override { redrawn.push_back(familyID); }
+};
+
+// The research screens drew themselves when the goal was asked for: the answer's goal (set, or cleared by
+// asking again) redraws them, so the goal panel never offers a donation to a goal no longer there.
 TEST_F(AllianceResearchControllerTest, SettingTheGoalAgainClearsItAndTheRequestStillCarriesTheID) {
     Join(AllianceMemberGrade::Manager);
+    Client::SceneManager::Instance()->ChangeScene<ResearchScene>();
+    for (int i = 0; i < 20 && Client::SceneManager::Instance()->IsChanging(); ++i)
+        Frames(1);
+    Frames(1);
+    ASSERT_NE(Client::SceneManager::Instance()->SceneCast<ResearchScene>(), nullptr);
+    ResearchScene::redrawn.clear();
     Controller().SetGoal(Gates);
     ASSERT_EQ(front->To(Research::SetGoal).size(), 1u);
     EXPECT_EQ(front->To(Research::SetGoal).front().Arg<int32_t>(0), Gates);
     EXPECT_EQ(Progress().GoalResearchID(), 0);
     Answer(Research::SetGoal.Name, true);
     EXPECT_EQ(Progress().GoalResearchID(), Gates);
+    EXPECT_EQ(ResearchScene::redrawn, std::vector<int32_t>{0});
 
     Controller().SetGoal(Gates);
     ASSERT_EQ(front->To(Research::SetGoal).size(), 1u);
     EXPECT_EQ(front->To(Research::SetGoal).front().Arg<int32_t>(0), Gates);
     Answer(Research::SetGoal.Name, true);
     EXPECT_EQ(Progress().GoalResearchID(), 0);
+    EXPECT_EQ(ResearchScene::redrawn.size(), 2u) << "the cleared goal redraws too";
 
-    // A refused change leaves the goal.
+    // A refused change leaves the goal, and the screens as they are.
     Controller().SetGoal(Walls);
     Answer(Research::SetGoal.Name, false);
     EXPECT_EQ(Progress().GoalResearchID(), 0);
+    EXPECT_EQ(ResearchScene::redrawn.size(), 2u);
 }
 
 TEST_F(AllianceResearchControllerTest, ALevelUpNoticeClearsTheGoalAndAGoalNoticeSetsIt) {

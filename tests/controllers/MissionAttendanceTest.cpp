@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/Scene.h"
+#include "app/scenes/SceneManager.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/CompetitionController.h"
 #include "controllers/MissionController.h"
@@ -20,6 +22,7 @@
 #include "model/user/UserVipComponent.h"
 #include "platform/FunnelManager.h"
 #include "tests/controllers/ControllerFixture.h"
+#include "tests/support/QuietContentHandler.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -241,6 +244,35 @@ TEST_F(AttendanceTest, TwoChecksOnOneDayLeaveTwoChecksAfterMidnight) {
     EXPECT_EQ(user->Attendance().CurrentTurn(), 2);
     EXPECT_EQ(front->To(Routes::Attendance::Check).size(), 4u);
     EXPECT_EQ(scheduler.Count(), 2);
+}
+
+// A scene that counts the HUD's VIP refreshes asked of it.
+class VipScene : public Client::Scene, public QuietContentHandler {
+public:
+    static inline int refreshes = 0;
+    Motor::Routine StartSequence() override {
+        ReadyToHandler = true;
+        co_return;
+    }
+    void UpdatedVIP() override { ++refreshes; }
+};
+
+// The day's attendance may raise the VIP level (its consecutive days bring VIP points): the HUD's VIP figure
+// is told at once, also when the day comes while the player plays, not only at the next scene's start.
+TEST_F(AttendanceTest, EveryDaysCheckRefreshesTheHudsVip) {
+    user->General().SetTutorialPhase(8);
+    Client::SceneManager::Instance()->ChangeScene<VipScene>();
+    for (int i = 0; i < 20 && Client::SceneManager::Instance()->IsChanging(); ++i)
+        Frames(1);
+    Frames(1);
+    ASSERT_NE(Client::SceneManager::Instance()->SceneCast<VipScene>(), nullptr);
+    VipScene::refreshes = 0;
+    Controller().Check();
+    EXPECT_EQ(VipScene::refreshes, 1);
+    now = now.Date().AddDays(1) + TimeSpan::FromSeconds(2);
+    scheduler.Update();
+    EXPECT_EQ(popups.size(), 2u) << "the new day's reward";
+    EXPECT_EQ(VipScene::refreshes, 2) << "the check the day's start runs";
 }
 
 } // namespace

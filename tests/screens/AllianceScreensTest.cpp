@@ -19,6 +19,7 @@
 #include "alliance/AllianceUIBindHelper.h"
 #include "alliance/UIAllianceEditGroup.h"
 #include "alliance/UIAllianceLeafletPopup.h"
+#include "alliance/UIAllianceMemberPopup.h"
 #include "alliance/UIAllianceSimpleListPopup.h"
 #include "controllers/AllianceController.h"
 #include "controllers/AlliancePreferences.h"
@@ -552,6 +553,32 @@ TEST_F(AllianceScreensTest, TheCardOfTheOwnAllianceOffersNothingAndItsLeaderCont
     EXPECT_FALSE(card->ApplyButton()->gameObject()->activeSelf());
     EXPECT_TRUE(card->MembersButton()->gameObject()->activeSelf());
     EXPECT_TRUE(card->RelationshipButton()->gameObject()->activeSelf());
+}
+
+// The Master's pencil beside a grade's name sends the name in the field, and the header goes on reading it:
+// the label gives way to the field's own text, so a pencil tapped without typing leaves no blank header.
+TEST_F(AllianceScreensTest, AGradesPencilSendsItsNameAndTheHeaderStillReadsIt) {
+    AddSampleTemplate(Client::AllianceMemberListItem::Path);
+    auto* row = Open<Client::AllianceMemberListItem>(Client::AllianceMemberListItem::Path);
+    ASSERT_NE(row, nullptr);
+    std::vector<std::string> renamed;
+    auto grade = std::make_shared<Client::AllianceMemberGradeFactor>(
+        Model::AllianceMemberGrade::Elder, "Wardens", 9, nullptr,
+        [&](Model::AllianceMemberGrade, const std::string& name) { renamed.push_back(name); });
+    row->Initialize();
+    row->OnEnter(grade);
+    Frame();
+    Client::UIAllianceGroup* group = row->Group();
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(group->NameField(), nullptr);
+    Motor::InputField* field = group->NameField()->MGUIInputField();
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->textComponent(), nullptr);
+    group->OnClickEdit();
+    EXPECT_EQ(renamed, std::vector<std::string>{"Wardens"});
+    EXPECT_FALSE(group->GradeName()->gameObject()->activeSelf());
+    EXPECT_TRUE(field->textComponent()->gameObject()->activeInHierarchy()) << "the header reads nothing";
+    EXPECT_EQ(field->textComponent()->text(), "Wardens");
 }
 
 TEST_F(AllianceScreensTest, TheBattleBadgeCountsMarchesStillOutAndNotAtAMembersCity) {

@@ -54,6 +54,7 @@
 #include "model/records/ScoutReport.h"
 #include "model/user/GatheringReport.h"
 #include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/BattleResult.h"
@@ -612,6 +613,32 @@ TEST_F(MailScreensTest, TheNoticeGrantsItsRewardOnceOnTheAnswerAndDeletingKeepsI
     popup->OnDeleteMail();
     EXPECT_EQ(Requests().To(Routes::Mail::Delete).size(), 1u);
     EXPECT_FALSE(popup->IsOpen);
+}
+
+// A scene's content handler that counts the HUD refreshes asked of it.
+class HudRefreshes : public ::MonoObject, public Testing::QuietContentHandler {
+public:
+    HudRefreshes() = default;
+    HudRefreshes(const HudRefreshes& other) : ::MonoObject(other) {}
+    int profiles = 0;
+    void UpdateProfile() override { ++profiles; }
+};
+
+// A notice's reward of lord experience reaches the HUD's lord gauge on the answer, not at the next login.
+TEST_F(MailScreensTest, ClaimingANoticesLordExperienceRefreshesTheHudsProfile) {
+    auto mail = Stored(1, MailCategory::System, true, 1);
+    std::const_pointer_cast<Model::Reward>(mail->Reward())->SetLordXP(1);
+    Motor::GameObject* holder = Motor::GameObject::Create("Hud");
+    holder->transform()->SetParent(CurrentScene().PopupLayer()->transform(), false);
+    auto* hud = holder->AddComponent<HudRefreshes>();
+    auto* popup = bind->SystemMessage();
+    popup->Show(mail);
+    Frame();
+    popup->OnClickConfirm();
+    EXPECT_EQ(hud->profiles, 0) << "nothing is shown before the answer";
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(hud->profiles, 1);
 }
 
 TEST_F(MailScreensTest, TheNoticeTimeFollowsTheClockWhileOpen) {
