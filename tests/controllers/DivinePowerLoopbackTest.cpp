@@ -179,12 +179,27 @@ TEST_F(DivinePowerLoopbackTest, AnActiveTalentUsedCountsTheSameStatisticAndTimer
     EXPECT_EQ(0, errors);
 }
 
-TEST_F(DivinePowerLoopbackTest, ARenameIsKeptOnBothSides) {
-    bool renamed = false;
-    hub->Lord().ChangeName("Aldric", [&] { renamed = true; });
-    ASSERT_TRUE(RunUntil([&] { return renamed; }));
-    EXPECT_EQ(serverPlayer->General().Name(), std::optional<std::string>("Aldric"));
-    EXPECT_EQ(hub->CurrentUser()->General().Name(), std::optional<std::string>("Aldric"));
+// A new player's first rename spends his kit's free rename on both copies and no gold; the next one pays the
+// rename token's price in gold on both.
+TEST_F(DivinePowerLoopbackTest, ARenameIsKeptOnBothSidesAndPaidAlike) {
+    constexpr int32_t FreeRename = 1650012;
+    Model::User& client = *hub->CurrentUser();
+    ASSERT_EQ(client.Inventory().GetItemCount(FreeRename), 1) << "the starter kit's free rename";
+    ASSERT_EQ(serverPlayer->Inventory().GetItemCount(FreeRename), 1);
+    const int32_t gold = client.Inventory().Gold();
+    ASSERT_EQ(serverPlayer->Inventory().Gold(), gold);
+    for (const char* name : {"Aldric", "Brannoc"}) {
+        bool renamed = false;
+        hub->Lord().ChangeName(name, [&] { renamed = true; });
+        ASSERT_TRUE(RunUntil([&] { return renamed; })) << name;
+        EXPECT_EQ(serverPlayer->General().Name(), std::optional<std::string>(name));
+        EXPECT_EQ(client.General().Name(), std::optional<std::string>(name));
+        for (Model::User* side : {&client, serverPlayer.get()}) {
+            EXPECT_EQ(side->Inventory().GetItemCount(FreeRename), 0) << name;
+            EXPECT_EQ(side->Inventory().Gold(), name[0] == 'A' ? gold : gold - 300) << name;
+        }
+    }
+    EXPECT_EQ(0, errors);
 }
 
 } // namespace
