@@ -263,6 +263,27 @@ protected:
     static std::optional<Motor::Vector2> PointOn(Client::Scenes::Model* model) {
         return CityTapPoint(Current<Client::CityScene>(), model);
     }
+    // What a tap on a city model's middle meets, for a step's failure: where the middle is on the screen,
+    // the object the city's camera reaches there and the controls drawn over it.
+    static std::string WhatStandsAt(Client::Scenes::Model* model) {
+        auto* city = Current<Client::CityScene>();
+        const Motor::Camera* camera =
+            city != nullptr && city->Camera.Get() != nullptr ? city->Camera->CachedCamera() : nullptr;
+        if (camera == nullptr || model == nullptr) return std::string();
+        const Motor::Vector3 at = camera->WorldToScreenPoint(model->transform()->position());
+        std::string said = " (its middle at " + std::to_string(static_cast<int>(at.x)) + "," +
+                           std::to_string(static_cast<int>(at.y)) + " of " +
+                           std::to_string(camera->pixelWidth()) + "x" + std::to_string(camera->pixelHeight());
+        if (Motor::GameObject* reached = city->Camera->TapReaches(Motor::Vector3(at.x, at.y, 0.f)))
+            said += ", the tap reaches " + reached->name();
+        for (const auto& hit : Motor::EventSystem::RaycastAll(Motor::Vector2(at.x, at.y)))
+            if (hit.gameObject != nullptr) {
+                const Motor::Transform* parent = hit.gameObject->transform()->parent();
+                said += ", under " + hit.gameObject->name() +
+                        (parent != nullptr ? " of " + parent->gameObject()->name() : std::string());
+            }
+        return said + ")";
+    }
     // The ring's button of a function, while the ring shows over a building.
     static Motor::Transform* RingButton(Model::FunctionType type) {
         auto* city = Current<Client::CityScene>();
