@@ -97,7 +97,7 @@ void LordController::ChangeName(const std::string& name, std::function<void()> c
             // A refused name costs nothing and changes nothing.
             if (!accepted) return;
             auto& user = User();
-            // The server's copy pays by the same rule: a held rename item before gold.
+            // The server's copy pays by the same rule: a held rename item, else its gold price.
             Model::PayRename(user);
             user.General().SetName(name);
             SceneHelper::Content::UpdateProfile();

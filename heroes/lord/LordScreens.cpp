@@ -266,7 +266,7 @@ void Toast(Model::ToastTrait trait, int32_t num = 0) {
 void LordInfoPopupMenu::OnNameChangePopupOpen() {
     Model::User* user = CurrentUser();
     if (user == nullptr || !UIManager::Verify()) return;
-    // The rename item the rename spends (the held one), or the gold it asks without one.
+    // The rename item: how many are held, or its gold price when none is.
     const Model::RenamePrice price = Model::RenamePriceOf(*user);
     // Without a rename item in the tables there is nothing to pay with: no popup.
     if (!price.item) return;

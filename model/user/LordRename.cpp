@@ -13,21 +13,18 @@ namespace Tarnwick::Skarvo::Model {
 
 RenamePrice RenamePriceOf(const User& user) {
     RenamePrice price;
+    // The rename item is the item table's first item that renames the lord; any later one (none in the
+    // sample tables) is not what a rename spends.
     const auto items = Item::Get(ModifierTrait::RenamePlayer);
     if (!items) return price;
-    const auto& inventory = user.Inventory();
-    // The starter kit's free rename and a bought rename token both rename: whichever is held is spent,
-    // in table order.
     for (const auto& item : *items) {
         if (!item) continue;
-        if (!price.item) price.item = item;
-        if (const int32_t owned = inventory.GetItemCount(item->ID()); owned > 0) {
-            price.item = item;
-            price.owned = owned;
-            return price;
-        }
+        price.item = item;
+        break;
     }
-    if (price.item) price.gold = std::max(price.item->Cash(), 0);
+    if (!price.item) return price;
+    price.owned = std::max(user.Inventory().GetItemCount(price.item->ID()), 0);
+    if (price.owned == 0) price.gold = std::max(price.item->Cash(), 0);
     return price;
 }
 

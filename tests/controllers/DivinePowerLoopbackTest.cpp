@@ -10,6 +10,7 @@
 
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
+#include "controllers/ItemController.h"
 #include "controllers/LordController.h"
 #include "data/ModifierTrait.h"
 #include "data/Resource.h"
@@ -179,24 +180,44 @@ TEST_F(DivinePowerLoopbackTest, AnActiveTalentUsedCountsTheSameStatisticAndTimer
     EXPECT_EQ(0, errors);
 }
 
-// A new player's first rename spends his kit's free rename on both copies and no gold; the next one pays the
-// rename token's price in gold on both.
-TEST_F(DivinePowerLoopbackTest, ARenameIsKeptOnBothSidesAndPaidAlike) {
-    constexpr int32_t FreeRename = 1650012;
+// The starter kit's stamina flask is used from the bag on both copies: the lord gains its 5 stamina on each.
+TEST_F(DivinePowerLoopbackTest, TheStarterKitsStaminaFlaskIsUsedAlikeOnBothSides) {
+    constexpr int32_t Flask = 1650012;
     Model::User& client = *hub->CurrentUser();
-    ASSERT_EQ(client.Inventory().GetItemCount(FreeRename), 1) << "the starter kit's free rename";
-    ASSERT_EQ(serverPlayer->Inventory().GetItemCount(FreeRename), 1);
+    ASSERT_EQ(client.Inventory().GetItemCount(Flask), 1);
+    ASSERT_EQ(serverPlayer->Inventory().GetItemCount(Flask), 1);
+    const int64_t stamina = client.General().CurrentStamina();
+    ASSERT_EQ(serverPlayer->General().CurrentStamina(), stamina);
+    ASSERT_TRUE(hub->Item().UseItem(Flask, 1, 0, Client::Controller::ItemModifier::Invalid));
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().GetItemCount(Flask) == 0; }));
+    EXPECT_EQ(client.Inventory().GetItemCount(Flask), 0);
+    EXPECT_EQ(client.General().CurrentStamina(), stamina + 5);
+    EXPECT_EQ(serverPlayer->General().CurrentStamina(), stamina + 5);
+    EXPECT_EQ(0, errors);
+}
+
+// A rename without the rename token pays its price in gold on both copies; one with a token held spends the
+// token on both and no gold.
+TEST_F(DivinePowerLoopbackTest, ARenameIsKeptOnBothSidesAndPaidAlike) {
+    constexpr int32_t Token = 1600002;
+    Model::User& client = *hub->CurrentUser();
+    ASSERT_EQ(client.Inventory().GetItemCount(Token), 0);
+    ASSERT_EQ(serverPlayer->Inventory().GetItemCount(Token), 0);
     const int32_t gold = client.Inventory().Gold();
     ASSERT_EQ(serverPlayer->Inventory().Gold(), gold);
     for (const char* name : {"Aldric", "Brannoc"}) {
+        const bool withToken = name[0] == 'B';
+        if (withToken)
+            for (Model::User* side : {&client, serverPlayer.get()})
+                side->Inventory().AddItem(Token, 1);
         bool renamed = false;
         hub->Lord().ChangeName(name, [&] { renamed = true; });
         ASSERT_TRUE(RunUntil([&] { return renamed; })) << name;
         EXPECT_EQ(serverPlayer->General().Name(), std::optional<std::string>(name));
         EXPECT_EQ(client.General().Name(), std::optional<std::string>(name));
         for (Model::User* side : {&client, serverPlayer.get()}) {
-            EXPECT_EQ(side->Inventory().GetItemCount(FreeRename), 0) << name;
-            EXPECT_EQ(side->Inventory().Gold(), name[0] == 'A' ? gold : gold - 300) << name;
+            EXPECT_EQ(side->Inventory().GetItemCount(Token), 0) << name;
+            EXPECT_EQ(side->Inventory().Gold(), gold - 300) << name;
         }
     }
     EXPECT_EQ(0, errors);

@@ -388,12 +388,10 @@ TEST_F(LordTalentScreensTest, ARenameRefusesABannedWordAsksForGoldWhenShortAndEl
     ASSERT_NE(info, nullptr);
     int cashAsked = 0;
     hub->OpenCashPopup += [&](void*, EventArgs<>&) { ++cashAsked; };
-    // A held rename item is what the rename spends: the popup counts it, not the token's gold price; the
-    // starter kit's free rename counts so.
-    constexpr int32_t FreeRename = 1650012, Token = 1600002;
-    for (const int32_t item : {FreeRename, Token})
-        if (const int32_t held = User().Inventory().GetItemCount(item); held > 0)
-            User().Inventory().RemoveItem(item, held);
+    // A held rename token is what the rename spends: the popup counts it, not the token's gold price.
+    constexpr int32_t Token = 1600002;
+    if (const int32_t held = User().Inventory().GetItemCount(Token); held > 0)
+        User().Inventory().RemoveItem(Token, held);
     const auto renamePopupAmount = [&] {
         info->OnNameChangePopupOpen();
         Frame();
@@ -405,9 +403,9 @@ TEST_F(LordTalentScreensTest, ARenameRefusesABannedWordAsksForGoldWhenShortAndEl
         return amount;
     };
     EXPECT_EQ(renamePopupAmount(), 300) << "no rename item: the token's gold price";
-    User().Inventory().AddItem(FreeRename, 1);
-    EXPECT_EQ(renamePopupAmount(), 1) << "the free rename held";
-    User().Inventory().RemoveItem(FreeRename, 1);
+    User().Inventory().AddItem(Token, 1);
+    EXPECT_EQ(renamePopupAmount(), 1) << "a token held";
+    User().Inventory().RemoveItem(Token, 1);
 
     const int32_t gold = User().Inventory().Gold();
     if (gold > 0) User().Inventory().PayGold(gold, false, false);
@@ -424,9 +422,9 @@ TEST_F(LordTalentScreensTest, ARenameRefusesABannedWordAsksForGoldWhenShortAndEl
     info->OnNameChange("Aldren");
     EXPECT_EQ(Requests().To("lord/ChangeName").size(), 1u);
     EXPECT_EQ(cashAsked, 1);
-    // No gold but the free rename: the rename is asked for.
+    // No gold but a token: the rename is asked for.
     User().Inventory().PayGold(300, false, false);
-    User().Inventory().AddItem(FreeRename, 1);
+    User().Inventory().AddItem(Token, 1);
     info->OnNameChange("Brannoc");
     EXPECT_EQ(Requests().To("lord/ChangeName").size(), 2u);
     EXPECT_EQ(cashAsked, 1);

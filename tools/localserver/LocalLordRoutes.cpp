@@ -177,8 +177,8 @@ void InstallLordRoutes(LocalGameServer& server) {
                         if (name.empty()) return Answer(false);
                         // The rule the client checks the name by before it sends it.
                         StringHelper::CheckLordName(name);
-                        // The player's own price of a rename: a held rename item before gold; a rename
-                        // he cannot pay is refused and changes nothing.
+                        // The player's own price of a rename: a held rename item, else its gold price; a
+                        // rename he cannot pay is refused and changes nothing.
                         const Model::RenamePrice price = Model::RenamePriceOf(player);
                         if (!price.item || (!price.PaidWithItem() && player.Inventory().Gold() < price.gold))
                             return Answer(false);

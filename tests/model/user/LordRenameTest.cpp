@@ -16,9 +16,8 @@
 namespace Tarnwick::Skarvo::Model {
 namespace {
 
-// The sample rename items: the bought Rename token (300 gold without one) and the starter kit's free rename.
+// The sample rename item: the Rename token, 300 gold when none is held.
 constexpr int32_t Token = 1600002;
-constexpr int32_t FreeRename = 1650012;
 
 void Hold(User& user, int32_t item, int32_t count) {
     const int32_t held = user.Inventory().GetItemCount(item);
@@ -32,28 +31,26 @@ void SetGold(User& user, int32_t gold) {
     if (gold > 0) user.Inventory().DepositGold(gold, 0);
 }
 
-TEST(LordRenameTest, ARenameSpendsAHeldRenameItemBeforeGold) {
+TEST(LordRenameTest, ARenameSpendsAHeldRenameItemElseItsGoldPrice) {
     const struct {
         const char* what;
-        int32_t tokens, free, gold;
-        int32_t priceItem, priceOwned, priceGold;
+        int32_t tokens, gold;
+        int32_t priceOwned, priceGold;
         ExceptionCode failure;
-        int32_t tokensAfter, freeAfter, goldAfter;
+        int32_t tokensAfter, goldAfter;
     } cases[] = {
-        {"the free rename alone", 0, 1, 0, FreeRename, 1, 0, ExceptionCode::Unknown, 0, 0, 0},
-        {"a token alone", 2, 0, 0, Token, 2, 0, ExceptionCode::Unknown, 1, 0, 0},
-        {"both: the first in table order", 1, 1, 500, Token, 1, 0, ExceptionCode::Unknown, 0, 1, 500},
-        {"none: the token's price in gold", 0, 0, 300, Token, 0, 300, ExceptionCode::Unknown, 0, 0, 0},
-        {"none and a gold short", 0, 0, 299, Token, 0, 300, ExceptionCode::ItemCashInsufficient, 0, 0, 299},
+        {"one token", 1, 500, 1, 0, ExceptionCode::Unknown, 0, 500},
+        {"two tokens", 2, 0, 2, 0, ExceptionCode::Unknown, 1, 0},
+        {"none: the token's price in gold", 0, 300, 0, 300, ExceptionCode::Unknown, 0, 0},
+        {"none and a gold short", 0, 299, 0, 300, ExceptionCode::ItemCashInsufficient, 0, 299},
     };
     for (const auto& c : cases) {
         auto user = Testing::UserBuilder().Build();
         Hold(*user, Token, c.tokens);
-        Hold(*user, FreeRename, c.free);
         SetGold(*user, c.gold);
         const RenamePrice price = RenamePriceOf(*user);
         ASSERT_TRUE(price.item) << c.what;
-        EXPECT_EQ(c.priceItem, price.item->ID()) << c.what;
+        EXPECT_EQ(Token, price.item->ID()) << c.what;
         EXPECT_EQ(c.priceOwned, price.owned) << c.what;
         EXPECT_EQ(c.priceGold, price.gold) << c.what;
         if (c.failure != ExceptionCode::Unknown)
@@ -61,22 +58,34 @@ TEST(LordRenameTest, ARenameSpendsAHeldRenameItemBeforeGold) {
         else
             PayRename(*user);
         EXPECT_EQ(c.tokensAfter, user->Inventory().GetItemCount(Token)) << c.what;
-        EXPECT_EQ(c.freeAfter, user->Inventory().GetItemCount(FreeRename)) << c.what;
         EXPECT_EQ(c.goldAfter, user->Inventory().Gold()) << c.what;
     }
 }
 
-// A new player's kit holds a free rename: his first rename costs no gold.
-TEST(LordRenameTest, TheStarterKitsFreeRenameIsARenameItem) {
+// Only the table's first rename item renames: a later one held is neither counted nor spent, and the rename
+// asks the first one's price.
+TEST(LordRenameTest, OnlyTheTablesFirstRenameItemIsTheRenameItem) {
+    Testing::ScopedTables tables;
+    auto first = std::make_shared<Item>();
+    first->id = 1600002;
+    first->cash = 300;
+    first->stackable = 99;
+    first->modifierTrait = ModifierTrait::RenamePlayer;
+    auto later = std::make_shared<Item>(*first);
+    later->id = 1650099;
+    later->cash = 0;
+    tables.Replace<Item>("Item", {first, later});
     auto user = Testing::UserBuilder().Build();
-    user->Inventory().SetStartingValues();
-    const int32_t gold = user->Inventory().Gold();
-    ASSERT_EQ(1, user->Inventory().GetItemCount(FreeRename));
-    EXPECT_TRUE(RenamePriceOf(*user).PaidWithItem());
+    Hold(*user, later->id, 1);
+    SetGold(*user, 1'000);
+    const RenamePrice price = RenamePriceOf(*user);
+    ASSERT_TRUE(price.item);
+    EXPECT_EQ(first->id, price.item->ID());
+    EXPECT_FALSE(price.PaidWithItem());
+    EXPECT_EQ(300, price.gold);
     PayRename(*user);
-    EXPECT_EQ(0, user->Inventory().GetItemCount(FreeRename));
-    EXPECT_EQ(gold, user->Inventory().Gold());
-    EXPECT_FALSE(RenamePriceOf(*user).PaidWithItem()) << "the next rename is paid in gold";
+    EXPECT_EQ(1, user->Inventory().GetItemCount(later->id));
+    EXPECT_EQ(700, user->Inventory().Gold());
 }
 
 TEST(LordRenameTest, WithoutARenameItemInTheTablesNothingIsPaid) {
