@@ -54,6 +54,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "heroes/lord/LordStatusPopups.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/HudScene.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -113,6 +114,9 @@ struct Step {
     std::chrono::seconds bound;
     std::function<Verdict(std::string& why)> frame;
     std::function<void(const Picture&)> check;
+    // Whether the step plays the content tutorial it starts itself; else a lesson the game starts during the
+    // step (the lord's level-up starts the growth lesson) is played through before the step goes on.
+    bool ownsLessons = false;
 };
 
 // A rectangle of the window's picture, in its pixels.
@@ -386,6 +390,42 @@ protected:
         return names;
     }
 
+    // A content tutorial the game started in the middle of a step, played as a player meets it: its lines
+    // read on, its finger followed, then what it left open closed with the back key. True while it has the
+    // screen; the step goes on after that.
+    bool PlayLessonMet() {
+        if (Client::ContentsTutorialEmcee::IsPlaying()) {
+            lessonMet = true;
+            progress = "a lesson the game started runs";
+            if (Motor::Transform* line = ShownLine()) {
+                TapOn(line);
+                return true;
+            }
+            // The lord's level-up popup takes the taps over the lesson until its OK closes it.
+            for (auto* popup : Motor::Object::FindObjectsOfType<Client::UILordLevelUpPopup>(false))
+                if (popup->isActiveAndEnabled() && popup->IsOpen && popup->ConfirmButton() != nullptr &&
+                    popup->ConfirmButton()->gameObject()->activeInHierarchy()) {
+                    TapOn(popup->ConfirmButton()->transform());
+                    return true;
+                }
+            if (Client::ContentsTutorialEmcee* emcee = Client::ContentsTutorialEmcee::Instance())
+                if (emcee->FingerShown()) TapTheFinger(*emcee);
+            return true;
+        }
+        if (!lessonMet) return false;
+        Client::App* app = Client::App::Instance();
+        Client::CommonPopupBase* top =
+            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+        if ((AnyOpenScreen() != nullptr || (top != nullptr && top->IsOpen)) && app != nullptr &&
+            !app->EscapeActions().empty()) {
+            PressBack();
+            return true;
+        }
+        lessonMet = false;
+        progress.clear();
+        return false;
+    }
+
     // Where the client stands, for a step that did not end.
     std::string State() const {
         std::ostringstream out;
@@ -507,6 +547,22 @@ protected:
                 return true;
             }
             const Step& step = road[current];
+            if (!step.ownsLessons) {
+                const bool before = lessonMet;
+                const auto now = std::chrono::steady_clock::now();
+                if (!before) lessonFrom = now;
+                if (PlayLessonMet()) {
+                    if (now - lessonFrom > std::chrono::seconds(60)) {
+                        Keep(Take(), current, step.name + "-lesson-stuck");
+                        why = "a lesson the game started did not end within 60 s; " + State();
+                        failed = true;
+                        return false;
+                    }
+                    return true;
+                }
+                // The lesson's time is not the step's.
+                if (before) stepStarted += now - lessonFrom;
+            }
             if (std::chrono::steady_clock::now() - stepStarted > step.bound) {
                 Keep(Take(), current, step.name + "-stuck");
                 why = "the step did not end within " + std::to_string(step.bound.count()) + " s; " + State();
@@ -576,6 +632,9 @@ protected:
     std::chrono::steady_clock::time_point lastTap;
     Motor::Vector2 fingerWas;
     int fingerStill = 0;
+    // Whether a lesson the game started met the current step (PlayLessonMet).
+    bool lessonMet = false;
+    std::chrono::steady_clock::time_point lessonFrom;
     // What the current step has reached, for its stuck report.
     std::string progress;
     Motor::Vector3 cameraWas;
