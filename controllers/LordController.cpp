@@ -26,6 +26,7 @@
 #include "data/ToastTrait.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/GameStatistics.h"
+#include "model/user/LordRename.h"
 #include "model/user/TalentExhibit.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -84,32 +85,25 @@ void LordController::ChangeIconIndex(int32_t index) {
 
 void LordController::ChangeName(const std::string& name, std::function<void()> callback) {
     StringHelper::CheckLordName(name);
-    const auto renameItem = RequireFirstItem(ModifierTrait::RenamePlayer);
+    RequireFirstItem(ModifierTrait::RenamePlayer);
     if (name.empty()) {
         if (game.Presenter().ShowToast)
             game.Presenter().ShowToast(Model::ToastTrait::EmptyName, std::string(), std::string(), 0);
         return;
     }
     const auto request = Wire::Request(game.Net(), Routes::Lord::ChangeName, name);
-    Wire::OnComplete<bool>(request, [this, name, itemID = renameItem->ID(),
-                                     callback = Wire::Caller(request, std::move(callback))](bool accepted) {
-        // A refused name costs nothing and changes nothing.
-        if (!accepted) return;
-        auto& user = User();
-        auto& inventory = user.Inventory();
-        if (inventory.GetItemCount(itemID) <= 0) {
-            const auto item = Model::Item::Get(itemID);
-            const int32_t price = item ? item->Cash() : 0;
-            if (inventory.Gold() < price) Fail(ExceptionCode::ItemCashInsufficient);
-            inventory.PayGold(price, false, true);
-        } else {
-            inventory.RemoveItem(itemID, 1);
-        }
-        user.General().SetName(name);
-        SceneHelper::Content::UpdateProfile();
-        SceneHelper::Content::UpdateResource();
-        if (callback) callback();
-    });
+    Wire::OnComplete<bool>(
+        request, [this, name, callback = Wire::Caller(request, std::move(callback))](bool accepted) {
+            // A refused name costs nothing and changes nothing.
+            if (!accepted) return;
+            auto& user = User();
+            // The server's copy pays by the same rule: a held rename item, else its gold price.
+            Model::PayRename(user);
+            user.General().SetName(name);
+            SceneHelper::Content::UpdateProfile();
+            SceneHelper::Content::UpdateResource();
+            if (callback) callback();
+        });
 }
 
 void LordController::Learn(int32_t talentID, int32_t incresedLevel) {

@@ -163,7 +163,7 @@ LOOKS = {
     "Item_BeginnerShield": ("diamond", ""),
     "Item_Teleport_Beginner": ("disc", ""),
     "Item_Speedup_1m": ("disc", ""),
-    "Item_Rename_Free": ("diamond", ""),
+    "Item_Stamina_Flask": ("disc", ""),
     "Item_Execution": ("square", ""),
     "Item_ReportSeal": ("square", ""),
     # The research tree's tier frames and number plates (its requirement tick is a picture).

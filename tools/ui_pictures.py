@@ -552,7 +552,7 @@ SPRITES = {
     "Item_Box_Food": "Item_Box", "Item_Box_Wood": "Item_Box", "Item_Box_Gold": "Item_Box",
     "Item_Shield_8h": "Item_Shield", "Item_BeginnerShield": "Item_Shield", "Item_Shield_3d": "Item_Shield",
     "Item_Speedup_5m": "Item_Clock", "Item_Speedup_1h": "Item_Clock", "Item_Speedup_Build": "Item_Clock",
-    "Item_Speedup_1m": "Item_Clock", "Item_SpeedUp_March": "Item_Clock", "Item_Rename": "Item_Scroll", "Item_Rename_Free": "Item_Scroll",
+    "Item_Speedup_1m": "Item_Clock", "Item_SpeedUp_March": "Item_Clock", "Item_Rename": "Item_Scroll",
     "Item_ResetTalent": "Item_Potion", "Item_Zuvirurir": "Res_Gem", "Item_Spirit": "Res_Mana",
     "Item_Torch": "Item_Torch", "Item_ReportSeal": "Item_Scroll",
     "Item_Execution": "Item_Axe",
@@ -1591,6 +1591,7 @@ SPRITES.update({
     # Items.
     "Item_Chip": "Chip", "Item_Medal": "BattleMedal", "Item_VipActivation": "VipActivation",
     "Item_Teleport_Beginner": "TeleportBeginner", "Item_LordExp": "Potion_Exp", "Item_Stamina": "Potion_Stamina",
+    "Item_Stamina_Flask": "Potion_Stamina",
     "Item_HeroExp": "Potion_Exp", "Item_VipPoint": "Hud_Vip", "Item_CastleSkin": "Skin",
     # The lord's settings, talents and kinds.
     "Icon_Account": "Account", "Icon_System": "System", "Icon_Notice": "Notice", "Icon_Board": "Board",

@@ -52,6 +52,7 @@
 #include "hud/widgets/UIAbilityDetailPopup.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
+#include "model/user/LordRename.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserEquipmentComponent.h"
@@ -253,11 +254,6 @@ void LordInfoPopupMenu::UpdateLayout() {
 }
 
 namespace {
-std::shared_ptr<const Model::Item> RenameItem() {
-    const auto items = Model::Item::Get(Model::ModifierTrait::RenamePlayer);
-    return items && !items->empty() ? items->front() : nullptr;
-}
-
 void Toast(Model::ToastTrait trait, int32_t num = 0) {
     Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Presenter().ShowToast)
@@ -269,14 +265,15 @@ void Toast(Model::ToastTrait trait, int32_t num = 0) {
 
 void LordInfoPopupMenu::OnNameChangePopupOpen() {
     Model::User* user = CurrentUser();
-    const auto item = RenameItem();
+    if (user == nullptr || !UIManager::Verify()) return;
+    // The rename item: how many are held, or its gold price when none is.
+    const Model::RenamePrice price = Model::RenamePriceOf(*user);
     // Without a rename item in the tables there is nothing to pay with: no popup.
-    if (user == nullptr || !item || !UIManager::Verify()) return;
-    const int32_t owned = user->Inventory().GetItemCount(item->ID());
+    if (!price.item) return;
     Motor::Ref<LordInfoPopupMenu> self(this);
     UIManager::Instance()->CreateInputTextPopup(
-        "LordNameInput", owned > 0 ? owned : item->Cash(),
-        owned > 0 ? AssetAssist::LoadItemIcon(item->ID()) : AssetAssist::LoadGoldIcon(),
+        "LordNameInput", price.PaidWithItem() ? price.owned : price.gold,
+        price.PaidWithItem() ? AssetAssist::LoadItemIcon(price.item->ID()) : AssetAssist::LoadGoldIcon(),
         [self](void*, EventArgs<CommonPopupBase*>& args) {
             auto* input = dynamic_cast<UIInputTextPopup*>(args.Value());
             if (self && input != nullptr) self->OnNameChange(input->InputText());
@@ -287,13 +284,14 @@ void LordInfoPopupMenu::OnNameChangePopupOpen() {
 void LordInfoPopupMenu::OnNameChange(const std::string& name) {
     Model::User* user = CurrentUser();
     Controller::GameController* game = Controller::RunningGame();
-    const auto item = RenameItem();
-    if (user == nullptr || game == nullptr || !item) return;
+    if (user == nullptr || game == nullptr) return;
+    const Model::RenamePrice price = Model::RenamePriceOf(*user);
+    if (!price.item) return;
     if (Censor::Instance() != nullptr && Censor::Instance()->Contains(name)) {
         Toast(Model::ToastTrait::ProfanityWarning);
         return;
     }
-    if (user->Inventory().GetItemCount(item->ID()) <= 0 && user->Inventory().Gold() < item->Cash()) {
+    if (!price.PaidWithItem() && user->Inventory().Gold() < price.gold) {
         OpenCashPopup.Invoke(this, EventArgs<>::Empty);
         return;
     }

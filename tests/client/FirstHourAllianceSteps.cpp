@@ -490,7 +490,7 @@ void FirstHourWindow::AllianceSteps(std::vector<Step>& road) {
                  TapAt(*point);
                  return Verdict::Going;
              }
-             why = "the farm is not drawn where a tap reaches it";
+             why = "the farm is not drawn where a tap reaches it" + WhatStandsAt(slot->GetBuildingModel());
              return Verdict::Failed;
          },
          [this, help](const Picture& picture) {

@@ -54,6 +54,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "heroes/lord/LordStatusPopups.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/HudScene.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -113,6 +114,9 @@ struct Step {
     std::chrono::seconds bound;
     std::function<Verdict(std::string& why)> frame;
     std::function<void(const Picture&)> check;
+    // Whether the step plays the content tutorial it starts itself; else a lesson the game starts during the
+    // step (the lord's level-up starts the growth lesson) is played through before the step goes on.
+    bool ownsLessons = false;
 };
 
 // A rectangle of the window's picture, in its pixels.
@@ -263,6 +267,27 @@ protected:
     static std::optional<Motor::Vector2> PointOn(Client::Scenes::Model* model) {
         return CityTapPoint(Current<Client::CityScene>(), model);
     }
+    // What a tap on a city model's middle meets, for a step's failure: where the middle is on the screen,
+    // the object the city's camera reaches there and the controls drawn over it.
+    static std::string WhatStandsAt(Client::Scenes::Model* model) {
+        auto* city = Current<Client::CityScene>();
+        const Motor::Camera* camera =
+            city != nullptr && city->Camera.Get() != nullptr ? city->Camera->CachedCamera() : nullptr;
+        if (camera == nullptr || model == nullptr) return std::string();
+        const Motor::Vector3 at = camera->WorldToScreenPoint(model->transform()->position());
+        std::string said = " (its middle at " + std::to_string(static_cast<int>(at.x)) + "," +
+                           std::to_string(static_cast<int>(at.y)) + " of " +
+                           std::to_string(camera->pixelWidth()) + "x" + std::to_string(camera->pixelHeight());
+        if (Motor::GameObject* reached = city->Camera->TapReaches(Motor::Vector3(at.x, at.y, 0.f)))
+            said += ", the tap reaches " + reached->name();
+        for (const auto& hit : Motor::EventSystem::RaycastAll(Motor::Vector2(at.x, at.y)))
+            if (hit.gameObject != nullptr) {
+                const Motor::Transform* parent = hit.gameObject->transform()->parent();
+                said += ", under " + hit.gameObject->name() +
+                        (parent != nullptr ? " of " + parent->gameObject()->name() : std::string());
+            }
+        return said + ")";
+    }
     // The ring's button of a function, while the ring shows over a building.
     static Motor::Transform* RingButton(Model::FunctionType type) {
         auto* city = Current<Client::CityScene>();
@@ -363,6 +388,42 @@ protected:
         for (int i = 0; i < node->childCount(); ++i)
             names += Buttons(node->GetChild(i));
         return names;
+    }
+
+    // A content tutorial the game started in the middle of a step, played as a player meets it: its lines
+    // read on, its finger followed, then what it left open closed with the back key. True while it has the
+    // screen; the step goes on after that.
+    bool PlayLessonMet() {
+        if (Client::ContentsTutorialEmcee::IsPlaying()) {
+            lessonMet = true;
+            progress = "a lesson the game started runs";
+            if (Motor::Transform* line = ShownLine()) {
+                TapOn(line);
+                return true;
+            }
+            // The lord's level-up popup takes the taps over the lesson until its OK closes it.
+            for (auto* popup : Motor::Object::FindObjectsOfType<Client::UILordLevelUpPopup>(false))
+                if (popup->isActiveAndEnabled() && popup->IsOpen && popup->ConfirmButton() != nullptr &&
+                    popup->ConfirmButton()->gameObject()->activeInHierarchy()) {
+                    TapOn(popup->ConfirmButton()->transform());
+                    return true;
+                }
+            if (Client::ContentsTutorialEmcee* emcee = Client::ContentsTutorialEmcee::Instance())
+                if (emcee->FingerShown()) TapTheFinger(*emcee);
+            return true;
+        }
+        if (!lessonMet) return false;
+        Client::App* app = Client::App::Instance();
+        Client::CommonPopupBase* top =
+            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+        if ((AnyOpenScreen() != nullptr || (top != nullptr && top->IsOpen)) && app != nullptr &&
+            !app->EscapeActions().empty()) {
+            PressBack();
+            return true;
+        }
+        lessonMet = false;
+        progress.clear();
+        return false;
     }
 
     // Where the client stands, for a step that did not end.
@@ -486,6 +547,22 @@ protected:
                 return true;
             }
             const Step& step = road[current];
+            if (!step.ownsLessons) {
+                const bool before = lessonMet;
+                const auto now = std::chrono::steady_clock::now();
+                if (!before) lessonFrom = now;
+                if (PlayLessonMet()) {
+                    if (now - lessonFrom > std::chrono::seconds(60)) {
+                        Keep(Take(), current, step.name + "-lesson-stuck");
+                        why = "a lesson the game started did not end within 60 s; " + State();
+                        failed = true;
+                        return false;
+                    }
+                    return true;
+                }
+                // The lesson's time is not the step's.
+                if (before) stepStarted += now - lessonFrom;
+            }
             if (std::chrono::steady_clock::now() - stepStarted > step.bound) {
                 Keep(Take(), current, step.name + "-stuck");
                 why = "the step did not end within " + std::to_string(step.bound.count()) + " s; " + State();
@@ -555,6 +632,9 @@ protected:
     std::chrono::steady_clock::time_point lastTap;
     Motor::Vector2 fingerWas;
     int fingerStill = 0;
+    // Whether a lesson the game started met the current step (PlayLessonMet).
+    bool lessonMet = false;
+    std::chrono::steady_clock::time_point lessonFrom;
     // What the current step has reached, for its stuck report.
     std::string progress;
     Motor::Vector3 cameraWas;

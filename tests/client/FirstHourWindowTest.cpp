@@ -360,7 +360,8 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                         EXPECT_FALSE(Client::ContentsTutorialEmcee::IsPlaying());
                         EXPECT_EQ(AnyOpenScreen(), nullptr);
                         EXPECT_GT(Colours(picture, 0, 0, picture.width, picture.height), 40u);
-                    }});
+                    },
+                    true});
 
     struct Harvest {
         Motor::Ref<Client::SlotModel> slot;

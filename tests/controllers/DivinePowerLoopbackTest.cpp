@@ -10,6 +10,7 @@
 
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
+#include "controllers/ItemController.h"
 #include "controllers/LordController.h"
 #include "data/ModifierTrait.h"
 #include "data/Resource.h"
@@ -186,12 +187,50 @@ TEST_F(DivinePowerLoopbackTest, AnActiveTalentUsedCountsTheSameStatisticAndTimer
     EXPECT_EQ(0, errors);
 }
 
-TEST_F(DivinePowerLoopbackTest, ARenameIsKeptOnBothSides) {
-    bool renamed = false;
-    hub->Lord().ChangeName("Aldric", [&] { renamed = true; });
-    ASSERT_TRUE(RunUntil([&] { return renamed; }));
-    EXPECT_EQ(Kept([&] { return serverPlayer->General().Name(); }), std::optional<std::string>("Aldric"));
-    EXPECT_EQ(hub->CurrentUser()->General().Name(), std::optional<std::string>("Aldric"));
+// The starter kit's stamina flask is used from the bag on both copies: the lord gains its 5 stamina on each.
+TEST_F(DivinePowerLoopbackTest, TheStarterKitsStaminaFlaskIsUsedAlikeOnBothSides) {
+    constexpr int32_t Flask = 1650012;
+    Model::User& client = *hub->CurrentUser();
+    const auto flasks = [&](const Model::User& side) { return side.Inventory().GetItemCount(Flask); };
+    const auto stamina = [&](const Model::User& side) { return side.General().CurrentStamina(); };
+    ASSERT_EQ(flasks(client), 1);
+    ASSERT_EQ(Kept([&] { return flasks(*serverPlayer); }), 1);
+    const int64_t before = stamina(client);
+    ASSERT_EQ(Kept([&] { return stamina(*serverPlayer); }), before);
+    ASSERT_TRUE(hub->Item().UseItem(Flask, 1, 0, Client::Controller::ItemModifier::Invalid));
+    ASSERT_TRUE(RunUntil([&] { return Kept([&] { return flasks(*serverPlayer); }) == 0; }));
+    EXPECT_EQ(flasks(client), 0);
+    EXPECT_EQ(stamina(client), before + 5);
+    EXPECT_EQ(Kept([&] { return stamina(*serverPlayer); }), before + 5);
+    EXPECT_EQ(0, errors);
+}
+
+// A rename without the rename token pays its price in gold on both copies; one with a token held spends the
+// token on both and no gold.
+TEST_F(DivinePowerLoopbackTest, ARenameIsKeptOnBothSidesAndPaidAlike) {
+    constexpr int32_t Token = 1600002;
+    Model::User& client = *hub->CurrentUser();
+    const auto tokens = [&](const Model::User& side) { return side.Inventory().GetItemCount(Token); };
+    ASSERT_EQ(tokens(client), 0);
+    ASSERT_EQ(Kept([&] { return tokens(*serverPlayer); }), 0);
+    const int32_t gold = client.Inventory().Gold();
+    ASSERT_EQ(Kept([&] { return serverPlayer->Inventory().Gold(); }), gold);
+    for (const char* name : {"Aldric", "Brannoc"}) {
+        const bool withToken = name[0] == 'B';
+        if (withToken) OnBothCopies([&](Model::User& side) { side.Inventory().AddItem(Token, 1); });
+        bool renamed = false;
+        hub->Lord().ChangeName(name, [&] { renamed = true; });
+        ASSERT_TRUE(RunUntil([&] { return renamed; })) << name;
+        EXPECT_EQ(Kept([&] { return serverPlayer->General().Name(); }), std::optional<std::string>(name));
+        EXPECT_EQ(client.General().Name(), std::optional<std::string>(name));
+        OnServer([&] {
+            for (Model::User* side : {&client, serverPlayer.get()}) {
+                EXPECT_EQ(tokens(*side), 0) << name;
+                EXPECT_EQ(side->Inventory().Gold(), gold - 300) << name;
+            }
+        });
+    }
+    EXPECT_EQ(0, errors);
 }
 
 } // namespace

@@ -50,6 +50,8 @@
 #include "ui/effects/Censor.h"
 #include "ui/effects/StringColor.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/PopupFactor.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -394,6 +396,7 @@ TEST_F(LordTalentScreensTest, ALearnedActiveTalentsIconOpensItsPopupWhoseUseSend
 
 TEST_F(LordTalentScreensTest, ARenameRefusesABannedWordAsksForGoldWhenShortAndElseAsksTheServer) {
     AddSampleTemplate(Client::LordInfoPopupMenu::AssetPath);
+    AddSampleTemplate("UI_Prefabs/Common/Popup_NameTextField");
     Motor::Resources::AddText(Client::Censor::BlackListPath, "frog\n");
     Client::Censor::Instance()->Release();
     Client::LordUIBind* hub = Client::LordUIBind::Load(CurrentScene().PopupLayer()->transform());
@@ -403,6 +406,25 @@ TEST_F(LordTalentScreensTest, ARenameRefusesABannedWordAsksForGoldWhenShortAndEl
     ASSERT_NE(info, nullptr);
     int cashAsked = 0;
     hub->OpenCashPopup += [&](void*, EventArgs<>&) { ++cashAsked; };
+    // A held rename token is what the rename spends: the popup counts it, not the token's gold price.
+    constexpr int32_t Token = 1600002;
+    if (const int32_t held = User().Inventory().GetItemCount(Token); held > 0)
+        User().Inventory().RemoveItem(Token, held);
+    const auto renamePopupAmount = [&] {
+        info->OnNameChangePopupOpen();
+        Frame();
+        Client::CommonPopupBase* top = UI().StackTop();
+        const auto* factor = top != nullptr ? top->GetFactor<Client::PopupAmountFactor>() : nullptr;
+        const int32_t amount = factor != nullptr ? factor->ButtonAmount : -1;
+        if (top != nullptr) top->Close();
+        Frame();
+        return amount;
+    };
+    EXPECT_EQ(renamePopupAmount(), 300) << "no rename item: the token's gold price";
+    User().Inventory().AddItem(Token, 1);
+    EXPECT_EQ(renamePopupAmount(), 1) << "a token held";
+    User().Inventory().RemoveItem(Token, 1);
+
     const int32_t gold = User().Inventory().Gold();
     if (gold > 0) User().Inventory().PayGold(gold, false, false);
 
@@ -417,6 +439,12 @@ TEST_F(LordTalentScreensTest, ARenameRefusesABannedWordAsksForGoldWhenShortAndEl
     User().Inventory().DepositGold(300, 0);
     info->OnNameChange("Aldren");
     EXPECT_EQ(Requests().To("lord/ChangeName").size(), 1u);
+    EXPECT_EQ(cashAsked, 1);
+    // No gold but a token: the rename is asked for.
+    User().Inventory().PayGold(300, false, false);
+    User().Inventory().AddItem(Token, 1);
+    info->OnNameChange("Brannoc");
+    EXPECT_EQ(Requests().To("lord/ChangeName").size(), 2u);
     EXPECT_EQ(cashAsked, 1);
     Client::Censor::Instance()->Release();
 }

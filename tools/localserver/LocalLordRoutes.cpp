@@ -23,6 +23,7 @@
 #include "data/Talent.h"
 #include "model/user/CityQueue.h"
 #include "model/user/DivinePowerUse.h"
+#include "model/user/LordRename.h"
 #include "model/user/TalentExhibit.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
@@ -176,16 +177,12 @@ void InstallLordRoutes(LocalGameServer& server) {
                         if (name.empty()) return Answer(false);
                         // The rule the client checks the name by before it sends it.
                         StringHelper::CheckLordName(name);
-                        const auto items = Model::Item::Get(Model::ModifierTrait::RenamePlayer);
-                        const auto item = items && !items->empty() ? items->front() : nullptr;
-                        if (!item) return Answer(false);
-                        auto& inventory = player.Inventory();
-                        if (inventory.GetItemCount(item->ID()) > 0)
-                            inventory.RemoveItem(item->ID(), 1);
-                        else if (inventory.Gold() >= item->Cash())
-                            inventory.PayGold(item->Cash(), false, true);
-                        else
+                        // The player's own price of a rename: a held rename item, else its gold price; a
+                        // rename he cannot pay is refused and changes nothing.
+                        const Model::RenamePrice price = Model::RenamePriceOf(player);
+                        if (!price.item || (!price.PaidWithItem() && player.Inventory().Gold() < price.gold))
                             return Answer(false);
+                        Model::PayRename(player);
                         player.General().SetName(name);
                         return Answer(true);
                     }));

@@ -142,6 +142,13 @@ TEST_F(CitySampleTablesTest, QuestsAchievementsMissionsAndAttendance) {
         ExpectText(quest->Desc(), where);
         ASSERT_TRUE(quest->Reward()) << where;
         ExpectReward(quest->Reward(), where);
+        // A quest's Claim gives something: a claim that gives nothing reads as a button that does nothing.
+        const auto& reward = *quest->Reward();
+        const auto& goods = reward.Resource();
+        EXPECT_TRUE(reward.LordXP() > 0 || reward.Gold() > 0 || reward.Medal() > 0 ||
+                    reward.Items().Count() > 0 ||
+                    (goods && (goods->food > 0 || goods->wood > 0 || goods->iron > 0 || goods->mana > 0)))
+            << where << " gives nothing";
         ExpectGoal(quest->GoalTrait(), quest->Key(), where);
         EXPECT_TRUE(quest->PrecedingID() <= 0 || Quest::Get(quest->PrecedingID())) << where;
     }
