@@ -234,4 +234,22 @@ TEST_F(DivinePowerLoopbackTest, ARenameIsKeptOnBothSidesAndPaidAlike) {
 }
 
 } // namespace
+// A rename the player cannot pay (no token, less gold than its price) is refused by the server with the
+// rule's code, which the player reads; neither copy changes its name or its gold.
+TEST_F(DivinePowerLoopbackTest, ARenameThePlayerCannotPayIsRefusedWithItsCodeAndChangesNeitherCopy) {
+    OnBothCopies(
+        [](Model::User& side) { side.Inventory().PayGold(side.Inventory().Gold() - 100, false, false); });
+    Model::User& client = *hub->CurrentUser();
+    const auto name = client.General().Name();
+    // The client pays on the answer, so a refused rename must not reach its own copy.
+    bool renamed = false;
+    hub->Lord().ChangeName("Aldric", [&] { renamed = true; });
+    ASSERT_TRUE(RunUntil([&] { return errors > 0; })) << "the refusal is not shown";
+    EXPECT_FALSE(renamed);
+    EXPECT_EQ(client.General().Name(), name);
+    EXPECT_EQ(Kept([&] { return serverPlayer->General().Name(); }), name);
+    EXPECT_EQ(client.Inventory().Gold(), 100);
+    EXPECT_EQ(Kept([&] { return serverPlayer->Inventory().Gold(); }), 100);
+}
+
 } // namespace Tarnwick::Skarvo::Testing

@@ -174,14 +174,12 @@ void InstallLordRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Lord::ChangeName,
                     guarded([](Model::User& player, const ReceivedRequest& request) {
                         const std::string name = Arg<std::string>(request, 0).value_or(std::string());
-                        if (name.empty()) return Answer(false);
+                        if (name.empty()) return Refused(ExceptionCode::GeneralStringLength);
                         // The rule the client checks the name by before it sends it.
                         StringHelper::CheckLordName(name);
-                        // The player's own price of a rename: a held rename item, else its gold price; a
-                        // rename he cannot pay is refused and changes nothing.
-                        const Model::RenamePrice price = Model::RenamePriceOf(player);
-                        if (!price.item || (!price.PaidWithItem() && player.Inventory().Gold() < price.gold))
-                            return Answer(false);
+                        // The player's own price of a rename: a held rename item, else its gold price. A
+                        // rename he cannot pay is refused with the rule's code (no rename item, too little
+                        // gold), which the client shows, and changes nothing.
                         Model::PayRename(player);
                         player.General().SetName(name);
                         return Answer(true);
