@@ -1860,7 +1860,9 @@ TEST_F(WorldContextMenuTest, TheMarchListsRowsStandOneUnderAnotherBelowTheTerrit
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_FALSE(rows[i].Overlaps(box(map))) << "row " << i << " over the map button";
-        if (i > 0) EXPECT_LT(rows[i].yMax(), rows[i - 1].yMin()) << "row " << i << " not under row " << i - 1;
+        if (i > 0) {
+            EXPECT_LT(rows[i].yMax(), rows[i - 1].yMin()) << "row " << i << " not under row " << i - 1;
+        }
     }
 }
 
