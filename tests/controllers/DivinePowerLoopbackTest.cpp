@@ -1,17 +1,19 @@
 // The divine powers and the lord against the local server over loopback: learning along the chain, the
 // sub-skill levels, equipping and a use answered by the server's rules on its own copy (the same charge
-// spent and the same statistic counted), a second use refused while the first cools down, the reset for
-// gold, and a rename.
+// spent and the same statistic counted), the reset for gold, every refused step shown with its code and
+// changing neither copy, and a rename.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
 #include "controllers/LordController.h"
+#include "core/ExceptionCode.h"
 #include "data/ModifierTrait.h"
 #include "data/Resource.h"
 #include "data/ResourceType.h"
@@ -24,6 +26,7 @@
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserTalentComponent.h"
+#include "net/connection/NetController.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -60,7 +63,6 @@ TEST_F(DivinePowerLoopbackTest, LearnEquipUseAndResetAgreeWithTheServer) {
     auto& divine = hub->DivinePower();
     auto& client = hub->CurrentUser()->DivinePower();
     auto& server = serverPlayer->DivinePower();
-    EXPECT_EQ(Ask([&](auto cb) { divine.RequestLearnSubSkill(SubA, cb); }), false) << "skill not learned yet";
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestLearnSkill(FirstSkill, cb); }), true);
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestLearnSubSkill(SubA, cb); }), true);
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestMaxLevelSubSkill(SubA, cb); }), true);
@@ -72,7 +74,6 @@ TEST_F(DivinePowerLoopbackTest, LearnEquipUseAndResetAgreeWithTheServer) {
     });
 
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestEquipSkill(0, 0, FirstSkill, cb); }), true);
-    EXPECT_EQ(Ask([&](auto cb) { divine.RequestEquipSkill(0, 9, FirstSkill, cb); }), false);
     OnServer([&] {
         int32_t equipped = 0;
         EXPECT_TRUE(server.TryGetEquippedSkillID(0, 0, equipped));
@@ -84,10 +85,6 @@ TEST_F(DivinePowerLoopbackTest, LearnEquipUseAndResetAgreeWithTheServer) {
     ASSERT_TRUE(RunUntil([&] { return used.has_value(); }));
     EXPECT_TRUE(*used);
     EXPECT_TRUE(Kept([&] { return server.UsedInfos().ContainsKey(FirstSkill); }));
-    used.reset();
-    divine.RequestUseSkill(FirstSkill, [&](bool accepted, auto) { used = accepted; });
-    ASSERT_TRUE(RunUntil([&] { return used.has_value(); }));
-    EXPECT_FALSE(*used) << "still cooling down";
 
     const int32_t gold = Kept([&] { return serverPlayer->Inventory().Gold(); });
     EXPECT_EQ(Ask([&](auto cb) { divine.RequestResetAll(cb); }), true);
@@ -172,10 +169,11 @@ TEST_F(DivinePowerLoopbackTest, AWildGrowthGrantsTheSameFoodOnBothSidesAndReturn
 TEST_F(DivinePowerLoopbackTest, AnActiveTalentUsedCountsTheSameStatisticAndTimersOnBothSides) {
     OnBothCopies([](Model::User& side) { side.Talent().AddTalent(ActiveTalent, 1); });
     hub->Lord().Exhibit(ActiveTalent);
-    // The talent's request has no answer: a refused use of no power behind it marks when the server is done.
-    std::optional<bool> barrier;
-    hub->DivinePower().RequestUseSkill(1, [&](bool accepted, auto) { barrier = accepted; });
-    ASSERT_TRUE(RunUntil([&] { return barrier.has_value(); }));
+    // The talent's request has no answer: the server's count of it marks when the server is done.
+    ASSERT_TRUE(RunUntil([&] {
+        return Kept([&] { return serverPlayer->Statistics().Get(Model::GameStatistics::UsedActiveSkill); }) ==
+               1;
+    }));
 
     OnServer([&] {
         for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
@@ -203,6 +201,119 @@ TEST_F(DivinePowerLoopbackTest, TheStarterKitsStaminaFlaskIsUsedAlikeOnBothSides
     EXPECT_EQ(stamina(client), before + 5);
     EXPECT_EQ(Kept([&] { return stamina(*serverPlayer); }), before + 5);
     EXPECT_EQ(0, errors);
+}
+
+// Every divine power step the server will not take is refused with the code of its rule: the player reads
+// it (an error popup, or the toast of too little gold), the caller's answer never comes, and both copies
+// still hold the same tree, slots, charges and gold.
+TEST_F(DivinePowerLoopbackTest, EveryRefusedStepIsShownWithItsCodeAndBothCopiesAgree) {
+    using Client::Controller::DivinePowerController;
+    using Step = std::function<void(DivinePowerController&, DivinePowerController::Callback)>;
+    const auto use = [](int32_t id) {
+        return [id](DivinePowerController& divine, DivinePowerController::Callback done) {
+            divine.RequestUseSkill(id, [done](bool accepted, auto) { done(accepted); });
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Model::User&)> before; // on both copies
+        Step step;
+        ExceptionCode code;
+    };
+    const auto learned = [](Model::User& side) { side.DivinePower().LearnSkill(FirstSkill); };
+    const Case cases[] = {
+        {"sub-skill of an unlearned skill",
+         {},
+         [](auto& d, auto cb) { d.RequestLearnSubSkill(SubA, cb); },
+         ExceptionCode::DivinePowerSkillInsufficient},
+        {"sub-skill at its last level",
+         [&](Model::User& side) {
+             learned(side);
+             side.DivinePower().AddPoint(2);
+             side.DivinePower().MaxLevelSubSkill(SubA, 5);
+         },
+         [](auto& d, auto cb) { d.RequestLearnSubSkill(SubA, cb); }, ExceptionCode::DivinePowerSkillMaxPoint},
+        {"max level of no sub-skill",
+         {},
+         [](auto& d, auto cb) { d.RequestMaxLevelSubSkill(1, cb); },
+         ExceptionCode::DivinePowerSkillInvalid},
+        {"a skill learned twice", learned, [](auto& d, auto cb) { d.RequestLearnSkill(FirstSkill, cb); },
+         ExceptionCode::DivinePowerSkillMaxPoint},
+        {"a skill without a free point",
+         [](Model::User& side) { side.DivinePower().AddPoint(-side.DivinePower().RemainPoint()); },
+         [](auto& d, auto cb) { d.RequestLearnSkill(FirstSkill, cb); },
+         ExceptionCode::DivinePowerNotEnoughPoint},
+        {"a slot past the table", learned,
+         [](auto& d, auto cb) { d.RequestEquipSkill(0, 9, FirstSkill, cb); },
+         ExceptionCode::DivinePowerEquipSlotInvalid},
+        {"an unlearned skill equipped",
+         {},
+         [](auto& d, auto cb) { d.RequestEquipSkill(0, 0, FirstSkill, cb); },
+         ExceptionCode::DivinePowerSkillInvalid},
+        {"a use of no skill", {}, use(1), ExceptionCode::DivinePowerSkillInvalid},
+        {"a use of an unlearned skill", {}, use(FirstSkill), ExceptionCode::DivinePowerSkillInvalid},
+        {"a reset of nothing learned",
+         {},
+         [](auto& d, auto cb) { d.RequestResetAll(cb); },
+         ExceptionCode::DivinePowerSkillInvalid},
+        {"a reset without its gold",
+         [&](Model::User& side) {
+             learned(side);
+             side.Inventory().PayGold(side.Inventory().Gold(), false, false);
+         },
+         [](auto& d, auto cb) { d.RequestResetAll(cb); }, ExceptionCode::GeneralInsufficientCash},
+    };
+    // What a refusal must leave alike on both copies.
+    const auto state = [](Model::User& side) {
+        const auto& powers = side.DivinePower();
+        int32_t equipped = 0;
+        const bool slot = powers.TryGetEquippedSkillID(0, 0, equipped);
+        const auto* info = powers.UsedInfos().TryGet(FirstSkill);
+        return std::tuple(powers.Skills().Count(), powers.SubSkills().Count(), powers.TotalUsedPoint(),
+                          powers.RemainPoint(), slot ? equipped : 0,
+                          info && *info ? (*info)->ActiveChance() : -1, side.Inventory().Gold());
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        OnBothCopies([&](Model::User& side) {
+            side.DivinePower().Reset();
+            side.DivinePower().AddPoint(4 - side.DivinePower().RemainPoint());
+            if (const int32_t gold = side.Inventory().Gold(); gold < 50'000)
+                side.Inventory().DepositGold(50'000 - gold, 0);
+            if (row.before) row.before(side);
+        });
+        const auto before = state(*hub->CurrentUser());
+        ASSERT_EQ(Kept([&] { return state(*serverPlayer); }), before);
+        const int shown = errors;
+        bool answered = false;
+        row.step(hub->DivinePower(), [&](bool) { answered = true; });
+        ASSERT_TRUE(RunUntil([&] { return errors > shown; })) << "the refusal is not shown";
+        EXPECT_FALSE(answered);
+        ASSERT_TRUE(hub->Net().LastRefusal());
+        EXPECT_EQ(hub->Net().LastRefusal()->Code, row.code);
+        EXPECT_EQ(state(*hub->CurrentUser()), before);
+        EXPECT_EQ(Kept([&] { return state(*serverPlayer); }), before);
+    }
+
+    // A use refused while the first use cools down spends no second charge on either copy.
+    OnBothCopies([&](Model::User& side) {
+        side.DivinePower().Reset();
+        learned(side);
+    });
+    std::optional<bool> used;
+    hub->DivinePower().RequestUseSkill(FirstSkill, [&](bool accepted, auto) { used = accepted; });
+    ASSERT_TRUE(RunUntil([&] { return used.has_value(); }));
+    ASSERT_TRUE(*used);
+    const auto afterUse = state(*hub->CurrentUser());
+    ASSERT_EQ(Kept([&] { return state(*serverPlayer); }), afterUse);
+    const int shown = errors;
+    used.reset();
+    hub->DivinePower().RequestUseSkill(FirstSkill, [&](bool accepted, auto) { used = accepted; });
+    ASSERT_TRUE(RunUntil([&] { return errors > shown; })) << "the refused use is not shown";
+    EXPECT_FALSE(used.has_value());
+    EXPECT_EQ(hub->Net().LastRefusal()->Code, ExceptionCode::DivinePowerSkillInCollingTime);
+    EXPECT_EQ(state(*hub->CurrentUser()), afterUse);
+    EXPECT_EQ(Kept([&] { return state(*serverPlayer); }), afterUse);
 }
 
 // A rename without the rename token pays its price in gold on both copies; one with a token held spends the

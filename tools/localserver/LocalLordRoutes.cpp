@@ -58,6 +58,20 @@ void PayGold(Model::User& player, int32_t price) {
     player.Inventory().PayGold(price, false, true);
 }
 
+// Why a skill or sub-skill the client asked to learn cannot be: its tree's points are not spent far enough,
+// it stands at its last level, or it is no skill of the tree.
+ExceptionCode LearnRefusal(DivinePowerLearnSkillStatus status) {
+    switch (status) {
+    case DivinePowerLearnSkillStatus::Insufficient:
+        return ExceptionCode::DivinePowerSkillInsufficient;
+    case DivinePowerLearnSkillStatus::Enhanceable:
+    case DivinePowerLearnSkillStatus::MaxPoint:
+        return ExceptionCode::DivinePowerSkillMaxPoint;
+    default:
+        return ExceptionCode::DivinePowerSkillInvalid;
+    }
+}
+
 } // namespace
 
 void InstallLordRoutes(LocalGameServer& server) {
@@ -79,13 +93,13 @@ void InstallLordRoutes(LocalGameServer& server) {
     };
 
     // ---- Divine powers ----
+    // The client sends these only once its own copy allows them and changes nothing until the answer: a step
+    // this copy will not take is refused with the code of the rule that stops it, which the player reads.
     server.SetRoute(Routes::DivinePower::ResetAll, guarded([](Model::User& player, const ReceivedRequest&) {
                         auto& powers = player.DivinePower();
-                        const int32_t price =
-                            Model::UserComponents::UserDivinePowerComponent::ResetCashPrice();
-                        if (powers.TotalUsedPoint() < 1 || player.Inventory().Gold() < price)
-                            return Answer(false);
-                        player.Inventory().PayGold(price, false, true);
+                        if (powers.TotalUsedPoint() < 1)
+                            return Refused(ExceptionCode::DivinePowerSkillInvalid);
+                        PayGold(player, Model::UserComponents::UserDivinePowerComponent::ResetCashPrice());
                         powers.Reset();
                         return Answer(true);
                     }));
@@ -93,9 +107,11 @@ void InstallLordRoutes(LocalGameServer& server) {
                     guarded([](Model::User& player, const ReceivedRequest& request) {
                         auto& powers = player.DivinePower();
                         const int32_t id = Arg<int32_t>(request, 0).value_or(0);
-                        if (powers.RemainPoint() < 1 ||
-                            powers.GetLearnSkillStatus(id) != DivinePowerLearnSkillStatus::Learnable)
-                            return Answer(false);
+                        const auto status = powers.GetLearnSkillStatus(id);
+                        if (status != DivinePowerLearnSkillStatus::Learnable)
+                            return Refused(LearnRefusal(status));
+                        if (powers.RemainPoint() < 1)
+                            return Refused(ExceptionCode::DivinePowerNotEnoughPoint);
                         powers.LearnSkill(id);
                         return Answer(true);
                     }));
@@ -103,26 +119,26 @@ void InstallLordRoutes(LocalGameServer& server) {
                     guarded([](Model::User& player, const ReceivedRequest& request) {
                         auto& powers = player.DivinePower();
                         const int32_t id = Arg<int32_t>(request, 0).value_or(0);
-                        if (powers.RemainPoint() < 1) return Answer(false);
-                        switch (powers.GetLearnSubSkillStatus(id)) {
-                        case DivinePowerLearnSkillStatus::Learnable:
+                        const auto status = powers.GetLearnSubSkillStatus(id);
+                        if (status != DivinePowerLearnSkillStatus::Learnable &&
+                            status != DivinePowerLearnSkillStatus::Enhanceable)
+                            return Refused(LearnRefusal(status));
+                        if (powers.RemainPoint() < 1)
+                            return Refused(ExceptionCode::DivinePowerNotEnoughPoint);
+                        if (status == DivinePowerLearnSkillStatus::Learnable)
                             powers.LearnSubSkill(id);
-                            return Answer(true);
-                        case DivinePowerLearnSkillStatus::Enhanceable:
+                        else
                             powers.EnhanceSubSkill(id, 1);
-                            return Answer(true);
-                        default:
-                            return Answer(false);
-                        }
+                        return Answer(true);
                     }));
     server.SetRoute(Routes::DivinePower::MaxLevelSubSkill,
                     guarded([](Model::User& player, const ReceivedRequest& request) {
                         auto& powers = player.DivinePower();
                         const int32_t id = Arg<int32_t>(request, 0).value_or(0);
                         const auto sub = Model::DivinePower::GetSubSkill(id);
-                        if (!sub || powers.RemainPoint() < 1) return Answer(false);
+                        if (!sub) return Refused(ExceptionCode::DivinePowerSkillInvalid);
                         int32_t levels = 0;
-                        switch (powers.GetLearnSubSkillStatus(id)) {
+                        switch (const auto status = powers.GetLearnSubSkillStatus(id)) {
                         case DivinePowerLearnSkillStatus::Learnable:
                             levels = sub->MaxPoint();
                             break;
@@ -132,8 +148,10 @@ void InstallLordRoutes(LocalGameServer& server) {
                             break;
                         }
                         default:
-                            return Answer(false);
+                            return Refused(LearnRefusal(status));
                         }
+                        if (powers.RemainPoint() < 1)
+                            return Refused(ExceptionCode::DivinePowerNotEnoughPoint);
                         powers.MaxLevelSubSkill(id, std::min(powers.RemainPoint(), levels));
                         return Answer(true);
                     }));
@@ -144,26 +162,35 @@ void InstallLordRoutes(LocalGameServer& server) {
                         const int32_t slot = Arg<int32_t>(request, 1).value_or(-1);
                         const int32_t id = Arg<int32_t>(request, 2).value_or(0);
                         if (table < 0 || table >= EquipTableCount || slot < 0 ||
-                            slot >= Model::UserComponents::UserDivinePowerComponent::EquipSlotCount ||
-                            !powers.Skills().ContainsKey(id))
-                            return Answer(false);
-                        return Answer(powers.EquipSkill(table, slot, id));
+                            slot >= Model::UserComponents::UserDivinePowerComponent::EquipSlotCount)
+                            return Refused(ExceptionCode::DivinePowerEquipSlotInvalid);
+                        if (!powers.Skills().ContainsKey(id))
+                            return Refused(ExceptionCode::DivinePowerSkillInvalid);
+                        if (!powers.EquipSkill(table, slot, id))
+                            return Refused(ExceptionCode::DivinePowerEquipSlotInvalid);
+                        return Answer(true);
                     }));
-    server.SetRoute(
-        Routes::DivinePower::UseSkill, guarded([](Model::User& player, const ReceivedRequest& request) {
-            auto& powers = player.DivinePower();
-            const int32_t id = Arg<int32_t>(request, 0).value_or(0);
-            const auto skill = Model::DivinePower::GetSkill(id);
-            double remain = 0;
-            if (!skill || powers.GetUseSkillStatus(id, remain) != DivinePowerUseSkillState::Usable)
-                return Answer(false);
-            // The player's own rule; this copy shortens its running jobs itself.
-            Model::UseDivinePower(player, id,
-                                  [](const std::shared_ptr<Model::CityQueue>& queue, int32_t seconds) {
-                                      queue->Shorten(seconds);
-                                  });
-            return Answer(true);
-        }));
+    server.SetRoute(Routes::DivinePower::UseSkill,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        auto& powers = player.DivinePower();
+                        const int32_t id = Arg<int32_t>(request, 0).value_or(0);
+                        if (!Model::DivinePower::GetSkill(id))
+                            return Refused(ExceptionCode::DivinePowerSkillInvalid);
+                        double remain = 0;
+                        switch (powers.GetUseSkillStatus(id, remain)) {
+                        case DivinePowerUseSkillState::Usable:
+                            break;
+                        case DivinePowerUseSkillState::CoolingTime:
+                            return Refused(ExceptionCode::DivinePowerSkillInCollingTime);
+                        default:
+                            return Refused(ExceptionCode::DivinePowerSkillInvalid);
+                        }
+                        // The player's own rule; this copy shortens its running jobs itself.
+                        Model::UseDivinePower(player, id,
+                                              [](const std::shared_ptr<Model::CityQueue>& queue,
+                                                 int32_t seconds) { queue->Shorten(seconds); });
+                        return Answer(true);
+                    }));
 
     // ---- The lord ----
     server.SetRoute(Routes::Lord::ChangeIconIndex,
