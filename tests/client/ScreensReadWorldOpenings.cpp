@@ -260,6 +260,19 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
         Client::WorldScene* world = World();
         return world != nullptr ? world->WorldHUD() : nullptr;
     };
+    // The HUD with the skill bar open: the bar's set number stands between the arrows that turn it.
+    const auto openSkillBar = [tap](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
+        Motor::Transform* bar =
+            hud != nullptr ? hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Skill_Bar")
+                           : nullptr;
+        if (bar == nullptr) return false;
+        if (bar->gameObject()->activeInHierarchy()) return true;
+        Motor::Transform* icon = hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Icon");
+        return icon != nullptr && tap.onVisible(icon);
+    };
+    openings.push_back({"the HUD with its skill bar open", {openSkillBar}, hud, nullptr, true});
     openings.push_back(
         {"the troops' list with no march out", {closeSkillBar, troops(true)}, hud, nullptr, true});
     // The neighbour's castle's menu, its five buttons read over the map where it opens: they stand between
@@ -317,37 +330,10 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                         {TapObject(tap, Farm), TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) {
                              return m.ShareButton();
                          })}});
-    // A gathering march sent to the farm: its row in the march list speeds it up, and the row brings the
-    // view to the march, whose menu shows its troops.
-    openings.push_back({"the gathering march row's speed-up",
-                        {TapObject(tap, Farm), TapFunction(tap, FunctionType::Gather),
-                         TapOnScreen(tap, "Group_Bottom/Btn_Confirm"), [tap](Client::PopupMenuBase*) {
-                             Client::UIMarchQueue* row = MarchRow();
-                             Motor::Transform* button =
-                                 row != nullptr ? row->transform()->Find("Button") : nullptr;
-                             return button != nullptr && tap.onVisible(button);
-                         }}});
-    // The menu the row opens, read over the map where it opens: it leaves the march's site seen.
-    openings.push_back({"the march row's menu",
-                        {[tap](Client::PopupMenuBase*) {
-                            Client::UIMarchQueue* row = MarchRow();
-                            return row != nullptr && tap.onVisible(row->transform());
-                        }},
-                        []() -> Motor::Component* {
-                            Client::WorldScene* world = World();
-                            return world != nullptr ? OpenMenu(*world) : nullptr;
-                        },
-                        nullptr,
-                        true});
-    openings.push_back({"the march row's troop information",
-                        {[tap](Client::PopupMenuBase*) {
-                             Client::UIMarchQueue* row = MarchRow();
-                             return row != nullptr && tap.onVisible(row->transform());
-                         },
-                         TapFunction(tap, FunctionType::TroopInfo)}});
     // A rally declared on the neighbour's castle from its menu: its row joins the march list while the
-    // castle stays in sight, and the HUD read then holds the castle clear of the list's rows. Last, for
-    // the rows above read the gathering march first.
+    // castle stays in sight, and the HUD read then holds the castle clear of the list's rows. The rally
+    // takes the player's one march: declared before the gathering march below, and disbanded from the
+    // alliance's war screen (past its question) once read.
     openings.push_back({"the march list beside a rally's target",
                         {TapObject(tap, Neighbour), TapFunction(tap, FunctionType::Rally),
                          ConfirmIfAsked(tap), ConfirmIfAsked(tap),
@@ -379,6 +365,38 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                         nullptr,
                         true,
                         true});
+    openings.push_back(
+        {"the rally's disband from the war screen",
+         {AllianceOpeningSteps::OnTheAllianceButton(tap), AllianceOpeningSteps::OnTheWarEntry(tap),
+          AllianceOpeningSteps::OnTheRallyRow(tap, "Disband_Btn"), ConfirmIfAsked(tap)}});
+    // A gathering march sent to the farm: its row in the march list speeds it up, and the row brings the
+    // view to the march, whose menu shows its troops.
+    openings.push_back({"the gathering march row's speed-up",
+                        {TapObject(tap, Farm), TapFunction(tap, FunctionType::Gather),
+                         TapOnScreen(tap, "Group_Bottom/Btn_Confirm"), [tap](Client::PopupMenuBase*) {
+                             Client::UIMarchQueue* row = MarchRow();
+                             Motor::Transform* button =
+                                 row != nullptr ? row->transform()->Find("Button") : nullptr;
+                             return button != nullptr && tap.onVisible(button);
+                         }}});
+    // The menu the row opens, read over the map where it opens: it leaves the march's site seen.
+    openings.push_back({"the march row's menu",
+                        {[tap](Client::PopupMenuBase*) {
+                            Client::UIMarchQueue* row = MarchRow();
+                            return row != nullptr && tap.onVisible(row->transform());
+                        }},
+                        []() -> Motor::Component* {
+                            Client::WorldScene* world = World();
+                            return world != nullptr ? OpenMenu(*world) : nullptr;
+                        },
+                        nullptr,
+                        true});
+    openings.push_back({"the march row's troop information",
+                        {[tap](Client::PopupMenuBase*) {
+                             Client::UIMarchQueue* row = MarchRow();
+                             return row != nullptr && tap.onVisible(row->transform());
+                         },
+                         TapFunction(tap, FunctionType::TroopInfo)}});
     return openings;
 }
 
