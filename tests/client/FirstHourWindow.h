@@ -72,6 +72,7 @@
 #include "tests/client/CopiesWatch.h"
 #include "tests/client/LogLines.h"
 #include "tests/client/ReloginCheck.h"
+#include "tests/client/RoundClock.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -126,6 +127,9 @@ struct WindowRect {
 
 class FirstHourWindow : public StartupFixture {
 protected:
+    // Kept clear of a UTC midnight for the round's length (first: it outlives the servers).
+    RoundClock roundClock;
+
     // The servers as the run command starts them: the game server with the world's running events and
     // the throne, the chat's channel server beside it, and the stand-in store's catalogue of the sample
     // products.

@@ -62,11 +62,12 @@
 #include "hud/HudScene.h"
 #include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
-#include "hud/widgets/CommonIcon.h"
 #include "hud/bubbles/UIBubble.h"
+#include "hud/widgets/CommonIcon.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/client/LogLines.h"
+#include "tests/client/RoundClock.h"
 #include "tests/client/ScreensReadOpenings.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
@@ -456,6 +457,9 @@ bool DrawnFor(const Motor::Transform* root, const Motor::Graphic* graphic) {
 class ScreensReadWindow : public StartupFixture {
 protected:
     ScreensReadWindow() { returningPlayers = true; }
+
+    // Kept clear of a UTC midnight for the round's length (first: it outlives the servers).
+    RoundClock roundClock;
 
     // The game server with the world's running events and the throne, and the stand-in store's catalogue,
     // as the run command starts them (the round plays no chat: no channel server).
@@ -2676,10 +2680,17 @@ protected:
                 group = group->parent();
                 Box span{whole.x1, whole.y1, whole.x0, whole.y0};
                 bool worded = false, crowded = false, pictured = false;
+                // The controls of the group drawn beside the figure: a count standing between two of them,
+                // one on each side (a page's "^" and "v"), is the count they step.
+                std::vector<std::pair<const Motor::Transform*, Box>> steppers;
+                const Motor::Transform* figureControl = controlOf(*figure.first);
                 for (const Drawn& d : own) {
                     if (d.graphic == text || !Under(group, d.graphic->transform())) continue;
                     span = {std::min(span.x0, d.box.x0), std::min(span.y0, d.box.y0),
                             std::max(span.x1, d.box.x1), std::max(span.y1, d.box.y1)};
+                    if (const Motor::Transform* control = controlOf(d);
+                        control != nullptr && control != figureControl && d.box.area() > 0)
+                        steppers.emplace_back(control, d.box);
                     if (const auto* other = dynamic_cast<const Motor::Text*>(d.graphic)) {
                         const std::u32string word = Inked(other->VisibleCharacters());
                         const bool shown = d.command->color.a >= 0.05f;
@@ -2690,7 +2701,16 @@ protected:
                         pictured = pictured || (Pictured(*image) && names(d, *figure.first));
                 }
                 if (span.area() > 0.05f * whole.area()) break;
-                named = (worded && !(strict && crowded)) || pictured;
+                const Box& ink = figure.second;
+                bool stepped = false;
+                for (const auto& [one, a] : steppers)
+                    for (const auto& [other, b] : steppers)
+                        stepped =
+                            stepped || (one != other && ((a.y1 <= ink.y0 && b.y0 >= ink.y1 && a.x0 < ink.x1 &&
+                                                          a.x1 > ink.x0 && b.x0 < ink.x1 && b.x1 > ink.x0) ||
+                                                         (a.x1 <= ink.x0 && b.x0 >= ink.x1 && a.y0 < ink.y1 &&
+                                                          a.y1 > ink.y0 && b.y0 < ink.y1 && b.y1 > ink.y0)));
+                named = (worded && !(strict && crowded)) || pictured || (stepped && !strict);
             }
             if (!named)
                 Fail(read, "named", root, text->transform(),

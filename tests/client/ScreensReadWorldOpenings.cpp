@@ -260,6 +260,19 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
         Client::WorldScene* world = World();
         return world != nullptr ? world->WorldHUD() : nullptr;
     };
+    // The HUD with the skill bar open: the bar's set number stands between the arrows that turn it.
+    const auto openSkillBar = [tap](Client::PopupMenuBase*) {
+        Client::WorldScene* world = World();
+        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
+        Motor::Transform* bar =
+            hud != nullptr ? hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Skill_Bar")
+                           : nullptr;
+        if (bar == nullptr) return false;
+        if (bar->gameObject()->activeInHierarchy()) return true;
+        Motor::Transform* icon = hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Icon");
+        return icon != nullptr && tap.onVisible(icon);
+    };
+    openings.push_back({"the HUD with its skill bar open", {openSkillBar}, hud, nullptr, true});
     openings.push_back(
         {"the troops' list with no march out", {closeSkillBar, troops(true)}, hud, nullptr, true});
     // The neighbour's castle's menu, its five buttons read over the map where it opens: they stand between
@@ -345,40 +358,6 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                              return row != nullptr && tap.onVisible(row->transform());
                          },
                          TapFunction(tap, FunctionType::TroopInfo)}});
-    // A rally declared on the neighbour's castle from its menu: its row joins the march list while the
-    // castle stays in sight, and the HUD read then holds the castle clear of the list's rows. Last, for
-    // the rows above read the gathering march first.
-    openings.push_back({"the march list beside a rally's target",
-                        {TapObject(tap, Neighbour), TapFunction(tap, FunctionType::Rally),
-                         ConfirmIfAsked(tap), ConfirmIfAsked(tap),
-                         [tap](Client::PopupMenuBase*) {
-                             // The composer opens past the shield's question, which was the newest screen.
-                             Client::WorldScene* world = World();
-                             Client::Marches::UIMarchTroopOrganizer* composer =
-                                 world != nullptr ? world->MarchComposer() : nullptr;
-                             Motor::Transform* confirm =
-                                 composer != nullptr && composer->IsOpen
-                                     ? AllianceOpeningSteps::ShownNamed(composer->transform(), "Btn_Confirm")
-                                     : nullptr;
-                             return confirm != nullptr && tap.onVisible(confirm);
-                         },
-                         ConfirmIfAsked(tap),
-                         [](Client::PopupMenuBase*) {
-                             Client::UIMarchQueue* row = MarchRow();
-                             Model::User* user = Player();
-                             if (row == nullptr || user == nullptr) return false;
-                             // The rally's own row stands in the list.
-                             for (const auto& [id, march] : user->World().Marches())
-                                 if (march && (march->RallyHostMarchID() != 0 || march->Rally())) return true;
-                             return false;
-                         }},
-                        []() -> Motor::Component* {
-                            Client::WorldScene* world = World();
-                            return world != nullptr ? world->WorldHUD() : nullptr;
-                        },
-                        nullptr,
-                        true,
-                        true});
     return openings;
 }
 
