@@ -615,6 +615,9 @@ void UIBaseHUD::SetPackage(std::optional<PackageFactor> factor) {
     const TimeSpan span = packageFactor->EndTime - now;
     if (Motor::Transform* countdown = FindChild("Text_Node", button->transform()))
         countdown->gameObject()->SetActive(span < TimeSpan::FromDays(static_cast<double>(NoCountdownDays)));
+    // The countdown reads its time from the first frame it shows, not only from the scene's next update: a
+    // HUD shown before that update would show an empty plate.
+    if (span > TimeSpan()) button->SetText(UITextExtension::AsSimpleTime(span));
 }
 
 void UIBaseHUD::UpdatePackage(DateTime now) {

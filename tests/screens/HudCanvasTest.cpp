@@ -185,6 +185,7 @@ TEST_F(HudCanvasTest, ThePackageCountsDownRoundedUpAndAFarEndHasNoCountdown) {
     hud->SetPackage(Client::PackageFactor{42, "", DateTime(now.Ticks() + 12'000'000)}); // 1.2 s
     EXPECT_TRUE(Shown(Package));
     EXPECT_TRUE(Shown(std::string(Package) + "/Text_Node"));
+    EXPECT_EQ(TextAt(std::string(Package) + "/Text_Node/Text"), "00:00:02") << "the countdown shows empty";
     hud->UpdatePackage(now);
     EXPECT_EQ(TextAt(std::string(Package) + "/Text_Node/Text"), "00:00:02");
 
