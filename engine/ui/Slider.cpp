@@ -35,7 +35,9 @@ void Slider::SetValueWithoutNotify(float v) {
 }
 
 float Slider::normalizedValue() const {
-    return max_ > min_ ? std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f) : 0.0f;
+    if (max_ > min_) return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
+    // A range of one value ("1/1") stands at its end: a value above zero fills the track, "0/0" stays empty.
+    return value_ > 0.0f ? 1.0f : 0.0f;
 }
 
 void Slider::Set(float v, bool notify) {

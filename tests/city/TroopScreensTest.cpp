@@ -572,17 +572,21 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
     ASSERT_NE(screen->Shown(), nullptr);
     EXPECT_EQ(IdOf(screen->Shown()), 4010103) << "a barracks of level 3 opens on Infantry tier 3";
     EXPECT_EQ(Text(screen->NameLabel()), screen->Shown()->Name());
-    // The troops' power is named beside its figure, on its own line, clear of it.
-    ASSERT_NE(screen->PowerLabel(), nullptr);
-    Motor::Transform* caption = screen->PowerLabel()->transform()->parent()->Find("Caption");
-    ASSERT_NE(caption, nullptr) << "the power's figure stands without a name";
-    auto* named = caption->gameObject()->GetComponent<Motor::Text>();
-    ASSERT_NE(named, nullptr);
-    EXPECT_EQ(named->text(), "Troop power");
-    EXPECT_FALSE(Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(caption))
-                     .Overlaps(Motor::RectTransformUtility::WorldRect(
-                         *static_cast<Motor::RectTransform*>(screen->PowerLabel()->transform()))))
-        << "the power's name runs over its figure";
+    // The troops' power and their count are each named beside their figure, on its own line, clear of it.
+    const std::pair<Client::Label*, std::string> figures[] = {{screen->PowerLabel(), "Troop power"},
+                                                              {screen->CountLabel(), "Troops owned"}};
+    for (const auto& [figure, name] : figures) {
+        ASSERT_NE(figure, nullptr) << name;
+        Motor::Transform* caption = figure->transform()->parent()->Find("Caption");
+        ASSERT_NE(caption, nullptr) << name << ": the figure stands without a name";
+        auto* named = caption->gameObject()->GetComponent<Motor::Text>();
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(named->text(), name);
+        EXPECT_FALSE(Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(caption))
+                         .Overlaps(Motor::RectTransformUtility::WorldRect(
+                             *static_cast<Motor::RectTransform*>(figure->transform()))))
+            << name << ": the name runs over its figure";
+    }
     // The shown cost rows each stand at their own place, none over another.
     std::vector<Motor::Rect> places;
     for (int i = 0; i < 5; ++i)

@@ -357,6 +357,24 @@ TEST_F(UIEventSystemTest, SliderClampsAndFollowsThePointer) {
     EXPECT_FLOAT_EQ(slider->value(), 0.75f);
 }
 
+TEST_F(UIEventSystemTest, ASliderOfARangeOfOneValueDrawsItsValueFull) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    Image* track = MakeImage("Track", canvas->transform(), {200, 20});
+    auto* slider = track->gameObject()->AddComponent<Slider>();
+    Image* fill = MakeImage("Fill", track->transform(), {0, 0});
+    slider->SetFillRect(fill->rectTransform());
+    struct Case {
+        float min, max, value, filled;
+    };
+    for (const Case c : {Case{1, 1, 1, 1.0f}, Case{0, 0, 0, 0.0f}, Case{5, 5, 5, 1.0f}}) {
+        slider->SetMinValue(c.min);
+        slider->SetMaxValue(c.max);
+        slider->SetValue(c.value);
+        EXPECT_FLOAT_EQ(slider->normalizedValue(), c.filled) << c.value << "/" << c.max;
+        EXPECT_FLOAT_EQ(fill->rectTransform()->anchorMax().x, c.filled) << c.value << "/" << c.max;
+    }
+}
+
 TEST_F(UIEventSystemTest, InputFieldTypesThroughValidatorsAndTheLimit) {
     Canvas* canvas = MakeCanvas("Canvas", 0);
     auto* field =

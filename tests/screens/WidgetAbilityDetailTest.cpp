@@ -74,6 +74,8 @@ TEST_F(WidgetAbilityDetailTest, TheFirstTabIsSelectedOnEveryOpeningAndATapOnAnot
     ASSERT_EQ(popup->Tabs().size(), Model::AbilityTrait::All().size());
     ASSERT_GE(popup->Tabs().size(), 2u);
     EXPECT_TRUE(popup->Tabs()[0]->Selected());
+    // The page is titled as the lord screen's button that opens it reads.
+    EXPECT_EQ(LabelOf(popup, "Group_Top/Text"), "Stats");
 
     auto tabs = Rows<Client::AbilityTabItem>(popup->TabScroll());
     ASSERT_EQ(tabs.size(), popup->Tabs().size());
