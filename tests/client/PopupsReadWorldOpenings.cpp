@@ -180,10 +180,12 @@ std::vector<PopupOpening> WorldPopupOpenings(const ScreenTaps& tap) {
         {"NoHeroMarchSlot",
          {"the attack composer's locked hero seat",
           {world, neighbour, attack, composer, TapRow<Client::UITroopHeroItem>(tap, "Btn", LockedSeat)}}},
-        // The stamina items the lord holds used up from the monster's stamina button, then the button again.
+        // The stamina items the lord holds (the potions, then the starter kit's flask) used up from the
+        // monster's stamina button, then the button again.
         {"NoItemStamina",
          {"the monster's stamina button with no stamina item left",
-          {world, monster, stamina, CityOpeningSteps::OnStackTop(tap, "02_Confirm"), Wait(), stamina}}},
+          {world, monster, stamina, CityOpeningSteps::OnStackTop(tap, "02_Confirm"), Wait(), stamina,
+           CityOpeningSteps::OnStackTop(tap, "02_Confirm"), Wait(), stamina}}},
         {"RequireVipLevel",
          {"the monster's auto hunt", {world, monster, CityOpeningSteps::TapPath(tap, "AutoHunt", "Off")}}},
         // Northwind's leader, east of the player's castle (the sample world's layout): his alliance is the
