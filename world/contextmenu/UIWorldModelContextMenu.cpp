@@ -61,6 +61,19 @@ std::string Tagged(const std::string& tag, const std::string& name) {
     return "[" + tag + "]" + name;
 }
 
+// Widens `box` by what the shown nodes under `node` draw on the screen, in screen pixels.
+void AddDrawnArea(Motor::Transform* node, std::optional<Motor::Rect>& box) {
+    if (node == nullptr || !node->gameObject()->activeInHierarchy()) return;
+    for (Motor::Graphic* graphic : node->GetComponentsInChildren<Motor::Graphic>()) {
+        if (!graphic->isActiveAndEnabled() || graphic->rectTransform() == nullptr) continue;
+        const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
+        if (r.width <= 0 || r.height <= 0) continue;
+        box = box ? Motor::Rect::MinMaxRect(std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
+                                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
+                  : r;
+    }
+}
+
 } // namespace
 
 std::string UIWorldModelContextMenu::AssetPath(int32_t count) {
@@ -668,19 +681,6 @@ void UIWorldModelContextMenu::KeepTargetSeen() {
             rect->SetAnchoredPosition(ButtonPlace(i));
     const std::optional<Motor::Rect> seen = TargetArea();
     if (!seen) return;
-    // What the nodes under `node` draw on the screen, in screen pixels.
-    auto drawn = [](Motor::Transform* node, std::optional<Motor::Rect>& box) {
-        if (node == nullptr || !node->gameObject()->activeInHierarchy()) return;
-        for (Motor::Graphic* graphic : node->GetComponentsInChildren<Motor::Graphic>()) {
-            if (!graphic->isActiveAndEnabled() || graphic->rectTransform() == nullptr) continue;
-            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
-            if (r.width <= 0 || r.height <= 0) continue;
-            box = box ? Motor::Rect::MinMaxRect(
-                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
-                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
-                      : r;
-        }
-    };
     // The layout's units to the screen's pixels, and the gap kept between the object and the menu.
     auto scaleOf = [](Motor::Transform* node) {
         const Motor::Transform* parent = node != nullptr ? node->parent() : nullptr;
@@ -690,7 +690,7 @@ void UIWorldModelContextMenu::KeepTargetSeen() {
     float rowScale = 0.0f;
     for (const auto& [button, place] : buttonPlaces)
         if (Motor::RectTransform* rect = button.Get()) {
-            drawn(rect, row);
+            AddDrawnArea(rect, row);
             rowScale = scaleOf(rect);
         }
     if (row && rowScale > 0.0f && row->yMin() < seen->yMax() + TargetGap * rowScale) {
@@ -702,14 +702,10 @@ void UIWorldModelContextMenu::KeepTargetSeen() {
     auto* group = dynamic_cast<Motor::RectTransform*>(informationGroup.Get());
     const float groupScale = scaleOf(group);
     if (group == nullptr || groupScale <= 0.0f) return;
-    auto* scout = scoutButton.Get() != nullptr ? dynamic_cast<Motor::RectTransform*>(scoutButton->transform())
-                                               : nullptr;
-    // The scout report's shortcut goes with the group where it stands in for the share button (StackRows
-    // places it there anew every frame).
-    if (scout != nullptr && (scout->parent() != group->parent() || footButtons.size() != 2)) scout = nullptr;
+    Motor::RectTransform* scout = ShortcutBesideInformation();
     std::optional<Motor::Rect> information;
-    drawn(group, information);
-    if (scout != nullptr) drawn(scout, information);
+    AddDrawnArea(group, information);
+    AddDrawnArea(scout, information);
     if (!information || information->yMax() <= seen->yMin() - TargetGap * groupScale) return;
     const float drop = (information->yMax() - seen->yMin() + TargetGap * groupScale) / groupScale;
     for (Motor::RectTransform* rect : {group, scout})
@@ -782,6 +778,15 @@ void UIWorldModelContextMenu::KeepInside() {
     KeepInformationClear();
 }
 
+Motor::RectTransform* UIWorldModelContextMenu::ShortcutBesideInformation() const {
+    const Motor::Transform* group = informationGroup.Get();
+    auto* scout = scoutButton.Get() != nullptr ? dynamic_cast<Motor::RectTransform*>(scoutButton->transform())
+                                               : nullptr;
+    if (group == nullptr || scout == nullptr || scout->parent() != group->parent() || footButtons.size() != 2)
+        return nullptr;
+    return scout;
+}
+
 void UIWorldModelContextMenu::KeepInformationClear() {
     auto* group = dynamic_cast<Motor::RectTransform*>(informationGroup.Get());
     const Motor::Transform* parent = group != nullptr ? group->parent() : nullptr;
@@ -789,24 +794,11 @@ void UIWorldModelContextMenu::KeepInformationClear() {
         return;
     const float units = parent->lossyScale().x; // the layout's units to screen pixels
     if (units <= 0.0f) return;
-    auto* scout = scoutButton.Get() != nullptr ? dynamic_cast<Motor::RectTransform*>(scoutButton->transform())
-                                               : nullptr;
-    if (scout != nullptr && (scout->parent() != parent || footButtons.size() != 2)) scout = nullptr;
+    Motor::RectTransform* scout = ShortcutBesideInformation();
     // What the group draws (with the shortcut beside its foot), in screen pixels.
     std::optional<Motor::Rect> box;
-    for (Motor::Transform* node :
-         {static_cast<Motor::Transform*>(group), static_cast<Motor::Transform*>(scout)}) {
-        if (node == nullptr || !node->gameObject()->activeInHierarchy()) continue;
-        for (Motor::Graphic* graphic : node->GetComponentsInChildren<Motor::Graphic>()) {
-            if (!graphic->isActiveAndEnabled() || graphic->rectTransform() == nullptr) continue;
-            const Motor::Rect r = Motor::RectTransformUtility::WorldRect(*graphic->rectTransform());
-            if (r.width <= 0 || r.height <= 0) continue;
-            box = box ? Motor::Rect::MinMaxRect(
-                            std::min(box->xMin(), r.xMin()), std::min(box->yMin(), r.yMin()),
-                            std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax()))
-                      : r;
-        }
-    }
+    AddDrawnArea(group, box);
+    AddDrawnArea(scout, box);
     if (!box) return;
     // The room between the sides' parts level with it, a margin off each.
     const float width = static_cast<float>(Motor::Screen::width());

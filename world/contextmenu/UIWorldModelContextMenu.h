@@ -187,6 +187,9 @@ private:
     // Moves the information group (and the scout shortcut that goes with it) across, drawn smaller where
     // it must be, so that it stands between what SideAreas gives at its own height.
     void KeepInformationClear();
+    // The scout report's shortcut where it stands in for the share button beside the information group's
+    // foot (StackRows places it there anew every frame), so it moves with the group; null elsewhere.
+    Motor::RectTransform* ShortcutBesideInformation() const;
     // Where button `i` stands before it is lifted: its layout place in one row; in two rows the first
     // half (rounded up) one row above the others, each row centred where the layout's row is.
     Motor::Vector2 ButtonPlace(std::size_t i) const;
