@@ -173,6 +173,26 @@ protected:
             menu->Hide(false);
         Frame();
     }
+    // A context menu row of `id` whose functions are `functions` in order, added to the tables.
+    std::shared_ptr<Model::ContextList> AddContextRow(int32_t id,
+                                                      std::initializer_list<Model::FunctionType> functions) {
+        auto row = std::make_shared<Model::ContextList>();
+        row->id = id;
+        Model::FunctionType* slots[] = {&row->function1, &row->function2, &row->function3,
+                                        &row->function4, &row->function5, &row->function6};
+        std::size_t i = 0;
+        for (const Model::FunctionType function : functions)
+            *slots[i++] = function;
+        row->AfterRead();
+        tables.Extend<Model::ContextList>("ContextList", {row});
+        return row;
+    }
+    // A farm spawned three tiles east of the player's castle, as the map shows it.
+    Client::TileModel* FarmBesideTheCastle() {
+        const Coordinate site(castle.X + 3, castle.Y);
+        Send({SampleWorld::Spawned(site, Farm, Clock())});
+        return world->GetWorldModel()->GetShowingTile(site);
+    }
     UIWorldModelContextMenu* Open() {
         UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
         return menu != nullptr && menu->IsShow ? menu : nullptr;
@@ -804,16 +824,9 @@ TEST_F(WorldContextMenuTest, TheInformationGroupNamesTheGathererWithItsTagOnceKn
 }
 
 TEST_F(WorldContextMenuTest, ARowOfSixFunctionsShowsItsFirstFiveAndButtonsFollowTheRowsOrder) {
-    auto row = std::make_shared<Model::ContextList>();
-    row->id = 1329999;
-    row->function1 = Model::FunctionType::Attack;
-    row->function2 = Model::FunctionType::Scout;
-    row->function3 = Model::FunctionType::Rally;
-    row->function4 = Model::FunctionType::Reinforce;
-    row->function5 = Model::FunctionType::Gather;
-    row->function6 = Model::FunctionType::PlayerInfo;
-    row->AfterRead();
-    tables.Extend<Model::ContextList>("ContextList", {row});
+    const auto row = AddContextRow(1329999, {Model::FunctionType::Attack, Model::FunctionType::Scout,
+                                             Model::FunctionType::Rally, Model::FunctionType::Reinforce,
+                                             Model::FunctionType::Gather, Model::FunctionType::PlayerInfo});
     Send({});
     Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
     frame->SetPosition(Coordinate(castle.X + 1, castle.Y + 1), 1);
@@ -1455,18 +1468,10 @@ TEST_F(WorldContextMenuTest, AMenusButtonsStandAboveItsObjectsPictureAndItsInfor
 // inside it, above the object; a little too wide, one row is drawn smaller. A menu with no room above its
 // object near the HUD's top band brings the object down instead of lying over it.
 TEST_F(WorldContextMenuTest, AMenuTooWideForTheClearPartStandsInTwoRowsAndOneWithNoRoomMovesTheView) {
-    auto row = std::make_shared<Model::ContextList>();
-    row->id = 1329998;
-    row->function1 = Model::FunctionType::PlayerInfo;
-    row->function2 = Model::FunctionType::Offer;
-    row->function3 = Model::FunctionType::Scout;
-    row->function4 = Model::FunctionType::Attack;
-    row->function5 = Model::FunctionType::Rally;
-    row->AfterRead();
-    tables.Extend<Model::ContextList>("ContextList", {row});
-    const Coordinate site(castle.X + 3, castle.Y);
-    Send({SampleWorld::Spawned(site, Farm, Clock())});
-    Client::TileModel* target = world->GetWorldModel()->GetShowingTile(site);
+    const auto row = AddContextRow(1329998, {Model::FunctionType::PlayerInfo, Model::FunctionType::Offer,
+                                             Model::FunctionType::Scout, Model::FunctionType::Attack,
+                                             Model::FunctionType::Rally});
+    Client::TileModel* target = FarmBesideTheCastle();
     ASSERT_NE(target, nullptr);
     Motor::Transform* art = target->transform()->Find("Art");
     ASSERT_NE(art, nullptr);
@@ -1550,16 +1555,9 @@ TEST_F(WorldContextMenuTest, AMenuTooWideForTheClearPartStandsInTwoRowsAndOneWit
 // and, between two, drawn smaller down to a bound; a column above it alone leaves it where it
 // stands. The Scout button, which writes no count, shows no empty count box.
 TEST_F(WorldContextMenuTest, AMenusInformationGroupStandsClearOfTheHudsColumnsBesideIt) {
-    auto row = std::make_shared<Model::ContextList>();
-    row->id = 1329997;
-    row->function1 = Model::FunctionType::PlayerInfo;
-    row->function2 = Model::FunctionType::Offer;
-    row->function3 = Model::FunctionType::Scout;
-    row->AfterRead();
-    tables.Extend<Model::ContextList>("ContextList", {row});
-    const Coordinate site(castle.X + 3, castle.Y);
-    Send({SampleWorld::Spawned(site, Farm, Clock())});
-    Client::TileModel* target = world->GetWorldModel()->GetShowingTile(site);
+    const auto row = AddContextRow(
+        1329997, {Model::FunctionType::PlayerInfo, Model::FunctionType::Offer, Model::FunctionType::Scout});
+    Client::TileModel* target = FarmBesideTheCastle();
     ASSERT_NE(target, nullptr);
     world->OpenContextMenu(row->id, target, false);
     UIWorldModelContextMenu* menu = Open();
