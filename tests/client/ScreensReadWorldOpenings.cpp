@@ -244,37 +244,29 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
             return button != nullptr && tap.onVisible(button);
         };
     };
-    const auto closeSkillBar = [tap](Client::PopupMenuBase*) {
-        Client::WorldScene* world = World();
-        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
-        Motor::Transform* bar =
-            hud != nullptr ? hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Skill_Bar")
-                           : nullptr;
-        if (bar != nullptr && bar->gameObject()->activeInHierarchy())
-            if (Motor::Transform* icon =
-                    hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Icon"))
-                tap.onVisible(icon);
-        return true;
+    // The lord's skill bar brought open or closed by a tap on its icon, as a finger does; closing a bar the
+    // HUD does not have, or that will not close, does not stop the opening.
+    const auto skillBar = [tap](bool open) {
+        return [tap, open](Client::PopupMenuBase*) {
+            Client::WorldScene* world = World();
+            Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
+            Motor::Transform* bar =
+                hud != nullptr ? hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Skill_Bar")
+                               : nullptr;
+            if (bar == nullptr) return !open;
+            if (bar->gameObject()->activeInHierarchy() == open) return true;
+            Motor::Transform* icon = hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Icon");
+            return (icon != nullptr && tap.onVisible(icon)) || !open;
+        };
     };
     const auto hud = []() -> Motor::Component* {
         Client::WorldScene* world = World();
         return world != nullptr ? world->WorldHUD() : nullptr;
     };
     // The HUD with the skill bar open: the bar's set number stands between the arrows that turn it.
-    const auto openSkillBar = [tap](Client::PopupMenuBase*) {
-        Client::WorldScene* world = World();
-        Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
-        Motor::Transform* bar =
-            hud != nullptr ? hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Skill_Bar")
-                           : nullptr;
-        if (bar == nullptr) return false;
-        if (bar->gameObject()->activeInHierarchy()) return true;
-        Motor::Transform* icon = hud->transform()->Find("Group_Left/Group_Common/Group_LordSkill/Icon");
-        return icon != nullptr && tap.onVisible(icon);
-    };
-    openings.push_back({"the HUD with its skill bar open", {openSkillBar}, hud, nullptr, true});
+    openings.push_back({"the HUD with its skill bar open", {skillBar(true)}, hud, nullptr, true});
     openings.push_back(
-        {"the troops' list with no march out", {closeSkillBar, troops(true)}, hud, nullptr, true});
+        {"the troops' list with no march out", {skillBar(false), troops(true)}, hud, nullptr, true});
     // The neighbour's castle's menu, its five buttons read over the map where it opens: they stand between
     // the HUD's columns, not over their buttons.
     openings.push_back({"the neighbour's castle's menu",
