@@ -539,9 +539,12 @@ TEST_F(WorldMarchEndToEnd, TheMapsEventButtonOpensTheEventsScreen) {
     ASSERT_TRUE(button != nullptr && button->gameObject()->activeInHierarchy())
         << "no event button on the map";
     TapOn(button);
-    RunFor(0.2f);
+    // The screen opens once its template is loaded: a loaded machine takes longer than a frame or two.
+    RunUntil([&] { return world->Events() != nullptr; }, std::chrono::seconds(5));
     auto* events = dynamic_cast<Client::PopupMenuBase*>(world->Events());
-    ASSERT_NE(events, nullptr) << "the tap opened no events' screen";
+    Client::PopupMenuBase* top = Client::UIManager::Instance()->StackTop();
+    ASSERT_NE(events, nullptr) << "the tap opened no events' screen; on top: "
+                               << (top != nullptr ? top->gameObject()->name() : std::string("nothing"));
     EXPECT_TRUE(events->IsOpen && events->gameObject()->activeInHierarchy());
 }
 
