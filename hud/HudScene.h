@@ -130,7 +130,8 @@ public:
     // bubbles and gauges stand clear of it. Its setter owns it: it answers nothing once the setter is gone.
     void SetPointedAreas(std::function<std::vector<Motor::Rect>()> areas) { pointedAreas = std::move(areas); }
     // Where a quest's guidance finger points into the scene, kept as the tutorial's (the two may point at
-    // once: a quest's "Go" during a tutorial's free step).
+    // once: a quest's "Go" during a tutorial's free step); at a control (the city's idle hint on the HUD's
+    // guide), where its hand hangs over the scene.
     void SetGuidedAreas(std::function<std::vector<Motor::Rect>()> areas) { guidedAreas = std::move(areas); }
     // The scene object a guidance finger points at when a tap lands on the finger's own picture (a player
     // taps the hand as well as its tip, and the hand lies over what stands in front of the object): none

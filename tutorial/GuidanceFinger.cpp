@@ -165,8 +165,11 @@ bool GuidanceFinger::Showing() const {
 std::vector<Motor::Rect> GuidanceFinger::PointedAreas() const {
     const GuidanceTracker* target = tracker.Get();
     Motor::RectTransform* pointer = RectOf(finger.Get());
-    if (target == nullptr || target->IsUI || pointer == nullptr || !Showing()) return {};
+    if (target == nullptr || pointer == nullptr || !Showing()) return {};
     const Motor::Rect picture = Motor::RectTransformUtility::WorldRect(*pointer);
+    // At a control (the HUD's guide, a HUD button) the hand hangs over the scene below it: nothing the
+    // player reads stands there, though the control itself is the HUD's to keep clear.
+    if (target->IsUI) return {picture};
     const Motor::Vector2 tip = PivotPoint(*pointer);
     const float reach = std::max(picture.width, picture.height) / 2.0f;
     return {picture, Motor::Rect(tip.x - reach, tip.y - reach, 2.0f * reach, 2.0f * reach)};

@@ -49,8 +49,9 @@ public:
     // Lays the dimming frame around a 200 x 200 window at the pivot.
     void UpdateBackground(float pivotX, float pivotY);
 
-    // Where it points into the scene while it points at a 3D object (the building or slot the player must
-    // tap): its picture and as much again round its point, in the canvases' world space; none otherwise.
+    // Where it stands over the scene, in the canvases' world space: while it points at a 3D object (the
+    // building or slot the player must tap), its picture and as much again round its point; while it points
+    // at a control, its picture, which hangs over the scene beside the control; none while hidden.
     std::vector<Motor::Rect> PointedAreas() const;
 
     // The 3D object it points at when `point` (in the canvases' world space) lies on its picture; none

@@ -578,6 +578,10 @@ std::vector<Motor::Rect> CityScene::HudAndBubbleAreas() const {
                 shown != nullptr && !shown->IsHide() && shown->gameObject()->activeInHierarchy())
                 if (Motor::RectTransform* rect = shown->RectTransform())
                     areas.push_back(Motor::RectTransformUtility::WorldRect(*rect));
+    // Where a finger points or hangs over the city (the idle hint's hand under the quest tip): a line or an
+    // icon there is hidden by it.
+    const std::vector<Motor::Rect> pointed = PointedAreas();
+    areas.insert(areas.end(), pointed.begin(), pointed.end());
     // The buildings' timers too: a line or an icon over a gauge hides the time a player reads there.
     if (UICanvasBuildingGauge* gauges = BuildingGaugeCanvas()) {
         const std::vector<Motor::Rect> timers = gauges->ShownAreas();
@@ -774,7 +778,8 @@ void CityScene::OnLoadCollector() {
         // The ring's title too, which names the building its buttons act on.
         const std::vector<Motor::Rect> ring = RingAndTitleAreas(scene->BuildingContextMenu.Get());
         areas.insert(areas.end(), ring.begin(), ring.end());
-        // And of the building a tutorial's finger points at, which the player must tap.
+        // And of the building a tutorial's finger points at, which the player must tap, and of the idle
+        // hint's hand, which would hide them.
         const std::vector<Motor::Rect> pointed = scene->PointedAreas();
         areas.insert(areas.end(), pointed.begin(), pointed.end());
         return areas;

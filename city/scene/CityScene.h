@@ -152,8 +152,9 @@ public:
     // the bubbles, gauges, happenings' icons and citizens' lines drawn under it stand clear of them. None
     // without the HUD.
     std::vector<Motor::Rect> HudAreas() const;
-    // The HUD's areas and those of the bubbles and buildings' gauges shown (world rectangles): the
-    // citizens' lines and the happenings' icons stand clear of them all.
+    // The HUD's areas, where a finger points or hangs over the city, and those of the bubbles and
+    // buildings' gauges shown (world rectangles): the citizens' lines and the happenings' icons stand clear
+    // of them all.
     std::vector<Motor::Rect> HudAndBubbleAreas() const;
     // Where each building's standing picture shows on the screen (world rectangles of the canvases'
     // space: the camera's view laid over the HUD's): the citizens' lines stand clear of them. None without

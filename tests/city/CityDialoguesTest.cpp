@@ -17,6 +17,7 @@
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
+#include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
@@ -39,6 +40,7 @@
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
+#include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserHeroComponent.h"
@@ -380,6 +382,61 @@ TEST_F(CityDialoguesTest, TheIdleHintPointsAtTheHudsGuideAfterTwelveQuietSeconds
     city->CompleteTutorial();
     Advance(0.5);
     EXPECT_EQ(finger->Tracker(), guide);
+}
+
+// The idle hint's hand hangs over the city under the quest tip: wherever the player has panned the city,
+// no building's gauge or bubble stands under it (a working building's timer there was hidden by it).
+TEST_F(CityDialoguesTest, NoGaugeOrBubbleStandsUnderTheIdleHintsFinger) {
+    AddSampleTemplate(Client::UICanvasBuildingGauge::AssetPath);
+    user->Quest().AddMainQuests();
+    StartCity();
+    auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city->GuidanceProcessor());
+    ASSERT_NE(processor, nullptr);
+    Client::GuidanceFinger* finger = processor->Finger();
+    Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas();
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    ASSERT_TRUE(finger != nullptr && gauges != nullptr && bubbles != nullptr);
+    // Every building at work, with a bubble over it.
+    auto job = std::make_shared<Model::CityQueue>(9, 9, user->Time(),
+                                                  std::make_shared<Model::Cost>(6000, 0, 0, 0, 0), 0);
+    for (Client::SlotModel* slot : city->Slots()->All())
+        if (slot != nullptr && slot->GetBuildingModel() != nullptr) {
+            gauges->Show(slot, "job", job);
+            bubbles->AttachNotify(nullptr, slot, {});
+        }
+    Advance(12.5);
+    ASSERT_TRUE(finger->Showing()) << "the idle hint shows";
+    auto* picture = dynamic_cast<Motor::RectTransform*>(finger->FingerTransform());
+    ASSERT_NE(picture, nullptr);
+    // The city panned over its whole area, each gauge and bubble read where it stands.
+    Client::TouchCamera* rig = city->Camera.Get();
+    ASSERT_TRUE(rig != nullptr && rig->Anchor() != nullptr);
+    const Motor::Vector4 area = rig->CameraMoveArea();
+    const Motor::Vector3 start = rig->Anchor()->position();
+    int read = 0;
+    for (float x = area.y; x <= area.x + 0.01f; x += 3.0f)
+        for (float z = area.w; z <= area.z + 0.01f; z += 3.0f) {
+            rig->Anchor()->SetPosition(Motor::Vector3(x, start.y, z));
+            Frame();
+            ASSERT_TRUE(finger->Showing()) << "a pan is no touch";
+            const Motor::Rect hand = Motor::RectTransformUtility::WorldRect(*picture);
+            std::vector<std::pair<std::string, Motor::Rect>> shown;
+            for (const Motor::Rect& gauge : gauges->ShownAreas())
+                shown.emplace_back("a gauge", gauge);
+            for (const auto& [key, bubble] : bubbles->Bubbles())
+                if (Client::UIBubble* each = bubble.Get();
+                    each != nullptr && !each->IsHide() && each->gameObject()->activeInHierarchy())
+                    shown.emplace_back("a bubble",
+                                       Motor::RectTransformUtility::WorldRect(*each->RectTransform()));
+            for (const auto& [what, where] : shown) {
+                ++read;
+                EXPECT_FALSE(where.Overlaps(hand))
+                    << what << " at " << where.x << "," << where.y << " " << where.width << "x"
+                    << where.height << " under the finger at " << hand.x << "," << hand.y
+                    << " with the city at " << x << "," << z;
+            }
+        }
+    EXPECT_GT(read, 0);
 }
 
 // A guided main quest's "Go" leads somewhere: the sample quests' goals each have a way in the city. The
