@@ -507,6 +507,7 @@ void PopupsReadWindow::PlayRound() {
         case Stage::Step: {
             if (stage == Stage::Step && frames < 16) return true;
             const ScreenOpening& opening = queue[next].opening;
+            openerTap.reset(); // the screen read is titled after the last step's tap only
             if (!opening.steps[step](screenNow())) {
                 notes.push_back(queue[next].id + " (" + opening.how + "): nothing to tap at step " +
                                 std::to_string(step + 1));

@@ -36,6 +36,7 @@
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
+#include "engine/Ref.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -93,6 +94,7 @@
 #include "world/search/UICoordinateSearchPopup.h"
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -246,6 +248,51 @@ bool WordedUtf8(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0xC0;
+    });
+}
+
+// The words a button or a title names a thing with, lower case: each of three letters or more, a plural's
+// ending cut ("Heroes" and "hero" are one word), the small words that name nothing left out.
+std::vector<std::string> NamingWords(const std::string& said) {
+    static const std::set<std::string> small{"the",  "and", "for", "your", "with",
+                                             "from", "all", "new", "now"};
+    std::vector<std::string> words;
+    std::string word;
+    auto flush = [&] {
+        if (word.size() >= 3 && small.count(word) == 0) {
+            if (word.size() > 4 && word.ends_with("es"))
+                word.resize(word.size() - 2);
+            else if (word.size() > 3 && word.back() == 's')
+                word.pop_back();
+            words.push_back(word);
+        }
+        word.clear();
+    };
+    for (const char c : said) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80 && std::isalpha(u) != 0)
+            word += static_cast<char>(std::tolower(u));
+        else
+            flush();
+    }
+    flush();
+    return words;
+}
+
+// Whether two texts name the same thing: a word of one is a word of the other, or begins it (four
+// letters at least: "Research" and "Researching"), or the two begin alike for five letters ("Invite" and
+// "Invitations").
+bool NameTheSame(const std::string& a, const std::string& b) {
+    const std::vector<std::string> one = NamingWords(a), other = NamingWords(b);
+    return std::any_of(one.begin(), one.end(), [&](const std::string& x) {
+        return std::any_of(other.begin(), other.end(), [&](const std::string& y) {
+            const std::string& shorter = x.size() <= y.size() ? x : y;
+            const std::string& longer = x.size() <= y.size() ? y : x;
+            std::size_t same = 0;
+            while (same < shorter.size() && shorter[same] == longer[same])
+                ++same;
+            return same == longer.size() || (shorter.size() >= 4 && same == shorter.size()) || same >= 5;
+        });
     });
 }
 
@@ -664,7 +711,12 @@ protected:
 
     void Fail(ScreenRead& read, const std::string& rule, const Motor::Transform* root,
               const Motor::Transform* node, const std::string& what, Box where) const {
-        Finding finding{rule, PathUnder(root, node), what, where};
+        FailAt(read, rule, PathUnder(root, node), node, what, where);
+    }
+    // As Fail, with the place the exceptions match given as it is (a pair of texts, not a node's path).
+    void FailAt(ScreenRead& read, const std::string& rule, const std::string& place, const Motor::Transform*,
+                const std::string& what, Box where) const {
+        Finding finding{rule, place, what, where};
         for (const Exception& e : exceptions)
             if ((e.screen == "*" || e.screen == read.name) && e.rule == rule &&
                 (e.path == "*" || finding.path.find(e.path) != std::string::npos)) {
@@ -2932,6 +2984,9 @@ protected:
         ReadUnlaidCells(read, root);
         ReadDoubledCounts(read, root);
         ReadBandsOverPictures(read, root, own);
+        // The title a screen's top bar shows (below).
+        std::string titled;
+        const Motor::Transform* titleNode = nullptr;
         // A popup's title.
         if (auto* popup = root->gameObject()->GetComponent<Client::CommonPopupBase>()) {
             Client::Label* title = popup->TitleLabel();
@@ -2966,8 +3021,35 @@ protected:
                 });
                 if (!named)
                     Fail(read, "title", root, d.graphic->transform(), "is a top bar with no title", bar);
+                // Its title: the words written in the bar but a button's (the back arrow, a purse).
+                for (const auto& [ink, t] : inks) {
+                    const auto* text = static_cast<const Motor::Text*>(ink->graphic);
+                    if (!bar.Contains((t.x0 + t.x1) / 2, (t.y0 + t.y1) / 2) ||
+                        !Worded(Inked(text->VisibleCharacters())) ||
+                        text->GetComponentInParent<Motor::Button>() != nullptr)
+                        continue;
+                    titled += (titled.empty() ? "" : " ") + Trim(Utf8(text->VisibleCharacters()));
+                    titleNode = text->transform();
+                }
                 break;
             }
+        // A screen with a top bar, opened by a button that names a thing, is titled after that thing: the
+        // button's caption and the title share a word ("Stats" opening "Ability" left the player wondering
+        // where he was). Only for the last step's tap of an opening, on a button outside the screen (a tab of
+        // its own names a part of it) whose one worded text is a caption of up to three words with a word of
+        // three letters or more (a figure, a time, a list row's lines, "OK" or "Go" name no screen). A
+        // question's popup is titled by what its action does, not by the action's verb on its opener: it is
+        // not read so.
+        if (const Motor::Transform* tapped = openerTap ? openerTap->node.Get() : nullptr;
+            !hud && tapped != nullptr && titleNode != nullptr && !tapped->IsChildOf(root) &&
+            WordedUtf8(openerTap->words) && WordedUtf8(titled)) {
+            ++read.checked["title"];
+            if (!NameTheSame(openerTap->words, titled))
+                FailAt(read, "title", "[" + openerTap->words + "] > [" + titled + "]", titleNode,
+                       "is titled \"" + titled + "\", opened by a button that says \"" + openerTap->words +
+                           "\"",
+                       {});
+        }
         // A full screen hides what is under it: every point of the window where something of another
         // screen is drawn before it is covered by an opaque graphic of its own. A screen that does not hide
         // the main layer itself (a popup over part of the screen) is full only by a backdrop of its own:
@@ -3146,6 +3228,7 @@ protected:
     // ---- opening ----
 
     void TapAt(Motor::Vector2 screen) {
+        openerTap.reset();
         const Motor::Vector2 at = window->ScreenToWindow(screen);
         window->Post({Motor::WindowEvent::Kind::MouseMove, at});
         window->Post({Motor::WindowEvent::Kind::MouseDown, at});
@@ -3154,10 +3237,25 @@ protected:
     // A tap on a part of the control that nothing else covers; false when all of it is covered.
     bool TapOnVisible(Motor::Transform* node) {
         const auto at = UncoveredPointOf(node, {0.5f, 0.3f, 0.7f, 0.15f, 0.85f});
-        if (at) TapAt(*at);
+        if (at) {
+            TapAt(*at);
+            // Its caption: its one worded text, of up to three words (none when it writes more texts).
+            std::string words;
+            int texts = 0;
+            for (const Motor::Text* text : node->GetComponentsInChildren<Motor::Text>())
+                if (text->isActiveAndEnabled() && Worded(Inked(text->VisibleCharacters())))
+                    ++texts, words = Trim(Utf8(text->VisibleCharacters()));
+            std::stringstream split(words);
+            int count = 0;
+            for (std::string word; split >> word;)
+                ++count;
+            if (texts != 1 || count > 3 || NamingWords(words).empty()) words.clear();
+            openerTap = OpenerTap{node, words};
+        }
         return at.has_value();
     }
     void PressBack() {
+        openerTap.reset();
         const int escape = static_cast<int>(Motor::KeyCode::Escape);
         window->Post({Motor::WindowEvent::Kind::KeyDown, {}, 0, 0.0f, escape});
         window->Post({Motor::WindowEvent::Kind::KeyUp, {}, 0, 0.0f, escape});
@@ -3172,6 +3270,13 @@ protected:
         return paths;
     }
 
+    // The control tapped last on a part nothing covers, with its caption (empty when it has none that may
+    // name a screen); none after another tap or the back key, and none before each step of an opening.
+    struct OpenerTap {
+        Motor::Ref<Motor::Transform> node;
+        std::string words;
+    };
+    std::optional<OpenerTap> openerTap;
     std::vector<Exception> exceptions;
     std::optional<Templates> templates;
     mutable std::map<const Motor::Sprite*, bool> pictured; // by sprite: whether it shows a picture

@@ -154,6 +154,8 @@
 #include "tests/client/ScreensReadRules.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
+#include "tutorial/GuidanceFinger.h"
+#include "tutorial/GuidanceProcessor.h"
 #include "ui/popups/AutoOrderController.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/FullPopupBase.h"
@@ -205,6 +207,21 @@ std::vector<std::string> DeclaredScreens() {
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+// The words by which the round holds a screen's title to the button that opened it: a plural, a longer
+// form of the same word and the case aside, and the small words that name nothing left out.
+TEST(ScreenTitleWords, AButtonAndATitleNameTheSameThingByAWordTheyShare) {
+    struct Case {
+        const char* button;
+        const char* title;
+        bool same;
+    };
+    for (const Case c : {Case{"Stats", "Ability", false}, Case{"Heroes", "Hero list", true},
+                         Case{"Research", "Researching", true}, Case{"Invite", "Invitations", true},
+                         Case{"upgrade", "Castle Upgrade", true}, Case{"The shop", "The hall", false},
+                         Case{"Mail", "Mailbox", true}, Case{"Forge", "Foreign trade", false}})
+        EXPECT_EQ(NameTheSame(c.button, c.title), c.same) << c.button << " / " << c.title;
 }
 
 TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
@@ -349,7 +366,17 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         for (const char* band : {"Group_Top", "Group_Bottom/Group_Common/Group_Menu",
                                  "Group_Bottom/Group_Common/Group_Chatting"})
             if (Motor::Transform* node = hud->transform()->Find(band)) add(node, "HUD band");
+        // The quest guidance's finger where it points at a control of the HUD (the idle hint on the
+        // guide under the quest tip): its hand hangs over the city, over whatever is drawn there.
+        if (auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city.Guidance()))
+            if (Client::GuidanceFinger* finger = processor->Finger();
+                finger != nullptr && finger->Showing() && finger->Tracker() != nullptr &&
+                finger->Tracker()->IsUI && finger->FingerTransform() != nullptr &&
+                finger->FingerTransform()->IsChildOf(hud->transform()))
+                add(finger->FingerTransform(), "HUD finger");
         std::vector<std::pair<std::string, std::string>> apart = linesAndRing(city, add);
+        for (const char* under : {"bubble", "gauge", "happening icon", "citizen line"})
+            apart.emplace_back("HUD finger", under);
         ReadApart(read, hud->transform(), floating, apart);
         ReadApart(read, hud->transform(), floating,
                   {{"bubble", "bubble"},
@@ -1006,6 +1033,7 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             [[fallthrough]];
         case Stage::Step:
             if (stage == Stage::Step && frames < 30) return true;
+            openerTap.reset(); // the screen read is titled after the last step's tap only
             if (queue[next].steps.empty() || !queue[next].steps[step](screenNow())) {
                 notes.push_back(queue[next].how + ": nothing to tap" +
                                 (step > 0 ? " at step " + std::to_string(step + 1) : std::string()));
