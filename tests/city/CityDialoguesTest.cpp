@@ -17,6 +17,7 @@
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CityHappenings.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -385,9 +386,11 @@ TEST_F(CityDialoguesTest, TheIdleHintPointsAtTheHudsGuideAfterTwelveQuietSeconds
 }
 
 // The idle hint's hand hangs over the city under the quest tip: wherever the player has panned the city,
-// no building's gauge or bubble stands under it (a working building's timer there was hidden by it).
-TEST_F(CityDialoguesTest, NoGaugeOrBubbleStandsUnderTheIdleHintsFinger) {
+// no building's gauge, bubble or happening's icon stands under it (a working building's timer there was
+// hidden by it).
+TEST_F(CityDialoguesTest, NoGaugeBubbleOrIconStandsUnderTheIdleHintsFinger) {
     AddSampleTemplate(Client::UICanvasBuildingGauge::AssetPath);
+    AddSampleTemplate(Client::UIHappeningCanvas::AssetPath);
     user->Quest().AddMainQuests();
     StartCity();
     auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city->GuidanceProcessor());
@@ -395,14 +398,18 @@ TEST_F(CityDialoguesTest, NoGaugeOrBubbleStandsUnderTheIdleHintsFinger) {
     Client::GuidanceFinger* finger = processor->Finger();
     Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas();
     Client::BubbleIndicator* bubbles = city->Bubbles();
-    ASSERT_TRUE(finger != nullptr && gauges != nullptr && bubbles != nullptr);
-    // Every building at work, with a bubble over it.
+    ASSERT_TRUE(finger != nullptr && gauges != nullptr && bubbles != nullptr &&
+                city->Happenings() != nullptr);
+    Client::UIHappeningCanvas* happenings = city->Happenings()->GetHappeningCanvas();
+    ASSERT_NE(happenings, nullptr);
+    // Every building at work, with a bubble over it and a happening at it.
     auto job = std::make_shared<Model::CityQueue>(9, 9, user->Time(),
                                                   std::make_shared<Model::Cost>(6000, 0, 0, 0, 0), 0);
     for (Client::SlotModel* slot : city->Slots()->All())
         if (slot != nullptr && slot->GetBuildingModel() != nullptr) {
             gauges->Show(slot, "job", job);
             bubbles->AttachNotify(nullptr, slot, {});
+            happenings->Attach(slot->GetBuildingModel(), Model::ControlTrait::repeat, [] {});
         }
     Advance(12.5);
     ASSERT_TRUE(finger->Showing()) << "the idle hint shows";
@@ -428,6 +435,8 @@ TEST_F(CityDialoguesTest, NoGaugeOrBubbleStandsUnderTheIdleHintsFinger) {
                     each != nullptr && !each->IsHide() && each->gameObject()->activeInHierarchy())
                     shown.emplace_back("a bubble",
                                        Motor::RectTransformUtility::WorldRect(*each->RectTransform()));
+            for (const Motor::Rect& icon : happenings->ShownAreas())
+                shown.emplace_back("an icon", icon);
             for (const auto& [what, where] : shown) {
                 ++read;
                 EXPECT_FALSE(where.Overlaps(hand))
