@@ -455,9 +455,17 @@ public:
             return ServerReply::Error(static_cast<int32_t>(refused.Code()));
         }
         turns.erase(rallyID);
-        // The march as it came home: withdrawn at its own city, no longer the rally's.
+        // The march as it came home: back at its own city this moment, no longer the rally's.
+        const DateTime now = player.Now();
         const auto home = std::make_shared<Model::World::March>(*march);
-        home->WithdrawRallying(player, march->Origin(), player.Now());
+        home->SetStatus(Model::World::MarchStatus::Withdrawing);
+        home->SetDestination(march->Origin());
+        home->SetRallyHostMarchID(0);
+        home->SetRally(nullptr);
+        home->SetUpdateTime(now);
+        home->SetShortenTime(TimeSpan::Zero);
+        home->SetOriginalEndTime(now);
+        home->SetProgress(1.0);
         server.PushNoticeTo(player.ID(), std::string(Notices::World::InstantReturnMarch.Name),
                             {Body(home), std::nullopt});
         if (alliances)

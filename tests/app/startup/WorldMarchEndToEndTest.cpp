@@ -1498,8 +1498,8 @@ TEST_F(SampleRallyEndToEnd, ADisbandedRallyLeavesTheMarchListToTheMarchSentAfter
     const auto speedUps = Model::Item::Get(Model::ModifierTrait::ShortenMarchRate);
     ASSERT_TRUE(speedUps && !speedUps->empty());
     server->World().GetMarch(marchID)->SetEndTime(TimeHelper::UtcNow().Add(TimeSpan::FromSeconds(1)));
-    Client::Controller::Wire::Send(Game()->Net(), Routes::Item::BuyAndUse, speedUps->front()->ID(), 1, marchID,
-                                   0);
+    Client::Controller::Wire::Send(Game()->Net(), Routes::Item::BuyAndUse, speedUps->front()->ID(), 1,
+                                   marchID, 0);
     ASSERT_TRUE(RunUntil([&] {
         const auto march = Player().World().GetMarch(marchID);
         return march && march->Status() == Model::World::MarchStatus::Gathering &&
