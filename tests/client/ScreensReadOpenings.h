@@ -28,6 +28,9 @@ struct ScreenOpening {
     std::function<std::vector<Motor::Component*>()> alongside = nullptr;
     // Read even when its screen was read before (a screen that reads otherwise over the map).
     bool again = false;
+    // On the world map: the object the player looks at is read as lying clear of what the screen draws
+    // (the HUD's march list beside it).
+    bool lookedAtClear = false;
 };
 
 // What an opening taps with, as the check's window posts a player's touches.

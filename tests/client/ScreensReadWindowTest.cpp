@@ -1067,6 +1067,19 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                     const std::string name = ClassName(read);
                     if (!opened.count(name) || queue[next].again) {
                         reads.push_back(Read(name, queue[next].how, read->transform(), false));
+                        if (queue[next].lookedAtClear && read == screen) {
+                            auto* world = dynamic_cast<Client::WorldScene*>(scene);
+                            Client::TileModel* object =
+                                world != nullptr && world->LookedAt() && world->GetWorldModel() != nullptr
+                                    ? world->GetWorldModel()->GetShowingTile(*world->LookedAt())
+                                    : nullptr;
+                            if (object != nullptr)
+                                ReadLookedAt(reads.back(), read->transform(), *object,
+                                             " beside the march list");
+                            else
+                                reads.back().failures.push_back(
+                                    {"under", "", "leaves the player looking at no object of the map", {}});
+                        }
                         if (auto* city = dynamic_cast<Client::CityScene*>(scene);
                             city != nullptr && dynamic_cast<Client::UIBuildingSkin*>(read) != nullptr)
                             ReadOverBuildings(reads.back(), read->transform(), *city);

@@ -322,6 +322,45 @@ std::vector<ScreenOpening> WorldScreenOpenings(const ScreenTaps& tap) {
                         {TapObject(tap, Farm), TapMenuButton(tap, [](Client::UIWorldModelContextMenu& m) {
                              return m.ShareButton();
                          })}});
+    // A rally declared on the neighbour's castle from its menu: its row joins the march list while the
+    // castle stays in sight, and the HUD read then holds the castle clear of the list's rows. The rally
+    // takes the player's one march: declared before the gathering march below, and disbanded from the
+    // alliance's war screen (past its question) once read.
+    openings.push_back({"the march list beside a rally's target",
+                        {TapObject(tap, Neighbour), TapFunction(tap, FunctionType::Rally),
+                         ConfirmIfAsked(tap), ConfirmIfAsked(tap),
+                         [tap](Client::PopupMenuBase*) {
+                             // The composer opens past the shield's question, which was the newest screen.
+                             Client::WorldScene* world = World();
+                             Client::Marches::UIMarchTroopOrganizer* composer =
+                                 world != nullptr ? world->MarchComposer() : nullptr;
+                             Motor::Transform* confirm =
+                                 composer != nullptr && composer->IsOpen
+                                     ? AllianceOpeningSteps::ShownNamed(composer->transform(), "Btn_Confirm")
+                                     : nullptr;
+                             return confirm != nullptr && tap.onVisible(confirm);
+                         },
+                         ConfirmIfAsked(tap),
+                         [](Client::PopupMenuBase*) {
+                             Client::UIMarchQueue* row = MarchRow();
+                             Model::User* user = Player();
+                             if (row == nullptr || user == nullptr) return false;
+                             // The rally's own row stands in the list.
+                             for (const auto& [id, march] : user->World().Marches())
+                                 if (march && (march->RallyHostMarchID() != 0 || march->Rally())) return true;
+                             return false;
+                         }},
+                        []() -> Motor::Component* {
+                            Client::WorldScene* world = World();
+                            return world != nullptr ? world->WorldHUD() : nullptr;
+                        },
+                        nullptr,
+                        true,
+                        true});
+    openings.push_back(
+        {"the rally's disband from the war screen",
+         {AllianceOpeningSteps::OnTheAllianceButton(tap), AllianceOpeningSteps::OnTheWarEntry(tap),
+          AllianceOpeningSteps::OnTheRallyRow(tap, "Disband_Btn"), ConfirmIfAsked(tap)}});
     // A gathering march sent to the farm: its row in the march list speeds it up, and the row brings the
     // view to the march, whose menu shows its troops.
     openings.push_back({"the gathering march row's speed-up",

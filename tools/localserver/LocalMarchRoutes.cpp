@@ -432,7 +432,8 @@ public:
     }
 
     // The host calls off his gathering rally: its troops never left the city, so his march is back at
-    // once; the members' marches go home.
+    // once (told as an instant return, which also ends its row in the client's march list: a plain
+    // return leaves the row of a march that never withdrew); the members' marches go home.
     ServerReply Disband(Model::User& player, int64_t rallyID) {
         const MarchPtr march = player.World().GetMarch(rallyID);
         Tick(player);
@@ -454,8 +455,19 @@ public:
             return ServerReply::Error(static_cast<int32_t>(refused.Code()));
         }
         turns.erase(rallyID);
-        server.PushNoticeTo(player.ID(), std::string(Notices::World::ReturnMarch.Name),
-                            {Body(rallyID), std::nullopt});
+        // The march as it came home: back at its own city this moment, no longer the rally's.
+        const DateTime now = player.Now();
+        const auto home = std::make_shared<Model::World::March>(*march);
+        home->SetStatus(Model::World::MarchStatus::Withdrawing);
+        home->SetDestination(march->Origin());
+        home->SetRallyHostMarchID(0);
+        home->SetRally(nullptr);
+        home->SetUpdateTime(now);
+        home->SetShortenTime(TimeSpan::Zero);
+        home->SetOriginalEndTime(now);
+        home->SetProgress(1.0);
+        server.PushNoticeTo(player.ID(), std::string(Notices::World::InstantReturnMarch.Name),
+                            {Body(home), std::nullopt});
         if (alliances)
             alliances(player.ID(), [&](Model::Alliance* alliance) {
                 if (alliance != nullptr) RemoveMemberMarch(*alliance, rallyID);

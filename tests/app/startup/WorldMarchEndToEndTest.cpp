@@ -1430,6 +1430,93 @@ TEST_F(SampleRallyEndToEnd, TheRallysReportReadRightAfterItsBattleSaysJustNow) {
     EXPECT_EQ(row->TimeLabel()->Text().value_or(""), "Just now");
 }
 
+// A rally declared and disbanded before the player sends his one march out: the rally's row leaves the HUD's
+// march list with it, so the gathering march sent next is the list's only row, its tap brings the view to the
+// march, and once it gathers its Return calls it home, on both copies of the player.
+TEST_F(SampleRallyEndToEnd, ADisbandedRallyLeavesTheMarchListToTheMarchSentAfterIt) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    Client::UIWorldHUD* hud = world->WorldHUD();
+    ASSERT_TRUE(hud != nullptr && hud->MarchQueueList() != nullptr);
+    const auto shownRows = [&] {
+        std::vector<Client::UIMarchQueue*> shown;
+        for (Client::UIMarchQueue* row : hud->MarchQueueList()->Rows())
+            if (row->gameObject()->activeSelf()) shown.push_back(row);
+        return shown;
+    };
+    const int64_t rallyID = DeclareOn(*world, Neighbour(*world)->Location());
+    ASSERT_NE(rallyID, 0) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto rows = shownRows();
+        return rows.size() == 1 && rows[0]->MarchID() == rallyID;
+    })) << "the rally has no row of its own";
+
+    Client::AllianceBattleBriefingPopup* briefing = OpenWarScreen(*world);
+    ASSERT_NE(briefing, nullptr) << ::testing::PrintToString(popups);
+    RunFor(1.2f);
+    Client::AllianceBattleBriefingItem* rallyRow = nullptr;
+    for (auto* item : briefing->transform()->GetComponentsInChildren<Client::AllianceBattleBriefingItem>())
+        if (item->gameObject()->activeInHierarchy()) rallyRow = item;
+    ASSERT_NE(rallyRow, nullptr);
+    TapOn(rallyRow->DisbandButton()->transform());
+    ASSERT_TRUE(ConfirmPopup("RallyDisband")) << ::testing::PrintToString(popups);
+    const auto server = gameServer->Player(Player().ID());
+    ASSERT_TRUE(RunUntil([&] { return Player().World().GetMarch(rallyID) == nullptr; }));
+    EXPECT_EQ(server->World().GetMarch(rallyID), nullptr);
+    RunFor(0.3f);
+    EXPECT_TRUE(shownRows().empty()) << "the disbanded rally's row stays in the march list";
+    EXPECT_EQ(hud->MarchQueueList()->CountLabel()->Text().value_or(""), "0");
+    // The war screen and the alliance's screen under it put away.
+    Client::UIManager::Instance()->CloseAllPopup();
+    RunFor(0.3f);
+
+    // The player's one march, sent to the farm.
+    auto* farm = Site<Client::NormalResourceModel>(*world);
+    ASSERT_NE(farm, nullptr);
+    TapTile(*world, farm->Location(), 1);
+    PressFunction(*world, FunctionType::Gather);
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr) << ::testing::PrintToString(popups);
+    Confirm(*composer);
+    ASSERT_TRUE(RunUntil([&] { return Player().World().Marches().Count() == 1; }))
+        << ::testing::PrintToString(popups);
+    const int64_t marchID = Player().World().Marches().begin()->first;
+    ASSERT_NE(server->World().GetMarch(marchID), nullptr) << "the copies name the march apart";
+    std::vector<Client::UIMarchQueue*> rows;
+    ASSERT_TRUE(RunUntil([&] { return (rows = shownRows()).size() == 1; }));
+    ASSERT_EQ(rows[0]->MarchID(), marchID);
+
+    // The row's tap brings the view to the march's tile.
+    world->MoveCameraTo(Player().World().CityLocation());
+    RunFor(0.2f);
+    const Motor::Vector3 before = world->Camera->CachedCamera()->transform()->position();
+    TapOn(rows[0]->transform()->Find("Time"));
+    RunFor(0.3f);
+    EXPECT_NE(world->Camera->CachedCamera()->transform()->position(), before) << "the row's tap went nowhere";
+
+    // The march reaches the farm at once (its way cut short on the server), and its Return calls it home.
+    const auto speedUps = Model::Item::Get(Model::ModifierTrait::ShortenMarchRate);
+    ASSERT_TRUE(speedUps && !speedUps->empty());
+    server->World().GetMarch(marchID)->SetEndTime(TimeHelper::UtcNow().Add(TimeSpan::FromSeconds(1)));
+    Client::Controller::Wire::Send(Game()->Net(), Routes::Item::BuyAndUse, speedUps->front()->ID(), 1,
+                                   marchID, 0);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto march = Player().World().GetMarch(marchID);
+        return march && march->Status() == Model::World::MarchStatus::Gathering &&
+               rows[0]->Factor->ButtonType() == Client::MarchButtonType::Return;
+    })) << "the march never gathers";
+    RunFor(0.2f);
+    TapOn(rows[0]->transform()->Find("Button"));
+    ASSERT_TRUE(RunUntil([&] {
+        const auto march = Player().World().GetMarch(marchID);
+        return march && march->Status() == Model::World::MarchStatus::Withdrawing;
+    })) << "the row's Return did not call the march home";
+    const auto kept = server->World().GetMarch(marchID);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Status(), Model::World::MarchStatus::Withdrawing);
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
 // The game server's connection lost while the map is shown: the client restarts at once, as it does from the
 // city, and logs in again (not left on a map whose requests go nowhere).
 TEST_F(WorldMarchEndToEnd, ALostConnectionOnTheMapRestartsAndLogsInAgain) {
