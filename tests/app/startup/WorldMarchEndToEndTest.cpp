@@ -139,8 +139,27 @@ protected:
     }
     static Model::User& Player() { return *Game()->CurrentUser(); }
 
-    // A finger pressed and lifted at the point, over two frames.
+    // A finger pressed and lifted at the point, over two frames, once the screen is at rest. The loading
+    // spinner covers the screen, clear, while any request is open and takes every tap made then; the map
+    // draws one object a frame, and each castle of an alliance asks that alliance's name as it is drawn, so
+    // a tap while the map still fills in may be pressed before such a request and let go while it is out.
     void TapAt(Motor::Vector2 point) {
+        std::optional<std::size_t> drawn;
+        const auto atRest = [&drawn] {
+            Client::LoadingSpinner* spinner =
+                Client::UIManager::Verify() ? Client::UIManager::Instance()->Spinner() : nullptr;
+            if (spinner != nullptr && spinner->gameObject()->activeInHierarchy()) return false;
+            Client::WorldScene* world = Current<Client::WorldScene>();
+            if (world == nullptr || world->GetWorldModel() == nullptr) return true;
+            // The map has drawn every object it has the tiles of when a frame added none.
+            const std::size_t count = world->GetWorldModel()->ShowingCount();
+            const bool settled = drawn == count;
+            drawn = count;
+            return settled;
+        };
+        if (!atRest())
+            EXPECT_TRUE(RunUntil(atRest, std::chrono::seconds(10)))
+                << "the screen never came to rest: a request stayed open or the map kept drawing";
         input.TouchBegin(0, point);
         Motor::Runtime::Tick(0.02f);
         input.Next();
@@ -539,7 +558,6 @@ TEST_F(WorldMarchEndToEnd, TheMapsEventButtonOpensTheEventsScreen) {
     ASSERT_TRUE(button != nullptr && button->gameObject()->activeInHierarchy())
         << "no event button on the map";
     TapOn(button);
-    // The screen opens once its template is loaded: a loaded machine takes longer than a frame or two.
     RunUntil([&] { return world->Events() != nullptr; }, std::chrono::seconds(5));
     auto* events = dynamic_cast<Client::PopupMenuBase*>(world->Events());
     Client::PopupMenuBase* top = Client::UIManager::Instance()->StackTop();
