@@ -139,8 +139,30 @@ protected:
     }
     static Model::User& Player() { return *Game()->CurrentUser(); }
 
+    // Frames run until the screen is at rest, as a tap needs it. The loading spinner covers the screen,
+    // clear, while any request is open and takes every tap made then; the map draws one object a frame, and
+    // each castle of an alliance asks that alliance's name as it is drawn, so a tap while the map still fills
+    // in may be pressed before such a request and let go while it is out.
+    void Settle() {
+        std::optional<std::size_t> drawn;
+        const auto atRest = [&drawn] {
+            Client::LoadingSpinner* spinner =
+                Client::UIManager::Verify() ? Client::UIManager::Instance()->Spinner() : nullptr;
+            if (spinner != nullptr && spinner->gameObject()->activeInHierarchy()) return false;
+            Client::WorldScene* world = Current<Client::WorldScene>();
+            if (world == nullptr || world->GetWorldModel() == nullptr) return true;
+            // The map has drawn every object it has the tiles of when a frame added none.
+            const std::size_t count = world->GetWorldModel()->ShowingCount();
+            const bool settled = drawn == count;
+            drawn = count;
+            return settled;
+        };
+        if (!atRest())
+            EXPECT_TRUE(RunUntil(atRest, std::chrono::seconds(10)))
+                << "the screen never came to rest: a request stayed open or the map kept drawing";
+    }
     // A finger pressed and lifted at the point, over two frames.
-    void TapAt(Motor::Vector2 point) {
+    void Press(Motor::Vector2 point) {
         input.TouchBegin(0, point);
         Motor::Runtime::Tick(0.02f);
         input.Next();
@@ -148,10 +170,12 @@ protected:
         Motor::Runtime::Tick(0.02f);
         input.Next();
     }
+    // The middle of the node, where it stands once the screen is at rest.
     void TapOn(Motor::Transform* node) {
         auto* rect = dynamic_cast<Motor::RectTransform*>(node);
         ASSERT_NE(rect, nullptr);
-        TapAt(Motor::RectTransformUtility::WorldRect(*rect).center());
+        Settle();
+        Press(Motor::RectTransformUtility::WorldRect(*rect).center());
     }
     // The active object of that name under the node, depth first.
     static Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
@@ -204,11 +228,12 @@ protected:
     void TapTile(Client::WorldScene& world, Coordinate tile, int32_t size) {
         world.MoveCameraTo(tile);
         RunFor(0.2f);
+        Settle();
         Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(tile.X, tile.Y, size);
         at.y = 0.02f;
         Motor::Camera* camera = world.Camera->CachedCamera();
         const Motor::Vector3 screen = camera->WorldToScreenPoint(at);
-        TapAt(Motor::Vector2(screen.x, screen.y));
+        Press(Motor::Vector2(screen.x, screen.y));
         RunFor(0.1f);
     }
     // The button of `function` on the context menu shown now, tapped.
@@ -539,7 +564,6 @@ TEST_F(WorldMarchEndToEnd, TheMapsEventButtonOpensTheEventsScreen) {
     ASSERT_TRUE(button != nullptr && button->gameObject()->activeInHierarchy())
         << "no event button on the map";
     TapOn(button);
-    // The screen opens once its template is loaded: a loaded machine takes longer than a frame or two.
     RunUntil([&] { return world->Events() != nullptr; }, std::chrono::seconds(5));
     auto* events = dynamic_cast<Client::PopupMenuBase*>(world->Events());
     Client::PopupMenuBase* top = Client::UIManager::Instance()->StackTop();
