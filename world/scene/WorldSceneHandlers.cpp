@@ -45,6 +45,7 @@
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/UserCastleModel.h"
 #include "world/objects/WorldWarMarks.h"
+#include "world/scene/WorldOverlayAreas.h"
 #include "world/territory/AllianceTerritory.h"
 #include <variant>
 
@@ -170,6 +171,31 @@ void WorldScene::UpdateTileModel(TileModel* model) {
             bubbles->DetachImmediately(BubbleKey{model, BubbleTypes::Functional});
     }
     if (auto* building = dynamic_cast<AllianceBuildingModel*>(model)) RefreshBuildingGauge(*building);
+}
+
+void WorldScene::OnLoadCollector() {
+    auto* indicator = dynamic_cast<class BubbleIndicator*>(BubbleIndicator());
+    if (indicator == nullptr) return;
+    Motor::Ref<WorldScene> self(this);
+    indicator->SetClearOf([self] {
+        std::vector<Motor::Rect> areas;
+        WorldScene* scene = self.Get();
+        if (scene == nullptr) return areas;
+        areas = HudDrawnAreas(scene->HUD());
+        if (const Motor::Rect menu = scene->OpenMenuArea(); menu.width > 0.0f && menu.height > 0.0f)
+            areas.push_back(menu);
+        if (scene->Throne)
+            for (const auto& mark : scene->Throne->ShownMarks())
+                if (mark.area.width > 0.0f && mark.area.height > 0.0f) areas.push_back(mark.area);
+        return areas;
+    });
+    indicator->SetKeptOffOthers([self] {
+        WorldScene* scene = self.Get();
+        return scene != nullptr ? scene->ObjectPictureAreas()
+                                : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
+    });
+    // A tap on a castle opens its menu, never its bubble: the castle's middle stays free for it.
+    indicator->SetOwnMiddleFree(true);
 }
 
 std::vector<std::pair<const Motor::Transform*, Motor::Rect>> WorldScene::ObjectPictureAreas() const {
