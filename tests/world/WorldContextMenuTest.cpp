@@ -1784,9 +1784,9 @@ TEST_F(WorldContextMenuTest, CastlesCarryTheRallyBubbleOfTheirLeaderAndTheJailBu
     EXPECT_FALSE(shown(leader, Client::BubbleTypes::HoldingFirst));
 }
 
-// A jailer's castle beside the player's, the jailer reigning: his jail bubble, floated over his castle's
-// top, steps off the player's castle's picture and off his own crown, leaves his castle's middle to a tap
-// on the castle (its menu) and is itself reached by a tap.
+// A jailer's castle between two others, the jailer reigning: his jail bubble, floated over his castle's
+// top, steps off the neighbours' pictures and names and off his own crown, leaves his castle's middle to a
+// tap on the castle (its menu) and is itself reached by a tap.
 TEST_F(WorldContextMenuTest, AJailBubbleStandsOffItsNeighboursAndTheCrownAndLeavesItsCastleToTaps) {
     const Coordinate jailer(castle.X + 1, castle.Y + 3);
     constexpr int32_t Jailer = 4343;
@@ -1837,6 +1837,11 @@ TEST_F(WorldContextMenuTest, AJailBubbleStandsOffItsNeighboursAndTheCrownAndLeav
             ownPicture = picture;
         else
             EXPECT_FALSE(drawn.Overlaps(picture)) << "over the picture of " << node->gameObject()->name();
+    }
+    ASSERT_NE(world->TagManager(), nullptr);
+    for (const auto& [node, name] : world->TagManager()->ShownAreas()) {
+        if (node != jail->transform())
+            EXPECT_FALSE(drawn.Overlaps(name)) << "over the name of " << node->gameObject()->name();
     }
     ASSERT_TRUE(ownPicture.has_value());
     EXPECT_FALSE(drawn.Overlaps(marks[0].area)) << "over the crown";

@@ -44,6 +44,7 @@
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/objects/WorldModelTags.h"
 #include "world/objects/WorldWarMarks.h"
 #include "world/scene/WorldOverlayAreas.h"
 #include "world/territory/AllianceTerritory.h"
@@ -189,10 +190,17 @@ void WorldScene::OnLoadCollector() {
                 if (mark.area.width > 0.0f && mark.area.height > 0.0f) areas.push_back(mark.area);
         return areas;
     });
+    // The other objects' looks and their names.
     indicator->SetKeptOffOthers([self] {
         WorldScene* scene = self.Get();
-        return scene != nullptr ? scene->ObjectPictureAreas()
-                                : std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{};
+        std::vector<std::pair<const Motor::Transform*, Motor::Rect>> areas;
+        if (scene == nullptr) return areas;
+        areas = scene->ObjectPictureAreas();
+        if (WorldModelTagManager* tags = scene->TagManager()) {
+            const auto names = tags->ShownAreas();
+            areas.insert(areas.end(), names.begin(), names.end());
+        }
+        return areas;
     });
     // A tap on a castle opens its menu, never its bubble: the castle's middle stays free for it.
     indicator->SetOwnMiddleFree(true);
