@@ -182,11 +182,6 @@ Motor::Rect Turned(const Motor::Rect& r) {
     return {r.y, r.x, r.height, r.width};
 }
 
-// The middle of a picture: half its width and half its height, about its centre.
-Motor::Rect MiddleOf(const Motor::Rect& r) {
-    return {r.x + 0.25f * r.width, r.y + 0.25f * r.height, 0.5f * r.width, 0.5f * r.height};
-}
-
 bool Under(const Motor::Transform* node, const Motor::Transform* root) {
     for (const Motor::Transform* t = node; t != nullptr; t = t->parent())
         if (t == root) return true;
@@ -270,7 +265,12 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
         if (!covered && !pictured.empty()) {
             std::vector<Motor::Rect> hard = clear;
             hard.insert(hard.end(), kept.begin(), kept.end());
-            const std::vector<Motor::Rect> pictures = OthersPlaces(pictured, at);
+            std::vector<Motor::Rect> pictures = OthersPlaces(pictured, at);
+            if (ownMiddleFree)
+                for (const Motor::Rect& mine : OwnPlaces(pictured, at)) {
+                    pictures.push_back(MiddleOf(mine));
+                    hard.push_back(MiddleOf(mine));
+                }
             const Motor::Rect* onScreen = own != nullptr ? &screen : nullptr;
             std::optional<Motor::Vector2> off = StepOff(area, pictures, hard, onScreen, Gap, KeepOffReach);
             if (!off && lift > 0.0f) {
@@ -353,6 +353,19 @@ OthersPlaces(const std::vector<std::pair<const Motor::Transform*, Motor::Rect>>&
     for (const auto& [owner, place] : owned)
         if (own == nullptr || !(Under(own, owner) || Under(owner, own))) others.push_back(place);
     return others;
+}
+
+std::vector<Motor::Rect> OwnPlaces(const std::vector<std::pair<const Motor::Transform*, Motor::Rect>>& owned,
+                                   const Motor::Transform* own) {
+    std::vector<Motor::Rect> mine;
+    if (own == nullptr) return mine;
+    for (const auto& [owner, place] : owned)
+        if (Under(own, owner) || Under(owner, own)) mine.push_back(place);
+    return mine;
+}
+
+Motor::Rect MiddleOf(const Motor::Rect& r) {
+    return {r.x + 0.25f * r.width, r.y + 0.25f * r.height, 0.5f * r.width, 0.5f * r.height};
 }
 
 Motor::Vector2 StepOnScreen(const Motor::Rect& area, const Motor::Rect& screen) {

@@ -39,6 +39,13 @@ std::optional<Motor::Vector2> StepOff(const Motor::Rect& area, const std::vector
 std::vector<Motor::Rect>
 OthersPlaces(const std::vector<std::pair<const Motor::Transform*, Motor::Rect>>& owned,
              const Motor::Transform* own);
+// Of those places, the ones of the object at `own` itself (the places OthersPlaces leaves out); none
+// without an `own`.
+std::vector<Motor::Rect> OwnPlaces(const std::vector<std::pair<const Motor::Transform*, Motor::Rect>>& owned,
+                                   const Motor::Transform* own);
+// The middle of a picture, left free for a tap meant for its object: half its width and half its height,
+// about its centre.
+Motor::Rect MiddleOf(const Motor::Rect& picture);
 
 // The step that takes `area`, partly on `screen`, whole onto it (on each axis where it fits): zero when it
 // stands whole on the screen or wholly off it (its object is out of view: nothing of it is cut).
@@ -126,6 +133,10 @@ public:
     // over.
     static constexpr float KeepOffReach = 2.5f;
     void SetKeptOffOthers(OwnedAreas areas) { keptOffOthers = std::move(areas); }
+    // Where a tap on an object does not run its bubble (the world map's castles open their menu), a bubble
+    // keeps off the middle of its own object's places too, as of a neighbour's, so that tap still reaches the
+    // object: it steps off that middle the nearest way that keeps it clear of the rest, as above.
+    void SetOwnMiddleFree(bool free) { ownMiddleFree = free; }
 
 private:
     // After the placing: no shown bubble covers another nor an area it stands clear of; those that would
@@ -139,6 +150,7 @@ private:
     Areas stackedOver;
     OwnedAreas clearOfOthers;
     OwnedAreas keptOffOthers;
+    bool ownMiddleFree = false;
 };
 
 } // namespace Tarnwick::Skarvo::Client

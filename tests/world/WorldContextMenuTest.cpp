@@ -41,6 +41,7 @@
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/GameStates.h"
 #include "model/user/Hero.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
@@ -58,6 +59,7 @@
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Throne.h"
 #include "model/world/Tile.h"
 #include "model/world/WarRally.h"
 #include "model/world/WorldMap.h"
@@ -1780,6 +1782,85 @@ TEST_F(WorldContextMenuTest, CastlesCarryTheRallyBubbleOfTheirLeaderAndTheJailBu
     ASSERT_TRUE(shown(leader, Client::BubbleTypes::HoldingFirst));
     world->RemoveRallyIcon(rally);
     EXPECT_FALSE(shown(leader, Client::BubbleTypes::HoldingFirst));
+}
+
+// A jailer's castle between two others, the jailer reigning: his jail bubble, floated over his castle's
+// top, steps off the neighbours' pictures and names and off his own crown, leaves his castle's middle to a
+// tap on the castle (its menu) and is itself reached by a tap.
+TEST_F(WorldContextMenuTest, AJailBubbleStandsOffItsNeighboursAndTheCrownAndLeavesItsCastleToTaps) {
+    const Coordinate jailer(castle.X + 1, castle.Y + 3);
+    constexpr int32_t Jailer = 4343;
+    auto jailing = Castle(jailer, Jailer);
+    jailing->Settler()->lastCaptiveReleaseTime = Clock().AddHours(2);
+    auto throne = std::make_shared<Model::World::Throne>();
+    throne->conqueredAllianceID = 77;
+    throne->conqueredAllianceMasterID = Jailer;
+    throne->startTime = Clock().AddHours(48);
+    throne->updateTime = Clock().AddHours(-24);
+    Hub().GameStates()->Throne = throne;
+    // His neighbours' castles stand up and to the right of his, where his castle's top is drawn, and up
+    // to its left.
+    const Coordinate neighbour(jailer.X + 1, jailer.Y + 2), left(jailer.X - 2, jailer.Y + 1);
+    Send({jailing, Castle(neighbour, 4444), Castle(left, 4545)});
+    world->needUpdate = true;
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    Client::TileModel* jail = world->GetWorldModel()->GetShowingTile(jailer);
+    Client::TileModel* home = world->GetWorldModel()->GetShowingTile(castle);
+    ASSERT_TRUE(jail != nullptr && home != nullptr);
+    // The fixture loads no pictures: each castle's look is given one of a castle's size.
+    Client::TileModel* next = world->GetWorldModel()->GetShowingTile(neighbour);
+    Client::TileModel* beside = world->GetWorldModel()->GetShowingTile(left);
+    ASSERT_TRUE(next != nullptr && beside != nullptr);
+    for (Client::TileModel* each : {jail, home, next, beside}) {
+        Motor::Transform* art = each->transform()->Find("Art");
+        ASSERT_NE(art, nullptr);
+        auto* look = art->gameObject()->GetComponent<Motor::SpriteRenderer>();
+        ASSERT_NE(look, nullptr);
+        if (look->sprite() == nullptr)
+            look->SetSprite(
+                std::make_shared<const Motor::Sprite>("Look", nullptr, Motor::Rect(0, 0, 256, 256)));
+    }
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    auto* bubbles = dynamic_cast<Client::BubbleIndicator*>(world->BubbleIndicator());
+    ASSERT_NE(bubbles, nullptr);
+    Client::UIBubble* bubble = bubbles->Find({jail, Client::BubbleTypes::Functional});
+    ASSERT_TRUE(bubble != nullptr && !bubble->IsHide() && !bubble->IsCovered());
+    ASSERT_TRUE(world->Throne);
+    const auto marks = world->Throne->ShownMarks();
+    ASSERT_EQ(marks.size(), 1u) << "the king's crown";
+    const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*bubble->RectTransform());
+    std::optional<Motor::Rect> ownPicture;
+    for (const auto& [node, picture] : world->ObjectPictureAreas()) {
+        if (node == jail->transform())
+            ownPicture = picture;
+        else
+            EXPECT_FALSE(drawn.Overlaps(picture)) << "over the picture of " << node->gameObject()->name();
+    }
+    ASSERT_NE(world->TagManager(), nullptr);
+    for (const auto& [node, name] : world->TagManager()->ShownAreas()) {
+        if (node != jail->transform())
+            EXPECT_FALSE(drawn.Overlaps(name)) << "over the name of " << node->gameObject()->name();
+    }
+    ASSERT_TRUE(ownPicture.has_value());
+    EXPECT_FALSE(drawn.Overlaps(marks[0].area)) << "over the crown";
+    EXPECT_FALSE(drawn.Overlaps(Client::MiddleOf(*ownPicture))) << "over its own castle's middle";
+
+    std::vector<int32_t> jails;
+    world->OpenStrangerJail = [&](int32_t user) { jails.push_back(user); };
+    TapAt(ownPicture->center());
+    Frame();
+    EXPECT_TRUE(jails.empty()) << "a tap on the castle's middle is the castle's";
+    EXPECT_NE(Open(), nullptr) << "the castle's menu";
+    CloseMenu();
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_FALSE(bubble->IsHide() || bubble->IsCovered());
+    const Motor::Rect back = Motor::RectTransformUtility::WorldRect(*bubble->RectTransform());
+    TapAt(back.center());
+    Frame();
+    EXPECT_EQ(jails, std::vector<int32_t>{Jailer}) << "a tap on the bubble opens the jailer's captives";
 }
 
 // The server's word that an expedition turned back closes its open popup.

@@ -128,9 +128,7 @@ void UIThroneIndicator::KeepOffOthers(Motor::RectTransform& rect, const Motor::T
     const auto places = KeptOffOthers();
     const std::vector<Motor::Rect> others = OthersPlaces(places, own);
     // It never steps down onto the object it follows (its castle's look).
-    std::vector<Motor::Rect> clear;
-    for (const auto& [node, place] : places)
-        if (node == own) clear.push_back(place);
+    const std::vector<Motor::Rect> clear = OwnPlaces(places, own);
     const Motor::Rect screen(0, 0, static_cast<float>(Motor::Screen::width()),
                              static_cast<float>(Motor::Screen::height()));
     const std::optional<Motor::Vector2> step =

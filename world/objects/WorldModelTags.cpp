@@ -150,6 +150,21 @@ void UIWorldModelTag::Bind(TileModel* model) {
     index = WorldLocationKey(model->Location());
 }
 
+std::vector<std::pair<const Motor::Transform*, Motor::Rect>> WorldModelTagManager::ShownAreas() const {
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> areas;
+    const auto add = [&areas](const UIWorldModelTag* tag) {
+        if (tag == nullptr || !tag->gameObject()->activeInHierarchy() || !tag->IsShow() || tag->Hidden())
+            return;
+        if (const std::optional<Motor::Rect> shown = ShownArea(*tag))
+            areas.emplace_back(tag->TargetModel()->transform(), *shown);
+    };
+    for (const auto& [key, tags] : attachedTags)
+        for (const auto& tag : tags)
+            add(tag.Get());
+    add(throneTag.Get());
+    return areas;
+}
+
 bool UIWorldModelTag::IsShow() const {
     const TileModel* model = targetModel.Get();
     return model != nullptr && model->gameObject()->activeInHierarchy();

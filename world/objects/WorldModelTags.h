@@ -194,6 +194,9 @@ public:
     const std::map<int64_t, std::vector<Motor::Ref<UIWorldModelTag>>>& AttachedTags() const {
         return attachedTags;
     }
+    // What the shown tags draw on the canvas (their pictures and texts), each with the node of the object it
+    // names; a hidden tag has none. The castles' bubbles keep off the other objects' names.
+    std::vector<std::pair<const Motor::Transform*, Motor::Rect>> ShownAreas() const;
     std::size_t NamePoolCount() const { return nameTagPool.size(); }
     std::size_t BubblePoolCount() const { return bubbleTagPool.size(); }
     UIThroneModelTag* ThroneTag() const { return throneTag.Get(); }

@@ -118,7 +118,11 @@ public:
     void LateUpdate() override;
     void LoadCamera() override;
     bool OnLoadHUD() override;
-    void OnLoadCollector() override {}
+    // The castles' bubbles (a lord's rally, his captives) stand clear of the HUD, of the open tile menu and
+    // of the throne holders' marks, off the pictures and names of the objects around their castle where
+    // there is room near it, and off their own castle's middle, which a tap meant for the castle (its menu)
+    // takes.
+    void OnLoadCollector() override;
     UIBaseHUD* HUD() const override;
     // The placement of the alliance's capital (other kinds are ignored) or of a first-level flag; it replaces
     // a castle move being placed.

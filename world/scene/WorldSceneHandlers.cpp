@@ -44,7 +44,9 @@
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/objects/WorldModelTags.h"
 #include "world/objects/WorldWarMarks.h"
+#include "world/scene/WorldOverlayAreas.h"
 #include "world/territory/AllianceTerritory.h"
 #include <variant>
 
@@ -170,6 +172,38 @@ void WorldScene::UpdateTileModel(TileModel* model) {
             bubbles->DetachImmediately(BubbleKey{model, BubbleTypes::Functional});
     }
     if (auto* building = dynamic_cast<AllianceBuildingModel*>(model)) RefreshBuildingGauge(*building);
+}
+
+void WorldScene::OnLoadCollector() {
+    auto* indicator = dynamic_cast<class BubbleIndicator*>(BubbleIndicator());
+    if (indicator == nullptr) return;
+    Motor::Ref<WorldScene> self(this);
+    indicator->SetClearOf([self] {
+        std::vector<Motor::Rect> areas;
+        WorldScene* scene = self.Get();
+        if (scene == nullptr) return areas;
+        areas = HudDrawnAreas(scene->HUD());
+        if (const Motor::Rect menu = scene->OpenMenuArea(); menu.width > 0.0f && menu.height > 0.0f)
+            areas.push_back(menu);
+        if (scene->Throne)
+            for (const auto& mark : scene->Throne->ShownMarks())
+                if (mark.area.width > 0.0f && mark.area.height > 0.0f) areas.push_back(mark.area);
+        return areas;
+    });
+    // The other objects' looks and their names.
+    indicator->SetKeptOffOthers([self] {
+        WorldScene* scene = self.Get();
+        std::vector<std::pair<const Motor::Transform*, Motor::Rect>> areas;
+        if (scene == nullptr) return areas;
+        areas = scene->ObjectPictureAreas();
+        if (WorldModelTagManager* tags = scene->TagManager()) {
+            const auto names = tags->ShownAreas();
+            areas.insert(areas.end(), names.begin(), names.end());
+        }
+        return areas;
+    });
+    // A tap on a castle opens its menu, never its bubble: the castle's middle stays free for it.
+    indicator->SetOwnMiddleFree(true);
 }
 
 std::vector<std::pair<const Motor::Transform*, Motor::Rect>> WorldScene::ObjectPictureAreas() const {
