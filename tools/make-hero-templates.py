@@ -281,7 +281,7 @@ def templates():
         label("GemAbilityTypeText", "", rect((400, 40), (-120, 150)), 26), label("GemAbilityValueText", "", rect((200, 40), (220, 150)), 26, GOLD),
         node("04_Contents", rect((800, 300), (0, -40)), None, [scroll("Scroll View", FILL)]),
         button("01_btn", "Cancel", rect((300, 90), (-180, -400)), [0.5, 0.2, 0.2, 1]), button("02_btn", "OK", rect((300, 90), (180, -400)))], (900, 1000))
-    t["Hero/JewelBox"] = full("JewelBox", [node("Jewel_List", rect((1040, 1600), (0, -40)), None, [scroll("Scroll View", FILL)])])
+    t["Hero/JewelBox"] = full("JewelBox", [node("Jewel_List", rect((1040, 1600), (0, -40)), None, [scroll("Scroll View", FILL)])], "$$Gems")
     t["Common/Tooltip_Menu_2set"] = {"name": "Tooltip_Menu_2set", "ui": True, "rect": FILL, "components": [{"type": "Canvas", "fields": {"sortingOrder": 5000}}], "children": [
         button("entire_blank_btn", None, FILL, [0, 0, 0, 0.01]),
         node("Menu", rect((420, 110)), [image(PANEL)], [button("01_btn", "", rect((190, 90), (-100, 0))), button("02_btn", "", rect((190, 90), (100, 0)))])]}

@@ -34,9 +34,10 @@ def mail_box():
     categories = [category("%02d_Category" % i, names[i], -10 - i * 150) for i in range(len(names))]
     panel = node("Group_2Depth", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5],
                                   "size": [-340, -180], "position": [330, -80]}, [img(PANEL)], [
-        label("NoMail_Text", "$$No mail", at(0, 0, 700, 100), 44),
         scroll("Scroll View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                "size": [-20, -200], "position": [0, -10]}),
+        # After the list, whose opaque ground would hide it.
+        label("NoMail_Text", "$$No mail", at(0, 0, 700, 100), 44),
         node("Bottom", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 170],
                         "position": [0, 0]}, [img(ROW)], [
             button("Btn_1", "$$Read all", at(-190, 0, 340, 110), GREEN),

@@ -463,6 +463,13 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
          {OnHudNamed(tap, "Btn_Event"), TapRow<Client::EventPopupCompetitionItem>(tap, "Btn")}},
         {"the hall's first hero row",
          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn")}},
+        // The gem box from the hall's list: its own title over the rows of gems.
+        {"the hall's gem box",
+         {Ring(FunctionType::HallOfHero),
+          [&tap](Client::PopupMenuBase* shown) {
+              Motor::Transform* gems = shown != nullptr ? FindActive(shown->transform(), "btn_Gem") : nullptr;
+              return gems != nullptr && tap.onVisible(gems);
+          }}},
         // The hero the neighbour holds has no gems to set: the first one at home.
         {"the first free hero's first gem slot",
          {Ring(FunctionType::HallOfHero), TapRow<Client::HallOfHeroListItem>(tap, "Btn", FreeHero),

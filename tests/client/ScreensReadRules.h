@@ -1204,7 +1204,8 @@ protected:
     // A HUD button's label reads beside or under the button's own pictures, never over them: a text of the
     // button (a builder's timer), with the plate it is printed on (an opaque image between it and the
     // button), hides no more than a sliver of a picture of that button drawn before it (its hammer, its
-    // hourglass). A mark of one or two characters (a count's badge) is the picture's own.
+    // hourglass), the button's face too where the face is itself a picture (the march list's flag). A
+    // mark of one or two characters (a count's badge) is the picture's own.
     void ReadLabelsOffOwnPictures(ScreenRead& read, const Motor::Transform* root,
                                   const std::vector<Drawn>& own,
                                   const std::vector<std::pair<const Drawn*, Box>>& inks) const {
@@ -1218,8 +1219,8 @@ protected:
             std::vector<const Drawn*> pictures;
             for (const Drawn& d : own)
                 if (const auto* image = dynamic_cast<const Motor::Image*>(d.graphic);
-                    image != nullptr && image->transform() != face && Under(face, image->transform()) &&
-                    !d.command->vertices.empty() && Pictured(*image))
+                    image != nullptr && Under(face, image->transform()) && !d.command->vertices.empty() &&
+                    Pictured(*image))
                     pictures.push_back(&d);
             if (pictures.empty()) continue;
             for (const auto& [text, ink] : inks) {

@@ -806,6 +806,25 @@ TEST_F(SkillTreeTest, TheTreeShowsThePowersSkillsTiersAndTheirLevels) {
     EXPECT_EQ(closes, 1);
 }
 
+// A sub-skill's level box hangs under its picture, not over the picture's lower part, and both keep inside
+// their tier row.
+TEST_F(SkillTreeTest, ASubSkillsLevelBoxStandsUnderItsPictureInsideItsRow) {
+    const auto rect = [](const Motor::Transform* t) {
+        return Motor::RectTransformUtility::WorldRect(*dynamic_cast<const Motor::RectTransform*>(t));
+    };
+    const auto& tiers = tree->Skills().at(0)->Tiers();
+    ASSERT_FALSE(tiers.empty());
+    Client::DivinePowerSubSkillIcon* sub = tiers[0]->Icon(0);
+    ASSERT_NE(sub, nullptr);
+    const Motor::Transform* point = sub->transform()->Find("Point");
+    ASSERT_NE(point, nullptr);
+    const Motor::Rect picture = rect(sub->transform()), level = rect(point),
+                      row = rect(tiers[0]->transform());
+    EXPECT_GE(picture.yMin(), level.yMax() - 0.5f) << "the level box is printed over the picture";
+    EXPECT_LE(picture.yMax(), row.yMax() + 0.5f) << "the picture runs over the row's top";
+    EXPECT_GE(level.yMin(), row.yMin() - 0.5f) << "the level box runs under the row's foot";
+}
+
 TEST_F(SkillTreeTest, TheResetIsPaidOnlyWhenTheServerAcceptsIt) {
     // No point spent: the grey button does nothing, even with gold.
     SetGold(1000);

@@ -307,6 +307,13 @@ TEST_F(MailScreensTest, TheUnreadViewCollapsesAScouterAndSkipsAGroupWhoseFirstMa
     AnswerList(MailCategory::Hunt);
     EXPECT_TRUE(box->MailDataList()->empty());
     EXPECT_TRUE(ShownAt(box, "Group_2Depth/NoMail_Text"));
+    // It is drawn after the list's opaque ground, which would hide it otherwise.
+    {
+        const Motor::Transform* none = box->transform()->Find("Group_2Depth/NoMail_Text");
+        const Motor::Transform* list = box->transform()->Find("Group_2Depth/Scroll View");
+        ASSERT_TRUE(none != nullptr && list != nullptr);
+        EXPECT_GT(none->GetSiblingIndex(), list->GetSiblingIndex()) << "the no-mail text lies under the list";
+    }
     // Back goes to the categories, then closes.
     box->ClosePopupMenu();
     EXPECT_EQ(box->OpenDepth(), Client::MailBoxOpenDepth::List);
