@@ -223,6 +223,58 @@ TEST_F(MarchLoopbackTest, AScoutOfACastleIsNamedForTheCastlesLord) {
     EXPECT_EQ(toasts, std::vector<std::string>{*lord->Name()});
 }
 
+// A returning player, a member of the sample alliance: the first alliances' leaders' castles stand beside
+// his own as well as the neighbour's.
+class ReturningMarchLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        returningPlayers = true;
+        LogIn("serial-returning-marches");
+        if (HasFatalFailure()) return;
+        OnBothCopies([](Model::User& side) { side.Inventory().AddItem(SpeedUp, 4); });
+    }
+};
+
+// The report of a scout names the lord of the castle it scouted, the neighbour's or another's (every scout
+// once came back with the neighbour's report, whoever's castle it reached).
+TEST_F(ReturningMarchLoopbackTest, AScoutsReportNamesTheLordOfTheCastleItReached) {
+    auto& client = *hub->CurrentUser();
+    const Model::World::Coordinate city = client.World().CityLocation();
+    for (const Model::World::Coordinate castle :
+         {Tools::LocalWorldAreas::NeighbourLocation(city), Tools::LocalWorldAreas::LeaderLocation(city, 0)}) {
+        SCOPED_TRACE("the castle at " + std::to_string(castle.X) + "," + std::to_string(castle.Y));
+        std::shared_ptr<Model::World::March> sent;
+        hub->World().BeginMarch(
+            castle, std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::ScoutUser),
+            [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+        ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+        ASSERT_TRUE(sent->UserAppearance() && sent->UserAppearance()->Name());
+        const std::string lord = *sent->UserAppearance()->Name();
+        const int64_t id = sent->ID();
+        hub->Item().BuyAndUse(SpeedUp, 1, id, Client::Controller::ItemModifier::Invalid);
+        ASSERT_TRUE(RunUntil([&] {
+            const auto mine = client.World().GetMarch(id);
+            return !mine || mine->Status() == Model::World::MarchStatus::Withdrawing;
+        })) << "the scout reached the castle";
+        std::optional<std::string> named;
+        bool listed = false;
+        hub->Mail().UpdateCategoryMails(Model::Mails::MailCategory::Scout, [&](auto mails) {
+            for (const auto& mail : mails)
+                if (mail && mail->ScoutReport() && mail->ScoutReport()->Coordinate() == castle &&
+                    mail->ScoutReport()->ScoutedCity())
+                    named = mail->ScoutReport()->ScoutedCity()->Name();
+            listed = true;
+        });
+        ASSERT_TRUE(RunUntil([&] { return listed; }));
+        EXPECT_EQ(named, lord);
+        // Home again before the next scout: the march slot is free.
+        hub->Item().BuyAndUse(SpeedUp, 1, id, Client::Controller::ItemModifier::Invalid);
+        ASSERT_TRUE(RunUntil([&] { return client.World().GetMarch(id) == nullptr; }))
+            << "the scout came home";
+    }
+}
+
 // An attack or a scout of the neighbour's castle ends the sender's shield once the server takes the march,
 // on the server's copy as on the client's, so the next march asks nothing and a restart brings no shield
 // back; a hunt leaves the shield.

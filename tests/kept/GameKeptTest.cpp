@@ -41,6 +41,7 @@
 #include "controllers/MailController.h"
 #include "controllers/PreferenceController.h"
 #include "controllers/StudyController.h"
+#include "controllers/ThroneController.h"
 #include "controllers/TrainingController.h"
 #include "controllers/TreatmentController.h"
 #include "controllers/TroopFormationController.h"
@@ -68,6 +69,7 @@
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/SimpleQueue.h"
 #include "model/records/BattleReport.h"
+#include "model/records/GameStates.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -95,6 +97,8 @@
 #include "model/world/AllianceSite.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
+#include "model/world/Throne.h"
+#include "model/world/ThronePrivilege.h"
 #include "model/world/WarRally.h"
 #include "net/codec/LoginCodecs.h"
 #include "net/connection/NetController.h"
@@ -197,12 +201,13 @@ protected:
     }
 
     // `returning`: logins get a returning player, the Master of the sample alliance.
-    void StartServers(bool newGame = false, bool returning = false) {
+    void StartServers(bool newGame = false, bool returning = false, bool reigning = false) {
         LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
         options.GameFile = file.string();
         options.NewGame = newGame;
         options.ReturningPlayers = returning;
+        options.SampleThrone = reigning;
         server.reset();
         channel = std::make_unique<Tools::LocalChannelServer>(Tools::LocalChannelServer::Options{});
         options.Channel = channel.get();
@@ -1024,6 +1029,49 @@ TEST_F(GameKeptTest, TheTroopsHealingAndResearchComeBackWithTheNextLogin) {
 // The Master of the sample alliance repairs its worn capital, gives to its next level and helps its
 // members' jobs: the resource paid, the building's medals earned and the helps counted are the same on both
 // copies and come back with the next login.
+// The king's steps at the throne are kept with the game: a gift given and the world's settings come back on
+// new servers over the file (a restart once gave the gift back to give and named the world as before).
+TEST_F(GameKeptTest, TheKingsGiftAndTheWorldsSettingsComeBackOnNewServers) {
+    StartServers(false, true, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& throne = hub->WarOfThrone();
+    ASSERT_TRUE(throne.CurrentUserIsKing());
+    bool fetched = false;
+    throne.GetThronePrivilege([&] { fetched = true; });
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+    ASSERT_FALSE(Model::World::Throne::RewardItems().Count() == 0) << "no king's gift";
+    const int32_t gift = Model::World::Throne::RewardItems().begin()->first;
+    const int32_t receiver = Tools::LocalWorldAreas::NeighbourID;
+    throne.Reward(receiver, gift);
+    throne.SetWorld("Marshland", false, 2, 5);
+    Flush();
+    ASSERT_EQ(errors, 0);
+    fetched = false;
+    throne.GetThronePrivilege([&] { fetched = true; });
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+    ASSERT_EQ(throne.FindRewardedGiftID(receiver), gift) << "the server took the gift";
+
+    KillClient();
+    StartServers(false, true, true);
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& again = hub->WarOfThrone();
+    fetched = false;
+    again.GetThronePrivilege([&] { fetched = true; });
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+    EXPECT_EQ(again.FindRewardedGiftID(receiver), gift) << "the gift is given again";
+    ASSERT_TRUE(again.ThronePrivilege());
+    EXPECT_EQ(again.ThronePrivilege()->GetRewardedGiftCount(gift), 1);
+    const auto& states = hub->GameStates();
+    ASSERT_TRUE(states);
+    EXPECT_EQ(states->ServerName(), std::optional<std::string>("Marshland"));
+    EXPECT_FALSE(states->KingGender());
+    EXPECT_EQ(states->FlagID(), 2);
+    EXPECT_EQ(states->TaxRate(), 5);
+    EXPECT_EQ(errors, 0);
+}
+
 TEST_F(GameKeptTest, TheAlliancesStepsComeBackWithTheNextLogin) {
     StartServers(false, true);
     StartClient();

@@ -1025,15 +1025,18 @@ private:
         });
     }
 
-    // The neighbour's castle as the scout saw it.
+    // The scouted castle as the scout saw it, named for the lord who stands there (the march carries his look
+    // from its start); the neighbour's when neither tells of one.
     void Scout(Model::User& player, const Model::World::March& march) {
-        const auto owner = Model::UserAppearanceExtension::From(player);
-        const auto neighbour = LocalWorldAreas::Neighbour(owner, false);
         const Model::World::Coordinate at = march.Destination();
+        const auto tile = SampleTileAt(player, at, AllyAlliance());
+        std::shared_ptr<Model::UserAppearance> lord =
+            tile && tile->UserCity() ? tile->UserCity()->UserAppearance() : march.UserAppearance();
+        if (!lord) lord = LocalWorldAreas::Neighbour(Model::UserAppearanceExtension::From(player), false);
         mail(player.ID(), Model::Mails::MailCategory::Scout, [&](Model::Mails::Mail& report) {
             auto city = std::make_shared<Model::Mails::ScoutedCity>();
-            city->name = neighbour->name;
-            city->level = neighbour->castleLevel;
+            city->name = lord->name;
+            city->level = lord->castleLevel;
             city->iconIndex = 1;
             city->hp = 600;
             city->resource = std::make_shared<Model::Resource>(8000, 6000, 1000, 0);

@@ -1,7 +1,9 @@
 #include "tools/localserver/LocalThroneRoutes.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,11 @@
 #include "model/world/ThroneConqueror.h"
 #include "model/world/ThronePrivilege.h"
 #include "model/world/ThroneTitleState.h"
+#include "net/codec/AppearanceCodecs.h"
+#include "net/codec/LoginCodecs.h"
 #include "net/codec/ThroneRecordCodecs.h"
 #include "net/connection/Routes.h"
+#include "tools/localserver/LocalGameKeeper.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -33,6 +38,7 @@
 namespace Tarnwick::Skarvo::Tools {
 namespace {
 
+namespace Wire = Model::Net;
 using Model::UserAppearance;
 using Model::World::Throne;
 using RouteValues::Arg;
@@ -77,6 +83,7 @@ public:
 
     void FillLogin(Model::LoginResult& result) override {
         if (!result.GameStates) return;
+        ++changes;
         result.GameStates->Throne = throne;
         // The world's name is the same for every login, as the server list gives it.
         result.GameStates->SetServerName(serverName);
@@ -115,6 +122,12 @@ public:
     void Install(LocalGameServer& server) {
         LocalGameServer* host = &server;
         namespace T = Routes::Throne;
+        // The reign goes into the game file (the throne, its past kings, its titles with their applicants and
+        // the gifts given, the sample lords, the world's settings), so a restart brings back what the king
+        // did. The throne's own record carries its times and holders; its maps go as the routes send them.
+        server.KeepPart("throne", {[this] { return Kept(); },
+                                   [this](const KeptRecords& records) { return Restored(records); },
+                                   [this] { return changes.load(); }});
         // The requester's own appearance, or any player's the server or the throne knows.
         const auto appearanceOf = [this, host](int32_t userID) -> std::shared_ptr<UserAppearance> {
             if (const auto player = host->Player(userID))
@@ -127,8 +140,10 @@ public:
             return nullptr;
         };
         // A rule that refuses answers the game's code; nothing has changed then.
-        const auto ruled = [](std::function<ServerReply(const ReceivedRequest&)> handler) {
-            return [handler = std::move(handler)](const ReceivedRequest& request) {
+        const auto ruled = [this](std::function<ServerReply(const ReceivedRequest&)> handler) {
+            return [this, handler = std::move(handler)](const ReceivedRequest& request) {
+                // A step of the reign (refused ones too: the file is only written again).
+                ++changes;
                 try {
                     return handler(request);
                 } catch (const SkarvoException& e) {
@@ -229,6 +244,68 @@ public:
     }
 
 private:
+    KeptRecords Kept() const {
+        std::vector<std::shared_ptr<Model::World::ThroneConqueror>> past;
+        for (const auto& [generation, conqueror] : *throne->histories)
+            past.push_back(conqueror);
+        return KeptRecords{
+            {"throne", Body(throne)},
+            {"histories", Body(past)},
+            {"privilege", Body(std::make_shared<Model::World::ThronePrivilege>(throne->GetPrivilege()))},
+            {"samples", Body(samples)},
+            {"serverName", Body(serverName)},
+            {"kingGender", Body(kingGender)},
+            {"flagID", Body(flagID)},
+            {"taxRate", Body(taxRate)}};
+    }
+
+    std::function<void()> Restored(const KeptRecords& records) {
+        const auto read = [&records]<class T>(const char* name, std::optional<T>& into) {
+            if (const auto found = records.find(name); found != records.end())
+                into = Wire::TopLevel<T>::Read(found->second);
+        };
+        std::optional<std::shared_ptr<Throne>> kept;
+        std::optional<std::vector<std::shared_ptr<Model::World::ThroneConqueror>>> past;
+        std::optional<std::shared_ptr<Model::World::ThronePrivilege>> privilege;
+        std::optional<std::vector<std::shared_ptr<UserAppearance>>> lords;
+        std::optional<std::string> name;
+        std::optional<bool> gender;
+        std::optional<int32_t> flag, tax;
+        read("throne", kept);
+        read("histories", past);
+        read("privilege", privilege);
+        read("samples", lords);
+        read("serverName", name);
+        read("kingGender", gender);
+        read("flagID", flag);
+        read("taxRate", tax);
+        return [this, kept, past, privilege, lords, name, gender, flag, tax] {
+            if (kept && *kept) {
+                throne = *kept;
+                throne->histories = std::make_shared<Throne::HistoryMap>();
+                throne->rewardedGifts = std::make_shared<Throne::GiftMap>();
+                throne->titleStates = std::make_shared<Throne::TitleStateMap>();
+                throne->givenGiftCount.reset();
+                throne->titleAppliedUserIds.reset();
+                if (past)
+                    for (const auto& conqueror : *past)
+                        if (conqueror) throne->histories->Set(conqueror->Generation(), conqueror);
+                if (privilege && *privilege) {
+                    for (const auto& [user, gift] : (*privilege)->RewardedGifts())
+                        throne->rewardedGifts->Set(user, gift);
+                    for (const auto& [title, state] : (*privilege)->TitleStates())
+                        if (state) throne->titleStates->Set(title, state);
+                }
+            }
+            if (lords) samples = *lords;
+            if (name) serverName = *name;
+            if (gender) kingGender = *gender;
+            if (flag) flagID = *flag;
+            if (tax) taxRate = *tax;
+            ++changes;
+        };
+    }
+
     void RequireKing(const ReceivedRequest& request) const {
         if (throne->conqueredAllianceMasterID == 0 || throne->conqueredAllianceMasterID != request.UserID)
             throw SkarvoException(ExceptionCode::GeneralInvalidUserID);
@@ -261,6 +338,8 @@ private:
     bool kingGender = true;
     int32_t flagID = 1;
     int32_t taxRate = 0;
+    // Counts the reign's changes, so the game file encodes it again only after one.
+    std::atomic<uint64_t> changes{0};
 };
 
 } // namespace
