@@ -213,10 +213,9 @@ constexpr Rgb FingerSkin{246, 200, 160};
 constexpr Rgb White{255, 255, 255};
 
 // The castle's show with the trading port's story and no lesson after it, then the growth lesson to its
-// end; with `lordLevelsUp` the lord's level-up
-// comes while the finger points at the profile (an experience potion used meanwhile, as a reward would
-// bring it): its popup stands over the HUD and takes the player's taps, the finger waits, and once the
-// popup's OK closes it the finger points at the profile again.
+// end; with `lordLevelsUp` the lord's level-up comes while the finger points at the profile (an experience
+// potion used meanwhile, as a reward would bring it): its popup stands over the HUD and takes the player's
+// taps, the finger waits, and once the popup's OK closes it the finger points at the profile again.
 void ContentTutorialWindow::Play(bool lordLevelsUp) {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
     const char* folder = std::getenv("SKARVO_CITY_SHOWS_SHOTS");
