@@ -153,13 +153,13 @@ def tutorial():
     }
 
 
-# The content tutorial shown when the lord reaches level 2 and when the castle's second level unlocks the
-# trading port: the advisor's line, then the finger on the lord's profile, whose screen shows what grew.
+# The content tutorial shown when the lord reaches level 2: the advisor's line, then the finger on the
+# lord's profile, whose screen shows what grew. A content tutorial keeps nothing, so each one is named by
+# one entry of the connector only: named again for a building (the trading port's unlock at castle level 2)
+# it played a second time to a player who had already been through it at the lord's level-up.
 GROWTH_TUTORIAL = "ContentsTutorial_Growth"
 GROWTH_LINE = 3
 LORD_PROFILE = "HUD_Town/Group_Top/btn_User_Profile"
-# The castle's show names an unlocked building by the row its model holds: the trading port's first level.
-TRADING_PORT = 1010301
 
 
 def contents_tutorial():
@@ -185,7 +185,7 @@ def contents_tutorial():
 def contents_connector():
     return {"type": "ContentsTutorialConnector", "fields": {
         "lordLevelUps": "2:%s" % GROWTH_TUTORIAL,
-        "unlockBuildings": "%d:%s" % (TRADING_PORT, GROWTH_TUTORIAL)}}
+        "unlockBuildings": ""}}
 
 
 def finger():

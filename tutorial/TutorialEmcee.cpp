@@ -471,12 +471,36 @@ Motor::Routine TutorialEmcee::HideFullScreenIdle() {
 
 Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std::int32_t phase_,
                                        std::int32_t step_, bool ui) {
+    float unreachable = 0.0f;
     for (bool first = true;; first = false) {
+        if (Moved(phase_, step_)) co_return;
         Motor::Transform* t = target.Get();
-        if ((!first && (t == nullptr || !t->gameObject()->activeInHierarchy())) || Moved(phase_, step_)) {
-            if (!Moved(phase_, step_)) GiveWay(false);
-            co_return;
+        if (!first && (t == nullptr || !t->gameObject()->activeInHierarchy())) {
+            // The target went away (its screen hidden, its scene left): with nothing to tap the finger
+            // hides and the blocker holds no taps. It points again once the target shows, or the one its
+            // step's path names now (a scene come back has a new one); none for MissingTargetSeconds, the
+            // step moves on.
+            HideFinger();
+            if (!givingWay) GiveWay(true);
+            auto* model = dynamic_cast<TutorialModel*>(CurrentStep());
+            if (Motor::Transform* shown = model != nullptr ? model->ShownTarget() : nullptr) {
+                target = shown;
+                if (ui)
+                    pointedControl = dynamic_cast<Motor::RectTransform*>(shown);
+                else
+                    pointedModel = shown;
+                unreachable = 0.0f;
+                continue;
+            }
+            unreachable += Motor::Time::deltaTime();
+            if (unreachable >= MissingTargetSeconds) {
+                WaitMissingTarget("shown target", 0.0f);
+                co_return;
+            }
+            co_await Motor::WaitForEndOfFrame{};
+            continue;
         }
+        unreachable = 0.0f;
         if (!ui) PointIntoScene();
         if (t != nullptr) {
             // The finger points at the control and leaves what is written on it (caption, timer) readable.

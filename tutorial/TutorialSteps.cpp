@@ -103,6 +103,11 @@ TutorialFindPath* TutorialModel::FindPath() const {
     return gameObject()->GetComponent<TutorialFindPath>();
 }
 
+Motor::Transform* TutorialModel::ShownTarget() const {
+    TutorialFindPath* path = FindPath();
+    return path != nullptr ? path->GetTargetObject() : nullptr;
+}
+
 Motor::Transform* TutorialModel::TargetOrWait(TutorialEmcee& emcee) const {
     TutorialFindPath* path = FindPath();
     Motor::Transform* target = path != nullptr ? path->GetTargetObject() : nullptr;

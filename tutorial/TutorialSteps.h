@@ -82,6 +82,8 @@ public:
     virtual void PreExecution(TutorialEmcee&) {}
     virtual void AfterExecution(TutorialEmcee&) {}
     virtual void Execution(TutorialEmcee& emcee);
+    // The target its path names as shown now; null when none is (or it names none).
+    Motor::Transform* ShownTarget() const;
 
 protected:
     TutorialFindPath* FindPath() const;

@@ -1,12 +1,13 @@
 // A content tutorial as a returning player meets it in the client's own window, under a private X server
 // without a screen (scripts/with-xvfb.sh), against the in-process local servers: the player's castle
 // reached level 2 while away, so entering the city plays the castle's level-up show; the show visits the
-// trading port the new level unlocks and tells its story, and right after that story the sample content's
-// tutorial for the trading port starts: the advisor's line, then the finger on the lord's profile, whose
-// tap ends it. A tap on the bag meanwhile opens nothing and leaves the finger where it is, on a screen the
-// tutorial draws dimmed while it holds it. Every tap is a mouse event posted to the window where the thing is
-// drawn; each stage is checked in the window's picture (pictures in SKARVO_CITY_SHOWS_SHOTS, by default a
-// folder under the system's temporary folder).
+// trading port the new level unlocks and tells its story, and no lesson follows it (the growth lesson
+// belongs to the lord's level-up only: named for the port too, it played a second time to a new player).
+// Then the growth lesson is started as the lord's level-up starts it: the advisor's line, then the finger
+// on the lord's profile, whose tap ends it. A tap on the bag meanwhile opens nothing and leaves the finger
+// where it is, on a screen the tutorial draws dimmed while it holds it. Every tap is a mouse event posted
+// to the window where the thing is drawn; each stage is checked in the window's picture (pictures in
+// SKARVO_CITY_SHOWS_SHOTS, by default a folder under the system's temporary folder).
 
 #include <algorithm>
 #include <cstdint>
@@ -211,10 +212,10 @@ protected:
 constexpr Rgb FingerSkin{246, 200, 160};
 constexpr Rgb White{255, 255, 255};
 
-// The trading port's tutorial from the castle's show to its end; with `lordLevelsUp` the lord's level-up
-// comes while the finger points at the profile (an experience potion used meanwhile, as a reward would
-// bring it): its popup stands over the HUD and takes the player's taps, the finger waits, and once the
-// popup's OK closes it the finger points at the profile again.
+// The castle's show with the trading port's story and no lesson after it, then the growth lesson to its
+// end; with `lordLevelsUp` the lord's level-up comes while the finger points at the profile (an experience
+// potion used meanwhile, as a reward would bring it): its popup stands over the HUD and takes the player's
+// taps, the finger waits, and once the popup's OK closes it the finger points at the profile again.
 void ContentTutorialWindow::Play(bool lordLevelsUp) {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
     const char* folder = std::getenv("SKARVO_CITY_SHOWS_SHOTS");
@@ -225,13 +226,12 @@ void ContentTutorialWindow::Play(bool lordLevelsUp) {
     ResetProcess();
     Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                 std::to_string(distributor->Port()) + "}]");
-    // The trading port as its model holds it (its first level): the show names it so.
-    const int32_t TradingPort = Model::Building::GetID(1010300, 1);
 
     enum class Stage {
         Login,
         Entering,
         UnlockLine,
+        NoLesson,
         TutorialLine,
         Finger,
         Held,
@@ -301,16 +301,9 @@ void ContentTutorialWindow::Play(bool lordLevelsUp) {
                     else
                         reward->OnCloseClick();
                 }
-            if (emcee != nullptr) return fail("the tutorial started before the trading port's story");
-            if (frames == 1) {
-                // The city's start loaded the connector: the trading port's tutorial is still ahead.
-                Client::ContentsTutorialConnector* connector = Client::ContentsTutorialConnector::Instance();
-                if (connector == nullptr) return fail("the city loaded no content tutorial connector");
-                const auto& ahead = connector->ActiveUnlockBuildings();
-                if (std::none_of(ahead.begin(), ahead.end(),
-                                 [&](const auto& f) { return f.condition == TradingPort; }))
-                    return fail("the trading port's tutorial is not ahead of the player");
-            }
+            if (emcee != nullptr) return fail("a lesson started before the trading port's story");
+            if (frames == 1 && Client::ContentsTutorialConnector::Instance() == nullptr)
+                return fail("the city loaded no content tutorial connector");
             if (ShownDialogue() != nullptr && frames > 10) {
                 next(Stage::UnlockLine);
                 return true;
@@ -329,14 +322,24 @@ void ContentTutorialWindow::Play(bool lordLevelsUp) {
                     return fail("the tutorial plays while the unlock story is open");
                 TapOn(FindActive(dialogue, "blankButton"));
             }
-            if (frames > 10 && emcee != nullptr) {
-                tutorialName = emcee->gameObject()->name();
-                next(Stage::TutorialLine);
-            }
-            return frames < 60 * 10 ||
-                   fail(std::string("closing the unlock story started no tutorial") +
-                        (ShownDialogue() != nullptr ? " (the story is still open)" : "") +
-                        (Client::ContentsTutorialConnector::Instance() == nullptr ? " (no connector)" : ""));
+            if (frames > 10 && ShownDialogue() == nullptr) next(Stage::NoLesson);
+            return frames < 60 * 10 || fail("the unlock story did not close");
+        case Stage::NoLesson: {
+            if (emcee != nullptr)
+                return fail("closing the trading port's story started the lesson " +
+                            emcee->gameObject()->name());
+            if (frames < 120) return true;
+            // The growth lesson, started as the lord's level-up starts it.
+            Client::ContentsTutorialConnector* connector = Client::ContentsTutorialConnector::Instance();
+            if (connector == nullptr || connector->lordLevelUps.empty())
+                return fail("the connector names no lesson for the lord's level-up");
+            emcee = Client::ContentsTutorialEmcee::Start(connector->lordLevelUps.front().tutorialPrefabName,
+                                                         connector->GetCamera());
+            if (emcee == nullptr) return fail("the growth lesson did not start");
+            tutorialName = emcee->gameObject()->name();
+            next(Stage::TutorialLine);
+            return true;
+        }
         case Stage::TutorialLine: {
             if (emcee == nullptr) return fail("the tutorial ended before its finger");
             Motor::Transform* dialogue = ShownDialogue();
@@ -494,7 +497,7 @@ void ContentTutorialWindow::Play(bool lordLevelsUp) {
     Motor::PlayerPrefs::Unload();
 }
 
-TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsItsTutorialWhichIsDrawnAndPlayedToItsEnd) {
+TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsNoLessonAndTheGrowthLessonIsPlayedToItsEnd) {
     Play(false);
 }
 

@@ -394,6 +394,18 @@ protected:
         return names;
     }
 
+    // A content lesson that has started since the last frame is written down.
+    void NoteLesson() {
+        Client::ContentsTutorialEmcee* emcee = Client::ContentsTutorialEmcee::Instance();
+        if (emcee == nullptr || emcee == lessonSeen.Get()) return;
+        lessonSeen = emcee;
+        std::string name = emcee->gameObject()->name();
+        if (auto user = Game() != nullptr ? Game()->CurrentUser() : nullptr)
+            name += " at lord " + std::to_string(user->General().Level()) + ", castle " +
+                    std::to_string(user->City().CastleLevel());
+        lessonsStarted.push_back(std::move(name));
+    }
+
     // A content tutorial the game started in the middle of a step, played as a player meets it: its lines
     // read on, its finger followed, then what it left open closed with the back key. True while it has the
     // screen; the step goes on after that.
@@ -537,6 +549,7 @@ protected:
         CopiesWatch copies(*gameServer);
         auto probe = [&] {
             if (window == nullptr) return true;
+            NoteLesson();
             if (Resting()) return true;
             if (settle > 0) return --settle, true;
             if (settle == 0) {
@@ -638,6 +651,10 @@ protected:
     int fingerStill = 0;
     // Whether a lesson the game started met the current step (PlayLessonMet).
     bool lessonMet = false;
+    // Every content lesson the game started in the hour, in order, with the lord's and the castle's levels
+    // at its start ("ContentsTutorial_Growth at lord 2, castle 1").
+    std::vector<std::string> lessonsStarted;
+    Motor::Ref<Client::ContentsTutorialEmcee> lessonSeen;
     std::chrono::steady_clock::time_point lessonFrom;
     // What the current step has reached, for its stuck report.
     std::string progress;

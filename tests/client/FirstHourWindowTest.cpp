@@ -323,40 +323,65 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
          }});
 
     // 2c. A production building's stock collected: its harvest bubble tapped where it floats.
-    // 2b. The castle's new level unlocks the trading port: its story is told, then its content tutorial
-    // points at the lord's profile, whose tap ends it; the profile it opens is closed with the back key.
-    struct Lesson {
-        bool started = false;
-        bool tapped = false;
+    // 2b. The castle's new level unlocks the trading port: its story is told, and no lesson follows it. The
+    // growth lesson belongs to the lord's level 2 (whenever the hour brings it): named for the trading port
+    // too, it played a second time. With no finger holding the taps, the bag's button opens the bag at
+    // once; the back key closes it.
+    struct Port {
+        bool toldStory = false;
+        int quietFrames = 0;
+        bool bagTapped = false;
+        bool bagOpened = false;
     };
-    auto lesson = std::make_shared<Lesson>();
+    auto port = std::make_shared<Port>();
     road.push_back({"trading-port", std::chrono::seconds(60),
-                    [this, lesson](std::string&) {
-                        if (Current<Client::CityScene>() == nullptr) return Verdict::Going;
+                    [this, port](std::string& why) {
+                        Client::CityScene* city = Current<Client::CityScene>();
+                        if (city == nullptr) return Verdict::Going;
+                        if (Client::ContentsTutorialEmcee::IsPlaying()) {
+                            why = "a lesson plays after the castle's level 2 (" +
+                                  std::string(port->toldStory ? "after" : "before") +
+                                  " the port's story); lessons so far:";
+                            for (const auto& lesson : lessonsStarted)
+                                why += " [" + lesson + "]";
+                            return Verdict::Failed;
+                        }
                         if (Motor::Transform* line = ShownLine()) {
+                            port->toldStory = true;
                             TapOn(line);
                             return Verdict::Going;
                         }
-                        if (Client::ContentsTutorialEmcee* emcee =
-                                Client::ContentsTutorialEmcee::Instance()) {
-                            lesson->started = true;
-                            if (emcee->FingerShown() && TapTheFinger(*emcee)) lesson->tapped = true;
-                            progress = "the trading port's tutorial runs";
+                        if (!port->toldStory) {
+                            progress = "the port's story not told yet";
                             return Verdict::Going;
                         }
-                        if (!lesson->started) {
-                            progress = "no trading port tutorial yet";
+                        // Two seconds after the story: time enough for a lesson the unlock would start.
+                        if (++port->quietFrames < 120) return Verdict::Going;
+                        if (!port->bagTapped) {
+                            Motor::Transform* menu =
+                                city->MainLayer() != nullptr
+                                    ? FindActive(city->MainLayer()->transform(), "Group_Common")
+                                    : nullptr;
+                            Motor::Transform* bag =
+                                menu != nullptr ? menu->Find("Group_Menu/02_btn") : nullptr;
+                            if (bag == nullptr) {
+                                why = "the HUD shows no bag after the port's story";
+                                return Verdict::Failed;
+                            }
+                            TapOn(bag);
+                            port->bagTapped = true;
                             return Verdict::Going;
                         }
-                        Client::App* app = Client::App::Instance();
-                        if (AnyOpenScreen() != nullptr && app != nullptr && !app->EscapeActions().empty()) {
+                        if (AnyOpenScreen() != nullptr) {
+                            port->bagOpened = true;
                             PressBack();
                             return Verdict::Going;
                         }
-                        return Verdict::Done;
+                        progress = "the bag tapped, no screen open";
+                        return port->bagOpened ? Verdict::Done : Verdict::Going;
                     },
-                    [lesson](const Picture& picture) {
-                        EXPECT_TRUE(lesson->tapped) << "the tutorial ended without its finger tapped";
+                    [port](const Picture& picture) {
+                        EXPECT_TRUE(port->bagOpened) << "the bag's button did not open the bag";
                         EXPECT_FALSE(Client::ContentsTutorialEmcee::IsPlaying());
                         EXPECT_EQ(AnyOpenScreen(), nullptr);
                         EXPECT_GT(Colours(picture, 0, 0, picture.width, picture.height), 40u);
@@ -776,6 +801,24 @@ std::vector<Step> FirstHourWindow::Road() {
     AllianceSteps(road);
     road.push_back(Home("back in the city before the re-login"));
     road.push_back(Relogin("a re-login takes nothing back"));
+    // Over the whole hour, the re-login's city included, the growth lesson played once: at the lord's
+    // level 2, and not again for the castle's level 2 (step "trading-port") nor after the re-login.
+    road.push_back({"lessons-once", std::chrono::seconds(20),
+                    [frames = 0](std::string& why) mutable {
+                        if (Client::ContentsTutorialEmcee::IsPlaying()) {
+                            why = "a lesson plays after the re-login";
+                            return Verdict::Failed;
+                        }
+                        return ++frames < 120 ? Verdict::Going : Verdict::Done;
+                    },
+                    [this](const Picture&) {
+                        ASSERT_EQ(lessonsStarted.size(), 1u)
+                            << "lessons started: " << ::testing::PrintToString(lessonsStarted);
+                        EXPECT_EQ(lessonsStarted.front().rfind("ContentsTutorial_Growth", 0), 0u);
+                        EXPECT_NE(lessonsStarted.front().find(" at lord 2,"), std::string::npos)
+                            << lessonsStarted.front();
+                    },
+                    true});
     return road;
 }
 

@@ -322,6 +322,88 @@ TEST_F(TutorialEmceeTest, WhileAPopupCoversTheTargetTheFingerWaitsAndTapsReachTh
     EXPECT_EQ(At(), std::make_pair(0, 1));
 }
 
+// The finger holds the taps only while its target can be reached. A target that goes away (its screen
+// hidden, or its scene left while a popup covered it) leaves no blocker holding every tap with nothing to
+// tap: the finger hides and the taps go through; it points again at the target once that shows (the
+// scene's new one, when the scene comes back), and a target that never comes back lets the step move on.
+TEST_F(TutorialEmceeTest, AFingerWhoseTargetGoesAwayHoldsNoTapsUntilItShowsAgain) {
+    AddTemplate(
+        "UI_Prefabs/Test/Elsewhere",
+        R"({"name": "Elsewhere", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
+  {"name": "Other", "ui": true, "rect": {"size": [200, 100], "position": [200, -300]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]}
+]})");
+    AddTemplate(
+        "UI_Prefabs/Test/Cover",
+        R"({"name": "Cover", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 100}}], "children": [
+  {"name": "Dim", "ui": true, "rect": {"fill": true}, "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.5]}}]}
+]})");
+    Load("UI_Prefabs/Test/Elsewhere");
+    int otherClicks = 0;
+    Node("Elsewhere/Other")->gameObject()->GetComponent<Motor::Button>()->onClick.AddListener([&] {
+        ++otherClicks;
+    });
+    const Motor::Vector2 other = CentreOf("Elsewhere/Other");
+    Motor::GameObject* targets = Node("Go")->parent()->gameObject();
+    Script({{"F:Targets/Go", "F:Targets/Go", "F:Targets/Go", "T:30"}});
+    RunFor(0.3);
+    ASSERT_TRUE(emcee->FingerShown());
+    TapAt(other);
+    ASSERT_EQ(otherClicks, 0) << "the blocker does not hold a tap beside the finger";
+
+    // Hidden: no finger, nothing held; shown again, the finger points at it and holds the taps again.
+    Node("Targets/Go")->gameObject()->SetActive(false);
+    RunFor(0.2);
+    EXPECT_FALSE(emcee->FingerShown()) << "the finger points at a hidden control";
+    TapAt(other);
+    EXPECT_EQ(otherClicks, 1) << "a hidden target's finger holds every tap";
+    Node("Targets/Go")->gameObject()->SetActive(true);
+    RunFor(0.2);
+    ASSERT_TRUE(emcee->FingerShown()) << "the finger does not come back to its shown target";
+    TapAt(other);
+    EXPECT_EQ(otherClicks, 1);
+    TapFinger();
+    EXPECT_EQ(goClicks, 1);
+    RunFor(0.3);
+    ASSERT_EQ(At(), std::make_pair(0, 1));
+
+    // Its scene left while a popup covered it: once the popup closes nothing is held; the scene's new
+    // target takes the finger.
+    ASSERT_TRUE(emcee->FingerShown());
+    auto* cover = Open<PopupMenuBase>("UI_Prefabs/Test/Cover");
+    ASSERT_NE(cover, nullptr);
+    RunFor(0.1);
+    ASSERT_FALSE(emcee->FingerShown());
+    Motor::Object::Destroy(targets);
+    RunFor(0.1);
+    cover->gameObject()->SetActive(false);
+    RunFor(0.2);
+    EXPECT_FALSE(emcee->FingerShown());
+    TapAt(other);
+    EXPECT_EQ(otherClicks, 2) << "the blocker holds every tap after the finger's target went";
+    Load("UI_Prefabs/Test/Targets");
+    int newGoClicks = 0;
+    Node("Targets/Go")->gameObject()->GetComponent<Motor::Button>()->onClick.AddListener([&] {
+        ++newGoClicks;
+    });
+    RunFor(0.2);
+    ASSERT_TRUE(emcee->FingerShown()) << "the finger does not point at the scene's new target";
+    TapAt(other);
+    EXPECT_EQ(otherClicks, 2);
+    TapFinger();
+    EXPECT_EQ(newGoClicks, 1);
+    RunFor(0.3);
+    ASSERT_EQ(At(), std::make_pair(0, 2));
+
+    // Gone for good: the step moves on after the bounded wait, taking no taps meanwhile.
+    Motor::Object::Destroy(Node("Targets/Go")->parent()->gameObject());
+    RunFor(1.0);
+    TapAt(other);
+    EXPECT_EQ(otherClicks, 3);
+    EXPECT_EQ(At(), std::make_pair(0, 2));
+    RunFor(TutorialEmcee::MissingTargetSeconds);
+    EXPECT_EQ(At(), std::make_pair(0, 3));
+}
+
 // A question or a refusal the game opens stands over everything, also where the finger points beside it:
 // the player answers it, and the finger comes back once it has closed.
 TEST_F(TutorialEmceeTest, ACommonPopupTakesTheTapsWhereverTheFingerPoints) {

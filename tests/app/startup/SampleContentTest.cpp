@@ -17,6 +17,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -173,8 +174,9 @@ TEST(SampleContentTest, EveryTemplateAndDataAssetTheCodeNamesLoads) {
     EXPECT_TRUE(missing.empty()) << "named in the code, absent from the sample content:" << missing;
 }
 
-// The content tutorials' connector names tutorials that are there, for both of its conditions.
-TEST(SampleContentTest, TheContentTutorialsConnectorNamesItsTutorials) {
+// The content tutorials' connector names tutorials that are there, each by one entry: a content tutorial
+// keeps nothing, so a tutorial named for two conditions plays again to a player who has been through it.
+TEST(SampleContentTest, TheContentTutorialsConnectorNamesItsTutorialsOnceEach) {
     const fs::path file = AssetFile(Client::ContentsTutorialConnector::AssetPath, {".asset"});
     ASSERT_FALSE(file.empty());
     const std::string text = ReadAll(file);
@@ -182,12 +184,17 @@ TEST(SampleContentTest, TheContentTutorialsConnectorNamesItsTutorials) {
         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), "connector");
     ASSERT_TRUE(asset);
     EXPECT_EQ(asset->type(), "ContentsTutorialConnector");
+    std::map<std::string, std::string> namedBy;
     for (const char* field : {"lordLevelUps", "unlockBuildings"}) {
         const auto* value = std::get_if<std::string>(&asset->Get(field));
         ASSERT_NE(value, nullptr) << field;
         const auto factors = Client::ContentsTutorialConnector::ParseFactors(*value);
-        EXPECT_FALSE(factors.empty()) << field;
+        if (std::string_view(field) == "lordLevelUps") EXPECT_FALSE(factors.empty()) << field;
         for (const auto& factor : factors) {
+            const std::string entry = std::string(field) + " " + std::to_string(factor.condition);
+            const auto [first, fresh] = namedBy.emplace(factor.tutorialPrefabName, entry);
+            EXPECT_TRUE(fresh) << factor.tutorialPrefabName << " is named by " << first->second << " and by "
+                               << entry;
             const fs::path tutorial =
                 AssetFile(Client::ContentsTutorialEmcee::PathFormat + factor.tutorialPrefabName, {".prefab"});
             ASSERT_FALSE(tutorial.empty()) << factor.tutorialPrefabName;
