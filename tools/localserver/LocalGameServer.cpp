@@ -191,6 +191,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // Each account's player, and the game file (Options::GameFile).
     std::unique_ptr<LocalGameKeeper> keeper;
     std::vector<std::function<void(Model::LoginResult&)>> loginFills;
+    std::vector<std::function<void(int32_t userID)>> afterAnswers;
     // The token each named account is bound to: a login with another one gets no player.
     LocalAccountTokens tokens;
     // The actions waiting for their time (After), cancelled when the server stops.
@@ -358,6 +359,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             request.TimeStamp = received.TimeStamp;
             request.Session = number;
             ServerReply reply = server.Answer(request, true);
+            if (request.UserID != 0) server.AfterAnswer(request.UserID);
             // A step is answered done only once it is kept; one the file could not take is refused, also
             // when the client sent it without waiting for an answer (it shows the refusal all the same).
             if (!server.SaveGame()) reply = server.Unkept(request);
@@ -691,6 +693,17 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // handler is refused with UnknownRouteCode and logged by name; a handler that throws instead of
     // answering is refused too (its own code for the game's exception, else UnknownRouteCode), logged and
     // counted as a route fault, and the session stays. `keep`: the request goes into the ring of Requests().
+    // What the route files do with the asker once his request is answered, before the save (server thread).
+    void AfterAnswer(int32_t userID) {
+        std::vector<std::function<void(int32_t)>> actions;
+        {
+            std::lock_guard lock(mutex);
+            actions = afterAnswers;
+        }
+        for (const auto& action : actions)
+            action(userID);
+    }
+
     ServerReply Answer(ReceivedRequest& request, bool keep) {
         Route route;
         {
@@ -1136,6 +1149,11 @@ LocalGameKeeper::SaveCounts LocalGameServer::LastSave() const {
 void LocalGameServer::AddToLogins(std::function<void(Model::LoginResult&)> fill) {
     std::lock_guard lock(impl->mutex);
     impl->loginFills.push_back(std::move(fill));
+}
+
+void LocalGameServer::AfterEachAnswer(std::function<void(int32_t userID)> action) {
+    std::lock_guard lock(impl->mutex);
+    impl->afterAnswers.push_back(std::move(action));
 }
 
 LocalChatService* LocalGameServer::Chat() const {
