@@ -366,9 +366,23 @@ TEST_F(SampleAllianceMemberPower, TheMembersPowerFollowsAnEquippedItemOnBothCopi
     ASSERT_TRUE(record);
     EXPECT_EQ(record->BattlePower(), after) << "the client's copy of the alliance";
 
-    // A new run of the client logs in again and reads the same figure.
+    // A new run of the client logs in again and reads the same figure, also when the server's record held
+    // an older one (as a game file kept before the record followed the player does).
+    OnServerThread(*gameServer, [&] {
+        gameServer->WithAllianceOf(master, [&](Model::Alliance* alliance) {
+            if (alliance != nullptr)
+                alliance->Member().Get(master)->SetBattlePower(static_cast<int32_t>(before));
+        });
+    });
+    ASSERT_EQ(ServerRecordPower(master), before);
+    int64_t handedOver = -1; // the record in the alliance the login hands over
+    afterLogin = [&] {
+        const auto member = login && login->Alliance ? login->Alliance->Member().Get(master) : nullptr;
+        handedOver = member ? member->BattlePower() : -1;
+    };
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     ASSERT_TRUE(Game()->Alliance().Joined());
+    EXPECT_EQ(handedOver, after);
     EXPECT_EQ(OwnRowPower(), shown);
 }
 
