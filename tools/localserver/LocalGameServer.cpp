@@ -688,22 +688,29 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         return bytes;
     }
 
-    // The one dispatch of a request, for a session's frames and for Handle alike: the player of the
-    // request's session is filled in and brought to now, then the route's handler answers. A route without a
-    // handler is refused with UnknownRouteCode and logged by name; a handler that throws instead of
-    // answering is refused too (its own code for the game's exception, else UnknownRouteCode), logged and
-    // counted as a route fault, and the session stays. `keep`: the request goes into the ring of Requests().
     // What the route files do with the asker once his request is answered, before the save (server thread).
+    // One that throws (a player whose figures the rules cannot read) is logged; the answer stands.
     void AfterAnswer(int32_t userID) {
         std::vector<std::function<void(int32_t)>> actions;
         {
             std::lock_guard lock(mutex);
             actions = afterAnswers;
         }
-        for (const auto& action : actions)
-            action(userID);
+        for (const auto& action : actions) {
+            try {
+                action(userID);
+            } catch (const std::exception& error) {
+                Logger::Warning("Local game server: after an answer to the user {0}: {1}",
+                                {FormatArg(userID), FormatArg(std::string(error.what()))});
+            }
+        }
     }
 
+    // The one dispatch of a request, for a session's frames and for Handle alike: the player of the
+    // request's session is filled in and brought to now, then the route's handler answers. A route without a
+    // handler is refused with UnknownRouteCode and logged by name; a handler that throws instead of
+    // answering is refused too (its own code for the game's exception, else UnknownRouteCode), logged and
+    // counted as a route fault, and the session stays. `keep`: the request goes into the ring of Requests().
     ServerReply Answer(ReceivedRequest& request, bool keep) {
         Route route;
         {
