@@ -97,6 +97,31 @@ TEST_F(DivinePowerLoopbackTest, LearnEquipUseAndResetAgreeWithTheServer) {
     EXPECT_EQ(0, errors);
 }
 
+// The change list offers Equip for the skill a slot already holds: equipping it there again is answered done
+// and changes nothing, and the same skill put in a second slot stands in both, on both copies.
+TEST_F(DivinePowerLoopbackTest, ASkillEquippedAgainOrInASecondSlotStandsAlikeOnBothCopies) {
+    auto& divine = hub->DivinePower();
+    auto& client = hub->CurrentUser()->DivinePower();
+    auto& server = serverPlayer->DivinePower();
+    ASSERT_EQ(Ask([&](auto cb) { divine.RequestLearnSkill(FirstSkill, cb); }), true);
+    ASSERT_EQ(Ask([&](auto cb) { divine.RequestEquipSkill(0, 0, FirstSkill, cb); }), true);
+    EXPECT_EQ(Ask([&](auto cb) { divine.RequestEquipSkill(0, 0, FirstSkill, cb); }), true);
+    EXPECT_EQ(Ask([&](auto cb) { divine.RequestEquipSkill(0, 1, FirstSkill, cb); }), true);
+    const auto table = [](const Model::UserComponents::UserDivinePowerComponent& powers) {
+        std::vector<int32_t> slots;
+        for (int32_t slot = 0; slot < 4; ++slot) {
+            int32_t id = 0;
+            powers.TryGetEquippedSkillID(0, slot, id);
+            slots.push_back(id);
+        }
+        return slots;
+    };
+    const std::vector<int32_t> slots{FirstSkill, FirstSkill, 0, 0};
+    EXPECT_EQ(table(client), slots);
+    OnServer([&] { EXPECT_EQ(table(server), slots); });
+    EXPECT_EQ(0, errors);
+}
+
 // A time control acts when used: both copies spend one of its charges at once and count one more active
 // skill used.
 TEST_F(DivinePowerLoopbackTest, AUseSpendsTheSameChargeAndCountsTheSameStatisticOnBothSides) {

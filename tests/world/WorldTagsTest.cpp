@@ -552,6 +552,52 @@ TEST_F(WorldTagsTest, TheThronesCountdownAndTheHudsButtonsHideTheTagsUnderThemEv
     Hub().GameStates()->Throne = nullptr;
 }
 
+// A tag hidden under a HUD button stands out of sight until a refresh finds it clear, and is filled there
+// first: it is moved back under its object before it is filled, so that its plate is centred under the
+// object again. Centred out of sight, a tag whose layout was off (a first frame's, before its plate had its
+// name) would stay off, reach the button beside it and keep the castle nameless however clear its place.
+TEST_F(WorldTagsTest, AHiddenTagIsCentredUnderItsObjectBeforeTheHudHidesItAgain) {
+    auto* castle =
+        Bound<Client::UserCastleModel>(Coordinate(60, 90), SampleWorld::City({60, 90}, 9, 14, "Seline"));
+    tags->AttachTag(castle);
+    tags->RefreshAll();
+    UIWorldModelNameTag* tag = NameTagOf(castle);
+    ASSERT_NE(tag, nullptr);
+    // All the tag takes on the canvas: its rectangle, its plate and the level badge on the plate's edge.
+    const auto drawn = [this, castle, tag] {
+        for (const auto& [node, area] : tags->ShownAreas())
+            if (node == castle->transform()) {
+                const Motor::Rect box = Motor::RectTransformUtility::WorldRect(*tag->RectTransform());
+                return Motor::Rect::MinMaxRect(std::min(box.xMin(), area.xMin()), area.yMin(),
+                                               std::max(box.xMax(), area.xMax()), area.yMax());
+            }
+        return Motor::Rect();
+    };
+    const Motor::Rect centred = drawn();
+    ASSERT_GT(centred.width, 0.0f);
+    // Buttons close on both sides, and one over the tag.
+    const float reach = centred.width;
+    const Motor::Rect left = Motor::Rect::MinMaxRect(centred.xMin() - reach, centred.yMin(),
+                                                     centred.xMin() - 3.0f, centred.yMax());
+    const Motor::Rect right = Motor::Rect::MinMaxRect(centred.xMax() + 3.0f, centred.yMin(),
+                                                      centred.xMax() + reach, centred.yMax());
+    std::vector<Motor::Rect> buttons{left, right, centred};
+    tags->HudAreas = [&] { return buttons; };
+    tags->RefreshAll();
+    ASSERT_TRUE(tag->Hidden());
+    // Out there its layout goes off to one side, as a first frame's did before the plate had its name.
+    Motor::RectTransform* rect = tag->RectTransform();
+    rect->SetPivot(Motor::Vector2(-0.06f, rect->pivot().y));
+
+    buttons = {left, right};
+    tags->RefreshAll();
+    EXPECT_FALSE(tag->Hidden()) << "centred, the tag lies clear of the buttons beside it";
+    EXPECT_NEAR(drawn().center().x, centred.center().x, 1.0f);
+    tags->RefreshAll();
+    EXPECT_FALSE(tag->Hidden());
+    tags->HudAreas = nullptr;
+}
+
 // ---- battle marks ----
 
 class WorldWarMarksTest : public WorldTagsTest {

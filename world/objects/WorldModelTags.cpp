@@ -278,8 +278,13 @@ void UIWorldModelNameTag::CentreOnTarget() {
 
 void UIWorldModelNameTag::UpdateTargetModel(Motor::Vector2 screenPosition) {
     EndSubscription();
-    if (RectTransform() == nullptr || !IsShow()) return;
+    Motor::RectTransform* placed = RectTransform();
+    if (placed == nullptr || !IsShow()) return;
     Show();
+    // At its place before it is filled: a hidden tag stands out at the largest float, where centring the
+    // plate on the target could not be reckoned, and a plate left off-centre there (one grown or shrunk
+    // while hidden, or a pooled tag's last one) would be the very thing that keeps it hidden.
+    placed->SetAnchoredPosition(screenPosition);
     TileModel* model = TargetModel();
     const auto& tile = model->Tile();
     int32_t level = 0;
@@ -354,7 +359,7 @@ void UIWorldModelNameTag::UpdateTargetModel(Motor::Vector2 screenPosition) {
     frameSprite = own ? OwnFrameSprite : FrameSprite;
     if (Image* image = levelImage.Get())
         if (auto sprite = AssetAssist::LoadSprite(frameSprite)) image->SetImage(sprite);
-    if (Motor::RectTransform* rect = RectTransform()) rect->SetAnchoredPosition(screenPosition);
+    placed->SetAnchoredPosition(screenPosition);
 }
 
 // ---- the bubble tag ----
