@@ -322,6 +322,12 @@ void UIAllianceMemberPopup::Setup(const Model::AllianceMembersParameter& members
     const auto& alliance = Game().Alliance().Alliance();
     const auto mine = alliance ? alliance->Member().Get(me) : nullptr;
     const bool renames = own && mine && mine->Grade() == AllianceMemberGrade::Master;
+    // A list drawn again while open (a member's record updated) keeps the groups the player opened.
+    std::vector<AllianceMemberGrade> opened;
+    for (const auto& row : *dataList)
+        if (std::dynamic_pointer_cast<AllianceMemberInfoFactor>(row) &&
+            std::find(opened.begin(), opened.end(), row->Grade) == opened.end())
+            opened.push_back(row->Grade);
     dataList->clear();
     for (const auto& [grade, parameter] : members.Grades()) {
         auto group = std::make_shared<AllianceMemberGradeFactor>(
@@ -346,6 +352,13 @@ void UIAllianceMemberPopup::Setup(const Model::AllianceMembersParameter& members
         dataList->push_back(group);
     }
     std::reverse(dataList->begin(), dataList->end());
+    for (const AllianceMemberGrade grade : opened) {
+        const auto at = std::find_if(dataList->begin(), dataList->end(),
+                                     [grade](const auto& row) { return row->Grade == grade; });
+        if (const auto group =
+                at != dataList->end() ? std::dynamic_pointer_cast<AllianceMemberGradeFactor>(*at) : nullptr)
+            dataList->insert(at + 1, group->Members.begin(), group->Members.end());
+    }
     Bind();
     if (!IsOpen) OpenPopupMenu();
 }

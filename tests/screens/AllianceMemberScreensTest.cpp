@@ -231,6 +231,32 @@ TEST_F(AllianceMemberScreensTest, TheOwnListRunsFromMasterToInternFoldedAndGroup
     EXPECT_TRUE(list->InformationPopup()->IsOpen);
 }
 
+// A member's record updated while the list is open (his power, his level) draws the list again with the
+// groups the player opened still open, the updated figure in its row.
+TEST_F(AllianceMemberScreensTest, AListDrawnAgainOnAMembersUpdateKeepsTheOpenedGroupsOpen) {
+    using Client::AllianceMemberGradeFactor;
+    using Client::AllianceMemberInfoFactor;
+    auto alliance = Join(Grade::Manager, Grade::Normal);
+    auto* list = Open<Client::UIAllianceMemberPopup>(Client::UIAllianceMemberPopup::Path);
+    list->SetGame(Hub());
+    list->Setup();
+    const auto& rows = *list->DataList();
+    for (const auto& row : std::vector(rows.begin(), rows.end()))
+        if (auto g = std::dynamic_pointer_cast<AllianceMemberGradeFactor>(row);
+            g && g->Grade == Grade::Normal)
+            list->OnClickMemberList(*g);
+    ASSERT_EQ(rows.size(), 6u) << "the groups and the opened group's member";
+
+    auto updated = std::make_shared<Model::AllianceMember>(*alliance->Member().Get(Target));
+    updated->SetBattlePower(4321);
+    alliance->Member().UpdateMember(updated);
+    list->Setup();
+    ASSERT_EQ(rows.size(), 6u) << "the opened group stays open";
+    const auto member = std::dynamic_pointer_cast<AllianceMemberInfoFactor>(rows[4]);
+    ASSERT_TRUE(member) << "its member's row stands under its header";
+    EXPECT_EQ(member->Grade, Grade::Normal);
+}
+
 // Each grade's header reads its name as a label on the row. The Master's headers carry the pencil of the
 // rename, and a tap on the name opens it for typing; another grade's header has no pencil and its name
 // takes no input.
