@@ -96,8 +96,12 @@ void CityScene::FocusCamera(Client::Scenes::Model* model, float distance) {
     if (camera == nullptr || model == nullptr) return;
     std::int32_t frames = 0;
     camera->PickModel(model, distance, frames, true, FocusLerpRate);
-    // A ring open over the model: the glide ends where the HUD leaves the ring free.
-    if (const std::optional<Motor::Vector3> rest = RingFreeFocus(model))
+    // A ring open over the model: the glide ends where the HUD leaves the ring free. An empty slot, whose
+    // construction screen opens over it, where the HUD leaves the slot free: the screen's middle may lie
+    // under the quest tip, and the site built there would stand under it.
+    std::optional<Motor::Vector3> rest = RingFreeFocus(model);
+    if (!rest && dynamic_cast<EmptyBuildingModel*>(model) != nullptr) rest = HudFreeFocus(model->Position());
+    if (rest)
         camera->PickWorldPosition(camera->CityGlideAim(*rest, FocusLerpRate), distance, frames, true,
                                   FocusLerpRate);
 }

@@ -192,6 +192,24 @@ protected:
             }
         return found;
     }
+    // Once the camera's glide has ended, the target stands on the screen with a wide square around it clear
+    // of the HUD's bands, buttons, builders' buttons and quest tip.
+    void Framed(Client::Scenes::Model* target, const std::string& what) {
+        Advance(3.0); // the glide's end
+        Client::UICityHUD* hud = city->CityHUD();
+        auto* root = hud != nullptr ? dynamic_cast<Motor::RectTransform*>(hud->transform()) : nullptr;
+        ASSERT_NE(root, nullptr);
+        const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
+        const Motor::Vector3 at = city->Camera->GetWorldToScreenPostion(
+            target->Position(), Motor::Vector2(screen.width, screen.height));
+        const Motor::Vector2 point = screen.center() + Motor::Vector2(at.x, at.y);
+        const Motor::Rect around(point.x - 110.0f, point.y - 110.0f, 220.0f, 220.0f);
+        EXPECT_TRUE(screen.Contains(point)) << what << " off the screen at " << point.x << "," << point.y;
+        for (const Motor::Rect& area : city->HudAreas())
+            EXPECT_FALSE(around.Overlaps(area))
+                << what << " at " << point.x << "," << point.y << " lies under the HUD's " << area.x << ","
+                << area.y << " " << area.width << "x" << area.height;
+    }
     // The city started with its own buildings only, and the finger its guidance points with (none when the
     // city has no guidance).
     Client::GuidanceFinger* StartCityWithItsFinger() {
@@ -741,23 +759,8 @@ TEST_F(CityDialoguesTest, AGoFramesItsTargetClearOfTheHud) {
     StartCity();
     Client::UICityHUD* hud = city->CityHUD();
     ASSERT_NE(hud, nullptr);
-    auto* root = dynamic_cast<Motor::RectTransform*>(hud->transform());
-    ASSERT_NE(root, nullptr);
-    auto framed = [&](Client::Scenes::Model* target, const std::string& what) {
-        Advance(3.0); // the glide's end
-        const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*root);
-        const Motor::Vector3 at = city->Camera->GetWorldToScreenPostion(
-            target->Position(), Motor::Vector2(screen.width, screen.height));
-        const Motor::Vector2 point = screen.center() + Motor::Vector2(at.x, at.y);
-        const Motor::Rect around(point.x - 110.0f, point.y - 110.0f, 220.0f, 220.0f);
-        EXPECT_TRUE(screen.Contains(point)) << what << " off the screen at " << point.x << "," << point.y;
-        for (const Motor::Rect& area : city->HudAreas())
-            EXPECT_FALSE(around.Overlaps(area))
-                << what << " at " << point.x << "," << point.y << " lies under the HUD's " << area.x << ","
-                << area.y << " " << area.width << "x" << area.height;
-    };
     city->OnStartGuidance(nullptr, static_cast<std::int32_t>(Model::GoalTrait::UpgradeBuilding), Castle);
-    framed(ModelOn(1), "the castle");
+    Framed(ModelOn(1), "the castle");
 
     // The tip's quest is the first quest's: a farm on an empty resource slot.
     ASSERT_TRUE(hud->CurrentQuestFactor());
@@ -771,8 +774,27 @@ TEST_F(CityDialoguesTest, AGoFramesItsTargetClearOfTheHud) {
     ASSERT_NE(slotID, 0);
     Client::SlotModel* slot = (*city->Slots())[slotID];
     ASSERT_NE(slot, nullptr);
-    framed(slot, "the empty slot");
+    Framed(slot, "the empty slot");
     Model::Guidance::LoadData(std::vector<std::shared_ptr<Model::Guidance>>{});
+}
+
+// A tap on an empty slot opens the construction screen over the city and glides to the slot where the HUD
+// leaves it free: the site the player builds there is not left under the quest tip once the screen closes
+// (a glide to the screen's middle parked the new farm under the tip).
+TEST_F(CityDialoguesTest, AnEmptySlotTappedForABuildIsFramedClearOfTheHud) {
+    user->Quest().AddMainQuests();
+    DropUnplacedBuildings();
+    // The castle's first resource slots cleared of their forest, as a returning player's are.
+    FieldOf<int32_t>(user->City(), "openedProductionBuildingSlotsCount") = 4;
+    StartCity();
+    ASSERT_FALSE(city->CityHUD()->TipAreas().empty()) << "the first quest's tip shows";
+    ASSERT_TRUE(city->Camera->OnClick3DModel);
+    const std::int32_t slotID = user->City().GetEmptySlotID(Model::BuildingSlotCategory::Resource);
+    ASSERT_NE(slotID, 0);
+    Client::BuildingModel* empty = ModelOn(slotID);
+    ASSERT_NE(empty, nullptr);
+    city->Camera->OnClick3DModel(empty->gameObject());
+    Framed(empty, "the empty slot tapped");
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // Steps the read checks' city openings share: the city scene, a search for a shown node, and the taps on a
-// path, a named node, a HUD control, a list row, the popup on top, the back key, an empty slot, a building's
-// bubble, an inventory item and its use, the inventory shop's price, with a pause for a request and the pick
-// of a free hero, and a function of a building's ring.
+// path, a named node, a HUD control, a list row, the popup on top, the back key, a drag to an empty slot
+// and its tap, a building's bubble, an inventory item and its use, the inventory shop's price, with a pause
+// for a request and the pick of a free hero, and a function of a building's ring.
 
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/scenes/SceneManager.h"
 #include "city/buildings/BuildingModel.h"
@@ -97,32 +98,57 @@ inline Step Wait() {
     return [](Client::PopupMenuBase*) { return true; };
 }
 
+// The city's empty building slots, an empty town slot the castle's level has opened first: a resource slot
+// may still lie under the forest, whose tap clears the forest instead of offering a building.
+inline std::vector<Client::EmptyBuildingModel*> EmptySlots(Client::CityScene& city) {
+    std::vector<Client::EmptyBuildingModel*> found;
+    Client::SlotModels* slots = city.Slots();
+    if (slots == nullptr) return found;
+    const Model::User* player = city.CurrentUser();
+    const std::int32_t castle = player != nullptr ? player->City().CastleLevel() : 0;
+    for (const bool openTown : {true, false})
+        for (Client::SlotModel* slot : slots->All()) {
+            auto* empty = slot != nullptr
+                              ? dynamic_cast<Client::EmptyBuildingModel*>(slot->GetBuildingModel())
+                              : nullptr;
+            if (empty == nullptr) continue;
+            const auto& row = slot->BuildingSlot();
+            const bool town = row != nullptr && row->Category() == Model::BuildingSlotCategory::City &&
+                              row->UnlockCityLevel() <= castle;
+            if (town == openTown) found.push_back(empty);
+        }
+    return found;
+}
+
 // A tap on the first empty building slot drawn where a tap reaches it.
-// An empty town slot the castle's level has opened comes first: a resource slot may still lie under the
-// forest, whose tap clears the forest instead of offering a building.
 inline Step TapEmptySlot(const ScreenTaps& tap) {
     return [&tap](Client::PopupMenuBase*) {
         Client::CityScene* city = City();
-        Client::SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
-        if (slots == nullptr) return false;
-        const Model::User* player = city->CurrentUser();
-        const std::int32_t castle = player != nullptr ? player->City().CastleLevel() : 0;
-        for (const bool openTown : {true, false})
-            for (Client::SlotModel* slot : slots->All()) {
-                auto* empty = slot != nullptr
-                                  ? dynamic_cast<Client::EmptyBuildingModel*>(slot->GetBuildingModel())
-                                  : nullptr;
-                if (empty == nullptr) continue;
-                const auto& row = slot->BuildingSlot();
-                if (openTown && (row == nullptr || row->Category() != Model::BuildingSlotCategory::City ||
-                                 row->UnlockCityLevel() > castle))
-                    continue;
-                if (const auto point = CityTapPoint(city, empty)) {
-                    tap.at(*point);
-                    return true;
-                }
+        if (city == nullptr) return false;
+        for (Client::EmptyBuildingModel* empty : EmptySlots(*city))
+            if (const auto point = CityTapPoint(city, empty)) {
+                tap.at(*point);
+                return true;
             }
         return false;
+    };
+}
+
+// The city dragged, as a player brings a slot into sight, so that its first empty slot stands where the HUD
+// leaves the screen free, unless one already stands where a tap reaches it: the openings before leave the
+// camera wherever their glides ended, and the city's bubbles and lines may hide the slot in sight.
+inline Step ShowEmptySlot() {
+    return [](Client::PopupMenuBase*) {
+        Client::CityScene* city = City();
+        Client::TouchCamera* camera = city != nullptr ? city->Camera.Get() : nullptr;
+        if (camera == nullptr || camera->Anchor() == nullptr) return false;
+        const std::vector<Client::EmptyBuildingModel*> empties = EmptySlots(*city);
+        if (empties.empty()) return false;
+        for (Client::EmptyBuildingModel* empty : empties)
+            if (CityTapPoint(city, empty)) return true;
+        camera->SetCameraPosition(city->HudFreeFocus(empties.front()->Position()) -
+                                  camera->Anchor()->position());
+        return true;
     };
 }
 

@@ -481,8 +481,8 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
           TapRow<Client::AcademyResearchItem>(tap, "Icon_Skill")}},
         // Each family the slot offers, its building pictured whole over the screen's panels.
         {"an empty building slot",
-         {TapEmptySlot(tap), Wait(), ConstructionPictureWhole(tap), Wait(), ConstructionPictureWhole(tap),
-          Wait(), ConstructionPictureWhole(tap)}},
+         {ShowEmptySlot(), Wait(), TapEmptySlot(tap), Wait(), ConstructionPictureWhole(tap), Wait(),
+          ConstructionPictureWhole(tap), Wait(), ConstructionPictureWhole(tap)}},
         {"the sawmill's upgrade", {Ring(FunctionType::Upgrade, IsSawmill), Wait(), UpgradePictureWhole()}},
         {"the forge after its guide",
          {Ring(FunctionType::Forge),
