@@ -190,16 +190,6 @@ void InstallInvitationRoutes(LocalGameServer& server, const AllianceDirectory& d
 
 } // namespace
 
-bool RefreshMember(LocalGameServer& server, Model::Alliance& alliance, const Model::User& player,
-                   int32_t untold) {
-    if (!alliance.Member().Apply(player)) return false;
-    const auto record = alliance.Member().Get(player.ID());
-    ToOtherMembers(alliance, untold, [&](int32_t userID) {
-        server.PushNoticeTo(userID, Notices::Alliance::UpdateMember, {Body(record)});
-    });
-    return true;
-}
-
 void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory directory) {
     LocalGameServer* host = &server;
     // The player's alliance, or the rule's refusal outside one.
@@ -220,8 +210,7 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                         for (const auto& [userID, member] : members.Members())
                             ids.push_back(userID);
                         for (const int32_t userID : ids)
-                            if (const auto player = host->Player(userID))
-                                RefreshMember(*host, *alliance, *player);
+                            if (const auto player = host->Player(userID)) members.Apply(*player);
                         const bool mine = members.Get(request.UserID) != nullptr;
                         return ServerReply::Value(
                             Body(std::make_shared<Model::AllianceMembersParameter>(*alliance, mine)));
