@@ -1840,8 +1840,9 @@ TEST_F(WorldContextMenuTest, AJailBubbleStandsOffItsNeighboursAndTheCrownAndLeav
     }
     ASSERT_NE(world->TagManager(), nullptr);
     for (const auto& [node, name] : world->TagManager()->ShownAreas()) {
-        if (node != jail->transform())
+        if (node != jail->transform()) {
             EXPECT_FALSE(drawn.Overlaps(name)) << "over the name of " << node->gameObject()->name();
+        }
     }
     ASSERT_TRUE(ownPicture.has_value());
     EXPECT_FALSE(drawn.Overlaps(marks[0].area)) << "over the crown";

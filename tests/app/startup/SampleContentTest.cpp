@@ -189,7 +189,9 @@ TEST(SampleContentTest, TheContentTutorialsConnectorNamesItsTutorialsOnceEach) {
         const auto* value = std::get_if<std::string>(&asset->Get(field));
         ASSERT_NE(value, nullptr) << field;
         const auto factors = Client::ContentsTutorialConnector::ParseFactors(*value);
-        if (std::string_view(field) == "lordLevelUps") EXPECT_FALSE(factors.empty()) << field;
+        if (std::string_view(field) == "lordLevelUps") {
+            EXPECT_FALSE(factors.empty()) << field;
+        }
         for (const auto& factor : factors) {
             const std::string entry = std::string(field) + " " + std::to_string(factor.condition);
             const auto [first, fresh] = namedBy.emplace(factor.tutorialPrefabName, entry);

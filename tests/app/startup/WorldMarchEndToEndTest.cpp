@@ -157,9 +157,10 @@ protected:
             drawn = count;
             return settled;
         };
-        if (!atRest())
+        if (!atRest()) {
             EXPECT_TRUE(RunUntil(atRest, std::chrono::seconds(10)))
                 << "the screen never came to rest: a request stayed open or the map kept drawing";
+        }
     }
     // A finger pressed and lifted at the point, over two frames.
     void Press(Motor::Vector2 point) {
