@@ -114,6 +114,16 @@ std::shared_ptr<Model::TileFamily> SiteRow(int32_t id, Model::TileTrait trait, M
 
 class WorldContextMenuTest : public SampleWorldFixture<ScreenFixture> {
 protected:
+    // The fixture loads no pictures: a tile's look is given one of `size` where it has none. Null when the
+    // tile has no look.
+    static Motor::SpriteRenderer* GiveLook(Client::TileModel& tile, float size = 64.0f) {
+        Motor::Transform* art = tile.transform()->Find("Art");
+        auto* look = art != nullptr ? art->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
+        if (look != nullptr && look->sprite() == nullptr)
+            look->SetSprite(
+                std::make_shared<const Motor::Sprite>("Look", nullptr, Motor::Rect(0, 0, size, size)));
+        return look;
+    }
     void SetUp() override {
         SampleWorldFixture::SetUp();
         if (HasFatalFailure()) return;
@@ -1432,12 +1442,8 @@ TEST_F(WorldContextMenuTest, AMenusButtonsStandAboveItsObjectsPictureAndItsInfor
         ASSERT_NE(menu->GetTileModel(), nullptr);
         Motor::Transform* art = menu->GetTileModel()->transform()->Find("Art");
         ASSERT_NE(art, nullptr);
-        // The fixture loads no pictures: the look is given one of its size.
-        auto* look = art->gameObject()->GetComponent<Motor::SpriteRenderer>();
+        auto* look = GiveLook(*menu->GetTileModel());
         ASSERT_NE(look, nullptr);
-        if (look->sprite() == nullptr)
-            look->SetSprite(
-                std::make_shared<const Motor::Sprite>("Look", nullptr, Motor::Rect(0, 0, 64, 64)));
         const Motor::Vector3 scale = art->localScale();
         art->SetLocalScale(Motor::Vector3(scale.x * c.grown, scale.y * c.grown, scale.z * c.grown));
         Frame();
@@ -1477,11 +1483,8 @@ TEST_F(WorldContextMenuTest, AMenuTooWideForTheClearPartStandsInTwoRowsAndOneWit
     ASSERT_NE(target, nullptr);
     Motor::Transform* art = target->transform()->Find("Art");
     ASSERT_NE(art, nullptr);
-    // The fixture loads no pictures: the look is given one of its size.
-    auto* look = art->gameObject()->GetComponent<Motor::SpriteRenderer>();
+    auto* look = GiveLook(*target);
     ASSERT_NE(look, nullptr);
-    if (look->sprite() == nullptr)
-        look->SetSprite(std::make_shared<const Motor::Sprite>("Look", nullptr, Motor::Rect(0, 0, 64, 64)));
     const Motor::Camera* camera = world->Camera->CachedCamera();
     ASSERT_NE(camera, nullptr);
     auto box = [](Motor::Transform* node) {
@@ -1815,11 +1818,7 @@ TEST_F(WorldContextMenuTest, AJailBubbleStandsOffItsNeighboursAndTheCrownAndLeav
     for (Client::TileModel* each : {jail, home, next, beside}) {
         Motor::Transform* art = each->transform()->Find("Art");
         ASSERT_NE(art, nullptr);
-        auto* look = art->gameObject()->GetComponent<Motor::SpriteRenderer>();
-        ASSERT_NE(look, nullptr);
-        if (look->sprite() == nullptr)
-            look->SetSprite(
-                std::make_shared<const Motor::Sprite>("Look", nullptr, Motor::Rect(0, 0, 256, 256)));
+        ASSERT_NE(GiveLook(*each, 256.0f), nullptr);
     }
     for (int i = 0; i < 3; ++i)
         Frame();
@@ -2049,11 +2048,8 @@ TEST_F(WorldContextMenuTest, AMarchRowJoiningTheListLeavesTheObjectLookedAtClear
     Send({SampleWorld::Spawned(site, Farm, Clock())});
     Client::TileModel* target = world->GetWorldModel()->GetShowingTile(site);
     ASSERT_NE(target, nullptr);
-    auto* look = target->transform()->Find("Art")->gameObject()->GetComponent<Motor::SpriteRenderer>();
+    auto* look = GiveLook(*target);
     ASSERT_NE(look, nullptr);
-    // The fixture loads no pictures: the look is given one of its size.
-    if (look->sprite() == nullptr)
-        look->SetSprite(std::make_shared<const Motor::Sprite>("Look", nullptr, Motor::Rect(0, 0, 64, 64)));
     auto picture = [&] { return look->ScreenBox(*camera).value_or(Motor::Rect()); };
     // The row a march brings, measured once with the list open.
     auto march = ReportedMarch(User().ID(), 4, 100, Clock().AddMinutes(10));

@@ -993,6 +993,14 @@ protected:
         if (!RunUntil([&] { return Player().World().Marches().Count() > 0; })) return 0;
         return Player().World().Marches().begin()->first;
     }
+    // The war screen's row shown last, once its rows are drawn; none while it shows none.
+    Client::AllianceBattleBriefingItem* ShownBriefingRow(Client::AllianceBattleBriefingPopup& briefing) {
+        RunFor(1.2f);
+        Client::AllianceBattleBriefingItem* row = nullptr;
+        for (auto* item : briefing.transform()->GetComponentsInChildren<Client::AllianceBattleBriefingItem>())
+            if (item->gameObject()->activeInHierarchy()) row = item;
+        return row;
+    }
     // The war screen from the alliance main screen's war entry, as its cell's tap opens it.
     Client::AllianceBattleBriefingPopup* OpenWarScreen(Client::WorldScene& world) {
         auto* hub =
@@ -1178,10 +1186,7 @@ TEST_F(RallyEndToEnd, TheDeclaredRallyIsTheAlliancesAndTheWarScreenShowsAndDisba
     const auto& data = briefing->DataList()->front();
     ASSERT_TRUE(data->IsRally());
     EXPECT_EQ(data->WarRally->HostMarchID(), rallyID);
-    RunFor(1.2f);
-    Client::AllianceBattleBriefingItem* row = nullptr;
-    for (auto* item : briefing->transform()->GetComponentsInChildren<Client::AllianceBattleBriefingItem>())
-        if (item->gameObject()->activeInHierarchy()) row = item;
+    Client::AllianceBattleBriefingItem* row = ShownBriefingRow(*briefing);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->AllyUserName()->Text().value_or(""), Player().General().Name().value_or(""));
     EXPECT_EQ(row->EnemyUserName()->Text().value_or(""), "Ostvik");
@@ -1344,10 +1349,7 @@ TEST_F(SampleRallyEndToEnd, TheAlliancesResidentJoinsTheDeclaredRallyAndItsHostS
     // Her row in the rally's member list: sent home.
     Client::AllianceBattleBriefingPopup* briefing = OpenWarScreen(*world);
     ASSERT_NE(briefing, nullptr) << ::testing::PrintToString(popups);
-    RunFor(1.2f);
-    Client::AllianceBattleBriefingItem* row = nullptr;
-    for (auto* item : briefing->transform()->GetComponentsInChildren<Client::AllianceBattleBriefingItem>())
-        if (item->gameObject()->activeInHierarchy()) row = item;
+    Client::AllianceBattleBriefingItem* row = ShownBriefingRow(*briefing);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->AllyUserCount()->Text().value_or(""), "2");
     TapOn(FindActive(row->transform(), "Btn"));
@@ -1478,10 +1480,7 @@ TEST_F(SampleRallyEndToEnd, ADisbandedRallyLeavesTheMarchListToTheMarchSentAfter
 
     Client::AllianceBattleBriefingPopup* briefing = OpenWarScreen(*world);
     ASSERT_NE(briefing, nullptr) << ::testing::PrintToString(popups);
-    RunFor(1.2f);
-    Client::AllianceBattleBriefingItem* rallyRow = nullptr;
-    for (auto* item : briefing->transform()->GetComponentsInChildren<Client::AllianceBattleBriefingItem>())
-        if (item->gameObject()->activeInHierarchy()) rallyRow = item;
+    Client::AllianceBattleBriefingItem* rallyRow = ShownBriefingRow(*briefing);
     ASSERT_NE(rallyRow, nullptr);
     TapOn(rallyRow->DisbandButton()->transform());
     ASSERT_TRUE(ConfirmPopup("RallyDisband")) << ::testing::PrintToString(popups);
