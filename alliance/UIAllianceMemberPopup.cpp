@@ -328,7 +328,7 @@ void UIAllianceMemberPopup::Setup(const Model::AllianceMembersParameter& members
         if (std::dynamic_pointer_cast<AllianceMemberInfoFactor>(row) &&
             std::find(opened.begin(), opened.end(), row->Grade) == opened.end())
             opened.push_back(row->Grade);
-    dataList->clear();
+    std::vector<AllianceMemberFactorPtr> rows;
     for (const auto& [grade, parameter] : members.Grades()) {
         auto group = std::make_shared<AllianceMemberGradeFactor>(
             grade, parameter && parameter->Name ? *parameter->Name : std::string(),
@@ -349,18 +349,43 @@ void UIAllianceMemberPopup::Setup(const Model::AllianceMembersParameter& members
             else
                 group->Members.push_back(std::make_shared<AllianceMemberInfoFactor>(member));
         }
-        dataList->push_back(group);
+        rows.push_back(group);
     }
-    std::reverse(dataList->begin(), dataList->end());
+    std::reverse(rows.begin(), rows.end());
     for (const AllianceMemberGrade grade : opened) {
-        const auto at = std::find_if(dataList->begin(), dataList->end(),
-                                     [grade](const auto& row) { return row->Grade == grade; });
-        if (const auto group =
-                at != dataList->end() ? std::dynamic_pointer_cast<AllianceMemberGradeFactor>(*at) : nullptr)
-            dataList->insert(at + 1, group->Members.begin(), group->Members.end());
+        const auto at =
+            std::find_if(rows.begin(), rows.end(), [grade](const auto& row) { return row->Grade == grade; });
+        const auto group =
+            at != rows.end() ? std::dynamic_pointer_cast<AllianceMemberGradeFactor>(*at) : nullptr;
+        if (!group || group->Members.empty()) continue;
+        group->IsShowMember = true;
+        rows.insert(at + 1, group->Members.begin(), group->Members.end());
     }
-    Bind();
+    // The same rows as the ones drawn (a member's figures changed, no one came, left or changed grade): each
+    // drawn row shows its new figures where it stands, so a row the player is about to tap stays under his
+    // finger. Otherwise the list is drawn anew.
+    const bool sameRows = IsOpen && SameRows(*dataList, rows);
+    dataList->assign(rows.begin(), rows.end());
+    if (sameRows) {
+        if (AllianceMemberScroll* list = groupScroll.Get()) list->RefreshItems();
+    } else {
+        Bind();
+    }
     if (!IsOpen) OpenPopupMenu();
+}
+
+bool UIAllianceMemberPopup::SameRows(const std::vector<AllianceMemberFactorPtr>& drawn,
+                                     const std::vector<AllianceMemberFactorPtr>& rows) {
+    if (drawn.empty() || drawn.size() != rows.size()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!drawn[i] || !rows[i] || drawn[i]->Grade != rows[i]->Grade) return false;
+        const auto was = std::dynamic_pointer_cast<AllianceMemberInfoFactor>(drawn[i]);
+        const auto now = std::dynamic_pointer_cast<AllianceMemberInfoFactor>(rows[i]);
+        if (!was != !now) return false;
+        if (was && (!was->member || !now->member || was->member->UserID() != now->member->UserID()))
+            return false;
+    }
+    return true;
 }
 
 void UIAllianceMemberPopup::Bind() {

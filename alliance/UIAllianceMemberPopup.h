@@ -179,6 +179,10 @@ public:
 private:
     Controller::GameController& Game() const;
     void Bind();
+    // Whether the rows of a list drawn again are the drawn ones: the same kinds, grades and members in the
+    // same places.
+    static bool SameRows(const std::vector<AllianceMemberFactorPtr>& drawn,
+                         const std::vector<AllianceMemberFactorPtr>& rows);
     UICache<AllianceMemberScroll> groupScroll;
     UICache<AllianceMemberInformationPopup> alianceMemberInfoPopup;
     std::shared_ptr<std::vector<AllianceMemberFactorPtr>> dataList =

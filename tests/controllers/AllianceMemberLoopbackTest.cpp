@@ -17,11 +17,14 @@
 #include <vector>
 
 #include "controllers/AllianceController.h"
+#include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
 #include "controllers/MailController.h"
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
 #include "data/HellGate.h"
 #include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
@@ -55,6 +58,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
@@ -842,6 +846,63 @@ TEST_F(AllianceMemberLoopbackTest, GradesTheirNamesAndTheHandOverChangeOnTheServ
     EXPECT_EQ(Find(list, me)->Grade(), AllianceMemberGrade::Elder);
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(other->errors.empty());
+}
+
+// A member's record follows his figures: the Master builds a farm at once, his power rises, and the other
+// member is sent his record once, with the new power the server's record and the Master's own copy of the
+// alliance hold too; a request that changes none of his figures sends nothing.
+TEST_F(AllianceMemberLoopbackTest, AMembersRisenPowerReachesTheOtherMemberOnceAndAnUnchangedOneNotAtAll) {
+    SecondJoins();
+    if (HasFatalFailure()) return;
+    const int32_t me = hub->CurrentUser()->ID();
+    constexpr int32_t SampleFarm = 1120100;
+    const auto farm = Model::Building::GetFirstLevel(SampleFarm);
+    ASSERT_TRUE(farm);
+    int32_t slot = 0;
+    for (const auto& at : Model::BuildingSlot::All()) {
+        const int32_t* taken = at ? hub->CurrentUser()->City().Slots().TryGet(at->ID()) : nullptr;
+        if (at && at->Constructible(*farm) && !(taken && *taken != 0)) {
+            slot = at->ID();
+            break;
+        }
+    }
+    ASSERT_NE(slot, 0) << "a free slot takes the farm";
+    const int64_t before = hub->CurrentUser()->TotalPower();
+    const auto told = [&] {
+        std::size_t count = 0;
+        for (const auto& member : other->updated)
+            if (member && member->UserID() == me) ++count;
+        return count;
+    };
+    ASSERT_EQ(told(), 0u);
+
+    hub->Construction().Instant(slot, SampleFarm);
+    ASSERT_TRUE(RunBoth([&] { return told() > 0; })) << "the member hears nothing of the Master's power";
+    const int64_t after = FromServer<int64_t>([&] { return serverPlayer->TotalPower(); });
+    ASSERT_GT(after, before) << "the farm adds its power";
+    EXPECT_EQ(other->updated.back()->BattlePower(), after);
+    EXPECT_EQ(FromServer<int32_t>([&] {
+                  int32_t power = -1;
+                  server->WithAllianceOf(me, [&](Model::Alliance* alliance) {
+                      if (alliance != nullptr && alliance->Member().Get(me))
+                          power = alliance->Member().Get(me)->BattlePower();
+                  });
+                  return power;
+              }),
+              after)
+        << "the server's record";
+    ASSERT_TRUE(RunBoth([&] { return Mine().Member().Get(me)->BattlePower() == after; }))
+        << "the Master's own copy of the alliance";
+
+    // Asking for the member list changes no figure: no record is sent again. The other member's own answer,
+    // sent after anything the server had for him, closes the wait.
+    ASSERT_TRUE(Members());
+    bool answered = false;
+    OnComplete<MembersPtr>(Request(*other->net, Routes::Alliance::GetMembers, allianceID),
+                           [&](const MembersPtr&) { answered = true; });
+    ASSERT_TRUE(RunBoth([&] { return answered; }));
+    EXPECT_EQ(told(), 1u);
     EXPECT_TRUE(other->errors.empty());
 }
 

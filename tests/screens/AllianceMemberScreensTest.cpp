@@ -17,8 +17,12 @@
 #include "data/AllianceContent.h"
 #include "data/ModifierTrait.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/Vector3.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
@@ -81,6 +85,20 @@ protected:
         Hub().Alliance().SetAlliance(alliance);
         Hub().CurrentUser()->Alliance().SetAllianceID(77);
         return alliance;
+    }
+    // The member list opened and drawn for the player's alliance.
+    Client::UIAllianceMemberPopup* OpenList() {
+        auto* list = Open<Client::UIAllianceMemberPopup>(Client::UIAllianceMemberPopup::Path);
+        list->SetGame(Hub());
+        list->Setup();
+        return list;
+    }
+    // The target member's record updated with a new power, and the open list drawn again for it.
+    static void RaiseTargetsPower(Model::Alliance& alliance, Client::UIAllianceMemberPopup& list) {
+        auto updated = std::make_shared<Model::AllianceMember>(*alliance.Member().Get(Target));
+        updated->SetBattlePower(4321);
+        alliance.Member().UpdateMember(updated);
+        list.Setup();
     }
     AllianceMemberInformationPopup* Show(const std::shared_ptr<Model::Alliance>& alliance, Grade mine) {
         auto* popup = Open<AllianceMemberInformationPopup>(AllianceMemberInformationPopup::Path);
@@ -237,9 +255,7 @@ TEST_F(AllianceMemberScreensTest, AListDrawnAgainOnAMembersUpdateKeepsTheOpenedG
     using Client::AllianceMemberGradeFactor;
     using Client::AllianceMemberInfoFactor;
     auto alliance = Join(Grade::Manager, Grade::Normal);
-    auto* list = Open<Client::UIAllianceMemberPopup>(Client::UIAllianceMemberPopup::Path);
-    list->SetGame(Hub());
-    list->Setup();
+    auto* list = OpenList();
     const auto& rows = *list->DataList();
     for (const auto& row : std::vector(rows.begin(), rows.end()))
         if (auto g = std::dynamic_pointer_cast<AllianceMemberGradeFactor>(row);
@@ -247,14 +263,76 @@ TEST_F(AllianceMemberScreensTest, AListDrawnAgainOnAMembersUpdateKeepsTheOpenedG
             list->OnClickMemberList(*g);
     ASSERT_EQ(rows.size(), 6u) << "the groups and the opened group's member";
 
-    auto updated = std::make_shared<Model::AllianceMember>(*alliance->Member().Get(Target));
-    updated->SetBattlePower(4321);
-    alliance->Member().UpdateMember(updated);
-    list->Setup();
+    RaiseTargetsPower(*alliance, *list);
     ASSERT_EQ(rows.size(), 6u) << "the opened group stays open";
     const auto member = std::dynamic_pointer_cast<AllianceMemberInfoFactor>(rows[4]);
     ASSERT_TRUE(member) << "its member's row stands under its header";
     EXPECT_EQ(member->Grade, Grade::Normal);
+}
+
+// A row found before a member's update and tapped after it still opens its menu: the update draws the new
+// figures into the rows where they stand (the same row object, the same place, the group's arrow still
+// open), so a tap aimed at a row lands on it. A member who joins an open group draws the list anew with
+// his row.
+TEST_F(AllianceMemberScreensTest, ARowTappedAfterAMembersUpdateStillOpensItsMenu) {
+    using Client::AllianceMemberGradeFactor;
+    using Client::AllianceMemberInfoFactor;
+    auto alliance = Join(Grade::Manager, Grade::Normal);
+    auto* list = OpenList();
+    const auto normal = [&] {
+        for (const auto& row : *list->DataList())
+            if (auto g = std::dynamic_pointer_cast<AllianceMemberGradeFactor>(row);
+                g && g->Grade == Grade::Normal)
+                return g;
+        return std::shared_ptr<AllianceMemberGradeFactor>();
+    };
+    ASSERT_TRUE(normal());
+    normal()->IsShowMember = true; // as the header's own tap sets it
+    list->OnClickMemberList(*normal());
+    Frame();
+    const auto shownRows = [&](int32_t userID) {
+        std::vector<Client::UIAllianceMember*> rows;
+        for (auto* member : list->GetComponentsInChildren<Client::UIAllianceMember>(true))
+            if (member->gameObject()->activeSelf() && member->UserID() == userID) rows.push_back(member);
+        return rows;
+    };
+    ASSERT_EQ(shownRows(Target).size(), 1u);
+    Motor::Ref<Client::UIAllianceMember> aimed = shownRows(Target).front();
+    const Motor::Vector3 place = aimed.Get()->transform()->position();
+
+    RaiseTargetsPower(*alliance, *list);
+    Frame();
+    Client::UIAllianceMember* row = aimed.Get();
+    ASSERT_NE(row, nullptr) << "the row the tap was aimed at was drawn anew";
+    ASSERT_TRUE(row->gameObject()->activeSelf());
+    EXPECT_EQ(row->UserID(), Target);
+    EXPECT_EQ(row->transform()->position(), place);
+    Motor::Transform* power = row->transform()->Find("Battle_Point/Text");
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->GetComponent<Client::Label>()->Text().value_or(""), "4,321");
+    ASSERT_TRUE(normal());
+    EXPECT_TRUE(normal()->IsShowMember) << "the open group's header shows it open";
+    ASSERT_NE(row->ManageButton(), nullptr);
+    ASSERT_TRUE(row->ManageButton()->gameObject()->activeSelf());
+    row->ManageButton()->OnClick();
+    ASSERT_NE(list->InformationPopup(), nullptr);
+    EXPECT_TRUE(list->InformationPopup()->IsOpen) << "the tapped row opens no menu";
+    list->InformationPopup()->ClosePopupMenu();
+
+    // The list's length follows the newcomer's row.
+    Motor::Transform* view = list->transform()->Find("Scroll View");
+    auto* scroll = view != nullptr ? view->GetComponent<Client::AllianceMemberScroll>() : nullptr;
+    ASSERT_TRUE(scroll != nullptr && scroll->ScrollRect() != nullptr && scroll->ScrollRect()->content());
+    const float length = scroll->ScrollRect()->content()->sizeDelta().y;
+    constexpr int32_t Newcomer = 2003;
+    alliance->Member().AddMember(
+        std::make_shared<Model::AllianceMember>(Newcomer, "newcomer", 3, 4, 800, Grade::Normal, 0));
+    list->Setup();
+    Frame();
+    EXPECT_EQ(list->DataList()->size(), 7u) << "the groups and the open group's two members";
+    EXPECT_EQ(shownRows(Newcomer).size(), 1u) << "the newcomer's row is drawn";
+    EXPECT_EQ(shownRows(Target).size(), 1u);
+    EXPECT_GT(scroll->ScrollRect()->content()->sizeDelta().y, length) << "the list is no longer";
 }
 
 // Each grade's header reads its name as a label on the row. The Master's headers carry the pencil of the

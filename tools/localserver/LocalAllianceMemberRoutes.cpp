@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,24 @@ void InstallInvitationRoutes(LocalGameServer& server, const AllianceDirectory& d
 
 } // namespace
 
+bool RefreshMember(LocalGameServer& server, Model::Alliance& alliance, const Model::User& player,
+                   int32_t untold) {
+    const auto record = alliance.Member().Get(player.ID());
+    if (!record) return false;
+    const Model::AllianceMember was = *record;
+    if (!record->Apply(player)) return false;
+    // The combat statistics are kept but never sent: a change of them alone tells the members nothing.
+    const auto sent = [](const Model::AllianceMember& m) {
+        return std::tuple(m.UserName(), m.LordLevel(), m.CastleLevel(), m.BattlePower(), m.IconIndex(),
+                          m.CityLocation());
+    };
+    if (sent(was) == sent(*record)) return true;
+    ToOtherMembers(alliance, untold, [&](int32_t userID) {
+        server.PushNoticeTo(userID, Notices::Alliance::UpdateMember, {Body(record)});
+    });
+    return true;
+}
+
 void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory directory) {
     LocalGameServer* host = &server;
     // The player's alliance, or the rule's refusal outside one.
@@ -210,7 +229,8 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                         for (const auto& [userID, member] : members.Members())
                             ids.push_back(userID);
                         for (const int32_t userID : ids)
-                            if (const auto player = host->Player(userID)) members.Apply(*player);
+                            if (const auto player = host->Player(userID))
+                                RefreshMember(*host, *alliance, *player);
                         const bool mine = members.Get(request.UserID) != nullptr;
                         return ServerReply::Value(
                             Body(std::make_shared<Model::AllianceMembersParameter>(*alliance, mine)));

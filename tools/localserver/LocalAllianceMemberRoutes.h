@@ -17,7 +17,8 @@
 
 namespace Tarnwick::Skarvo::Model {
 class Alliance;
-}
+class User;
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -37,5 +38,11 @@ struct AllianceDirectory {
 };
 
 void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory directory);
+
+// Brings the player's member record in his alliance up to his player (power, levels, castle, portrait, by
+// the member record's own rule) under the alliances' lock; when a figure the members are sent changed,
+// every member's client but `untold`'s is sent the new record. Whether the record changed (for the save).
+bool RefreshMember(LocalGameServer& server, Model::Alliance& alliance, const Model::User& player,
+                   int32_t untold = 0);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -677,7 +677,8 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
          }});
     // A login hands the player's alliance to his client with his record; a returning player comes into the
     // sample alliance his record names (or, without the sample alliance, out of it with its gifts).
-    server.AddToLogins([world, sampleAlliance](Model::LoginResult& result) {
+    LocalGameServer* host = &server;
+    server.AddToLogins([world, sampleAlliance, host](Model::LoginResult& result) {
         if (!result.User) return;
         std::lock_guard lock(world->mutex);
         if (result.User->Alliance().AllianceID() == SampleAllianceID && !world->Of(result.User->ID())) {
@@ -687,12 +688,28 @@ AllianceOnMap InstallAllianceRoutes(LocalGameServer& server, bool sampleAlliance
                 result.User->Alliance().Leave();
         }
         result.Alliance = world->Of(result.User->ID());
+        // His record goes with his figures of today; the members logged in hear of them.
+        if (result.Alliance) RefreshMember(*host, *result.Alliance, *result.User, result.User->ID());
         // The client's screens start the day's budget of relation changes on reading it, which the
         // server's copy never sees: the alliance handed over has started the day by the same rule, so that
         // the reading changes neither copy.
         if (result.Alliance) result.Alliance->Diplomacy().CheckRemainDailyAction();
     });
-    LocalGameServer* host = &server;
+    // A member's record follows his player: after each of his requests (a building, a bail, an equipped
+    // item...) his record takes his new figures, and the members' clients are sent it, his own among them.
+    // Most requests change none of them: the look is not counted as a change for the game file to keep.
+    server.AfterEachAnswer([world, host](int32_t userID) {
+        const auto player = host->Player(userID);
+        if (!player) return;
+        bool changed = false;
+        {
+            CountedMutex::Quiet look(world->mutex);
+            if (const auto alliance = world->Of(userID)) changed = RefreshMember(*host, *alliance, *player);
+        }
+        if (changed) {
+            std::lock_guard kept(world->mutex); // counted: the next save keeps the alliances again
+        }
+    });
 
     const auto lists = [world, host](const ReceivedRequest& request, const std::string& text, int32_t page) {
         (void)request;

@@ -191,6 +191,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // Each account's player, and the game file (Options::GameFile).
     std::unique_ptr<LocalGameKeeper> keeper;
     std::vector<std::function<void(Model::LoginResult&)>> loginFills;
+    std::vector<std::function<void(int32_t userID)>> afterAnswers;
     // The token each named account is bound to: a login with another one gets no player.
     LocalAccountTokens tokens;
     // The actions waiting for their time (After), cancelled when the server stops.
@@ -358,6 +359,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             request.TimeStamp = received.TimeStamp;
             request.Session = number;
             ServerReply reply = server.Answer(request, true);
+            if (request.UserID != 0) server.AfterAnswer(request.UserID);
             // A step is answered done only once it is kept; one the file could not take is refused, also
             // when the client sent it without waiting for an answer (it shows the refusal all the same).
             if (!server.SaveGame()) reply = server.Unkept(request);
@@ -684,6 +686,24 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         for (const auto& arg : request.Args)
             bytes += arg ? arg->size() : 0;
         return bytes;
+    }
+
+    // What the route files do with the asker once his request is answered, before the save (server thread).
+    // One that throws (a player whose figures the rules cannot read) is logged; the answer stands.
+    void AfterAnswer(int32_t userID) {
+        std::vector<std::function<void(int32_t)>> actions;
+        {
+            std::lock_guard lock(mutex);
+            actions = afterAnswers;
+        }
+        for (const auto& action : actions) {
+            try {
+                action(userID);
+            } catch (const std::exception& error) {
+                Logger::Warning("Local game server: after an answer to the user {0}: {1}",
+                                {FormatArg(userID), FormatArg(std::string(error.what()))});
+            }
+        }
     }
 
     // The one dispatch of a request, for a session's frames and for Handle alike: the player of the
@@ -1136,6 +1156,11 @@ LocalGameKeeper::SaveCounts LocalGameServer::LastSave() const {
 void LocalGameServer::AddToLogins(std::function<void(Model::LoginResult&)> fill) {
     std::lock_guard lock(impl->mutex);
     impl->loginFills.push_back(std::move(fill));
+}
+
+void LocalGameServer::AfterEachAnswer(std::function<void(int32_t userID)> action) {
+    std::lock_guard lock(impl->mutex);
+    impl->afterAnswers.push_back(std::move(action));
 }
 
 LocalChatService* LocalGameServer::Chat() const {

@@ -199,6 +199,9 @@ public:
     LocalGameKeeper::SaveCounts LastSave() const;
     // Adds a route file's part to every login result (the player's alliance), on the server's thread.
     void AddToLogins(std::function<void(Model::LoginResult&)> fill);
+    // Adds a route file's action on the asker of every request a session sends, once it is answered and
+    // before the save keeps it (server thread): what follows from the request's change of his player.
+    void AfterEachAnswer(std::function<void(int32_t userID)> action);
 
     // The key purchases are verified with (Options::StoreKey, or the one made at the start).
     const std::string& StoreKey() const;

@@ -18,16 +18,22 @@
 #include "alliance/UIAllianceDiplomacyPopup.h"
 #include "alliance/UIAllianceFlagEditPopup.h"
 #include "alliance/UIAllianceLeafletPopup.h"
+#include "alliance/UIAllianceMemberPopup.h"
 #include "alliance/UIAllianceSupportPopup.h"
 #include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
 #include "city/scene/CityScene.h"
 #include "controllers/AllianceController.h"
 #include "controllers/ChatController.h"
+#include "controllers/ConstructionController.h"
+#include "controllers/EquipmentController.h"
 #include "controllers/GameController.h"
 #include "core/SkarvoException.h"
 #include "data/AllianceContent.h"
 #include "data/AllianceFlagPreset.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "data/EquipmentRecipe.h"
 #include "data/MagicValue.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -43,13 +49,18 @@
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceFlagComponent.h"
 #include "model/alliance/AllianceMarchInfo.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceSupport.h"
 #include "model/alliance/AllianceSupportComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/AllianceGift.h"
 #include "model/user/ChatMessage.h"
+#include "model/user/EquipmentItem.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/world/WarRally.h"
@@ -57,11 +68,13 @@
 #include "net/connection/Routes.h"
 #include "social/chat/UIChatPopupMenu.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/support/OnServerThread.h"
 #include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/UITextExtension.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/ToastMessage.h"
@@ -274,6 +287,135 @@ TEST_F(SampleAllianceGifts, TheFoundingMasterOpensHisGiftsAndANewMemberWaitsItsD
     RunFor(0.3f);
     EXPECT_EQ(Opens(), before) << "a gift the rule refuses was asked for";
     EXPECT_FALSE(Player().Alliance().Gifts()[row->Data->Key]->IsOpen());
+}
+
+// The member list shows each member's power as it stands: the sample alliance's Master builds a farm at
+// once and then puts on a new piece of equipment, his power rises on both copies of him each time, and his
+// row in the member list (opened from the alliance's main screen) reads the new figure, as the server's
+// record of him does; a new run of the client finds it so too.
+class SampleAllianceMemberPower : public SampleAllianceGifts {
+protected:
+    // The figure the player's own row of the member list shows, the list opened from the main screen's
+    // members button with every grade unfolded; "<none>" without the row.
+    std::string OwnRowPower() {
+        Client::AllianceUIBind* hub = Hub();
+        Client::AllianceMainPopup* main = hub != nullptr ? hub->MainPopup() : nullptr;
+        if (main == nullptr) return "<no main screen>";
+        main->OpenPopupMenu();
+        RunFor(0.1f);
+        Client::Button* members = ButtonAt(main, "Group_Bottom/Group_Btn/Btn2");
+        if (members == nullptr) return "<no members button>";
+        members->OnClick();
+        RunFor(0.1f);
+        Client::UIAllianceMemberPopup* list = hub->MemberPopup();
+        if (list == nullptr || !list->IsOpen) return "<no member list>";
+        for (const auto& row : std::vector<Client::AllianceMemberFactorPtr>(*list->DataList()))
+            if (auto group = std::dynamic_pointer_cast<Client::AllianceMemberGradeFactor>(row))
+                list->OnClickMemberList(*group);
+        RunFor(0.1f);
+        std::string shown = "<none>";
+        for (auto* member : list->GetComponentsInChildren<Client::UIAllianceMember>(true))
+            if (member->gameObject()->activeInHierarchy() && member->UserID() == Player().ID())
+                shown = TextAt(member, "Battle_Point/Text");
+        list->ClosePopupMenu();
+        main->ClosePopupMenu();
+        RunFor(0.1f);
+        return shown;
+    }
+    int32_t ServerRecordPower(int32_t userID) {
+        return FromServerThread<int32_t>(*gameServer, [&] {
+            int32_t power = -1;
+            gameServer->WithAllianceOf(userID, [&](Model::Alliance* alliance) {
+                const auto member = alliance != nullptr ? alliance->Member().Get(userID) : nullptr;
+                if (member) power = member->BattlePower();
+            });
+            return power;
+        });
+    }
+};
+
+TEST_F(SampleAllianceMemberPower, TheMembersPowerFollowsABuildingAndAnEquippedItemAndOverARestart) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    const int32_t master = Player().ID();
+    const int64_t joined = Player().TotalPower();
+    ASSERT_EQ(OwnRowPower(), Client::UITextExtension::AsCommaString(joined)) << "the login's figure";
+
+    // A farm built at once on a free slot, its wood paid in gold.
+    constexpr int32_t SampleFarm = 1120100;
+    const auto farm = Model::Building::GetFirstLevel(SampleFarm);
+    ASSERT_TRUE(farm);
+    int32_t slot = 0;
+    for (const auto& at : Model::BuildingSlot::All()) {
+        const int32_t* taken = at ? Player().City().Slots().TryGet(at->ID()) : nullptr;
+        if (at && at->Constructible(*farm) && !(taken && *taken != 0)) {
+            slot = at->ID();
+            break;
+        }
+    }
+    ASSERT_NE(slot, 0) << "a free slot takes the farm";
+    Player().Inventory().DepositGold(100'000, 0);
+    OnServerThread(*gameServer, [&] { gameServer->Player(master)->Inventory().DepositGold(100'000, 0); });
+    Game()->Construction().Instant(slot, SampleFarm);
+    ASSERT_TRUE(RunUntil([&] { return Player().TotalPower() > joined; }, std::chrono::seconds(5)))
+        << "the farm adds no power " << ::testing::PrintToString(popups);
+    const int64_t before = Player().TotalPower();
+    ASSERT_TRUE(RunUntil([&] { return ServerRecordPower(master) == before; }, std::chrono::seconds(5)))
+        << "the server's record of the member says " << ServerRecordPower(master);
+    ASSERT_TRUE(
+        RunUntil([&] { return Game()->Alliance().Alliance()->Member().Get(master)->BattlePower() == before; },
+                 std::chrono::seconds(5)))
+        << "the client's copy of the alliance";
+    EXPECT_EQ(OwnRowPower(), Client::UITextExtension::AsCommaString(before))
+        << "the list still reads " << joined;
+
+    // A masterwork of the tutorial's recipe, owned on both copies under the server's id.
+    const auto recipe = Model::EquipmentRecipe::Get(Model::EquipmentRecipe::TutorialCompletedRewardID);
+    ASSERT_TRUE(recipe);
+    const int32_t id = FromServerThread<int32_t>(
+        *gameServer, [&] { return gameServer->Player(master)->ReserveServerObjectID(); });
+    const auto own = [&](Model::User& side) {
+        auto materials = std::make_shared<Model::EquipmentItem::MaterialList>();
+        side.Equipment().CompleteCraft(
+            id, std::make_shared<Model::EquipmentItem>(id, recipe->ID(), Model::EquipmentItem::MaxQuality(),
+                                                       materials, 0));
+    };
+    own(Player());
+    OnServerThread(*gameServer, [&] { own(*gameServer->Player(master)); });
+    ASSERT_EQ(Player().TotalPower(), before) << "an item in the bag adds no power";
+
+    Game()->Equipment().Equip(recipe->Slot(), id);
+    const int64_t after = Player().TotalPower();
+    ASSERT_GT(after, before) << "the item worn adds its power";
+    ASSERT_TRUE(RunUntil([&] { return ServerRecordPower(master) == after; }, std::chrono::seconds(5)))
+        << "the server's record of the member says " << ServerRecordPower(master);
+    EXPECT_EQ(
+        FromServerThread<int64_t>(*gameServer, [&] { return gameServer->Player(master)->TotalPower(); }),
+        after);
+    const std::string shown = Client::UITextExtension::AsCommaString(after);
+    EXPECT_EQ(OwnRowPower(), shown) << "the list still reads " << before;
+    const auto record = Game()->Alliance().Alliance()->Member().Get(master);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->BattlePower(), after) << "the client's copy of the alliance";
+
+    // A new run of the client logs in again and reads the same figure, also when the server's record held
+    // an older one (as a game file kept before the record followed the player does).
+    OnServerThread(*gameServer, [&] {
+        gameServer->WithAllianceOf(master, [&](Model::Alliance* alliance) {
+            if (alliance != nullptr)
+                alliance->Member().Get(master)->SetBattlePower(static_cast<int32_t>(before));
+        });
+    });
+    ASSERT_EQ(ServerRecordPower(master), before);
+    int64_t handedOver = -1; // the record in the alliance the login hands over
+    afterLogin = [&] {
+        const auto member = login && login->Alliance ? login->Alliance->Member().Get(master) : nullptr;
+        handedOver = member ? member->BattlePower() : -1;
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    EXPECT_EQ(handedOver, after);
+    EXPECT_EQ(OwnRowPower(), shown);
 }
 
 // The sample alliance's Master opens the help list from the hub and taps Help all: the server's rule takes
