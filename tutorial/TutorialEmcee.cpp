@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/camera/CameraMoveProcess.h"
 #include "app/camera/TouchAssist.h"
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/Scene.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/handlers/IDialogueHost.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/HudScene.h"
 #include "model/user/User.h"
@@ -143,6 +146,28 @@ bool TutorialEmcee::Covered(Motor::Transform* target, Motor::Vector2 point) cons
         return screen != nullptr && !IsUnder(target, screen->transform());
     }
     return false;
+}
+
+bool TutorialEmcee::InSight(const Motor::Transform& target, Motor::Vector2 point) {
+    if (point.x < 0.0f || point.y < 0.0f || point.x > static_cast<float>(Motor::Screen::width()) ||
+        point.y > static_cast<float>(Motor::Screen::height()))
+        return false;
+    // A list's mask cuts off its rows scrolled out of it: a tap there does not reach them.
+    for (const Motor::Transform* t = &target; t != nullptr; t = t->parent())
+        for (const Motor::Mask* mask : t->gameObject()->GetComponents<Motor::Mask>())
+            if (mask->isActiveAndEnabled() && !mask->IsRaycastLocationValid(point)) return false;
+    return true;
+}
+
+bool TutorialEmcee::BringIntoView(const Motor::Transform& target) {
+    TouchCamera* camera = Camera.Get();
+    Scene* scene = SceneManager::Verify() ? SceneManager::Instance()->CurrentScene() : nullptr;
+    if (camera == nullptr || scene == nullptr || scene->Type.name != "CityScene") return true;
+    // Not under the player's own drag: the glide waits until it is let go.
+    if (camera->MoveProcess() != nullptr && camera->MoveProcess()->Pressed()) return false;
+    std::int32_t frames = 0;
+    camera->PickWorldPosition(target.position(), 1.0f, frames, true, 0.5f);
+    return true;
 }
 
 void TutorialEmcee::GiveWay(bool yield) {
@@ -472,6 +497,7 @@ Motor::Routine TutorialEmcee::HideFullScreenIdle() {
 Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std::int32_t phase_,
                                        std::int32_t step_, bool ui) {
     float unreachable = 0.0f;
+    bool broughtIn = false;
     for (bool first = true;; first = false) {
         if (Moved(phase_, step_)) co_return;
         Motor::Transform* t = target.Get();
@@ -513,11 +539,22 @@ Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std:
                 SetFingerPosition(t->position());
             else if (UIManager::Verify())
                 SetFingerPosition(UIManager::Instance()->GetWorldToScreenPostion(t->position()));
+            // A target off the screen (a building outside the camera's view, a row scrolled out of its
+            // list) is not shown: no finger and no taps held, so that the player can scroll it back in,
+            // until it comes on screen; it is no target gone, and the step waits for it. In the city the
+            // camera glides to it, once each time it leaves the screen.
+            const bool away = FingerShown() && !InSight(*t, FingerPoint());
+            if (away) {
+                HideFinger();
+                if (!ui && !broughtIn) broughtIn = BringIntoView(*t);
+            } else if (FingerShown()) {
+                broughtIn = false;
+            }
             // A screen opened over the target (a popup the game shows meanwhile) hides it: the finger waits
             // and the blocker lets the player's taps reach that screen until it is closed.
             const bool covered = FingerShown() && Covered(t, FingerPoint());
             if (covered) HideFinger();
-            if (covered != givingWay) GiveWay(covered);
+            if ((away || covered) != givingWay) GiveWay(away || covered);
         }
         co_await Motor::WaitForEndOfFrame{};
     }

@@ -10,7 +10,8 @@
 // Waits (timers, camera glides, the training watcher, the scene wait) are routines of the emcee: each
 // remembers the phase and step it was started for and ends quietly once the script moved on, except the
 // advance itself, which always moves one step. A step whose target never shows completes after
-// MissingTargetSeconds with a log line, so that no player is left behind the catcher.
+// MissingTargetSeconds with a log line, so that no player is left behind the catcher. A target off the
+// screen holds no taps and shows no finger until it comes on screen (the city's camera glides to it).
 // Two kinds derive from it: the first-time tutorial (IntroTutorialEmcee) and the content tutorials
 // (ContentsTutorialEmcee). Main thread only.
 
@@ -144,6 +145,12 @@ private:
     void ForwardTap(Motor::Vector2 point);
     // Whether a tap at the point reaches another screen (a popup) before the target.
     bool Covered(Motor::Transform* target, Motor::Vector2 point) const;
+    // Whether a tap at the point (where the finger points at the target) lands on the screen and inside
+    // every mask over the target.
+    static bool InSight(const Motor::Transform& target, Motor::Vector2 point);
+    // In the city, starts the camera's glide to a target off the screen; false while the player drags the
+    // view (the glide is tried again later), true once done or where no glide applies.
+    bool BringIntoView(const Motor::Transform& target);
     // While the finger's target is covered the blocker lets every tap through; false holds them again.
     void GiveWay(bool yield);
     // Tells the current scene where the finger points (once per scene).

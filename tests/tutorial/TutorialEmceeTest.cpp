@@ -57,12 +57,19 @@ public:
     }
 };
 
+// Another screen with a control of its own, which a tap the finger lets through reaches.
+constexpr const char* kElsewhere =
+    R"({"name": "Elsewhere", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
+  {"name": "Other", "ui": true, "rect": {"size": [200, 100], "position": [200, -300]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]}
+]})";
+
 // Two buttons to point at, counting their clicks.
 constexpr const char* kTargets =
     R"({"name": "Targets", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
   {"name": "Go", "ui": true, "rect": {"size": [200, 100], "position": [-200, 300]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]},
   {"name": "Spot", "ui": true, "rect": {"size": [200, 100], "position": [200, -300]}},
-  {"name": "Beyond", "ui": true, "rect": {"size": [200, 100], "position": [4000, 0]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]}
+  {"name": "Beyond", "ui": true, "rect": {"size": [200, 100], "position": [4000, 0]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]},
+  {"name": "Aside", "ui": true, "rect": {"size": [200, 100], "position": [0, 860]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]}
 ]})";
 
 // A step of the script: "F:path" the finger at a control, "A:seconds:check" the finger at "Go" with an
@@ -327,11 +334,7 @@ TEST_F(TutorialEmceeTest, WhileAPopupCoversTheTargetTheFingerWaitsAndTapsReachTh
 // tap: the finger hides and the taps go through; it points again at the target once that shows (the
 // scene's new one, when the scene comes back), and a target that never comes back lets the step move on.
 TEST_F(TutorialEmceeTest, AFingerWhoseTargetGoesAwayHoldsNoTapsUntilItShowsAgain) {
-    AddTemplate(
-        "UI_Prefabs/Test/Elsewhere",
-        R"({"name": "Elsewhere", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
-  {"name": "Other", "ui": true, "rect": {"size": [200, 100], "position": [200, -300]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]}
-]})");
+    AddTemplate("UI_Prefabs/Test/Elsewhere", kElsewhere);
     AddTemplate(
         "UI_Prefabs/Test/Cover",
         R"({"name": "Cover", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 100}}], "children": [
@@ -404,6 +407,66 @@ TEST_F(TutorialEmceeTest, AFingerWhoseTargetGoesAwayHoldsNoTapsUntilItShowsAgain
     EXPECT_EQ(At(), std::make_pair(0, 3));
 }
 
+// A target off the screen, or a row scrolled out of its list (outside the list's mask), is not shown: no
+// finger, and nothing held, for as long as it stays away. It is no target gone: the step waits for it past
+// the bounded wait, and once it comes on screen the finger points at it and holds the taps again.
+TEST_F(TutorialEmceeTest, AFingerWhoseTargetIsOffTheScreenHoldsNoTapsUntilItComesOnScreen) {
+    AddTemplate("UI_Prefabs/Test/Elsewhere", kElsewhere);
+    AddTemplate(
+        "UI_Prefabs/Test/Rows",
+        R"({"name": "Rows", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
+  {"name": "View", "ui": true, "rect": {"size": [400, 300], "position": [0, 600]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 0.1], "raycastTarget": false}}, {"type": "Mask"}], "children": [
+    {"name": "Row", "ui": true, "rect": {"size": [300, 100], "position": [0, -250]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]}
+  ]}
+]})");
+    Load("UI_Prefabs/Test/Elsewhere");
+    Load("UI_Prefabs/Test/Rows");
+    int otherClicks = 0;
+    Node("Elsewhere/Other")->gameObject()->GetComponent<Motor::Button>()->onClick.AddListener([&] {
+        ++otherClicks;
+    });
+    const Motor::Vector2 other = CentreOf("Elsewhere/Other");
+    struct Case {
+        const char* what;
+        const char* path;
+        Motor::Vector2 onScreen; // where it is brought (its anchored position)
+    };
+    const Case cases[] = {
+        {"a control off the screen", "Targets/Beyond", {200.0f, 0.0f}},
+        {"a row scrolled out of its list", "Rows/View/Row", {0.0f, 0.0f}},
+    };
+    std::vector<std::vector<std::string>> script(1);
+    for (const Case& c : cases)
+        script[0].push_back(std::string("F:") + c.path);
+    script[0].push_back("T:30");
+    Script(script);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        auto* target = dynamic_cast<Motor::RectTransform*>(Node(c.path));
+        ASSERT_NE(target, nullptr);
+        int targetClicks = 0;
+        target->gameObject()->GetComponent<Motor::Button>()->onClick.AddListener([&] { ++targetClicks; });
+        RunFor(0.3);
+        ASSERT_EQ(At(), std::make_pair(0, i));
+        EXPECT_FALSE(emcee->FingerShown()) << "the finger points at a target off the screen";
+        TapAt(other);
+        EXPECT_EQ(otherClicks, i + 1) << "the blocker holds every tap while the target is off the screen";
+        RunFor(TutorialEmcee::MissingTargetSeconds + 1.0f);
+        EXPECT_EQ(At(), std::make_pair(0, i)) << "the step moved on from a target that is there";
+
+        target->SetAnchoredPosition(c.onScreen);
+        RunFor(0.2);
+        ASSERT_TRUE(emcee->FingerShown()) << "the finger does not point at its target come on screen";
+        TapAt(other);
+        EXPECT_EQ(otherClicks, i + 1) << "a tap beside the finger went through";
+        TapFinger();
+        EXPECT_EQ(targetClicks, 1);
+        RunFor(0.3);
+        EXPECT_EQ(At(), std::make_pair(0, i + 1));
+    }
+}
+
 // A question or a refusal the game opens stands over everything, also where the finger points beside it:
 // the player answers it, and the finger comes back once it has closed.
 TEST_F(TutorialEmceeTest, ACommonPopupTakesTheTapsWhereverTheFingerPoints) {
@@ -416,7 +479,7 @@ TEST_F(TutorialEmceeTest, ACommonPopupTakesTheTapsWhereverTheFingerPoints) {
     row->okButtonType = Model::PopupOkType::Text;
     loader->PutRows("Popup", std::vector<std::shared_ptr<Model::Popup>>{row});
     UI().ResetPopupTable();
-    Script({{"F:Targets/Beyond", "T:30"}});
+    Script({{"F:Targets/Aside", "T:30"}});
     RunFor(0.3);
     ASSERT_TRUE(emcee->FingerShown());
     int confirmed = 0;
@@ -424,6 +487,12 @@ TEST_F(TutorialEmceeTest, ACommonPopupTakesTheTapsWhereverTheFingerPoints) {
                                                    std::string("You need more gold."), 0, nullptr,
                                                    [&](void*, EventArgs<CommonPopupBase*>&) { ++confirmed; });
     ASSERT_NE(popup, nullptr);
+    // Its dim takes no tap, so that the finger points beside the popup, not under it.
+    auto* dim = popup->FindChild("Bg") != nullptr
+                    ? popup->FindChild("Bg")->gameObject()->GetComponent<Motor::Image>()
+                    : nullptr;
+    ASSERT_NE(dim, nullptr);
+    dim->raycastTarget = false;
     RunFor(0.1);
     EXPECT_FALSE(emcee->FingerShown()) << "the finger points past an open popup";
     auto* confirm = dynamic_cast<Motor::RectTransform*>(popup->FindChild("02_Confirm"));

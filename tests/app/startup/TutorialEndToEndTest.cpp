@@ -462,5 +462,64 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
         EXPECT_EQ(std::count(funnels.begin(), funnels.end(), name), 1) << name;
 }
 
+// The finger's building driven out of the camera's view (the view dragged away, or a city opened
+// elsewhere): the finger does not point off the screen meanwhile, the city's camera glides back to the
+// building, and the finger points at it there, its tap taking the step on.
+TEST_F(TutorialEndToEnd, ABuildingOffTheScreenBringsTheCitysCameraBackToItsFinger) {
+    Launch(true, true, [] {
+        Client::RegisterUIPopupTypes();
+        Client::CameraTypes::Register();
+    });
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Emcee() != nullptr; }, std::chrono::seconds(30))) << "no tutorial";
+    ASSERT_TRUE(RunUntil(CityReady));
+    // The opening lines tapped away until the finger points into the city.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Client::IntroTutorialEmcee* emcee = Emcee();
+            if (emcee == nullptr) return false;
+            if (emcee->FingerShown() && emcee->PointedModel() != nullptr) return true;
+            if (Motor::RectTransform* line = ShownLine(); line != nullptr && emcee->FullScreenTouchShown())
+                TapAt(Motor::RectTransformUtility::WorldRect(*line).center());
+            return false;
+        },
+        std::chrono::seconds(30)))
+        << "the finger never pointed into the city";
+    Client::IntroTutorialEmcee* emcee = Emcee();
+    const std::pair<int, int> at{emcee->Phase(), emcee->Step()};
+    Motor::Transform* building = emcee->PointedModel();
+    Client::TouchCamera* rig = Current<Client::CityScene>()->Camera.Get();
+    ASSERT_TRUE(rig != nullptr && rig->Anchor() != nullptr);
+
+    // The view taken to the city's corner farthest from the building.
+    const Motor::Vector4 area = rig->CameraMoveArea();
+    const Motor::Vector3 target = building->position();
+    const Motor::Vector3 anchor = rig->Anchor()->position();
+    const Motor::Vector3 corner(std::abs(area.x - target.x) > std::abs(area.y - target.x) ? area.x : area.y,
+                                anchor.y,
+                                std::abs(area.z - target.z) > std::abs(area.w - target.z) ? area.z : area.w);
+    rig->SetCameraPosition(corner - anchor);
+    const auto onScreen = [&] {
+        const Motor::Vector2 tip = emcee->FingerPoint();
+        return tip.x >= 0 && tip.y >= 0 && tip.x <= Motor::Screen::width() &&
+               tip.y <= Motor::Screen::height();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !emcee->FingerShown(); }, std::chrono::seconds(2)))
+        << "the finger points at the building off the screen";
+    ASSERT_TRUE(RunUntil([&] { return emcee->FingerShown() && onScreen(); }, std::chrono::seconds(10)))
+        << "the city's camera did not come back to the building";
+    EXPECT_EQ(std::make_pair(emcee->Phase(), emcee->Step()), at) << "the step moved on without its tap";
+    EXPECT_EQ(emcee->PointedModel(), building);
+
+    // The player's tap on it takes the step on.
+    ASSERT_TRUE(RunUntil([&] { return !rig->Hold() && emcee->FingerShown(); }, std::chrono::seconds(5)))
+        << "the camera's glide does not end";
+    TapAt(emcee->FingerPoint());
+    EXPECT_TRUE(RunUntil(
+        [&] { return Emcee() != nullptr && std::make_pair(Emcee()->Phase(), Emcee()->Step()) != at; },
+        std::chrono::seconds(5)))
+        << "the tap on the building brought back into view did not take the step on";
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
