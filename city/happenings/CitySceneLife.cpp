@@ -501,6 +501,13 @@ UIRandomDialogue* CityScene::DialogueBubble() {
     dialogue->ClearOf = [self] {
         CityScene* scene = self.Get();
         if (scene == nullptr) return std::vector<Motor::Rect>{};
+        // A dialogue over the city (its speaker and words over the dimmed city) quiets the citizens: their
+        // line stands nowhere clear, out of sight, until it closes.
+        if (scene->DialogueOpened())
+            if (auto* root = scene->HUD() != nullptr
+                                 ? dynamic_cast<Motor::RectTransform*>(scene->HUD()->transform())
+                                 : nullptr)
+                return std::vector<Motor::Rect>{Motor::RectTransformUtility::WorldRect(*root)};
         std::vector<Motor::Rect> areas = scene->HudAndBubbleAreas();
         if (UIHappeningCanvas* icons =
                 scene->Happenings() != nullptr ? scene->Happenings()->GetHappeningCanvas() : nullptr) {

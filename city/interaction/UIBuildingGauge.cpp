@@ -258,6 +258,13 @@ void UICanvasBuildingGauge::LateUpdate() {
             if (const auto off = StepOff(area, OthersPlaces(pictured, gauge->Slot()->transform()), clear,
                                          canvas != nullptr ? &screen : nullptr, 2.0f, KeepOffReach))
                 step += *off;
+        // One whose building stands off the screen may have stepped back onto it across the edge: out of
+        // sight rather than cut.
+        if (!covered && canvas != nullptr) {
+            const Motor::Rect now = Motor::RectTransformUtility::WorldRect(*own);
+            const Motor::Rect placed(now.x + step.x, now.y + step.y, now.width, now.height);
+            if (CutByEdge(placed, screen)) covered = true;
+        }
         gauge->SetCovered(covered);
         if (covered) continue;
         area.x = Motor::RectTransformUtility::WorldRect(*own).x + step.x;

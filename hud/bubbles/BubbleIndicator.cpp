@@ -305,6 +305,9 @@ void BubbleIndicator::StandApart(const std::vector<UIBubble*>& all) {
                 area.y += off->y;
             }
         }
+        // One whose object stands off the screen may have stepped back onto it across the edge: out of
+        // sight rather than cut.
+        if (!covered && own != nullptr && CutByEdge(area, screen)) covered = true;
         placed.bubble->SetCovered(covered);
         if (covered) continue;
         const float unitsPerWorld = area.height > 0.0f ? placed.rect->sizeDelta().y / area.height : 1.0f;
@@ -366,6 +369,10 @@ std::vector<Motor::Rect> OwnPlaces(const std::vector<std::pair<const Motor::Tran
 
 Motor::Rect MiddleOf(const Motor::Rect& r) {
     return {r.x + 0.25f * r.width, r.y + 0.25f * r.height, 0.5f * r.width, 0.5f * r.height};
+}
+
+bool CutByEdge(const Motor::Rect& area, const Motor::Rect& screen) {
+    return area.Overlaps(screen) && Overhang(area, screen) > 0.5f;
 }
 
 Motor::Vector2 StepOnScreen(const Motor::Rect& area, const Motor::Rect& screen) {

@@ -46,6 +46,9 @@ std::vector<Motor::Rect> OwnPlaces(const std::vector<std::pair<const Motor::Tran
 // The middle of a picture, left free for a tap meant for its object: half its width and half its height,
 // about its centre.
 Motor::Rect MiddleOf(const Motor::Rect& picture);
+// Whether `area` stands partly on `screen`, cut by its edge (by more than half a unit): a bubble or gauge
+// whose object stands off the screen and that stepped back onto it across the edge.
+bool CutByEdge(const Motor::Rect& area, const Motor::Rect& screen);
 
 // The step that takes `area`, partly on `screen`, whole onto it (on each axis where it fits): zero when it
 // stands whole on the screen or wholly off it (its object is out of view: nothing of it is cut).

@@ -18,6 +18,7 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/happenings/CityHappenings.h"
+#include "city/happenings/CitySpecialEffects.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -29,6 +30,7 @@
 #include "data/FunctionType.h"
 #include "data/Guidance.h"
 #include "data/Quest.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
@@ -263,6 +265,30 @@ TEST_F(CityDialoguesTest, TheQueueFunctionsOfTheSoulstoneAndTheWakeupBuildingOpe
         ReadToTheEnd();
     }
     EXPECT_TRUE(Requests().Calls().empty());
+}
+
+// A dialogue over the city quiets its citizens: a line shown when it opens is out of sight until it closes
+// (the dialogue's speaker stood over its words).
+TEST_F(CityDialoguesTest, ACitizensLineIsOutOfSightWhileADialogueIsOpen) {
+    Motor::RegisterAnimatorType();
+    AddSampleTemplate(Client::UIRandomDialogue::AssetPath);
+    StartCity();
+    // A line comes once its pause has run with the HUD shown.
+    for (int frames = (Client::UIRandomDialogue::IntervalTime() + 1) * 30; frames > 0; --frames)
+        Frame();
+    Client::UIRandomDialogue* line = city->RandomDialogue();
+    ASSERT_TRUE(line != nullptr && line->Showing());
+    line->WorldToCanvas = [](Motor::Vector3) { return Motor::Vector3(0.0f, -300.0f, 0.0f); };
+    Frame();
+    ASSERT_FALSE(line->Covered()) << "the line has a clear place before the dialogue";
+
+    city->OpenDialogueUI(Line(PortStory, "$$Ships at last"));
+    Frame();
+    ASSERT_EQ(ShownLine(), "$$Ships at last");
+    EXPECT_TRUE(line->Showing() && line->Covered()) << "out of sight, its time still running";
+    ReadToTheEnd();
+    Frame();
+    EXPECT_FALSE(line->Covered()) << "back once the dialogue closed";
 }
 
 TEST_F(CityDialoguesTest, TheSoulstoneSummonsTheEventHeroOnlyOnceItsDialogueIsRead) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -867,6 +868,77 @@ TEST_F(CityInteractionTest, PannedAcrossTheGroundBubblesGaugesAndHappeningIconsS
     EXPECT_EQ(cut, 0);
     EXPECT_EQ(clear, 0);
     EXPECT_GT(edges, 0) << "the sweep never brought one to the screen's edge";
+}
+
+// A bubble, and a gauge, over a building just off the screen's left edge, on the picture of a neighbour
+// that ends just off that edge too: the way off the picture, to the right, would bring it back half onto
+// the screen, cut by the edge. It stays wholly off the screen, or whole on it, never cut.
+TEST_F(CityInteractionTest, ABubbleOrAGaugeOffTheScreenSteppingOffANeighbourComesBackWholeOrNotAtAll) {
+    Client::UIManager::ConnectSceneServices();
+    StartCity();
+    Client::TouchCamera* camera = city->Camera.Get();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->Anchor(), nullptr);
+    const Motor::Vector3 start = camera->Anchor()->position();
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas();
+    Client::Scenes::Model* farm = ModelOn(21)->OwnSlotModel();
+    struct Case {
+        const char* what;
+        bool gauge;
+    };
+    // The bubble first, then, with the bubble gone, the farm's job gauge.
+    for (const Case& c : {Case{"a bubble", false}, Case{"a gauge", true}}) {
+        SCOPED_TRACE(c.what);
+        camera->SetCameraPosition(start - camera->Anchor()->position());
+        bubbles->SetClearOf({});
+        bubbles->SetKeptOffOthers({});
+        gauges->SetClearOf({});
+        gauges->SetKeptOffOthers({});
+        Client::UIBubble* help = nullptr;
+        if (c.gauge) {
+            bubbles->DetachImmediately({farm, Client::BubbleTypes::Help});
+            StartFarmJob(6000);
+        } else {
+            help = bubbles->AttachHelp(nullptr, farm, {});
+        }
+        const auto shown = [&]() -> std::optional<Motor::Rect> {
+            if (help != nullptr)
+                return help->gameObject()->activeInHierarchy()
+                           ? std::optional(Motor::RectTransformUtility::WorldRect(*help->RectTransform()))
+                           : std::nullopt;
+            const auto areas = gauges->ShownAreas();
+            return areas.empty() ? std::nullopt : std::optional(areas.front());
+        };
+        const Motor::Rect screen = Motor::RectTransformUtility::WorldRect(*bubbles->RectTransform());
+        // Panned, the building moving left, until the bubble or gauge leaves the screen past its left edge
+        // (kept whole on it till then).
+        Frame();
+        ASSERT_TRUE(shown());
+        const float w = shown()->width, h = shown()->height;
+        for (int step = 0; step < 4000 && shown() && shown()->xMax() > screen.xMin(); ++step) {
+            camera->SetCameraPosition(Motor::Vector3(4.0f, 0.0f, 0.0f));
+            Frame();
+        }
+        ASSERT_TRUE(shown());
+        const Motor::Rect off = *shown();
+        ASSERT_LE(off.xMax(), screen.xMin()) << "the pan never took it off the screen";
+        ASSERT_GT(off.xMax(), screen.xMin() - 2.0f * w);
+        // The neighbour's picture under it, tall and wide, ending half its width short of the screen's edge.
+        const Motor::Rect picture(screen.xMin() - 20.5f * w, off.y - 6.0f * h, 20.0f * w, 13.0f * h);
+        const Motor::Transform* neighbour = ModelOn(11)->transform();
+        const auto pictures = [picture, neighbour] {
+            return std::vector<std::pair<const Motor::Transform*, Motor::Rect>>{{neighbour, picture}};
+        };
+        bubbles->SetKeptOffOthers(pictures);
+        gauges->SetKeptOffOthers(pictures);
+        Frame();
+        if (const auto now = shown(); now && now->Overlaps(screen))
+            EXPECT_TRUE(now->xMin() >= screen.xMin() - 0.5f && now->xMax() <= screen.xMax() + 0.5f &&
+                        now->yMin() >= screen.yMin() - 0.5f && now->yMax() <= screen.yMax() + 0.5f)
+                << "it came back onto the screen cut by its edge" << Dump(*now) << " on the screen"
+                << Dump(screen);
+    }
 }
 
 // What a ring draws of each of its buttons (world rectangles): the face with its caption hung under it and

@@ -22,6 +22,8 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "tests/city/SampleCity.h"
+#include "tests/client/CityOpeningSteps.h"
+#include "tests/client/CityTapPoint.h"
 #include "tests/screens/window/SceneWindowFixtures.h"
 
 // Runs under a private X server without a screen (scripts/with-xvfb.sh).
@@ -192,6 +194,50 @@ TEST_F(CityPickWindowTest, ATapAtTheTopOfAnEmptySlotsPlotOpensItsConstruction) {
     EXPECT_TRUE(construct->IsOpen) << "the tap at " << screen.x << ", " << screen.y
                                    << " opened no construction";
     EXPECT_EQ(construct->Placeholder(), slot);
+}
+
+// The screens' round drags the city to an empty slot when none is in sight (its openings before leave the
+// camera wherever their glides ended): from the city panned to where no empty slot is drawn where a tap
+// reaches it, the drag brings one into sight, and the round's tap on it opens its construction.
+TEST_F(CityPickWindowTest, TheRoundsDragBringsAnEmptySlotIntoSightForItsTap) {
+    namespace Open = CityOpeningSteps;
+    Client::TouchCamera* rig = city->Camera.Get();
+    ASSERT_NE(rig->Anchor(), nullptr);
+    // The resource slots of the castle's level cleared of the forest, so that the slot brought into sight,
+    // whichever it is, is offered for building and not taken for the forest over it.
+    Hub().CurrentUser()->City().OpenProductionBuildingSlots(Hub().CurrentUser()->City().CastleLevel());
+    const std::vector<Client::EmptyBuildingModel*> empties = Open::EmptySlots(*city);
+    ASSERT_FALSE(empties.empty()) << "the sample city has no empty slot";
+    const auto inSight = [&] {
+        return std::any_of(empties.begin(), empties.end(), [&](Client::EmptyBuildingModel* empty) {
+            return CityTapPoint(city, empty).has_value();
+        });
+    };
+    // The view taken far past the city's ground (its bounds widened for it), where no slot is in sight.
+    const Motor::Vector4 area = rig->CameraMoveArea();
+    constexpr float Off = 1000.0f;
+    rig->SetCameraMoveArea(
+        Motor::Vector4(area.x + 2 * Off, area.y - 2 * Off, area.z + 2 * Off, area.w - 2 * Off));
+    rig->SetCameraPosition(Motor::Vector3(Off, 0, Off));
+    Settle();
+    const bool away = !inSight();
+    ASSERT_TRUE(away) << "an empty slot is in sight far past the city";
+
+    const ScreenTaps tap{[this](Motor::Vector2 at) { TapAt(at); }, [](Motor::Transform*) { return false; },
+                         [] {}};
+    ASSERT_TRUE(Open::ShowEmptySlot()(nullptr));
+    Settle();
+    EXPECT_TRUE(inSight()) << "the drag left every empty slot out of sight";
+    ASSERT_TRUE(Open::TapEmptySlot(tap)(nullptr)) << "no empty slot drawn where a tap reaches it";
+    // The construction opens once the view's glide to the tapped slot has ended.
+    Client::UIBuildingConstruct* construct = nullptr;
+    for (int i = 0; i < 600 && (construct == nullptr || !construct->IsOpen); ++i) {
+        Frame();
+        construct = city->ConstructScreen();
+    }
+    ASSERT_NE(construct, nullptr);
+    EXPECT_TRUE(construct->IsOpen) << "the tap on the slot brought into sight opened no construction";
+    EXPECT_NE(construct->Placeholder(), nullptr) << "the construction is for no empty slot";
 }
 
 TEST_F(CityTapWindowTest, ATapOnTheAcademyOpensItsRing) {
