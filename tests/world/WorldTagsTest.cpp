@@ -450,6 +450,76 @@ TEST_F(WorldTagsTest, TagsAreKeptOffEachOtherByAllTheyDraw) {
     EXPECT_FALSE(NameTagOf(beside)->Hidden());
 }
 
+// A short name is held to its plate and badge, not to the tag's whole rectangle (as wide as a long name's):
+// a HUD button or a neighbour's name within the rectangle but clear of what the tag draws leaves it shown,
+// one reaching the plate or the badge on its left hides it.
+TEST_F(WorldTagsTest, AShortNameIsHiddenOnlyByWhatReachesItsPlateOrBadgeNotItsRectangle) {
+    auto* castle =
+        Bound<Client::UserCastleModel>(Coordinate(70, 70), SampleWorld::City({70, 70}, 5, 3, "Ash"));
+    tags->AttachTag(castle);
+    tags->RefreshAll();
+    UIWorldModelNameTag* tag = NameTagOf(castle);
+    ASSERT_NE(tag, nullptr);
+    ASSERT_FALSE(tag->Hidden());
+    const auto shownOf = [this](const TileModel* model) {
+        for (const auto& [node, area] : tags->ShownAreas())
+            if (node == model->transform()) return area;
+        return Motor::Rect();
+    };
+    // The plate and the level badge standing out of its left edge, as the template lays them out.
+    const auto drawnOf = [tag](const char* path) {
+        const auto* node = dynamic_cast<const Motor::RectTransform*>(tag->transform()->Find(path));
+        return node != nullptr ? Motor::RectTransformUtility::WorldRect(*node) : Motor::Rect();
+    };
+    const Motor::Rect plate = drawnOf("Name"), badge = drawnOf("Name/Level");
+    const Motor::Rect box = Motor::RectTransformUtility::WorldRect(*tag->RectTransform());
+    ASSERT_LT(badge.xMin(), plate.xMin());
+    // The fixture only shows the fault where the rectangle reaches well past the plate on both sides.
+    ASSERT_LT(box.xMin() + 20.0f, badge.xMin());
+    ASSERT_GT(box.xMax() - 20.0f, plate.xMax());
+
+    struct Case {
+        const char* what;
+        Motor::Rect button;
+        bool hidden;
+    };
+    const float low = plate.yMin(), high = plate.yMax();
+    const Case cases[] = {
+        {"right of the plate, in the rectangle",
+         Motor::Rect::MinMaxRect(plate.xMax() + 2, low, box.xMax(), high), false},
+        {"left of the badge, in the rectangle",
+         Motor::Rect::MinMaxRect(box.xMin(), low, badge.xMin() - 2, high), false},
+        {"over the plate's right end", Motor::Rect::MinMaxRect(plate.xMax() - 2, low, box.xMax(), high),
+         true},
+        {"over the badge", Motor::Rect::MinMaxRect(box.xMin(), low, badge.xMin() + 2, high), true},
+    };
+    std::vector<Motor::Rect> buttons;
+    tags->HudAreas = [&] { return buttons; };
+    for (const Case& c : cases) {
+        buttons = {c.button};
+        tags->RefreshAll();
+        EXPECT_EQ(tag->Hidden(), c.hidden) << c.what;
+    }
+    buttons.clear();
+    tags->RefreshAll();
+    EXPECT_FALSE(tag->Hidden()) << "clear again, the name is drawn again";
+    tags->HudAreas = nullptr;
+
+    // A neighbour whose rectangle lies over this one's but whose plate stands clear of it: both are read.
+    auto* next = Bound<Client::UserCastleModel>(Coordinate(72, 70), SampleWorld::City({72, 70}, 6, 3, "Elm"));
+    const Motor::Vector2 at = Projected(castle->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name));
+    offScreen.emplace_back(next->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name),
+                           at + Motor::Vector2(plate.xMax() - badge.xMin() + 12.0f, 0.0f));
+    tags->AttachTag(next);
+    tags->RefreshAll();
+    ASSERT_NE(NameTagOf(next), nullptr);
+    const Motor::Rect nextBox = Motor::RectTransformUtility::WorldRect(*NameTagOf(next)->RectTransform());
+    ASSERT_TRUE(nextBox.Overlaps(box));
+    EXPECT_FALSE(tag->Hidden());
+    EXPECT_FALSE(NameTagOf(next)->Hidden());
+    EXPECT_FALSE(shownOf(next).Overlaps(shownOf(castle)));
+}
+
 // A bubble over a site and a running construction's timer keep the tags of other objects off them too: a
 // bubble lying over another object's kept name tag is hidden, a name tag over another object's timer is
 // hidden, while an object's own tags and its own timer stay together.

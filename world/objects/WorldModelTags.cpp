@@ -79,16 +79,13 @@ std::optional<Motor::Rect> ShownArea(const UIWorldModelTag& tag) {
     return box;
 }
 
-// The box a tag takes on the canvas: its rectangle and whatever it shows beyond it (a name tag's name plate
-// stands out of the rectangle on the right, and its pictures and texts grow with the tag's scale as the
-// camera comes near).
+// The box a tag takes on the canvas: what it shows (a short name's plate and badge are far narrower than the
+// tag's rectangle, which the layout gives every tag alike; a long name's plate stands out of it on the
+// right, and the pictures and texts grow with the tag's scale as the camera comes near). Only a tag that
+// shows nothing measurable is held to its rectangle.
 Motor::Rect DrawnArea(const UIWorldModelTag& tag, const Motor::RectTransform& rect) {
-    Motor::Rect box = Motor::RectTransformUtility::WorldRect(rect);
-    if (const std::optional<Motor::Rect> shown = ShownArea(tag))
-        box =
-            Motor::Rect::MinMaxRect(std::min(box.xMin(), shown->xMin()), std::min(box.yMin(), shown->yMin()),
-                                    std::max(box.xMax(), shown->xMax()), std::max(box.yMax(), shown->yMax()));
-    return box;
+    if (const std::optional<Motor::Rect> shown = ShownArea(tag)) return *shown;
+    return Motor::RectTransformUtility::WorldRect(rect);
 }
 
 DateTime ModelNow() {
