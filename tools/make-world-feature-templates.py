@@ -166,19 +166,26 @@ def hell_gate():
 def resources_info():
     return semi("Popup_ResourcesInfo", [
         title("", 640),
+        # Each figure under its caption's row: whose land holds the site and its tax, the amount left, who
+        # gathers there and how much he has gathered, and the player's own gathering speed.
         node("Owner", rect((820, 260), (0, 450)), [image(BAND)], [
-            label("ShortName", "", rect((160, 50), (-310, 90)), 28, GOLD),
-            label("Name", "", rect((420, 50), (0, 90)), 28, WHITE, 3),
+            label("NameTitle", "$$Territory", rect((200, 50), (-300, 90)), 26, GOLD, 3),
+            label("ShortName", "", rect((140, 50), (-110, 90)), 28, GOLD, 5),
+            label("Name", "", rect((420, 50), (180, 90)), 28, WHITE, 3),
             label("RentTitle", "$$Tax", rect((200, 50), (-300, 20)), 26, GOLD, 3),
             label("Rent", "", rect((200, 50), (300, 20)), 28, WHITE, 5),
             pic("ResourceIcon", "UI_Icon/Icon_128_Food", rect((60, 60), (-370, -70))),
+            label("AmountTitle", "$$Amount left", rect((260, 50), (-190, -70)), 26, GOLD, 3),
             label("Amount", "", rect((400, 50), (200, -70)), 30, WHITE, 5)]),
         node("Gatherer", rect((820, 260), (0, 170)), [image(BAND)], [
-            label("ShortName", "", rect((160, 50), (-310, 90)), 28, GOLD),
-            label("Name", "", rect((420, 50), (0, 90)), 28, WHITE, 3),
+            label("NameTitle", "$$Gatherer", rect((200, 50), (-300, 90)), 26, GOLD, 3),
+            label("ShortName", "", rect((140, 50), (-110, 90)), 28, GOLD, 5),
+            label("Name", "", rect((420, 50), (180, 90)), 28, WHITE, 3),
             pic("ResourceIcon", "UI_Icon/Icon_128_Food", rect((60, 60), (-370, 10))),
+            label("AmountTitle", "$$Gathered", rect((260, 50), (-190, 10)), 26, GOLD, 3),
             label("Amount", "", rect((400, 50), (200, 10)), 30, WHITE, 5),
-            node("Speed", rect((820, 70), (0, -85)), None, [label("Text", "", rect((500, 50), (-100, 0)), 28),
+            node("Speed", rect((820, 70), (0, -85)), None, [label("Title", "$$Speed", rect((200, 50), (-300, 0)), 26, GOLD, 3),
+                                                           label("Text", "", rect((300, 50), (160, 0)), 28, WHITE, 5),
                                                            button("PlusBtn", "+", rect((60, 60), (360, 0)))])]),
         node("Troop", rect((820, 520), (0, -280)), None, [
             node("Bar", rect((820, 60), (0, 230)), [image(BAND)], [label("Title", "$$Troops", rect((300, 50), (-240, 0)), 26, GOLD, 3)]),
@@ -204,10 +211,12 @@ def elite_info():
     return semi("Popup_EliteResourcesInfo", [
         title("", 640),
         node("Owner", rect((820, 200), (0, 480)), [image(BAND)], [
-            node("Name", rect((560, 50), (-110, 60)), [text("", 28, WHITE, 3), {"type": "Button"}]),
+            label("NameTitle", "$$Territory", rect((200, 50), (-300, 60)), 26, GOLD, 3),
+            node("Name", rect((560, 50), (90, 60)), [text("", 28, WHITE, 3), {"type": "Button"}]),
             label("RentTitle", "$$Tax", rect((200, 50), (-300, 0)), 26, GOLD, 3),
             label("Rent", "", rect((200, 50), (300, 0)), 28, WHITE, 5),
             pic("ResourceIcon", "UI_Icon/Icon_128_Iron", rect((60, 60), (-370, -60))),
+            label("AmountTitle", "$$Amount left", rect((260, 50), (-190, -60)), 26, GOLD, 3),
             label("Amount", "", rect((400, 50), (200, -60)), 30, WHITE, 5)]),
         node("Gatherer", rect((820, 90), (0, 320)), [image(BAND)], [
             node("Speed", FILL, None, [label("Title", "$$Speed", rect((200, 50), (-300, 0)), 26, GOLD, 3),

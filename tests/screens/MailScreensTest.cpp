@@ -1545,6 +1545,8 @@ TEST_F(MailScreensTest, GatheringReportsOpenOnceAndClearWhileNoneOpensNothing) {
                           Time{3599, TextKey::Get("UITextGatherReportTime03", {59})},
                           Time{86400, TextKey::Get("UITextGatherReportTime05", {1})}})
         EXPECT_EQ(Client::UIGatherReportListItem::TimeText(t.seconds), t.text) << t.seconds;
+    // A report a minute and some seconds old takes the minutes' text with 1: it reads as English.
+    EXPECT_EQ(Client::UIGatherReportListItem::TimeText(90), "1 min ago");
 }
 
 // ---- The player's own scout records ----
