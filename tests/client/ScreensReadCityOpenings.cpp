@@ -565,11 +565,10 @@ std::vector<ScreenOpening> CityScreenOpenings(const ScreenTaps& tap) {
           TapRow<Client::DivinePowerSkillIcon>(tap, "Icon_Skill"), TapLearn(tap), Wait(), BackToLord(tap),
           BackToLord(tap), TapPath(tap, "Skill_Bar", "Skill1")}},
         // That power put on the skill bar's first slot and used from the HUD's bar: its name flies over the
-        // city.
+        // city once the power's show has played.
         {"the divine power used from the HUD's skill bar",
          {OnHudNamed(tap, "btn_User_Profile"), TapPath(tap, "Skill_Bar", "Skill1"), PickSkill(tap, false),
-          PickSkill(tap, true), Wait(), Back(tap), OpenShortcutBar(tap), TapShortcutSlot(tap), TapLearn(tap),
-          Wait(), Wait(), Wait()},
+          PickSkill(tap, true), Wait(), Back(tap), OpenShortcutBar(tap), TapShortcutSlot(tap), TapLearn(tap)},
          UsedPowerName},
     };
 }

@@ -1891,23 +1891,68 @@ protected:
         return label;
     }
 
+    // The frame as the window draws it now (the cameras' views, each with its camera canvases, then the
+    // overlay canvases), and the window's whole box.
+    static Motor::RenderFrame DrawnFrame() {
+        Motor::RenderFrame frame;
+        frame.screenWidth = Motor::Screen::width();
+        frame.screenHeight = Motor::Screen::height();
+        Motor::RenderBackend::BuildCameras(frame);
+        return frame;
+    }
+    Box WindowBox() const {
+        return {0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+    }
+    // Of the points of a 12 x 12 grid over a picture's box where the picture is drawn (`drawnAt`), the part
+    // (among those `over` it) that hides more than a twentieth: a text by its box, a picture where it is
+    // opaque. Null when none does.
+    template <typename DrawnAt, typename Over>
+    const Drawn* HidingPart(const Box& box, DrawnAt drawnAt, const std::vector<Drawn>& parts,
+                            Over over) const {
+        int drawn = 0;
+        std::map<const Drawn*, int> hidden;
+        for (int gx = 0; gx < 12; ++gx)
+            for (int gy = 0; gy < 12; ++gy) {
+                const float x = box.x0 + box.width() * (gx + 0.5f) / 12.0f;
+                const float y = box.y0 + box.height() * (gy + 0.5f) / 12.0f;
+                if (!drawnAt(x, y)) continue;
+                ++drawn;
+                for (const Drawn& part : parts)
+                    if (over(part) && part.box.Contains(x, y) &&
+                        (part.command->kind == Motor::DrawCommand::Kind::Text ||
+                         AlphaAt(*part.command, x, y) >= 0.5f)) {
+                        ++hidden[&part];
+                        break;
+                    }
+            }
+        for (const auto& [part, count] : hidden)
+            if (drawn > 0 && 20 * count > drawn) return part;
+        return nullptr;
+    }
+    // Each graphic's command of a frame drawn with some colour, in drawing order, with its box on the window.
+    std::vector<Drawn> Coloured(const Motor::RenderFrame& frame) const {
+        std::vector<Drawn> drawn;
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const Motor::DrawCommand& cmd = frame.commands[i];
+            const auto* graphic = dynamic_cast<const Motor::Graphic*>(cmd.source);
+            if (graphic != nullptr && cmd.color.a >= 0.05f)
+                drawn.push_back({i, &cmd, graphic, CommandBox(cmd)});
+        }
+        return drawn;
+    }
+
     // Over the world map: no object's label (its name, level badge or plate) lies under what the HUD under
     // `root` draws over the map (its side columns' icons, its bands), where the HUD is opaque over more than
     // a sliver of the label; a label the map hides there is no fault. Nor does a label cover more than a
     // sliver of the picture of its own object or of another object (a name plate laid over the bottom of
     // its castle). Told on the HUD's read.
     void ReadWorldLabels(ScreenRead& read, const Motor::Transform* root, const std::string& where) const {
-        Motor::RenderFrame frame;
-        frame.screenWidth = Motor::Screen::width();
-        frame.screenHeight = Motor::Screen::height();
-        Motor::RenderBackend::BuildCameras(frame);
-        const Box whole{0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+        const Motor::RenderFrame frame = DrawnFrame();
+        const Box whole = WindowBox();
         std::vector<Drawn> labels, hud;
-        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
-            const Motor::DrawCommand& cmd = frame.commands[i];
-            const auto* graphic = dynamic_cast<const Motor::Graphic*>(cmd.source);
-            if (graphic == nullptr || cmd.color.a < 0.05f) continue;
-            Drawn d{i, &cmd, graphic, CommandBox(cmd)};
+        for (const Drawn& d : Coloured(frame)) {
+            const Motor::DrawCommand& cmd = *d.command;
+            const Motor::Graphic* graphic = d.graphic;
             if (d.box.Intersect(whole).area() <= 0.5f) continue;
             if (Under(root, graphic->transform())) {
                 // A backdrop over the whole screen is no part of the HUD drawn over the map.
@@ -1977,11 +2022,8 @@ protected:
     // a throne holder's crown) stands over no other object's picture beyond a sliver (a fifth of what it
     // draws opaque), nor over another mark, of its own object's or of another's. Told on the HUD's read.
     void ReadWorldMarks(ScreenRead& read, const Motor::Transform* root, const std::string& where) const {
-        Motor::RenderFrame frame;
-        frame.screenWidth = Motor::Screen::width();
-        frame.screenHeight = Motor::Screen::height();
-        Motor::RenderBackend::BuildCameras(frame);
-        const Box whole{0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+        const Motor::RenderFrame frame = DrawnFrame();
+        const Box whole = WindowBox();
         struct Mark {
             const Motor::Transform* node = nullptr;   // the mark's own node
             const Motor::Transform* object = nullptr; // the node of the object it follows
@@ -2058,17 +2100,12 @@ protected:
     // column's icon, a band) beyond a sliver of its picture. Told on the HUD's read.
     void ReadLookedAt(ScreenRead& read, const Motor::Transform* root, const Client::TileModel& object,
                       const std::string& where) const {
-        Motor::RenderFrame frame;
-        frame.screenWidth = Motor::Screen::width();
-        frame.screenHeight = Motor::Screen::height();
-        Motor::RenderBackend::BuildCameras(frame);
-        const Box whole{0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+        const Motor::RenderFrame frame = DrawnFrame();
+        const Box whole = WindowBox();
         std::vector<Drawn> hud;
-        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
-            const Motor::DrawCommand& cmd = frame.commands[i];
-            const auto* graphic = dynamic_cast<const Motor::Graphic*>(cmd.source);
-            if (graphic == nullptr || cmd.color.a < 0.05f || !Under(root, graphic->transform())) continue;
-            Drawn d{i, &cmd, graphic, CommandBox(cmd)};
+        for (const Drawn& d : Coloured(frame)) {
+            const Motor::DrawCommand& cmd = *d.command;
+            if (!Under(root, d.graphic->transform())) continue;
             if (cmd.kind == Motor::DrawCommand::Kind::Text && Inked(cmd.text).empty()) continue;
             // A backdrop over the whole screen is no part of the HUD drawn over the map.
             if (d.box.Intersect(whole).area() > 0.5f && d.box.Intersect(whole).area() < 0.5f * whole.area())
@@ -2077,30 +2114,40 @@ protected:
         for (const WorldPicture& picture : WorldPictures()) {
             if (picture.object != &object) continue;
             ++read.checked["under"];
-            int drawn = 0;
-            std::map<const Drawn*, int> hidden;
-            for (int gx = 0; gx < 12; ++gx)
-                for (int gy = 0; gy < 12; ++gy) {
-                    const float x = picture.box.x0 + picture.box.width() * (gx + 0.5f) / 12.0f;
-                    const float y = picture.box.y0 + picture.box.height() * (gy + 0.5f) / 12.0f;
-                    if (PictureAlphaAt(picture, x, y) < 0.5f) continue;
-                    ++drawn;
-                    for (const Drawn& part : hud)
-                        if (part.box.Contains(x, y) &&
-                            (part.command->kind == Motor::DrawCommand::Kind::Text ||
-                             AlphaAt(*part.command, x, y) >= 0.5f)) {
-                            ++hidden[&part];
-                            break;
-                        }
-                }
-            for (const auto& [part, count] : hidden)
-                if (drawn > 0 && 20 * count > drawn) {
-                    Fail(read, "under", root, part->graphic->transform(),
-                         "covers the picture of " + object.gameObject()->name() +
-                             ", the object the player looks at" + where,
-                         picture.box.Intersect(part->box));
-                    break;
-                }
+            const auto drawnAt = [&](float x, float y) { return PictureAlphaAt(picture, x, y) >= 0.5f; };
+            if (const Drawn* part = HidingPart(picture.box, drawnAt, hud, [](const Drawn&) { return true; }))
+                Fail(read, "under", root, part->graphic->transform(),
+                     "covers the picture of " + object.gameObject()->name() +
+                         ", the object the player looks at" + where,
+                     picture.box.Intersect(part->box));
+        }
+    }
+
+    // A dialogue's speaker stands under the HUD's canvas: his figure is drawn where no part of the HUD (a
+    // button, a tip, a count) covers more than a sliver of it.
+    void ReadSpeakerClear(ScreenRead& read, const Motor::Transform* root, const Motor::Transform* hud) const {
+        const Motor::RenderFrame frame = DrawnFrame();
+        const Box whole = WindowBox();
+        std::vector<Drawn> parts, figure;
+        for (const Drawn& d : Coloured(frame)) {
+            const Motor::DrawCommand& cmd = *d.command;
+            const Motor::Graphic* graphic = d.graphic;
+            if (cmd.kind == Motor::DrawCommand::Kind::Text && Inked(cmd.text).empty()) continue;
+            const float shown = d.box.Intersect(whole).area();
+            if (Under(root, graphic->transform()) && cmd.kind != Motor::DrawCommand::Kind::Text &&
+                shown > 0.5f)
+                figure.push_back(d);
+            else if (Under(hud, graphic->transform()) && shown > 0.5f && shown < 0.5f * whole.area())
+                parts.push_back(d);
+        }
+        for (const Drawn& picture : figure) {
+            ++read.checked["under"];
+            const auto drawnAt = [&](float x, float y) { return AlphaAt(*picture.command, x, y) >= 0.5f; };
+            const auto over = [&](const Drawn& part) { return part.order > picture.order; };
+            if (const Drawn* part = HidingPart(picture.box, drawnAt, parts, over))
+                Fail(read, "under", root, picture.graphic->transform(),
+                     "the speaker's figure lies under the HUD's " + part->graphic->transform()->name(),
+                     picture.box.Intersect(part->box));
         }
     }
 
@@ -2244,12 +2291,7 @@ protected:
                     emptied[text] = {text, text->text(), *label};
                     text->SetText(*label);
                 }
-        Motor::RenderFrame frame;
-        frame.screenWidth = Motor::Screen::width();
-        frame.screenHeight = Motor::Screen::height();
-        // The frame as the window draws it: the cameras' views, each with its camera canvases, then the
-        // overlay canvases.
-        Motor::RenderBackend::BuildCameras(frame);
+        const Motor::RenderFrame frame = DrawnFrame();
         std::vector<Drawn> all, own;
         for (std::size_t i = 0; i < frame.commands.size(); ++i) {
             const Motor::DrawCommand& cmd = frame.commands[i];

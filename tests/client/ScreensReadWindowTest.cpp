@@ -16,8 +16,8 @@
 //            lies over part of another's; on the world map a tile menu's information group keeps a margin
 //            off the HUD's buttons;
 //   under    no visible text lies under an opaque image of the same screen, nor under the opaque part of a
-//            picture (a figure standing over a screen's tabs), and no picture nor control is cut behind an
-//            opaque panel;
+//            picture (a figure standing over a screen's tabs), no picture nor control is cut behind an
+//            opaque panel, and no citizen's line shows under a dialogue open over the city;
 //   over     no visible text is laid over a picture of the same screen (a face, an item, a building) without
 //            a band of its own between them, nor touches a small picture beside it on its line (a price's
 //            coin), nor is a HUD button's label printed, with its plate, over a picture of that button (a
@@ -154,6 +154,7 @@
 #include "tests/client/ScreensReadRules.h"
 #include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
+#include "tutorial/DialogueUI.h"
 #include "tutorial/GuidanceFinger.h"
 #include "tutorial/GuidanceProcessor.h"
 #include "ui/popups/AutoOrderController.h"
@@ -313,6 +314,34 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                                                                 {"ring title", "gauge"},
                                                                 {"ring title", "happening icon"},
                                                                 {"gauge", "gauge"}};
+    };
+    // A dialogue open over the city quiets its citizens: wherever one stands in the view (the ground round
+    // the view's middle, a few units apart), his line stays out of sight while the dialogue is open (the
+    // dialogue's speaker and words stood over it).
+    auto readQuietCitizens = [this](Client::CityScene& city, ScreenRead& read, Motor::Transform* root) {
+        Client::CitySceneResources* resources = city.SceneResources();
+        Client::UIRandomDialogue* line = city.DialogueBubble();
+        Client::TouchCamera* camera = city.Camera.Get();
+        if (resources == nullptr || resources->RandomDialogues.empty() || line == nullptr ||
+            camera == nullptr || camera->Anchor() == nullptr)
+            return;
+        const std::string said = Localization::Translator::Get(resources->RandomDialogues.front());
+        Motor::GameObject* citizen = Motor::GameObject::Create("Citizen");
+        const Motor::Vector3 middle = camera->Anchor()->position();
+        bool shown = false;
+        for (float x = -12.0f; x <= 12.0f && !shown; x += 4.0f)
+            for (float z = -12.0f; z <= 12.0f && !shown; z += 4.0f) {
+                citizen->transform()->SetPosition(middle + Motor::Vector3(x, 0.0f, z));
+                ++read.checked["under"];
+                line->Show(citizen->transform(), said);
+                line->LateUpdate();
+                shown = line->Showing() && !line->Covered() && line->Box() != nullptr;
+                if (shown)
+                    Fail(read, "under", root, line->Box(), "a citizen's line shows under the open dialogue",
+                         RowBox(*dynamic_cast<Motor::RectTransform*>(line->Box())));
+            }
+        line->HideComplete();
+        Motor::Object::DestroyImmediate(citizen);
     };
     // The city opens with no building's picture under the quest tip's face or line, which stand in the
     // view's middle rows (a pan may take one under it): at the login's start and at a return.
@@ -1046,10 +1075,21 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
             stage = step < queue[next].steps.size() ? Stage::Step : Stage::Opened, frames = 0;
             return true;
         case Stage::Opened: {
-            if (frames < 45) return true;
-            // A banner is read where the scene plays it, while it shows.
-            Motor::Component* screen = queue[next].shows ? queue[next].shows() : screenNow();
-            if (screen != nullptr && !screen->gameObject()->activeInHierarchy()) screen = nullptr;
+            // A banner is read where the scene plays it, while it shows: in the first frame it shows, from a
+            // few frames after the last step on (it may wait for a show before it), since it goes after a
+            // time of its own that fewer frames fill on a busy machine; a screen once it has rested.
+            const auto inSight = [](Motor::Component* c) {
+                return c != nullptr && c->gameObject()->activeInHierarchy() ? c : nullptr;
+            };
+            Motor::Component* screen = nullptr;
+            if (queue[next].shows) {
+                if (frames < 5) return true;
+                screen = inSight(queue[next].shows());
+                if (screen == nullptr && frames < 150) return true;
+            } else {
+                if (frames < 45) return true;
+                screen = inSight(screenNow());
+            }
             if (screen == nullptr) {
                 notes.push_back(queue[next].how + ": opened no screen");
             } else {
@@ -1083,6 +1123,12 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
                         if (auto* city = dynamic_cast<Client::CityScene*>(scene);
                             city != nullptr && dynamic_cast<Client::UIBuildingSkin*>(read) != nullptr)
                             ReadOverBuildings(reads.back(), read->transform(), *city);
+                        if (dynamic_cast<Client::DialogueSkeletonUI*>(read) != nullptr &&
+                            scene->HUD() != nullptr) {
+                            ReadSpeakerClear(reads.back(), read->transform(), scene->HUD()->transform());
+                            if (auto* city = dynamic_cast<Client::CityScene*>(scene))
+                                readQuietCitizens(*city, reads.back(), read->transform());
+                        }
                     }
                     opened.insert(name);
                 }
@@ -1146,24 +1192,27 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(stage, Stage::Done) << "the run ended early (status " << status << ")";
 
-    // The report: every screen read, its rules, its failures.
-    std::ostringstream report;
+    // The report: every screen read, its rules, its failures. What fails comes first (the failing screens
+    // with their places, the screens not opened, the log's lines), so that a log cut to its head still
+    // shows it; the screens that pass and the notes follow.
+    std::ostringstream report, problems, passing;
     std::size_t failing = 0;
     report << reads.size() << " screens opened and read in " << std::lround(seconds) << " s\n";
     for (const ScreenRead& read : reads) {
+        std::ostringstream& row = read.failures.empty() ? passing : problems;
         std::map<std::string, int> failed;
         for (const Finding& f : read.failures)
             ++failed[f.rule];
         int passed = 0;
         for (const char* rule : Rules)
             passed += failed.count(rule) == 0;
-        report << "  " << read.name << " (" << read.opener << "): " << passed << "/" << std::size(Rules)
-               << " rules pass";
+        row << "  " << read.name << " (" << read.opener << "): " << passed << "/" << std::size(Rules)
+            << " rules pass";
         for (const char* rule : Rules)
-            report << " " << rule << "=" << read.checked.at(rule) << (failed.count(rule) ? "!" : "");
-        report << "\n";
+            row << " " << rule << "=" << read.checked.at(rule) << (failed.count(rule) ? "!" : "");
+        row << "\n";
         for (const Finding& f : read.failures)
-            report << "    " << f.rule << ": " << f.path << ": " << f.what << "\n";
+            row << "    " << f.rule << ": " << f.path << ": " << f.what << "\n";
         failing += !read.failures.empty();
     }
     // Every declared screen was opened, or is an exception with its reason.
@@ -1175,10 +1224,8 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         });
         if (!excused) unopened.push_back(name);
     }
-    for (const std::string& note : notes)
-        report << "  note: " << note << "\n";
     for (const std::string& name : unopened)
-        report << "  not opened: " << name << "\n";
+        problems << "  not opened: " << name << "\n";
     // The log of the round holds no warning, error or leftover debug line (but those excused).
     std::vector<std::string> unexcused;
     for (const std::string& line : logged) {
@@ -1188,7 +1235,10 @@ TEST_F(ScreensReadWindow, EveryScreenReadsAsAGameScreen) {
         if (!excused) unexcused.push_back(line);
     }
     for (const std::string& line : unexcused)
-        report << "  log: " << line << "\n";
+        problems << "  log: " << line << "\n";
+    report << problems.str() << passing.str();
+    for (const std::string& note : notes)
+        report << "  note: " << note << "\n";
     // After the log's lines: a "log" exception is used by the lines it excuses.
     for (const Exception& e : exceptions)
         if (e.used == 0)
