@@ -933,11 +933,12 @@ TEST_F(CityInteractionTest, ABubbleOrAGaugeOffTheScreenSteppingOffANeighbourCome
         bubbles->SetKeptOffOthers(pictures);
         gauges->SetKeptOffOthers(pictures);
         Frame();
-        if (const auto now = shown(); now && now->Overlaps(screen))
+        if (const auto now = shown(); now && now->Overlaps(screen)) {
             EXPECT_TRUE(now->xMin() >= screen.xMin() - 0.5f && now->xMax() <= screen.xMax() + 0.5f &&
                         now->yMin() >= screen.yMin() - 0.5f && now->yMax() <= screen.yMax() + 0.5f)
                 << "it came back onto the screen cut by its edge" << Dump(*now) << " on the screen"
                 << Dump(screen);
+        }
     }
 }
 
