@@ -258,17 +258,14 @@ void UICanvasBuildingGauge::LateUpdate() {
             if (const auto off = StepOff(area, OthersPlaces(pictured, gauge->Slot()->transform()), clear,
                                          canvas != nullptr ? &screen : nullptr, 2.0f, KeepOffReach))
                 step += *off;
-        // One whose building stands off the screen may have stepped back onto it across the edge: out of
-        // sight rather than cut.
-        if (!covered && canvas != nullptr) {
-            const Motor::Rect now = Motor::RectTransformUtility::WorldRect(*own);
-            const Motor::Rect placed(now.x + step.x, now.y + step.y, now.width, now.height);
-            if (CutByEdge(placed, screen)) covered = true;
-        }
+        // Where its steps take it. One whose building stands off the screen may have stepped back onto it
+        // across the edge: out of sight rather than cut.
+        const Motor::Rect now = Motor::RectTransformUtility::WorldRect(*own);
+        area.x = now.x + step.x;
+        area.y = now.y + step.y;
+        if (!covered && canvas != nullptr && CutByEdge(area, screen)) covered = true;
         gauge->SetCovered(covered);
         if (covered) continue;
-        area.x = Motor::RectTransformUtility::WorldRect(*own).x + step.x;
-        area.y = Motor::RectTransformUtility::WorldRect(*own).y + step.y;
         clear.push_back(area);
         if (step.x == 0.0f && step.y == 0.0f) continue;
         // The step in the canvas's units (the gauge's rectangle is scaled by the gauge's and the canvas's).
